@@ -1,0 +1,30 @@
+# Helpers that give every subsystem library and test suite the same shape.
+
+set(VELLUMO_WARNINGS -Wall -Wextra)
+
+# vellumo_library(<name> <folder-relative glob root> DEPS <public deps> PRIVATE_DEPS <private deps>)
+# Builds src/<folder> into the static library vellumo_<name>.
+function(vellumo_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXTRA_SOURCES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(vellumo_${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+    target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
+    target_link_libraries(vellumo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# vellumo_test(<suite> LABELS <labels> DEPS <libs>)
+# Builds tests/<suite>/*.cpp into <suite>_tests and registers every test case with CTest.
+function(vellumo_test suite)
+    cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${suite}_tests ${sources})
+    target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})
+    target_link_libraries(${suite}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${suite}_tests
+        PROPERTIES LABELS "${ARG_LABELS}"
+        DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,56 @@
+#include "foundation/ArchiveFile.h"
+
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+
+CArchiveFile::CArchiveFile(const CArchiveFile& other) : std::list<CMemoryFile*>()
+{
+    for (const CMemoryFile* file : other)
+        push_back(new CMemoryFile(*file));
+}
+
+CArchiveFile::~CArchiveFile()
+{
+    Clear();
+}
+
+void CArchiveFile::Clear()
+{
+    for (CMemoryFile* file : *this)
+        delete file;
+    clear();
+}
+
+CMemoryFile* CArchiveFile::Find(const wxString& name) const
+{
+    for (CMemoryFile* file : *this)
+        if (file->GetName() == name)
+            return file;
+    return nullptr;
+}
+
+CMemoryFile& CArchiveFile::GetFile(const wxString& name) const
+{
+    CMemoryFile* file = Find(name);
+    if (!file)
+        throw new CArchiveException(CArchiveException::FILE_NOT_FOUND);
+    return *file;
+}
+
+bool CArchiveFile::Exists(const wxString& name) const
+{
+    return Find(name) != nullptr;
+}
+
+wxString SafeBaseName(const wxString& memberName)
+{
+    wxString name = memberName.AfterLast('/').AfterLast('\\');
+    wxString safe;
+    for (const wxUniChar c : name)
+        if (c.GetValue() >= 0x20 && c != 0x7F)
+            safe += c;
+    safe.Trim(true).Trim(false);
+    if (safe == "." || safe == "..")
+        return wxString();
+    return safe;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <list>
+
+class CMemoryFile;
+class wxInputStream;
+class wxOutputStream;
+
+// An archive held in memory: an ordered list of members that the archive owns.
+class CArchiveFile : public std::list<CMemoryFile*>
+{
+public:
+    CArchiveFile() = default;
+    // Copies every member; the copies share the members' data.
+    CArchiveFile(const CArchiveFile& other);
+    CArchiveFile& operator=(const CArchiveFile&) = delete;
+    virtual ~CArchiveFile();
+
+    // Replaces the members by those read from the stream.
+    virtual void Read(wxInputStream& stream) = 0;
+    // Writes every member in list order; tag identifies the phone model.
+    virtual void Write(wxOutputStream& stream, const wxString& tag) const = 0;
+
+    // The member whose name equals name exactly (case counts); throws CArchiveException(1) when none.
+    CMemoryFile& GetFile(const wxString& name) const;
+    CMemoryFile& operator[](const wxString& name) const { return GetFile(name); }
+    bool Exists(const wxString& name) const;
+    // Appends a member; the archive owns it from then on.
+    void push_back(CMemoryFile* file) { std::list<CMemoryFile*>::push_back(file); }
+    // Deletes every member.
+    void Clear();
+
+private:
+    CMemoryFile* Find(const wxString& name) const;
+};
+
+// The last component of an archive member's name, safe to use as a file name in a folder of ours:
+// no folder part, no "." or "..", no control characters. Empty when nothing usable is left.
+wxString SafeBaseName(const wxString& memberName);

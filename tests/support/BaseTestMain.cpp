@@ -1,0 +1,14 @@
+// Entry point of the headless test suites: the toolkit's base library, no display.
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxInitializer toolkit;
+    if (!toolkit.IsOk())
+        return 1;
+    wxLog::SetActiveTarget(new wxLogStderr);
+    return RUN_ALL_TESTS();
+}
