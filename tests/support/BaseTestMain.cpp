@@ -1,4 +1,6 @@
 // Entry point of the headless test suites: the toolkit's base library, no display.
+#include "support/AssertHandler.h"
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     wxInitializer toolkit;
     if (!toolkit.IsOk())
         return 1;
+    InstallTestAssertHandler();
     wxLog::SetActiveTarget(new wxLogStderr);
     return RUN_ALL_TESTS();
 }
