@@ -22,7 +22,11 @@ class UnexpectedEndOfFileException
 class CAseFileParser
 {
 public:
-    enum { INVALID_FILE = -2, READ_FAILURE = -1 };
+    enum
+    {
+        INVALID_FILE = -2,
+        READ_FAILURE = -1
+    };
 
     // Reads up to maximum colours into colors[0], colors[1], ... and returns how many, or INVALID_FILE
     // for an invalid or truncated file, or READ_FAILURE when the file cannot be opened or read. The

@@ -152,8 +152,9 @@ void CComplementaryColorRule::GetColorsColorNumberGiven(int n, wxColour colour, 
         GetColors(MakeColor(Rotate(h, 180), c.saturation, c.brightness), out);
         break;
     case 3:
-        GetColors(MakeColor(Rotate(h, 180), OffsetWrapLowerAndUpperLimit(s, -20), TEN_SEVENTHS * c.brightness),
-                  out);
+        GetColors(
+            MakeColor(Rotate(h, 180), OffsetWrapLowerAndUpperLimit(s, -20), TEN_SEVENTHS * c.brightness),
+            out);
         break;
     default:
         GetColors(colour, out);

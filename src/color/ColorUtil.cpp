@@ -107,7 +107,8 @@ Rgb HsbToRgb(const Hsb& hsb)
         rgb = Rgb(v, p, q);
         break;
     }
-    return Rgb(ClampChannel(rgb.red * 255.0), ClampChannel(rgb.green * 255.0), ClampChannel(rgb.blue * 255.0));
+    return Rgb(ClampChannel(rgb.red * 255.0), ClampChannel(rgb.green * 255.0),
+               ClampChannel(rgb.blue * 255.0));
 }
 
 wxColour RgbToWxColour(const Rgb& rgb)

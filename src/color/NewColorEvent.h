@@ -11,7 +11,12 @@ class NewColorEvent : public wxCommandEvent
 {
 public:
     // Change kinds: ordinary (also every intermediate step of a drag), first and last event of a drag.
-    enum { CHANGE = 0, DRAG_START = 1, DRAG_END = 2 };
+    enum
+    {
+        CHANGE = 0,
+        DRAG_START = 1,
+        DRAG_END = 2
+    };
 
     NewColorEvent(wxEventType commandType = wxEVT_NULL, int id = 0,
                   const ColorUtil::Hsb& colour = ColorUtil::Hsb());

@@ -84,8 +84,8 @@ Result ParseBytes(const std::string& bytes, int maximum, size_t arraySize = 6)
 
 std::string Text(const wxColour& c)
 {
-    return "(" + std::to_string(c.Red()) + ", " + std::to_string(c.Green()) + ", " + std::to_string(c.Blue()) +
-           ")";
+    return "(" + std::to_string(c.Red()) + ", " + std::to_string(c.Green()) + ", " +
+           std::to_string(c.Blue()) + ")";
 }
 
 std::string Texts(const std::vector<wxColour>& colours, size_t count)
@@ -99,7 +99,13 @@ std::string Texts(const std::vector<wxColour>& colours, size_t count)
 std::string FiveColourFile()
 {
     AseBuilder file;
-    file.Header().Color("#FF0000").Color("#00ff00").Color("#0000FF").Color("#808080").Color("#123456").GroupEnd();
+    file.Header()
+        .Color("#FF0000")
+        .Color("#00ff00")
+        .Color("#0000FF")
+        .Color("#808080")
+        .Color("#123456")
+        .GroupEnd();
     return file.Bytes();
 }
 } // namespace
@@ -117,7 +123,8 @@ TEST(AseFileParser, ReadsColoursFromTheirNames)
         {"five colours, maximum four", FiveColourFile(), 4, 4,
          "(255, 0, 0)(0, 255, 0)(0, 0, 255)(128, 128, 128)"},
         {"digits of either case", AseBuilder().Header().Color("#1a2B3c").Bytes(), 4, 1, "(26, 43, 60)"},
-        {"CMYK values are skipped", AseBuilder().Header().Color("#FF8000", "CMYK").Bytes(), 4, 1, "(255, 128, 0)"},
+        {"CMYK values are skipped", AseBuilder().Header().Color("#FF8000", "CMYK").Bytes(), 4, 1,
+         "(255, 128, 0)"},
         {"LAB values are skipped", AseBuilder().Header().Color("#000001", "LAB ").Bytes(), 4, 1, "(0, 0, 1)"},
         // A group of fewer colours ends at its group end.
         {"three colours then the group end",
@@ -155,10 +162,11 @@ TEST(AseFileParser, RefusesFilesOfAnotherShape)
         {"shorter than the signature", "ASE"},
         {"wrong signature", "ASEG" + good.substr(4)},
         {"header ends inside the first block", good.substr(0, 16)},
-        {"first block's name longer than the file", AseBuilder().Raw("ASEF").U16(1).U16(0).U32(1).U16(0xC001)
-                                                        .U32(0).U16(0x7FFF).Raw("ab").Bytes()},
-        {"negative first block name length", AseBuilder().Raw("ASEF").U16(1).U16(0).U32(1).U16(0xC001).U32(0)
-                                                 .U16(0xFFFE).Color("#FF0000").Bytes()},
+        {"first block's name longer than the file",
+         AseBuilder().Raw("ASEF").U16(1).U16(0).U32(1).U16(0xC001).U32(0).U16(0x7FFF).Raw("ab").Bytes()},
+        {"negative first block name length",
+         AseBuilder().Raw("ASEF").U16(1).U16(0).U32(1).U16(0xC001).U32(0).U16(0xFFFE).Bytes() +
+             good.substr(AseBuilder().Header().Bytes().size())},
         {"colour named Red", AseBuilder().Header().Color("#FF0000").Color("Red").Bytes()},
         {"name of seven units", AseBuilder().Header().Color("#FF0000").Color("#12345").Bytes()},
         {"bad name length", AseBuilder().Header().U16(1).U32(40).U16(0x8000).Bytes()},
@@ -197,7 +205,8 @@ TEST(AseFileParser, ReadsFromAFilePath)
               CAseFileParser::INVALID_FILE);
     EXPECT_EQ(CAseFileParser::Parse(wxString::FromUTF8(dir / "missing.ase"), colours, 4),
               CAseFileParser::READ_FAILURE);
-    EXPECT_EQ(CAseFileParser::Parse(wxString::FromUTF8(dir.Path()), colours, 4), CAseFileParser::READ_FAILURE);
+    EXPECT_EQ(CAseFileParser::Parse(wxString::FromUTF8(dir.Path()), colours, 4),
+              CAseFileParser::READ_FAILURE);
     EXPECT_EQ(Text(colours[0]) + Text(colours[2]), "(255, 0, 0)(1, 2, 3)");
 }
 

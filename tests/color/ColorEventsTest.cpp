@@ -38,10 +38,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-wxBEGIN_EVENT_TABLE(ColourReceiver, wxEvtHandler)
-    EVT_NEW_COLOR(-1, ColourReceiver::OnNewColor)
-wxEND_EVENT_TABLE()
-
 class CountingObserver : public Observer
 {
 public:
@@ -133,7 +129,13 @@ protected:
 private:
     wxLog* m_previous;
 };
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ColourReceiver, wxEvtHandler)
+    EVT_NEW_COLOR(-1, ColourReceiver::OnNewColor)
+wxEND_EVENT_TABLE()
 } // namespace
+// clang-format on
 
 TEST(NewColorEvent, ClimbsToTheFirstHandlerThatTakesIt)
 {

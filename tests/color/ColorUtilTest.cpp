@@ -94,8 +94,9 @@ TEST(ColorUtil, EveryEightBitColourSurvivesTheRoundTrip)
         const wxColour back = ColorUtil::HsbToWxColour(ColorUtil::RgbToHsb(Rgb(red, green, blue)));
         if (back.Red() != red || back.Green() != green || back.Blue() != blue)
         {
-            ADD_FAILURE() << "colour " << int(red) << "," << int(green) << "," << int(blue) << " came back as "
-                          << int(back.Red()) << "," << int(back.Green()) << "," << int(back.Blue());
+            ADD_FAILURE() << "colour " << int(red) << "," << int(green) << "," << int(blue)
+                          << " came back as " << int(back.Red()) << "," << int(back.Green()) << ","
+                          << int(back.Blue());
             ++failures;
         }
     }
