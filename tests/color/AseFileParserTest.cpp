@@ -122,6 +122,9 @@ TEST(AseFileParser, ReadsColoursFromTheirNames)
     } cases[] = {
         {"five colours, maximum four", FiveColourFile(), 4, 4,
          "(255, 0, 0)(0, 255, 0)(0, 0, 255)(128, 128, 128)"},
+        {"nothing past the maximum is read",
+         AseBuilder().Header().Color("#010203").Color("#040506").Raw("garbage").Bytes(), 2, 2,
+         "(1, 2, 3)(4, 5, 6)"},
         {"digits of either case", AseBuilder().Header().Color("#1a2B3c").Bytes(), 4, 1, "(26, 43, 60)"},
         {"CMYK values are skipped", AseBuilder().Header().Color("#FF8000", "CMYK").Bytes(), 4, 1,
          "(255, 128, 0)"},
