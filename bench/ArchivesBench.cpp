@@ -39,9 +39,9 @@ std::string Xml(size_t size)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Morvane_theme version=\"4.5\">\r\n";
     for (unsigned i = 0; text.size() < size; ++i)
-        text += "  <Colour_" + std::to_string(i % 97) + " value=\"#" + std::to_string(100000 + i * 37 % 899999) +
-                "\"/>\r\n  <Image_" + std::to_string(i % 53) + " Source=\"wallpaper_" + std::to_string(i % 7) +
-                ".png\"/>\r\n";
+        text += "  <Colour_" + std::to_string(i % 97) + " value=\"#" +
+                std::to_string(100000 + i * 37 % 899999) + "\"/>\r\n  <Image_" + std::to_string(i % 53) +
+                " Source=\"wallpaper_" + std::to_string(i % 7) + ".png\"/>\r\n";
     return text.substr(0, size);
 }
 
@@ -89,7 +89,8 @@ void Fill(CArchiveFile& archive)
 
 std::string ArchivePath(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / ("vellumo-bench-" + std::to_string(getpid()) + name)).string();
+    return (std::filesystem::temp_directory_path() / ("vellumo-bench-" + std::to_string(getpid()) + name))
+        .string();
 }
 
 template <typename Archive> void BenchWrite(benchmark::State& state, const char* name, const wxString& tag)

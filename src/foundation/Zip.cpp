@@ -45,8 +45,8 @@ struct CDeflater
     z_stream stream{};
     CDeflater()
     {
-        const int result = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
-                                        Z_DEFAULT_STRATEGY);
+        const int result =
+            deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
         if (result != Z_OK)
             throw new CZipException(result);
     }
@@ -182,8 +182,8 @@ void CZip::Write(wxOutputStream& stream, const wxString& tag) const
         offset += header.size() + prepared.compressedSize;
     }
     out.Write(directory.data(), directory.size());
-    const std::string end = EndRecordBytes(size(), directory.size(), offset,
-                                           CUtf::EncodeUtf7(tag, MAX_COMMENT_SIZE));
+    const std::string end =
+        EndRecordBytes(size(), directory.size(), offset, CUtf::EncodeUtf7(tag, MAX_COMMENT_SIZE));
     out.Write(end.data(), end.size());
 }
 

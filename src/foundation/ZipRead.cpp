@@ -27,26 +27,24 @@ const uint64_t MAX_TOTAL_SIZE = uint64_t(1) << 30;
 // Deflate cannot expand data more than about 1032 times; a member that claims more is garbled.
 const uint64_t MAX_DEFLATE_RATIO = 1032;
 const size_t READ_CHUNK = 1 << 16;
+const size_t INFLATE_CHUNK = 1 << 16;
 
 [[noreturn]] void Garbled()
 {
     throw new CArchiveException(CArchiveException::GARBLED);
 }
 
-// Reads the rest of the stream; more than a zip archive may hold is garbled.
+// Reads the rest of the stream; an archive beyond the size limit is refused as garbled.
 Bytes ReadAll(CInputStream& in)
 {
     Bytes bytes;
-    for (;;)
+    unsigned char chunk[READ_CHUNK];
+    size_t got;
+    while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {
-        const size_t have = bytes.size();
-        if (have > MAX_TOTAL_SIZE)
+        if (bytes.size() + got > MAX_TOTAL_SIZE)
             Garbled();
-        bytes.resize(have + READ_CHUNK);
-        const size_t got = in.Read(bytes.data() + have, READ_CHUNK);
-        bytes.resize(have + got);
-        if (got == 0)
-            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
     }
     if (in.GetLastError() == CStreamException::READ_ERROR)
         throw new CStreamException(CStreamException::READ_ERROR);
@@ -163,7 +161,8 @@ const unsigned char* LocateData(const Bytes& archive, const EndRecord& end, cons
     const unsigned char* header = archive.data() + entry.localOffset;
     if (Get32(header) != LOCAL_SIGNATURE)
         Garbled();
-    const uint64_t data = uint64_t(entry.localOffset) + LOCAL_HEADER_SIZE + Get16(header + 26) + Get16(header + 28);
+    const uint64_t data =
+        uint64_t(entry.localOffset) + LOCAL_HEADER_SIZE + Get16(header + 26) + Get16(header + 28);
     if (data + entry.compressedSize > limit)
         Garbled();
     return archive.data() + data;
@@ -183,23 +182,47 @@ struct CInflater
     CInflater& operator=(const CInflater&) = delete;
 };
 
-// Inflates into exactly entry.size bytes: data that ends early or runs on is garbled.
+// Inflates into exactly entry.size bytes: data that ends early or runs on is garbled. The output
+// grows with what inflates, so a member that claims much and holds little costs little.
 Bytes Inflate(const unsigned char* data, const CEntry& entry)
 {
     if (uint64_t(entry.size) > uint64_t(entry.compressedSize) * MAX_DEFLATE_RATIO + 64)
         Garbled();
-    Bytes out(entry.size);
-    unsigned char none = 0;
     CInflater inflater;
     z_stream& z = inflater.stream;
     z.next_in = const_cast<unsigned char*>(data);
     z.avail_in = entry.compressedSize;
-    z.next_out = out.empty() ? &none : out.data();
-    z.avail_out = entry.size;
-    const int result = inflate(&z, Z_FINISH);
-    if (result == Z_STREAM_END && z.total_out == entry.size)
-        return out;
-    throw new CZipException(result == Z_STREAM_END ? Z_DATA_ERROR : result);
+    Bytes out;
+    for (;;)
+    {
+        if (z.avail_out == 0 && out.size() == entry.size)
+        {
+            // Full: the data must end here, without one byte more.
+            unsigned char probe;
+            z.next_out = &probe;
+            z.avail_out = 1;
+            const int result = inflate(&z, Z_FINISH);
+            if (result == Z_STREAM_END && z.avail_out == 1)
+                return out;
+            throw new CZipException(result == Z_STREAM_END || result == Z_OK ? Z_DATA_ERROR : result);
+        }
+        if (z.avail_out == 0)
+        {
+            const size_t have = out.size();
+            out.resize(std::min<size_t>(entry.size, std::max<size_t>(INFLATE_CHUNK, 2 * have)));
+            z.next_out = out.data() + have;
+            z.avail_out = static_cast<uInt>(out.size() - have);
+        }
+        const int result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
+        {
+            if (z.total_out == entry.size)
+                return out;
+            throw new CZipException(Z_DATA_ERROR);
+        }
+        if (result != Z_OK)
+            throw new CZipException(result);
+    }
 }
 
 std::unique_ptr<CMemoryFile> ReadMember(const Bytes& archive, const EndRecord& end, const CEntry& entry)

@@ -1,5 +1,5 @@
-#include "foundation/Exception.h"
 #include "foundation/Tar.h"
+#include "foundation/Exception.h"
 #include "foundation/Utf.h"
 
 #include "support/ArchiveTestSupport.h"
@@ -143,7 +143,9 @@ TEST(Tar, HeadersCarryTheTagAndFixedFields)
         EXPECT_STREQ(bytes.c_str() + header + 100, "0000644");
         EXPECT_STREQ(bytes.c_str() + header + 108, "0000000");
         EXPECT_STREQ(bytes.c_str() + header + 136, "07033241600"); // 2000-01-01
-        EXPECT_EQ(bytes.substr(header + 257, 8), std::string("ustar\0" "00", 8));
+        EXPECT_EQ(bytes.substr(header + 257, 8), std::string("ustar\0"
+                                                             "00",
+                                                             8));
         header += BLOCK + (member->GetSize() + BLOCK - 1) / BLOCK * BLOCK;
     }
     EXPECT_STREQ(bytes.c_str() + 2 * BLOCK, "Zo+AOs-+-1+ACY-2.png") << "second member's name";
@@ -187,8 +189,9 @@ TEST(Tar, GnuTarListsTheTagAsOwnerOfEveryMember)
         EXPECT_EQ(owner, "Z610i/0") << line;
         names.push_back(name);
     }
-    const std::vector<std::string> expected = {"Theme.xml", "Zo+AOs-+-1+ACY-2.png", "Ring+ACA-tone.mp3",
-                                               "+2D3eAA-.gif", "empty.amr", "Standby+AC8-one.png"};
+    const std::vector<std::string> expected = {"Theme.xml",         "Zo+AOs-+-1+ACY-2.png",
+                                               "Ring+ACA-tone.mp3", "+2D3eAA-.gif",
+                                               "empty.amr",         "Standby+AC8-one.png"};
     EXPECT_EQ(names, expected);
 
     ASSERT_EQ(RunTool("tar -xf '" + (dir / "theme.thm") + "' -C '" + dir.Path() + "' 2>/dev/null"), 0);
@@ -239,7 +242,8 @@ TEST(Tar, ReadsArchivesMadeByGnuTar)
 
 TEST(Tar, EndOfInputOnlyEndsTheArchiveOnAHeaderBoundary)
 {
-    const std::string two = [] {
+    const std::string two = []
+    {
         CTar tar;
         tar.push_back(NewMember("a.bin", Filled(600, 1)));
         tar.push_back(NewMember("b.bin", Filled(10, 2)));
@@ -257,9 +261,9 @@ TEST(Tar, EndOfInputOnlyEndsTheArchiveOnAHeaderBoundary)
     };
     const Case cases[] = {
         {two.size(), false, 2, 0, 0},
-        {second, false, 1, 0, 0},           // cut between members
-        {0, false, 0, 0, 0},                // nothing at all: no members
-        {second + 100, false, 0, 1, 0},     // inside a header
+        {second, false, 1, 0, 0},       // cut between members
+        {0, false, 0, 0, 0},            // nothing at all: no members
+        {second + 100, false, 0, 1, 0}, // inside a header
         {second + 100, true, 0, 1, 0},
         {BLOCK + 300, true, 0, 1, 0},       // inside data, the stream cannot tell its length
         {BLOCK + 300, false, 0, 0, 4},      // inside data: the size is beyond the bytes left
@@ -273,10 +277,12 @@ TEST(Tar, EndOfInputOnlyEndsTheArchiveOnAHeaderBoundary)
         CUnknownLengthInputStream pipe(bytes);
         wxMemoryInputStream memory(bytes.data(), bytes.size());
         wxInputStream& in = c.unknownLength ? static_cast<wxInputStream&>(pipe) : memory;
-        auto streamError = CatchException<CStreamException>([&] {
-            auto archiveError = CatchException<CArchiveException>([&] { tar.Read(in); });
-            EXPECT_EQ(archiveError ? archiveError->GetCode() : 0, c.archiveCode);
-        });
+        auto streamError = CatchException<CStreamException>(
+            [&]
+            {
+                auto archiveError = CatchException<CArchiveException>([&] { tar.Read(in); });
+                EXPECT_EQ(archiveError ? archiveError->GetCode() : 0, c.archiveCode);
+            });
         EXPECT_EQ(streamError ? streamError->GetCode() : 0, c.streamCode);
         if (!c.streamCode && !c.archiveCode)
         {
@@ -339,12 +345,9 @@ TEST(Tar, NamesNeverLeaveTheirFolder)
         const char* name;
     };
     const Case cases[] = {
-        {"", "/etc/passwd", "etc", "passwd"},
-        {"", "../../x.png", "", "x.png"},
-        {"", "a/./b/../c.png", "a/b", "c.png"},
-        {"", "./Theme.xml", "", "Theme.xml"},
-        {"", "a//b.png", "a", "b.png"},
-        {"/deep/folder", "x.png", "deep/folder", "x.png"},
+        {"", "/etc/passwd", "etc", "passwd"},   {"", "../../x.png", "", "x.png"},
+        {"", "a/./b/../c.png", "a/b", "c.png"}, {"", "./Theme.xml", "", "Theme.xml"},
+        {"", "a//b.png", "a", "b.png"},         {"/deep/folder", "x.png", "deep/folder", "x.png"},
         {"..", "x.png", "", "x.png"},
     };
     for (const Case& c : cases)

@@ -41,11 +41,11 @@ const Pair ENCODINGS[] = {
     {"'(),-.:?", "'(),-.:?"},
     {"a+b", "a+-b"},
     {"+", "+-"},
-    {"Zoë", "Zo+AOs-"},             // ends inside a run
-    {"Zoë.png", "Zo+AOs-.png"},     // run followed by a direct character
-    {"Zoë-1", "Zo+AOs--1"},         // run followed by "-"
-    {"Zoëb", "Zo+AOs-b"},           // run followed by a base64 letter
-    {"ë ", "+AOsAIA-"},             // two units in one run
+    {"Zoë", "Zo+AOs-"},         // ends inside a run
+    {"Zoë.png", "Zo+AOs-.png"}, // run followed by a direct character
+    {"Zoë-1", "Zo+AOs--1"},     // run followed by "-"
+    {"Zoëb", "Zo+AOs-b"},       // run followed by a base64 letter
+    {"ë ", "+AOsAIA-"},         // two units in one run
     {"Ring tone", "Ring+ACA-tone"},
     {"a&b", "a+ACY-b"},
     {"a/b", "a+AC8-b"},
@@ -53,29 +53,26 @@ const Pair ENCODINGS[] = {
     {"日本語", "+ZeVnLIqe-"},
     {"\xF0\x9F\x98\x80.png", "+2D3eAA-.png"}, // outside the basic plane: a surrogate pair
 };
-
-class Utf7Encoding : public ::testing::TestWithParam<Pair>
-{
-};
-
-TEST_P(Utf7Encoding, EncodesAndDecodesBack)
-{
-    const wxString text = U(GetParam().text);
-    EXPECT_EQ(Encode(text), GetParam().utf7);
-    EXPECT_EQ(CUtf::EncodeUtf7(text), GetParam().utf7);
-    EXPECT_EQ(Decode(GetParam().utf7), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Utf, Utf7Encoding, ::testing::ValuesIn(ENCODINGS));
 } // namespace
+
+TEST(Utf, EncodesAndDecodesBack)
+{
+    for (const Pair& pair : ENCODINGS)
+    {
+        const wxString text = U(pair.text);
+        EXPECT_EQ(Encode(text), pair.utf7);
+        EXPECT_EQ(CUtf::EncodeUtf7(text), pair.utf7);
+        EXPECT_EQ(Decode(pair.utf7), text);
+    }
+}
 
 TEST(Utf, DecodesEveryFormTheRfcAllows)
 {
     const Pair forms[] = {
-        {"A\xE2\x89\xA2\xCE\x91.", "A+ImIDkQ."},      // run ended by a direct character
+        {"A\xE2\x89\xA2\xCE\x91.", "A+ImIDkQ."},       // run ended by a direct character
         {"Hi Mom -\xE2\x98\xBA-!", "Hi Mom -+Jjo--!"}, // optional direct characters
-        {"Zoë", "Zo+AOs"},                            // run ended by the end of the text
-        {"Zoë", "+AFoAbwDr-"},                        // direct characters may be encoded too
+        {"Zoë", "Zo+AOs"},                             // run ended by the end of the text
+        {"Zoë", "+AFoAbwDr-"},                         // direct characters may be encoded too
         {"a+b", "a+-b"},
     };
     for (const Pair& form : forms)
@@ -117,9 +114,9 @@ TEST(Utf, DropsCharactersFromTheStartUntilTheTextFits)
         {"abcdefg", 5, "cdefg"},
         {"abcdefg", 7, "abcdefg"},
         {"abc", 0, ""},
-        {"ëabc", 5, "abc"},       // "+AOs-abc" needs 8 bytes; dropping "ë" leaves 3
+        {"ëabc", 5, "abc"},        // "+AOs-abc" needs 8 bytes; dropping "ë" leaves 3
         {"ëëabc", 10, "+AOs-abc"}, // dropping one "ë" shortens the run
-        {"a+b", 2, "b"},          // a "+" is never cut in half
+        {"a+b", 2, "b"},           // a "+" is never cut in half
         {"", 10, ""},
     };
     for (const Case& c : cases)
@@ -134,10 +131,10 @@ TEST(Utf, ArchiveTextFallsBackToUtf8AndLatin1)
         const char* text;
     };
     const Case cases[] = {
-        {"Zo+AOs-.png", "Zoë.png"},      // well-formed UTF-7
-        {"a+b.png", "a+b.png"},          // not UTF-7: taken as it stands
-        {"Zo\xC3\xAB.png", "Zoë.png"},   // UTF-8 bytes
-        {"Zo\xEB.png", "Zoë.png"},       // neither: ISO-8859-1
+        {"Zo+AOs-.png", "Zoë.png"},       // well-formed UTF-7
+        {"a+b.png", "a+b.png"},           // not UTF-7: taken as it stands
+        {"Zo\xC3\xAB.png", "Zoë.png"},    // UTF-8 bytes
+        {"Zo\xEB.png", "Zoë.png"},        // neither: ISO-8859-1
         {std::string("ab\0cd", 5), "ab"}, // a NUL ends the text
     };
     for (const Case& c : cases)

@@ -1,5 +1,5 @@
-#include "foundation/Exception.h"
 #include "foundation/Zip.h"
+#include "foundation/Exception.h"
 
 #include "support/ArchiveTestSupport.h"
 #include "support/TempDir.h"
@@ -210,8 +210,8 @@ TEST(Zip, ReadsArchivesMadeByInfoZip)
     const std::string files = dir / "files";
     std::filesystem::create_directories(files + "/Standby");
     const std::map<std::string, std::string> contents = {
-        {"Theme.xml", Text(5000)},     {"a+b.png", Noise(700, 4)}, {"Zo\xC3\xAB.png", Noise(20, 5)},
-        {"Zo+AOs-.gif", Text(100)},    {"empty.amr", ""},          {"Standby/inner.png", Text(2000)},
+        {"Theme.xml", Text(5000)},  {"a+b.png", Noise(700, 4)}, {"Zo\xC3\xAB.png", Noise(20, 5)},
+        {"Zo+AOs-.gif", Text(100)}, {"empty.amr", ""},          {"Standby/inner.png", Text(2000)},
     };
     for (const auto& [name, bytes] : contents)
         WriteFileBytes(files + "/" + name, bytes);
@@ -229,8 +229,8 @@ TEST(Zip, ReadsArchivesMadeByInfoZip)
     {
         SCOPED_TRACE(options);
         const std::string archive = dir / ("made" + options + ".zip");
-        ASSERT_EQ(RunTool("cd '" + files + "' && zip -q -r " + options + " '" + archive + "' . && printf K750 | zip -q -z '" +
-                          archive + "'"),
+        ASSERT_EQ(RunTool("cd '" + files + "' && zip -q -r " + options + " '" + archive +
+                          "' . && printf K750 | zip -q -z '" + archive + "'"),
                   0);
         CZip zip;
         wxFileInputStream in(archive);
@@ -266,14 +266,18 @@ TEST(Zip, RefusesWhatItCannotRead)
         {"encrypted", [](std::string& s, size_t c, size_t) { Put16(s, c + 8, Get16(s, c + 8) | 1); }},
         {"other method", [](std::string& s, size_t c, size_t) { Put16(s, c + 10, 12); }},
         {"zip64 sizes", [](std::string& s, size_t c, size_t) { Put32(s, c + 24, 0xFFFFFFFF); }},
-        {"inflates beyond any sane ratio", [](std::string& s, size_t c, size_t) { Put32(s, c + 24, 0x7FFFFFF0); }},
+        {"inflates beyond any sane ratio",
+         [](std::string& s, size_t c, size_t) { Put32(s, c + 24, 0x7FFFFFF0); }},
         {"inflates to more than declared", [](std::string& s, size_t c, size_t) { Put32(s, c + 24, 100); }},
         {"inflates to less than declared", [](std::string& s, size_t c, size_t) { Put32(s, c + 24, 3001); }},
-        {"compressed size past the directory", [](std::string& s, size_t c, size_t) { Put32(s, c + 20, 1 << 20); }},
+        {"compressed size past the directory",
+         [](std::string& s, size_t c, size_t) { Put32(s, c + 20, 1 << 20); }},
         {"local header elsewhere", [](std::string& s, size_t c, size_t) { Put32(s, c + 42, 7); }},
         {"local header past the end", [](std::string& s, size_t c, size_t) { Put32(s, c + 42, 1 << 30); }},
         {"directory past the end", [](std::string& s, size_t, size_t e) { Put32(s, e + 16, 1 << 30); }},
-        {"more entries than the directory holds", [](std::string& s, size_t, size_t e) {
+        {"more entries than the directory holds",
+         [](std::string& s, size_t, size_t e)
+         {
              Put16(s, e + 8, 999);
              Put16(s, e + 10, 999);
          }},
