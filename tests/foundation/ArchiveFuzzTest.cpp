@@ -29,8 +29,10 @@ std::atomic<size_t> g_largestAllocation{0};
 }
 
 // The replacements pair malloc with free themselves.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 namespace
 {
@@ -100,7 +102,9 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 {
     std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace
 {
