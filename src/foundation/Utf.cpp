@@ -14,7 +14,7 @@ const char32_t REPLACEMENT = 0xFFFD;
 bool IsDirect(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           (c > 0 && c < 0x80 && std::strchr("'(),-.:?", static_cast<int>(c)) != nullptr);
+           (c > 0 && c < 0x80 && std::strchr("'(),-./:?", static_cast<int>(c)) != nullptr);
 }
 
 int Base64Value(unsigned char c)

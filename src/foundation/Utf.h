@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-// UTF-7 (RFC 2152) for the names and tags stored in archives. Letters, digits and '(),-.:? are
+// UTF-7 (RFC 2152) for the names and tags stored in archives. Letters, digits and '(),-./:? are
 // written as they are, "+" as "+-", and every other character in a base64 run of UTF-16 closed by "-".
 class CUtf
 {

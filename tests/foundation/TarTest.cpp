@@ -191,7 +191,7 @@ TEST(Tar, GnuTarListsTheTagAsOwnerOfEveryMember)
     }
     const std::vector<std::string> expected = {"Theme.xml",         "Zo+AOs-+-1+ACY-2.png",
                                                "Ring+ACA-tone.mp3", "+2D3eAA-.gif",
-                                               "empty.amr",         "Standby+AC8-one.png"};
+                                               "empty.amr",         "Standby/one.png"};
     EXPECT_EQ(names, expected);
 
     ASSERT_EQ(RunTool("tar -xf '" + (dir / "theme.thm") + "' -C '" + dir.Path() + "' 2>/dev/null"), 0);

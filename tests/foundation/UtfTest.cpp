@@ -33,12 +33,12 @@ struct Pair
     const char* utf7;
 };
 
-// Letters, digits and '(),-.:? stay as they are; "+" becomes "+-"; everything else goes into a
+// Letters, digits and '(),-./:? stay as they are; "+" becomes "+-"; everything else goes into a
 // base64 run that is always closed by "-", even at the very end.
 const Pair ENCODINGS[] = {
     {"", ""},
     {"Theme.xml", "Theme.xml"},
-    {"'(),-.:?", "'(),-.:?"},
+    {"'(),-./:?", "'(),-./:?"},
     {"a+b", "a+-b"},
     {"+", "+-"},
     {"Zoë", "Zo+AOs-"},         // ends inside a run
@@ -48,7 +48,7 @@ const Pair ENCODINGS[] = {
     {"ë ", "+AOsAIA-"},         // two units in one run
     {"Ring tone", "Ring+ACA-tone"},
     {"a&b", "a+ACY-b"},
-    {"a/b", "a+AC8-b"},
+    {"a/b", "a/b"},
     {"ë+ë", "+AOs-+-+AOs-"},
     {"日本語", "+ZeVnLIqe-"},
     {"\xF0\x9F\x98\x80.png", "+2D3eAA-.png"}, // outside the basic plane: a surrogate pair
