@@ -3,6 +3,8 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 
+#include <wx/arrstr.h>
+
 CArchiveFile::CArchiveFile(const CArchiveFile& other) : std::list<CMemoryFile*>()
 {
     for (const CMemoryFile* file : other)
@@ -40,6 +42,25 @@ CMemoryFile& CArchiveFile::GetFile(const wxString& name) const
 bool CArchiveFile::Exists(const wxString& name) const
 {
     return Find(name) != nullptr;
+}
+
+wxString GetMemberPath(const CMemoryFile& file)
+{
+    return file.GetFolder().empty() ? file.GetName() : file.GetFolder() + "/" + file.GetName();
+}
+
+wxString NormaliseMemberPath(const wxString& path)
+{
+    wxString tidy;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+    {
+        if (part.empty() || part == "." || part == "..")
+            continue;
+        if (!tidy.empty())
+            tidy += '/';
+        tidy += part;
+    }
+    return tidy;
 }
 
 wxString SafeBaseName(const wxString& memberName)

@@ -36,6 +36,11 @@ private:
     CMemoryFile* Find(const wxString& name) const;
 };
 
+// A member's name with its folder in front ("folder/name"), the path archives store.
+wxString GetMemberPath(const CMemoryFile& file);
+// A path read from an archive made relative and tidy: no leading "/", no empty, "." or ".." parts.
+wxString NormaliseMemberPath(const wxString& path);
+
 // The last component of an archive member's name, safe to use as a file name in a folder of ours:
 // no folder part, no "." or "..", no control characters. Empty when nothing usable is left.
 wxString SafeBaseName(const wxString& memberName);

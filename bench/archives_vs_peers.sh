@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Times our tar and zip code beside GNU tar and Info-ZIP (zip/unzip) on the same ~2 MB of mixed
+# media, in one run. Build first (scripts/build.sh); RUNS sets the peers' repetitions (default 20).
+# The peers' times include starting a process and reading or writing the files on disk; ours read
+# and write the archive file only, as the program does.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${BENCH:-$root/build/bin/archives_bench}
+runs=${RUNS:-20}
+if [ ! -x "$bench" ]; then
+    echo "missing $bench: build the project with libbenchmark-dev installed" >&2
+    exit 1
+fi
+for tool in tar zip unzip; do
+    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bench" --export-media="$work/media"
+
+# Mean wall time in milliseconds of running the command $runs times.
+mean_ms() {
+    local start end
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do
+        "$@" >/dev/null
+    done
+    end=$(date +%s%N)
+    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
+}
+
+peer_tar_write() { tar --format=ustar -cf "$work/peer.tar" -C "$work/media" .; }
+peer_tar_read() { tar -xOf "$work/peer.tar"; }
+peer_zip_write() { rm -f "$work/peer.zip" && (cd "$work/media" && zip -q -r "$work/peer.zip" .); }
+peer_zip_read() { unzip -p "$work/peer.zip"; }
+
+peer_tar_write && peer_zip_write
+declare -A peer=(
+    [TarWrite]=$(mean_ms peer_tar_write)
+    [TarRead]=$(mean_ms peer_tar_read)
+    [ZipWrite]=$(mean_ms peer_zip_write)
+    [ZipRead]=$(mean_ms peer_zip_read)
+)
+
+# Our times: Google Benchmark's CSV, real time in milliseconds.
+declare -A ours=()
+while IFS=, read -r name _ real _; do
+    name=${name//\"/}
+    ours[$name]=$real
+done < <("$bench" --benchmark_format=csv 2>/dev/null | grep -E '^"?(Tar|Zip)')
+
+start_ms=$(mean_ms /bin/true)
+media=$(du -sk "$work/media" | cut -f1)
+printf 'Media: %s KiB in %s files; peers: mean of %s runs; starting a process takes %s ms here\n' \
+    "$media" "$(ls "$work/media" | wc -l)" "$runs" "$start_ms"
+printf '%-10s %12s %12s %8s   %s\n' operation "ours (ms)" "peer (ms)" ratio peer
+for op in TarWrite TarRead ZipWrite ZipRead; do
+    case $op in
+        Tar*) who="GNU tar" ;;
+        ZipWrite) who="zip" ;;
+        ZipRead) who="unzip" ;;
+    esac
+    awk -v op="$op" -v o="${ours[$op]:-nan}" -v p="${peer[$op]}" -v who="$who" \
+        'BEGIN { printf "%-10s %12.2f %12.2f %8.2f   %s\n", op, o, p, o / p, who }'
+done
