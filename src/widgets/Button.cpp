@@ -56,6 +56,12 @@ CButton::CButton(wxWindow* parent, int id, const wxString& label, const wxString
     Fit();
 }
 
+CButton::~CButton()
+{
+    if (HasCapture())
+        ReleaseMouse();
+}
+
 void CButton::DoPaint(wxMemoryDC& dc, wxPoint at)
 {
     const wxPoint origin = dc.GetDeviceOrigin();

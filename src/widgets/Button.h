@@ -33,6 +33,7 @@ public:
 
     CButton(wxWindow* parent, int id, const wxString& label, const wxString& skinName, const VK::Rect& margins,
             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long flags = 0);
+    ~CButton() override;
 
     void DoPaint(wxMemoryDC& dc, wxPoint at) override;
     virtual bool Disable();

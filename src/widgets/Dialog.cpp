@@ -111,6 +111,12 @@ CDialog::Panel::Panel(CDialog* dialog)
     SetBackgroundColour(PLAIN_BODY);
 }
 
+CDialog::Panel::~Panel()
+{
+    if (HasCapture())
+        ReleaseMouse();
+}
+
 wxBitmap CDialog::Panel::GetBackgroundBitmap()
 {
     const wxSize size = GetClientSize();

@@ -35,6 +35,7 @@ public:
     {
     public:
         explicit Panel(CDialog* dialog);
+        ~Panel() override;
         wxBitmap GetBackgroundBitmap() override;
         // Draws the dialog's skin, or the plain look while the skin is missing.
         void DrawSkin(wxDC& dc);

@@ -56,7 +56,8 @@ GuiTextOutDlg::GuiTextOutDlg(wxWindow* parent, const wxString& text, const wxStr
 bool GuiTextOutDlg::SaveToFile(const wxString& path) const
 {
     wxTempFileOutputStream out(path);
-    const wxScopedCharBuffer bytes = m_pText->GetValue().utf8_str();
+    const wxString text = m_pText->GetValue();
+    const wxScopedCharBuffer bytes = text.utf8_str();
     return out.IsOk() && out.WriteAll(bytes.data(), bytes.length()) && out.Commit();
 }
 

@@ -37,7 +37,7 @@ bool CHexEdit::Create(wxWindow* parent, int id, const wxString& text, const wxPo
     if (size == wxDefaultSize)
         SetClientSize(m_pText->GetSize());
     m_pText->Bind(wxEVT_CHAR, &CHexEdit::OnTextChar, this);
-    m_pText->Bind(wxEVT_TEXT_ENTER, &CHexEdit::OnTextEnter, this);
+    Bind(wxEVT_TEXT_ENTER, &CHexEdit::OnTextEnter, this, m_pText->GetId());
     m_pText->Bind(wxEVT_SET_FOCUS, &CHexEdit::OnTextSetFocus, this);
     m_pText->Bind(wxEVT_KILL_FOCUS, &CHexEdit::OnTextKillFocus, this);
     Bind(wxEVT_SIZE, &CHexEdit::OnSize, this);
