@@ -22,13 +22,13 @@ public:
     wxBitmap GetBackgroundBitmap() override;
 
 protected:
-    wxTimer m_timer;   // not started here
-    wxBitmap m_frame;  // the current frame; null until a subclass sets one
+    wxTimer m_timer;  // not started here
+    wxBitmap m_frame; // the current frame; null until a subclass sets one
 
 private:
     void OnTimer(wxTimerEvent& event);
 
-    wxBitmap m_composed;     // background with the frame over it
+    wxBitmap m_composed;      // background with the frame over it
     wxBitmap m_composedFrame; // the frame m_composed was made with
     wxBitmap m_composedBase;  // the background m_composed was made from
 

@@ -31,8 +31,9 @@ public:
     // The text margins every button starts with: {left, top, right, bottom}.
     static const VK::Rect TEXT_MARGINS;
 
-    CButton(wxWindow* parent, int id, const wxString& label, const wxString& skinName, const VK::Rect& margins,
-            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long flags = 0);
+    CButton(wxWindow* parent, int id, const wxString& label, const wxString& skinName,
+            const VK::Rect& margins, const wxPoint& pos = wxDefaultPosition,
+            const wxSize& size = wxDefaultSize, long flags = 0);
     ~CButton() override;
 
     void DoPaint(wxMemoryDC& dc, wxPoint at) override;

@@ -18,7 +18,7 @@ public:
     const CVornResourceDataObject* GetResource() const { return m_pResource; }
 
 private:
-    wxFileDataObject* m_pFiles;               // owned by the composite
-    wxBitmapDataObject* m_pBitmap = nullptr;  // owned by the composite
+    wxFileDataObject* m_pFiles;                     // owned by the composite
+    wxBitmapDataObject* m_pBitmap = nullptr;        // owned by the composite
     CVornResourceDataObject* m_pResource = nullptr; // owned by the composite
 };

@@ -17,8 +17,8 @@ class CDialog : public wxDialog
 public:
     enum
     {
-        STYLE_CLOSE_BUTTON = 0x2,  // a close button at the right end of the title bar
-        STYLE_PLAIN = 0x4,         // square corners; otherwise the corners are rounded
+        STYLE_CLOSE_BUTTON = 0x2, // a close button at the right end of the title bar
+        STYLE_PLAIN = 0x4,        // square corners; otherwise the corners are rounded
         STYLE_STAY_ON_TOP = 0x8000,
     };
     // Height of the title bar.
@@ -51,7 +51,7 @@ public:
         wxBitmap m_skin;
         bool m_bSkinLoaded = false;
         wxBitmap m_background;
-        wxPoint m_dragFrom;     // screen position of the pointer at the last drag step
+        wxPoint m_dragFrom; // screen position of the pointer at the last drag step
         bool m_bDragging = false;
 
         wxDECLARE_EVENT_TABLE();

@@ -11,7 +11,7 @@ class ThemeColorizer;
 class CDocumentSettings
 {
 public:
-    static CScalableTheme* m_pScalableTheme;           // the style set in use; null at start
-    static ThemeColorizer* m_pThemeColorizer;          // the colour-scheme tool in use; null at start
-    static wxColour m_pColorizationColors[6];          // the colour scheme's colours; unset at start
+    static CScalableTheme* m_pScalableTheme;  // the style set in use; null at start
+    static ThemeColorizer* m_pThemeColorizer; // the colour-scheme tool in use; null at start
+    static wxColour m_pColorizationColors[6]; // the colour scheme's colours; unset at start
 };

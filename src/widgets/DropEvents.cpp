@@ -8,7 +8,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDropFileEvent, wxNotifyEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CDropResourceEvent, wxNotifyEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CDropBitmapEvent, wxNotifyEvent);
 
-CDropFileEvent::CDropFileEvent(const wxString& path) : wxNotifyEvent(wxEVT_FILE_DROPPED, wxID_ANY), m_path(path)
+CDropFileEvent::CDropFileEvent(const wxString& path)
+    : wxNotifyEvent(wxEVT_FILE_DROPPED, wxID_ANY), m_path(path)
 {
 }
 

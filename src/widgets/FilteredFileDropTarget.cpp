@@ -16,7 +16,7 @@ wxArrayString ParsePatterns(const wxString& filter)
 {
     const wxArrayString parts = wxSplit(filter, '|', '\0');
     wxArrayString patterns;
-    for (size_t i = parts.size() > 1 ? 1 : 0; i < parts.size(); i += parts.size() > 1 ? 2 : 1)
+    for (size_t i = parts.size() > 1 ? 1 : 0; i<parts.size(); i += parts.size()> 1 ? 2 : 1)
     {
         wxStringTokenizer tokens(parts[i], ";");
         while (tokens.HasMoreTokens())
@@ -70,10 +70,11 @@ bool CFilteredFileDropTarget::OnDropFiles(const wxArrayString& files)
     }
     // Shown once the drop has ended: a modal box inside the drop would hold up the desktop's drag.
     if (refused)
-        m_pHandler->CallAfter([] {
-            WidgetHooks::ShowMessageBox(GetTextString(675), GetTextString(564), wxOK | wxICON_EXCLAMATION,
-                                        nullptr);
-        });
+        m_pHandler->CallAfter(
+            [] {
+                WidgetHooks::ShowMessageBox(GetTextString(675), GetTextString(564), wxOK | wxICON_EXCLAMATION,
+                                            nullptr);
+            });
     return posted;
 }
 

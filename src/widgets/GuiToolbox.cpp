@@ -12,12 +12,9 @@ struct FaceMapping
 
 // Liberation fonts keep the metrics of the faces they replace; DejaVu stands in where none does.
 constexpr FaceMapping FACE_MAPPINGS[] = {
-    {"Helvetica Neue", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Tahoma", "DejaVu Sans Condensed"},
-    {"Courier", "Liberation Mono"},
-    {"Courier New", "Liberation Mono"},
+    {"Helvetica Neue", "Liberation Sans"}, {"Helvetica", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},          {"Tahoma", "DejaVu Sans Condensed"},
+    {"Courier", "Liberation Mono"},        {"Courier New", "Liberation Mono"},
     {"Lucida", "DejaVu Sans Mono"},
 };
 } // namespace

@@ -63,7 +63,7 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     wxBitmap m_background;
-    wxRect m_backgroundRect;             // where the panel stood when m_background was composed
+    wxRect m_backgroundRect;              // where the panel stood when m_background was composed
     unsigned int m_nParentGeneration = 0; // the parent's background generation used for it
     std::vector<Decor> m_decors;
 

@@ -40,7 +40,8 @@ bool CVornResourceDataObject::SetData(size_t length, const void* buffer)
     uint32_t kind = 0;
     for (size_t i = 0; i < KIND_BYTES; ++i)
         kind |= static_cast<uint32_t>(in[i]) << (8 * i);
-    const wxString uri = wxString::FromUTF8(reinterpret_cast<const char*>(in + KIND_BYTES), length - KIND_BYTES);
+    const wxString uri =
+        wxString::FromUTF8(reinterpret_cast<const char*>(in + KIND_BYTES), length - KIND_BYTES);
     if (uri.empty() && length > KIND_BYTES)
         return false; // not UTF-8
     m_nKind = static_cast<int>(kind);

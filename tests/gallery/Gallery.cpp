@@ -7,9 +7,9 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
-#include <wx/toplevel.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstdio>
@@ -79,7 +79,8 @@ public:
             const bool written = m_page.empty() ? ShootInOwnProcess(page.name) : ShootPage(page);
             if (!written)
             {
-                std::fprintf(stderr, "could not write the page %s\n", static_cast<const char*>(page.name.utf8_str()));
+                std::fprintf(stderr, "could not write the page %s\n",
+                             static_cast<const char*>(page.name.utf8_str()));
                 ++failures;
             }
         }

@@ -15,8 +15,8 @@
 #include "widgets/TextTable.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/frame.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
 #include <wx/fs_mem.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
@@ -29,7 +29,8 @@ const wxSize PAGE_SIZE(640, 420);
 // A page whose widgets sit in a frame of the program's background colour.
 std::function<wxTopLevelWindow*()> InFrame(void (*build)(wxWindow* page))
 {
-    return [build]() -> wxTopLevelWindow* {
+    return [build]() -> wxTopLevelWindow*
+    {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Widget gallery", wxPoint(0, 0), wxDefaultSize);
         frame->SetClientSize(PAGE_SIZE);
         frame->SetBackgroundColour(wxColour(88, 120, 129));
@@ -51,8 +52,8 @@ void RegisterGallerySkin(const wxString& name, const wxImage& image)
     wxMemoryFSHandler::AddFile(prefix + name + ".png", image, wxBITMAP_TYPE_PNG);
     wxMemoryFSHandler::AddFile(prefix + name + ".xrc",
                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
-                               "<object class=\"wxBitmap\" name=\"" + name + "\">gallery.cpp$" + name +
-                                   ".png</object>\n</resource>\n");
+                               "<object class=\"wxBitmap\" name=\"" +
+                                   name + "\">gallery.cpp$" + name + ".png</object>\n</resource>\n");
     wxXmlResource::Get()->Load("memory:" + prefix + name + ".xrc");
 }
 
@@ -66,10 +67,11 @@ wxImage Card(int width, int height, const wxColour& fill, const wxColour& border
         for (int x = 0; x < width; ++x)
         {
             const bool inside = ImageFactory::IsInsideRoundedRect(x, y, width, height, radius);
-            const bool edge = inside && (!ImageFactory::IsInsideRoundedRect(x - 1, y, width, height, radius) ||
-                                         !ImageFactory::IsInsideRoundedRect(x + 1, y, width, height, radius) ||
-                                         !ImageFactory::IsInsideRoundedRect(x, y - 1, width, height, radius) ||
-                                         !ImageFactory::IsInsideRoundedRect(x, y + 1, width, height, radius));
+            const bool edge =
+                inside && (!ImageFactory::IsInsideRoundedRect(x - 1, y, width, height, radius) ||
+                           !ImageFactory::IsInsideRoundedRect(x + 1, y, width, height, radius) ||
+                           !ImageFactory::IsInsideRoundedRect(x, y - 1, width, height, radius) ||
+                           !ImageFactory::IsInsideRoundedRect(x, y + 1, width, height, radius));
             const int lift = y < height / 2 ? 12 : 0;
             const wxColour c = edge ? border : fill.ChangeLightness(100 + lift);
             image.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
@@ -86,12 +88,17 @@ void RegisterGallerySkins()
         return;
     registered = true;
     RegisterGallerySkin("gallery_panel", Card(40, 40, wxColour(236, 240, 242), wxColour(150, 170, 176), 10));
-    RegisterGallerySkin("gallery_button_normal", Card(24, 22, wxColour(96, 150, 70), wxColour(60, 100, 44), 6));
-    RegisterGallerySkin("gallery_button_over", Card(24, 22, wxColour(124, 184, 92), wxColour(60, 100, 44), 6));
-    RegisterGallerySkin("gallery_button_disabled", Card(24, 22, wxColour(190, 198, 190), wxColour(160, 168, 160), 6));
+    RegisterGallerySkin("gallery_button_normal",
+                        Card(24, 22, wxColour(96, 150, 70), wxColour(60, 100, 44), 6));
+    RegisterGallerySkin("gallery_button_over",
+                        Card(24, 22, wxColour(124, 184, 92), wxColour(60, 100, 44), 6));
+    RegisterGallerySkin("gallery_button_disabled",
+                        Card(24, 22, wxColour(190, 198, 190), wxColour(160, 168, 160), 6));
     RegisterGallerySkin("gallery_box_unchecked_normal", Card(13, 13, *wxWHITE, wxColour(90, 110, 120), 3));
-    RegisterGallerySkin("gallery_box_unchecked_over", Card(13, 13, wxColour(225, 238, 250), wxColour(60, 90, 120), 3));
-    RegisterGallerySkin("gallery_box_unchecked_disabled", Card(13, 13, wxColour(235, 235, 235), wxColour(190, 190, 190), 3));
+    RegisterGallerySkin("gallery_box_unchecked_over",
+                        Card(13, 13, wxColour(225, 238, 250), wxColour(60, 90, 120), 3));
+    RegisterGallerySkin("gallery_box_unchecked_disabled",
+                        Card(13, 13, wxColour(235, 235, 235), wxColour(190, 190, 190), 3));
     wxImage checked = Card(13, 13, *wxWHITE, wxColour(90, 110, 120), 3);
     for (int i = 0; i < 5; ++i)
     {
@@ -138,8 +145,9 @@ void BuildButtons(wxWindow* page)
     const long states = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
     const VK::Rect margins{6, 6, 6, 6};
     Caption(card, "Skinned buttons: normal, hover, disabled, left-aligned", wxPoint(20, 20));
-    auto make = [&](const wxString& label, const wxString& skin, const wxPoint& at, const wxSize& size,
-                    long flags) {
+    auto make =
+        [&](const wxString& label, const wxString& skin, const wxPoint& at, const wxSize& size, long flags)
+    {
         auto* button = new CButton(card, wxID_ANY, label, skin, margins, at, size, flags);
         button->SetForegroundColour(*wxWHITE);
         return button;
@@ -147,11 +155,12 @@ void BuildButtons(wxWindow* page)
     make("Normal", "gallery_button", wxPoint(20, 45), wxDefaultSize, states);
     make("Hover", "gallery_button", wxPoint(120, 45), wxDefaultSize, states)->SetName("hover");
     make("Disabled", "gallery_button", wxPoint(210, 45), wxDefaultSize, states)->Disable();
-    make("Left aligned", "gallery_button", wxPoint(320, 45), wxSize(200, 40), states | CButton::FLAG_LEFT_ALIGNED);
+    make("Left aligned", "gallery_button", wxPoint(320, 45), wxSize(200, 40),
+         states | CButton::FLAG_LEFT_ALIGNED);
 
     Caption(card, "Program skins (plain look while the artwork is missing)", wxPoint(20, 115));
-    auto* ok = new CButton(card, wxID_OK, "OK", "gui_dialog_button", margins, wxPoint(20, 140), wxSize(90, -1),
-                           states);
+    auto* ok = new CButton(card, wxID_OK, "OK", "gui_dialog_button", margins, wxPoint(20, 140),
+                           wxSize(90, -1), states);
     ok->SetForegroundColour(*wxBLACK);
     auto* cancel = new CButton(card, wxID_CANCEL, "Cancel", "gui_dialog_button", margins, wxPoint(120, 140),
                                wxSize(90, -1), states);
@@ -163,8 +172,9 @@ void BuildButtons(wxWindow* page)
     off->Disable();
 
     Caption(card, "Flags: label only with underline, hover frame, ellipsis, growing width", wxPoint(20, 205));
-    auto* link = new CButton(card, wxID_ANY, "Underlined on hover", wxString(), VK::NullRect, wxPoint(20, 230),
-                             wxDefaultSize, CButton::FLAG_NO_SKIN | CButton::FLAG_HOVER_UNDERLINE);
+    auto* link =
+        new CButton(card, wxID_ANY, "Underlined on hover", wxString(), VK::NullRect, wxPoint(20, 230),
+                    wxDefaultSize, CButton::FLAG_NO_SKIN | CButton::FLAG_HOVER_UNDERLINE);
     link->SetForegroundColour(wxColour(30, 90, 160));
     link->SetName("hover");
     auto* framed = new CButton(card, wxID_ANY, "Hover frame", wxString(), VK::NullRect, wxPoint(220, 230),
@@ -232,7 +242,8 @@ void BuildPanels(wxWindow* page)
     Caption(card, "A transparent panel with decors over a nine-slice background", wxPoint(20, 20));
     auto* decorated = new CTransparentPanel(card, wxID_ANY, wxPoint(20, 45), wxSize(260, 80));
     decorated->AddDecor(wxBitmap(Card(120, 50, wxColour(250, 214, 120), wxColour(190, 150, 60), 8)), 10, 15);
-    decorated->AddDecor(ImageFactory::BlurAndColorize(wxBitmap(Card(100, 50, *wxWHITE, *wxWHITE, 8))), 145, 15);
+    decorated->AddDecor(ImageFactory::BlurAndColorize(wxBitmap(Card(100, 50, *wxWHITE, *wxWHITE, 8))), 145,
+                        15);
     new CButton(decorated, wxID_ANY, "On the decor", "gallery_button", VK::Rect{6, 6, 6, 6}, wxPoint(20, 25),
                 wxDefaultSize, CButton::FLAG_OVER_IMAGE);
 
@@ -286,9 +297,9 @@ wxTopLevelWindow* BuildDialog()
     buttons->AddStretchSpacer();
     for (const char* label : {"OK", "Cancel"})
     {
-        auto* button = new CButton(panel, wxID_ANY, label, "gui_dialog_button", VK::Rect{6, 6, 6, 6},
-                                   wxDefaultPosition, wxSize(90, -1),
-                                   CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
+        auto* button =
+            new CButton(panel, wxID_ANY, label, "gui_dialog_button", VK::Rect{6, 6, 6, 6}, wxDefaultPosition,
+                        wxSize(90, -1), CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
         button->SetForegroundColour(*wxBLACK);
         buttons->Add(button, 0, wxLEFT, 10);
     }
@@ -368,10 +379,12 @@ void BuildImages(wxWindow* page)
 {
     auto* canvas = new wxPanel(page, wxID_ANY, wxPoint(10, 10), wxSize(620, 400));
     canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    canvas->Bind(wxEVT_PAINT, [canvas](wxPaintEvent&) {
-        wxAutoBufferedPaintDC dc(canvas);
-        DrawImageHelpers(dc);
-    });
+    canvas->Bind(wxEVT_PAINT,
+                 [canvas](wxPaintEvent&)
+                 {
+                     wxAutoBufferedPaintDC dc(canvas);
+                     DrawImageHelpers(dc);
+                 });
 }
 } // namespace
 

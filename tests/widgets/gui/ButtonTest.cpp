@@ -25,7 +25,10 @@ void RegisterStateSkins(const wxString& skin)
 // The colour at the middle of the button's skin, as the button draws it now.
 wxColour SkinColour(CButton* button)
 {
-    const wxImage image = Render(button->GetClientSize(), [&](wxMemoryDC& dc) { button->DoPaint(dc, {0, 0}); });
+    const wxImage image = Render(button->GetClientSize(),
+                                 [&](wxMemoryDC& dc) {
+                                     button->DoPaint(dc, {0, 0});
+                                 });
     return PixelAt(image, 2, 2);
 }
 
@@ -36,16 +39,18 @@ protected:
     {
         GuiTest::SetUp();
         m_pParent = new wxPanel(m_pFrame);
-        m_pParent->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
-            m_clicks.push_back(event.GetId());
-            m_pClickObject = event.GetEventObject();
-        });
+        m_pParent->Bind(wxEVT_BUTTON,
+                        [this](wxCommandEvent& event)
+                        {
+                            m_clicks.push_back(event.GetId());
+                            m_pClickObject = event.GetEventObject();
+                        });
     }
 
     CButton* MakeButton(long flags = 0, const wxString& skin = wxString())
     {
-        return new CButton(m_pParent, 42, "Apply", skin, VK::Rect{2, 2, 2, 2}, wxPoint(10, 10), wxSize(80, 30),
-                           flags);
+        return new CButton(m_pParent, 42, "Apply", skin, VK::Rect{2, 2, 2, 2}, wxPoint(10, 10),
+                           wxSize(80, 30), flags);
     }
 
     wxPanel* m_pParent = nullptr;
@@ -151,10 +156,10 @@ TEST_F(ButtonTest, FlagsChooseTheStateImage)
         wxColour expected;
     };
     const Case cases[] = {
-        {0, true, true, RED},                                // no over image without flag 2
-        {CButton::FLAG_OVER_IMAGE, false, true, RED},        // a disabled button shows no hover
-        {CButton::FLAG_DISABLED_IMAGE, false, false, BLUE},  // flag 1: the disabled image
-        {0, false, false, RED},                              // without flag 1 the normal one
+        {0, true, true, RED},                               // no over image without flag 2
+        {CButton::FLAG_OVER_IMAGE, false, true, RED},       // a disabled button shows no hover
+        {CButton::FLAG_DISABLED_IMAGE, false, false, BLUE}, // flag 1: the disabled image
+        {0, false, false, RED},                             // without flag 1 the normal one
         {CButton::FLAG_NO_SKIN | CButton::FLAG_OVER_IMAGE, true, true, *wxWHITE}, // flag 8: no skin at all
     };
     for (const Case& c : cases)
@@ -189,8 +194,9 @@ TEST_F(ButtonTest, SetBitmapReplacesOnlyTheImageFlags)
 
 TEST_F(ButtonTest, WheelReachesTheScrolledPanel)
 {
-    auto* scrolled = new CScrolledBackgroundPanel(m_pFrame, wxID_ANY, CScrolledBackgroundPanel::PLAIN_BACKGROUND,
-                                                  VK::NullRect, wxPoint(0, 0), wxSize(200, 100));
+    auto* scrolled =
+        new CScrolledBackgroundPanel(m_pFrame, wxID_ANY, CScrolledBackgroundPanel::PLAIN_BACKGROUND,
+                                     VK::NullRect, wxPoint(0, 0), wxSize(200, 100));
     int wheels = 0;
     scrolled->Bind(wxEVT_MOUSEWHEEL, [&](wxMouseEvent&) { ++wheels; });
     auto* button = new CButton(scrolled, wxID_ANY, "In a list", "", VK::NullRect, wxPoint(5, 5));
@@ -258,8 +264,8 @@ TEST_F(ButtonTest, FitsTheLabelPlusMargins)
     button->SetTextMargins(VK::Rect{1, -1, 3, -1});
     EXPECT_EQ(button->GetClientSize(), wxSize(text.x + 4, text.y + 10));
 
-    auto* fixed = new CButton(m_pParent, wxID_ANY, "Some label", "", VK::NullRect, wxDefaultPosition,
-                              wxSize(30, -1));
+    auto* fixed =
+        new CButton(m_pParent, wxID_ANY, "Some label", "", VK::NullRect, wxDefaultPosition, wxSize(30, -1));
     EXPECT_EQ(fixed->GetClientSize().x, 30);
     fixed->SetFlags(CButton::FLAG_GROW_FIXED_WIDTH);
     EXPECT_EQ(fixed->GetClientSize().x, text.x + 24);

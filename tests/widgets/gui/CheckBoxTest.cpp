@@ -16,10 +16,12 @@ protected:
     {
         GuiTest::SetUp();
         m_pParent = new wxPanel(m_pFrame);
-        m_pParent->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-            EXPECT_EQ(event.GetId(), 7);
-            m_states.push_back(event.IsChecked());
-        });
+        m_pParent->Bind(wxEVT_CHECKBOX,
+                        [this](wxCommandEvent& event)
+                        {
+                            EXPECT_EQ(event.GetId(), 7);
+                            m_states.push_back(event.IsChecked());
+                        });
         m_pBox = new CCheckBox(m_pParent, 7, "Always start up in this mode", wxDefaultPosition, wxDefaultSize,
                                "gui_checkbox", VK::Rect{1, 1, 1, 1});
     }

@@ -8,7 +8,8 @@
 
 TEST_F(GuiTest, DialogCloseButtonEndsAModalDialogWith16)
 {
-    CDialog dialog(m_pFrame, wxID_ANY, "Settings", wxDefaultPosition, wxDefaultSize, CDialog::STYLE_CLOSE_BUTTON);
+    CDialog dialog(m_pFrame, wxID_ANY, "Settings", wxDefaultPosition, wxDefaultSize,
+                   CDialog::STYLE_CLOSE_BUTTON);
     dialog.Fit();
     CButton* close = dialog.GetCloseButton();
     ASSERT_NE(close, nullptr);
@@ -17,11 +18,13 @@ TEST_F(GuiTest, DialogCloseButtonEndsAModalDialogWith16)
     EXPECT_EQ(close->GetPosition(), wxPoint(dialog.GetClientSize().x - 8 - 13, 15));
 
     bool clicked = false;
-    wxTheApp->CallAfter([&] {
-        SendMouse(wxEVT_LEFT_DOWN, close);
-        SendMouse(wxEVT_LEFT_UP, close);
-        clicked = true;
-    });
+    wxTheApp->CallAfter(
+        [&]
+        {
+            SendMouse(wxEVT_LEFT_DOWN, close);
+            SendMouse(wxEVT_LEFT_UP, close);
+            clicked = true;
+        });
     EXPECT_EQ(dialog.ShowModal(), 16);
     EXPECT_TRUE(clicked);
 }

@@ -33,14 +33,18 @@ protected:
         GuiTest::SetUp();
         m_pPanel = new wxPanel(m_pFrame);
         m_pFrame->Bind(wxEVT_FILE_DROPPED, [this](CDropFileEvent& e) { m_files.push_back(e.GetPath()); });
-        m_pFrame->Bind(wxEVT_BITMAP_DROPPED, [this](CDropBitmapEvent& e) { m_bitmaps.push_back(e.GetBitmap()); });
-        m_pFrame->Bind(wxEVT_RESOURCE_DROPPED, [this](CDropResourceEvent& e) {
-            m_resources.push_back(wxString::Format("%d %s", e.GetResourceType(), e.GetUri()));
-        });
-        WidgetHooks::SetMessageBox([this](const wxString& message, const wxString&, int, wxWindow*) {
-            m_messages.push_back(message);
-            return wxID_OK;
-        });
+        m_pFrame->Bind(wxEVT_BITMAP_DROPPED,
+                       [this](CDropBitmapEvent& e) { m_bitmaps.push_back(e.GetBitmap()); });
+        m_pFrame->Bind(wxEVT_RESOURCE_DROPPED,
+                       [this](CDropResourceEvent& e) {
+                           m_resources.push_back(wxString::Format("%d %s", e.GetResourceType(), e.GetUri()));
+                       });
+        WidgetHooks::SetMessageBox(
+            [this](const wxString& message, const wxString&, int, wxWindow*)
+            {
+                m_messages.push_back(message);
+                return wxID_OK;
+            });
     }
 
     void Deliver() { DeliverQueued(); }

@@ -26,8 +26,8 @@ void RegisterTestSkin(const wxString& name, const wxImage& image)
     const wxString prefix = "XRC_resource/test_skins.cpp$";
     wxMemoryFSHandler::AddFile(prefix + name + ".png", image, wxBITMAP_TYPE_PNG);
     const wxString document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
-                              "<object class=\"wxBitmap\" name=\"" + name + "\">test_skins.cpp$" + name +
-                              ".png</object>\n</resource>\n";
+                              "<object class=\"wxBitmap\" name=\"" +
+                              name + "\">test_skins.cpp$" + name + ".png</object>\n</resource>\n";
     wxMemoryFSHandler::AddFile(prefix + name + ".xrc", document);
     wxXmlResource::Get()->Load("memory:" + prefix + name + ".xrc");
 }

@@ -15,7 +15,8 @@ TEST_F(GuiTest, NineSliceByNameLoadsTheRegisteredSkin)
     wxImage skin = SolidImage(6, 6, *wxBLUE);
     skin.SetRGB(0, 0, 255, 0, 0);
     RegisterTestSkin("t_nine_slice", skin);
-    const wxBitmap stretched = ImageFactory::CreateNineSlice("t_nine_slice", wxSize(30, 20), VK::Rect{1, 1, 1, 1});
+    const wxBitmap stretched =
+        ImageFactory::CreateNineSlice("t_nine_slice", wxSize(30, 20), VK::Rect{1, 1, 1, 1});
     ASSERT_TRUE(stretched.IsOk());
     EXPECT_EQ(stretched.GetSize(), wxSize(30, 20));
     const wxImage image = stretched.ConvertToImage();
@@ -124,9 +125,11 @@ TEST_F(GuiTest, TextReportSavesItsTextWhole)
 TEST_F(GuiTest, TextReportCloseEndsWithZero)
 {
     GuiTextOutDlg dialog(m_pFrame, "text", "Vellumo", 0);
-    wxTheApp->CallAfter([&] {
-        wxCommandEvent close(wxEVT_BUTTON, GuiTextOutDlg::ID_CLOSE);
-        dialog.GetEventHandler()->ProcessEvent(close);
-    });
+    wxTheApp->CallAfter(
+        [&]
+        {
+            wxCommandEvent close(wxEVT_BUTTON, GuiTextOutDlg::ID_CLOSE);
+            dialog.GetEventHandler()->ProcessEvent(close);
+        });
     EXPECT_EQ(dialog.ShowModal(), 0);
 }

@@ -18,15 +18,19 @@ protected:
     {
         GuiTest::SetUp();
         m_pParent = new wxPanel(m_pFrame);
-        m_pParent->Bind(newEVT_HEXEDIT_UPDATE, [this](CHexEditEvent& event) {
-            EXPECT_EQ(event.GetId(), 9);
-            m_colours.push_back(event.GetColor());
-        });
+        m_pParent->Bind(newEVT_HEXEDIT_UPDATE,
+                        [this](CHexEditEvent& event)
+                        {
+                            EXPECT_EQ(event.GetId(), 9);
+                            m_colours.push_back(event.GetColor());
+                        });
         m_pEdit = new CHexEdit(m_pParent, 9, "A0B1C2", wxDefaultPosition, wxSize(80, 24));
-        WidgetHooks::SetMessageBox([this](const wxString& message, const wxString& caption, int, wxWindow*) {
-            m_messages.push_back(caption + ": " + message);
-            return wxID_OK;
-        });
+        WidgetHooks::SetMessageBox(
+            [this](const wxString& message, const wxString& caption, int, wxWindow*)
+            {
+                m_messages.push_back(caption + ": " + message);
+                return wxID_OK;
+            });
     }
 
     void PressReturn()
@@ -78,10 +82,12 @@ TEST_F(HexEditTest, ReturnWithTooFewDigitsSaysSoAndPostsNothing)
 TEST_F(HexEditTest, ReturnStillReachesTheTextControl)
 {
     int enters = 0;
-    m_pEdit->GetTextCtrl()->Bind(wxEVT_CHAR, [&](wxKeyEvent& event) {
-        ++enters;
-        event.Skip();
-    });
+    m_pEdit->GetTextCtrl()->Bind(wxEVT_CHAR,
+                                 [&](wxKeyEvent& event)
+                                 {
+                                     ++enters;
+                                     event.Skip();
+                                 });
     PressReturn();
     EXPECT_EQ(enters, 1);
 }
@@ -130,11 +136,9 @@ TEST_F(HexEditTest, ParsesLikeTheLibraryHexConversion)
         wxColour expected;
     };
     const Case cases[] = {
-        {"FFFFFF", wxColour(255, 255, 255)},
-        {"000000", wxColour(0, 0, 0)},
+        {"FFFFFF", wxColour(255, 255, 255)}, {"000000", wxColour(0, 0, 0)},
         {"12G456", wxColour(0, 0, 0x12)}, // reading stops at the first non-digit
-        {"123", wxColour(0, 0x01, 0x23)},
-        {"", wxColour(0, 0, 0)},
+        {"123", wxColour(0, 0x01, 0x23)},    {"", wxColour(0, 0, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHexEdit::ParseColor(c.text), c.expected) << c.text;

@@ -125,8 +125,9 @@ TEST_F(PanelsTest, IsChildOfWindowLooksAllTheWayDown)
 
 TEST_F(PanelsTest, ScrolledPanelCountsItsScrollOffsets)
 {
-    auto* scrolled = new CScrolledBackgroundPanel(m_pFrame, wxID_ANY, CScrolledBackgroundPanel::PLAIN_BACKGROUND,
-                                                  VK::NullRect, wxPoint(0, 0), wxSize(100, 100));
+    auto* scrolled =
+        new CScrolledBackgroundPanel(m_pFrame, wxID_ANY, CScrolledBackgroundPanel::PLAIN_BACKGROUND,
+                                     VK::NullRect, wxPoint(0, 0), wxSize(100, 100));
     scrolled->SetScrollRate(0, 10);
     scrolled->SetVirtualSize(wxSize(100, 400));
     EXPECT_EQ(scrolled->GetScrollOffset(wxHORIZONTAL), 0);

@@ -25,7 +25,8 @@ wxImage MakeCoded(int width, int height, bool withAlpha)
 bool SamePixel(const wxImage& a, int ax, int ay, const wxImage& b, int bx, int by)
 {
     return a.GetRed(ax, ay) == b.GetRed(bx, by) && a.GetGreen(ax, ay) == b.GetGreen(bx, by) &&
-           a.GetBlue(ax, ay) == b.GetBlue(bx, by) && (!a.HasAlpha() || a.GetAlpha(ax, ay) == b.GetAlpha(bx, by));
+           a.GetBlue(ax, ay) == b.GetBlue(bx, by) &&
+           (!a.HasAlpha() || a.GetAlpha(ax, ay) == b.GetAlpha(bx, by));
 }
 } // namespace
 
@@ -126,9 +127,8 @@ TEST(ImageFactoryOverlay, BlendsEachChannel)
         int pixel, colour, expected;
     };
     const Case cases[] = {
-        {0, 255, 0},   {127, 255, 255}, {127, 0, 0},     {64, 127, 64},  {100, 200, 157},
-        {128, 0, 0},   {128, 255, 255}, {255, 0, 255},   {200, 100, 188}, {128, 127, 127},
-        {254, 10, 254}, {1, 1, 0},
+        {0, 255, 0},     {127, 255, 255}, {127, 0, 0},     {64, 127, 64},   {100, 200, 157}, {128, 0, 0},
+        {128, 255, 255}, {255, 0, 255},   {200, 100, 188}, {128, 127, 127}, {254, 10, 254},  {1, 1, 0},
     };
     for (const Case& c : cases)
     {
