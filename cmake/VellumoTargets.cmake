@@ -15,16 +15,20 @@ function(vellumo_library name)
 endfunction()
 
 # vellumo_test(<suite> LABELS <labels> DEPS <libs>)
-# Builds tests/<suite>/*.cpp into <suite>_tests and registers every test case with CTest.
+# Builds the suite folder's *.cpp into <suite>_tests and registers every test case with CTest.
+# Test cases are listed when ctest runs, not at build time: suites labelled "gui" start the toolkit,
+# which needs the display that only the test run provides.
 function(vellumo_test suite)
     cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})
     target_link_libraries(${suite}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+    # Labels go on the folder (one suite per folder): a list does not survive the test listing.
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
     gtest_discover_tests(${suite}_tests
-        PROPERTIES LABELS "${ARG_LABELS}"
+        DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

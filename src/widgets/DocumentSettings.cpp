@@ -1,0 +1,5 @@
+#include "widgets/DocumentSettings.h"
+
+CScalableTheme* CDocumentSettings::m_pScalableTheme = nullptr;
+ThemeColorizer* CDocumentSettings::m_pThemeColorizer = nullptr;
+wxColour CDocumentSettings::m_pColorizationColors[6];

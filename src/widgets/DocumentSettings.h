@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wx/colour.h>
+
+class CScalableTheme;
+class ThemeColorizer;
+
+// Values shared by the editors, the colour schemes and the cabinet theme writer for the document in
+// use. The theme layers own what the pointers point at: whoever replaces the style set takes the old
+// one off the theme and deletes it.
+class CDocumentSettings
+{
+public:
+    static CScalableTheme* m_pScalableTheme;  // the style set in use; null at start
+    static ThemeColorizer* m_pThemeColorizer; // the colour-scheme tool in use; null at start
+    static wxColour m_pColorizationColors[6]; // the colour scheme's colours; unset at start
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "widgets/BackgroundSource.h"
+#include "widgets/Rect.h"
+
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+
+#include <map>
+
+class wxMemoryDC;
+class wxRegion;
+
+// A scrolled panel whose background is a skin image stretched by nine-slice margins over its whole
+// scrollable (virtual) size, so the background scrolls with the content.
+class CScrolledBackgroundPanel : public wxScrolled<wxPanel>, public CBackgroundSource
+{
+public:
+    // The skin that gives a plain white background.
+    static const wxString PLAIN_BACKGROUND;
+
+    CScrolledBackgroundPanel() = default;
+    CScrolledBackgroundPanel(wxWindow* parent, int id, const wxString& skinName, const VK::Rect& margins,
+                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                             long style = wxTAB_TRAVERSAL | wxVSCROLL);
+    bool Create(wxWindow* parent, int id, const wxString& skinName, const VK::Rect& margins,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL | wxVSCROLL);
+
+    // Draws the background at the current scroll offset, for each rectangle of region or everywhere.
+    void DrawBackground(wxDC& dc, const wxRegion* region);
+    // Called with the freshly built background selected in dc when m_bDecorateBackground is on.
+    virtual void DecorateBackground(wxMemoryDC& dc);
+    // Makes size the scrollable content size and rebuilds the background for it.
+    void SetVirtualSize(const wxSize& size);
+    using wxScrolled<wxPanel>::SetVirtualSize;
+
+    // The accumulated scroll offset along wxHORIZONTAL or wxVERTICAL (0 at the start, negative after
+    // scrolling towards the end); -1 for any other orientation.
+    int GetScrollOffset(int orientation) const;
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
+    // Draws the panel's own look into dc with its upper-left corner at `at`; nothing here.
+    virtual void DoPaint(wxMemoryDC& dc, wxPoint at);
+    // Off-screen rendering: background, DoPaint, then the child panels, each at its own offset.
+    void Paint(wxMemoryDC& dc, wxPoint at);
+
+    wxBitmap GetBackgroundBitmap() override;
+    wxPoint GetBackgroundOrigin() const override { return wxPoint(m_nScrollX, m_nScrollY); }
+
+    // Drops the cached source pictures shared by all scrolled panels.
+    static void ClearBitmapCache() { m_bgBitmaps.clear(); }
+
+protected:
+    bool m_bDecorateBackground = false;
+
+    void OnEraseBackground(wxEraseEvent&) {}
+    void OnMouseWheel(wxMouseEvent& event);
+
+private:
+    static wxBitmap GetSourceBitmap(const wxString& skinName);
+    void OnPaint(wxPaintEvent& event);
+
+    // Source pictures by skin name, shared by every scrolled panel.
+    static std::map<wxString, wxBitmap> m_bgBitmaps;
+
+    wxString m_skinName;
+    VK::Rect m_margins;
+    wxBitmap m_background;
+    wxSize m_builtSize;
+    int m_nScrollX = 0;
+    int m_nScrollY = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(CScrolledBackgroundPanel);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+class wxWindow;
+
+class wxTopLevelWindow;
+
+// One page of the gallery: a name (the screenshot's file name) and what builds its window, a frame
+// holding the widgets or a dialog of its own.
+struct GalleryPage
+{
+    wxString name;
+    std::function<wxTopLevelWindow*()> build;
+    // Run after the page is shown, before the screenshot (hover states and the like).
+    std::function<void(wxWindow* page)> prepare;
+};
+
+std::vector<GalleryPage> MakeGalleryPages();
