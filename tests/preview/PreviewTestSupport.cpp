@@ -190,16 +190,20 @@ wxImage SolidImage(int width, int height, unsigned char red, unsigned char green
 
 void RegisterEmbeddedBitmap(const std::string& name, const wxImage& image)
 {
+    RegisterEmbeddedBitmap(name, PngBytes(image));
+}
+
+void RegisterEmbeddedBitmap(const std::string& name, const std::string& bytes)
+{
     static bool handler = false;
     if (!handler)
     {
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
         handler = true;
     }
-    const std::string png = PngBytes(image);
-    const wxString picture = "Test.cpp$" + name + ".png";
+    const wxString picture = "Test.cpp$" + name + ".bin";
     const wxString resource = "Test.cpp$" + name + ".xrc";
-    wxMemoryFSHandler::AddFile("XRC_resource/" + picture, png.data(), png.size());
+    wxMemoryFSHandler::AddFile("XRC_resource/" + picture, bytes.data(), bytes.size());
     const std::string xrc = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
                             "  <object class=\"wxBitmap\" name=\"" + name + "\">" + picture.ToStdString() +
                             "</object>\n</resource>\n";

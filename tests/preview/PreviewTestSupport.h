@@ -52,7 +52,9 @@ std::string PngBytes(const wxImage& image);
 // A solid image of the colour, optionally with an alpha channel of one value.
 wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue,
                    int alpha = -1);
-// Registers the picture as an embedded bitmap of that name, as the resource compiler would.
+// Registers the picture file as an embedded bitmap of that name, as the resource compiler would;
+// the image form registers it as PNG. Each name once per run.
+void RegisterEmbeddedBitmap(const std::string& name, const std::string& bytes);
 void RegisterEmbeddedBitmap(const std::string& name, const wxImage& image);
 
 // The pixel (x, y) of an image as {red, green, blue}.
