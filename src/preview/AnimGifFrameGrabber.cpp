@@ -20,7 +20,8 @@ const int DISPOSE_TO_BACKGROUND = 2;
 const int DISPOSE_TO_PREVIOUS = 3;
 
 // The canvas: the logical screen, or where the screen claims no area, what the images cover.
-void CanvasSize(const GifBlockParser& parser, const std::vector<GifGraphicBlock>& blocks, int& width, int& height)
+void CanvasSize(const GifBlockParser& parser, const std::vector<GifGraphicBlock>& blocks, int& width,
+                int& height)
 {
     width = parser.GetScreenWidth();
     height = parser.GetScreenHeight();
@@ -64,7 +65,8 @@ void ClearRect(wxImage& canvas, const GifGraphicBlock& block)
 }
 
 // Decodes one image of the file on its own: the file's header and colour table, the image, a trailer.
-bool DecodeImage(const CImageFile& file, size_t headerSize, const GifGraphicBlock& block, wxGIFDecoder& decoder)
+bool DecodeImage(const CImageFile& file, size_t headerSize, const GifGraphicBlock& block,
+                 wxGIFDecoder& decoder)
 {
     const unsigned char* data = file.GetData();
     std::vector<unsigned char> bytes(data, data + headerSize);

@@ -21,7 +21,8 @@ std::unique_ptr<FrameGrabber> MakeSource(const CImageFile* file, const CFrameSou
     const auto player = Players().find(type);
     if (player != Players().end())
     {
-        const int version = theme ? AutoFrameGrabber::PlayerVersionFromFlags(theme->GetFlashPlayerVersion()) : 0;
+        const int version =
+            theme ? AutoFrameGrabber::PlayerVersionFromFlags(theme->GetFlashPlayerVersion()) : 0;
         if (auto source = player->second(file, version))
             return source;
         return std::make_unique<EmptyFrameGrabber>();

@@ -48,8 +48,8 @@ std::shared_ptr<FrameGrabber> FrameGrabberManager::GetFrameGrabber(const CImageF
 }
 
 std::shared_ptr<FrameGrabber> FrameGrabberManager::GetFrameGrabberAndForceFrameSize(const CImageFile* file,
-                                                                                     VL::Size size,
-                                                                                     bool synchronized)
+                                                                                    VL::Size size,
+                                                                                    bool synchronized)
 {
     std::shared_ptr<FrameGrabber> result;
     std::shared_ptr<SynchronizedFrameGrabber> wrapper;

@@ -67,7 +67,8 @@ void FrameGrabberUtils::EnsureImageSize(wxImage& image, VL::Size size)
     image.Resize(wxSize(size.width, size.height), wxPoint(0, 0));
 }
 
-wxImage FrameGrabberUtils::BlendOverTransparentGrid(const wxImage& frame, const std::optional<VL::Size>& forced)
+wxImage FrameGrabberUtils::BlendOverTransparentGrid(const wxImage& frame,
+                                                    const std::optional<VL::Size>& forced)
 {
     if (!frame.IsOk())
         return wxImage();

@@ -93,7 +93,8 @@ size_t GifBlockParser::GetSubBlocksLen(size_t offset) const
 long GifBlockParser::GetNextBlockLen() const
 {
     // Extensions are a label and a sub-block chain whose first sub-block holds the fixed fields.
-    const auto extension = [this]() -> long {
+    const auto extension = [this]() -> long
+    {
         const size_t chain = GetSubBlocksLen(m_pos + 2);
         return chain ? static_cast<long>(2 + chain) : 0;
     };

@@ -37,7 +37,16 @@ public:
     std::vector<GifGraphicBlock> WalkGraphicBlocks();
 
 private:
-    enum BlockKind { UNKNOWN, APPLICATION, COMMENT, GRAPHIC_CONTROL, PLAIN_TEXT, IMAGE, TRAILER };
+    enum BlockKind
+    {
+        UNKNOWN,
+        APPLICATION,
+        COMMENT,
+        GRAPHIC_CONTROL,
+        PLAIN_TEXT,
+        IMAGE,
+        TRAILER
+    };
 
     BlockKind GetNextBlock() const;
     // The length of the block at the parse position: -1 for an unknown block, 0 when its data does

@@ -42,15 +42,16 @@ public:
     };
 
     // Fills the mask's shape with the colour, blended by its alpha, landing dx, dy pixels away.
-    static void DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, const tagwxRGBQUAD* color, int width,
-                          int height, int dx, int dy);
+    static void DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, const tagwxRGBQUAD* color,
+                          int width, int height, int dx, int dy);
     // A linear gradient from first towards last inside the mask, over the columns (alongX) or rows
     // start to end - 1; the last colour itself is never reached; alpha is ignored.
     static void DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, const tagwxRGBQUAD* first,
-                               const tagwxRGBQUAD* last, int width, int height, int start, int end, bool alongX);
+                               const tagwxRGBQUAD* last, int width, int height, int start, int end,
+                               bool alongX);
     // Tints through the image clip: its black keeps the buffer, its white gives the colour.
-    static void BlendColor(tagwxRGBTRIP* buffer, const CResourceImage* image, const tagwxRGBQUAD* color, int width,
-                           int height);
+    static void BlendColor(tagwxRGBTRIP* buffer, const CResourceImage* image, const tagwxRGBQUAD* color,
+                           int width, int height);
     // Lays the image clip, recoloured by overlay with the colour, over the buffer by its alpha.
     static void ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* image, const tagwxRGBQUAD* color,
                              int width, int height);
@@ -59,9 +60,10 @@ public:
     static void DrawImage(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& picture, int width,
                           int height, wxSize size, wxPoint position, unsigned short flags, bool clipToSize);
     // DrawImage with every picture pixel recoloured by overlay with the colour.
-    static void DrawImageWithColorization(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& picture,
-                                          const wxColour& color, int width, int height, wxSize size,
-                                          wxPoint position, unsigned short flags, bool clipToSize);
+    static void DrawImageWithColorization(tagwxRGBTRIP* buffer, const CResourceMask* mask,
+                                          const wxImage& picture, const wxColour& color, int width,
+                                          int height, wxSize size, wxPoint position, unsigned short flags,
+                                          bool clipToSize);
     // Pastes the source over the destination at (x, y) with alpha compositing; what falls outside the
     // destination is cut off.
     static void ImageDrawImage(wxImage& destination, const wxImage& source, int x, int y);

@@ -57,8 +57,9 @@ class Picture
 public:
     explicit Picture(const wxImage& image)
         : m_rgb(image.GetData()), m_alpha(image.HasAlpha() ? image.GetAlpha() : nullptr),
-          m_masked(!m_alpha && image.HasMask()), m_maskRed(image.GetMaskRed()), m_maskGreen(image.GetMaskGreen()),
-          m_maskBlue(image.GetMaskBlue()), m_width(image.GetWidth()), m_height(image.GetHeight())
+          m_masked(!m_alpha && image.HasMask()), m_maskRed(image.GetMaskRed()),
+          m_maskGreen(image.GetMaskGreen()), m_maskBlue(image.GetMaskBlue()), m_width(image.GetWidth()),
+          m_height(image.GetHeight())
     {
     }
 
@@ -67,8 +68,7 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     // Lays pixel (x, y), turned into v by recolour, onto the buffer pixel.
-    template <typename Recolour>
-    void Composite(int x, int y, tagwxRGBTRIP& target, Recolour recolour) const
+    template <typename Recolour> void Composite(int x, int y, tagwxRGBTRIP& target, Recolour recolour) const
     {
         const size_t index = static_cast<size_t>(y) * m_width + x;
         const unsigned char* s = m_rgb + 3 * index;
@@ -114,8 +114,8 @@ struct Placement
 };
 
 // One axis of the placement: the picture's first source line and where it lands.
-void PlaceAxis(int picture, int screen, int element, int position, bool centre, bool far, bool farKeepsElement,
-               int& source, int& destination)
+void PlaceAxis(int picture, int screen, int element, int position, bool centre, bool far,
+               bool farKeepsElement, int& source, int& destination)
 {
     if (centre)
     {
@@ -216,13 +216,15 @@ void PreviewFactory::DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, 
                 continue;
             unsigned char* target = &buffer[static_cast<size_t>(dy + i) * width + dx + j].red;
             for (int c = 0; c < 3; ++c)
-                target[c] = a == 255 ? rgb[c] : static_cast<unsigned char>(D255(rgb[c] * a + target[c] * (255 - a)));
+                target[c] =
+                    a == 255 ? rgb[c] : static_cast<unsigned char>(D255(rgb[c] * a + target[c] * (255 - a)));
         }
     }
 }
 
-void PreviewFactory::DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, const tagwxRGBQUAD* first,
-                                    const tagwxRGBQUAD* last, int width, int height, int start, int end, bool alongX)
+void PreviewFactory::DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* mask,
+                                    const tagwxRGBQUAD* first, const tagwxRGBQUAD* last, int width,
+                                    int height, int start, int end, bool alongX)
 {
     if (!buffer || !mask || !first || !last)
         return;
@@ -232,11 +234,13 @@ void PreviewFactory::DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* m
     const Span clip = ClipSpan(*mask, width, height);
     for (int k = 0; k < n; ++k)
     {
-        const tagwxRGBTRIP shade{static_cast<unsigned char>(first->red + (last->red - first->red) * k / n),
-                                 static_cast<unsigned char>(first->green + (last->green - first->green) * k / n),
-                                 static_cast<unsigned char>(first->blue + (last->blue - first->blue) * k / n)};
+        const tagwxRGBTRIP shade{
+            static_cast<unsigned char>(first->red + (last->red - first->red) * k / n),
+            static_cast<unsigned char>(first->green + (last->green - first->green) * k / n),
+            static_cast<unsigned char>(first->blue + (last->blue - first->blue) * k / n)};
         const int line = start + k;
-        const Span span = alongX ? Span{line, clip.y0, line + 1, clip.y1} : Span{clip.x0, line, clip.x1, line + 1};
+        const Span span =
+            alongX ? Span{line, clip.y0, line + 1, clip.y1} : Span{clip.x0, line, clip.x1, line + 1};
         for (int y = std::max(span.y0, clip.y0); y < std::min(span.y1, clip.y1); ++y)
         {
             for (int x = std::max(span.x0, clip.x0); x < std::min(span.x1, clip.x1); ++x)
@@ -267,8 +271,8 @@ void PreviewFactory::BlendColor(tagwxRGBTRIP* buffer, const CResourceImage* imag
     }
 }
 
-void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* image, const tagwxRGBQUAD* color,
-                                  int width, int height)
+void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* image,
+                                  const tagwxRGBQUAD* color, int width, int height)
 {
     if (!buffer || !image || !color)
         return;
@@ -292,16 +296,18 @@ void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* im
     }
 }
 
-void PreviewFactory::DrawImage(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& picture, int width,
-                               int height, wxSize size, wxPoint position, unsigned short flags, bool clipToSize)
+void PreviewFactory::DrawImage(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& picture,
+                               int width, int height, wxSize size, wxPoint position, unsigned short flags,
+                               bool clipToSize)
 {
     DrawPlaced(buffer, mask, picture, width, height, size, position, flags, clipToSize,
                [](unsigned char s, int) { return s; });
 }
 
 void PreviewFactory::DrawImageWithColorization(tagwxRGBTRIP* buffer, const CResourceMask* mask,
-                                               const wxImage& picture, const wxColour& color, int width, int height,
-                                               wxSize size, wxPoint position, unsigned short flags, bool clipToSize)
+                                               const wxImage& picture, const wxColour& color, int width,
+                                               int height, wxSize size, wxPoint position,
+                                               unsigned short flags, bool clipToSize)
 {
     const int rgb[3] = {color.Red(), color.Green(), color.Blue()};
     DrawPlaced(buffer, mask, picture, width, height, size, position, flags, clipToSize,
@@ -333,7 +339,8 @@ void PreviewFactory::ImageDrawImage(wxImage& destination, const wxImage& source,
             const double g = fS + fD * (1 - fS);
             for (int c = 0; c < 3; ++c)
             {
-                const double value = g == 0 ? 0 : (sRgb[3 * s + c] * fS + dRgb[3 * d + c] * fD * (1 - fS)) / g;
+                const double value =
+                    g == 0 ? 0 : (sRgb[3 * s + c] * fS + dRgb[3 * d + c] * fD * (1 - fS)) / g;
                 dRgb[3 * d + c] = static_cast<unsigned char>(std::min(255.0, value + nudge));
             }
             if (dAlpha)

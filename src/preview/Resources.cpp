@@ -50,10 +50,10 @@ wxImage LoadEmbeddedImage(const wxString& name)
     return image;
 }
 
-CResourceClip::CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left, int top,
-                             int width, int height)
-    : m_left(left), m_top(top), m_width(width), m_height(height), m_sheetLeft(sheetLeft), m_sheetTop(sheetTop),
-      m_screenWidth(screenWidth), m_screenHeight(screenHeight)
+CResourceClip::CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left,
+                             int top, int width, int height)
+    : m_left(left), m_top(top), m_width(width), m_height(height), m_sheetLeft(sheetLeft),
+      m_sheetTop(sheetTop), m_screenWidth(screenWidth), m_screenHeight(screenHeight)
 {
 }
 
@@ -117,11 +117,11 @@ void CResources::AddClip(const wxString& name, int sheetLeft, int sheetTop, int 
 {
     std::unique_ptr<CResourceClip> clip;
     if (kind == MASK_CLIP)
-        clip = std::make_unique<CResourceMask>(sheetLeft, sheetTop, screenWidth, screenHeight, left, top, width,
-                                               height);
+        clip = std::make_unique<CResourceMask>(sheetLeft, sheetTop, screenWidth, screenHeight, left, top,
+                                               width, height);
     else if (kind == IMAGE_CLIP)
-        clip = std::make_unique<CResourceImage>(sheetLeft, sheetTop, screenWidth, screenHeight, left, top, width,
-                                                height);
+        clip = std::make_unique<CResourceImage>(sheetLeft, sheetTop, screenWidth, screenHeight, left, top,
+                                                width, height);
     else
         return;
     Clips()[name] = std::move(clip);

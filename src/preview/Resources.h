@@ -15,8 +15,8 @@ class CResourceClip
 {
 public:
     CResourceClip() = default;
-    CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left, int top, int width,
-                  int height);
+    CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left, int top,
+                  int width, int height);
     virtual ~CResourceClip() = default;
 
     int GetLeft() const { return m_left; }

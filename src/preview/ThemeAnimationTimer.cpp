@@ -19,7 +19,7 @@ CThemeAnimationTimer* s_pInstance = nullptr;
 // clang-format off
 wxBEGIN_EVENT_TABLE(CThemeAnimationTimer, wxEvtHandler)
     EVT_TIMER(CThemeAnimationTimer::TIMER_ID, CThemeAnimationTimer::OnTimer)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
 // clang-format on
 
 CThemeAnimationTimer* CThemeAnimationTimer::Instance()
@@ -56,7 +56,8 @@ void CThemeAnimationTimer::Subscribe(wxEvtHandler* handler)
 
 void CThemeAnimationTimer::Unsubscribe(wxEvtHandler* handler)
 {
-    m_subscribers.erase(std::remove(m_subscribers.begin(), m_subscribers.end(), handler), m_subscribers.end());
+    m_subscribers.erase(std::remove(m_subscribers.begin(), m_subscribers.end(), handler),
+                        m_subscribers.end());
     if (m_subscribers.empty())
         m_timer->Stop();
 }
@@ -94,7 +95,9 @@ void CThemeAnimationTimer::UpdateFrameGrabbers()
         try
         {
             // Through the wrapper, so the step never runs inside a preview thread's call.
-            theme->GetFrameGrabberManager().GetFrameGrabber(image, true)->UpdateTime(static_cast<long>(elapsed));
+            theme->GetFrameGrabberManager()
+                .GetFrameGrabber(image, true)
+                ->UpdateTime(static_cast<long>(elapsed));
         }
         catch (const FrameGrabber::init_failed& failure)
         {

@@ -1,5 +1,5 @@
-#include "PreviewTestSupport.h"
 #include "preview/AnimGifFrameGrabber.h"
+#include "PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -177,14 +177,15 @@ TEST(AnimGifFrameGrabber, SmallFrameTakesTheRestFromTheFrameBefore)
     } cases[] = {
         {0, RED, RED},
         {1, RED, RED},
-        {2, CLEAR, CLEAR}, // frame 0's rectangle is cleared before frame 1
-        {3, CLEAR, CLEAR}, // back to the canvas before frame 0: empty
+        {2, CLEAR, CLEAR},            // frame 0's rectangle is cleared before frame 1
+        {3, CLEAR, CLEAR},            // back to the canvas before frame 0: empty
         {4, RED, {255, 255, 255, 0}}, // undefined disposals leave holes in the new frame
         {7, RED, {255, 255, 255, 0}},
     };
     for (const auto& c : cases)
     {
-        const std::string gif = GifBuilder(40, 40).Fill(0, 0, c.disposal).Image(HalfTransparentSquare()).Bytes();
+        const std::string gif =
+            GifBuilder(40, 40).Fill(0, 0, c.disposal).Image(HalfTransparentSquare()).Bytes();
         const wxImage frame = FrameAt(gif, 1);
         ASSERT_TRUE(frame.IsOk()) << c.disposal;
         EXPECT_EQ(Pixel(frame, 0, 0), c.outside) << "disposal " << c.disposal;

@@ -1,6 +1,6 @@
+#include "preview/FrameGrabberManager.h"
 #include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
-#include "preview/FrameGrabberManager.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +97,12 @@ TEST_F(ManagerTest, ClearDropsEverySourceAndLaterRequestsRebuild)
 TEST_F(ManagerTest, SourceThatCannotStartThrowsOnceAndLeavesAnEmptySource)
 {
     int starts = 0;
-    SetSvgPlayer([&starts](const CImageFile*) -> std::unique_ptr<FrameGrabber> {
-        ++starts;
-        throw FailedStart();
-    });
+    SetSvgPlayer(
+        [&starts](const CImageFile*) -> std::unique_ptr<FrameGrabber>
+        {
+            ++starts;
+            throw FailedStart();
+        });
     try
     {
         m_manager.GetFrameGrabber(m_svg.get(), true);
@@ -129,11 +131,13 @@ TEST_F(ManagerTest, SourceThatCannotStartThrowsOnceAndLeavesAnEmptySource)
 TEST_F(ManagerTest, RequestMadeWhileTheSourceIsBuiltGetsThePlaceholderOnly)
 {
     std::shared_ptr<FrameGrabber> duringConstruction;
-    SetSvgPlayer([this, &duringConstruction](const CImageFile* file) {
-        // An error box's event loop lets the animation clock ask again on this thread.
-        duringConstruction = m_manager.GetFrameGrabber(file, true);
-        return std::make_unique<FixedSource>(file);
-    });
+    SetSvgPlayer(
+        [this, &duringConstruction](const CImageFile* file)
+        {
+            // An error box's event loop lets the animation clock ask again on this thread.
+            duringConstruction = m_manager.GetFrameGrabber(file, true);
+            return std::make_unique<FixedSource>(file);
+        });
     const auto source = m_manager.GetFrameGrabber(m_svg.get(), false);
     ASSERT_TRUE(duringConstruction);
     EXPECT_FALSE(duringConstruction->GetImage().IsOk()) << "the placeholder";
@@ -155,30 +159,34 @@ TEST_F(ManagerTest, EightThreadsDrawThroughTheWrappersWhileFilesComeAndGo)
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
     {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 300; ++i)
+        threads.emplace_back(
+            [&, t]
             {
-                const CImageFile* file = files[(t + i) % files.size()].get();
-                const auto source = m_manager.GetFrameGrabberAndForceFrameSize(file, {24, 16}, true);
-                const wxImage frame = source->GetImage();
-                if (!frame.IsOk() || frame.GetSize() != wxSize(24, 16) || source->NaturalSizeDiffer())
-                    ++badFrames;
-                source->UpdateTime(50);
-                if (t == 0 && i % 25 == 0)
-                    m_manager.RemoveImageFile(file);
-                if (t == 1 && i % 100 == 99)
-                    m_manager.Clear();
-            }
-        });
+                for (int i = 0; i < 300; ++i)
+                {
+                    const CImageFile* file = files[(t + i) % files.size()].get();
+                    const auto source = m_manager.GetFrameGrabberAndForceFrameSize(file, {24, 16}, true);
+                    const wxImage frame = source->GetImage();
+                    if (!frame.IsOk() || frame.GetSize() != wxSize(24, 16) || source->NaturalSizeDiffer())
+                        ++badFrames;
+                    source->UpdateTime(50);
+                    if (t == 0 && i % 25 == 0)
+                        m_manager.RemoveImageFile(file);
+                    if (t == 1 && i % 100 == 99)
+                        m_manager.Clear();
+                }
+            });
     }
     // A ninth thread steps the animations meanwhile, as the clock does on the main thread.
-    std::thread ticker([&] {
-        while (drawing)
+    std::thread ticker(
+        [&]
         {
-            for (const auto& file : files)
-                m_manager.GetFrameGrabber(file.get(), true)->UpdateTime(50);
-        }
-    });
+            while (drawing)
+            {
+                for (const auto& file : files)
+                    m_manager.GetFrameGrabber(file.get(), true)->UpdateTime(50);
+            }
+        });
     for (std::thread& thread : threads)
         thread.join();
     drawing = false;

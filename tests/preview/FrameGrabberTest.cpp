@@ -99,10 +99,12 @@ TEST(AutoFrameGrabber, ChoosesTheSourceByImageType)
 TEST(AutoFrameGrabber, RegisteredPlayerGetsTheVersionFromThePhoneFlags)
 {
     int version = -1;
-    PlayerRegistration flash(CImageFile::IMAGE_FLASH, [&version](const CImageFile*, int playerVersion) {
-        version = playerVersion;
-        return std::make_unique<PictureSource>(SolidImage(3, 3, 1, 1, 1));
-    });
+    PlayerRegistration flash(CImageFile::IMAGE_FLASH,
+                             [&version](const CImageFile*, int playerVersion)
+                             {
+                                 version = playerVersion;
+                                 return std::make_unique<PictureSource>(SolidImage(3, 3, 1, 1, 1));
+                             });
     const auto swf = MakeImageFile("movie.swf", "FWS\x08");
     AutoFrameGrabber source(swf.get(), nullptr);
     EXPECT_EQ(version, 0) << "no theme: no player version";
@@ -126,7 +128,10 @@ TEST(FrameGrabberUtils, CheckerboardBlocksAreTenPixelsStartingGrey)
     const struct
     {
         int x0, x1, y0, y1, level;
-    } blocks[] = {{0, 9, 0, 9, 200}, {10, 19, 0, 9, 255}, {20, 24, 0, 9, 200}, {0, 9, 10, 11, 255},
+    } blocks[] = {{0, 9, 0, 9, 200},
+                  {10, 19, 0, 9, 255},
+                  {20, 24, 0, 9, 200},
+                  {0, 9, 10, 11, 255},
                   {10, 19, 10, 11, 200}};
     for (const auto& b : blocks)
         for (int y = b.y0; y <= b.y1; ++y)

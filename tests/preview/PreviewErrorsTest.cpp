@@ -14,9 +14,10 @@ TEST(PreviewErrors, WorkerErrorsAreShownOnTheMainThread)
         bool onMain;
     };
     std::vector<Shown> shown;
-    SetPreviewErrorHook([&shown](const wxString& message, const wxString& caption) {
-        shown.push_back({caption + "|" + message, wxThread::IsMain()});
-    });
+    SetPreviewErrorHook(
+        [&shown](const wxString& message, const wxString& caption) {
+            shown.push_back({caption + "|" + message, wxThread::IsMain()});
+        });
 
     ShowPreviewError("at once", "main");
     ASSERT_EQ(shown.size(), 1u);

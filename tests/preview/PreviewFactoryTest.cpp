@@ -1,5 +1,5 @@
-#include "PreviewTestSupport.h"
 #include "preview/PreviewFactory.h"
+#include "PreviewTestSupport.h"
 #include "preview/Resources.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +213,8 @@ TEST_F(PrimitivesTest, DrawImagePlacesThePictureByTheAlignmentRules)
 
     Buffer centred(176, 8);
     PreviewFactory::DrawImage(centred.Data(), m_wide, SolidImage(6, 1, 9, 9, 9), 176, 8, wxSize(6, 1),
-                              wxPoint(10, 0), PreviewFactory::ALIGN_HCENTER | PreviewFactory::ALIGN_RIGHT, false);
+                              wxPoint(10, 0), PreviewFactory::ALIGN_HCENTER | PreviewFactory::ALIGN_RIGHT,
+                              false);
     EXPECT_EQ(centred.Changed(0).front(), std::make_pair(7, 0)) << "centre wins: 10 - 6 / 2";
 
     // Bottom-aligned in a screen lower than the picture: rows 6 to 9 of the picture land on rows 4 to 7.

@@ -33,7 +33,8 @@ std::string Lzw(const std::vector<unsigned char>& indices)
     std::string out;
     unsigned int buffer = 0;
     int filled = 0;
-    const auto put = [&](int code) {
+    const auto put = [&](int code)
+    {
         buffer |= static_cast<unsigned int>(code) << filled;
         filled += bits;
         while (filled >= 8)
@@ -174,7 +175,8 @@ std::string PngBytes(const wxImage& image)
     return bytes;
 }
 
-wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue, int alpha)
+wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue,
+                   int alpha)
 {
     wxImage image(width, height, false);
     image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
@@ -205,8 +207,8 @@ void RegisterEmbeddedBitmap(const std::string& name, const std::string& bytes)
     const wxString resource = "Test.cpp$" + name + ".xrc";
     wxMemoryFSHandler::AddFile("XRC_resource/" + picture, bytes.data(), bytes.size());
     const std::string xrc = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
-                            "  <object class=\"wxBitmap\" name=\"" + name + "\">" + picture.ToStdString() +
-                            "</object>\n</resource>\n";
+                            "  <object class=\"wxBitmap\" name=\"" +
+                            name + "\">" + picture.ToStdString() + "</object>\n</resource>\n";
     wxMemoryFSHandler::AddFile("XRC_resource/" + resource, xrc.data(), xrc.size());
     wxXmlResource::Get()->Load("memory:XRC_resource/" + resource);
 }

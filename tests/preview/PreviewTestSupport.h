@@ -22,7 +22,7 @@ struct GifImage
     bool control = true;                // with a graphic control extension
     int delay = 0;                      // hundredths of a second
     int disposal = 1;
-    int transparent = -1;               // the transparent index; -1 for none
+    int transparent = -1; // the transparent index; -1 for none
 };
 
 // Writes GIF89a files block by block, with a real LZW stream for each image.

@@ -1,6 +1,6 @@
+#include "preview/Resources.h"
 #include "PreviewTestSupport.h"
 #include "preview/PreviewErrors.h"
-#include "preview/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,8 @@ struct ErrorLog
     std::vector<wxString> shown;
     ErrorLog()
     {
-        SetPreviewErrorHook([this](const wxString& message, const wxString& caption) {
-            shown.push_back(caption + ": " + message);
-        });
+        SetPreviewErrorHook([this](const wxString& message, const wxString& caption)
+                            { shown.push_back(caption + ": " + message); });
     }
     ~ErrorLog() { SetPreviewErrorHook(nullptr); }
 };

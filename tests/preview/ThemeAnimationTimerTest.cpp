@@ -1,9 +1,9 @@
+#include "preview/ThemeAnimationTimer.h"
 #include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/FrameSourceTheme.h"
 #include "preview/PreviewErrors.h"
-#include "preview/ThemeAnimationTimer.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -49,7 +49,10 @@ private:
 class Window : public wxEvtHandler
 {
 public:
-    Window() { Bind(wxEVT_TIMER, [this](wxTimerEvent& event) { ticks.push_back(event.GetId()); }); }
+    Window()
+    {
+        Bind(wxEVT_TIMER, [this](wxTimerEvent& event) { ticks.push_back(event.GetId()); });
+    }
     std::vector<int> ticks;
 };
 
@@ -60,13 +63,11 @@ protected:
     {
         s_steps = &m_steps;
         // Flash files play through a recording source; SVG files fail to start.
-        AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_FLASH, [](const CImageFile* file, int) {
-            return std::make_unique<RecordingSource>(file);
-        });
+        AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_FLASH, [](const CImageFile* file, int)
+                                         { return std::make_unique<RecordingSource>(file); });
         AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_SVG,
-                                         [](const CImageFile*, int) -> std::unique_ptr<FrameGrabber> {
-                                             throw FailedStart();
-                                         });
+                                         [](const CImageFile*, int) -> std::unique_ptr<FrameGrabber>
+                                         { throw FailedStart(); });
         m_theme.m_animated = {m_first.get(), m_second.get()};
     }
     void TearDown() override
@@ -177,9 +178,8 @@ TEST_F(ClockTest, WithoutThemeWindowsTickAndTheLastTickStays)
 TEST_F(ClockTest, SourceThatCannotStartIsReportedOnceAndTheTickGoesOn)
 {
     std::vector<wxString> errors;
-    SetPreviewErrorHook([&errors](const wxString& message, const wxString& caption) {
-        errors.push_back(caption + ": " + message);
-    });
+    SetPreviewErrorHook([&errors](const wxString& message, const wxString& caption)
+                        { errors.push_back(caption + ": " + message); });
     const auto svg = MakeImageFile("vector.svg", "<svg/>");
     m_theme.m_animated = {svg.get(), m_first.get()};
     m_clock.m_pTheme = &m_theme;
