@@ -1,0 +1,281 @@
+// The registrars against the toolkit: what windows get by name, and what lies in the memory file system.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/filesys.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include "ArtManifest.h"
+#include "resources/Resources.h"
+
+namespace
+{
+const std::vector<ArtEntry>& Manifest()
+{
+    static const std::vector<ArtEntry> entries = ReadArtManifest(VELLUMO_ART_MANIFEST, ArtSets());
+    return entries;
+}
+
+void RegisterEverything()
+{
+    InitSplash();
+    InitEmbeddedResources();
+}
+
+// Collects what is logged while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+    const wxString& Text() const { return m_text; }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_text += msg + "\n"; }
+
+private:
+    wxLog* m_previous;
+    wxString m_text;
+};
+
+std::string MemoryBytes(const std::string& name)
+{
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> file(fs.OpenFile("memory:" + wxString::FromUTF8(name)));
+    if (!file)
+        return {};
+    wxInputStream* in = file->GetStream();
+    std::string bytes(in->GetLength(), '\0');
+    in->Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+wxImage MemoryImage(const ArtEntry& entry)
+{
+    const std::string bytes = MemoryBytes(MemoryFileName(entry));
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return wxImage(in);
+}
+
+class Registration : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        RegisterEverything();
+    }
+};
+} // namespace
+
+TEST_F(Registration, EveryManifestPictureLoadsByNameAtItsSize)
+{
+    ASSERT_GT(Manifest().size(), 300u);
+    for (const ArtEntry& entry : Manifest())
+    {
+        const wxBitmap bitmap = wxXmlResource::Get()->LoadBitmap(entry.name);
+        ASSERT_TRUE(bitmap.IsOk()) << entry.name;
+        EXPECT_EQ(bitmap.GetWidth(), entry.width) << entry.name;
+        EXPECT_EQ(bitmap.GetHeight(), entry.height) << entry.name;
+    }
+}
+
+TEST_F(Registration, AnUnknownNameGivesAnInvalidBitmap)
+{
+    wxLogNull quiet;
+    EXPECT_FALSE(wxXmlResource::Get()->LoadBitmap("gui_no_such_picture").IsOk());
+    EXPECT_FALSE(wxXmlResource::Get()->LoadBitmap("").IsOk());
+}
+
+TEST_F(Registration, TheHandlerProbeFileIsGone)
+{
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> probe(fs.OpenFile("memory:XRC_resource/dummy_file"));
+    EXPECT_EQ(probe, nullptr);
+}
+
+TEST_F(Registration, RegisteringAgainIsHarmless)
+{
+    const ArtEntry& dialog = *std::find_if(Manifest().begin(), Manifest().end(),
+                                           [](const ArtEntry& e) { return e.name == "vorn_dialog"; });
+    const std::string before = MemoryBytes(MemoryFileName(dialog));
+    LogCapture log;
+    RegisterEverything();
+    RegisterEverything();
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(MemoryBytes(MemoryFileName(dialog)), before);
+    const wxBitmap bitmap = wxXmlResource::Get()->LoadBitmap("vorn_dialog");
+    ASSERT_TRUE(bitmap.IsOk());
+    EXPECT_EQ(bitmap.GetSize(), wxSize(11, 61));
+    std::unique_ptr<wxDialog> about(wxXmlResource::Get()->LoadDialog(nullptr, "ID_AboutDlg"));
+    EXPECT_NE(about, nullptr);
+    EXPECT_EQ(log.Text(), "");
+}
+
+// Each picture lies in the memory file system under the resource compiler's name, in the stated format.
+TEST_F(Registration, MemoryFilesHoldTheStatedFormats)
+{
+    for (const ArtEntry& entry : Manifest())
+    {
+        const std::string bytes = MemoryBytes(MemoryFileName(entry));
+        ASSERT_GT(bytes.size(), 8u) << MemoryFileName(entry);
+        const wxImage image = MemoryImage(entry);
+        ASSERT_TRUE(image.IsOk()) << entry.name;
+        EXPECT_EQ(image.GetSize(), wxSize(entry.width, entry.height)) << entry.name;
+        if (entry.format == "png" || entry.format == "png-rgb")
+        {
+            ASSERT_EQ(bytes.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0) << entry.name;
+            EXPECT_EQ(static_cast<unsigned char>(bytes[24]), 8) << entry.name << ": 8 bits per channel";
+            EXPECT_EQ(static_cast<unsigned char>(bytes[25]), entry.format == "png" ? 6 : 2)
+                << entry.name << ": RGBA or RGB";
+        }
+        else if (entry.format == "bmp")
+        {
+            ASSERT_EQ(bytes.compare(0, 2, "BM"), 0) << entry.name;
+            EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24) << entry.name << ": 24 bits per pixel";
+            EXPECT_EQ(bytes[30], 0) << entry.name << ": uncompressed";
+        }
+        else
+            EXPECT_EQ(bytes.compare(0, 3, "\xFF\xD8\xFF"), 0) << entry.name;
+    }
+}
+
+// The resource document of every set: the layout windows and tools rely on.
+TEST_F(Registration, ResourceDocumentsListTheirSetInOrder)
+{
+    for (const std::string& set : ArtSets())
+    {
+        const std::string text = MemoryBytes(MemoryXrcName(set));
+        ASSERT_FALSE(text.empty()) << set;
+        // A set without pictures has an empty root element.
+        EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\"", 0), 0u)
+            << set;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << set;
+        wxMemoryInputStream in(text.data(), text.size());
+        wxXmlDocument document(in);
+        ASSERT_TRUE(document.IsOk()) << set;
+        std::vector<std::pair<wxString, wxString>> bitmaps;
+        for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+            if (node->GetType() == wxXML_ELEMENT_NODE && node->GetAttribute("class") == "wxBitmap")
+                bitmaps.emplace_back(node->GetAttribute("name"), node->GetNodeContent());
+        std::vector<std::pair<wxString, wxString>> expected;
+        for (const ArtEntry& entry : Manifest())
+            if (entry.set == set)
+                expected.emplace_back(entry.name, MemoryFileName(entry).substr(sizeof("XRC_resource/") - 1));
+        EXPECT_EQ(bitmaps, expected) << set;
+    }
+}
+
+TEST_F(Registration, AboutDialogHasItsLayout)
+{
+    std::unique_ptr<wxDialog> dialog(wxXmlResource::Get()->LoadDialog(nullptr, "ID_AboutDlg"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), "About Vellumo");
+    auto* text = dynamic_cast<wxStaticText*>(dialog->FindWindow(XRCID("ID_About_StaticText")));
+    auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(ok, nullptr);
+
+    wxSizer* top = dialog->GetSizer();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->GetItemCount(), 2u);
+    EXPECT_EQ(static_cast<wxBoxSizer*>(top)->GetOrientation(), wxVERTICAL);
+    wxSizerItem* row = top->GetItem(size_t(0));
+    wxSizerItem* button = top->GetItem(size_t(1));
+    ASSERT_TRUE(row->IsSizer());
+    EXPECT_EQ(button->GetWindow(), ok);
+    for (wxSizerItem* item : {row, button})
+    {
+        EXPECT_EQ(item->GetBorder(), 5);
+        EXPECT_EQ(item->GetFlag() & wxALL, wxALL);
+        EXPECT_TRUE(item->GetFlag() & wxALIGN_CENTER_HORIZONTAL);
+    }
+    wxSizer* inner = row->GetSizer();
+    ASSERT_EQ(inner->GetItemCount(), 2u);
+    auto* logo = dynamic_cast<wxStaticBitmap*>(inner->GetItem(size_t(0))->GetWindow());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(48, 27));
+    EXPECT_EQ(inner->GetItem(size_t(1))->GetWindow(), text);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(inner->GetItem(i)->GetBorder(), 5);
+        EXPECT_EQ(inner->GetItem(i)->GetFlag() & wxALL, wxALL);
+        EXPECT_TRUE(inner->GetItem(i)->GetFlag() & wxALIGN_CENTER_VERTICAL);
+    }
+}
+
+// In a corner mask black marks what the splash cuts away, counted from the outer edge row by row.
+TEST_F(Registration, SplashCornerMasksCutTheStatedPixels)
+{
+    const std::map<std::string, std::array<int, 10>> cuts = {
+        {"splash_upper_left_corner", {6, 4, 3, 2, 1, 1, 0, 0, 0, 0}},
+        {"splash_upper_right_corner", {5, 3, 2, 1, 1, 0, 0, 0, 0, 0}},
+        {"splash_lower_left_corner", {0, 0, 0, 0, 1, 1, 2, 3, 4, 6}},
+        {"splash_lower_right_corner", {0, 0, 0, 0, 0, 0, 1, 2, 3, 5}},
+    };
+    for (const auto& [name, rows] : cuts)
+    {
+        const wxImage mask = wxXmlResource::Get()->LoadBitmap(name).ConvertToImage();
+        ASSERT_EQ(mask.GetSize(), wxSize(10, 10)) << name;
+        const bool fromRight = name.find("right") != std::string::npos;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+            {
+                const int fromEdge = fromRight ? 9 - x : x;
+                const bool black = mask.GetRed(x, y) == 0 && mask.GetGreen(x, y) == 0 && mask.GetBlue(x, y) == 0;
+                EXPECT_EQ(black, fromEdge < rows[y]) << name << " at " << x << "," << y;
+            }
+    }
+}
+
+// A control's state pictures must tell its states apart at a glance.
+TEST_F(Registration, ButtonStatesDifferVisibly)
+{
+    std::map<std::string, const ArtEntry*> byName;
+    for (const ArtEntry& entry : Manifest())
+        byName[entry.name] = &entry;
+    const auto difference = [](const wxImage& a, const wxImage& b) {
+        double sum = 0;
+        const int pixels = a.GetWidth() * a.GetHeight();
+        for (int i = 0; i < pixels; ++i)
+        {
+            const int alphaA = a.HasAlpha() ? a.GetAlpha()[i] : 255, alphaB = b.HasAlpha() ? b.GetAlpha()[i] : 255;
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(a.GetData()[i * 3 + c] * alphaA - b.GetData()[i * 3 + c] * alphaB) / 255.0;
+            sum += std::abs(alphaA - alphaB);
+        }
+        return sum / pixels;
+    };
+    int families = 0;
+    for (const auto& [name, entry] : byName)
+    {
+        const auto at = name.rfind("_normal");
+        if (at == std::string::npos || at + 7 != name.size())
+            continue;
+        const std::string base = name.substr(0, at);
+        const wxImage normal = MemoryImage(*entry);
+        for (const char* state : {"_over", "_pressed", "_disabled", "_focus"})
+        {
+            const auto other = byName.find(base + state);
+            // A highlight shows nothing at rest, whether enabled or not.
+            if (other == byName.end() || (entry->style == "highlight" && std::string(state) == "_disabled"))
+                continue;
+            EXPECT_GT(difference(normal, MemoryImage(*other->second)), 6.0) << base << state;
+        }
+        ++families;
+    }
+    EXPECT_GT(families, 50);
+}
