@@ -121,8 +121,8 @@ void RotateArrow(Pen& p, bool clockwise)
         p.Gc().Translate(24, 0);
         p.Gc().Scale(-1, 1);
     }
-    p.Arc(12, 13, 7, 200, 330 + 360 - 360, 2.4);
-    p.Polygon({{18.5, 3.5}, {21, 11}, {13.5, 10.5}});
+    p.Arc(12, 13, 7.5, 160, 340, 2.6);
+    p.Polygon({{22.2, 8.2}, {15.4, 10.7}, {20.5, 14.8}});
     p.Gc().PopState();
 }
 
@@ -326,8 +326,8 @@ const std::map<std::string, GlyphFunction>& Glyphs()
          }},
         {"wrench",
          [](Pen& p, bool) {
-             p.Polyline({{5, 19}, {13, 11}}, 3.4);
-             p.Arc(16, 8, 4.8, 80, 370);
+             p.Polyline({{4.5, 19.5}, {12.5, 11.5}}, 3.6);
+             p.Arc(15.5, 8.5, 4.8, -10, 280, 3.0);
          }},
         {"basket",
          [](Pen& p, bool) {
