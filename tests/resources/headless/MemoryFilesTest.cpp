@@ -1,132 +1,42 @@
-// The registrars against the toolkit: what windows get by name, and what lies in the memory file system.
+// The registered sets as the memory file system holds them; no display needed.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <map>
-#include <memory>
 
-#include <wx/bmpbuttn.h>
-#include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/filesys.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/sizer.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xmlres.h>
 
-#include "ArtManifest.h"
-#include "resources/Resources.h"
+#include "resources/ResourceTestSupport.h"
 
 namespace
 {
-const std::vector<ArtEntry>& Manifest()
+class MemoryFiles : public Registered
 {
-    static const std::vector<ArtEntry> entries = ReadArtManifest(VELLUMO_ART_MANIFEST, ArtSets());
-    return entries;
-}
-
-void RegisterEverything()
-{
-    InitSplash();
-    InitEmbeddedResources();
-}
-
-// Collects what is logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    const wxString& Text() const { return m_text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_text += msg + "\n"; }
-
-private:
-    wxLog* m_previous;
-    wxString m_text;
-};
-
-std::string MemoryBytes(const std::string& name)
-{
-    wxFileSystem fs;
-    std::unique_ptr<wxFSFile> file(fs.OpenFile("memory:" + wxString::FromUTF8(name)));
-    if (!file)
-        return {};
-    wxInputStream* in = file->GetStream();
-    std::string bytes(in->GetLength(), '\0');
-    in->Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-wxImage MemoryImage(const ArtEntry& entry)
-{
-    const std::string bytes = MemoryBytes(MemoryFileName(entry));
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    return wxImage(in);
-}
-
-class Registration : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        RegisterEverything();
-    }
 };
 } // namespace
 
-TEST_F(Registration, EveryManifestPictureLoadsByNameAtItsSize)
+TEST_F(MemoryFiles, RegisteringAgainStoresNothingTwiceAndLogsNothing)
 {
-    ASSERT_GT(Manifest().size(), 300u);
-    for (const ArtEntry& entry : Manifest())
-    {
-        const wxBitmap bitmap = wxXmlResource::Get()->LoadBitmap(entry.name);
-        ASSERT_TRUE(bitmap.IsOk()) << entry.name;
-        EXPECT_EQ(bitmap.GetWidth(), entry.width) << entry.name;
-        EXPECT_EQ(bitmap.GetHeight(), entry.height) << entry.name;
-    }
+    const ArtEntry& dialog = ManifestEntry("vorn_dialog");
+    const std::string before = MemoryBytes(MemoryFileName(dialog));
+    ASSERT_FALSE(before.empty());
+    LogCapture log;
+    RegisterEverything();
+    RegisterEverything();
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(MemoryBytes(MemoryFileName(dialog)), before);
 }
 
-TEST_F(Registration, AnUnknownNameGivesAnInvalidBitmap)
-{
-    wxLogNull quiet;
-    EXPECT_FALSE(wxXmlResource::Get()->LoadBitmap("gui_no_such_picture").IsOk());
-    EXPECT_FALSE(wxXmlResource::Get()->LoadBitmap("").IsOk());
-}
-
-TEST_F(Registration, TheHandlerProbeFileIsGone)
+TEST_F(MemoryFiles, TheHandlerProbeFileIsGone)
 {
     wxFileSystem fs;
     std::unique_ptr<wxFSFile> probe(fs.OpenFile("memory:XRC_resource/dummy_file"));
     EXPECT_EQ(probe, nullptr);
 }
 
-TEST_F(Registration, RegisteringAgainIsHarmless)
-{
-    const ArtEntry& dialog = *std::find_if(Manifest().begin(), Manifest().end(),
-                                           [](const ArtEntry& e) { return e.name == "vorn_dialog"; });
-    const std::string before = MemoryBytes(MemoryFileName(dialog));
-    LogCapture log;
-    RegisterEverything();
-    RegisterEverything();
-    EXPECT_EQ(log.Text(), "");
-    EXPECT_EQ(MemoryBytes(MemoryFileName(dialog)), before);
-    const wxBitmap bitmap = wxXmlResource::Get()->LoadBitmap("vorn_dialog");
-    ASSERT_TRUE(bitmap.IsOk());
-    EXPECT_EQ(bitmap.GetSize(), wxSize(11, 61));
-    std::unique_ptr<wxDialog> about(wxXmlResource::Get()->LoadDialog(nullptr, "ID_AboutDlg"));
-    EXPECT_NE(about, nullptr);
-    EXPECT_EQ(log.Text(), "");
-}
-
 // Each picture lies in the memory file system under the resource compiler's name, in the stated format.
-TEST_F(Registration, MemoryFilesHoldTheStatedFormats)
+TEST_F(MemoryFiles, MemoryFilesHoldTheStatedFormats)
 {
     for (const ArtEntry& entry : Manifest())
     {
@@ -154,7 +64,7 @@ TEST_F(Registration, MemoryFilesHoldTheStatedFormats)
 }
 
 // The resource document of every set: the layout windows and tools rely on.
-TEST_F(Registration, ResourceDocumentsListTheirSetInOrder)
+TEST_F(MemoryFiles, ResourceDocumentsListTheirSetInOrder)
 {
     for (const std::string& set : ArtSets())
     {
@@ -179,46 +89,8 @@ TEST_F(Registration, ResourceDocumentsListTheirSetInOrder)
     }
 }
 
-TEST_F(Registration, AboutDialogHasItsLayout)
-{
-    std::unique_ptr<wxDialog> dialog(wxXmlResource::Get()->LoadDialog(nullptr, "ID_AboutDlg"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetTitle(), "About Vellumo");
-    auto* text = dynamic_cast<wxStaticText*>(dialog->FindWindow(XRCID("ID_About_StaticText")));
-    auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
-    ASSERT_NE(text, nullptr);
-    ASSERT_NE(ok, nullptr);
-
-    wxSizer* top = dialog->GetSizer();
-    ASSERT_NE(top, nullptr);
-    ASSERT_EQ(top->GetItemCount(), 2u);
-    EXPECT_EQ(static_cast<wxBoxSizer*>(top)->GetOrientation(), wxVERTICAL);
-    wxSizerItem* row = top->GetItem(size_t(0));
-    wxSizerItem* button = top->GetItem(size_t(1));
-    ASSERT_TRUE(row->IsSizer());
-    EXPECT_EQ(button->GetWindow(), ok);
-    for (wxSizerItem* item : {row, button})
-    {
-        EXPECT_EQ(item->GetBorder(), 5);
-        EXPECT_EQ(item->GetFlag() & wxALL, wxALL);
-        EXPECT_TRUE(item->GetFlag() & wxALIGN_CENTER_HORIZONTAL);
-    }
-    wxSizer* inner = row->GetSizer();
-    ASSERT_EQ(inner->GetItemCount(), 2u);
-    auto* logo = dynamic_cast<wxStaticBitmap*>(inner->GetItem(size_t(0))->GetWindow());
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(48, 27));
-    EXPECT_EQ(inner->GetItem(size_t(1))->GetWindow(), text);
-    for (size_t i = 0; i < 2; ++i)
-    {
-        EXPECT_EQ(inner->GetItem(i)->GetBorder(), 5);
-        EXPECT_EQ(inner->GetItem(i)->GetFlag() & wxALL, wxALL);
-        EXPECT_TRUE(inner->GetItem(i)->GetFlag() & wxALIGN_CENTER_VERTICAL);
-    }
-}
-
 // In a corner mask black marks what the splash cuts away, counted from the outer edge row by row.
-TEST_F(Registration, SplashCornerMasksCutTheStatedPixels)
+TEST_F(MemoryFiles, SplashCornerMasksCutTheStatedPixels)
 {
     const std::map<std::string, std::array<int, 10>> cuts = {
         {"splash_upper_left_corner", {6, 4, 3, 2, 1, 1, 0, 0, 0, 0}},
@@ -228,7 +100,7 @@ TEST_F(Registration, SplashCornerMasksCutTheStatedPixels)
     };
     for (const auto& [name, rows] : cuts)
     {
-        const wxImage mask = wxXmlResource::Get()->LoadBitmap(name).ConvertToImage();
+        const wxImage mask = MemoryImage(ManifestEntry(name));
         ASSERT_EQ(mask.GetSize(), wxSize(10, 10)) << name;
         const bool fromRight = name.find("right") != std::string::npos;
         for (int y = 0; y < 10; ++y)
@@ -242,7 +114,7 @@ TEST_F(Registration, SplashCornerMasksCutTheStatedPixels)
 }
 
 // A control's state pictures must tell its states apart at a glance.
-TEST_F(Registration, ButtonStatesDifferVisibly)
+TEST_F(MemoryFiles, ButtonStatesDifferVisibly)
 {
     std::map<std::string, const ArtEntry*> byName;
     for (const ArtEntry& entry : Manifest())

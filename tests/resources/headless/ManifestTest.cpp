@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ArtManifest.h"
+#include "resources/ResourceTestSupport.h"
 
 namespace
 {
@@ -20,21 +20,6 @@ std::string ErrorOf(const std::string& text)
         return e.what();
     }
     return "";
-}
-
-const std::vector<ArtEntry>& Manifest()
-{
-    static const std::vector<ArtEntry> entries = ReadArtManifest(VELLUMO_ART_MANIFEST, ArtSets());
-    return entries;
-}
-
-const ArtEntry& Entry(const std::string& name)
-{
-    const auto& entries = Manifest();
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const ArtEntry& e) { return e.name == name; });
-    if (it == entries.end())
-        throw std::runtime_error(name + " is not in the manifest");
-    return *it;
 }
 
 std::vector<std::string> NamesOf(const std::string& set)
@@ -132,10 +117,10 @@ TEST(ProgramManifest, SplashAndS60SetsInTheirRegistrationOrder)
     EXPECT_EQ(s60.front(), "qgn_graf_tab_active");
     EXPECT_EQ(s60[5], "qsn_bg_screen");
     EXPECT_EQ(s60.back(), "S60_2_6_qsn_fr_list");
-    EXPECT_EQ(Entry("qsn_bg_screen").format, "bmp");
-    EXPECT_EQ(Entry("qsn_bg_screen_idle").format, "bmp");
-    EXPECT_EQ(Entry("gui_splash_screen_color").format, "png-rgb");
-    EXPECT_EQ(Entry("Copy_stwater_480_800").format, "jpg");
+    EXPECT_EQ(ManifestEntry("qsn_bg_screen").format, "bmp");
+    EXPECT_EQ(ManifestEntry("qsn_bg_screen_idle").format, "bmp");
+    EXPECT_EQ(ManifestEntry("gui_splash_screen_color").format, "png-rgb");
+    EXPECT_EQ(ManifestEntry("Copy_stwater_480_800").format, "jpg");
 }
 
 TEST(ProgramManifest, StripsHoldSquareFrames)
@@ -144,11 +129,11 @@ TEST(ProgramManifest, StripsHoldSquareFrames)
                                                {"vorn_image_throbber", 31}};
     for (const auto& [name, frames] : strips)
     {
-        const ArtEntry& e = Entry(name);
+        const ArtEntry& e = ManifestEntry(name);
         EXPECT_EQ(e.frames, frames) << name;
         EXPECT_EQ(e.height, e.width * frames) << name;
     }
-    EXPECT_EQ(Entry("rss_viewer_slide").height / Entry("rss_viewer_slide").frames, 46);
+    EXPECT_EQ(ManifestEntry("rss_viewer_slide").height / ManifestEntry("rss_viewer_slide").frames, 46);
 }
 
 // Every nine-slice margin set the windows use on these skins leaves a middle band in both directions.
@@ -174,7 +159,7 @@ TEST(ProgramManifest, SkinsAreLargerThanTheirNineSliceMargins)
     };
     for (const auto& m : margins)
     {
-        const ArtEntry& e = Entry(m.name);
+        const ArtEntry& e = ManifestEntry(m.name);
         EXPECT_LT(m.left + m.right, e.width) << m.name;
         EXPECT_LT(m.top + m.bottom, e.height) << m.name;
     }
@@ -191,7 +176,7 @@ TEST(ProgramManifest, EveryButtonSkinHasItsThreeStates)
             std::find(buttonStyles.begin(), buttonStyles.end(), e.style) == buttonStyles.end())
             continue;
         const std::string base = e.name.substr(0, at);
-        EXPECT_NO_THROW(Entry(base + "_over")) << base;
-        EXPECT_NO_THROW(Entry(base + "_disabled")) << base;
+        EXPECT_NO_THROW(ManifestEntry(base + "_over")) << base;
+        EXPECT_NO_THROW(ManifestEntry(base + "_disabled")) << base;
     }
 }
