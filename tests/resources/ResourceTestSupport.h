@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,7 +26,8 @@ inline const std::vector<ArtEntry>& Manifest()
 inline const ArtEntry& ManifestEntry(const std::string& name)
 {
     const auto& entries = Manifest();
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const ArtEntry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const ArtEntry& e) { return e.name == name; });
     if (it == entries.end())
         throw std::runtime_error(name + " is not in the manifest");
     return *it;

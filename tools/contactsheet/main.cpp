@@ -26,7 +26,8 @@ void Checkerboard(wxDC& dc, const wxRect& area)
             const bool dark = ((x - area.x) / 8 + (y - area.y) / 8) % 2;
             dc.SetBrush(wxBrush(dark ? wxColour(204, 204, 204) : wxColour(244, 244, 244)));
             dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.DrawRectangle(x, y, std::min(8, area.GetRight() - x + 1), std::min(8, area.GetBottom() - y + 1));
+            dc.DrawRectangle(x, y, std::min(8, area.GetRight() - x + 1),
+                             std::min(8, area.GetBottom() - y + 1));
         }
 }
 
@@ -34,8 +35,10 @@ void Checkerboard(wxDC& dc, const wxRect& area)
 wxBitmap Thumbnail(const wxBitmap& bitmap)
 {
     wxImage image = bitmap.ConvertToImage();
-    const double fit = std::min(double(cellWidth - 8) / image.GetWidth(), double(thumbHeight) / image.GetHeight());
-    const double scale = std::max(image.GetWidth(), image.GetHeight()) <= 40 ? std::min(2.0, fit) : std::min(1.0, fit);
+    const double fit =
+        std::min(double(cellWidth - 8) / image.GetWidth(), double(thumbHeight) / image.GetHeight());
+    const double scale =
+        std::max(image.GetWidth(), image.GetHeight()) <= 40 ? std::min(2.0, fit) : std::min(1.0, fit);
     if (scale != 1.0)
         image.Rescale(std::max(1, int(image.GetWidth() * scale)), std::max(1, int(image.GetHeight() * scale)),
                       scale > 1 ? wxIMAGE_QUALITY_NORMAL : wxIMAGE_QUALITY_HIGH);
@@ -58,8 +61,9 @@ bool WritePage(const std::vector<const ArtEntry*>& page, const wxString& path)
         if (bitmap.IsOk())
         {
             const wxBitmap thumb = Thumbnail(bitmap);
-            const wxRect area(x + (cellWidth - thumb.GetWidth()) / 2, y + 4 + (thumbHeight - thumb.GetHeight()) / 2,
-                              thumb.GetWidth(), thumb.GetHeight());
+            const wxRect area(x + (cellWidth - thumb.GetWidth()) / 2,
+                              y + 4 + (thumbHeight - thumb.GetHeight()) / 2, thumb.GetWidth(),
+                              thumb.GetHeight());
             Checkerboard(dc, area);
             dc.DrawBitmap(thumb, area.GetTopLeft(), true);
         }

@@ -10,9 +10,11 @@ namespace
 // A picture's name becomes part of file names and C++ identifiers downstream.
 bool IsResourceName(const std::string& name)
 {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](unsigned char c) {
+                                            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                                   (c >= '0' && c <= '9') || c == '_';
+                                        });
 }
 
 bool ParsePositive(const std::string& text, int& value)
@@ -153,10 +155,12 @@ std::vector<ArtEntry> ReadArtManifest(const std::string& path, const std::vector
 
 const std::vector<std::string>& ArtSets()
 {
-    static const std::vector<std::string> sets = {
-        "Splash", "GUI",           "Tarvel",         "Ombris",         "Lunnor",
-        "Feldan", "Kestra",        "GuiImages",      "kv_v10_128x160", "GeneratedPreviews",
-        "VornGui", "S60_5th_360x640"};
+    static const std::vector<std::string> sets = {"Splash",         "GUI",
+                                                  "Tarvel",         "Ombris",
+                                                  "Lunnor",         "Feldan",
+                                                  "Kestra",         "GuiImages",
+                                                  "kv_v10_128x160", "GeneratedPreviews",
+                                                  "VornGui",        "S60_5th_360x640"};
     return sets;
 }
 

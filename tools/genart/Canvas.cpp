@@ -37,7 +37,8 @@ wxColour Named(const std::string& name)
 
 wxColour Mix(const wxColour& a, const wxColour& b, double t)
 {
-    const auto channel = [t](int x, int y) { return static_cast<unsigned char>(std::lround(x + (y - x) * t)); };
+    const auto channel = [t](int x, int y)
+    { return static_cast<unsigned char>(std::lround(x + (y - x) * t)); };
     return wxColour(channel(a.Red(), b.Red()), channel(a.Green(), b.Green()), channel(a.Blue(), b.Blue()),
                     channel(a.Alpha(), b.Alpha()));
 }
@@ -88,8 +89,7 @@ ArtState StateFromName(const std::string& name)
     return ArtState::Normal;
 }
 
-Canvas::Canvas(int width, int height, bool alpha, const wxColour& background)
-    : m_width(width), m_height(height), m_image(width, height, false)
+Canvas::Canvas(int width, int height, bool alpha, const wxColour& background) : m_image(width, height, false)
 {
     if (alpha)
     {
@@ -147,7 +147,8 @@ void Canvas::FillRect(double x, double y, double w, double h, const wxColour& co
     m_gc->DrawRectangle(x, y, w, h);
 }
 
-void Canvas::VerticalGradient(double x, double y, double w, double h, const wxColour& top, const wxColour& bottom)
+void Canvas::VerticalGradient(double x, double y, double w, double h, const wxColour& top,
+                              const wxColour& bottom)
 {
     m_gc->SetPen(wxNullGraphicsPen);
     m_gc->SetBrush(m_gc->CreateLinearGradientBrush(0, y, 0, y + h, top, bottom));

@@ -43,8 +43,6 @@ public:
     Canvas(int width, int height, bool alpha, const wxColour& background = *wxWHITE);
     ~Canvas();
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
     wxGraphicsContext& Gc() { return *m_gc; }
 
     // Ends drawing with the context and returns the picture; pixel work continues on it afterwards.
@@ -52,18 +50,18 @@ public:
 
     // Shapes, filled with a vertical gradient and stroked with a pen of the given width when the
     // border colour is valid (wxNullColour for none).
-    void RoundRect(double x, double y, double w, double h, double r, const wxColour& top, const wxColour& bottom,
-                   const wxColour& border = wxNullColour, double penWidth = 1.0);
+    void RoundRect(double x, double y, double w, double h, double r, const wxColour& top,
+                   const wxColour& bottom, const wxColour& border = wxNullColour, double penWidth = 1.0);
     void Circle(double cx, double cy, double r, const wxColour& top, const wxColour& bottom,
                 const wxColour& border = wxNullColour, double penWidth = 1.0);
     void FillRect(double x, double y, double w, double h, const wxColour& colour);
-    void VerticalGradient(double x, double y, double w, double h, const wxColour& top, const wxColour& bottom);
-    void HorizontalGradient(double x, double y, double w, double h, const wxColour& left, const wxColour& right);
+    void VerticalGradient(double x, double y, double w, double h, const wxColour& top,
+                          const wxColour& bottom);
+    void HorizontalGradient(double x, double y, double w, double h, const wxColour& left,
+                            const wxColour& right);
     void Line(double x1, double y1, double x2, double y2, const wxColour& colour, double width = 1.0);
 
 private:
-    int m_width;
-    int m_height;
     wxImage m_image;
     std::unique_ptr<wxGraphicsContext> m_gc;
 };

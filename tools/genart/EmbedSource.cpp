@@ -21,7 +21,8 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 std::string TableRow(const std::string& line)
 {
     const std::string rest = line.substr(std::string(addFileCall).size());
-    const auto quoted = [&](size_t from, size_t& end) {
+    const auto quoted = [&](size_t from, size_t& end)
+    {
         const auto open = rest.find("wxT(\"", from);
         if (open == std::string::npos)
             throw EmbedSourceError("unexpected registration: " + line);
@@ -101,8 +102,9 @@ std::string BytesToStringLiteral(const std::string& bytes, size_t width)
         }
         else
         {
-            const char escape[5] = {'\\', static_cast<char>('0' + (c >> 6)), static_cast<char>('0' + ((c >> 3) & 7)),
-                                     static_cast<char>('0' + (c & 7)), '\0'};
+            const char escape[5] = {'\\', static_cast<char>('0' + (c >> 6)),
+                                    static_cast<char>('0' + ((c >> 3) & 7)), static_cast<char>('0' + (c & 7)),
+                                    '\0'};
             out += escape;
             lineLength += 4;
         }
@@ -120,7 +122,8 @@ std::string RewriteEmbedSource(const std::string& generated)
     bool included = false;
     std::vector<std::string> table;
     bool tableDone = false;
-    const auto flushTable = [&] {
+    const auto flushTable = [&]
+    {
         out << "    static const EmbeddedFile files[] = {\n";
         for (const std::string& row : table)
             out << "        " << row << ",\n";

@@ -8,7 +8,8 @@ Tone ControlTone(const std::string& name, ArtState state, bool selectedWhenDisab
     static const std::map<std::string, Tone> tones = {
         {"dark", {wxColour(112, 146, 155), wxColour(68, 99, 108), wxColour(48, 74, 82), *wxWHITE}},
         {"green", {wxColour(130, 197, 60), wxColour(74, 148, 20), wxColour(56, 114, 18), *wxWHITE}},
-        {"light", {wxColour(255, 255, 255), wxColour(224, 232, 234), wxColour(146, 169, 175), wxColour(56, 80, 88)}},
+        {"light",
+         {wxColour(255, 255, 255), wxColour(224, 232, 234), wxColour(146, 169, 175), wxColour(56, 80, 88)}},
         {"red", {wxColour(238, 106, 92), wxColour(192, 54, 42), wxColour(150, 40, 32), *wxWHITE}},
     };
     const auto it = tones.find(name);
@@ -57,7 +58,8 @@ wxColour ParamColour(const ArtEntry& entry, const std::string& key, const std::s
 
 wxImage DrawArt(const ArtEntry& entry)
 {
-    static const StyleTable styles = [] {
+    static const StyleTable styles = []
+    {
         StyleTable table;
         AddControlStyles(table);
         AddSurfaceStyles(table);

@@ -118,7 +118,8 @@ wxImage Glyph(const ArtEntry& e, ArtState state)
         return c.TakeImage();
     }
     const double s = std::min(e.width, e.height) - 2 * pad;
-    DrawGlyph(c.Gc(), e.Param("glyph"), (e.width - s) / 2, (e.height - s) / 2, s, colour, state != ArtState::Disabled);
+    DrawGlyph(c.Gc(), e.Param("glyph"), (e.width - s) / 2, (e.height - s) / 2, s, colour,
+              state != ArtState::Disabled);
     return c.TakeImage();
 }
 
@@ -226,7 +227,8 @@ wxImage SwatchFrame(const ArtEntry& e, ArtState state)
     gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(border, 1.0)));
     gc.DrawPath(frame, wxODDEVEN_RULE);
     if (state == ArtState::Disabled)
-        c.RoundRect(4, 4, s - 8, s - 8, 2, WithAlpha(wxColour(235, 238, 239), 170), WithAlpha(wxColour(235, 238, 239), 170));
+        c.RoundRect(4, 4, s - 8, s - 8, 2, WithAlpha(wxColour(235, 238, 239), 170),
+                    WithAlpha(wxColour(235, 238, 239), 170));
     else
         c.RoundRect(4, 4, s - 8, (s - 8) / 2, 2, WithAlpha(*wxWHITE, 70), WithAlpha(*wxWHITE, 10));
     return c.TakeImage();
@@ -241,7 +243,8 @@ wxImage HoverFrame(const ArtEntry& e, ArtState)
     wxGraphicsPath ring = gc.CreatePath();
     ring.AddRoundedRectangle(1, 1, e.width - 2, e.height - 2, 4);
     gc.SetBrush(wxNullGraphicsBrush);
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(black ? WithAlpha(wxColour(24, 30, 32), 200) : WithAlpha(Named("green"), 220), 2.0)));
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(
+        black ? WithAlpha(wxColour(24, 30, 32), 200) : WithAlpha(Named("green"), 220), 2.0)));
     gc.StrokePath(ring);
     return c.TakeImage();
 }
@@ -315,7 +318,8 @@ wxImage Pager(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     const int alpha = state == ArtState::Over ? 210 : 150;
-    c.RoundRect(1, 1, e.width - 2, e.height - 2, 6, WithAlpha(Named("teallight"), alpha), WithAlpha(Named("teal"), alpha));
+    c.RoundRect(1, 1, e.width - 2, e.height - 2, 6, WithAlpha(Named("teallight"), alpha),
+                WithAlpha(Named("teal"), alpha));
     const double s = e.width - 6;
     DrawGlyph(c.Gc(), e.Param("glyph"), 3, (e.height - s) / 2, s, *wxWHITE);
     return c.TakeImage();
@@ -325,7 +329,8 @@ wxImage Pager(const ArtEntry& e, ArtState state)
 wxImage Search(const ArtEntry& e, ArtState)
 {
     Canvas c = MakeCanvas(e);
-    c.RoundRect(0, 0, e.width + 6, e.height, e.height / 2.0, *wxWHITE, wxColour(246, 249, 249), Named("teallight"));
+    c.RoundRect(0, 0, e.width + 6, e.height, e.height / 2.0, *wxWHITE, wxColour(246, 249, 249),
+                Named("teallight"));
     DrawGlyph(c.Gc(), "magnifier", 4, (e.height - 12) / 2.0, 12, Named("teal"));
     return c.TakeImage();
 }
@@ -345,7 +350,8 @@ wxImage TabEdge(const ArtEntry& e, ArtState)
         const double x0 = left ? 0 : w, edge = left ? w * 0.55 : w * 0.45;
         light.MoveToPoint(x0, 0);
         light.AddLineToPoint(edge, 0);
-        light.AddCurveToPoint(left ? edge + 6 : edge - 6, h * 0.4, left ? edge + 2 : edge - 2, h, left ? w : 0, h);
+        light.AddCurveToPoint(left ? edge + 6 : edge - 6, h * 0.4, left ? edge + 2 : edge - 2, h,
+                              left ? w : 0, h);
         light.AddLineToPoint(x0, h);
         light.CloseSubpath();
         gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("tealdark"), 1.0)));

@@ -49,7 +49,9 @@ wxImage Splash(const ArtEntry& e, ArtState)
     {
         double y0, y1, alpha;
         wxColour colour;
-    } waves[] = {{30, 150, 255, Named("teal")}, {70, 190, 200, wxColour(123, 156, 165)}, {120, 230, 190, Named("green")}};
+    } waves[] = {{30, 150, 255, Named("teal")},
+                 {70, 190, 200, wxColour(123, 156, 165)},
+                 {120, 230, 190, Named("green")}};
     for (const auto& wave : waves)
     {
         wxGraphicsPath p = gc.CreatePath();
@@ -58,8 +60,9 @@ wxImage Splash(const ArtEntry& e, ArtState)
         p.AddLineToPoint(w, h);
         p.CloseSubpath();
         gc.SetPen(wxNullGraphicsPen);
-        gc.SetBrush(gc.CreateLinearGradientBrush(w * 0.5, 0, w, 0, WithAlpha(wave.colour, 0),
-                                                 WithAlpha(wave.colour, static_cast<int>(wave.alpha * 0.55))));
+        gc.SetBrush(
+            gc.CreateLinearGradientBrush(w * 0.5, 0, w, 0, WithAlpha(wave.colour, 0),
+                                         WithAlpha(wave.colour, static_cast<int>(wave.alpha * 0.55))));
         gc.FillPath(p);
     }
     c.VerticalGradient(0, 0, w, 12, wxColour(111, 147, 156), Named("teal"));
@@ -113,12 +116,14 @@ wxImage Brand(const ArtEntry& e, ArtState state)
     };
     const double h = e.height, r = h / 2 - 3;
     c.Circle(r + 4, h / 2 + 1, r, WithAlpha(*wxBLACK, 40), WithAlpha(*wxBLACK, 40));
-    c.Circle(r + 3, h / 2, r, tint(wxColour(118, 151, 160)), tint(Named("tealdark")), tint(Named("tealdark")));
+    c.Circle(r + 3, h / 2, r, tint(wxColour(118, 151, 160)), tint(Named("tealdark")),
+             tint(Named("tealdark")));
     wxGraphicsPath wave = gc.CreatePath();
     wave.MoveToPoint(6, h / 2 + 3);
     wave.AddCurveToPoint(r, h / 2 - 8, r + 6, h / 2 + 10, 2 * r, h / 2 - 3);
     gc.SetBrush(wxNullGraphicsBrush);
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(faded ? WithAlpha(*wxWHITE, 200) : *wxWHITE, 3.0).Cap(wxCAP_ROUND)));
+    gc.SetPen(
+        gc.CreatePen(wxGraphicsPenInfo(faded ? WithAlpha(*wxWHITE, 200) : *wxWHITE, 3.0).Cap(wxCAP_ROUND)));
     gc.StrokePath(wave);
     wxGraphicsPath swoosh = gc.CreatePath();
     swoosh.MoveToPoint(2 * r + 14, h * 0.62);
@@ -176,7 +181,8 @@ wxImage Scene(const ArtEntry& e, ArtState)
         gc.SetBrush(gc.CreateBrush(wxBrush(wxColour(110, 142, 150))));
         gc.FillPath(hills);
         c.VerticalGradient(0, horizon, w, h - horizon, wxColour(126, 160, 168), Named("tealdark"));
-        c.VerticalGradient(w * 0.6, horizon, w * 0.16, h * 0.3, WithAlpha(*wxWHITE, 90), WithAlpha(*wxWHITE, 0));
+        c.VerticalGradient(w * 0.6, horizon, w * 0.16, h * 0.3, WithAlpha(*wxWHITE, 90),
+                           WithAlpha(*wxWHITE, 0));
         for (int i = 0; i < 22; ++i)
         {
             const double y = horizon + 6 + i * i * 0.55;
@@ -202,7 +208,8 @@ void PhoneShape(Canvas& c, double x, double y, double w, double h)
     c.RoundRect(x + 2, y + 3, w, h, w * 0.16, WithAlpha(*wxBLACK, 40), WithAlpha(*wxBLACK, 40));
     c.RoundRect(x, y, w, h, w * 0.16, wxColour(92, 106, 112), Named("ink"), wxColour(30, 40, 44), 1.5);
     c.RoundRect(x + w * 0.1, y + h * 0.14, w * 0.8, h * 0.62, 2, wxColour(160, 196, 205), Named("teal"));
-    c.RoundRect(x + w * 0.38, y + h * 0.83, w * 0.24, h * 0.06, 2, wxColour(150, 160, 164), wxColour(120, 130, 134));
+    c.RoundRect(x + w * 0.38, y + h * 0.83, w * 0.24, h * 0.06, 2, wxColour(150, 160, 164),
+                wxColour(120, 130, 134));
 }
 
 wxImage Illustration(const ArtEntry& e, ArtState)
@@ -233,7 +240,8 @@ wxImage Illustration(const ArtEntry& e, ArtState)
         gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("ink"), 4.0).Cap(wxCAP_ROUND)));
         gc.StrokePath(cable);
         c.RoundRect(w / 2 - 12, 194, 24, 22, 3, wxColour(110, 122, 128), Named("ink"));
-        c.RoundRect(w / 2 - 9, 214, 18, 16, 1, wxColour(214, 220, 222), wxColour(176, 184, 187), wxColour(120, 128, 131));
+        c.RoundRect(w / 2 - 9, 214, 18, 16, 1, wxColour(214, 220, 222), wxColour(176, 184, 187),
+                    wxColour(120, 128, 131));
         c.FillRect(w / 2 - 5, 219, 3, 3, wxColour(100, 108, 112));
         c.FillRect(w / 2 + 2, 219, 3, 3, wxColour(100, 108, 112));
     }
@@ -314,7 +322,8 @@ wxImage FileIcon(const ArtEntry& e, ArtState)
         folder.AddLineToPoint(15.5, 13.5);
         folder.AddLineToPoint(0.5, 13.5);
         folder.CloseSubpath();
-        gc.SetBrush(gc.CreateLinearGradientBrush(0, 2, 0, 14, wxColour(252, 210, 120), wxColour(230, 160, 50)));
+        gc.SetBrush(
+            gc.CreateLinearGradientBrush(0, 2, 0, 14, wxColour(252, 210, 120), wxColour(230, 160, 50)));
         gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(wxColour(176, 116, 26), 1.0)));
         gc.DrawPath(folder);
         c.Line(1, 6.5, 15, 6.5, WithAlpha(*wxWHITE, 150));
@@ -323,8 +332,8 @@ wxImage FileIcon(const ArtEntry& e, ArtState)
         return c.TakeImage();
     }
     static const std::map<std::string, wxColour> bands = {
-        {"bmp", wxColour(62, 128, 204)}, {"gif", wxColour(142, 82, 188)}, {"jpg", wxColour(232, 128, 40)},
-        {"png", wxColour(40, 160, 120)}, {"svg", wxColour(222, 176, 30)}, {"swf", wxColour(204, 60, 50)},
+        {"bmp", wxColour(62, 128, 204)},     {"gif", wxColour(142, 82, 188)}, {"jpg", wxColour(232, 128, 40)},
+        {"png", wxColour(40, 160, 120)},     {"svg", wxColour(222, 176, 30)}, {"swf", wxColour(204, 60, 50)},
         {"unknown", wxColour(150, 158, 162)}};
     const auto band = bands.find(kind);
     if (band == bands.end())
@@ -369,7 +378,8 @@ wxImage Strip(const ArtEntry& e, ArtState)
                 const double strength = std::max(0.0, 1 - behind / 9);
                 const wxColour dot = Mix(wxColour(196, 210, 214), Named("teal"), strength);
                 const double rr = fw * 0.36;
-                c.Circle(cx + rr * std::cos(angle), cy + rr * std::sin(angle), fw * 0.065 + strength * fw * 0.015, dot, dot);
+                c.Circle(cx + rr * std::cos(angle), cy + rr * std::sin(angle),
+                         fw * 0.065 + strength * fw * 0.015, dot, dot);
             }
         }
         else if (kind == "throbber" || kind == "progress")
@@ -426,15 +436,18 @@ wxImage S60(const ArtEntry& e, ArtState)
     {
         const bool control = part == "control";
         const int alpha = part == "status_idle" ? 150 : 230;
-        c.VerticalGradient(0, 0, w, h, WithAlpha(control ? wxColour(62, 92, 101) : wxColour(104, 138, 147), alpha),
+        c.VerticalGradient(0, 0, w, h,
+                           WithAlpha(control ? wxColour(62, 92, 101) : wxColour(104, 138, 147), alpha),
                            WithAlpha(control ? wxColour(30, 48, 54) : wxColour(58, 88, 97), alpha));
         c.Line(0, control ? 0.5 : h - 0.5, w, control ? 0.5 : h - 0.5, WithAlpha(Named("green"), 200), 1.0);
     }
     else if (part == "scroll_bg" || part == "scroll_handle")
     {
         const bool handle = part == "scroll_handle";
-        const wxColour left = handle ? (pressed ? Named("green") : wxColour(122, 156, 165)) : WithAlpha(Named("mist"), 200);
-        const wxColour right = handle ? (pressed ? Named("greendark") : Named("teal")) : WithAlpha(wxColour(200, 212, 215), 200);
+        const wxColour left =
+            handle ? (pressed ? Named("green") : wxColour(122, 156, 165)) : WithAlpha(Named("mist"), 200);
+        const wxColour right =
+            handle ? (pressed ? Named("greendark") : Named("teal")) : WithAlpha(wxColour(200, 212, 215), 200);
         const double top = piece.rfind("top", 0) == 0 ? 4 : -20;
         const double bottom = piece.rfind("bottom", 0) == 0 ? h - 4 : h + 20;
         wxGraphicsContext& gc = c.Gc();
@@ -457,12 +470,14 @@ wxImage S60(const ArtEntry& e, ArtState)
     else if (part == "grid" || part == "grid_alt")
     {
         const wxColour edge = part == "grid" ? Named("green") : Named("teal");
-        c.RoundRect(1, 1, w - 2, h - 2, 8, WithAlpha(Lighter(edge, 0.6), 90), WithAlpha(Lighter(edge, 0.4), 90), edge, 2.5);
+        c.RoundRect(1, 1, w - 2, h - 2, 8, WithAlpha(Lighter(edge, 0.6), 90),
+                    WithAlpha(Lighter(edge, 0.4), 90), edge, 2.5);
     }
     else if (part == "frame" || part == "side" || part == "popup" || part == "list")
     {
         c.RoundRect(2, 3, w - 3, h - 3, 9, WithAlpha(*wxBLACK, 40), WithAlpha(*wxBLACK, 40));
-        c.RoundRect(0, 0, w - 2, h - 2, 9, WithAlpha(*wxWHITE, 240), WithAlpha(Named("mist"), 235), Named("teal"), 1.5);
+        c.RoundRect(0, 0, w - 2, h - 2, 9, WithAlpha(*wxWHITE, 240), WithAlpha(Named("mist"), 235),
+                    Named("teal"), 1.5);
     }
     else
         throw std::invalid_argument("unknown S60 part '" + part + "'");

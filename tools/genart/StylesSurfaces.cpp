@@ -59,7 +59,8 @@ wxImage Panel(const ArtEntry& e, ArtState)
 wxImage Gradient(const ArtEntry& e, ArtState)
 {
     Canvas c = MakeCanvas(e);
-    c.VerticalGradient(0, 0, e.width, e.height, ParamColour(e, "from", "teal"), ParamColour(e, "to", "white"));
+    c.VerticalGradient(0, 0, e.width, e.height, ParamColour(e, "from", "teal"),
+                       ParamColour(e, "to", "white"));
     return c.TakeImage();
 }
 
@@ -67,7 +68,8 @@ wxImage Gradient(const ArtEntry& e, ArtState)
 wxImage Bar(const ArtEntry& e, ArtState)
 {
     Canvas c = MakeCanvas(e);
-    c.VerticalGradient(0, 0, e.width, e.height, ParamColour(e, "from", "white"), ParamColour(e, "to", "mist"));
+    c.VerticalGradient(0, 0, e.width, e.height, ParamColour(e, "from", "white"),
+                       ParamColour(e, "to", "mist"));
     c.Line(0, 0.5, e.width, 0.5, WithAlpha(*wxWHITE, 70));
     if (!e.Param("line").empty())
         c.Line(0, e.height - 0.5, e.width, e.height - 0.5, ParamColour(e, "line", "tealdark"));
@@ -200,8 +202,12 @@ wxImage Frame(const ArtEntry& e, ArtState state)
     gc.DrawRectangle(fw - 0.5, fw - 0.5, inner + 1, inner + 1);
     const wxImage frame = c.TakeImage();
     const std::string piece = e.Param("piece");
-    const int x = piece.find("left") != std::string::npos ? 0 : piece.find("right") != std::string::npos ? whole - fw : fw;
-    const int y = piece.find("upper") != std::string::npos ? 0 : piece.find("lower") != std::string::npos ? whole - fw : fw;
+    const int x = piece.find("left") != std::string::npos    ? 0
+                  : piece.find("right") != std::string::npos ? whole - fw
+                                                             : fw;
+    const int y = piece.find("upper") != std::string::npos   ? 0
+                  : piece.find("lower") != std::string::npos ? whole - fw
+                                                             : fw;
     return frame.GetSubImage(wxRect(x, y, e.width, e.height));
 }
 
@@ -230,7 +236,8 @@ wxImage Callout(const ArtEntry& e, ArtState)
     Canvas c = MakeCanvas(e);
     const double w = e.width, boxBottom = e.height - 14;
     wxGraphicsContext& gc = c.Gc();
-    const auto shape = [&](double dx, double dy) {
+    const auto shape = [&](double dx, double dy)
+    {
         wxGraphicsPath p = gc.CreatePath();
         p.AddRoundedRectangle(3 + dx, 2 + dy, w - 6, boxBottom - 2, 6);
         p.MoveToPoint(18 + dx, boxBottom - 0.5 + dy);
@@ -287,7 +294,8 @@ wxImage Banner(const ArtEntry& e, ArtState)
         wave.CloseSubpath();
         const wxColour colour = i == 1 ? Named("green") : Named("teal");
         gc.SetPen(wxNullGraphicsPen);
-        gc.SetBrush(gc.CreateLinearGradientBrush(0, 0, art, 0, WithAlpha(colour, 60 - i * 12), WithAlpha(colour, 0)));
+        gc.SetBrush(
+            gc.CreateLinearGradientBrush(0, 0, art, 0, WithAlpha(colour, 60 - i * 12), WithAlpha(colour, 0)));
         gc.FillPath(wave);
     }
     c.Gc().SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("teallight"), 1.0)));
@@ -324,7 +332,8 @@ wxImage Glass(const ArtEntry& e, ArtState)
 {
     Canvas c = MakeCanvas(e);
     const double w = e.width, h = e.height;
-    c.RoundRect(0, 0, w, h, 14, WithAlpha(*wxWHITE, 235), WithAlpha(wxColour(226, 234, 236), 220), Named("teallight"));
+    c.RoundRect(0, 0, w, h, 14, WithAlpha(*wxWHITE, 235), WithAlpha(wxColour(226, 234, 236), 220),
+                Named("teallight"));
     c.RoundRect(1.5, 1.5, w - 3, h / 3, 13, WithAlpha(*wxWHITE, 160), WithAlpha(*wxWHITE, 0));
     const double d = e.IntParam("wheel", 228);
     const double cx = e.IntParam("wheel_x", 7) + d / 2, cy = e.IntParam("wheel_y", 48) + d / 2;
@@ -341,7 +350,8 @@ wxImage Ring(const ArtEntry& e, ArtState)
     const std::string tone = e.Param("tone", "white");
     const double r = e.width / 2.0;
     wxGraphicsContext& gc = c.Gc();
-    const auto ring = [&](double radius, const wxColour& colour, double width) {
+    const auto ring = [&](double radius, const wxColour& colour, double width)
+    {
         wxGraphicsPath p = gc.CreatePath();
         p.AddCircle(r, r, radius);
         gc.SetBrush(wxNullGraphicsBrush);

@@ -2,8 +2,8 @@
 //
 //   genart draw MANIFEST OUTDIR [--xrc SET=FILE]...
 //       draws every picture of the manifest into OUTDIR/Resources/<Set>/<name>.<ext> and writes one resource
-//       document per set, OUTDIR/Resources/Generated/<Set>.xrc; a set given with --xrc takes that hand-written
-//       document instead.
+//       document per set, OUTDIR/Resources/Generated/<Set>.xrc; a set given with --xrc takes that
+//       hand-written document instead.
 //   genart embed GENERATED.cpp OUT.cpp
 //       rewrites a source that the toolkit's resource compiler made (see EmbedSource.h).
 //

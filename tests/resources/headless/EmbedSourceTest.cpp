@@ -17,7 +17,8 @@ std::string DecodeLiterals(const std::string& source)
             inside = !inside;
         else if (inside && c == '\\')
         {
-            bytes += static_cast<char>((source[i + 1] - '0') * 64 + (source[i + 2] - '0') * 8 + (source[i + 3] - '0'));
+            bytes += static_cast<char>((source[i + 1] - '0') * 64 + (source[i + 2] - '0') * 8 +
+                                       (source[i + 3] - '0'));
             i += 3;
         }
         else if (inside)
@@ -86,7 +87,8 @@ TEST(EmbedSource, EveryByteValueSurvivesTheStringLiteral)
     std::string bytes;
     for (int i = 0; i < 256; ++i)
         bytes += static_cast<char>(i);
-    bytes += "?\?=\\\"\0011\x7f" "9";
+    bytes += "?\?=\\\"\0011\x7f"
+             "9";
     const std::string literal = BytesToStringLiteral(bytes, 40);
     EXPECT_EQ(DecodeLiterals(literal), bytes);
     EXPECT_EQ(literal.find("??"), std::string::npos) << "no trigraph may form";
@@ -101,15 +103,17 @@ TEST(EmbedSource, RewritesArraysAndRegistrationsKeepingNamesAndOrder)
     EXPECT_NE(out.find("static const size_t xml_res_size_0 = 5;"), std::string::npos);
     EXPECT_NE(out.find("static const char xml_res_file_0[] =\n\"\\211PNG\\077\";"), std::string::npos) << out;
     EXPECT_NE(out.find("static const char xml_res_file_1[] =\n\"<\\077>\";"), std::string::npos) << out;
-    const auto png = out.find("{\"XRC_resource/Foo.cpp$.._.._Resources_Foo_a.png\", xml_res_file_0, xml_res_size_0, "
-                              "\"image/png\"},");
+    const auto png =
+        out.find("{\"XRC_resource/Foo.cpp$.._.._Resources_Foo_a.png\", xml_res_file_0, xml_res_size_0, "
+                 "\"image/png\"},");
     const auto xrc = out.find("{\"XRC_resource/Foo.cpp$.._Resources_Generated_Foo.xrc\", xml_res_file_1, "
                               "xml_res_size_1, \"text/xml\"},");
     ASSERT_NE(png, std::string::npos) << out;
     ASSERT_NE(xrc, std::string::npos);
     EXPECT_LT(png, xrc);
     const auto add = out.find("AddEmbeddedFiles(files, sizeof files / sizeof files[0]);");
-    const auto load = out.find("LoadEmbeddedXrc(wxT(\"memory:XRC_resource/Foo.cpp$.._Resources_Generated_Foo.xrc\"));");
+    const auto load =
+        out.find("LoadEmbeddedXrc(wxT(\"memory:XRC_resource/Foo.cpp$.._Resources_Generated_Foo.xrc\"));");
     ASSERT_NE(add, std::string::npos);
     ASSERT_NE(load, std::string::npos);
     EXPECT_LT(add, load);
@@ -124,8 +128,10 @@ TEST(EmbedSource, RefusesOutputOfAnotherShape)
 {
     const std::string cases[] = {
         Replace(compilerOutput, "#include <wx/xrc/xh_all.h>", ""),
-        Replace(compilerOutput, "    XRC_ADD_FILE(wxT(\"XRC_resource/Foo.cpp$.._.._Resources_Foo_a.png\"), xml_res_file_0, "
-                                "xml_res_size_0, wxT(\"image/png\"));\n", ""),
+        Replace(compilerOutput,
+                "    XRC_ADD_FILE(wxT(\"XRC_resource/Foo.cpp$.._.._Resources_Foo_a.png\"), xml_res_file_0, "
+                "xml_res_size_0, wxT(\"image/png\"));\n",
+                ""),
         Replace(compilerOutput, "    wxXmlResource::Get()->Load(", "    Other("),
         Replace(compilerOutput, "71,63};", "71,63,"),
         Replace(compilerOutput, "71,63};", "71,256};"),

@@ -34,9 +34,10 @@ std::vector<std::string> NamesOf(const std::string& set)
 
 TEST(ArtManifest, ReadsFieldsAndParameters)
 {
-    const auto entries = ParseArtManifest("# comment\n\nGuiImages\ta_b\tpng\t30x29\t1\tbutton\ttone=dark glyph=play\r\n"
-                                          "VornGui\tstrip\tpng\t51x1581\t31\tstrip\n",
-                                          "m.tsv", sets);
+    const auto entries =
+        ParseArtManifest("# comment\n\nGuiImages\ta_b\tpng\t30x29\t1\tbutton\ttone=dark glyph=play\r\n"
+                         "VornGui\tstrip\tpng\t51x1581\t31\tstrip\n",
+                         "m.tsv", sets);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].set, "GuiImages");
     EXPECT_EQ(entries[0].width, 30);
@@ -91,7 +92,8 @@ TEST(ArtManifest, MemoryNamesFollowTheResourceCompilersScheme)
     entry.set = "Splash";
     entry.name = "gui_splash_screen_color";
     entry.format = "png-rgb";
-    EXPECT_EQ(MemoryFileName(entry), "XRC_resource/Splash$.._.._Resources_Splash_gui_splash_screen_color.png");
+    EXPECT_EQ(MemoryFileName(entry),
+              "XRC_resource/Splash$.._.._Resources_Splash_gui_splash_screen_color.png");
     EXPECT_EQ(MemoryXrcName("Splash"), "XRC_resource/Splash$.._Resources_Generated_Splash.xrc");
 }
 
@@ -125,8 +127,8 @@ TEST(ProgramManifest, SplashAndS60SetsInTheirRegistrationOrder)
 
 TEST(ProgramManifest, StripsHoldSquareFrames)
 {
-    const std::map<std::string, int> strips = {{"vorn_progress_wheel", 31}, {"vorn_image_progress", 17},
-                                               {"vorn_image_throbber", 31}};
+    const std::map<std::string, int> strips = {
+        {"vorn_progress_wheel", 31}, {"vorn_image_progress", 17}, {"vorn_image_throbber", 31}};
     for (const auto& [name, frames] : strips)
     {
         const ArtEntry& e = ManifestEntry(name);
@@ -144,18 +146,29 @@ TEST(ProgramManifest, SkinsAreLargerThanTheirNineSliceMargins)
         const char* name;
         int left, top, right, bottom;
     } margins[] = {
-        {"gui_tab_button_normal", 4, 0, 4, 0},      {"gui_caption_panel", 92, 0, 54, 41},
-        {"gui_buttonpanel_background", 1, 0, 4, 44}, {"gui_dialog_button_normal", 6, 0, 13, 22},
-        {"gui_dialog_button_over", 6, 6, 6, 6},      {"gui_editor_list_background", 1, 1, 3, 147},
-        {"gui_control_button_normal", 6, 2, 62, 24}, {"gui_control_button_disabled", 6, 2, 62, 24},
-        {"gui_hints_panel", 11, 0, 11, 11},         {"gui_select_normal", 4, 4, 28, 4},
+        {"gui_tab_button_normal", 4, 0, 4, 0},
+        {"gui_caption_panel", 92, 0, 54, 41},
+        {"gui_buttonpanel_background", 1, 0, 4, 44},
+        {"gui_dialog_button_normal", 6, 0, 13, 22},
+        {"gui_dialog_button_over", 6, 6, 6, 6},
+        {"gui_editor_list_background", 1, 1, 3, 147},
+        {"gui_control_button_normal", 6, 2, 62, 24},
+        {"gui_control_button_disabled", 6, 2, 62, 24},
+        {"gui_hints_panel", 11, 0, 11, 11},
+        {"gui_select_normal", 4, 4, 28, 4},
         {"gui_toolbar_phone_selection_background_normal", 4, 4, 28, 4},
-        {"gui_button_tab_normal", 3, 3, 3, 0},      {"gui_list_bg", 1, 1, 1, 1},
-        {"gui_panel_background", 1, 0, 1, 2},       {"gui_main_panel", 2, 0, 2, 0},
-        {"gui_scroll_slider_normal", 1, 3, 1, 3},   {"cs_item_background_light_transparent", 2, 2, 2, 2},
-        {"gui_menu_separator", 2, 3, 2, 0},         {"gui_bottom_panel_strip", 3, 0, 3, 0},
-        {"gui_red_close_button_normal", 0, 16, 16, 0}, {"gui_color_browse_button_normal", 0, 18, 17, 0},
-        {"cs_button_import_ase_normal", 11, 11, 11, 11}, {"gui_dialog_background", 12, 42, 12, 12},
+        {"gui_button_tab_normal", 3, 3, 3, 0},
+        {"gui_list_bg", 1, 1, 1, 1},
+        {"gui_panel_background", 1, 0, 1, 2},
+        {"gui_main_panel", 2, 0, 2, 0},
+        {"gui_scroll_slider_normal", 1, 3, 1, 3},
+        {"cs_item_background_light_transparent", 2, 2, 2, 2},
+        {"gui_menu_separator", 2, 3, 2, 0},
+        {"gui_bottom_panel_strip", 3, 0, 3, 0},
+        {"gui_red_close_button_normal", 0, 16, 16, 0},
+        {"gui_color_browse_button_normal", 0, 18, 17, 0},
+        {"cs_button_import_ase_normal", 11, 11, 11, 11},
+        {"gui_dialog_background", 12, 42, 12, 12},
     };
     for (const auto& m : margins)
     {
@@ -167,8 +180,9 @@ TEST(ProgramManifest, SkinsAreLargerThanTheirNineSliceMargins)
 
 TEST(ProgramManifest, EveryButtonSkinHasItsThreeStates)
 {
-    const std::vector<std::string> buttonStyles = {"button", "select", "check", "radio", "tab", "linkbutton",
-                                                   "swatchframe", "brand", "row", "highlight"};
+    const std::vector<std::string> buttonStyles = {"button", "select",     "check",       "radio",
+                                                   "tab",    "linkbutton", "swatchframe", "brand",
+                                                   "row",    "highlight"};
     for (const ArtEntry& e : Manifest())
     {
         const auto at = e.name.rfind("_normal");

@@ -71,7 +71,8 @@ TEST_F(MemoryFiles, ResourceDocumentsListTheirSetInOrder)
         const std::string text = MemoryBytes(MemoryXrcName(set));
         ASSERT_FALSE(text.empty()) << set;
         // A set without pictures has an empty root element.
-        EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\"", 0), 0u)
+        EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\"", 0),
+                  0u)
             << set;
         EXPECT_EQ(text.find('\r'), std::string::npos) << set;
         wxMemoryInputStream in(text.data(), text.size());
@@ -107,7 +108,8 @@ TEST_F(MemoryFiles, SplashCornerMasksCutTheStatedPixels)
             for (int x = 0; x < 10; ++x)
             {
                 const int fromEdge = fromRight ? 9 - x : x;
-                const bool black = mask.GetRed(x, y) == 0 && mask.GetGreen(x, y) == 0 && mask.GetBlue(x, y) == 0;
+                const bool black =
+                    mask.GetRed(x, y) == 0 && mask.GetGreen(x, y) == 0 && mask.GetBlue(x, y) == 0;
                 EXPECT_EQ(black, fromEdge < rows[y]) << name << " at " << x << "," << y;
             }
     }
@@ -119,12 +121,14 @@ TEST_F(MemoryFiles, ButtonStatesDifferVisibly)
     std::map<std::string, const ArtEntry*> byName;
     for (const ArtEntry& entry : Manifest())
         byName[entry.name] = &entry;
-    const auto difference = [](const wxImage& a, const wxImage& b) {
+    const auto difference = [](const wxImage& a, const wxImage& b)
+    {
         double sum = 0;
         const int pixels = a.GetWidth() * a.GetHeight();
         for (int i = 0; i < pixels; ++i)
         {
-            const int alphaA = a.HasAlpha() ? a.GetAlpha()[i] : 255, alphaB = b.HasAlpha() ? b.GetAlpha()[i] : 255;
+            const int alphaA = a.HasAlpha() ? a.GetAlpha()[i] : 255,
+                      alphaB = b.HasAlpha() ? b.GetAlpha()[i] : 255;
             for (int c = 0; c < 3; ++c)
                 sum += std::abs(a.GetData()[i * 3 + c] * alphaA - b.GetData()[i * 3 + c] * alphaB) / 255.0;
             sum += std::abs(alphaA - alphaB);
