@@ -260,6 +260,47 @@ wxImage Callout(const ArtEntry& e, ArtState)
     return c.TakeImage();
 }
 
+// Pieces of the hover pop-up's frame. The pop-up paints black around a grey (100) border 9 pixels wide and a
+// light (247) inside, then makes exact black transparent and exact grey translucent; the pieces use only
+// those three colours, without smoothing, so they join that pass. Corners are 18 x 18; an arrow is
+// 44 x 40 and reaches from the pop-up's light inside (its last 10 columns) out to its tip.
+wxImage Popup(const ArtEntry& e, ArtState)
+{
+    const std::string piece = e.Param("piece");
+    wxImage image(e.width, e.height);
+    const auto put = [&](int x, int y, int v) { image.SetRGB(x, y, v, v, v); };
+    if (piece == "arrow_left" || piece == "arrow_right")
+    {
+        const double tipY = e.height / 2.0, baseX = 34, slope = (e.height / 2.0 - 1) / (baseX - 1);
+        for (int y = 0; y < e.height; ++y)
+            for (int ix = 0; ix < e.width; ++ix)
+            {
+                const int x = piece == "arrow_left" ? ix : e.width - 1 - ix;
+                const double px = x + 0.5, py = y + 0.5;
+                const double halfHeight = (px - 1) * slope;
+                // Distance from the wedge's slanted edges, measured across them.
+                const double inside = (halfHeight - std::abs(py - tipY)) / std::sqrt(1 + slope * slope);
+                int value = x >= 25 ? 100 : 0;
+                if (x >= baseX)
+                    value = 247;
+                else if (px > 1 && inside >= 0)
+                    value = inside < 9 ? 100 : 247;
+                put(ix, y, value);
+            }
+        return image;
+    }
+    if (piece.size() != 2 || (piece[0] != 'u' && piece[0] != 'l') || (piece[1] != 'l' && piece[1] != 'r'))
+        throw std::invalid_argument("unknown pop-up piece '" + piece + "'");
+    const double cx = piece[1] == 'l' ? e.width : 0, cy = piece[0] == 'u' ? e.height : 0;
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x)
+        {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            put(x, y, d > e.width ? 0 : d > e.width - 9 ? 100 : 247);
+        }
+    return image;
+}
+
 // A shape mask: white inside a rounded rectangle, black outside.
 wxImage Mask(const ArtEntry& e, ArtState)
 {
@@ -384,6 +425,7 @@ void AddSurfaceStyles(StyleTable& table)
     table["frame"] = Frame;
     table["curve"] = Curve;
     table["callout"] = Callout;
+    table["popup"] = Popup;
     table["mask"] = Mask;
     table["transparent"] = Transparent;
     table["banner"] = Banner;

@@ -155,3 +155,32 @@ TEST_F(MemoryFiles, ButtonStatesDifferVisibly)
     }
     EXPECT_GT(families, 50);
 }
+
+// The hover pop-up turns exact black transparent and exact grey 100 translucent, so its frame pieces may
+// hold no other colours than those and its light inside; a smoothed edge would leave a dark fringe.
+TEST_F(MemoryFiles, PopUpPiecesUseOnlyThePopUpsThreeColours)
+{
+    for (const char* name :
+         {"gui_popup_upper_left_round", "gui_popup_upper_right_round", "gui_popup_lower_left_round",
+          "gui_popup_lower_right_round", "gui_popup_arrow_left", "gui_popup_arrow_right"})
+    {
+        const wxImage piece = MemoryImage(ManifestEntry(name));
+        ASSERT_TRUE(piece.IsOk()) << name;
+        std::map<int, int> counts;
+        for (int y = 0; y < piece.GetHeight(); ++y)
+            for (int x = 0; x < piece.GetWidth(); ++x)
+            {
+                const int r = piece.GetRed(x, y);
+                EXPECT_TRUE(r == piece.GetGreen(x, y) && r == piece.GetBlue(x, y)) << name;
+                ++counts[r];
+            }
+        EXPECT_EQ(counts.size(), 3u) << name;
+        EXPECT_GT(counts[0], 0) << name;
+        EXPECT_GT(counts[100], 0) << name;
+        EXPECT_GT(counts[247], 0) << name;
+    }
+    // An arrow's last ten columns continue the pop-up's light inside.
+    const wxImage left = MemoryImage(ManifestEntry("gui_popup_arrow_left"));
+    for (int y = 0; y < left.GetHeight(); ++y)
+        EXPECT_EQ(left.GetRed(left.GetWidth() - 1, y), 247);
+}
