@@ -1,0 +1,338 @@
+// Consistency checks of the phone database; each fault names the file and row.
+#include "PhoneData.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+const std::set<std::string> g_formats = {"thm", "utz", "hme", "tsk", "cab", "tdf"};
+const std::set<std::string> g_criteria = {"image_size_less_than_176x176", "image_size_larger_than_or_equal_to_176x176",
+                                          "do_not_draw_swf_files"};
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void CheckText(const Database& db, int id, const Loc& loc, const char* what)
+{
+    const auto it = db.texts.find(id);
+    if (id != 0 && (it == db.texts.end() || it->second.empty()))
+        throw DataError(loc, std::string(what) + " uses text id " + std::to_string(id) + ", which has no text");
+}
+
+void CheckNames(const Database& db)
+{
+    for (size_t i = 0; i < db.models.size(); ++i)
+    {
+        const Model& m = db.models[i];
+        if (m.name.empty() || m.name.size() > 31)
+            throw DataError(m.loc, "model name must have 1 to 31 bytes");
+        for (unsigned char c : m.name)
+            if (c < 0x20 || c > 0x7e)
+                throw DataError(m.loc, "model name '" + m.name + "' is not printable ASCII");
+        if (m.name.find('/') != std::string::npos || m.name.find("..") != std::string::npos)
+            throw DataError(m.loc, "model name '" + m.name + "' holds '/' or '..'");
+        // The first model whose name contains a file's tag wins, so no name may contain a later one.
+        for (size_t j = i + 1; j < db.models.size(); ++j)
+            if (Lower(m.name).find(Lower(db.models[j].name)) != std::string::npos)
+                throw DataError(m.loc, "model name '" + m.name + "' contains the later name '" + db.models[j].name + "' of " +
+                                           db.models[j].loc.str());
+    }
+}
+
+// The tags a conflict tag may name in one family, and those a base tag may name.
+std::set<std::string> ContrastTags(const Family& f, bool base)
+{
+    std::set<std::string> out;
+    for (const Record* r : f.props)
+    {
+        const int k = r->kind;
+        if ((base ? (k == 3 || k == 6 || k == 8) : (k == 2 || k == 6 || k == 8)))
+            out.insert(r->Word("tag"));
+        if (k == 7 || k == 9 || (base && k == 4))
+        {
+            out.insert(r->Word("tagA"));
+            out.insert(r->Word("tagB"));
+        }
+    }
+    return out;
+}
+
+bool Holds(const Family& f, const Record* r) { return std::find(f.props.begin(), f.props.end(), r) != f.props.end(); }
+
+void CheckRecordLinks(const Family& f, const Model& user)
+{
+    const auto contrast = ContrastTags(f, false);
+    const auto base = ContrastTags(f, true);
+    std::set<std::pair<std::string, std::string>> patches, texts;
+    std::set<std::string> wallpapers, bitmaps;
+    for (const Record* r : f.props)
+    {
+        if (r->kind == 16 || r->kind == 30)
+            patches.insert({r->Word("tag"), r->Word("skin")});
+        if (r->kind == 20)
+            texts.insert({r->Word("tag"), r->Word("skin")});
+        if (r->kind == 26)
+            wallpapers.insert(r->Word("tag"));
+        if (r->kind == 15)
+            bitmaps.insert(r->Word("bitmap"));
+    }
+    static const std::map<int, std::vector<const char*>> conflictWords = {
+        {2, {"con1", "con2"}}, {6, {"con"}}, {7, {"conA", "conB"}}, {8, {"con1", "con2"}}, {9, {"conA", "conB", "conA2", "conB2"}}};
+    const std::string where = " in family " + f.name + " of model " + std::to_string(user.index);
+    for (const Record* r : f.props)
+    {
+        const auto cw = conflictWords.find(r->kind);
+        if (cw != conflictWords.end())
+            for (const char* w : cw->second)
+            {
+                const std::string tag = r->Word(w);
+                if (!tag.empty() && !contrast.count(tag))
+                    throw DataError(r->loc, std::string("[conflict] conflict tag ") + w + "=" + tag + " finds no colour" + where);
+            }
+        if (r->kind == 2 && !r->Word("base").empty() && !base.count(r->Word("base")))
+            throw DataError(r->loc, "[dep] base tag " + r->Word("base") + " finds no colour" + where);
+        for (const auto& ref : r->refs)
+            if (ref.second && !Holds(f, ref.second))
+                throw DataError(r->loc, "word '" + ref.first + "' names a property that is not" + where);
+        if (r->kind == 12 && !wallpapers.count(r->Word("original")))
+            throw DataError(r->loc, "copied wallpaper " + r->Word("original") + " is not" + where);
+        if (r->kind == 17 && !patches.count({r->Word("otag"), r->Word("oskin")}))
+            throw DataError(r->loc, "copied patch " + r->Word("oskin") + "/" + r->Word("otag") + " is not" + where);
+        if (r->kind == 21 && !texts.count({r->Word("otag"), r->Word("oskin")}))
+            throw DataError(r->loc, "copied skin text " + r->Word("oskin") + "/" + r->Word("otag") + " is not" + where);
+        if (r->kind == 14)
+        {
+            int members = 0;
+            for (const char* w : {"m1", "m2", "m3", "m4", "m5"})
+                if (!r->Word(w).empty())
+                {
+                    ++members;
+                    if (!bitmaps.count(r->Word(w)))
+                        throw DataError(r->loc, "member bitmap " + r->Word(w) + " is not" + where);
+                }
+            if (members != std::stoi(r->Word("count")))
+                throw DataError(r->loc, "member count differs from the named members");
+        }
+    }
+}
+
+void CheckPools(const Database& db)
+{
+    std::map<std::pair<int, int>, std::set<std::string>> used;
+    for (const auto& r : db.records)
+        for (const auto& def : RecordFields(r->kind))
+        {
+            if (def.type != FieldType::Text)
+                continue;
+            const auto pool = db.pools.find({r->kind, def.word});
+            const std::string value = r->Word(def.name);
+            if (pool == db.pools.end() || value.empty())
+                continue;
+            if (std::find(pool->second.begin(), pool->second.end(), value) == pool->second.end())
+                throw DataError(r->loc, "'" + value + "' is not among the identifiers of kind " + std::to_string(r->kind) +
+                                            " word " + std::to_string(def.word));
+            used[{r->kind, def.word}].insert(value);
+        }
+    for (const auto& pool : db.pools)
+        for (const auto& value : pool.second)
+            if (!used[pool.first].count(value) && !db.pendingPoolValues.count({pool.first, value}))
+                throw DataError(db.poolLocs.at(pool.first), "identifier '" + value + "' of kind " + std::to_string(pool.first.first) +
+                                                                " word " + std::to_string(pool.first.second) + " is used by no record");
+}
+
+int CountPreviewScreens(const ScreenArray& a)
+{
+    int n = 0;
+    for (const auto& s : a.screens)
+        n += static_cast<int>(s.entries.size());
+    return n;
+}
+
+void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
+{
+    if (a.family != user.family)
+        throw DataError(a.loc, "array " + a.name + " is for family " + a.family + " but model " + std::to_string(user.index) +
+                                   " (" + user.loc.str() + ") has family " + user.family);
+    const Family& f = db.families.at(a.family);
+    const int n = static_cast<int>(f.props.size());
+    const auto clips = [&](const std::string& sheet) { return db.clips.find(sheet); };
+    for (const auto& s : a.screens)
+    {
+        CheckText(db, s.textId, s.loc, "screen");
+        if (s.textId == 0)
+            throw DataError(s.loc, "a screen needs a text id: 0 ends the array");
+        for (int slot : s.slots)
+            if (slot < 0 || slot >= n)
+                throw DataError(s.loc, "screen slot " + std::to_string(slot) + " is not a property of family " + a.family);
+        for (const auto& e : s.entries)
+        {
+            CheckText(db, e.textId, e.loc, "preview entry");
+            for (const auto& item : e.items)
+            {
+                if (item.source >= n)
+                    throw DataError(item.loc, "item source " + std::to_string(item.source) + " is not a property of family " + a.family);
+                if (item.source < 0 && item.kind != 4 && item.kind != 5 && item.kind != 6 && item.kind != 23)
+                    throw DataError(item.loc, "preview item of kind " + std::to_string(item.kind) + " needs a source property");
+                const auto crit = item.words.find("criterion");
+                if (crit != item.words.end() && !g_criteria.count(crit->second))
+                    throw DataError(item.loc, "unknown draw criterion list " + crit->second);
+                const auto masks = clips(user.masks), images = clips(user.images);
+                if (masks != db.clips.end() && images != db.clips.end() && !masks->second.count(item.clip) &&
+                    !images->second.count(item.clip))
+                    throw DataError(item.loc, "clip " + item.clip + " is in neither sheet of model " + std::to_string(user.index));
+            }
+        }
+    }
+}
+
+void CheckCounts(const Database& db)
+{
+    const Counts& c = db.counts;
+    auto expect = [](long got, long want, const Loc& loc, const std::string& what) {
+        if (got != want)
+            throw DataError(loc, what + ": " + std::to_string(got) + " where " + std::to_string(want) + " are required");
+    };
+    expect(static_cast<long>(db.models.size()), c.totals.at("models"), c.loc, "model records");
+    expect(static_cast<long>(db.families.size()), c.totals.at("families"), c.loc, "property families");
+    expect(static_cast<long>(db.records.size()), c.totals.at("records"), c.loc, "distinct property records");
+    std::map<int, int> kinds;
+    for (const auto& r : db.records)
+        ++kinds[r->kind];
+    for (const auto& k : c.kinds)
+        expect(kinds[k.first], k.second, c.loc, "distinct records of kind " + std::to_string(k.first));
+    for (const auto& k : kinds)
+        expect(k.second, c.kinds.count(k.first) ? c.kinds.at(k.first) : 0, c.loc, "distinct records of kind " + std::to_string(k.first));
+    for (const auto& fc : c.families)
+    {
+        const Family& f = db.families.at(fc.first);
+        expect(static_cast<long>(f.props.size()), fc.second.props, f.loc, "properties of " + f.name);
+        std::map<int, int> fk;
+        for (const Record* r : f.props)
+            ++fk[r->kind];
+        if (fk != fc.second.kinds)
+            for (const auto& k : fc.second.kinds)
+                expect(fk[k.first], k.second, f.loc, "records of kind " + std::to_string(k.first) + " in " + f.name);
+        expect(fk.size(), fc.second.kinds.size(), f.loc, "kinds in " + f.name);
+    }
+    std::set<std::string> editor, preview, seenFamily;
+    for (const auto& m : db.models)
+    {
+        editor.insert(m.screens);
+        if (m.previews != "-")
+            preview.insert(m.previews);
+        if (seenFamily.insert(m.family).second)
+            expect(static_cast<long>(db.arrays.at(m.screens).screens.size()), c.families.at(m.family).screens, m.loc,
+                   "editor screens of the first model of " + m.family);
+    }
+    expect(static_cast<long>(editor.size()), c.totals.at("screenarrays"), c.loc, "editor screen arrays");
+    expect(static_cast<long>(preview.size()), c.totals.at("previewarrays"), c.loc, "preview screen arrays");
+    for (const auto& sc : c.screens)
+    {
+        const ScreenArray& a = db.arrays.at(sc.first);
+        expect(static_cast<long>(a.screens.size()), static_cast<long>(sc.second.size()), a.loc, "screens of " + a.name);
+        for (size_t i = 0; i < sc.second.size(); ++i)
+        {
+            expect(a.screens[i].textId, sc.second[i].first, a.screens[i].loc, "text id of screen " + std::to_string(i));
+            expect(static_cast<long>(a.screens[i].slots.size()), sc.second[i].second, a.screens[i].loc, "properties of the screen");
+        }
+    }
+    // Preview shapes always; item counts once an array has all its items.
+    bool allItems = true;
+    std::map<int, int> itemKinds;
+    long items = 0;
+    for (const auto& pc : c.previews)
+    {
+        const ScreenArray& a = db.arrays.at(pc.first);
+        expect(CountPreviewScreens(a), pc.second.first, a.loc, "preview screens of " + a.name);
+        long n = 0;
+        bool complete = true;
+        for (const auto& s : a.screens)
+            for (const auto& e : s.entries)
+            {
+                complete = complete && !e.items.empty();
+                n += static_cast<long>(e.items.size());
+            }
+        if (complete)
+            expect(n, pc.second.second, a.loc, "preview items of " + a.name);
+    }
+    for (const auto& a : db.arrays)
+        for (const auto& s : a.second.screens)
+            for (const auto& e : s.entries)
+            {
+                allItems = allItems && !e.items.empty();
+                for (const auto& item : e.items)
+                {
+                    ++items;
+                    ++itemKinds[item.kind];
+                }
+            }
+    if (allItems)
+    {
+        expect(items, c.totals.at("items"), c.loc, "preview items");
+        for (const auto& k : c.itemKinds)
+            expect(itemKinds[k.first], k.second, c.loc, "preview items of kind " + std::to_string(k.first));
+    }
+    for (const auto& g : c.groupMembers)
+        expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc, "members of " + g.first);
+}
+} // namespace
+
+void CheckDatabase(const Database& db)
+{
+    CheckNames(db);
+    for (const auto& r : db.records)
+    {
+        CheckText(db, r->nameId, r->loc, "display name");
+        for (const auto& def : RecordFields(r->kind))
+            if (def.type == FieldType::TextId)
+                CheckText(db, std::stoi(r->Word(def.name)), r->loc, def.name);
+    }
+    for (const auto& m : db.models)
+    {
+        if (m.index != static_cast<int>(&m - &db.models[0]))
+            throw DataError(m.loc, "model index out of sequence");
+        if (!g_formats.count(m.format))
+            throw DataError(m.loc, "unknown theme format '" + m.format + "'");
+        if (!db.families.count(m.family))
+            throw DataError(m.loc, "unknown family " + m.family);
+        if ((m.mbm != "-" && !db.filters.count(m.mbm)) || (m.sound != "-" && !db.filters.count(m.sound)))
+            throw DataError(m.loc, "unknown filter list");
+        if (m.icons != "-" && !db.icons.count(m.icons))
+            throw DataError(m.loc, "unknown icon geometry " + m.icons);
+        if (m.propGroups != "-" && !db.groups.count(m.propGroups))
+            throw DataError(m.loc, "unknown property group " + m.propGroups);
+        const Family& f = db.families.at(m.family);
+        if (m.mainImage >= static_cast<int>(f.props.size()) ||
+            (m.mainImage >= 0 && !std::set<int>{11, 25, 26, 31}.count(f.props[m.mainImage]->kind)))
+            throw DataError(m.loc, "main image is not an image property of " + m.family);
+        CheckRecordLinks(f, m);
+        CheckArray(db, db.arrays.at(m.screens), m);
+        const ScreenArray& previews = db.arrays.at(m.previews == "-" ? m.screens : m.previews);
+        if (m.previews != "-")
+            CheckArray(db, previews, m);
+        for (int panel : m.panels)
+        {
+            bool found = false;
+            for (const auto& s : previews.screens)
+                for (const auto& e : s.entries)
+                    found = found || (e.textId ? e.textId : s.textId) == panel;
+            if (!found)
+                throw DataError(m.loc, "panel preview " + std::to_string(panel) + " is no preview screen of the model");
+        }
+        if (m.propGroups != "-")
+        {
+            const PropertyGroup& g = db.groups.at(m.propGroups);
+            if (g.family != m.family)
+                throw DataError(g.loc, "group " + g.id + " is for family " + g.family + ", model " + std::to_string(m.index) + " has " + m.family);
+            for (int i : g.members)
+                if (i < 0 || i >= static_cast<int>(f.props.size()))
+                    throw DataError(g.loc, "group member " + std::to_string(i) + " is not a property of " + g.family);
+        }
+    }
+    CheckPools(db);
+    CheckCounts(db);
+}
