@@ -196,27 +196,29 @@ void CheckCounts(const Database& db)
         if (got != want)
             throw DataError(loc, what + ": " + std::to_string(got) + " where " + std::to_string(want) + " are required");
     };
-    expect(static_cast<long>(db.models.size()), c.totals.at("models"), c.loc, "model records");
-    expect(static_cast<long>(db.families.size()), c.totals.at("families"), c.loc, "property families");
-    expect(static_cast<long>(db.records.size()), c.totals.at("records"), c.loc, "distinct property records");
+    auto row = [&](const std::string& key) { return c.rows.count(key) ? c.rows.at(key) : c.loc; };
+    expect(static_cast<long>(db.models.size()), c.totals.at("models"), row("models"), "model records");
+    expect(static_cast<long>(db.families.size()), c.totals.at("families"), row("families"), "property families");
+    expect(static_cast<long>(db.records.size()), c.totals.at("records"), row("records"), "distinct property records");
     std::map<int, int> kinds;
     for (const auto& r : db.records)
         ++kinds[r->kind];
     for (const auto& k : c.kinds)
-        expect(kinds[k.first], k.second, c.loc, "distinct records of kind " + std::to_string(k.first));
+        expect(kinds[k.first], k.second, row("kinds"), "distinct records of kind " + std::to_string(k.first));
     for (const auto& k : kinds)
-        expect(k.second, c.kinds.count(k.first) ? c.kinds.at(k.first) : 0, c.loc, "distinct records of kind " + std::to_string(k.first));
+        expect(k.second, c.kinds.count(k.first) ? c.kinds.at(k.first) : 0, row("kinds"), "distinct records of kind " + std::to_string(k.first));
     for (const auto& fc : c.families)
     {
         const Family& f = db.families.at(fc.first);
-        expect(static_cast<long>(f.props.size()), fc.second.props, f.loc, "properties of " + f.name);
+        const Loc& loc = fc.second.loc;
+        expect(static_cast<long>(f.props.size()), fc.second.props, loc, "properties of " + f.name);
         std::map<int, int> fk;
         for (const Record* r : f.props)
             ++fk[r->kind];
         if (fk != fc.second.kinds)
             for (const auto& k : fc.second.kinds)
-                expect(fk[k.first], k.second, f.loc, "records of kind " + std::to_string(k.first) + " in " + f.name);
-        expect(fk.size(), fc.second.kinds.size(), f.loc, "kinds in " + f.name);
+                expect(fk[k.first], k.second, loc, "records of kind " + std::to_string(k.first) + " in " + f.name);
+        expect(static_cast<long>(fk.size()), static_cast<long>(fc.second.kinds.size()), loc, "kinds in " + f.name);
     }
     std::set<std::string> editor, preview, seenFamily;
     for (const auto& m : db.models)
@@ -228,12 +230,12 @@ void CheckCounts(const Database& db)
             expect(static_cast<long>(db.arrays.at(m.screens).screens.size()), c.families.at(m.family).screens, m.loc,
                    "editor screens of the first model of " + m.family);
     }
-    expect(static_cast<long>(editor.size()), c.totals.at("screenarrays"), c.loc, "editor screen arrays");
-    expect(static_cast<long>(preview.size()), c.totals.at("previewarrays"), c.loc, "preview screen arrays");
+    expect(static_cast<long>(editor.size()), c.totals.at("screenarrays"), row("screenarrays"), "editor screen arrays");
+    expect(static_cast<long>(preview.size()), c.totals.at("previewarrays"), row("previewarrays"), "preview screen arrays");
     for (const auto& sc : c.screens)
     {
         const ScreenArray& a = db.arrays.at(sc.first);
-        expect(static_cast<long>(a.screens.size()), static_cast<long>(sc.second.size()), a.loc, "screens of " + a.name);
+        expect(static_cast<long>(a.screens.size()), static_cast<long>(sc.second.size()), row("screens " + sc.first), "screens of " + a.name);
         for (size_t i = 0; i < sc.second.size(); ++i)
         {
             expect(a.screens[i].textId, sc.second[i].first, a.screens[i].loc, "text id of screen " + std::to_string(i));
@@ -247,7 +249,7 @@ void CheckCounts(const Database& db)
     for (const auto& pc : c.previews)
     {
         const ScreenArray& a = db.arrays.at(pc.first);
-        expect(CountPreviewScreens(a), pc.second.first, a.loc, "preview screens of " + a.name);
+        expect(CountPreviewScreens(a), pc.second.first, row("previews " + pc.first), "preview screens of " + a.name);
         long n = 0;
         bool complete = true;
         for (const auto& s : a.screens)
@@ -257,7 +259,7 @@ void CheckCounts(const Database& db)
                 n += static_cast<long>(e.items.size());
             }
         if (complete)
-            expect(n, pc.second.second, a.loc, "preview items of " + a.name);
+            expect(n, pc.second.second, row("previews " + pc.first), "preview items of " + a.name);
     }
     for (const auto& a : db.arrays)
         for (const auto& s : a.second.screens)
@@ -272,9 +274,18 @@ void CheckCounts(const Database& db)
             }
     if (allItems)
     {
-        expect(items, c.totals.at("items"), c.loc, "preview items");
+        long lists = 0, entries = 0;
+        for (const auto& a : db.arrays)
+            for (const auto& s : a.second.screens)
+            {
+                lists += s.entries.empty() ? 0 : 1;
+                entries += static_cast<long>(s.entries.size());
+            }
+        expect(lists, c.totals.at("previewlists"), row("previewlists"), "preview lists");
+        expect(entries, c.totals.at("itemarrays"), row("itemarrays"), "preview item arrays");
+        expect(items, c.totals.at("items"), row("items"), "preview items");
         for (const auto& k : c.itemKinds)
-            expect(itemKinds[k.first], k.second, c.loc, "preview items of kind " + std::to_string(k.first));
+            expect(itemKinds[k.first], k.second, row("itemkinds"), "preview items of kind " + std::to_string(k.first));
     }
     for (const auto& g : c.groupMembers)
         expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc, "members of " + g.first);

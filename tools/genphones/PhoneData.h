@@ -134,6 +134,7 @@ struct Counts
     std::map<std::string, long> totals;
     std::map<int, int> kinds, itemKinds;
     std::map<std::string, int> groupMembers;
+    std::map<std::string, Loc> rows; // where each total and list was given
     Loc loc;
 };
 

@@ -302,6 +302,7 @@ void ReadCounts(Database& db, const std::string& dir)
     };
     ForEachRow(counts.loc.file, [&](const std::vector<std::string>& c, const Loc& loc) {
         NeedCells(c, 3, loc);
+        counts.rows[c[0] == "total" ? c[1] : c[0] + " " + c[1]] = loc;
         if (c[0] == "family")
         {
             NeedCells(c, 5, loc);
