@@ -63,6 +63,8 @@ TEST(PhoneDatabaseGenerator, RefusesBrokenRowsAndNamesThem)
         {"families/F1.tsv", "con1=Text con2=Prompt", "con1=Text con2=Prompter", "[conflict]"},
         {"counts.tsv", "family\tF1\t37\t7\t1:5 3:6 ", "family\tF1\t37\t7\t1:5 3:7 ", "records of kind 3 in F1: 6 where 7"},
         {"families/F1.tsv", "15\t3\t69\t", "15\t3\t2000\t", "text id 2000"},
+        {"families/F1.tsv", "tag=Cursor color", "tag= color", "word 'tag' may not be empty"},
+        {"families/F1.tsv", "tag=Popup_Cursor color", "tag=Cursor color", "'colour Cursor' is also the name"},
         {"families/F1.tsv", "15\t3\t69\ttag=Cursor color=0xff000000", "15\t3\t69\ttag=Cursor", "missing word 'color'"},
         {"families/F1.tsv", "15\t3\t69\t", "15\t@F2:0\t\t", "not defined before this family"},
         {"screens/S1.tsv", "25 26 5", "25 26 50", "screen slot 50"},

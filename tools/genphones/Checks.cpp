@@ -80,6 +80,42 @@ void CheckRecordLinks(const Family& f, const Model& user)
         if (r->kind == 15)
             bitmaps.insert(r->Word("bitmap"));
     }
+    // One name, one property: two records under one tag would be written to the same place of a theme file.
+    std::map<std::string, const Record*> names;
+    auto claim = [&](const std::string& name, const Record* r) {
+        const auto it = names.emplace(name, r);
+        if (!it.second && it.first->second != r)
+            throw DataError(r->loc, "'" + name + "' is also the name of the record of " + it.first->second->loc.str() +
+                                        " in family " + f.name);
+    };
+    for (const Record* r : f.props)
+    {
+        const int k = r->kind;
+        if (k == 2 || k == 3 || k == 6 || k == 8 || k == 28)
+            claim("colour " + r->Word("tag"), r);
+        if (k == 4 || k == 7 || k == 9)
+        {
+            claim("colour " + r->Word("tagA"), r);
+            claim("colour " + r->Word("tagB"), r);
+        }
+        if (k == 22)
+        {
+            claim("colour " + r->Word("tag"), r);
+            claim("colour " + r->Word("slave"), r);
+        }
+        if (k == 16 || k == 17 || k == 30)
+            claim("patch " + r->Word("skin") + "/" + r->Word("tag"), r);
+        if (k == 20 || k == 21)
+            claim("skin text " + r->Word("skin") + "/" + r->Word("tag"), r);
+        if (k == 10)
+            claim("icon " + r->Word("tag") + "/" + r->Word("icon"), r);
+        if (k == 1 || k == 5 || k == 11 || k == 12 || k == 23 || k == 24 || k == 26 || k == 31)
+            claim("kind " + std::to_string(k) + " " + r->Word("tag"), r);
+        if (k == 14 || k == 19)
+            claim("file " + r->Word("file"), r);
+        if (k == 15)
+            claim("bitmap " + r->Word("bitmap"), r);
+    }
     static const std::map<int, std::vector<const char*>> conflictWords = {
         {2, {"con1", "con2"}}, {6, {"con"}}, {7, {"conA", "conB"}}, {8, {"con1", "con2"}}, {9, {"conA", "conB", "conA2", "conB2"}}};
     const std::string where = " in family " + f.name + " of model " + std::to_string(user.index);
@@ -139,7 +175,7 @@ void CheckPools(const Database& db)
         }
     for (const auto& pool : db.pools)
         for (const auto& value : pool.second)
-            if (!used[pool.first].count(value) && !db.pendingPoolValues.count({pool.first, value}))
+            if (!used[pool.first].count(value))
                 throw DataError(db.poolLocs.at(pool.first), "identifier '" + value + "' of kind " + std::to_string(pool.first.first) +
                                                                 " word " + std::to_string(pool.first.second) + " is used by no record");
 }
@@ -290,6 +326,20 @@ void CheckCounts(const Database& db)
     for (const auto& g : c.groupMembers)
         expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc, "members of " + g.first);
 }
+
+// Words that name the property itself (its tag, skin, file) may not be empty; conflict and base tags may.
+void CheckIdentifiers(const Record& r)
+{
+    static const std::set<std::string> names = {"tag",  "tagA", "tagB",   "skin",     "file",     "bitmap", "icon",
+                                                "otag", "oskin", "slave", "original", "skinitem", "m1"};
+    for (const auto& def : RecordFields(r.kind))
+        if (def.type == FieldType::Text && names.count(def.name) && r.Word(def.name).empty())
+            throw DataError(r.loc, std::string("word '") + def.name + "' may not be empty");
+    if ((r.kind == 4 || r.kind == 7 || r.kind == 9) && r.Word("tagA") == r.Word("tagB"))
+        throw DataError(r.loc, "colours A and B of a pair need tags of their own");
+    if (r.kind == 22 && !r.refs.at("master"))
+        throw DataError(r.loc, "a slave colour needs its master");
+}
 } // namespace
 
 void CheckDatabase(const Database& db)
@@ -297,6 +347,7 @@ void CheckDatabase(const Database& db)
     CheckNames(db);
     for (const auto& r : db.records)
     {
+        CheckIdentifiers(*r);
         CheckText(db, r->nameId, r->loc, "display name");
         for (const auto& def : RecordFields(r->kind))
             if (def.type == FieldType::TextId)

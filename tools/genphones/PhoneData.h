@@ -143,7 +143,6 @@ struct Database
     std::map<int, std::string> texts;
     std::map<std::pair<int, int>, std::vector<std::string>> pools;
     std::map<std::pair<int, int>, Loc> poolLocs;
-    std::set<std::pair<std::pair<int, int>, std::string>> pendingPoolValues; // not yet required to be used
     std::vector<std::unique_ptr<Record>> records;
     std::map<std::string, Family> families;
     std::map<std::string, ScreenArray> arrays;

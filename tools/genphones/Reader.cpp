@@ -363,8 +363,6 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
         const std::pair<int, int> key(static_cast<int>(ParseNumber(c[0], loc, "kind")),
                                       static_cast<int>(ParseNumber(c[1], loc, "word")));
         db.pools[key].push_back(c[2]);
-        if (c.size() > 3 && c[3].rfind("pending", 0) == 0)
-            db.pendingPoolValues.insert({key, c[2]});
         db.poolLocs.emplace(key, loc);
     });
     ForEachRow(dir + "/filters.tsv", [&](const std::vector<std::string>& c, const Loc& loc) {
