@@ -6,9 +6,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(DrawCriterionSize, wxObject);
 wxIMPLEMENT_DYNAMIC_CLASS(DrawCriterionFileType, wxObject);
 
 DrawCriterion image_size_less_than_176x176[2] = {
-    DrawCriterion(DRAW_CRITERION_SMALLER, new DrawCriterionSize(176, 176)), DrawCriterion(DRAW_CRITERION_END)};
+    DrawCriterion(DRAW_CRITERION_SMALLER, new DrawCriterionSize(176, 176)),
+    DrawCriterion(DRAW_CRITERION_END)};
 DrawCriterion image_size_larger_than_or_equal_to_176x176[2] = {
-    DrawCriterion(DRAW_CRITERION_AT_LEAST, new DrawCriterionSize(176, 176)), DrawCriterion(DRAW_CRITERION_END)};
+    DrawCriterion(DRAW_CRITERION_AT_LEAST, new DrawCriterionSize(176, 176)),
+    DrawCriterion(DRAW_CRITERION_END)};
 DrawCriterion do_not_draw_swf_files[2] = {
     DrawCriterion(DRAW_CRITERION_NOT_IMAGE_TYPE, new DrawCriterionFileType(CImageFile::IMAGE_FLASH)),
     DrawCriterion(DRAW_CRITERION_END)};

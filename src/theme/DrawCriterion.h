@@ -9,9 +9,9 @@ class wxSize;
 enum DrawCriterionType
 {
     DRAW_CRITERION_END = 0,
-    DRAW_CRITERION_SMALLER = 1,          // frame narrower or lower than the size
-    DRAW_CRITERION_AT_LEAST = 2,         // frame at least as wide or as high as the size
-    DRAW_CRITERION_NOT_IMAGE_TYPE = 3,   // image not of the type
+    DRAW_CRITERION_SMALLER = 1,        // frame narrower or lower than the size
+    DRAW_CRITERION_AT_LEAST = 2,       // frame at least as wide or as high as the size
+    DRAW_CRITERION_NOT_IMAGE_TYPE = 3, // image not of the type
 };
 
 // Size parameter of a criterion.
@@ -55,8 +55,9 @@ public:
     wxObject* m_pParameter = nullptr; // owned
 };
 
-// True when an image whose current frame has this size and which is of this type fulfils every criterion of the
-// list. The theme asks this with the frame size of its frame source; a missing list or image answers false there.
+// True when an image whose current frame has this size and which is of this type fulfils every criterion of
+// the list. The theme asks this with the frame size of its frame source; a missing list or image answers
+// false there.
 bool DrawCriteriaFulfilled(const DrawCriterion* list, const wxSize& frameSize, CImageFile::ImageType type);
 
 extern DrawCriterion image_size_less_than_176x176[2];

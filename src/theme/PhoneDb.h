@@ -10,7 +10,8 @@ namespace Phones
 {
 struct CProperty;
 
-// One record word that, by the record's kind, holds a number, a colour, a wide text, a property or a criterion list.
+// One record word that, by the record's kind, holds a number, a colour, a wide text, a property or a
+// criterion list.
 union Word
 {
     constexpr Word() : u(0) {}
@@ -43,8 +44,8 @@ struct CProperty
     const Word& W(int n) const { return words[n - 3]; }
 };
 
-// A preview item: kind, clip name, alignment and x (low and high halves), y (low half), source property, then words
-// 5 to 16. An item of kind 0 ends an array.
+// A preview item: kind, clip name, alignment and x (low and high halves), y (low half), source property, then
+// words 5 to 16. An item of kind 0 ends an array.
 struct CPreviewItem
 {
     uint32_t kind;

@@ -14,13 +14,18 @@ struct FormatBit
 
 // The order in which filters list the formats.
 const FormatBit g_formatBits[] = {
-    {0x1, "GIF", {"gif", nullptr}},      {0x2, "JPEG", {"jpg", "jpeg"}},   {0x4, "PNG", {"png", nullptr}},
-    {0x8, "MNG", {"mng", nullptr}},      {0x10, "SVG", {"svg", "svgz"}},   {0x20, "BMP", {"bmp", nullptr}},
-    {0x40, "TIFF", {"tif", "tiff"}},     {0x80, "SWF", {"swf", nullptr}},  {0x10000, "AMR", {"amr", nullptr}},
-    {0x20000, "MP3", {"mp3", nullptr}},  {0x40000, "AAC", {"aac", nullptr}}, {0x80000, "M4A", {"m4a", nullptr}},
+    {0x1, "GIF", {"gif", nullptr}},     {0x2, "JPEG", {"jpg", "jpeg"}},
+    {0x4, "PNG", {"png", nullptr}},     {0x8, "MNG", {"mng", nullptr}},
+    {0x10, "SVG", {"svg", "svgz"}},     {0x20, "BMP", {"bmp", nullptr}},
+    {0x40, "TIFF", {"tif", "tiff"}},    {0x80, "SWF", {"swf", nullptr}},
+    {0x10000, "AMR", {"amr", nullptr}}, {0x20000, "MP3", {"mp3", nullptr}},
+    {0x40000, "AAC", {"aac", nullptr}}, {0x80000, "M4A", {"m4a", nullptr}},
 };
 
-wxString Text(const wchar_t* text) { return text ? wxString(text) : wxString(); }
+wxString Text(const wchar_t* text)
+{
+    return text ? wxString(text) : wxString();
+}
 } // namespace
 
 CPhoneModels::CPhoneModels()
@@ -77,15 +82,17 @@ wxString CPhoneModels::GetFilterString(unsigned int formats)
             combined << "*." << ext << ";";
         }
         if (f.extensions[1])
-            perType << wxString::Format("%s %s (%s%s; %s%s)|%s%s;%s%s|", f.name, files, "*.", f.extensions[0], "*.",
-                                        f.extensions[1], "*.", f.extensions[0], "*.", f.extensions[1]);
+            perType << wxString::Format("%s %s (%s%s; %s%s)|%s%s;%s%s|", f.name, files, "*.", f.extensions[0],
+                                        "*.", f.extensions[1], "*.", f.extensions[0], "*.", f.extensions[1]);
         else
-            perType << wxString::Format("%s %s (%s%s)|%s%s|", f.name, files, "*.", f.extensions[0], "*.", f.extensions[0]);
+            perType << wxString::Format("%s %s (%s%s)|%s%s|", f.name, files, "*.", f.extensions[0], "*.",
+                                        f.extensions[0]);
     }
     return summary.Left(summary.length() - 2) + ")|" + combined + "|" + perType;
 }
 
-int CPhoneModels::GetNewestMatchingPhoneIndex(const wxString& format, const wxString& resolution, const wxString& version)
+int CPhoneModels::GetNewestMatchingPhoneIndex(const wxString& format, const wxString& resolution,
+                                              const wxString& version)
 {
     int count = 0;
     while (Phones::models[count].name)
@@ -94,14 +101,15 @@ int CPhoneModels::GetNewestMatchingPhoneIndex(const wxString& format, const wxSt
     {
         const Phones::CModel& m = Phones::models[i];
         const wxString modelVersion = m.version ? wxString::FromUTF8(m.version) : wxString();
-        if (format.IsSameAs(Text(m.fileType->name), false) && resolution.IsSameAs(Text(m.resolution), false) &&
-            version.IsSameAs(modelVersion, false))
+        if (format.IsSameAs(Text(m.fileType->name), false) &&
+            resolution.IsSameAs(Text(m.resolution), false) && version.IsSameAs(modelVersion, false))
             return i;
     }
     return -1;
 }
 
-int CPhoneModels::GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list, int count)
+int CPhoneModels::GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list,
+                                   int count)
 {
     if (!property || !list)
         return -1;

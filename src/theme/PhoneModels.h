@@ -33,9 +33,11 @@ public:
     // The file-dialog wildcard string for a set of format bits.
     static wxString GetFilterString(unsigned int formats);
     // The highest model index whose format name, resolution class and version match (ignoring case), or -1.
-    static int GetNewestMatchingPhoneIndex(const wxString& format, const wxString& resolution, const wxString& version);
+    static int GetNewestMatchingPhoneIndex(const wxString& format, const wxString& resolution,
+                                           const wxString& version);
     // Position of the record among the first count entries of the list (first match), or -1.
-    static int GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list, int count);
+    static int GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list,
+                                int count);
     // Number of preview screens a screen array yields with these text ids hidden.
     static int CountPreviewScreens(const Phones::CScreen* screens, const ArrayTextId& hidden);
     // Progress steps of building a theme of the model: its preview screens and the preparation step.

@@ -62,8 +62,10 @@ TEST(DrawCriteria, Evaluation)
     for (const auto& c : cases)
     {
         const wxSize size(c.w, c.h);
-        EXPECT_EQ(c.smaller, DrawCriteriaFulfilled(image_size_less_than_176x176, size, c.type)) << c.w << "x" << c.h;
-        EXPECT_EQ(c.atLeast, DrawCriteriaFulfilled(image_size_larger_than_or_equal_to_176x176, size, c.type)) << c.w << "x" << c.h;
+        EXPECT_EQ(c.smaller, DrawCriteriaFulfilled(image_size_less_than_176x176, size, c.type))
+            << c.w << "x" << c.h;
+        EXPECT_EQ(c.atLeast, DrawCriteriaFulfilled(image_size_larger_than_or_equal_to_176x176, size, c.type))
+            << c.w << "x" << c.h;
         EXPECT_EQ(c.notFlash, DrawCriteriaFulfilled(do_not_draw_swf_files, size, c.type)) << c.type;
     }
 }
@@ -74,12 +76,14 @@ TEST(DrawCriteria, EmptyMissingAndMismatchedLists)
     EXPECT_TRUE(DrawCriteriaFulfilled(empty, wxSize(1, 1), CImageFile::IMAGE_PNG));
     EXPECT_FALSE(DrawCriteriaFulfilled(nullptr, wxSize(1, 1), CImageFile::IMAGE_PNG));
     // a type criterion whose parameter is a size, and criteria without parameters, answer false
-    DrawCriterion wrongParameter[] = {DrawCriterion(DRAW_CRITERION_NOT_IMAGE_TYPE, new DrawCriterionSize(1, 1)),
-                                      DrawCriterion(DRAW_CRITERION_END)};
+    DrawCriterion wrongParameter[] = {
+        DrawCriterion(DRAW_CRITERION_NOT_IMAGE_TYPE, new DrawCriterionSize(1, 1)),
+        DrawCriterion(DRAW_CRITERION_END)};
     EXPECT_FALSE(DrawCriteriaFulfilled(wrongParameter, wxSize(1, 1), CImageFile::IMAGE_PNG));
     DrawCriterion noParameter[] = {DrawCriterion(DRAW_CRITERION_SMALLER), DrawCriterion(DRAW_CRITERION_END)};
     EXPECT_FALSE(DrawCriteriaFulfilled(noParameter, wxSize(1, 1), CImageFile::IMAGE_PNG));
     // unknown kinds are passed over
-    DrawCriterion unknown[] = {DrawCriterion(static_cast<DrawCriterionType>(7)), DrawCriterion(DRAW_CRITERION_END)};
+    DrawCriterion unknown[] = {DrawCriterion(static_cast<DrawCriterionType>(7)),
+                               DrawCriterion(DRAW_CRITERION_END)};
     EXPECT_TRUE(DrawCriteriaFulfilled(unknown, wxSize(1, 1), CImageFile::IMAGE_PNG));
 }

@@ -19,6 +19,7 @@ struct FamilyRow
     const char* kinds;
 };
 
+// clang-format off
 const FamilyRow g_families[] = {
     {1, 0, 37, 7, "1:5 3:6 4:5 6:2 7:2 8:6 9:5 11:6"},
     {2, 6, 42, 6, "1:5 3:6 4:5 6:2 7:2 8:6 9:5 11:11"},
@@ -68,6 +69,7 @@ const FamilyRow g_families[] = {
     {46, 125, 130, 9, "3:63 11:62 22:3 23:2"},
     {47, 126, 132, 9, "3:64 11:62 22:3 23:2 31:1"},
 };
+// clang-format on
 
 struct F1Row
 {
@@ -75,6 +77,7 @@ struct F1Row
     const char* tag;
 };
 
+// clang-format off
 const F1Row g_f1[] = {
     {0, 1, 132, "Author_firstname"},
     {1, 1, 203, "Author_lastname"},
@@ -114,6 +117,7 @@ const F1Row g_f1[] = {
     {35, 4, 256, "Notes_text"},
     {36, 4, 42, "Calendar_weekend_highlight_text"},
 };
+// clang-format on
 
 std::map<int, int> ParseKinds(const char* text)
 {
@@ -155,9 +159,16 @@ wxString Tag(const Phones::CProperty& p)
 {
     switch (p.kind)
     {
-    case 4: case 7: case 9:
+    case 4:
+    case 7:
+    case 9:
         return p.W(4).text;
-    case 10: case 11: case 16: case 26: case 30: case 31:
+    case 10:
+    case 11:
+    case 16:
+    case 26:
+    case 30:
+    case 31:
         return p.W(5).text;
     default:
         return p.W(3).text;
@@ -191,9 +202,10 @@ TEST(PhoneDatabase, DistinctRecordsPerKind)
     for (auto r : records)
         ++kinds[r->kind];
     EXPECT_EQ(2601u, records.size());
-    EXPECT_EQ(ParseKinds("1:101 2:297 3:371 4:180 5:18 6:98 7:22 8:114 9:36 10:204 11:508 12:2 13:4 14:16 15:38 "
-                         "16:159 17:25 18:3 19:6 20:294 21:18 22:4 23:57 24:10 25:1 26:6 28:1 30:7 31:1"),
-              kinds);
+    EXPECT_EQ(
+        ParseKinds("1:101 2:297 3:371 4:180 5:18 6:98 7:22 8:114 9:36 10:204 11:508 12:2 13:4 14:16 15:38 "
+                   "16:159 17:25 18:3 19:6 20:294 21:18 22:4 23:57 24:10 25:1 26:6 28:1 30:7 31:1"),
+        kinds);
 }
 
 TEST(PhoneDatabase, FamilyF1AndItsScreens)
@@ -213,8 +225,13 @@ TEST(PhoneDatabase, FamilyF1AndItsScreens)
     EXPECT_EQ(1u, m.properties[18]->W(8).u);
 
     const std::vector<std::pair<unsigned, std::vector<int>>> screens = {
-        {353, {25, 26, 5}}, {86, {11, 27, 6}}, {246, {12, 28, 13, 29, 16, 30, 8, 7, 9, 10}},
-        {284, {17, 31, 18, 32, 21, 33, 34}}, {256, {35}}, {38, {36, 22}}, {28, {0, 1, 2, 3, 4}}};
+        {353, {25, 26, 5}},
+        {86, {11, 27, 6}},
+        {246, {12, 28, 13, 29, 16, 30, 8, 7, 9, 10}},
+        {284, {17, 31, 18, 32, 21, 33, 34}},
+        {256, {35}},
+        {38, {36, 22}},
+        {28, {0, 1, 2, 3, 4}}};
     ASSERT_EQ(7, CountScreens(m.screens));
     for (size_t s = 0; s < screens.size(); ++s)
     {
@@ -232,8 +249,9 @@ TEST(PhoneDatabase, NewerFamilyLayout)
 {
     // The 4.7 240x320 family: twelve editor screens and nineteen preview screens.
     const Phones::CModel& m = Phones::models[89];
-    const std::vector<std::pair<unsigned, size_t>> screens = {{770, 3}, {776, 5}, {772, 10}, {778, 9}, {774, 10}, {773, 5},
-                                                              {777, 21}, {775, 10}, {779, 2}, {28, 5}, {678, 9}, {89, 34}};
+    const std::vector<std::pair<unsigned, size_t>> screens = {{770, 3},  {776, 5}, {772, 10}, {778, 9},
+                                                              {774, 10}, {773, 5}, {777, 21}, {775, 10},
+                                                              {779, 2},  {28, 5},  {678, 9},  {89, 34}};
     ASSERT_EQ(12, CountScreens(m.screens));
     for (size_t s = 0; s < screens.size(); ++s)
     {
@@ -241,19 +259,22 @@ TEST(PhoneDatabase, NewerFamilyLayout)
         EXPECT_EQ(screens[s].second, Slots(m.screens[s]).size());
         EXPECT_EQ(nullptr, m.screens[s].previews);
     }
-    EXPECT_EQ((std::vector<unsigned long>{353, 690, 691, 692, 246, 316, 391, 284, 241, 114, 237, 177, 178, 3, 12, 678, 238, 428, 38}),
+    EXPECT_EQ((std::vector<unsigned long>{353, 690, 691, 692, 246, 316, 391, 284, 241, 114, 237, 177, 178, 3,
+                                          12, 678, 238, 428, 38}),
               PreviewIds(m.previews));
     EXPECT_EQ(17, CountScreens(m.previews));
 }
 
 TEST(PhoneDatabase, PreviewArraysHaveTheirShapes)
 {
-    const std::map<int, size_t> screens = {{51, 16}, {33, 15}, {37, 15}, {39, 16}, {41, 16}, {43, 16}, {53, 16}, {61, 16},
-                                           {62, 16}, {64, 16}, {69, 17}, {70, 17}, {71, 17}, {81, 16}, {85, 17}, {89, 19},
-                                           {90, 16}, {91, 16}, {102, 20}, {118, 26}, {119, 26}, {125, 8}, {126, 8}, {127, 26}};
+    const std::map<int, size_t> screens = {{51, 16},  {33, 15},  {37, 15},  {39, 16}, {41, 16}, {43, 16},
+                                           {53, 16},  {61, 16},  {62, 16},  {64, 16}, {69, 17}, {70, 17},
+                                           {71, 17},  {81, 16},  {85, 17},  {89, 19}, {90, 16}, {91, 16},
+                                           {102, 20}, {118, 26}, {119, 26}, {125, 8}, {126, 8}, {127, 26}};
     for (const auto& s : screens)
         EXPECT_EQ(s.second, PreviewIds(Phones::models[s.first].previews).size()) << "model " << s.first;
-    EXPECT_EQ((std::vector<unsigned long>{86, 353, 428, 246, 38, 1006, 994, 284}), PreviewIds(Phones::models[125].previews));
+    EXPECT_EQ((std::vector<unsigned long>{86, 353, 428, 246, 38, 1006, 994, 284}),
+              PreviewIds(Phones::models[125].previews));
 }
 
 TEST(PhoneDatabase, PanelPreviewsNameBuiltPreviewScreens)
@@ -310,9 +331,8 @@ TEST(PhoneDatabase, UserIconGeometry)
 
 TEST(PhoneDatabase, EveryTextIdARecordUsesHasAText)
 {
-    auto expectText = [](unsigned long id, const std::string& where) {
-        EXPECT_TRUE(id == 0 || !GetTextString(id).empty()) << where << " uses text " << id;
-    };
+    auto expectText = [](unsigned long id, const std::string& where)
+    { EXPECT_TRUE(id == 0 || !GetTextString(id).empty()) << where << " uses text " << id; };
     for (auto m = Phones::models; m->name; ++m)
     {
         const std::string model = wxString(m->name).ToStdString();

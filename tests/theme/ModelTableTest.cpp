@@ -30,6 +30,7 @@ struct ModelRow
     bool icons;
 };
 
+// clang-format off
 const ModelRow g_rows[] = {
     {0, 5, "thm", "zir_v10_101x80", "101x80", "0x0", 0,0, "101x80", nullptr, 20, 0x0, "-", "-", 0, 0, 1, 37, 0, "S1", "-", false},
     {6, 9, "thm", "zir_v10_101x80", "101x80", "0x0", 0,0, "101x80", nullptr, 20, 0x0, "-", "-", 1, 1, 2, 42, 0, "S2", "-", false},
@@ -112,6 +113,7 @@ const ModelRow g_rows[] = {
     {126, 126, "tdf", "S60_5th_360x640", "270x480", "0x0", 0,0, "S60 5th Edition", "", 12, 0x1f2100, "-", "s5", 39, 39, 47, 132, 0, "S52", "V25", false},
     {127, 128, "thm", "zir_v49_240x320", "240x320", "320x240", 0,0, "QVGA", "4.9", 12, 0x301, "-", "s2", 39, 39, 43, 171, 0, "S48", "V26", true},
 };
+// clang-format on
 
 const std::map<std::string, std::vector<unsigned long>> g_filters = {
     {"m1", {215, 16}},
@@ -122,7 +124,10 @@ const std::map<std::string, std::vector<unsigned long>> g_filters = {
     {"s5", {1074, 242, 1075, 1076, 1077, 1078, 1079, 1080, 235, 1081, 1082, 444, 172, 1083, 16}},
 };
 
-std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string Size(int w, int h)
+{
+    return std::to_string(w) + "x" + std::to_string(h);
+}
 
 std::vector<unsigned long> Ids(const unsigned long* list)
 {
@@ -142,20 +147,24 @@ int Count(const Phones::CProperty* const* list)
 
 const Phones::CFileType* FileType(const std::string& format)
 {
-    static const std::map<std::string, const Phones::CFileType*> types = {
-        {"thm", &Phones::file_thm}, {"utz", &Phones::file_utz}, {"tsk", &Phones::file_tsk},
-        {"cab", &Phones::file_cab}, {"tdf", &Phones::file_tdf}};
+    static const std::map<std::string, const Phones::CFileType*> types = {{"thm", &Phones::file_thm},
+                                                                          {"utz", &Phones::file_utz},
+                                                                          {"tsk", &Phones::file_tsk},
+                                                                          {"cab", &Phones::file_cab},
+                                                                          {"tdf", &Phones::file_tdf}};
     return types.at(format);
 }
 
 // Records that share a name in the published table share one object, and only those.
-template <typename T> void ExpectSameIdentity(std::map<std::string, T>& seen, std::map<T, std::string>& owners,
-                                              const std::string& name, T object, int model)
+template <typename T>
+void ExpectSameIdentity(std::map<std::string, T>& seen, std::map<T, std::string>& owners,
+                        const std::string& name, T object, int model)
 {
     auto it = seen.emplace(name, object).first;
     EXPECT_EQ(it->second, object) << "model " << model << " " << name;
     auto owner = owners.emplace(object, name).first;
-    EXPECT_EQ(owner->second, name) << "model " << model << " shares " << owner->second << "'s object as " << name;
+    EXPECT_EQ(owner->second, name) << "model " << model << " shares " << owner->second << "'s object as "
+                                   << name;
 }
 } // namespace
 
@@ -196,8 +205,10 @@ TEST(PhoneDatabase, ModelRecordsMatchThePublishedTable)
                 EXPECT_EQ(nullptr, m.version);
             EXPECT_EQ(row.threshold, m.threshold);
             EXPECT_EQ(row.flags, m.flags);
-            EXPECT_EQ(std::string(row.mbm) == "-" ? std::vector<unsigned long>() : g_filters.at(row.mbm), Ids(m.mbmFilter));
-            EXPECT_EQ(std::string(row.sound) == "-" ? std::vector<unsigned long>() : g_filters.at(row.sound), Ids(m.soundFilter));
+            EXPECT_EQ(std::string(row.mbm) == "-" ? std::vector<unsigned long>() : g_filters.at(row.mbm),
+                      Ids(m.mbmFilter));
+            EXPECT_EQ(std::string(row.sound) == "-" ? std::vector<unsigned long>() : g_filters.at(row.sound),
+                      Ids(m.soundFilter));
             EXPECT_EQ(std::string(row.mbm) == "-", m.mbmFilter == nullptr);
             EXPECT_EQ(std::string(row.sound) == "-", m.soundFilter == nullptr);
             EXPECT_GE(m.group, row.groupLow);

@@ -1,5 +1,5 @@
-#include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
+#include "theme/PhoneDb.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +43,19 @@ TEST(PhoneModels, FilterStrings)
         {0, "Image Files)||"},
         {0x10000, "Image Files (*.amr)|*.amr;|AMR Files (*.amr)|*.amr|"},
         {0x5, "Image Files (*.gif; *.png)|*.gif;*.png;|GIF Files (*.gif)|*.gif|PNG Files (*.png)|*.png|"},
-        {0x67,
-         "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.bmp; *.tif; *.tiff)|*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff;|"
-         "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|"
-         "TIFF Files (*.tif; *.tiff)|*.tif;*.tiff|"},
-        {0x27,
-         "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.bmp)|*.gif;*.jpg;*.jpeg;*.png;*.bmp;|GIF Files (*.gif)|*.gif|"
-         "JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|"},
-        {0xf0007,
-         "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.amr; *.mp3; *.aac; *.m4a)|*.gif;*.jpg;*.jpeg;*.png;*.amr;*.mp3;*.aac;*.m4a;|"
-         "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files (*.png)|*.png|AMR Files (*.amr)|*.amr|"
-         "MP3 Files (*.mp3)|*.mp3|AAC Files (*.aac)|*.aac|M4A Files (*.m4a)|*.m4a|"},
+        {0x67, "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.bmp; *.tif; "
+               "*.tiff)|*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff;|"
+               "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files (*.png)|*.png|BMP "
+               "Files (*.bmp)|*.bmp|"
+               "TIFF Files (*.tif; *.tiff)|*.tif;*.tiff|"},
+        {0x27, "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.bmp)|*.gif;*.jpg;*.jpeg;*.png;*.bmp;|GIF Files "
+               "(*.gif)|*.gif|"
+               "JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|"},
+        {0xf0007, "Image Files (*.gif; *.jpg; *.jpeg; *.png; *.amr; *.mp3; *.aac; "
+                  "*.m4a)|*.gif;*.jpg;*.jpeg;*.png;*.amr;*.mp3;*.aac;*.m4a;|"
+                  "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|PNG Files "
+                  "(*.png)|*.png|AMR Files (*.amr)|*.amr|"
+                  "MP3 Files (*.mp3)|*.mp3|AAC Files (*.aac)|*.aac|M4A Files (*.m4a)|*.m4a|"},
         // bits without a format are ignored
         {0x100 | 0x2, "Image Files (*.jpg; *.jpeg)|*.jpg;*.jpeg;|JPEG Files (*.jpg; *.jpeg)|*.jpg;*.jpeg|"},
     };
@@ -76,10 +78,11 @@ TEST(PhoneModels, NewestMatchingPhone)
         const char *format, *resolution, *version;
         int index;
     } cases[] = {
-        {"thm", "qvga", "4.9", 128}, {"utz", "QVGA", "3.0", 98},   {"thm", "QVGA", "5.0", -1},
-        {"THM", "101x80", "", 9},    {"tdf", "S60 5th Edition", "", 126},
-        {"tsk", "WVGA", "window mobile 6.1", 108}, {"cab", "WVGA", "6.5", 124}, {"thm", "QCIF", "3.1", 29},
-        {"hme", "QVGA", "4.9", -1},  {"utz", "208x320", "", 26},
+        {"thm", "qvga", "4.9", 128},         {"utz", "QVGA", "3.0", 98},
+        {"thm", "QVGA", "5.0", -1},          {"THM", "101x80", "", 9},
+        {"tdf", "S60 5th Edition", "", 126}, {"tsk", "WVGA", "window mobile 6.1", 108},
+        {"cab", "WVGA", "6.5", 124},         {"thm", "QCIF", "3.1", 29},
+        {"hme", "QVGA", "4.9", -1},          {"utz", "208x320", "", 26},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.index, CPhoneModels::GetNewestMatchingPhoneIndex(c.format, c.resolution, c.version))
@@ -106,10 +109,14 @@ TEST(PhoneModels, CountsPreviewScreensWithHiddenIds)
     const CPreviewItem none[] = {{}};
     const CPreviewEntry plain[] = {{items, 0, nullptr}, {}};
     const CPreviewEntry variants[] = {{items, 690, nullptr}, {items, 691, nullptr}, {none, 692, nullptr}, {}};
-    const CScreen screens[] = {{353, 0, nullptr, plain}, {86, 0, nullptr, variants}, {678, 0, nullptr, plain},
-                               {28, 0, nullptr, nullptr}, {}};
+    const CScreen screens[] = {{353, 0, nullptr, plain},
+                               {86, 0, nullptr, variants},
+                               {678, 0, nullptr, plain},
+                               {28, 0, nullptr, nullptr},
+                               {}};
     ArrayTextId hidden;
-    EXPECT_EQ(4, CPhoneModels::CountPreviewScreens(screens, hidden)); // the variant without items is no screen
+    EXPECT_EQ(4,
+              CPhoneModels::CountPreviewScreens(screens, hidden)); // the variant without items is no screen
     hidden.Add(678);
     EXPECT_EQ(3, CPhoneModels::CountPreviewScreens(screens, hidden));
     hidden.Add(691);

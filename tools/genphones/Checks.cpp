@@ -7,12 +7,13 @@
 namespace
 {
 const std::set<std::string> g_formats = {"thm", "utz", "hme", "tsk", "cab", "tdf"};
-const std::set<std::string> g_criteria = {"image_size_less_than_176x176", "image_size_larger_than_or_equal_to_176x176",
-                                          "do_not_draw_swf_files"};
+const std::set<std::string> g_criteria = {
+    "image_size_less_than_176x176", "image_size_larger_than_or_equal_to_176x176", "do_not_draw_swf_files"};
 
 std::string Lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -20,7 +21,8 @@ void CheckText(const Database& db, int id, const Loc& loc, const char* what)
 {
     const auto it = db.texts.find(id);
     if (id != 0 && (it == db.texts.end() || it->second.empty()))
-        throw DataError(loc, std::string(what) + " uses text id " + std::to_string(id) + ", which has no text");
+        throw DataError(loc,
+                        std::string(what) + " uses text id " + std::to_string(id) + ", which has no text");
 }
 
 void CheckNames(const Database& db)
@@ -38,8 +40,8 @@ void CheckNames(const Database& db)
         // The first model whose name contains a file's tag wins, so no name may contain a later one.
         for (size_t j = i + 1; j < db.models.size(); ++j)
             if (Lower(m.name).find(Lower(db.models[j].name)) != std::string::npos)
-                throw DataError(m.loc, "model name '" + m.name + "' contains the later name '" + db.models[j].name + "' of " +
-                                           db.models[j].loc.str());
+                throw DataError(m.loc, "model name '" + m.name + "' contains the later name '" +
+                                           db.models[j].name + "' of " + db.models[j].loc.str());
     }
 }
 
@@ -61,7 +63,10 @@ std::set<std::string> ContrastTags(const Family& f, bool base)
     return out;
 }
 
-bool Holds(const Family& f, const Record* r) { return std::find(f.props.begin(), f.props.end(), r) != f.props.end(); }
+bool Holds(const Family& f, const Record* r)
+{
+    return std::find(f.props.begin(), f.props.end(), r) != f.props.end();
+}
 
 void CheckRecordLinks(const Family& f, const Model& user)
 {
@@ -82,11 +87,12 @@ void CheckRecordLinks(const Family& f, const Model& user)
     }
     // One name, one property: two records under one tag would be written to the same place of a theme file.
     std::map<std::string, const Record*> names;
-    auto claim = [&](const std::string& name, const Record* r) {
+    auto claim = [&](const std::string& name, const Record* r)
+    {
         const auto it = names.emplace(name, r);
         if (!it.second && it.first->second != r)
-            throw DataError(r->loc, "'" + name + "' is also the name of the record of " + it.first->second->loc.str() +
-                                        " in family " + f.name);
+            throw DataError(r->loc, "'" + name + "' is also the name of the record of " +
+                                        it.first->second->loc.str() + " in family " + f.name);
     };
     for (const Record* r : f.props)
     {
@@ -117,7 +123,11 @@ void CheckRecordLinks(const Family& f, const Model& user)
             claim("bitmap " + r->Word("bitmap"), r);
     }
     static const std::map<int, std::vector<const char*>> conflictWords = {
-        {2, {"con1", "con2"}}, {6, {"con"}}, {7, {"conA", "conB"}}, {8, {"con1", "con2"}}, {9, {"conA", "conB", "conA2", "conB2"}}};
+        {2, {"con1", "con2"}},
+        {6, {"con"}},
+        {7, {"conA", "conB"}},
+        {8, {"con1", "con2"}},
+        {9, {"conA", "conB", "conA2", "conB2"}}};
     const std::string where = " in family " + f.name + " of model " + std::to_string(user.index);
     for (const Record* r : f.props)
     {
@@ -127,7 +137,8 @@ void CheckRecordLinks(const Family& f, const Model& user)
             {
                 const std::string tag = r->Word(w);
                 if (!tag.empty() && !contrast.count(tag))
-                    throw DataError(r->loc, std::string("[conflict] conflict tag ") + w + "=" + tag + " finds no colour" + where);
+                    throw DataError(r->loc, std::string("[conflict] conflict tag ") + w + "=" + tag +
+                                                " finds no colour" + where);
             }
         if (r->kind == 2 && !r->Word("base").empty() && !base.count(r->Word("base")))
             throw DataError(r->loc, "[dep] base tag " + r->Word("base") + " finds no colour" + where);
@@ -137,9 +148,11 @@ void CheckRecordLinks(const Family& f, const Model& user)
         if (r->kind == 12 && !wallpapers.count(r->Word("original")))
             throw DataError(r->loc, "copied wallpaper " + r->Word("original") + " is not" + where);
         if (r->kind == 17 && !patches.count({r->Word("otag"), r->Word("oskin")}))
-            throw DataError(r->loc, "copied patch " + r->Word("oskin") + "/" + r->Word("otag") + " is not" + where);
+            throw DataError(r->loc,
+                            "copied patch " + r->Word("oskin") + "/" + r->Word("otag") + " is not" + where);
         if (r->kind == 21 && !texts.count({r->Word("otag"), r->Word("oskin")}))
-            throw DataError(r->loc, "copied skin text " + r->Word("oskin") + "/" + r->Word("otag") + " is not" + where);
+            throw DataError(r->loc, "copied skin text " + r->Word("oskin") + "/" + r->Word("otag") +
+                                        " is not" + where);
         if (r->kind == 14)
         {
             int members = 0;
@@ -169,15 +182,16 @@ void CheckPools(const Database& db)
             if (pool == db.pools.end() || value.empty())
                 continue;
             if (std::find(pool->second.begin(), pool->second.end(), value) == pool->second.end())
-                throw DataError(r->loc, "'" + value + "' is not among the identifiers of kind " + std::to_string(r->kind) +
-                                            " word " + std::to_string(def.word));
+                throw DataError(r->loc, "'" + value + "' is not among the identifiers of kind " +
+                                            std::to_string(r->kind) + " word " + std::to_string(def.word));
             used[{r->kind, def.word}].insert(value);
         }
     for (const auto& pool : db.pools)
         for (const auto& value : pool.second)
             if (!used[pool.first].count(value))
-                throw DataError(db.poolLocs.at(pool.first), "identifier '" + value + "' of kind " + std::to_string(pool.first.first) +
-                                                                " word " + std::to_string(pool.first.second) + " is used by no record");
+                throw DataError(db.poolLocs.at(pool.first),
+                                "identifier '" + value + "' of kind " + std::to_string(pool.first.first) +
+                                    " word " + std::to_string(pool.first.second) + " is used by no record");
 }
 
 int CountPreviewScreens(const ScreenArray& a)
@@ -191,8 +205,9 @@ int CountPreviewScreens(const ScreenArray& a)
 void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
 {
     if (a.family != user.family)
-        throw DataError(a.loc, "array " + a.name + " is for family " + a.family + " but model " + std::to_string(user.index) +
-                                   " (" + user.loc.str() + ") has family " + user.family);
+        throw DataError(a.loc, "array " + a.name + " is for family " + a.family + " but model " +
+                                   std::to_string(user.index) + " (" + user.loc.str() + ") has family " +
+                                   user.family);
     const Family& f = db.families.at(a.family);
     const int n = static_cast<int>(f.props.size());
     const auto clips = [&](const std::string& sheet) { return db.clips.find(sheet); };
@@ -203,23 +218,27 @@ void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
             throw DataError(s.loc, "a screen needs a text id: 0 ends the array");
         for (int slot : s.slots)
             if (slot < 0 || slot >= n)
-                throw DataError(s.loc, "screen slot " + std::to_string(slot) + " is not a property of family " + a.family);
+                throw DataError(s.loc, "screen slot " + std::to_string(slot) +
+                                           " is not a property of family " + a.family);
         for (const auto& e : s.entries)
         {
             CheckText(db, e.textId, e.loc, "preview entry");
             for (const auto& item : e.items)
             {
                 if (item.source >= n)
-                    throw DataError(item.loc, "item source " + std::to_string(item.source) + " is not a property of family " + a.family);
+                    throw DataError(item.loc, "item source " + std::to_string(item.source) +
+                                                  " is not a property of family " + a.family);
                 if (item.source < 0 && item.kind != 4 && item.kind != 5 && item.kind != 6 && item.kind != 23)
-                    throw DataError(item.loc, "preview item of kind " + std::to_string(item.kind) + " needs a source property");
+                    throw DataError(item.loc, "preview item of kind " + std::to_string(item.kind) +
+                                                  " needs a source property");
                 const auto crit = item.words.find("criterion");
                 if (crit != item.words.end() && !g_criteria.count(crit->second))
                     throw DataError(item.loc, "unknown draw criterion list " + crit->second);
                 const auto masks = clips(user.masks), images = clips(user.images);
                 if (masks != db.clips.end() && images != db.clips.end() && !masks->second.count(item.clip) &&
                     !images->second.count(item.clip))
-                    throw DataError(item.loc, "clip " + item.clip + " is in neither sheet of model " + std::to_string(user.index));
+                    throw DataError(item.loc, "clip " + item.clip + " is in neither sheet of model " +
+                                                  std::to_string(user.index));
             }
         }
     }
@@ -228,21 +247,26 @@ void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
 void CheckCounts(const Database& db)
 {
     const Counts& c = db.counts;
-    auto expect = [](long got, long want, const Loc& loc, const std::string& what) {
+    auto expect = [](long got, long want, const Loc& loc, const std::string& what)
+    {
         if (got != want)
-            throw DataError(loc, what + ": " + std::to_string(got) + " where " + std::to_string(want) + " are required");
+            throw DataError(loc, what + ": " + std::to_string(got) + " where " + std::to_string(want) +
+                                     " are required");
     };
     auto row = [&](const std::string& key) { return c.rows.count(key) ? c.rows.at(key) : c.loc; };
     expect(static_cast<long>(db.models.size()), c.totals.at("models"), row("models"), "model records");
-    expect(static_cast<long>(db.families.size()), c.totals.at("families"), row("families"), "property families");
-    expect(static_cast<long>(db.records.size()), c.totals.at("records"), row("records"), "distinct property records");
+    expect(static_cast<long>(db.families.size()), c.totals.at("families"), row("families"),
+           "property families");
+    expect(static_cast<long>(db.records.size()), c.totals.at("records"), row("records"),
+           "distinct property records");
     std::map<int, int> kinds;
     for (const auto& r : db.records)
         ++kinds[r->kind];
     for (const auto& k : c.kinds)
         expect(kinds[k.first], k.second, row("kinds"), "distinct records of kind " + std::to_string(k.first));
     for (const auto& k : kinds)
-        expect(k.second, c.kinds.count(k.first) ? c.kinds.at(k.first) : 0, row("kinds"), "distinct records of kind " + std::to_string(k.first));
+        expect(k.second, c.kinds.count(k.first) ? c.kinds.at(k.first) : 0, row("kinds"),
+               "distinct records of kind " + std::to_string(k.first));
     for (const auto& fc : c.families)
     {
         const Family& f = db.families.at(fc.first);
@@ -253,8 +277,10 @@ void CheckCounts(const Database& db)
             ++fk[r->kind];
         if (fk != fc.second.kinds)
             for (const auto& k : fc.second.kinds)
-                expect(fk[k.first], k.second, loc, "records of kind " + std::to_string(k.first) + " in " + f.name);
-        expect(static_cast<long>(fk.size()), static_cast<long>(fc.second.kinds.size()), loc, "kinds in " + f.name);
+                expect(fk[k.first], k.second, loc,
+                       "records of kind " + std::to_string(k.first) + " in " + f.name);
+        expect(static_cast<long>(fk.size()), static_cast<long>(fc.second.kinds.size()), loc,
+               "kinds in " + f.name);
     }
     std::set<std::string> editor, preview, seenFamily;
     for (const auto& m : db.models)
@@ -263,19 +289,24 @@ void CheckCounts(const Database& db)
         if (m.previews != "-")
             preview.insert(m.previews);
         if (seenFamily.insert(m.family).second)
-            expect(static_cast<long>(db.arrays.at(m.screens).screens.size()), c.families.at(m.family).screens, m.loc,
-                   "editor screens of the first model of " + m.family);
+            expect(static_cast<long>(db.arrays.at(m.screens).screens.size()), c.families.at(m.family).screens,
+                   m.loc, "editor screens of the first model of " + m.family);
     }
-    expect(static_cast<long>(editor.size()), c.totals.at("screenarrays"), row("screenarrays"), "editor screen arrays");
-    expect(static_cast<long>(preview.size()), c.totals.at("previewarrays"), row("previewarrays"), "preview screen arrays");
+    expect(static_cast<long>(editor.size()), c.totals.at("screenarrays"), row("screenarrays"),
+           "editor screen arrays");
+    expect(static_cast<long>(preview.size()), c.totals.at("previewarrays"), row("previewarrays"),
+           "preview screen arrays");
     for (const auto& sc : c.screens)
     {
         const ScreenArray& a = db.arrays.at(sc.first);
-        expect(static_cast<long>(a.screens.size()), static_cast<long>(sc.second.size()), row("screens " + sc.first), "screens of " + a.name);
+        expect(static_cast<long>(a.screens.size()), static_cast<long>(sc.second.size()),
+               row("screens " + sc.first), "screens of " + a.name);
         for (size_t i = 0; i < sc.second.size(); ++i)
         {
-            expect(a.screens[i].textId, sc.second[i].first, a.screens[i].loc, "text id of screen " + std::to_string(i));
-            expect(static_cast<long>(a.screens[i].slots.size()), sc.second[i].second, a.screens[i].loc, "properties of the screen");
+            expect(a.screens[i].textId, sc.second[i].first, a.screens[i].loc,
+                   "text id of screen " + std::to_string(i));
+            expect(static_cast<long>(a.screens[i].slots.size()), sc.second[i].second, a.screens[i].loc,
+                   "properties of the screen");
         }
     }
     // Preview shapes always; item counts once an array has all its items.
@@ -285,7 +316,8 @@ void CheckCounts(const Database& db)
     for (const auto& pc : c.previews)
     {
         const ScreenArray& a = db.arrays.at(pc.first);
-        expect(CountPreviewScreens(a), pc.second.first, row("previews " + pc.first), "preview screens of " + a.name);
+        expect(CountPreviewScreens(a), pc.second.first, row("previews " + pc.first),
+               "preview screens of " + a.name);
         long n = 0;
         bool complete = true;
         for (const auto& s : a.screens)
@@ -321,17 +353,20 @@ void CheckCounts(const Database& db)
         expect(entries, c.totals.at("itemarrays"), row("itemarrays"), "preview item arrays");
         expect(items, c.totals.at("items"), row("items"), "preview items");
         for (const auto& k : c.itemKinds)
-            expect(itemKinds[k.first], k.second, row("itemkinds"), "preview items of kind " + std::to_string(k.first));
+            expect(itemKinds[k.first], k.second, row("itemkinds"),
+                   "preview items of kind " + std::to_string(k.first));
     }
     for (const auto& g : c.groupMembers)
-        expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc, "members of " + g.first);
+        expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc,
+               "members of " + g.first);
 }
 
 // Words that name the property itself (its tag, skin, file) may not be empty; conflict and base tags may.
 void CheckIdentifiers(const Record& r)
 {
-    static const std::set<std::string> names = {"tag",  "tagA", "tagB",   "skin",     "file",     "bitmap", "icon",
-                                                "otag", "oskin", "slave", "original", "skinitem", "m1"};
+    static const std::set<std::string> names = {"tag",      "tagA",     "tagB", "skin",  "file",
+                                                "bitmap",   "icon",     "otag", "oskin", "slave",
+                                                "original", "skinitem", "m1"};
     for (const auto& def : RecordFields(r.kind))
         if (def.type == FieldType::Text && names.count(def.name) && r.Word(def.name).empty())
             throw DataError(r.loc, std::string("word '") + def.name + "' may not be empty");
@@ -383,16 +418,19 @@ void CheckDatabase(const Database& db)
                 for (const auto& e : s.entries)
                     found = found || (e.textId ? e.textId : s.textId) == panel;
             if (!found)
-                throw DataError(m.loc, "panel preview " + std::to_string(panel) + " is no preview screen of the model");
+                throw DataError(m.loc, "panel preview " + std::to_string(panel) +
+                                           " is no preview screen of the model");
         }
         if (m.propGroups != "-")
         {
             const PropertyGroup& g = db.groups.at(m.propGroups);
             if (g.family != m.family)
-                throw DataError(g.loc, "group " + g.id + " is for family " + g.family + ", model " + std::to_string(m.index) + " has " + m.family);
+                throw DataError(g.loc, "group " + g.id + " is for family " + g.family + ", model " +
+                                           std::to_string(m.index) + " has " + m.family);
             for (int i : g.members)
                 if (i < 0 || i >= static_cast<int>(f.props.size()))
-                    throw DataError(g.loc, "group member " + std::to_string(i) + " is not a property of " + g.family);
+                    throw DataError(g.loc, "group member " + std::to_string(i) + " is not a property of " +
+                                               g.family);
         }
     }
     CheckPools(db);

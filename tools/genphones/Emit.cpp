@@ -20,9 +20,15 @@ std::string Wide(const std::string& s)
     return out + "\"";
 }
 
-std::string Narrow(const std::string& s) { return Wide(s).substr(1); }
+std::string Narrow(const std::string& s)
+{
+    return Wide(s).substr(1);
+}
 
-std::string U(long v) { return std::to_string(static_cast<unsigned long>(static_cast<unsigned int>(v))) + "u"; }
+std::string U(long v)
+{
+    return std::to_string(static_cast<unsigned long>(static_cast<unsigned int>(v))) + "u";
+}
 
 std::string Halves(const std::string& pair, const Loc& loc)
 {
@@ -32,7 +38,10 @@ std::string Halves(const std::string& pair, const Loc& loc)
     return U((static_cast<long>(p.second & 0xffff) << 16) | (p.first & 0xffff));
 }
 
-std::string RecordName(const Record* r) { return "r" + std::to_string(r->serial); }
+std::string RecordName(const Record* r)
+{
+    return "r" + std::to_string(r->serial);
+}
 
 std::string RecordWords(const Record& r)
 {
@@ -63,7 +72,9 @@ std::string RecordWords(const Record& r)
         case FieldType::Ref:
         {
             const auto it = r.refs.find(def.name);
-            slot = it != r.refs.end() && it->second ? "static_cast<const CProperty*>(&" + RecordName(it->second) + ")" : "static_cast<const CProperty*>(nullptr)";
+            slot = it != r.refs.end() && it->second
+                       ? "static_cast<const CProperty*>(&" + RecordName(it->second) + ")"
+                       : "static_cast<const CProperty*>(nullptr)";
             break;
         }
         }
@@ -101,8 +112,9 @@ std::string ItemRow(const Item& item, const Family& f)
     }
     std::ostringstream o;
     o << "{" << item.kind << "u, " << Wide(item.clip) << ", "
-      << U((static_cast<long>(item.x & 0xffff) << 16) | (item.align & 0xffff)) << ", " << U(item.y & 0xffff) << ", "
-      << (item.source >= 0 ? "&" + RecordName(f.props[item.source]) : std::string("nullptr")) << ", {";
+      << U((static_cast<long>(item.x & 0xffff) << 16) | (item.align & 0xffff)) << ", " << U(item.y & 0xffff)
+      << ", " << (item.source >= 0 ? "&" + RecordName(f.props[item.source]) : std::string("nullptr"))
+      << ", {";
     for (int i = 0; i < 12; ++i)
         o << (i ? ", " : "") << w[i];
     o << "}}";
@@ -142,7 +154,8 @@ void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
     {
         const Screen& screen = a.screens[s];
         const std::string base = a.name + "_" + std::to_string(s);
-        o << "    {" << screen.textId << "u, " << screen.size << "u, " << (screen.hasSlots ? "slots_" + base : "nullptr") << ", "
+        o << "    {" << screen.textId << "u, " << screen.size << "u, "
+          << (screen.hasSlots ? "slots_" + base : "nullptr") << ", "
           << (screen.entries.empty() ? "nullptr" : "entries_" + base) << "},\n";
     }
     o << "    {}};\n";
@@ -156,12 +169,13 @@ std::string EmitDatabase(const Database& db)
       << "#include \"theme/DrawCriterion.h\"\n#include \"theme/PhoneDb.h\"\n\nnamespace Phones\n{\n";
     for (const char* t : {"thm", "utz", "hme", "tsk", "cab", "tdf"})
         o << "const CFileType file_" << t << " = {L\"" << t << "\", L\"." << t << "\"};\n";
-    o << "const CFileType* const filetypes[] = {&file_thm, &file_utz, &file_hme, &file_tsk, &file_cab, &file_tdf, nullptr};\n\n";
+    o << "const CFileType* const filetypes[] = {&file_thm, &file_utz, &file_hme, &file_tsk, &file_cab, "
+         "&file_tdf, nullptr};\n\n";
     for (const auto& r : db.records)
         o << "extern const CProperty " << RecordName(r.get()) << ";\n";
     for (const auto& r : db.records)
-        o << "const CProperty " << RecordName(r.get()) << " = {" << r->kind << "u, " << r->nameId << "u, 0u, {" << RecordWords(*r)
-          << "}};\n";
+        o << "const CProperty " << RecordName(r.get()) << " = {" << r->kind << "u, " << r->nameId
+          << "u, 0u, {" << RecordWords(*r) << "}};\n";
     o << "\nnamespace\n{\n";
     for (const auto& f : db.families)
     {
@@ -192,9 +206,9 @@ std::string EmitDatabase(const Database& db)
         o << "const CProperty* const members_" << g.first << "[] = {";
         for (int i : g.second.members)
             o << "&" << RecordName(f.props[i]) << ", ";
-        o << "nullptr};\nconst CPropertyGroup group_" << g.first << " = {" << g.second.feature << "u, " << g.second.kind
-          << "u, members_" << g.first << "};\nconst CPropertyGroup* const groups_" << g.first << "[] = {&group_" << g.first
-          << ", nullptr};\n";
+        o << "nullptr};\nconst CPropertyGroup group_" << g.first << " = {" << g.second.feature << "u, "
+          << g.second.kind << "u, members_" << g.first << "};\nconst CPropertyGroup* const groups_" << g.first
+          << "[] = {&group_" << g.first << ", nullptr};\n";
     }
     for (const auto& m : db.models)
     {
@@ -208,13 +222,15 @@ std::string EmitDatabase(const Database& db)
     {
         const Family& f = db.families.at(m.family);
         o << "    {" << Wide(m.name) << ", " << (m.mbm == "-" ? "nullptr" : "filter_" + m.mbm) << ", "
-          << (m.sound == "-" ? "nullptr" : "filter_" + m.sound) << ", &file_" << m.format << ", " << Wide(m.platform) << ", "
-          << Wide(m.masks) << ", " << Wide(m.images) << ", " << m.width << ", " << m.height << ", " << Wide(m.resolution) << ", "
-          << m.width2 << ", " << m.height2 << ", " << m.w12 << ", " << m.w13 << ", "
-          << (m.hasVersion ? Narrow(m.version) : "nullptr") << ", " << m.threshold << "u, " << m.group << ", "
-          << (m.mainImage >= 0 ? "&" + RecordName(f.props[m.mainImage]) : "nullptr") << ", list_" << m.family << ", "
-          << (m.propGroups == "-" ? "nullptr" : "groups_" + m.propGroups) << ", " << m.specific << "u, screens_" << m.screens << ", " << m.flags
-          << "u, " << (m.icons == "-" ? "nullptr" : "icons_" + m.icons) << ", "
+          << (m.sound == "-" ? "nullptr" : "filter_" + m.sound) << ", &file_" << m.format << ", "
+          << Wide(m.platform) << ", " << Wide(m.masks) << ", " << Wide(m.images) << ", " << m.width << ", "
+          << m.height << ", " << Wide(m.resolution) << ", " << m.width2 << ", " << m.height2 << ", " << m.w12
+          << ", " << m.w13 << ", " << (m.hasVersion ? Narrow(m.version) : "nullptr") << ", " << m.threshold
+          << "u, " << m.group << ", "
+          << (m.mainImage >= 0 ? "&" + RecordName(f.props[m.mainImage]) : "nullptr") << ", list_" << m.family
+          << ", " << (m.propGroups == "-" ? "nullptr" : "groups_" + m.propGroups) << ", " << m.specific
+          << "u, screens_" << m.screens << ", " << m.flags << "u, "
+          << (m.icons == "-" ? "nullptr" : "icons_" + m.icons) << ", "
           << (m.previews == "-" ? "nullptr" : "screens_" + m.previews) << ", panels_" << m.index << "},\n";
     }
     o << "    {}};\n} // namespace Phones\n";

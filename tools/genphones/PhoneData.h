@@ -47,7 +47,7 @@ struct Record
     int nameId = 0;
     std::map<std::string, std::string> words;
     std::map<std::string, const Record*> refs; // resolved Ref fields
-    std::string family;                          // the family that defines it
+    std::string family;                        // the family that defines it
     int homeIndex = 0;
     int serial = 0;
     Loc loc;
@@ -103,8 +103,8 @@ struct ScreenArray
 struct Model
 {
     int index = 0;
-    std::string name, format, masks, images, resolution, version, family, screens, previews, icons, propGroups,
-        platform, mbm, sound;
+    std::string name, format, masks, images, resolution, version, family, screens, previews, icons,
+        propGroups, platform, mbm, sound;
     bool hasVersion = false;
     int width = 0, height = 0, width2 = 0, height2 = 0, w12 = 0, w13 = 0, group = 0, mainImage = -1;
     unsigned threshold = 0, flags = 0, specific = 0;
@@ -155,7 +155,8 @@ struct Database
 };
 
 // Reading (Reader.cpp)
-void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile, const std::string& clipsDir);
+void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
+                  const std::string& clipsDir);
 // Checking (Checks.cpp); throws DataError on the first fault.
 void CheckDatabase(const Database& db);
 // Writing (Emit.cpp)

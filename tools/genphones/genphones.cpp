@@ -28,12 +28,14 @@ void ResolveReferences(Database& db)
             const Family& home = db.families.at(r->family);
             const long index = ParseNumber(value, r->loc, def.name);
             if (index < 0 || index >= static_cast<long>(home.props.size()))
-                throw DataError(r->loc, "word '" + std::string(def.name) + "' names no property of " + r->family);
+                throw DataError(r->loc,
+                                "word '" + std::string(def.name) + "' names no property of " + r->family);
             const Record* target = home.props[index];
             const int k = target->kind;
             const bool colour = k == 3 || k == 4 || k == 6 || k == 7 || k == 8 || k == 9 || k == 28;
             if (!colour)
-                throw DataError(r->loc, "word '" + std::string(def.name) + "' names a property that holds no colour");
+                throw DataError(r->loc,
+                                "word '" + std::string(def.name) + "' names a property that holds no colour");
             r->refs[def.name] = target;
         }
 }
