@@ -74,6 +74,8 @@ TEST(PhoneDatabaseGenerator, RefusesBrokenRowsAndNamesThem)
         {"screens/S1.tsv", "25 26 5", "25 26 50", "screen slot 50"},
         {"models.tsv", "Morvane A100", "Morvane A105 Pro", "contains the later name"},
         {"models.tsv", "Morvane A100", "Morvane A/100", "'/' or '..'"},
+        {"models.tsv", "\t353,246,284\t0\tgiven; name ours\n1\t", "\t353,246,284\t37\tgiven; name ours\n1\t",
+         "model-specific but other families"},
         {"models.tsv", "Morvane A100", "Morvane A100 with a name far too long", "1 to 31 bytes"},
         {"models.tsv", "\tthm\tzir_v10_101x80_masks", "\tthx\tzir_v10_101x80_masks", "unknown theme format"},
         {"pools.tsv", "1\t3\tAuthor_email", "1\t3\tAuthor_nickname\tgiven\n1\t3\tAuthor_email",

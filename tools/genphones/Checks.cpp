@@ -361,6 +361,25 @@ void CheckCounts(const Database& db)
                "members of " + g.first);
 }
 
+// A model's own properties close its family's list and belong to no other family.
+void CheckModelSpecific(const Database& db)
+{
+    std::map<const Record*, std::set<std::string>> holders;
+    for (const auto& f : db.families)
+        for (const Record* r : f.second.props)
+            holders[r].insert(f.first);
+    for (const auto& m : db.models)
+    {
+        const auto& props = db.families.at(m.family).props;
+        if (m.specific > props.size())
+            throw DataError(m.loc, "more model-specific properties than properties");
+        for (size_t i = props.size() - m.specific; i < props.size(); ++i)
+            if (holders[props[i]].size() > 1)
+                throw DataError(m.loc, "property " + std::to_string(i) + " of " + m.family +
+                                           " is model-specific but other families hold it too");
+    }
+}
+
 // Words that name the property itself (its tag, skin, file) may not be empty; conflict and base tags may.
 void CheckIdentifiers(const Record& r)
 {
@@ -433,6 +452,7 @@ void CheckDatabase(const Database& db)
                                                g.family);
         }
     }
+    CheckModelSpecific(db);
     CheckPools(db);
     CheckCounts(db);
 }
