@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace
 {
@@ -202,6 +203,113 @@ int CountPreviewScreens(const ScreenArray& a)
     return n;
 }
 
+// The property kinds an item of each kind may draw from; an empty set: any, or none.
+const std::set<int>& SourceKinds(int itemKind)
+{
+    static const std::set<int> any, single = {2, 3, 6, 8, 20, 22, 28}, pair = {4, 5, 7, 9, 24}, blend = {2},
+                                    skinText = {20}, patch = {16, 30}, image = {10, 11, 25, 26, 31},
+                                    link = {13}, bitmap = {15};
+    switch (itemKind)
+    {
+    case 1:
+    case 8:
+    case 11:
+        return single;
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        return pair;
+    case 7:
+        return blend;
+    case 17:
+    case 18:
+        return skinText;
+    case 19:
+        return patch;
+    case 20:
+        return image;
+    case 21:
+        return link;
+    case 22:
+        return bitmap;
+    default:
+        return any;
+    }
+}
+
+bool HasProperty(const Family& f, const std::function<bool(const Record&)>& match)
+{
+    return std::any_of(f.props.begin(), f.props.end(), [&](const Record* r) { return match(*r); });
+}
+
+// An item's source, its ties to other properties by tag and its clip, as theme construction will resolve
+// them.
+void CheckItem(const Database& db, const Item& item, const Family& f, const Model& user)
+{
+    const int n = static_cast<int>(f.props.size());
+    if (item.source >= n)
+        throw DataError(item.loc, "item source " + std::to_string(item.source) +
+                                      " is not a property of family " + f.name);
+    if (item.source < 0 && item.kind != 4 && item.kind != 5 && item.kind != 6 && item.kind != 23)
+        throw DataError(item.loc,
+                        "preview item of kind " + std::to_string(item.kind) + " needs a source property");
+    const auto& kinds = SourceKinds(item.kind);
+    if (item.source >= 0 && !kinds.empty() && !kinds.count(f.props[item.source]->kind))
+        throw DataError(item.loc, "preview item of kind " + std::to_string(item.kind) +
+                                      " cannot draw from a property of kind " +
+                                      std::to_string(f.props[item.source]->kind));
+    const auto word = [&](const char* key)
+    {
+        const auto it = item.words.find(key);
+        return it == item.words.end() ? std::string() : it->second;
+    };
+    const std::string tag = word("tag"), skin = word("skin");
+    auto is = [](const Record& r, int kind, const char* key, const std::string& value)
+    { return r.kind == kind && r.Word(key) == value; };
+    bool tied = true;
+    if (!tag.empty() && item.kind >= 1 && item.kind <= 3)
+        tied = HasProperty(f,
+                           [&](const Record& r)
+                           {
+                               return is(r, 11, "tag", tag) || is(r, 26, "tag", tag) ||
+                                      (!skin.empty() && is(r, 16, "tag", tag) && is(r, 16, "skin", skin));
+                           });
+    if (!tag.empty() && item.kind == 7)
+        tied = HasProperty(f, [&](const Record& r) { return is(r, 11, "tag", tag); });
+    if (!tag.empty() && (item.kind == 15 || item.kind == 16))
+        tied =
+            HasProperty(f, [&](const Record& r) { return is(r, 11, "tag", tag) || is(r, 26, "tag", tag); }) &&
+            HasProperty(f, [&](const Record& r) { return is(r, 5, "tag", skin); });
+    if (item.kind == 22 && !word("mask").empty())
+        tied = HasProperty(f, [&](const Record& r) { return is(r, 15, "bitmap", word("mask")); });
+    if (!tag.empty() && item.kind == 23)
+        tied = HasProperty(f,
+                           [&](const Record& r)
+                           {
+                               return (!skin.empty() && is(r, 10, "tag", tag) && is(r, 10, "icon", skin)) ||
+                                      is(r, 11, "tag", tag) ||
+                                      (!skin.empty() && is(r, 16, "tag", tag) && is(r, 16, "skin", skin)) ||
+                                      is(r, 26, "tag", tag);
+                           });
+    if (!tied)
+        throw DataError(item.loc, "[dep] the item's tag " + tag + (skin.empty() ? "" : " / " + skin) +
+                                      " finds no property in family " + f.name);
+    const std::string criterion = word("criterion");
+    if (!criterion.empty() && !g_criteria.count(criterion))
+        throw DataError(item.loc, "unknown draw criterion list " + criterion);
+    const auto masks = db.clips.find(user.masks), images = db.clips.find(user.images);
+    if (masks != db.clips.end() && images != db.clips.end() && !masks->second.count(item.clip) &&
+        !images->second.count(item.clip))
+        throw DataError(item.loc,
+                        "clip " + item.clip + " is in neither sheet of model " + std::to_string(user.index));
+}
+
 void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
 {
     if (a.family != user.family)
@@ -210,7 +318,6 @@ void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
                                    user.family);
     const Family& f = db.families.at(a.family);
     const int n = static_cast<int>(f.props.size());
-    const auto clips = [&](const std::string& sheet) { return db.clips.find(sheet); };
     for (const auto& s : a.screens)
     {
         CheckText(db, s.textId, s.loc, "screen");
@@ -225,20 +332,7 @@ void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
             CheckText(db, e.textId, e.loc, "preview entry");
             for (const auto& item : e.items)
             {
-                if (item.source >= n)
-                    throw DataError(item.loc, "item source " + std::to_string(item.source) +
-                                                  " is not a property of family " + a.family);
-                if (item.source < 0 && item.kind != 4 && item.kind != 5 && item.kind != 6 && item.kind != 23)
-                    throw DataError(item.loc, "preview item of kind " + std::to_string(item.kind) +
-                                                  " needs a source property");
-                const auto crit = item.words.find("criterion");
-                if (crit != item.words.end() && !g_criteria.count(crit->second))
-                    throw DataError(item.loc, "unknown draw criterion list " + crit->second);
-                const auto masks = clips(user.masks), images = clips(user.images);
-                if (masks != db.clips.end() && images != db.clips.end() && !masks->second.count(item.clip) &&
-                    !images->second.count(item.clip))
-                    throw DataError(item.loc, "clip " + item.clip + " is in neither sheet of model " +
-                                                  std::to_string(user.index));
+                CheckItem(db, item, f, user);
             }
         }
     }
