@@ -3,9 +3,9 @@
 // Any fault stops the build with a message that names the file and row.
 #include "PhoneData.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 long ParseNumber(const std::string& text, const Loc& loc, const char* what);
 
@@ -55,18 +55,16 @@ int main(int argc, char** argv)
         ResolveReferences(db);
         CheckDatabase(db);
         const std::string code = EmitDatabase(db);
-        std::ifstream old(argv[4]);
-        std::stringstream current;
-        current << old.rdbuf();
-        if (current.str() != code)
+        // Written beside the target and renamed over it, so a failed write never leaves half a table.
+        const std::string temp = std::string(argv[4]) + ".tmp";
+        std::ofstream out(temp, std::ios::trunc);
+        out << code;
+        out.close();
+        if (!out || std::rename(temp.c_str(), argv[4]) != 0)
         {
-            std::ofstream out(argv[4], std::ios::trunc);
-            out << code;
-            if (!out)
-            {
-                std::cerr << "genphones: cannot write " << argv[4] << "\n";
-                return 1;
-            }
+            std::remove(temp.c_str());
+            std::cerr << "genphones: cannot write " << argv[4] << "\n";
+            return 1;
         }
     }
     catch (const std::exception& e)
