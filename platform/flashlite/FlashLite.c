@@ -10,16 +10,16 @@
 
 #ifdef FL_TEST_HOOKS
 #include "TestHooks.h"
-#define FLT_NOTE(statement)                                                                               \
-    do                                                                                                    \
-    {                                                                                                     \
-        statement;                                                                                        \
+#define FLT_NOTE(statement)                                                                                  \
+    do                                                                                                       \
+    {                                                                                                        \
+        statement;                                                                                           \
     } while (0)
 #define FLT_DRAWS_TEXT flt_drawsText
 #else
-#define FLT_NOTE(statement)                                                                               \
-    do                                                                                                    \
-    {                                                                                                     \
+#define FLT_NOTE(statement)                                                                                  \
+    do                                                                                                       \
+    {                                                                                                        \
     } while (0)
 #define FLT_DRAWS_TEXT 1
 #endif
@@ -168,8 +168,9 @@ static unsigned Bounce(uint32_t t, unsigned range)
 /* Black on light backgrounds, white on dark ones. */
 static uint32_t ContrastColour(uint32_t background)
 {
-    const uint32_t luma = (((background >> 16) & 0xFF) * 299 + ((background >> 8) & 0xFF) * 587 +
-                           (background & 0xFF) * 114) / 1000;
+    const uint32_t luma =
+        (((background >> 16) & 0xFF) * 299 + ((background >> 8) & 0xFF) * 587 + (background & 0xFF) * 114) /
+        1000;
     return luma > 127 ? 0x000000 : 0xFFFFFF;
 }
 
@@ -334,8 +335,8 @@ static int FI_SetFrameBuffer(FlashPlayer* player, void* buffer, uint16_t width, 
     return SetFrame(Self(player), buffer, width, height, width);
 }
 
-static uint16_t FI_SetSWFDataBuffer(FlashPlayer* player, const uint8_t* data, unsigned long size, uint16_t flag,
-                                    uint16_t one)
+static uint16_t FI_SetSWFDataBuffer(FlashPlayer* player, const uint8_t* data, unsigned long size,
+                                    uint16_t flag, uint16_t one)
 {
     FLT_NOTE(++flt_record.swfCalls; flt_record.swfData = data; flt_record.swfSize = size;
              flt_record.swfFlag = flag; flt_record.swfExtra[0] = one);
@@ -366,7 +367,8 @@ static void FI_OfferKeyPressEvent(FlashPlayer* player, uint16_t key)
 
 static void FI_OfferMouseEvent(FlashPlayer* player, uint16_t x, uint16_t y, uint16_t code)
 {
-    FLT_NOTE(++flt_record.mouseCalls; flt_record.mouseX = x; flt_record.mouseY = y; flt_record.mouseCode = code);
+    FLT_NOTE(++flt_record.mouseCalls; flt_record.mouseX = x; flt_record.mouseY = y;
+             flt_record.mouseCode = code);
     (void)player;
     (void)x;
     (void)y;
@@ -428,14 +430,15 @@ static uint16_t SetSWFDataBuffer(MM_Object* player, const char* url, const uint8
                                  uint16_t flag)
 {
     FLT_NOTE(++flt_record.swfCalls; flt_record.urlGiven = url != NULL;
-             snprintf(flt_record.url, sizeof flt_record.url, "%s", url ? url : "");
-             flt_record.swfData = data; flt_record.swfSize = size; flt_record.swfFlag = flag);
+             snprintf(flt_record.url, sizeof flt_record.url, "%s", url ? url : ""); flt_record.swfData = data;
+             flt_record.swfSize = size; flt_record.swfFlag = flag);
     (void)url;
     (void)flag;
     return LoadContent(Self(player), data, size);
 }
 
-static int SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height, uint16_t bytesPerRow)
+static int SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height,
+                          uint16_t bytesPerRow)
 {
     FLT_NOTE(++flt_record.frameBufferCalls; flt_record.frameBuffer = buffer; flt_record.frameWidth = width;
              flt_record.frameHeight = height; flt_record.bytesPerRow = bytesPerRow);
@@ -455,13 +458,14 @@ static void FI_SetNativeCodePage(MM_Object* player, uint16_t codePage)
 }
 
 #if FL_VERSION == 20
-static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data, unsigned long size,
-                                    uint16_t flag)
+static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data,
+                                    unsigned long size, uint16_t flag)
 {
     return SetSWFDataBuffer(player, url, data, size, flag);
 }
 
-static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height, uint16_t bytesPerRow)
+static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height,
+                             uint16_t bytesPerRow)
 {
     return SetFrameBuffer(player, buffer, width, height, bytesPerRow);
 }
@@ -472,15 +476,16 @@ static const FI_CoreFncs_2_0 s_core = {.FI_DestroyPlayer = FI_DestroyPlayer,
                                        .FI_DoPlay = FI_DoPlay,
                                        .FI_SetNativeCodePage = FI_SetNativeCodePage};
 #elif FL_VERSION == 21
-static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data, unsigned long size,
-                                    uint16_t flag, uint16_t extra1)
+static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data,
+                                    unsigned long size, uint16_t flag, uint16_t extra1)
 {
     FLT_NOTE(flt_record.swfExtra[0] = extra1);
     (void)extra1;
     return SetSWFDataBuffer(player, url, data, size, flag);
 }
 
-static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height, uint16_t bytesPerRow)
+static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height,
+                             uint16_t bytesPerRow)
 {
     return SetFrameBuffer(player, buffer, width, height, bytesPerRow);
 }
@@ -497,8 +502,8 @@ static uint16_t FI_GetDisplayFormat(MM_Object* player)
     return 0;
 }
 
-static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data, unsigned long size,
-                                    uint16_t flag, uint16_t extra1, uint16_t extra2)
+static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const uint8_t* data,
+                                    unsigned long size, uint16_t flag, uint16_t extra1, uint16_t extra2)
 {
     FLT_NOTE(flt_record.swfExtra[0] = extra1; flt_record.swfExtra[1] = extra2);
     (void)extra1;
@@ -506,8 +511,8 @@ static uint16_t FI_SetSWFDataBuffer(MM_Object* player, const char* url, const ui
     return SetSWFDataBuffer(player, url, data, size, flag);
 }
 
-static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height, uint16_t bytesPerRow,
-                             uint16_t extra)
+static int FI_SetFrameBuffer(MM_Object* player, void* buffer, uint16_t width, uint16_t height,
+                             uint16_t bytesPerRow, uint16_t extra)
 {
     FLT_NOTE(flt_record.frameBufferExtra = extra);
     (void)extra;
@@ -534,7 +539,8 @@ static void FI_OfferKeyPressEvent(MM_Object* player, const FI_KeyId* key)
 
 static void FI_OfferMouseEvent(MM_Object* player, uint16_t x, uint16_t y, uint16_t code)
 {
-    FLT_NOTE(++flt_record.mouseCalls; flt_record.mouseX = x; flt_record.mouseY = y; flt_record.mouseCode = code);
+    FLT_NOTE(++flt_record.mouseCalls; flt_record.mouseX = x; flt_record.mouseY = y;
+             flt_record.mouseCode = code);
     (void)player;
     (void)x;
     (void)y;
@@ -543,7 +549,8 @@ static void FI_OfferMouseEvent(MM_Object* player, uint16_t x, uint16_t y, uint16
 
 static void FI_SetupDeviceSound(MM_Object* player, uint16_t zero, void* none, uint16_t zero2)
 {
-    FLT_NOTE(++flt_record.soundCalls; flt_record.soundArgument = zero | zero2; flt_record.soundPointer = none);
+    FLT_NOTE(++flt_record.soundCalls; flt_record.soundArgument = zero | zero2;
+             flt_record.soundPointer = none);
     (void)player;
     (void)zero;
     (void)none;
@@ -556,8 +563,8 @@ static const FI_SoundFncs s_sound = {.FI_SetupDeviceSound = FI_SetupDeviceSound}
 static const FI_Fncs s_fncs = {
     .version = 1, .size = 32, .core = &s_core, .keys = &s_keys, .mouse = &s_mouse, .sound = &s_sound};
 
-FL_EXPORT MM_Object* FI_CreatePlayer(void* pool, unsigned long poolSize, void* hostObject, const SI_Fncs* host,
-                                     unsigned long flags)
+FL_EXPORT MM_Object* FI_CreatePlayer(void* pool, unsigned long poolSize, void* hostObject,
+                                     const SI_Fncs* host, unsigned long flags)
 {
     FLT_NOTE(flt_record.poolSize = poolSize; flt_record.createArgument = flags);
     (void)flags;

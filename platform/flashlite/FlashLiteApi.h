@@ -6,6 +6,8 @@
  * Tables that begin with a version and a size keep both 16-bit values in their first slot, and the
  * size they announce is the original layout's byte count, which tells the table's generation. */
 #pragma once
+/* Laid out by hand: the offset comments line up with the entries. */
+/* clang-format off */
 
 #include <stddef.h>
 #include <stdint.h>
@@ -388,3 +390,5 @@ FL_STATIC_ASSERT(sizeof(SI_Fncs) == FL_SLOT(SI_FNCS_SIZE_3_1_5), "SI_Fncs has th
 
 #undef FL_CHECK_SLOT
 #undef FL_STATIC_ASSERT
+
+/* clang-format on */

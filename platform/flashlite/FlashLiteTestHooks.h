@@ -1,6 +1,8 @@
 /* Controls of the test build of the stand-in player libraries. Tests reach them with dlsym on the
  * library that the binding under test has loaded; the release build exports none of them. */
 #pragma once
+/* Laid out by hand: the offset comments line up with the entries. */
+/* clang-format off */
 
 #include <stdint.h>
 
@@ -69,3 +71,5 @@ typedef const void* (*FLT_GetLastHostFunctions_t)(void);
 #ifdef __cplusplus
 }
 #endif
+
+/* clang-format on */

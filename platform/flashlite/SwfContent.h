@@ -13,8 +13,8 @@ typedef struct SwfHeap
 
 typedef struct SwfContent
 {
-    uint8_t* inflated;       /* the inflated body of a compressed file, in host blocks; else null */
-    uint32_t background;     /* 0x00RRGGBB; white unless the file sets it before its first frame */
+    uint8_t* inflated;   /* the inflated body of a compressed file, in host blocks; else null */
+    uint32_t background; /* 0x00RRGGBB; white unless the file sets it before its first frame */
     uint16_t frameCount;
 } SwfContent;
 

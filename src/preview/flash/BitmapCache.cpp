@@ -15,8 +15,8 @@ std::unordered_map<wxString, std::shared_ptr<const CachedBitmap>, WxStringHash> 
 int m_nbrCachedBitmaps = 0;
 } // namespace
 
-CachedBitmap::CachedBitmap(std::unique_ptr<unsigned char[]> colourBytes, std::unique_ptr<unsigned char[]> coverage,
-                           int width, int height)
+CachedBitmap::CachedBitmap(std::unique_ptr<unsigned char[]> colourBytes,
+                           std::unique_ptr<unsigned char[]> coverage, int width, int height)
     : m_colourBytes(std::move(colourBytes)), m_coverage(std::move(coverage)),
       m_width(static_cast<uint16_t>(width)), m_height(static_cast<uint16_t>(height))
 {

@@ -67,6 +67,7 @@ void FlashLiteHostObject::SendHeapUsageEvent() const
     }
     else
     {
-        wxQueueEvent(m_clientEventHandler, new DataNotifyEvent(wxEVT_FLASH_PLAYER_HEAP_USAGE_CHANGED, m_clientData));
+        wxQueueEvent(m_clientEventHandler,
+                     new DataNotifyEvent(wxEVT_FLASH_PLAYER_HEAP_USAGE_CHANGED, m_clientData));
     }
 }

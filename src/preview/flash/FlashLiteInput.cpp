@@ -33,13 +33,27 @@ struct KeyMapping
 
 // Keys by their toolkit names; 28 to 31 are the arrow-key characters some keyboards deliver.
 const KeyMapping KEY_TABLE[] = {
-    {WXK_BACK, FLASH_BACKSPACE},     {WXK_RETURN, FLASH_ENTER},      {WXK_NUMPAD_ENTER, FLASH_ENTER},
-    {28, FLASH_LEFT},                {WXK_LEFT, FLASH_LEFT},         {WXK_NUMPAD_LEFT, FLASH_LEFT},
-    {29, FLASH_RIGHT},               {WXK_RIGHT, FLASH_RIGHT},       {WXK_NUMPAD_RIGHT, FLASH_RIGHT},
-    {30, FLASH_UP},                  {WXK_UP, FLASH_UP},             {WXK_NUMPAD_UP, FLASH_UP},
-    {31, FLASH_DOWN},                {WXK_DOWN, FLASH_DOWN},         {WXK_NUMPAD_DOWN, FLASH_DOWN},
-    {WXK_DELETE, FLASH_DELETE},      {WXK_END, FLASH_END},           {WXK_HOME, FLASH_HOME},
-    {WXK_INSERT, FLASH_INSERT},      {WXK_PAGEUP, FLASH_PAGE_UP},    {WXK_PAGEDOWN, FLASH_PAGE_DOWN},
+    {WXK_BACK, FLASH_BACKSPACE},
+    {WXK_RETURN, FLASH_ENTER},
+    {WXK_NUMPAD_ENTER, FLASH_ENTER},
+    {28, FLASH_LEFT},
+    {WXK_LEFT, FLASH_LEFT},
+    {WXK_NUMPAD_LEFT, FLASH_LEFT},
+    {29, FLASH_RIGHT},
+    {WXK_RIGHT, FLASH_RIGHT},
+    {WXK_NUMPAD_RIGHT, FLASH_RIGHT},
+    {30, FLASH_UP},
+    {WXK_UP, FLASH_UP},
+    {WXK_NUMPAD_UP, FLASH_UP},
+    {31, FLASH_DOWN},
+    {WXK_DOWN, FLASH_DOWN},
+    {WXK_NUMPAD_DOWN, FLASH_DOWN},
+    {WXK_DELETE, FLASH_DELETE},
+    {WXK_END, FLASH_END},
+    {WXK_HOME, FLASH_HOME},
+    {WXK_INSERT, FLASH_INSERT},
+    {WXK_PAGEUP, FLASH_PAGE_UP},
+    {WXK_PAGEDOWN, FLASH_PAGE_DOWN},
 };
 } // namespace
 

@@ -63,14 +63,17 @@ void FlashLitePlayerSI::InitFlashLitePlayer()
     if (!create)
         return;
     auto& host = static_cast<SI_HostObject&>(GetHostObject());
-    m_pPlayer = create(GetStaticMemoryPool(), GetStaticMemoryPoolSize(), static_cast<FlashLiteHostObject*>(&host),
-                       &host.m_siFncs, m_playerIndex == INDEX_2_0 ? FLAGS_2_0 : FLAGS_LATER);
+    m_pPlayer =
+        create(GetStaticMemoryPool(), GetStaticMemoryPoolSize(), static_cast<FlashLiteHostObject*>(&host),
+               &host.m_siFncs, m_playerIndex == INDEX_2_0 ? FLAGS_2_0 : FLAGS_LATER);
     if (!m_pPlayer)
         return;
-    VisitCore([this](const auto* core) {
-        if (core && core->FI_SetNativeCodePage)
-            core->FI_SetNativeCodePage(m_pPlayer, NATIVE_CODE_PAGE);
-    });
+    VisitCore(
+        [this](const auto* core)
+        {
+            if (core && core->FI_SetNativeCodePage)
+                core->FI_SetNativeCodePage(m_pPlayer, NATIVE_CODE_PAGE);
+        });
     if (const FI_SoundFncs* sound = GetSubTable(&FI_Fncs::sound); sound && sound->FI_SetupDeviceSound)
         sound->FI_SetupDeviceSound(m_pPlayer, 0, nullptr, 0);
 }
@@ -79,10 +82,12 @@ void FlashLitePlayerSI::DestroyPlayer()
 {
     if (!m_pPlayer)
         return;
-    VisitCore([this](const auto* core) {
-        if (core && core->FI_DestroyPlayer)
-            core->FI_DestroyPlayer(m_pPlayer);
-    });
+    VisitCore(
+        [this](const auto* core)
+        {
+            if (core && core->FI_DestroyPlayer)
+                core->FI_DestroyPlayer(m_pPlayer);
+        });
     m_pPlayer = nullptr;
 }
 
@@ -93,21 +98,23 @@ void FlashLitePlayerSI::SetPlayerFrameBuffer()
     const auto width = static_cast<uint16_t>(host.m_frameWidth);
     const auto height = static_cast<uint16_t>(host.m_frameHeight);
     const auto bytesPerRow = static_cast<uint16_t>(host.m_frameWidth * 4);
-    VisitCore([&](const auto* core) {
-        if (!core || !core->FI_SetFrameBuffer)
-            return;
-        if constexpr (Is3_1_5<std::remove_cv_t<std::remove_pointer_t<decltype(core)>>>)
-            core->FI_SetFrameBuffer(m_pPlayer, buffer, width, height, bytesPerRow, PIXEL_BITS_EXTRA_3_1_5);
-        else
-            core->FI_SetFrameBuffer(m_pPlayer, buffer, width, height, bytesPerRow);
-    });
+    VisitCore(
+        [&](const auto* core)
+        {
+            if (!core || !core->FI_SetFrameBuffer)
+                return;
+            if constexpr (Is3_1_5<std::remove_cv_t<std::remove_pointer_t<decltype(core)>>>)
+                core->FI_SetFrameBuffer(m_pPlayer, buffer, width, height, bytesPerRow,
+                                        PIXEL_BITS_EXTRA_3_1_5);
+            else
+                core->FI_SetFrameBuffer(m_pPlayer, buffer, width, height, bytesPerRow);
+        });
 }
 
 unsigned short FlashLitePlayerSI::CallDoPlay(unsigned short mode)
 {
-    return VisitCore([&](const auto* core) -> unsigned short {
-        return core && core->FI_DoPlay ? core->FI_DoPlay(m_pPlayer, mode) : 0;
-    });
+    return VisitCore([&](const auto* core) -> unsigned short
+                     { return core && core->FI_DoPlay ? core->FI_DoPlay(m_pPlayer, mode) : 0; });
 }
 
 unsigned short FlashLitePlayerSI::PlayStep(unsigned short mode)
@@ -128,20 +135,22 @@ bool FlashLitePlayerSI::LastRenderSuccessful() const
     return !GetHostObject().m_errorFlag && (result == 0 || result == 1);
 }
 
-unsigned short FlashLitePlayerSI::SetSWFDataBuffer(const char* url, const unsigned char* data, unsigned long size,
-                                                   unsigned short flag)
+unsigned short FlashLitePlayerSI::SetSWFDataBuffer(const char* url, const unsigned char* data,
+                                                   unsigned long size, unsigned short flag)
 {
-    return VisitCore([&](const auto* core) -> unsigned short {
-        if (!core || !core->FI_SetSWFDataBuffer)
-            return 0;
-        using Core = std::remove_cv_t<std::remove_pointer_t<decltype(core)>>;
-        if constexpr (Is2_0<Core>)
-            return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag);
-        else if constexpr (Is3_1_5<Core>)
-            return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag, 1, 1);
-        else
-            return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag, 1);
-    });
+    return VisitCore(
+        [&](const auto* core) -> unsigned short
+        {
+            if (!core || !core->FI_SetSWFDataBuffer)
+                return 0;
+            using Core = std::remove_cv_t<std::remove_pointer_t<decltype(core)>>;
+            if constexpr (Is2_0<Core>)
+                return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag);
+            else if constexpr (Is3_1_5<Core>)
+                return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag, 1, 1);
+            else
+                return core->FI_SetSWFDataBuffer(m_pPlayer, url, data, size, flag, 1);
+        });
 }
 
 void FlashLitePlayerSI::OfferKeyPressEvent(int key)

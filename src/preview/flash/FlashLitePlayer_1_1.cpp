@@ -181,7 +181,8 @@ void FlashLitePlayer_1_1::SetPlayerFrameBuffer()
 {
     const BI_HostObject& host = GetHost();
     if (Table().FI_SetFrameBuffer)
-        Table().FI_SetFrameBuffer(m_pPlayer, host.m_frameBuffer.get(), static_cast<uint16_t>(host.m_frameWidth),
+        Table().FI_SetFrameBuffer(m_pPlayer, host.m_frameBuffer.get(),
+                                  static_cast<uint16_t>(host.m_frameWidth),
                                   static_cast<uint16_t>(host.m_frameHeight));
 }
 
@@ -190,11 +191,12 @@ unsigned short FlashLitePlayer_1_1::PlayStep(unsigned short mode)
     return m_pPlayer && Table().FI_DoPlay ? Table().FI_DoPlay(m_pPlayer, mode) : 0;
 }
 
-unsigned short FlashLitePlayer_1_1::SetSWFDataBuffer(const char*, const unsigned char* data, unsigned long size,
-                                                     unsigned short flag)
+unsigned short FlashLitePlayer_1_1::SetSWFDataBuffer(const char*, const unsigned char* data,
+                                                     unsigned long size, unsigned short flag)
 {
-    return m_pPlayer && Table().FI_SetSWFDataBuffer ? Table().FI_SetSWFDataBuffer(m_pPlayer, data, size, flag, 1)
-                                                    : 0;
+    return m_pPlayer && Table().FI_SetSWFDataBuffer
+               ? Table().FI_SetSWFDataBuffer(m_pPlayer, data, size, flag, 1)
+               : 0;
 }
 
 void FlashLitePlayer_1_1::OfferKeyPressEvent(int key)

@@ -132,8 +132,8 @@ int SI_DeviceTextOut(MM_Object* player, uint16_t, const FI_Text* text, const FI_
     if (host && host->m_textRenderer)
     {
         VL::Rect clip{info->clipLeft, info->clipTop, info->clipRight, info->clipBottom};
-        host->m_textRenderer->DrawText(string, info->x, info->y, VL::RGB(info->red, info->green, info->blue), clip,
-                                       host->m_frameBuffer.get());
+        host->m_textRenderer->DrawText(string, info->x, info->y, VL::RGB(info->red, info->green, info->blue),
+                                       clip, host->m_frameBuffer.get());
     }
     return 1;
 }
@@ -309,7 +309,7 @@ void FlashLiteSICallbacks::InitHostTable(SI_Fncs& table, int playerIndex)
 {
     const SubTables& sub = GetSubTables(playerIndex);
     table.version = SI_FNCS_VERSION;
-    table.size = playerIndex == INDEX_2_0 ? SI_FNCS_SIZE_2_0
+    table.size = playerIndex == INDEX_2_0     ? SI_FNCS_SIZE_2_0
                  : playerIndex == INDEX_3_1_5 ? SI_FNCS_SIZE_3_1_5
                                               : SI_FNCS_SIZE_2_1;
     table.flashPlayerControlFncs = &sub.control;
@@ -340,8 +340,8 @@ wxString FlashLiteSICallbacks::GetDesktopVariables()
     int i = 0;
     for (const DesktopApplication& application : DESKTOP_APPLICATIONS)
     {
-        variables << "&App" << i << "_Text=" << application.text << "&App" << i << "_IconName="
-                  << application.icon;
+        variables << "&App" << i << "_Text=" << application.text << "&App" << i
+                  << "_IconName=" << application.icon;
         ++i;
     }
     return variables;

@@ -23,10 +23,12 @@ std::shared_ptr<const wxFont> MakeFont(unsigned long key)
     const int pixels = static_cast<int>((key >> 2) & 0xFF);
     wxFontInfo info(wxSize(0, pixels > 0 ? pixels : 1));
     info.Family(wxFONTFAMILY_DEFAULT).FaceName(FontCache::DEVICE_FONT_FACE).Italic(key & 1).Bold(key & 2);
-    return std::shared_ptr<const wxFont>(new wxFont(info), [](const wxFont* font) {
-        std::lock_guard<std::mutex> lock(FontCache::ToolkitLock());
-        delete font;
-    });
+    return std::shared_ptr<const wxFont>(new wxFont(info),
+                                         [](const wxFont* font)
+                                         {
+                                             std::lock_guard<std::mutex> lock(FontCache::ToolkitLock());
+                                             delete font;
+                                         });
 }
 } // namespace
 

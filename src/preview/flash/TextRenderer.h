@@ -45,7 +45,8 @@ private:
     void MakeCurrent(unsigned long key);
     int CurrentSize() const;
     std::shared_ptr<const CachedBitmap> Rasterise(const wxString& text, unsigned long colour);
-    void Blend(const CachedBitmap& bitmap, int left, int top, const VL::Rect& area, uint32_t* frameBuffer) const;
+    void Blend(const CachedBitmap& bitmap, int left, int top, const VL::Rect& area,
+               uint32_t* frameBuffer) const;
 
     int m_width;
     int m_height;
