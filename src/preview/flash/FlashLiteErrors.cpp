@@ -34,12 +34,13 @@ void SetFlashLiteErrorHook(FlashLiteErrorHook hook)
 
 void ShowFlashLiteError(const wxString& message)
 {
-    if (wxThread::IsMain() || !wxTheApp)
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    if (wxThread::IsMain() || !app)
     {
         CallHook(message);
         return;
     }
     // A copy of its own for the main thread: the worker's string may be gone by then.
     const wxString copy(message.wc_str());
-    wxTheApp->CallAfter([copy] { CallHook(copy); });
+    app->CallAfter([copy] { CallHook(copy); });
 }

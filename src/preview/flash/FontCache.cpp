@@ -11,11 +11,21 @@ struct WxStringHash
     size_t operator()(const wxString& s) const { return std::hash<std::wstring>()(s.ToStdWstring()); }
 };
 
-std::mutex s_lock;
-std::unordered_map<unsigned long, std::shared_ptr<const wxFont>> m_fontHash;
-std::unordered_map<wxString, wxSize, WxStringHash> m_textExtentHash;
-int m_nbrFontCacheEntries = 0;
-int m_nbrTextCacheEntries = 0;
+struct Caches
+{
+    std::mutex lock;
+    std::unordered_map<unsigned long, std::shared_ptr<const wxFont>> m_fontHash;
+    std::unordered_map<wxString, wxSize, WxStringHash> m_textExtentHash;
+    int m_nbrFontCacheEntries = 0;
+    int m_nbrTextCacheEntries = 0;
+};
+
+// Never destroyed: fonts must not be released after the toolkit has shut down at exit.
+Caches& TheCaches()
+{
+    static Caches* caches = new Caches;
+    return *caches;
+}
 
 std::shared_ptr<const wxFont> MakeFont(unsigned long key)
 {
@@ -37,32 +47,34 @@ const wxString FontCache::DEVICE_FONT_FACE = "Liberation Sans";
 
 std::mutex& FontCache::ToolkitLock()
 {
-    static std::mutex lock;
-    return lock;
+    static std::mutex* lock = new std::mutex;
+    return *lock;
 }
 
 std::shared_ptr<const wxFont> FontCache::GetFont(unsigned long key)
 {
-    std::unique_lock<std::mutex> lock(s_lock);
-    auto found = m_fontHash.find(key);
-    if (found != m_fontHash.end())
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    auto found = c.m_fontHash.find(key);
+    if (found != c.m_fontHash.end())
         return found->second;
-    if (m_nbrFontCacheEntries > MAX_NBR_FONT_CACHE_ENTRIES)
+    if (c.m_nbrFontCacheEntries > MAX_NBR_FONT_CACHE_ENTRIES)
     {
-        m_fontHash.clear();
-        m_nbrFontCacheEntries = 0;
+        c.m_fontHash.clear();
+        c.m_nbrFontCacheEntries = 0;
     }
     std::shared_ptr<const wxFont> font = MakeFont(key);
-    m_fontHash[key] = font;
-    ++m_nbrFontCacheEntries;
+    c.m_fontHash[key] = font;
+    ++c.m_nbrFontCacheEntries;
     return font;
 }
 
 bool FontCache::GetTextExtent(unsigned long key, const wxString& text, wxSize& size)
 {
-    std::lock_guard<std::mutex> lock(s_lock);
-    auto found = m_textExtentHash.find(GetTextHashCode(key, text));
-    if (found == m_textExtentHash.end())
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    auto found = c.m_textExtentHash.find(GetTextHashCode(key, text));
+    if (found == c.m_textExtentHash.end())
         return false;
     size = found->second;
     return true;
@@ -70,14 +82,15 @@ bool FontCache::GetTextExtent(unsigned long key, const wxString& text, wxSize& s
 
 void FontCache::SetTextExtent(unsigned long key, const wxString& text, const wxSize& size)
 {
-    std::lock_guard<std::mutex> lock(s_lock);
-    if (m_nbrTextCacheEntries > MAX_NBR_TEXT_CACHE_ENTRIES)
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    if (c.m_nbrTextCacheEntries > MAX_NBR_TEXT_CACHE_ENTRIES)
     {
-        m_textExtentHash.clear();
-        m_nbrTextCacheEntries = 0;
+        c.m_textExtentHash.clear();
+        c.m_nbrTextCacheEntries = 0;
     }
-    m_textExtentHash[GetTextHashCode(key, text)] = size;
-    ++m_nbrTextCacheEntries;
+    c.m_textExtentHash[GetTextHashCode(key, text)] = size;
+    ++c.m_nbrTextCacheEntries;
 }
 
 wxString FontCache::GetTextHashCode(unsigned long key, const wxString& text)
@@ -89,21 +102,24 @@ wxString FontCache::GetTextHashCode(unsigned long key, const wxString& text)
 
 int FontCache::GetFontCount()
 {
-    std::lock_guard<std::mutex> lock(s_lock);
-    return m_nbrFontCacheEntries;
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    return c.m_nbrFontCacheEntries;
 }
 
 int FontCache::GetTextCount()
 {
-    std::lock_guard<std::mutex> lock(s_lock);
-    return m_nbrTextCacheEntries;
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    return c.m_nbrTextCacheEntries;
 }
 
 void FontCache::Clear()
 {
-    std::lock_guard<std::mutex> lock(s_lock);
-    m_fontHash.clear();
-    m_textExtentHash.clear();
-    m_nbrFontCacheEntries = 0;
-    m_nbrTextCacheEntries = 0;
+    Caches& c = TheCaches();
+    std::lock_guard<std::mutex> lock(c.lock);
+    c.m_fontHash.clear();
+    c.m_textExtentHash.clear();
+    c.m_nbrFontCacheEntries = 0;
+    c.m_nbrTextCacheEntries = 0;
 }

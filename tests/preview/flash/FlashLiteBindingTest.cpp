@@ -377,7 +377,7 @@ TEST_P(FlashLiteBinding, EventsAndErrorsFromAWorkerThreadReachTheMainThread)
     EXPECT_TRUE(m_errors.messages.empty());
     EXPECT_FALSE(player->LastRenderSuccessful()); // the error counts at once
 
-    wxTheApp->ProcessPendingEvents();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
     EXPECT_EQ(m_events.count, 1);
     EXPECT_EQ(m_events.lastData, &tag);
     EXPECT_EQ(m_events.lastThread, std::this_thread::get_id());
