@@ -207,9 +207,10 @@ TEST_F(TextRendererTest, EdgesBlendInProportionToCoverage)
     {
         for (int i = 0; i < bitmap->GetWidth() && 3 + i < 80; ++i)
         {
-            const unsigned a = bitmap->GetCoverage()[j * bitmap->GetWidth() + i];
-            EXPECT_EQ(onBlack.At(3 + i, top + j) & 0xFF, a);
-            EXPECT_EQ(onWhite.At(3 + i, top + j) & 0xFF, 255 - a);
+            const uint32_t a = bitmap->GetCoverage()[j * bitmap->GetWidth() + i];
+            const uint32_t grey = a << 16 | a << 8 | a;
+            ASSERT_EQ(onBlack.At(3 + i, top + j), 0xFF000000 | grey);
+            ASSERT_EQ(onWhite.At(3 + i, top + j), 0xFF000000 | (0xFFFFFF - grey));
         }
     }
 }

@@ -18,6 +18,8 @@ namespace
 {
 constexpr unsigned long TEXT_COULD_NOT_LOAD_LIBRARY = 689;
 constexpr unsigned long BLOCK_HEADER_SIZE = 8;
+// A render result that no version counts as success.
+constexpr unsigned short RENDER_REFUSED = 2;
 } // namespace
 
 const wchar_t* const FlashLitePlayerImplCommon::DesktopTextPairs[13][2] = {
@@ -148,7 +150,9 @@ unsigned short FlashLitePlayerImplCommon::DoPlay(unsigned short mode, VL::Size s
     }
     if (size.width <= 0 || size.height <= 0 || size.width > MAX_FRAME_SIDE || size.height > MAX_FRAME_SIDE)
     {
+        // Counts as a failed render: the buffer keeps its old size, which the caller did not ask for.
         wxLogDebug("Flash frame of %d x %d refused.", size.width, size.height);
+        m_lastRenderResult = RENDER_REFUSED;
         return m_lastRenderResult;
     }
     EnsureFrameBufferSize(size.width, size.height);

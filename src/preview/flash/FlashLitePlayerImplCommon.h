@@ -42,7 +42,8 @@ public:
     void SetClientEventHandler(wxEvtHandler* handler, const void* data) override;
     int GetHeapUsage() override;
 
-    // The largest frame side a binding renders: larger requests render nothing.
+    // The largest frame side a binding renders: larger requests, like empty ones, render nothing and
+    // count as failed.
     static constexpr int MAX_FRAME_SIDE = 4096;
 
 protected:

@@ -303,9 +303,15 @@ TEST_P(FlashLiteBinding, FrameBufferFollowsTheRequestedSize)
 
     // Sizes no phone screen has are refused before the player is involved.
     for (VL::Size bad : {VL::Size{0, 10}, VL::Size{10, -1}, VL::Size{5000, 10}, VL::Size{10, 70000}})
+    {
+        m_library.SetPlayResults({1});
+        player->DoPlay(1, FRAME);
+        ASSERT_TRUE(player->LastRenderSuccessful());
         player->DoPlay(1, bad);
-    EXPECT_EQ(Record().frameBufferCalls, 2);
-    EXPECT_EQ(Record().playCalls, 3);
+        EXPECT_FALSE(player->LastRenderSuccessful()); // the buffer is not of the size asked for
+    }
+    EXPECT_EQ(Record().frameBufferCalls, 3);
+    EXPECT_EQ(Record().playCalls, 7);
 }
 
 TEST_P(FlashLiteBinding, RenderResultsAreJudgedByVersion)
