@@ -1,0 +1,246 @@
+#include "preview/svg/SvgPlayerHost.h"
+
+#include "foundation/MemoryFile.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/zstream.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <strings.h>
+#include <vector>
+
+namespace
+{
+const ZPHostCallbacks s_callbacks = {
+    ZP_WINAPI_Malloc,
+    ZP_WINAPI_Free,
+    ZP_WINAPI_OpenStreamHandler,
+    ZP_WINAPI_ReadStreamHandler,
+    ZP_WINAPI_CloseStreamHandler,
+    ZP_WINAPI_OpenDecodeImageSessionHandler,
+    ZP_WINAPI_GetImageSizeHandler,
+    ZP_WINAPI_DecodeImageHandler,
+    ZP_WINAPI_CloseDecodeImageSessionHandler,
+    {nullptr, nullptr, nullptr},
+};
+
+bool IsDataHref(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
+    return strncasecmp(text, "data:", 5) == 0;
+}
+
+// One of the program's memory files, opened by its extension: "svg" as it stands, "svgz" inflated.
+ZPResult OpenMemoryFile(const CMemoryFile& file, int* contentType, void** stream)
+{
+    const wxString extension = wxFileName(file.GetName()).GetExt().Lower();
+    if (extension != "svg" && extension != "svgz")
+        return ZP_ERR_BAD_DATA;
+    const char* mediaType = ZPHrefUtil_GetMimetypeFromFileExtension(file.GetName().utf8_str());
+    if (!mediaType)
+        return ZP_ERR_BAD_DATA;
+
+    auto record = std::make_unique<SvgStreamRecord>();
+    auto bytes = std::make_unique<wxMemoryInputStream>(file.GetData(), file.GetSize());
+    if (extension == "svgz")
+    {
+        record->kind = SvgStreamRecord::KIND_SVGZ;
+        record->stream = std::make_unique<wxZlibInputStream>(*bytes, wxZLIB_GZIP);
+        record->inner = std::move(bytes);
+    }
+    else
+    {
+        record->kind = SvgStreamRecord::KIND_SVG;
+        record->stream = std::move(bytes);
+    }
+    *contentType = ZPHrefUtil_GetZPMIMEContentType(mediaType);
+    *stream = record.release();
+    return ZP_OK;
+}
+
+// The rest of the stream, at most limit bytes; false when it is longer or cannot be read.
+bool ReadRest(wxInputStream& stream, std::vector<unsigned char>& bytes, size_t limit)
+{
+    unsigned char chunk[16 * 1024];
+    for (;;)
+    {
+        stream.Read(chunk, sizeof chunk);
+        const size_t count = stream.LastRead();
+        if (count == 0)
+            return stream.GetLastError() != wxSTREAM_READ_ERROR;
+        if (count > limit - bytes.size())
+            return false;
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+}
+} // namespace
+
+SvgStreamRecord::~SvgStreamRecord()
+{
+    // The stream reads from the inner stream, which reads from the buffer.
+    stream.reset();
+    inner.reset();
+}
+
+void* ZP_WINAPI_Malloc(void*, size_t size, size_t* granted)
+{
+    void* memory = std::malloc(size > 0 ? size : 1);
+    if (granted)
+        *granted = memory ? size : 0;
+    return memory;
+}
+
+void ZP_WINAPI_Free(void*, void* memory)
+{
+    std::free(memory);
+}
+
+ZPResult ZP_WINAPI_OpenStreamHandler(void* context, void*, const void* location, int* contentType,
+                                     void** stream)
+{
+    if (!location || !contentType || !stream)
+        return ZP_ERR_BAD_DATA;
+    *stream = nullptr;
+    *contentType = ZP_CONTENT_UNKNOWN;
+    try
+    {
+        const auto* host = static_cast<const SvgHostContext*>(context);
+        if (host && (location == host->document || location == host->fonts))
+            return OpenMemoryFile(*static_cast<const CMemoryFile*>(location), contentType, stream);
+        const auto* href = static_cast<const char*>(location);
+        if (IsDataHref(href))
+            return OpenStreamDataHref(href, contentType, stream);
+        // A reference to a file or an address outside the document is never read.
+        return ZP_OK;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return ZP_ERR_NO_MEMORY;
+    }
+}
+
+ZPResult OpenStreamDataHref(const char* href, int* contentType, void** stream)
+{
+    char mediaType[ZP_MEDIA_TYPE_SIZE];
+    ZPBool usable = 0;
+    const ZPChar8* payload = nullptr;
+    if (ZPHrefUtil_ParseDataHRef(href, mediaType, &usable, &payload) != ZP_OK || !usable)
+        return ZP_ERR_BAD_DATA;
+    try
+    {
+        auto record = std::make_unique<SvgStreamRecord>();
+        record->kind = SvgStreamRecord::KIND_DATA;
+        record->buffer.reset(new (std::nothrow) unsigned char[ZPChar8Util_Length(payload) + 1]);
+        if (!record->buffer)
+            return ZP_ERR_NO_MEMORY;
+        size_t length = 0;
+        if (ZPHrefUtil_DecodeBase64(payload, &length, record->buffer.get()) != ZP_OK)
+            return ZP_ERR_BAD_DATA;
+        record->stream = std::make_unique<wxMemoryInputStream>(record->buffer.get(), length);
+        *contentType = mediaType[0] ? ZPHrefUtil_GetZPMIMEContentType(mediaType) : ZP_CONTENT_UNKNOWN;
+        *stream = record.release();
+        return ZP_OK;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return ZP_ERR_NO_MEMORY;
+    }
+}
+
+ZPResult ZP_WINAPI_ReadStreamHandler(void*, void* stream, void* buffer, size_t size, size_t* count)
+{
+    if (count)
+        *count = 0;
+    if (!stream || !buffer || !count)
+        return ZP_ERR_BAD_DATA;
+    wxInputStream& in = *static_cast<SvgStreamRecord*>(stream)->stream;
+    switch (in.GetLastError())
+    {
+    case wxSTREAM_WRITE_ERROR:
+        return ZP_ERR_STREAM_WRITE;
+    case wxSTREAM_READ_ERROR:
+        return ZP_ERR_BAD_DATA;
+    default:
+        break;
+    }
+    {
+        wxLogNull quiet; // a damaged document is answered with a code, not a message
+        in.Read(buffer, size);
+    }
+    *count = in.LastRead();
+    if (*count > 0)
+        return ZP_OK;
+    // A damaged compressed document fails on the read itself: that is no end of data.
+    return in.GetLastError() == wxSTREAM_READ_ERROR ? ZP_ERR_BAD_DATA : ZP_ERR_END_OF_DATA;
+}
+
+void ZP_WINAPI_CloseStreamHandler(void*, void* stream)
+{
+    delete static_cast<SvgStreamRecord*>(stream);
+}
+
+ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void*, void* stream, void*, void** session)
+{
+    if (!stream || !session)
+        return ZP_ERR_BAD_DATA;
+    *session = nullptr;
+    try
+    {
+        auto picture = std::make_unique<wxImage>();
+        std::vector<unsigned char> bytes;
+        if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES) &&
+            !bytes.empty())
+        {
+            wxLogNull quiet; // a picture that does not decode is an answer, not an error
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            if (!picture->LoadFile(in, wxBITMAP_TYPE_ANY, 0))
+                *picture = wxImage();
+        }
+        *session = picture.release();
+        return ZP_OK;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return ZP_ERR_NO_MEMORY;
+    }
+}
+
+ZPResult ZP_WINAPI_GetImageSizeHandler(void*, void* session, int* width, int* height)
+{
+    const auto* picture = static_cast<const wxImage*>(session);
+    if (!picture || !picture->IsOk() || !width || !height)
+        return ZP_ERR_BAD_DATA;
+    *width = picture->GetWidth();
+    *height = picture->GetHeight();
+    return ZP_OK;
+}
+
+ZPResult ZP_WINAPI_DecodeImageHandler(void*, void* session, void* pixels)
+{
+    const auto* picture = static_cast<const wxImage*>(session);
+    if (!picture || !picture->IsOk() || !pixels)
+        return ZP_ERR_BAD_DATA;
+    const size_t count = static_cast<size_t>(picture->GetWidth()) * picture->GetHeight();
+    const int step = ZPNativeColor_ByteSize(ZP_PIXEL_FORMAT_RGBT);
+    const unsigned char* in = picture->GetData();
+    auto* out = static_cast<unsigned char*>(pixels);
+    for (size_t i = 0; i < count; ++i, in += 3, out += step)
+        std::memcpy(out, in, 3);
+    return ZP_OK;
+}
+
+void ZP_WINAPI_CloseDecodeImageSessionHandler(void*, void* session)
+{
+    delete static_cast<wxImage*>(session);
+}
+
+const ZPHostCallbacks* GetCallbacks()
+{
+    return &s_callbacks;
+}

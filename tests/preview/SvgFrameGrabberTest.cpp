@@ -1,0 +1,272 @@
+#include "preview/svg/SvgFrameGrabber.h"
+#include "PreviewTestSupport.h"
+#include "SvgTestSupport.h"
+#include "preview/AutoFrameGrabber.h"
+#include "preview/FrameGrabberManager.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const std::string BLUE_SQUARE = SvgDocument("<rect width=\"10\" height=\"10\" fill=\"#0000ff\"/>");
+
+// Every SVG file plays through the real SVG source.
+class SvgSourceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterSvgFrameSource(); }
+    void TearDown() override { AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_SVG, nullptr); }
+
+    // The file's source forced to the size; the file stays alive with the test.
+    std::unique_ptr<FrameGrabber> Source(const std::string& name, const std::string& bytes, VL::Size size)
+    {
+        m_files.push_back(MakeImageFile(name, bytes));
+        auto source = std::make_unique<AutoFrameGrabber>(m_files.back().get(), nullptr);
+        source->ForceImageSize(size);
+        return source;
+    }
+
+    std::vector<std::unique_ptr<CImageFile>> m_files;
+};
+
+struct FitCase
+{
+    const char* what;
+    std::string document;
+    VL::Size forced;
+    wxRect content; // where the document is drawn; the rest is margin
+};
+
+int GridLevel(int x, int y)
+{
+    return (x / 10 + y / 10) % 2 == 0 ? 200 : 255;
+}
+} // namespace
+
+TEST_F(SvgSourceTest, ContentKeepsItsAspectRatioCentredBetweenMargins)
+{
+    const FitCase cases[] = {
+        {"square in 200 x 100", BLUE_SQUARE, {200, 100}, {50, 0, 100, 100}},
+        {"square in 201 x 100: the odd column goes right", BLUE_SQUARE, {201, 100}, {50, 0, 100, 100}},
+        {"2:1 by width and height in 100 x 100",
+         SvgDocument("<rect width=\"40\" height=\"20\" fill=\"#0000ff\"/>", "width=\"40\" height=\"20\""),
+         {100, 100},
+         {0, 25, 100, 50}},
+        {"no size of its own: fills the area",
+         SvgDocument("<rect width=\"100%\" height=\"100%\" fill=\"#0000ff\"/>", ""),
+         {30, 70},
+         {0, 0, 30, 70}},
+    };
+    for (const FitCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto source = Source("fit.svg", c.document, c.forced);
+        const wxImage frame = source->GetImage();
+        const wxImage grid = source->GetImageWithTranspGrid();
+        ASSERT_EQ(frame.GetSize(), wxSize(c.forced.width, c.forced.height));
+        ASSERT_EQ(grid.GetSize(), frame.GetSize());
+        ASSERT_TRUE(frame.HasAlpha());
+        int wrong = 0;
+        for (int y = 0; y < c.forced.height; ++y)
+        {
+            for (int x = 0; x < c.forced.width; ++x)
+            {
+                if (c.content.Contains(x, y))
+                {
+                    wrong += Rgb(frame, x, y) != std::vector<int>{0, 0, 255} || AlphaAt(frame, x, y) != 255;
+                    wrong += Rgb(grid, x, y) != std::vector<int>{0, 0, 255} || AlphaAt(grid, x, y) != 255;
+                }
+                else
+                {
+                    const int level = GridLevel(x, y);
+                    wrong += AlphaAt(frame, x, y) != 0;
+                    wrong += Rgb(grid, x, y) != std::vector<int>{level, level, level} ||
+                             AlphaAt(grid, x, y) != 255;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(SvgSourceTest, TransparencyOfTheDrawingBecomesAlpha)
+{
+    const auto source = Source("alpha.svg",
+                               SvgDocument("<rect width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+                                           "<rect x=\"5\" width=\"5\" height=\"5\" fill=\"#00ff00\" "
+                                           "fill-opacity=\"0.5\"/>"),
+                               {100, 100});
+    const wxImage frame = source->GetImage();
+    EXPECT_EQ(Rgb(frame, 20, 50), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(AlphaAt(frame, 20, 50), 255);
+    EXPECT_EQ(Rgb(frame, 70, 20), (std::vector<int>{0, 255, 0})) << "colour kept apart from its alpha";
+    EXPECT_NEAR(AlphaAt(frame, 70, 20), 128, 1);
+    EXPECT_EQ(AlphaAt(frame, 70, 70), 0) << "nothing drawn";
+
+    const wxImage grid = source->GetImageWithTranspGrid();
+    EXPECT_NEAR(AlphaAt(grid, 70, 20), 128, 1) << "the content keeps its alpha over the checkerboard";
+    EXPECT_EQ(AlphaAt(grid, 70, 70), 0);
+}
+
+TEST_F(SvgSourceTest, CompressedDocumentShowsLikeThePlainOne)
+{
+    const wxImage plain = Source("plain.svg", BLUE_SQUARE, {60, 40})->GetImage();
+    const wxImage compressed = Source("packed.svgz", Gzip(BLUE_SQUARE), {60, 40})->GetImage();
+    ASSERT_TRUE(compressed.IsOk());
+    ASSERT_EQ(compressed.GetSize(), plain.GetSize());
+    EXPECT_EQ(0, memcmp(compressed.GetData(), plain.GetData(), 60 * 40 * 3));
+    EXPECT_EQ(0, memcmp(compressed.GetAlpha(), plain.GetAlpha(), 60 * 40));
+}
+
+TEST_F(SvgSourceTest, EmbeddedDataPictureIsDrawn)
+{
+    const std::string document = SvgDocument("<image width=\"10\" height=\"10\" preserveAspectRatio=\"none\" "
+                                             "xlink:href=\"" +
+                                             PngDataHref(SolidImage(4, 4, 255, 0, 0)) + "\"/>");
+    const wxImage frame = Source("embedded.svg", document, {40, 40})->GetImage();
+    EXPECT_EQ(Rgb(frame, 20, 20), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(AlphaAt(frame, 20, 20), 255);
+}
+
+TEST_F(SvgSourceTest, ReferencesOutsideTheDocumentAreNeverRead)
+{
+    // Everything the references name exists on disk and would draw red.
+    TempDir dir;
+    WriteFileBytes(dir / "red.png", PngBytes(SolidImage(4, 4, 255, 0, 0)));
+    WriteFileBytes(dir / "red.css", "rect { fill: #ff0000 !important; }");
+    WriteFileBytes(dir / "other.svg",
+                   SvgDocument("<rect id=\"r\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"));
+    WriteFileBytes(dir / "part.xml", "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/>");
+    const std::string url = "file://" + dir.Path();
+    const struct
+    {
+        const char* what;
+        std::string document;
+        bool loads; // false: the document is refused, which reads nothing either
+    } cases[] = {
+        {"picture by file address",
+         SvgDocument("<image width=\"10\" height=\"10\" xlink:href=\"" + url + "/red.png\"/>"), true},
+        {"picture by path",
+         SvgDocument("<image width=\"10\" height=\"10\" xlink:href=\"" + dir.Path() + "/red.png\"/>"), true},
+        {"element of another document", SvgDocument("<use xlink:href=\"" + url + "/other.svg#r\"/>"), true},
+        {"imported style sheet",
+         SvgDocument("<style>@import url(\"" + url +
+                     "/red.css\");</style><rect width=\"10\" height=\"10\" fill=\"#0000ff\"/>"),
+         true},
+        {"external entity",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY part SYSTEM \"" + url +
+             "/part.xml\">]>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">&part;</svg>\n",
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<FrameGrabber> source;
+        try
+        {
+            source = Source("outside.svg", c.document, {20, 20});
+        }
+        catch (const FrameGrabber::init_failed&)
+        {
+            EXPECT_FALSE(c.loads) << "refused";
+            continue;
+        }
+        EXPECT_TRUE(c.loads) << "loaded";
+        const wxImage frame = source->GetImage();
+        ASSERT_TRUE(frame.IsOk());
+        int red = 0;
+        for (int y = 0; y < 20; ++y)
+        {
+            for (int x = 0; x < 20; ++x)
+                red += AlphaAt(frame, x, y) > 0 && Rgb(frame, x, y) == std::vector<int>{255, 0, 0};
+        }
+        EXPECT_EQ(red, 0);
+    }
+}
+
+TEST_F(SvgSourceTest, BadDocumentFailsOnceThenLeavesTheEmptySource)
+{
+    // Well-formed past the player's limit: comments of a size the parser takes one by one.
+    std::string padding;
+    for (int i = 0; i < 9; ++i)
+        padding += "<!--" + std::string(4 * 1024 * 1024, 'c') + "-->";
+    const std::string oversized = SvgDocument("<rect width=\"10\" height=\"10\"/>" + padding);
+    std::string cut = Gzip(BLUE_SQUARE);
+    cut.resize(cut.size() / 2);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text.svg", "this is no SVG"},
+        {"empty.svg", ""},
+        {"not-svg.svg", "<?xml version=\"1.0\"?><html/>"},
+        {"packed-but-plain.svg", Gzip(BLUE_SQUARE)},
+        {"cut.svgz", cut},
+        {"inflates-past-the-limit.svgz", Gzip(oversized)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto file = MakeImageFile(c.name, c.bytes);
+        ASSERT_EQ(file->GetImageType(), CImageFile::IMAGE_SVG);
+        FrameGrabberManager manager;
+        try
+        {
+            manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
+            ADD_FAILURE() << "the document was accepted";
+        }
+        catch (const FrameGrabber::init_failed& failure)
+        {
+            EXPECT_EQ(failure.GetErrorMessage(), "Error loading SVG animation");
+        }
+        const auto empty = manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
+        EXPECT_EQ(empty->GetImageFile(), nullptr);
+        EXPECT_FALSE(empty->GetImage().IsOk());
+    }
+}
+
+TEST_F(SvgSourceTest, EveryFrameFollowsTheLatestForcedSize)
+{
+    const auto source = Source("resized.svg", BLUE_SQUARE, {50, 50});
+    EXPECT_EQ(source->GetImage().GetSize(), wxSize(50, 50));
+    // A still document has no clock that would make a new frame due.
+    source->UpdateTime(50);
+    source->ForceImageSize({80, 40});
+    const wxImage frame = source->GetImage();
+    ASSERT_EQ(frame.GetSize(), wxSize(80, 40));
+    EXPECT_EQ(AlphaAt(frame, 10, 20), 0);
+    EXPECT_EQ(AlphaAt(frame, 40, 20), 255);
+    EXPECT_EQ(source->GetFrameSize(), (VL::Size{80, 40}));
+    EXPECT_EQ(source->GetImageWithTranspGrid().GetSize(), wxSize(80, 40));
+}
+
+TEST_F(SvgSourceTest, NoFrameWithoutAUsableForcedSize)
+{
+    m_files.push_back(MakeImageFile("unsized.svg", BLUE_SQUARE));
+    AutoFrameGrabber source(m_files.back().get(), nullptr);
+    EXPECT_FALSE(source.GetImage().IsOk()) << "no size forced yet";
+    EXPECT_EQ(source.GetFrameSize(), VL::Size{});
+    EXPECT_FALSE(source.GetImageWithTranspGrid().IsOk());
+    EXPECT_FALSE(source.NaturalSizeDiffer());
+
+    for (const VL::Size size :
+         {VL::Size{0, 10}, VL::Size{10, -1}, VL::Size{SvgFrameGrabber::MAX_FRAME_SIDE + 1, 10}})
+    {
+        source.ForceImageSize(size);
+        EXPECT_FALSE(source.GetImage().IsOk()) << size.width << " x " << size.height;
+    }
+    source.ForceImageSize({10, 10});
+    EXPECT_TRUE(source.GetImage().IsOk());
+}
+
+TEST_F(SvgSourceTest, StillDocumentKeepsTimeZero)
+{
+    m_files.push_back(MakeImageFile("still.svg", BLUE_SQUARE));
+    SvgFrameGrabber source(m_files.back().get());
+    for (int tick = 0; tick < 3; ++tick)
+        source.UpdateTime(50);
+    EXPECT_EQ(source.GetAnimationTime(), 0u);
+    EXPECT_EQ(source.GetImageFile(), m_files.back().get());
+}
