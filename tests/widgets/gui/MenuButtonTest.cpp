@@ -144,11 +144,11 @@ TEST_F(MenuButtonTest, DisabledRowsAndSeparatorsPostNothing)
 
 TEST_F(MenuButtonTest, LabelStartsAfterTheCheckColumnCheckedOrNot)
 {
-    const int column = CMenuButton::CheckMarkBitmap.GetWidth();
     CMenuButton* plain = Row(1, "Label");
+    const int column = CMenuButton::CheckMarkBitmap.GetWidth();
     CMenuButton* unchecked = Row(2, "Label", CMenuButton::MENU_CHECK_COLUMN, false);
     CMenuButton* checked = Row(3, "Label", CMenuButton::MENU_CHECK_COLUMN, true);
-    ASSERT_GT(column, 0);
+    EXPECT_GT(column, 0);
     EXPECT_EQ(unchecked->GetTextRectSize().x, plain->GetTextRectSize().x + column);
 
     const int labelAt = FirstInk(Draw(plain, &CMenuButton::DrawButtonText));
