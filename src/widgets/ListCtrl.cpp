@@ -182,6 +182,12 @@ void CListCtrl::EnableItem(int id, bool enable)
         row->Enable(enable);
 }
 
+int CListCtrl::KeepInsideParent(int x) const
+{
+    const int room = GetParent()->GetClientSize().x;
+    return std::max(0, std::min(x, room - GetSize().x));
+}
+
 void CListCtrl::OnKillFocus(wxFocusEvent&)
 {
     m_bFocusLost = true;

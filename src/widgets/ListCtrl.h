@@ -94,6 +94,8 @@ public:
     bool HasScrollBar() const { return GetVisibleCount() < GetItemCount(); }
     bool IsScrolling() const { return m_bScrolling; }
     bool IsDragging() const { return m_bDragging; }
+    // x moved left as far as the list would run past its parent's right edge, never past the left one.
+    int KeepInsideParent(int x) const;
     // Draws the scroll bar (nothing when every item has a row).
     void DrawScrollBar(wxDC& dc);
 

@@ -74,9 +74,9 @@ void CSelectButton::SetEnabled(int n, bool enable)
 
 wxPoint CSelectButton::GetPopupPosition() const
 {
-    const wxSize list = m_pList->GetSize();
     if (m_nStyle & STYLE_IN_DIALOG)
     {
+        const wxSize list = m_pList->GetSize();
         const wxPoint at = GetPosition();
         const wxSize size = GetSize();
         // The room is the nearest dialog's; without one, the top-level window's.
@@ -92,7 +92,8 @@ wxPoint CSelectButton::GetPopupPosition() const
     }
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
     const wxPoint top = m_pList->GetParent()->ClientToScreen(wxPoint(0, 0));
-    return wxPoint(button.x + LIST_OFFSET.x - top.x, button.y + LIST_OFFSET.y + GetSize().y - top.y);
+    return wxPoint(m_pList->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
+                   button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
 
 void CSelectButton::InitButton(const wxArrayString& choices)

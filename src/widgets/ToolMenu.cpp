@@ -78,7 +78,8 @@ wxPoint CToolMenu::GetPopupPosition() const
 {
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
     const wxPoint top = m_pList->GetParent()->ClientToScreen(wxPoint(0, 0));
-    return wxPoint(button.x + LIST_OFFSET.x - top.x, button.y + LIST_OFFSET.y + GetSize().y - top.y);
+    return wxPoint(m_pList->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
+                   button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
 
 // A click opens the list and goes on to the parent; a click on an open list only closes it.

@@ -185,6 +185,14 @@ TEST_F(SelectButtonTest, TopWindowListOverlapsTheButtonsBottomEdge)
     EXPECT_EQ(button->GetList()->GetScreenPosition(), expected);
 }
 
+TEST_F(SelectButtonTest, TopWindowListStaysInsideTheWindow)
+{
+    CSelectButton* button = Make(Choices(3), 0, m_pFrame, wxPoint(m_pFrame->GetClientSize().x - 40, 10));
+    Click(button);
+    EXPECT_EQ(button->GetList()->GetPosition().x + button->GetList()->GetSize().x,
+              m_pFrame->GetClientSize().x);
+}
+
 TEST_F(SelectButtonTest, DialogListOpensInsideTheDialog)
 {
     CDialog dialog(m_pFrame, wxID_ANY, "Skin", wxDefaultPosition, wxSize(300, 200), CDialog::STYLE_PLAIN);

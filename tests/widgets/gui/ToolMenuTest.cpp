@@ -124,3 +124,15 @@ TEST_F(ToolMenuTest, TheListGoesWithItsMenu)
     menu->Destroy();
     EXPECT_FALSE(list);
 }
+
+TEST_F(ToolMenuTest, MenuAtTheRightEdgeOpensInsideTheWindow)
+{
+    m_pBar->SetSize(m_pFrame->GetClientSize().x - 40, 60);
+    auto* menu =
+        new CToolMenu(m_pBar, 701, TOOLS_AND_SETTINGS_MENU_ITEMS, "gui_icon_tools_s", "gui_icon_tools_l",
+                      "gui_icon_tools_s_disabled", wxPoint(m_pBar->GetSize().x - 30, 5));
+    CListCtrl* list = menu->GetList();
+    const wxPoint at = menu->GetPopupPosition();
+    EXPECT_EQ(at.x + list->GetSize().x, m_pFrame->GetClientSize().x) << "moved left just enough";
+    EXPECT_EQ(at.y, menu->GetScreenPosition().y + menu->GetSize().y - m_pFrame->ClientToScreen(wxPoint()).y);
+}
