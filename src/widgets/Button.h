@@ -69,6 +69,7 @@ public:
 
     long GetFlags() const { return m_nFlags; }
     const wxString& GetSkinName() const { return m_skinName; }
+    const VK::Rect& GetSkinMargins() const { return m_margins; }
     // The label as drawn (shortened with FLAG_ELLIPSIS).
     const wxString& GetDisplayLabel() const { return m_displayLabel; }
     bool IsPressed() const { return m_bPressed; }

@@ -235,7 +235,12 @@ wxString CDialog::GetTitle() const
 
 void CDialog::Fit()
 {
-    m_pSizer->SetSizeHints(this);
+    const wxSize fitting = m_pSizer->ComputeFittingClientSize(this);
+    SetMinClientSize(fitting);
+    // Setting a shown-to-be dialog's client size to the size it already has leaves it 1 x 1 pixels on
+    // screen with this toolkit.
+    if (GetClientSize() != fitting)
+        SetClientSize(fitting);
 }
 
 wxRegion CDialog::MakeRoundedShape(const wxSize& size)

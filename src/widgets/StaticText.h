@@ -58,6 +58,8 @@ public:
     long GetStyle() const { return m_nStyle; }
 
 protected:
+    // Sizers give the label the size it fitted itself to.
+    wxSize DoGetBestClientSize() const override { return GetClientSize(); }
     void OnPaint(wxPaintEvent& event);
     void OnMouseEnter(wxMouseEvent& event);
     void OnMouseExit(wxMouseEvent& event);

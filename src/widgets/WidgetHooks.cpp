@@ -1,23 +1,10 @@
 #include "widgets/WidgetHooks.h"
 
-#include <wx/msgdlg.h>
+#include "widgets/MessageDialog.h"
 
 namespace
 {
-int ToolkitMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent)
-{
-    switch (wxMessageBox(message, caption, style, parent))
-    {
-    case wxOK:
-        return wxID_OK;
-    case wxYES:
-        return wxYES;
-    case wxNO:
-        return wxNO;
-    default:
-        return wxCANCEL;
-    }
-}
+bool popupShown = false;
 
 WidgetHooks::MessageBoxFunction& MessageBoxHook()
 {
@@ -30,6 +17,12 @@ WidgetHooks::PopupShownFunction& PopupShownHook()
     static WidgetHooks::PopupShownFunction hook;
     return hook;
 }
+
+WidgetHooks::PopupShownSetter& PopupSetterHook()
+{
+    static WidgetHooks::PopupShownSetter hook;
+    return hook;
+}
 } // namespace
 
 void WidgetHooks::SetMessageBox(MessageBoxFunction function)
@@ -40,7 +33,7 @@ void WidgetHooks::SetMessageBox(MessageBoxFunction function)
 int WidgetHooks::ShowMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent)
 {
     const MessageBoxFunction& hook = MessageBoxHook();
-    return hook ? hook(message, caption, style, parent) : ToolkitMessageBox(message, caption, style, parent);
+    return hook ? hook(message, caption, style, parent) : tsMessageBox(message, caption, style, parent);
 }
 
 void WidgetHooks::SetPopupShownQuery(PopupShownFunction function)
@@ -48,8 +41,22 @@ void WidgetHooks::SetPopupShownQuery(PopupShownFunction function)
     PopupShownHook() = std::move(function);
 }
 
+void WidgetHooks::SetPopupShownSetter(PopupShownSetter function)
+{
+    PopupSetterHook() = std::move(function);
+}
+
 bool WidgetHooks::IsPopupShown()
 {
     const PopupShownFunction& hook = PopupShownHook();
-    return hook && hook();
+    return hook ? hook() : popupShown;
+}
+
+void WidgetHooks::SetPopupShown(bool shown)
+{
+    const PopupShownSetter& hook = PopupSetterHook();
+    if (hook)
+        hook(shown);
+    else
+        popupShown = shown;
 }

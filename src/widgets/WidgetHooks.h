@@ -15,12 +15,18 @@ using MessageBoxFunction =
     std::function<int(const wxString& message, const wxString& caption, int style, wxWindow* parent)>;
 // Whether the application's pop-up list is shown.
 using PopupShownFunction = std::function<bool()>;
+// Records that the application's pop-up list was shown (true) or hidden (false).
+using PopupShownSetter = std::function<void(bool shown)>;
 
-// Replaces the message box (the default is the toolkit's own); an empty function restores it.
+// Replaces the message box (the default is the program's own, tsMessageBox); an empty function
+// restores it.
 void SetMessageBox(MessageBoxFunction function);
 int ShowMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent);
 
-// Replaces the pop-up query (the default answers false); an empty function restores it.
+// Replace where the pop-up flag is kept (by default a flag of the widgets' own, false at start); empty
+// functions restore the default.
 void SetPopupShownQuery(PopupShownFunction function);
+void SetPopupShownSetter(PopupShownSetter function);
 bool IsPopupShown();
+void SetPopupShown(bool shown);
 } // namespace WidgetHooks

@@ -1,5 +1,7 @@
 #include "GalleryPages.h"
 
+#include "ControlPages.h"
+
 #include "widgets/AnimatedTransparentPanel.h"
 #include "widgets/BackgroundPanel.h"
 #include "widgets/Button.h"
@@ -390,7 +392,7 @@ void BuildImages(wxWindow* page)
 
 std::vector<GalleryPage> MakeGalleryPages()
 {
-    return {
+    std::vector<GalleryPage> pages = {
         {"buttons", InFrame(BuildButtons), HoverNamed},
         {"checkboxes", InFrame(BuildCheckBoxes), nullptr},
         {"panels", InFrame(BuildPanels), ScrollDown},
@@ -400,4 +402,7 @@ std::vector<GalleryPage> MakeGalleryPages()
         {"report", BuildReport, nullptr},
         {"images", InFrame(BuildImages), nullptr},
     };
+    const std::vector<GalleryPage> controls = MakeControlPages();
+    pages.insert(pages.end(), controls.begin(), controls.end());
+    return pages;
 }

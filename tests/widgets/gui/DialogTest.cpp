@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/sizer.h>
+#include <wx/timer.h>
 
 TEST_F(GuiTest, DialogCloseButtonEndsAModalDialogWith16)
 {
@@ -83,4 +84,22 @@ TEST(DialogShape, TrimsOnlyTheCorners)
     EXPECT_EQ(shape.Contains(0, 30), wxInRegion);
     EXPECT_EQ(shape.Contains(50, 30), wxInRegion);
     EXPECT_EQ(shape.Contains(9, 10), wxInRegion);
+}
+
+TEST_F(GuiTest, DialogFittedToItsOwnSizeKeepsItWhenShown)
+{
+    CDialog dialog(m_pFrame, wxID_ANY, "Sized", wxDefaultPosition, wxSize(300, 50));
+    dialog.Fit();
+    ASSERT_EQ(dialog.GetClientSize(), wxSize(300, 50));
+    wxSize shown;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   shown = dialog.GetSize();
+                   dialog.EndModal(0);
+               });
+    timer.StartOnce(50);
+    dialog.ShowModal();
+    EXPECT_EQ(shown, wxSize(300, 50));
 }

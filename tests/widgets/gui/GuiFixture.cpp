@@ -87,6 +87,8 @@ void GuiTest::TearDown()
 {
     WidgetHooks::SetMessageBox({});
     WidgetHooks::SetPopupShownQuery({});
+    WidgetHooks::SetPopupShownSetter({});
+    WidgetHooks::SetPopupShown(false);
     delete m_pFrame;
     FlushEvents();
 }

@@ -85,21 +85,24 @@ TEST_F(PushButtonTest, HeldButtonRepeatsFromTheTimer)
     CPushButton* button = Make();
     SendMouse(wxEVT_LEFT_DOWN, button);
     wxStopWatch watch;
-    while (watch.Time() < 300)
+    while (m_clicks.size() < 2 + 3 && watch.Time() < 5000)
     {
         wxTheApp->Yield(true);
-        wxMilliSleep(5);
+        wxMilliSleep(2);
     }
+    const long elapsed = watch.Time();
     SendMouse(wxEVT_LEFT_UP, button);
     const size_t repeats = m_clicks.size() - 2;
-    // About 15 in 300 ms; a busy machine delivers fewer, never more.
     EXPECT_GE(repeats, 3u);
-    EXPECT_LE(repeats, 16u);
+    EXPECT_LE(static_cast<long>(repeats), elapsed / CPushButton::REPEAT_MILLIS + 1)
+        << "one every 20 ms at most";
+    for (size_t i = 2; i < m_clicks.size(); ++i)
+        EXPECT_EQ(m_clicks[i].extra, 1);
     const size_t afterRelease = m_clicks.size();
     watch.Start();
     while (watch.Time() < 60)
         wxTheApp->Yield(true);
-    EXPECT_EQ(m_clicks.size(), afterRelease);
+    EXPECT_EQ(m_clicks.size(), afterRelease) << "no repeat after the release";
 }
 
 TEST_F(PushButtonTest, DraggingOutPausesTheRepeatsWithMouseTracking)

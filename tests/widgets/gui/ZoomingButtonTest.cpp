@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "widgets/Clock.h"
 #include "widgets/ZoomingButton.h"
 
 #include <wx/panel.h>
@@ -107,9 +108,12 @@ TEST_F(ZoomingButtonTest, NoFasterThanItsIntervals)
     CZoomingButton* button = Make();
     SendMouse(wxEVT_ENTER_WINDOW, button);
     wxIdleEvent idle;
+    const int64_t before = MonotonicMillis();
     button->GetEventHandler()->ProcessEvent(idle); // restarts at the normal image
     for (int i = 0; i < 3; ++i)
         button->GetEventHandler()->ProcessEvent(idle);
+    if (MonotonicMillis() - before >= 5)
+        GTEST_SKIP() << "the idle events came too slowly to see the pace";
     EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10) << "at most one frame per 5 ms";
 }
 

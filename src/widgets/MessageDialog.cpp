@@ -1,0 +1,211 @@
+#include "widgets/MessageDialog.h"
+
+#include "foundation/Texts.h"
+#include "widgets/DialogButton.h"
+#include "widgets/GuiToolbox.h"
+#include "widgets/StaticText.h"
+#include "widgets/TextMeasure.h"
+
+#include <wx/app.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace
+{
+constexpr int SPACER = 10;
+constexpr int LINK_HEIGHT = 17;
+constexpr int LINK_RIGHT_MARGIN = 20;
+const wxColour LINK_COLOUR(0, 0, 200);
+
+// Text ids of the button labels.
+constexpr unsigned long TEXT_OK = 709;
+constexpr unsigned long TEXT_YES = 645;
+constexpr unsigned long TEXT_NO = 646;
+constexpr unsigned long TEXT_YES_TO_ALL = 647;
+constexpr unsigned long TEXT_NO_TO_ALL = 648;
+constexpr unsigned long TEXT_CANCEL = 710;
+} // namespace
+
+wxBEGIN_EVENT_TABLE(CMessageDialog, CDialog)
+    EVT_BUTTON(CMessageDialog::ID_YES, CMessageDialog::OnYes)
+    EVT_BUTTON(CMessageDialog::ID_NO, CMessageDialog::OnNo)
+    EVT_BUTTON(CMessageDialog::RESULT_YES_TO_ALL, CMessageDialog::OnYesToAll)
+    EVT_BUTTON(CMessageDialog::RESULT_NO_TO_ALL, CMessageDialog::OnNoToAll)
+    EVT_BUTTON(CMessageDialog::RESULT_LINK, CMessageDialog::OnLink)
+    EVT_KILL_FOCUS(CMessageDialog::OnLostFocus)
+    EVT_CHAR_HOOK(CMessageDialog::OnCharHook)
+    EVT_CLOSE(CMessageDialog::OnCloseWindow)
+wxEND_EVENT_TABLE()
+
+CMessageDialog::CMessageDialog(wxWindow* parent, int id, const wxString& caption, const wxString& message,
+                               int style, const wxPoint& pos, const wxSize& size, bool measuring,
+                               const wxString& link)
+    : CDialog(parent, id, caption, pos, size,
+              measuring ? STYLE_CLOSE_BUTTON | STYLE_PLAIN : STYLE_CLOSE_BUTTON),
+      m_font(GuiToolbox::MakeFont(10, "Helvetica Neue"))
+{
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->SetMinSize(m_pSizer->GetMinSize());
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+
+    content->Add(SPACER, SPACER);
+    wxString rest = message;
+    while (!rest.empty())
+    {
+        const wxString row = FitText(rest);
+        auto* label = new CStaticText(m_pPanel, GetId(), row, wxDefaultPosition, wxDefaultSize, 0);
+        label->SetFont(m_font);
+        content->Add(label, 0, wxLEFT | wxRIGHT, LEFT_MARGIN);
+        rest.Remove(0, row.length());
+    }
+    content->Add(SPACER, SPACER);
+    if (!link.empty())
+    {
+        auto* linkButton =
+            new CButton(m_pPanel, RESULT_LINK, link, wxString(), VK::NullRect, wxDefaultPosition,
+                        wxSize(-1, LINK_HEIGHT), CButton::FLAG_LEFT_ALIGNED | CButton::FLAG_HOVER_UNDERLINE);
+        linkButton->SetTextMargins(VK::Rect{-1, -1, LINK_RIGHT_MARGIN, -1});
+        linkButton->SetForegroundColour(LINK_COLOUR);
+        linkButton->SetMouseOverTextColor(LINK_COLOUR);
+        content->Add(linkButton, 0, wxALIGN_RIGHT);
+        content->Add(3, 3);
+    }
+    content->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
+    content->Add(SPACER, SPACER);
+    AddButtons(buttons, style);
+
+    m_pSizer->Add(content, 0, 0, 0);
+    m_pSizer->Layout();
+    Fit();
+}
+
+CMessageDialog::~CMessageDialog()
+{
+    if (IsShown())
+        Hide();
+}
+
+wxString CMessageDialog::FitText(wxString text)
+{
+    return FitText(text, GetSize().x - LEFT_MARGIN - RIGHT_MARGIN, this, m_font);
+}
+
+wxString CMessageDialog::FitText(const wxString& text, int limit, const wxWindow* window, const wxFont& font)
+{
+    bool anyFitted = false;
+    size_t lastFitted = 0;
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        if (text[i] == '\n')
+            return text.Left(i + 1);
+        if (text[i] != ' ')
+            continue;
+        if (TextMeasure::GetTextExtent(window, text.Left(i), font).x > limit)
+            return text.Left((anyFitted ? lastFitted : i) + 1);
+        anyFitted = true;
+        lastFitted = i;
+    }
+    return text;
+}
+
+void CMessageDialog::OnYes(wxCommandEvent&)
+{
+    EndIfModal(RESULT_YES);
+}
+
+void CMessageDialog::OnNo(wxCommandEvent&)
+{
+    EndIfModal(RESULT_NO);
+}
+
+void CMessageDialog::OnYesToAll(wxCommandEvent&)
+{
+    EndIfModal(RESULT_YES_TO_ALL);
+}
+
+void CMessageDialog::OnNoToAll(wxCommandEvent&)
+{
+    EndIfModal(RESULT_NO_TO_ALL);
+}
+
+void CMessageDialog::OnLink(wxCommandEvent&)
+{
+    EndIfModal(RESULT_LINK);
+}
+
+void CMessageDialog::OnLostFocus(wxFocusEvent&)
+{
+}
+
+// Escape (and Ctrl with ".") clicks the window with the Cancel id: the title bar's close button is
+// always there.
+void CMessageDialog::OnCharHook(wxKeyEvent& event)
+{
+    const bool escape = event.GetKeyCode() == WXK_ESCAPE ||
+                        (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == '.');
+    wxWindow* cancel = escape ? FindWindow(wxID_CANCEL) : nullptr;
+    if (!cancel)
+    {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    click.SetEventObject(cancel);
+    cancel->GetEventHandler()->ProcessEvent(click);
+}
+
+// Closing the window by other means answers like its close button.
+void CMessageDialog::OnCloseWindow(wxCloseEvent& event)
+{
+    if (IsModal())
+        EndModal(RESULT_CANCEL);
+    else
+        event.Skip();
+}
+
+void CMessageDialog::AddButtons(wxBoxSizer* buttons, int style)
+{
+    const auto add = [&](int id, unsigned long text)
+    {
+        buttons->Add(new CDialogButton(m_pPanel, id, GetTextString(text)), 0, 0, 0);
+        buttons->Add(SPACER, SPACER);
+    };
+    if (style & STYLE_OK)
+        add(wxID_OK, TEXT_OK);
+    if (style & (STYLE_YES_NO | STYLE_YES_NO_ALT))
+    {
+        add(ID_YES, TEXT_YES);
+        add(ID_NO, TEXT_NO);
+    }
+    if (style & STYLE_TO_ALL)
+    {
+        add(RESULT_YES_TO_ALL, TEXT_YES_TO_ALL);
+        add(RESULT_NO_TO_ALL, TEXT_NO_TO_ALL);
+    }
+    if (style & STYLE_CANCEL)
+        add(wxID_CANCEL, TEXT_CANCEL);
+}
+
+void CMessageDialog::EndIfModal(int result)
+{
+    if (IsModal())
+        EndModal(result);
+}
+
+int tsMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent, int, int)
+{
+    // The top window is chosen before the measuring dialog exists, which could otherwise stand in for it.
+    if (!parent)
+        parent = wxTheApp->GetTopWindow();
+    auto busy = std::make_unique<wxBusyCursor>();
+    CMessageDialog measuring(nullptr, wxID_ANY, caption, message, style, wxDefaultPosition, wxDefaultSize,
+                             true);
+    CMessageDialog dialog(parent, wxID_ANY, caption, message, style, wxDefaultPosition, measuring.GetSize(),
+                          false);
+    busy.reset();
+    wxTheApp->Yield(true);
+    dialog.CentreOnParent(wxBOTH);
+    return dialog.ShowModal();
+}

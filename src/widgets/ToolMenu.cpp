@@ -1,0 +1,113 @@
+#include "widgets/ToolMenu.h"
+
+#include "foundation/Events.h"
+#include "foundation/Texts.h"
+#include "widgets/ListCtrl.h"
+#include "widgets/MenuItem.h"
+
+#include <wx/app.h>
+
+#include <vector>
+
+namespace
+{
+constexpr int ROW_HEIGHT = 20;
+constexpr int SEPARATOR_HEIGHT = 6;
+
+// The window the drop-down lists of the tool bar live in: the application's top window.
+wxWindow* ListParent(wxWindow* button)
+{
+    wxWindow* top = wxTheApp->GetTopWindow();
+    return top ? top : wxGetTopLevelParent(button);
+}
+} // namespace
+
+const wxPoint CToolMenu::LIST_OFFSET(0, 0);
+
+wxBEGIN_EVENT_TABLE(CToolMenu, CZoomingButton)
+    EVT_BUTTON(wxID_ANY, CToolMenu::OnClick)
+    EVT_IDLE(CToolMenu::OnIdle)
+wxEND_EVENT_TABLE()
+
+CToolMenu::CToolMenu(wxWindow* parent, int id, const CMenuItem* items, const wxString& image,
+                     const wxString& zoomImage, const wxString& disabledImage, const wxPoint& pos)
+    : CZoomingButton(parent, id, image, zoomImage, disabledImage, pos)
+{
+    std::vector<CListItem> table;
+    for (const CMenuItem* item = items; item && item->commandId != CMenuItem::END_ID; ++item)
+        table.push_back({item->commandId, GetTextString(item->textId), item->checked, true});
+    table.push_back({CListItem::END_ID, wxString(), false, false});
+
+    m_pList = new CListCtrl(
+        ListParent(this), wxID_ANY, table.data(), wxDefaultPosition, wxSize(GetSize().x - 1, -1),
+        CListCtrl::FLAG_CHECK_COLUMN | CListCtrl::FLAG_CONTENT_WIDTH, ROW_HEIGHT, L"gui_list_bg",
+        VK::Rect{1, 1, 1, 1}, VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
+        CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
+    m_pList->Bind(wxEVT_SELECTION_CHANGED, &CToolMenu::OnSelectionChanged, this, m_pList->GetId());
+    m_pList->Hide();
+}
+
+// The list goes with its menu unless its window is going anyway.
+CToolMenu::~CToolMenu()
+{
+    if (m_pList && !m_pList->GetParent()->IsBeingDeleted())
+        m_pList->Destroy();
+}
+
+void CToolMenu::SetItemChecked(int commandId, bool checked)
+{
+    m_pList->SetChecked(commandId, checked);
+}
+
+bool CToolMenu::GetItemChecked(int commandId) const
+{
+    return m_pList->GetChecked(commandId);
+}
+
+void CToolMenu::EnableItem(int commandId, bool enable)
+{
+    m_pList->SetEnabled(commandId, enable);
+}
+
+void CToolMenu::ShowItem(int commandId, bool show)
+{
+    m_pList->SetEnabled(commandId, show);
+}
+
+wxPoint CToolMenu::GetPopupPosition() const
+{
+    const wxPoint button = ClientToScreen(wxPoint(0, 0));
+    const wxPoint top = m_pList->GetParent()->ClientToScreen(wxPoint(0, 0));
+    return wxPoint(m_pList->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
+                   button.y + LIST_OFFSET.y + GetSize().y - top.y);
+}
+
+// A click opens the list and goes on to the parent; a click on an open list only closes it.
+void CToolMenu::OnClick(wxCommandEvent& event)
+{
+    if (m_pList->IsShown())
+    {
+        m_pList->Hide();
+        return;
+    }
+    m_pList->Move(GetPopupPosition());
+    m_pList->Show();
+    m_pList->Raise();
+    m_pList->SetFocusIgnoringChildren();
+    event.Skip();
+}
+
+void CToolMenu::OnSelectionChanged(CSelectionChangedEvent& event)
+{
+    if (event.GetEventObject() != m_pList)
+    {
+        event.Skip();
+        return;
+    }
+    if (m_pList->IsShown())
+        m_pList->Hide();
+    wxCommandEvent command(wxEVT_MENU, event.GetSelection());
+    command.SetEventObject(this);
+    if (wxWindow* parent = GetParent())
+        parent->GetEventHandler()->AddPendingEvent(command);
+}

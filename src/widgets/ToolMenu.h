@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widgets/ZoomingButton.h"
+
+#include <wx/weakref.h>
+
+class CListCtrl;
+class CSelectionChangedEvent;
+struct CMenuItem;
+
+// A tool-bar icon button that opens a drop-down menu built from a table of menu items. Choosing an
+// item posts a wxEVT_COMMAND_MENU_SELECTED with the item's command id to the button's parent, so the
+// frame handles it like any menu command. The list lives in the application's top window.
+class CToolMenu : public CZoomingButton
+{
+public:
+    // Where the drop-down opens, from the button's lower-left corner.
+    static const wxPoint LIST_OFFSET;
+
+    // items ends with an entry of command id -1; the images are the icon, its zoomed and its disabled
+    // form, as CZoomingButton takes them.
+    CToolMenu(wxWindow* parent, int id, const CMenuItem* items, const wxString& image,
+              const wxString& zoomImage, const wxString& disabledImage,
+              const wxPoint& pos = wxDefaultPosition);
+    ~CToolMenu() override;
+
+    void SetItemChecked(int commandId, bool checked);
+    bool GetItemChecked(int commandId) const;
+    void EnableItem(int commandId, bool enable);
+    // Enables or disables the item's row; it does not hide it.
+    void ShowItem(int commandId, bool show);
+    // The list's top-left corner at the button's lower-left, in the list parent's client coordinates.
+    wxPoint GetPopupPosition() const;
+    CListCtrl* GetList() const { return m_pList; }
+
+protected:
+    void OnClick(wxCommandEvent& event);
+    void OnSelectionChanged(CSelectionChangedEvent& event);
+
+private:
+    wxWeakRef<CListCtrl> m_pList;
+
+    wxDECLARE_EVENT_TABLE();
+};

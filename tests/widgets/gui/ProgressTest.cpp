@@ -1,0 +1,114 @@
+#include "GuiFixture.h"
+
+#include "widgets/BackgroundPanel.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/ProgressFrame.h"
+#include "widgets/StaticText.h"
+
+namespace
+{
+class ProgressBarTest : public GuiTest
+{
+protected:
+    CProgressBar* Make(int range, int width = 100)
+    {
+        return new CProgressBar(m_pFrame, wxID_ANY, range, wxPoint(0, 0), wxSize(width, 12));
+    }
+
+    // The bar's gradient drawn over white.
+    static wxImage Gradient(CProgressBar* bar)
+    {
+        return Render(bar->GetClientSize(), [&](wxMemoryDC& dc) { bar->DoGradientFillLinear(dc); });
+    }
+
+    // How many columns from the left are not white.
+    static int FilledColumns(const wxImage& image)
+    {
+        int x = 0;
+        while (x < image.GetWidth() && PixelAt(image, x, 6) != *wxWHITE)
+            ++x;
+        return x;
+    }
+};
+} // namespace
+
+TEST_F(ProgressBarTest, GradientColumnsRunFromStartTowardsEnd)
+{
+    CProgressBar* bar = Make(10);
+    bar->SetProgress(5);
+    const wxImage image = Gradient(bar);
+    EXPECT_EQ(FilledColumns(image), 50);
+    EXPECT_EQ(PixelAt(image, 0, 0), CProgressBar::START_COLOR);
+    EXPECT_EQ(PixelAt(image, 0, 11), CProgressBar::START_COLOR) << "columns run the whole height";
+    // Each column steps by (100 - 200) / 50 = -2: the last is one step short of END_COLOR.
+    EXPECT_EQ(PixelAt(image, 1, 6), wxColour(198, 198, 198));
+    EXPECT_EQ(PixelAt(image, 25, 6), wxColour(150, 150, 150));
+    EXPECT_EQ(PixelAt(image, 49, 6), wxColour(102, 102, 102));
+}
+
+TEST_F(ProgressBarTest, FilledWidthFollowsProgressAndRange)
+{
+    struct Case
+    {
+        int range;
+        int progress;
+        int filled;
+        const char* what;
+    };
+    const Case cases[] = {
+        {10, 10, 100, "progress at the range fills the bar"},
+        {10, 0, 0, "no progress draws no gradient"},
+        {10, -3, 0, "a negative progress is taken and draws nothing"},
+        {0, 0, 100, "a range of 0 is always full"},
+        {-5, -7, 100, "so is a negative range"},
+        {100, 1, 1, "one column"},
+        {2000000000, 1000000000, 50, "large ranges do not overflow"},
+    };
+    for (const Case& c : cases)
+    {
+        CProgressBar* bar = Make(c.range);
+        bar->SetProgress(c.progress);
+        EXPECT_EQ(bar->GetProgress(), c.progress) << c.what;
+        const wxImage image = Gradient(bar);
+        EXPECT_EQ(FilledColumns(image), c.filled) << c.what;
+        if (c.filled == 1)
+        {
+            EXPECT_EQ(PixelAt(image, 0, 6), CProgressBar::START_COLOR) << c.what;
+        }
+    }
+}
+
+TEST_F(ProgressBarTest, ProgressAboveTheRangeIsIgnored)
+{
+    CProgressBar* bar = Make(10);
+    bar->SetProgress(4);
+    bar->SetProgress(11);
+    EXPECT_EQ(bar->GetProgress(), 4);
+    EXPECT_EQ(FilledColumns(Gradient(bar)), 40);
+}
+
+TEST_F(GuiTest, ProgressFrameLayoutIgnoresPositionAndSize)
+{
+    CProgressFrame frame(m_pFrame, "Reducing colours", 20, wxPoint(300, 300), wxSize(700, 500));
+    EXPECT_FALSE(frame.IsShown()) << "the caller shows it";
+    EXPECT_EQ(frame.GetClientSize(), wxSize(350, 80));
+    EXPECT_EQ(frame.GetMessage()->GetPosition(), wxPoint(20, 20));
+    EXPECT_EQ(frame.GetMessage()->GetLabel(), "Reducing colours");
+    EXPECT_EQ(frame.GetBar()->GetRect(), wxRect(20, 48, 310, 12));
+    EXPECT_EQ(frame.GetBar()->GetRange(), 20);
+    EXPECT_NE(dynamic_cast<CBackgroundPanel*>(frame.GetBar()->GetParent()), nullptr);
+}
+
+TEST_F(GuiTest, ProgressFrameReportsKeepTheMessageUnlessGivenOne)
+{
+    CProgressFrame frame(m_pFrame, "Building the theme", 10);
+    frame.Centre(wxBOTH);
+    frame.Show();
+    EXPECT_TRUE(frame.Step(3, ""));
+    EXPECT_EQ(frame.GetMessage()->GetLabel(), "Building the theme");
+    EXPECT_EQ(frame.GetBar()->GetProgress(), 3);
+    frame.UpdateProgress(7, "Loading previews");
+    EXPECT_EQ(frame.GetMessage()->GetLabel(), "Loading previews");
+    EXPECT_EQ(frame.GetBar()->GetProgress(), 7);
+    frame.Hide();
+}
