@@ -1,0 +1,69 @@
+#include "preview/FrameGrabber.h"
+
+#include "preview/FrameGrabberUtils.h"
+
+FrameGrabber::FrameGrabber(const CImageFile* file) : m_pImageFile(file)
+{
+}
+
+const CImageFile* FrameGrabber::GetImageFile() const
+{
+    return m_pImageFile;
+}
+
+wxBitmap FrameGrabber::GetBitmap()
+{
+    const wxImage image = GetImage();
+    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+}
+
+VL::Size FrameGrabber::GetFrameSize()
+{
+    const wxImage image = GetImage();
+    return image.IsOk() ? VL::Size{image.GetWidth(), image.GetHeight()} : VL::Size{};
+}
+
+int FrameGrabber::GetFrameWidth()
+{
+    return GetFrameSize().width;
+}
+
+int FrameGrabber::GetFrameHeight()
+{
+    return GetFrameSize().height;
+}
+
+wxBitmap FrameGrabber::GetBitmapWithTranspGrid()
+{
+    const wxImage grid = GetImageWithTranspGrid();
+    return grid.IsOk() ? wxBitmap(grid) : wxNullBitmap;
+}
+
+wxImage FrameGrabber::GetImageWithTranspGrid()
+{
+    return FrameGrabberUtils::BlendOverTransparentGrid(GetImage(), m_forcedSize);
+}
+
+void FrameGrabber::ForceImageSize(VL::Size size)
+{
+    m_forcedSize = size;
+}
+
+void FrameGrabber::UpdateTime(long)
+{
+}
+
+bool FrameGrabber::OfferKeyEvent(int) const
+{
+    return false;
+}
+
+bool FrameGrabber::OfferMouseEvent(const wxMouseEvent&) const
+{
+    return false;
+}
+
+int FrameGrabber::GetHeapUsage() const
+{
+    return -1;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/Values.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <exception>
+#include <optional>
+
+class CImageFile;
+class wxMouseEvent;
+
+// The one way to the current picture of a theme's image file: a still image, an animated GIF, an SVG
+// animation or Flash content, at the current animation time and, where asked, at a forced size.
+// A source is not safe for overlapping calls; preview threads go through the manager's synchronized
+// wrapper. Pictures it hands out share no data with it, so a caller may keep them on any thread.
+class FrameGrabber
+{
+public:
+    // Thrown, as an object, by a source whose player cannot start.
+    class init_failed : public std::exception
+    {
+    public:
+        // The message for the user.
+        virtual wxString GetErrorMessage() const = 0;
+    };
+
+    explicit FrameGrabber(const CImageFile* file);
+    virtual ~FrameGrabber() = default;
+    FrameGrabber(const FrameGrabber&) = delete;
+    FrameGrabber& operator=(const FrameGrabber&) = delete;
+
+    virtual const CImageFile* GetImageFile() const;
+    // The current frame; invalid when there is none.
+    virtual wxImage GetImage() = 0;
+    // The current frame as a bitmap at the display's depth; the null bitmap when there is none.
+    virtual wxBitmap GetBitmap();
+    // The size of the current frame; 0 x 0 when there is none.
+    virtual VL::Size GetFrameSize();
+    virtual int GetFrameWidth();
+    virtual int GetFrameHeight();
+    // The current frame over the transparency checkerboard, cut to the forced size.
+    virtual wxBitmap GetBitmapWithTranspGrid();
+    // The picture behind GetBitmapWithTranspGrid, made without a display.
+    virtual wxImage GetImageWithTranspGrid();
+    // Replaces the forced size; what it means is up to each source.
+    virtual void ForceImageSize(VL::Size size);
+    // Whether the forced size differs from the content's own size.
+    virtual bool NaturalSizeDiffer() const = 0;
+    // Advances the source's clock by the elapsed milliseconds.
+    virtual void UpdateTime(long ms);
+    // Offers a key or mouse event to interactive content; true when it was used.
+    virtual bool OfferKeyEvent(int key) const;
+    virtual bool OfferMouseEvent(const wxMouseEvent& event) const;
+    // Bytes of player heap in use; -1 when there is no player.
+    virtual int GetHeapUsage() const;
+
+protected:
+    const std::optional<VL::Size>& GetForcedSize() const { return m_forcedSize; }
+
+private:
+    const CImageFile* m_pImageFile;
+    std::optional<VL::Size> m_forcedSize;
+};

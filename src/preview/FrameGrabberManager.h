@@ -1,0 +1,90 @@
+#pragma once
+
+#include "preview/FrameGrabber.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+class CFrameSourceTheme;
+
+// The registry of a theme's frame sources, at most one per image file: created on the first request,
+// shared by every user of the picture (so animation time and forced size are shared too), dropped
+// when the file leaves the theme or the theme is cleared. Preview threads get a synchronized wrapper
+// per file. Sources are handed out shared: one that is dropped while a preview thread still draws
+// with it lives until that thread lets it go.
+class FrameGrabberManager
+{
+public:
+    class SynchronizedFrameGrabber;
+
+    FrameGrabberManager() = default;
+    ~FrameGrabberManager();
+    FrameGrabberManager(const FrameGrabberManager&) = delete;
+    FrameGrabberManager& operator=(const FrameGrabberManager&) = delete;
+
+    // The theme whose phone model chooses the Flash Lite player of new sources.
+    void SetData(const CFrameSourceTheme* theme);
+    // The file's source, made on the first request; with synchronized true its wrapper instead, whose
+    // every call holds the wrapper's lock. Never null. Throws FrameGrabber::init_failed once, on the
+    // request that tried to make a source whose player cannot start; from then on the file has an empty
+    // source until it is removed.
+    std::shared_ptr<FrameGrabber> GetFrameGrabber(const CImageFile* file, bool synchronized);
+    // GetFrameGrabber, then ForceImageSize on the file's source under the wrapper's lock, so that the
+    // size never changes under a preview thread's call.
+    std::shared_ptr<FrameGrabber> GetFrameGrabberAndForceFrameSize(const CImageFile* file, VL::Size size,
+                                                                   bool synchronized);
+    // Whether the file has a source, the empty one left by a failed start included.
+    bool HasImageFile(const CImageFile* file) const;
+    // Drops the file's source and wrapper; a file without one is left so.
+    void RemoveImageFile(const CImageFile* file);
+    // Drops every source and wrapper.
+    void Clear();
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<FrameGrabber> source;
+        std::shared_ptr<SynchronizedFrameGrabber> wrapper;
+    };
+
+    Entry& GetEntry(const CImageFile* file);
+    const std::shared_ptr<SynchronizedFrameGrabber>& GetWrapper(Entry& entry);
+
+    // Held for lookups, for the whole making of a new source, and for removals. The thread that holds
+    // it may take it again: making a source can show a modal error box whose event loop lets the
+    // animation clock ask for sources.
+    mutable std::recursive_mutex m_lock;
+    const CFrameSourceTheme* m_pTheme = nullptr;
+    std::unordered_map<const CImageFile*, Entry> m_entries;
+};
+
+// Forwards every call to a source under a recursive lock of its own, so that the threads that draw
+// previews never enter the source at the same time.
+class FrameGrabberManager::SynchronizedFrameGrabber : public FrameGrabber
+{
+public:
+    explicit SynchronizedFrameGrabber(std::shared_ptr<FrameGrabber> source);
+
+    // Held for each forwarded call; a renderer may hold it across several calls.
+    std::recursive_mutex& GetLock() { return m_lock; }
+
+    const CImageFile* GetImageFile() const override;
+    wxImage GetImage() override;
+    wxBitmap GetBitmap() override;
+    VL::Size GetFrameSize() override;
+    int GetFrameWidth() override;
+    int GetFrameHeight() override;
+    wxBitmap GetBitmapWithTranspGrid() override;
+    wxImage GetImageWithTranspGrid() override;
+    void ForceImageSize(VL::Size size) override;
+    bool NaturalSizeDiffer() const override;
+    void UpdateTime(long ms) override;
+    bool OfferKeyEvent(int key) const override;
+    bool OfferMouseEvent(const wxMouseEvent& event) const override;
+    int GetHeapUsage() const override;
+
+private:
+    const std::shared_ptr<FrameGrabber> m_pSource;
+    mutable std::recursive_mutex m_lock;
+};

@@ -1,0 +1,8 @@
+#include "preview/FrameSourceTheme.h"
+
+#include "preview/ThemeAnimationTimer.h"
+
+CFrameSourceTheme::~CFrameSourceTheme()
+{
+    CThemeAnimationTimer::ForgetTheme(this);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <wx/hashmap.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <unordered_map>
+
+// A named rectangle of a preview sheet: where it covers the phone screen (left, top, width, height in
+// screen pixels) and where the same rectangle starts on its sheet. Clips copy no pixels: they read
+// whatever sheet of their kind is current when asked. Points outside the clip or outside the sheet
+// read as nothing.
+class CResourceClip
+{
+public:
+    CResourceClip() = default;
+    CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left, int top,
+                  int width, int height);
+    virtual ~CResourceClip() = default;
+
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    int GetSheetLeft() const { return m_sheetLeft; }
+    int GetSheetTop() const { return m_sheetTop; }
+    // The size of the screen family the clip was laid out for.
+    int GetScreenWidth() const { return m_screenWidth; }
+    int GetScreenHeight() const { return m_screenHeight; }
+
+protected:
+    // The sheet offset of screen pixel (x, y): false when the point is outside the clip or the sheet.
+    bool SheetOffset(int x, int y, int sheetWidth, int sheetHeight, size_t& offset) const;
+
+private:
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_sheetLeft = -1;
+    int m_sheetTop = -1;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+};
+
+// A clip of the mask sheet: it marks the pixels one drawing step may touch.
+class CResourceMask : public CResourceClip
+{
+public:
+    using CResourceClip::CResourceClip;
+    // Whether screen pixel (x, y) is inside the clip and its sheet pixel's red byte is not 0.
+    bool Unmasked(int x, int y) const;
+};
+
+// A clip of the image sheet: fixed artwork with transparency.
+class CResourceImage : public CResourceClip
+{
+public:
+    using CResourceClip::CResourceClip;
+    // The sheet's red, green and blue for screen pixel (x, y); black outside.
+    const unsigned char* GetPixel(int x, int y) const;
+    // The sheet's alpha for screen pixel (x, y): its alpha channel, else 0 on the mask colour and 255
+    // elsewhere, else 255; 0 outside.
+    unsigned char GetAlpha(int x, int y) const;
+};
+
+// The registry of preview clips (filled once at start-up by the clip tables) and the mask and image
+// sheet of the current phone model. Clips are looked up on the preview threads; registering and
+// loading sheets happen on the main thread while no preview is drawn.
+class CResources
+{
+public:
+    struct MaskResource
+    {
+        wxImage image;
+        const unsigned char* data = nullptr;
+        int width = 0;
+        int height = 0;
+        wxString name;
+    };
+    struct ImageResource
+    {
+        wxImage image;
+        const unsigned char* data = nullptr;
+        const unsigned char* alpha = nullptr; // absent when the sheet has no alpha channel
+        bool hasMask = false;
+        unsigned char maskRed = 0;
+        unsigned char maskGreen = 0;
+        unsigned char maskBlue = 0;
+        int width = 0;
+        int height = 0;
+        wxString name;
+    };
+    enum ClipKind
+    {
+        MASK_CLIP = 0,
+        IMAGE_CLIP = 1,
+    };
+
+    // Registers a mask clip (kind 0) or an image clip (kind 1) under the name; any other kind registers
+    // nothing. A name registered again gets the new clip. The sheet name is the clip's sheet of its
+    // kind; clips always read the current one.
+    static void AddClip(const wxString& name, int sheetLeft, int sheetTop, int screenWidth, int screenHeight,
+                        int left, int top, int width, int height, int kind, const wxString& sheetName);
+    // The mask or image clip of that name; null when there is none of that kind.
+    static const CResourceMask* GetMask(const wxString& name);
+    static const CResourceImage* GetImage(const wxString& name);
+
+    // Make the named embedded bitmap the current mask or image sheet. A sheet that cannot be had is
+    // reported in an error box and the current one stays.
+    static void LoadMaskResource(const wxString& name);
+    static void LoadImageResource(const wxString& name);
+
+    static MaskResource m_maskResource;
+    static ImageResource m_imageResource;
+
+private:
+    static std::unordered_map<wxString, std::unique_ptr<CResourceClip>, wxStringHash>& Clips();
+};
+
+// The picture of an embedded bitmap resource, decoded without a display; invalid when there is none.
+wxImage LoadEmbeddedImage(const wxString& name);

@@ -1,0 +1,111 @@
+#include "preview/ThemeAnimationTimer.h"
+
+#include "foundation/Texts.h"
+#include "preview/FrameGrabberManager.h"
+#include "preview/FrameSourceTheme.h"
+#include "preview/PreviewErrors.h"
+
+#include <wx/timer.h>
+
+#include <algorithm>
+
+namespace
+{
+const unsigned long TXT_PROGRAM_CAPTION = 564;
+
+CThemeAnimationTimer* s_pInstance = nullptr;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CThemeAnimationTimer, wxEvtHandler)
+    EVT_TIMER(CThemeAnimationTimer::TIMER_ID, CThemeAnimationTimer::OnTimer)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CThemeAnimationTimer* CThemeAnimationTimer::Instance()
+{
+    // Lives until the process ends.
+    if (!s_pInstance)
+        s_pInstance = new CThemeAnimationTimer;
+    return s_pInstance;
+}
+
+void CThemeAnimationTimer::ForgetTheme(const CFrameSourceTheme* theme)
+{
+    if (s_pInstance && s_pInstance->m_pTheme == theme)
+        s_pInstance->m_pTheme = nullptr;
+}
+
+CThemeAnimationTimer::CThemeAnimationTimer(TimeSource now)
+    : m_timer(std::make_unique<wxTimer>(this, TIMER_ID)), m_now(std::move(now))
+{
+}
+
+CThemeAnimationTimer::~CThemeAnimationTimer() = default;
+
+void CThemeAnimationTimer::Subscribe(wxEvtHandler* handler)
+{
+    if (std::find(m_subscribers.begin(), m_subscribers.end(), handler) == m_subscribers.end())
+        m_subscribers.push_back(handler);
+    if (!m_timer->IsRunning())
+    {
+        m_timer->Start(TIMER_INTERVAL, wxTIMER_CONTINUOUS);
+        m_lastTick = m_now();
+    }
+}
+
+void CThemeAnimationTimer::Unsubscribe(wxEvtHandler* handler)
+{
+    m_subscribers.erase(std::remove(m_subscribers.begin(), m_subscribers.end(), handler),
+                        m_subscribers.end());
+    if (m_subscribers.empty())
+        m_timer->Stop();
+}
+
+bool CThemeAnimationTimer::IsRunning() const
+{
+    return m_timer->IsRunning();
+}
+
+void CThemeAnimationTimer::OnTimer(wxTimerEvent& event)
+{
+    UpdateFrameGrabbers();
+    if (m_paused)
+        return;
+    for (wxEvtHandler* subscriber : m_subscribers)
+    {
+        if (subscriber)
+            subscriber->AddPendingEvent(event);
+    }
+}
+
+void CThemeAnimationTimer::UpdateFrameGrabbers()
+{
+    if (!m_pTheme)
+        return;
+    const int64_t now = m_now();
+    const int64_t elapsed = now - m_lastTick;
+    m_lastTick = now;
+    if (elapsed > MAX_STEP)
+        return;
+
+    CFrameSourceTheme* theme = m_pTheme;
+    for (const CImageFile* image : theme->GetAnimatedImageFiles())
+    {
+        try
+        {
+            // Through the wrapper, so the step never runs inside a preview thread's call.
+            theme->GetFrameGrabberManager()
+                .GetFrameGrabber(image, true)
+                ->UpdateTime(static_cast<long>(elapsed));
+        }
+        catch (const FrameGrabber::init_failed& failure)
+        {
+            // The file keeps an empty source, so this is reported once. The error box runs an event
+            // loop in which the theme may be replaced: then this tick is over.
+            ShowPreviewError(failure.GetErrorMessage(), GetTextString(TXT_PROGRAM_CAPTION));
+            if (m_pTheme != theme)
+                return;
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+class wxString;
+
+// What the generated registrars call to hand their files to the toolkit. Both may run again for a set that
+// is already registered: nothing is then stored twice and nothing is logged.
+
+// A compiled-in file: its memory file system name (without "memory:"), its bytes and its MIME type.
+struct EmbeddedFile
+{
+    const char* name;
+    const void* data;
+    size_t size;
+    const char* mimeType;
+};
+
+// Stores the files in the toolkit's memory file system, in order. A file already stored under its name is
+// kept: a set registers the same bytes every time.
+void AddEmbeddedFiles(const EmbeddedFile* files, size_t count);
+
+// Loads a resource document from a "memory:" location into the toolkit's global resources, replacing
+// an earlier load of the same location.
+void LoadEmbeddedXrc(const wxString& location);

@@ -1,0 +1,129 @@
+#include "preview/Resources.h"
+#include "PreviewTestSupport.h"
+#include "preview/PreviewErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Mask sheet 4 x 2: red 0 with green and blue set at (0, 0); red 1 at (1, 0); red 0 at (2, 0);
+// white elsewhere.
+wxImage MaskSheet()
+{
+    wxImage sheet = SolidImage(4, 2, 255, 255, 255);
+    sheet.SetRGB(0, 0, 0, 255, 255);
+    sheet.SetRGB(1, 0, 1, 0, 0);
+    sheet.SetRGB(2, 0, 0, 0, 0);
+    return sheet;
+}
+
+struct ErrorLog
+{
+    std::vector<wxString> shown;
+    ErrorLog()
+    {
+        SetPreviewErrorHook([this](const wxString& message, const wxString& caption)
+                            { shown.push_back(caption + ": " + message); });
+    }
+    ~ErrorLog() { SetPreviewErrorHook(nullptr); }
+};
+} // namespace
+
+TEST(Resources, OneClipPerNameOfTheKindLastRegistered)
+{
+    CResources::AddClip("res_clip", 0, 0, 176, 220, 1, 2, 3, 4, CResources::MASK_CLIP, "test_masks");
+    ASSERT_NE(CResources::GetMask("res_clip"), nullptr);
+    EXPECT_EQ(CResources::GetImage("res_clip"), nullptr) << "a mask clip is no image clip";
+    EXPECT_EQ(CResources::GetMask("res_clip")->GetScreenWidth(), 176);
+
+    CResources::AddClip("res_clip", 5, 6, 176, 220, 7, 8, 9, 10, CResources::IMAGE_CLIP, "test_images");
+    EXPECT_EQ(CResources::GetMask("res_clip"), nullptr);
+    const CResourceImage* image = CResources::GetImage("res_clip");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetLeft(), 7);
+    EXPECT_EQ(image->GetSheetLeft(), 5);
+    EXPECT_EQ(image->GetHeight(), 10);
+
+    CResources::AddClip("res_clip", 0, 0, 0, 0, 0, 0, 1, 1, 2, "");
+    CResources::AddClip("res_kind2", 0, 0, 0, 0, 0, 0, 1, 1, 2, "");
+    EXPECT_EQ(CResources::GetImage("res_clip"), image) << "kind 2 registers nothing";
+    EXPECT_EQ(CResources::GetMask("res_kind2"), nullptr);
+    EXPECT_EQ(CResources::GetImage("res_kind2"), nullptr);
+    EXPECT_EQ(CResources::GetMask("Res_clip"), nullptr) << "names are case-sensitive";
+}
+
+TEST(Resources, MaskClipReadsTheRedByteOfTheCurrentSheet)
+{
+    RegisterEmbeddedBitmap("res_masks", MaskSheet());
+    CResources::LoadMaskResource("res_masks");
+    // 3 x 2 on the screen at (10, 20), from the sheet at (0, 0); a second clip reaches past the sheet.
+    CResources::AddClip("res_mask", 0, 0, 176, 220, 10, 20, 3, 2, CResources::MASK_CLIP, "res_masks");
+    CResources::AddClip("res_mask_out", 2, 1, 176, 220, 0, 0, 4, 4, CResources::MASK_CLIP, "res_masks");
+    const CResourceMask* mask = CResources::GetMask("res_mask");
+    EXPECT_FALSE(mask->Unmasked(10, 20)) << "red 0, whatever green and blue";
+    EXPECT_TRUE(mask->Unmasked(11, 20)) << "red 1";
+    EXPECT_FALSE(mask->Unmasked(12, 20));
+    EXPECT_TRUE(mask->Unmasked(12, 21));
+    EXPECT_FALSE(mask->Unmasked(13, 20)) << "right edge is exclusive";
+    EXPECT_FALSE(mask->Unmasked(10, 22));
+    EXPECT_FALSE(mask->Unmasked(9, 21));
+
+    const CResourceMask* out = CResources::GetMask("res_mask_out");
+    EXPECT_TRUE(out->Unmasked(1, 0)); // sheet (3, 1)
+    EXPECT_FALSE(out->Unmasked(2, 0)) << "sheet column 4 is past the sheet";
+    EXPECT_FALSE(out->Unmasked(0, 1)) << "sheet row 2 is past the sheet";
+}
+
+TEST(Resources, ImageClipAlphaFollowsTheKindOfSheet)
+{
+    CResources::AddClip("res_image", 0, 0, 176, 220, 5, 5, 3, 1, CResources::IMAGE_CLIP, "res_images");
+    const CResourceImage* image = CResources::GetImage("res_image");
+
+    wxImage plain = SolidImage(3, 1, 10, 20, 30);
+    plain.SetRGB(2, 0, 40, 50, 60);
+    RegisterEmbeddedBitmap("res_plain", plain);
+    CResources::LoadImageResource("res_plain");
+    EXPECT_EQ(image->GetAlpha(5, 5), 255);
+    EXPECT_EQ(image->GetAlpha(7, 5), 255);
+    EXPECT_EQ(image->GetAlpha(8, 5), 0) << "outside";
+    const unsigned char* pixel = image->GetPixel(7, 5);
+    EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2]}), (std::vector<int>{40, 50, 60}));
+    pixel = image->GetPixel(4, 5);
+    EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2]}), (std::vector<int>{0, 0, 0}));
+
+    GifImage masked; // red, transparent, green
+    masked.width = 3;
+    masked.indices = {0, 3, 1};
+    masked.transparent = 3;
+    RegisterEmbeddedBitmap("res_masked", GifBuilder(3, 1).Image(masked).Bytes());
+    CResources::LoadImageResource("res_masked");
+    ASSERT_TRUE(CResources::m_imageResource.hasMask);
+    EXPECT_EQ(image->GetAlpha(5, 5), 255);
+    EXPECT_EQ(image->GetAlpha(6, 5), 0) << "the mask colour";
+
+    wxImage translucent = SolidImage(3, 1, 0, 0, 0, 255);
+    translucent.SetAlpha(1, 0, 77);
+    RegisterEmbeddedBitmap("res_alpha", translucent);
+    CResources::LoadImageResource("res_alpha");
+    EXPECT_EQ(image->GetAlpha(6, 5), 77);
+    EXPECT_FALSE(CResources::m_imageResource.hasMask);
+
+    CResources::LoadImageResource("res_plain");
+    EXPECT_EQ(image->GetAlpha(6, 5), 255) << "neither alpha nor mask again";
+}
+
+TEST(Resources, MissingSheetIsReportedAndTheCurrentOneStays)
+{
+    RegisterEmbeddedBitmap("res_kept", MaskSheet());
+    CResources::LoadMaskResource("res_kept");
+    ErrorLog errors;
+    CResources::LoadMaskResource("res_nowhere_masks");
+    CResources::LoadImageResource("res_nowhere_images");
+    RegisterEmbeddedBitmap("res_broken", std::string("\x89PNG but not really"));
+    CResources::LoadMaskResource("res_broken");
+    EXPECT_EQ(errors.shown, (std::vector<wxString>{"CResources::LoadImageResource: res_nowhere_masks",
+                                                   "CResources::LoadImageResource: res_nowhere_images",
+                                                   "CResources::LoadImageResource: res_broken"}));
+    EXPECT_EQ(CResources::m_maskResource.name, "res_kept");
+    EXPECT_EQ(CResources::m_maskResource.width, 4);
+}
