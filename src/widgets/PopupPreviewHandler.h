@@ -30,8 +30,8 @@ public:
 
     // The top bound of the area a property's pop-up may use, and how far that area reaches below the
     // control's parent.
-    static const int PROPERTY_TOP_BOUND = 78;
-    static const int PROPERTY_BOTTOM_EXTRA = 33;
+    static constexpr int PROPERTY_TOP_BOUND = 78;
+    static constexpr int PROPERTY_BOTTOM_EXTRA = 33;
 
     // The shared hover preview: made by the first handler constructed, never deleted.
     static CPopupPreviewBase* m_PopupPreview;
@@ -48,12 +48,13 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
-    void HidePopupPreview();
-    void SuspendAnimation();
-    void ResumeAnimation();
+    // These act on the shared preview, whichever handler they are called through.
+    static void HidePopupPreview();
+    static void SuspendAnimation();
+    static void ResumeAnimation();
     // Switch the whole hover preview on and off (the tabbed panel does while its pages slide).
-    void Enable();
-    void Disable();
+    static void Enable();
+    static void Disable();
     // Makes the handler belong to window, with the area of window's parent.
     void OverrideParentWindow(wxWindow* window);
 

@@ -22,8 +22,8 @@ public:
         STYLE_CLICKABLE = 0x4,   // the frame lights up under the mouse and a click sends CLICK_ID
     };
 
-    static const int FRAME_WIDTH = 9;
-    static const int CLICK_ID = 122;
+    static constexpr int FRAME_WIDTH = 9;
+    static constexpr int CLICK_ID = 122;
 
     // Shows the picture; the owner assigns a hover handler to it through its proxy.
     class BitmapCtrl : public wxWindow, public CPopupPreviewHandlerProxy

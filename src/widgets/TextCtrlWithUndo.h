@@ -35,8 +35,8 @@ public:
         int kind;
     };
 
-    static const int CURSOR_TIMER_ID = 193;
-    static const int CURSOR_BLINK_MS = 500;
+    static constexpr int CURSOR_TIMER_ID = 193;
+    static constexpr int CURSOR_BLINK_MS = 500;
 
     // style: only wxTE_PASSWORD changes anything (the text shows as bullets and cannot be copied).
     // textMargins: the text's distance from the left, top and right client edges. skinName: the skin
