@@ -277,6 +277,29 @@ TEST_F(TabbedPanelTest, WithoutTabRowThePanelGrowsToItsTallestPage)
     EXPECT_EQ(editors->GetTabStrip()->GetRowWidth(), 0);
 }
 
+TEST_F(TabbedPanelTest, WithoutVisibleTabNothingFailsAndAClickShowsItsTab)
+{
+    for (int id : {CTabbedPanel::LEFT_ARROW_ID, CTabbedPanel::RIGHT_ARROW_ID})
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        m_pTabs->GetEventHandler()->ProcessEvent(click);
+    }
+    m_pTabs->SetSize(700, 450);
+    m_pTabs->InitCacheBitmap(wxDefaultSize);
+    m_pTabs->SetVisibleTab(3);
+    m_pTabs->Show();
+    EXPECT_EQ(m_pTabs->GetVisibleTab(), -1);
+
+    wxPanel* first = AddPage(m_pTabs, "One", 1);
+    wxPanel* second = AddPage(m_pTabs, "Two", 2);
+    m_pTabs->SetVisibleTab(9);
+    ASSERT_EQ(m_pTabs->GetVisibleTab(), -1);
+    ClickTab(1);
+    EXPECT_EQ(m_pTabs->GetVisibleTab(), 2) << "nothing to slide away from: shown at once";
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_FALSE(first->IsShown());
+}
+
 TEST_F(TabbedPanelTest, ResizeKeepsScrolledPagesFilledAndLeavesShortOnesAlone)
 {
     CScrolledBackgroundPanel* tall = AddPage(m_pTabs, "Tall", 0, 900);
