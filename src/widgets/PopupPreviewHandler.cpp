@@ -19,9 +19,16 @@ CPopupPreviewHandler::PreviewFactory& Factory()
     return factory;
 }
 
-bool IsLeftButtonDown()
+CPopupPreviewHandler::MouseStateQuery& MouseQuery()
 {
-    return wxGetMouseState().LeftIsDown();
+    static CPopupPreviewHandler::MouseStateQuery query;
+    return query;
+}
+
+wxMouseState MouseState()
+{
+    const CPopupPreviewHandler::MouseStateQuery& query = MouseQuery();
+    return query ? query() : wxGetMouseState();
 }
 } // namespace
 
@@ -30,6 +37,11 @@ CPopupPreviewBase* CPopupPreviewHandler::m_PopupPreview = nullptr;
 void CPopupPreviewHandler::SetPopupPreviewFactory(PreviewFactory factory)
 {
     Factory() = std::move(factory);
+}
+
+void CPopupPreviewHandler::SetMouseStateQuery(MouseStateQuery query)
+{
+    MouseQuery() = std::move(query);
 }
 
 CPopupPreviewHandler::CPopupPreviewHandler(wxWindow* window, int property, int selector)
@@ -49,7 +61,7 @@ CPopupPreviewHandler::CPopupPreviewHandler(wxWindow* window, CTheme* theme) : m_
 
 void CPopupPreviewHandler::OnEnter()
 {
-    if (!m_PopupPreview || !m_PopupPreview->IsEnabled() || IsLeftButtonDown())
+    if (!m_PopupPreview || !m_PopupPreview->IsEnabled() || MouseState().LeftIsDown())
         return;
     if (m_nProperty == -1 || !m_pWindow)
     {
@@ -69,11 +81,12 @@ void CPopupPreviewHandler::OnExit()
     if (!m_PopupPreview || !m_PopupPreview->IsEnabled() || !m_PopupPreview->HasPopupRequest() || !m_pWindow)
         return;
     // A leave event while the pointer is still strictly inside comes from a child window.
-    const wxPoint at = m_pWindow->ScreenToClient(wxGetMousePosition());
+    const wxMouseState mouse = MouseState();
+    const wxPoint at = m_pWindow->ScreenToClient(mouse.GetPosition());
     const wxSize size = m_pWindow->GetSize();
     if (at.x > 0 && at.x < size.x && at.y > 0 && at.y < size.y)
         return;
-    if (IsLeftButtonDown())
+    if (mouse.LeftIsDown())
         return;
     m_PopupPreview->HidePopupPreview(m_nProperty);
 }

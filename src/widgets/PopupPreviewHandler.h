@@ -3,6 +3,7 @@
 #include "widgets/PopupPreviewHandlerProxy.h"
 
 #include <wx/gdicmn.h>
+#include <wx/mousestate.h>
 
 #include <functional>
 
@@ -19,6 +20,8 @@ class CPopupPreviewHandler : public CPopupPreviewHandlerBase
 public:
     // Makes the shared hover preview for the top-level window it will be a child of.
     using PreviewFactory = std::function<CPopupPreviewBase*(wxWindow* topWindow)>;
+    // The pointer's screen position and buttons.
+    using MouseStateQuery = std::function<wxMouseState()>;
 
     // Where the pop-up goes and where its arrow points.
     struct Placement
@@ -38,6 +41,9 @@ public:
     // Sets how the first handler makes the shared preview; without a factory there is no preview and
     // the handlers do nothing.
     static void SetPopupPreviewFactory(PreviewFactory factory);
+    // Replaces where the handlers read the pointer (the toolkit's mouse state); an empty function
+    // restores it.
+    static void SetMouseStateQuery(MouseStateQuery query);
 
     // The handler of a control for one property and colour selector (0 the first colour of a pair, 1
     // the second, anything else the single colour).

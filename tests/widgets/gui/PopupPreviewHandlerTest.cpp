@@ -4,10 +4,7 @@
 #include "widgets/PopupPreviewBase.h"
 #include "widgets/PopupPreviewHandler.h"
 
-#include <wx/app.h>
 #include <wx/panel.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <memory>
 #include <vector>
@@ -68,20 +65,23 @@ protected:
     {
         CPopupPreviewHandler::m_PopupPreview = nullptr;
         CPopupPreviewHandler::SetPopupPreviewFactory({});
+        CPopupPreviewHandler::SetMouseStateQuery({});
         GuiTest::TearDown();
     }
 
-    // Puts the pointer at (x, y) of the control and waits until the toolkit reports it there.
-    void PointAt(int x, int y)
+    // The pointer as the handlers see it: at (x, y) of the control, the left button up or down. The
+    // real pointer is left alone: the display is shared with other tests.
+    void PointAt(int x, int y, bool leftDown = false)
     {
-        m_pControl->WarpPointer(x, y);
-        const wxPoint target = m_pControl->ClientToScreen(wxPoint(x, y));
-        for (int i = 0; i < 50 && wxGetMousePosition() != target; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        ASSERT_EQ(wxGetMousePosition(), target);
+        const wxPoint at = m_pControl->ClientToScreen(wxPoint(x, y));
+        CPopupPreviewHandler::SetMouseStateQuery(
+            [at, leftDown]
+            {
+                wxMouseState state;
+                state.SetPosition(at);
+                state.SetLeftDown(leftDown);
+                return state;
+            });
     }
 
     std::unique_ptr<FakePreview> m_pPreview;
@@ -223,20 +223,15 @@ TEST_F(PopupPreviewHandlerTest, HeldLeftButtonNeitherShowsNorHides)
 {
     CPopupPreviewHandler handler(m_pControl, 5, 0);
     m_pPreview->request = true;
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(1200, 1000); // over no window
-    mouse.MouseDown();
-    for (int i = 0; i < 50 && !wxGetMouseState().LeftIsDown(); ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    ASSERT_TRUE(wxGetMouseState().LeftIsDown());
+    PointAt(200, 200, true);
     handler.OnEnter();
     handler.OnExit();
-    mouse.MouseUp();
-    FlushEvents();
     EXPECT_TRUE(m_pPreview->shows.empty());
     EXPECT_TRUE(m_pPreview->propertyHides.empty());
+    PointAt(200, 200, false);
+    handler.OnEnter();
+    handler.OnExit();
+    EXPECT_EQ(m_pPreview->shows.size(), 1u);
+    EXPECT_EQ(m_pPreview->propertyHides, std::vector<int>{5});
 }
 } // namespace

@@ -4,11 +4,9 @@
 #include "widgets/SpinCtrl.h"
 #include "widgets/StaticText.h"
 
-#include <wx/app.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -155,18 +153,23 @@ TEST_F(SpinCtrlTest, LeavingReportsOnlyAChangedValue)
 TEST_F(SpinCtrlTest, FieldTakesAtMostFourDigits)
 {
     wxTextCtrl* field = m_pSpin->GetField();
-    field->ChangeValue("");
-    field->SetFocus();
-    for (int i = 0; i < 50 && wxWindow::FindFocus() != field; ++i)
+    // Whether the field lets a typed character through to the native control.
+    auto passes = [field](int key)
     {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    if (wxWindow::FindFocus() != field)
-        GTEST_SKIP() << "the display gives no keyboard focus";
-    wxUIActionSimulator keyboard;
-    keyboard.Text("1a-2b34567");
-    FlushEvents();
-    EXPECT_EQ(field->GetValue(), "1234");
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_keyCode = key;
+        typed.m_uniChar = key;
+        typed.SetEventObject(field);
+        return !field->GetEventHandler()->ProcessEvent(typed);
+    };
+    field->ChangeValue("123");
+    EXPECT_TRUE(passes('4'));
+    for (int key : {'a', '-', '+', ' '})
+        EXPECT_FALSE(passes(key)) << static_cast<char>(key);
+    field->ChangeValue("1234");
+    EXPECT_FALSE(passes('5')) << "a fifth digit";
+    EXPECT_TRUE(passes(WXK_BACK));
+    field->SetSelection(0, 2);
+    EXPECT_TRUE(passes('5')) << "a digit that replaces selected ones";
 }
 } // namespace

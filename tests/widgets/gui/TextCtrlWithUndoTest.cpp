@@ -280,41 +280,54 @@ TEST_F(TextCtrlWithUndoTest, ShiftWithHomeEndAndArrowsSelectsFromTheAnchor)
     }
 }
 
-TEST_F(TextCtrlWithUndoTest, PasteLeavesTheCaretBeforeThePastedText)
+// The clipboard is one for the whole display, so everything that uses it is one test.
+TEST_F(TextCtrlWithUndoTest, ClipboardCommands)
 {
-    SetClipboardText("XY");
-    CTextCtrl* control = Make("abc");
-    Key(control, WXK_HOME);
-    Key(control, WXK_RIGHT);
-    Command(control, wxID_PASTE);
-    EXPECT_EQ(control->GetValue(), "aXYbc");
-    EXPECT_EQ(control->GetCursor(), 1);
-    Type(control, "z");
-    EXPECT_EQ(control->GetValue(), "azXYbc");
-
-    control->SetSelection(0, -1);
-    Command(control, wxID_PASTE);
-    EXPECT_EQ(control->GetValue(), "XY") << "a paste replaces the selection";
+    {
+        SCOPED_TRACE("a paste leaves the caret before the pasted text");
+        SetClipboardText("XY");
+        CTextCtrl* control = Make("abc");
+        Key(control, WXK_HOME);
+        Key(control, WXK_RIGHT);
+        Command(control, wxID_PASTE);
+        EXPECT_EQ(control->GetValue(), "aXYbc");
+        EXPECT_EQ(control->GetCursor(), 1);
+        Type(control, "z");
+        EXPECT_EQ(control->GetValue(), "azXYbc");
+        control->SetSelection(0, -1);
+        Command(control, wxID_PASTE);
+        EXPECT_EQ(control->GetValue(), "XY") << "a paste replaces the selection";
+    }
+    {
+        SCOPED_TRACE("copy and cut put the selection on the clipboard");
+        CTextCtrl* control = Make("hello world");
+        control->SetSelection(6, 11);
+        Command(control, wxID_COPY);
+        EXPECT_EQ(ClipboardText(), "world");
+        EXPECT_EQ(control->GetValue(), "hello world");
+        control->SetSelection(0, 6);
+        Command(control, wxID_CUT);
+        EXPECT_EQ(ClipboardText(), "hello ");
+        EXPECT_EQ(control->GetValue(), "world");
+        EXPECT_EQ(control->GetCursor(), 0);
+        Command(control, wxID_UNDO);
+        EXPECT_EQ(control->GetValue(), "hello world");
+    }
+    {
+        SCOPED_TRACE("a password stays off the clipboard");
+        CTextCtrl* secret = Make("secret", wxTE_PASSWORD);
+        SetClipboardText("kept");
+        secret->SetSelection(0, -1);
+        Command(secret, wxID_COPY);
+        Command(secret, wxID_CUT);
+        EXPECT_EQ(ClipboardText(), "kept");
+        EXPECT_EQ(secret->GetValue(), "secret");
+        Command(secret, wxID_PASTE);
+        EXPECT_EQ(secret->GetValue(), "kept") << "pasting into a password field works";
+    }
 }
 
-TEST_F(TextCtrlWithUndoTest, CopyAndCutPutTheSelectionOnTheClipboard)
-{
-    CTextCtrl* control = Make("hello world");
-    control->SetSelection(6, 11);
-    Command(control, wxID_COPY);
-    EXPECT_EQ(ClipboardText(), "world");
-    EXPECT_EQ(control->GetValue(), "hello world");
-
-    control->SetSelection(0, 6);
-    Command(control, wxID_CUT);
-    EXPECT_EQ(ClipboardText(), "hello ");
-    EXPECT_EQ(control->GetValue(), "world");
-    EXPECT_EQ(control->GetCursor(), 0);
-    Command(control, wxID_UNDO);
-    EXPECT_EQ(control->GetValue(), "hello world");
-}
-
-TEST_F(TextCtrlWithUndoTest, PasswordShowsBulletsAndKeepsTheTextOffTheClipboard)
+TEST_F(TextCtrlWithUndoTest, PasswordShowsBullets)
 {
     CTextCtrl* secret = Make("secret", wxTE_PASSWORD);
     CTextCtrl* bullets = Make(wxString(wxUniChar(0x2022), 6));
@@ -326,15 +339,6 @@ TEST_F(TextCtrlWithUndoTest, PasswordShowsBulletsAndKeepsTheTextOffTheClipboard)
     ASSERT_EQ(shown.GetSize(), expected.GetSize());
     EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + shown.GetWidth() * shown.GetHeight() * 3,
                            expected.GetData()));
-
-    SetClipboardText("kept");
-    secret->SetSelection(0, -1);
-    Command(secret, wxID_COPY);
-    Command(secret, wxID_CUT);
-    EXPECT_EQ(ClipboardText(), "kept");
-    EXPECT_EQ(secret->GetValue(), "secret");
-    Command(secret, wxID_PASTE);
-    EXPECT_EQ(secret->GetValue(), "kept") << "pasting into a password field works";
 }
 
 TEST_F(TextCtrlWithUndoTest, ReturnPostsEnterAndLeavingAChangedFieldPostsUpdate)
