@@ -404,5 +404,7 @@ std::vector<GalleryPage> MakeGalleryPages()
     };
     const std::vector<GalleryPage> controls = MakeControlPages();
     pages.insert(pages.end(), controls.begin(), controls.end());
+    for (GalleryPage& page : MakeFieldAndContainerPages())
+        pages.push_back(std::move(page));
     return pages;
 }

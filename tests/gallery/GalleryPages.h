@@ -20,3 +20,5 @@ struct GalleryPage
 };
 
 std::vector<GalleryPage> MakeGalleryPages();
+// The pages of the text field, spin control, pictures, pop-up, scroll bar and tabbed panel.
+std::vector<GalleryPage> MakeFieldAndContainerPages();
