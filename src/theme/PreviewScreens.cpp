@@ -419,13 +419,12 @@ private:
         {
             if (!property.m_pData)
                 continue;
-            auto* value = static_cast<P::CFileImage*>(property.m_pData.get());
+            CTheme::CData* data = property.m_pData.get();
             bool match = false;
             switch (property.m_type)
             {
             case CTheme::TYPE_ICON:
-                match =
-                    !id.empty() && TagOf(property) == tag && static_cast<P::CIcon*>(value)->m_iconID == id;
+                match = !id.empty() && TagOf(property) == tag && static_cast<P::CIcon*>(data)->m_iconID == id;
                 break;
             case CTheme::TYPE_IMAGE:
             case CTheme::TYPE_WALLPAPER:
@@ -433,13 +432,14 @@ private:
                 break;
             case CTheme::TYPE_PATCH:
                 match =
-                    !id.empty() && TagOf(property) == tag && static_cast<P::CPatch*>(value)->m_skinID == id;
+                    !id.empty() && TagOf(property) == tag && static_cast<P::CPatch*>(data)->m_skinID == id;
                 break;
             default:
                 break;
             }
             if (!match)
                 continue;
+            auto* value = static_cast<P::CFileImage*>(data);
             decor.m_ppImageFile = &value->m_pFile;
             if (property.m_type == CTheme::TYPE_PATCH || property.m_type == CTheme::TYPE_WALLPAPER)
             {
