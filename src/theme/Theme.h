@@ -138,7 +138,6 @@ public:
     const wchar_t* GetPlatformTag() const { return m_platformTag; }
     const UserDefinedIconData_t* GetUserIconData() const { return m_pUserIconData; }
     const Phones::CProperty* const* GetDbProperties() const { return m_dbProperties; }
-    const ArrayTextId& GetHiddenTextIds() const { return m_hiddenTextIds; }
 
     // Members other parts of the program reach.
     CThemeFile* GetFormatFile() const { return m_pThemeFile.get(); }
@@ -208,7 +207,6 @@ public:
     const CImageFile* GetImageFile(int index) const;
     void SetImageFile(int index, const CImageFile* file, bool colorize);
     void SetColorization(int index, bool colorize);
-    bool GetColorization(int index) const;
     const wxSize& GetImageSize(int index) const;
     bool GetCheckImageSize(int index) const;
     const wxString& GetImageFilter(int index) const;

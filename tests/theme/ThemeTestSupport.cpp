@@ -225,3 +225,9 @@ std::vector<CTheme::CProperty> MakeProperties(const Phones::CProperty* const* li
     ThemeBuilding::LinkValues(properties, list);
     return properties;
 }
+
+bool Colorizes(const CTheme& theme, int index)
+{
+    return static_cast<const CTheme::CProperty::CFileImage*>(theme.GetProperty(index)->m_pData.get())
+        ->m_bColorize;
+}

@@ -184,3 +184,5 @@ struct CProperty;
 }
 // The properties of the records, with values made and linked as theme construction does; list ends with null.
 std::vector<CTheme::CProperty> MakeProperties(const Phones::CProperty* const* list);
+// Whether the image of the property is to be recoloured when the theme is written.
+bool Colorizes(const CTheme& theme, int index);

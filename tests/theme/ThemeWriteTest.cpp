@@ -62,7 +62,7 @@ TEST_F(ThemeWriteTest, WritingRunsItsStepsInOrderAndTakesTheTransparentImageAway
     {
         seen = written.GetImageFile(0);
         EXPECT_EQ(written.GetImageFile(2), seen) << "one transparent image for every transparent patch";
-        EXPECT_FALSE(written.GetColorization(1));
+        EXPECT_FALSE(Colorizes(written, 1));
     };
     Log().clear();
 
@@ -170,15 +170,15 @@ TEST_F(ThemeWriteTest, ColorizingReplacesImagesWithRecolouredCopies)
     EXPECT_EQ(theme->GetImageFile(6)->GetName(), "active.png") << "an active wallpaper keeps its name";
     for (int i : {5, 6, 9})
     {
-        EXPECT_FALSE(theme->GetColorization(i)) << i;
+        EXPECT_FALSE(Colorizes(*theme, i)) << i;
         const wxImage recoloured = Decoded(theme->GetImageFile(i));
         EXPECT_EQ(wxColour(recoloured.GetRed(0, 0), recoloured.GetGreen(0, 0), recoloured.GetBlue(0, 0)),
                   *wxRED);
     }
-    EXPECT_TRUE(theme->GetColorization(7)) << "no image: tried again on the next write";
-    EXPECT_TRUE(theme->GetColorization(8)) << "no frame: tried again on the next write";
+    EXPECT_TRUE(Colorizes(*theme, 7)) << "no image: tried again on the next write";
+    EXPECT_TRUE(Colorizes(*theme, 8)) << "no frame: tried again on the next write";
     EXPECT_EQ(theme->GetImageFile(8), vector);
-    EXPECT_TRUE(theme->GetColorization(10));
+    EXPECT_TRUE(Colorizes(*theme, 10));
     EXPECT_EQ(Log(), (EventLog{"changed 5", "changed 6", "changed 9"}));
     EXPECT_FALSE(HasImageNamed(*theme, "img000005.png")) << "the replaced images left";
     EXPECT_FALSE(HasImageNamed(*theme, "patch.png"));
@@ -188,7 +188,7 @@ TEST_F(ThemeWriteTest, ColorizingReplacesImagesWithRecolouredCopies)
     Format(*theme).m_refuseImports = true;
     theme->ColorizeImages();
     EXPECT_EQ(theme->GetImageFile(5), kept) << "a refused import keeps the image";
-    EXPECT_TRUE(theme->GetColorization(5));
+    EXPECT_TRUE(Colorizes(*theme, 5));
 }
 
 TEST_F(ThemeWriteTest, ContrastReportListsConflictingColours)
@@ -308,7 +308,7 @@ TEST_F(ThemeWriteTest, PlaceholdersExportAndImportByTheSamePaths)
     theme->ImportResources();
     ASSERT_NE(theme->GetImageFile(0), nullptr);
     EXPECT_EQ(theme->GetImageFile(0)->GetName(), wxFileName(standby).GetFullName());
-    EXPECT_FALSE(theme->GetColorization(0));
+    EXPECT_FALSE(Colorizes(*theme, 0));
     EXPECT_FALSE(HasImageNamed(*theme, "old.png")) << "the replaced image left the list";
     EXPECT_EQ(theme->GetImageFile(1), nullptr) << "a file that is no image changes nothing";
     EXPECT_EQ(Log(), (EventLog{"folder 0", "changed 0", "previews", "changed -1"}));
