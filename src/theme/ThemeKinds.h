@@ -37,7 +37,6 @@ constexpr uint32_t SKIN_TEXT = Set(20);
 // Every kind whose value holds an image file.
 constexpr uint32_t IMAGE_VALUE = Set(10, 11, 15, 16, 18, 19, 25, 26, 30, 31);
 constexpr uint32_t MAY_CONTAIN_IMAGE = Set(10, 11, 16, 18, 19, 25, 26, 30);
-constexpr uint32_t CHECK_SIZE = Set(10, 11, 25, 26, 31);
 constexpr uint32_t IMAGE_TAG = Set(10, 11, 31);
 constexpr uint32_t PATCH = Set(16, 30);
 constexpr uint32_t SOUND = Set(23);
@@ -50,8 +49,6 @@ constexpr uint32_t ICON = Set(10);
 constexpr uint32_t COLOR_TAG = Set(2, 3, 6, 8, 22, 28);
 constexpr uint32_t COLOR_PAIR_TAGS = Set(4, 7, 9);
 constexpr uint32_t SCHEME_TAG = Set(5, 24);
-constexpr uint32_t COPIES = Set(12, 17, 21, 29);
-constexpr uint32_t SKIN_COPIES = Set(17, 21);
 constexpr uint32_t COLOR_REDUCTION = Set(11, 25, 26);
 } // namespace ThemeKinds
 
