@@ -1,8 +1,8 @@
 #include "formats/MbmParser.h"
 
 #include "formats/LittleEndian.h"
-#include "formats/MbmTheme.h"
 #include "foundation/ImageFile.h"
+#include "theme/MbmTheme.h"
 
 #include <wx/gdicmn.h>
 #include <wx/log.h>

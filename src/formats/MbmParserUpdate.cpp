@@ -1,9 +1,9 @@
 // Rebuilding a multi-bitmap file from the BMP images of its bitmap properties.
 #include "formats/LittleEndian.h"
 #include "formats/MbmParser.h"
-#include "formats/MbmTheme.h"
 #include "foundation/ImageFile.h"
 #include "foundation/Texts.h"
+#include "theme/MbmTheme.h"
 
 #include <wx/arrstr.h>
 #include <wx/debug.h>

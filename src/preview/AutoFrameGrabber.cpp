@@ -2,8 +2,8 @@
 
 #include "preview/AnimGifFrameGrabber.h"
 #include "preview/EmptyFrameGrabber.h"
-#include "preview/FrameSourceTheme.h"
 #include "preview/WxImageFrameGrabber.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <map>
 

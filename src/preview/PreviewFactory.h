@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/RgbQuad.h"
+
 #include <wx/gdicmn.h>
 
 #include <vector>
@@ -8,15 +10,6 @@ class CResourceImage;
 class CResourceMask;
 class wxColour;
 class wxImage;
-
-// A colour as the theme stores it: blue, green, red, then alpha (255 opaque, 0 paints nothing).
-struct tagwxRGBQUAD
-{
-    unsigned char blue;
-    unsigned char green;
-    unsigned char red;
-    unsigned char alpha;
-};
 
 // One pixel of a preview buffer: the RGB data of a toolkit image.
 struct tagwxRGBTRIP

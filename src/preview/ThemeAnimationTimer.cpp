@@ -2,8 +2,8 @@
 
 #include "foundation/Texts.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/FrameSourceTheme.h"
 #include "preview/PreviewErrors.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <wx/timer.h>
 
@@ -26,7 +26,10 @@ CThemeAnimationTimer* CThemeAnimationTimer::Instance()
 {
     // Lives until the process ends.
     if (!s_pInstance)
+    {
         s_pInstance = new CThemeAnimationTimer;
+        CFrameSourceTheme::SetGoneHandler(&CThemeAnimationTimer::ForgetTheme);
+    }
     return s_pInstance;
 }
 
@@ -90,14 +93,15 @@ void CThemeAnimationTimer::UpdateFrameGrabbers()
         return;
 
     CFrameSourceTheme* theme = m_pTheme;
+    FrameGrabberManager* manager = theme->GetFrameGrabberManager();
+    if (!manager)
+        return;
     for (const CImageFile* image : theme->GetAnimatedImageFiles())
     {
         try
         {
             // Through the wrapper, so the step never runs inside a preview thread's call.
-            theme->GetFrameGrabberManager()
-                .GetFrameGrabber(image, true)
-                ->UpdateTime(static_cast<long>(elapsed));
+            manager->GetFrameGrabber(image, true)->UpdateTime(static_cast<long>(elapsed));
         }
         catch (const FrameGrabber::init_failed& failure)
         {

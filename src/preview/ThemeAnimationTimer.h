@@ -18,10 +18,10 @@ class wxTimerEvent;
 class CThemeAnimationTimer : public wxEvtHandler
 {
 public:
-    static const int TIMER_INTERVAL = 50;
-    static const int TIMER_ID = 156;
+    static constexpr int TIMER_INTERVAL = 50;
+    static constexpr int TIMER_ID = 156;
     // A tick later than this after the previous one only resets the clock.
-    static const int MAX_STEP = 100;
+    static constexpr int MAX_STEP = 100;
 
     // The program's clock, made on the first call.
     static CThemeAnimationTimer* Instance();

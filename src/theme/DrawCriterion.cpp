@@ -15,13 +15,22 @@ DrawCriterion do_not_draw_swf_files[2] = {
     DrawCriterion(DRAW_CRITERION_NOT_IMAGE_TYPE, new DrawCriterionFileType(CImageFile::IMAGE_FLASH)),
     DrawCriterion(DRAW_CRITERION_END)};
 
+namespace
+{
+// The parameter as T when the toolkit's class information says it is one (or derives from one); else null.
+template <class T> const T* ParameterAs(const wxObject* parameter)
+{
+    return parameter && parameter->IsKindOf(wxCLASSINFO(T)) ? static_cast<const T*>(parameter) : nullptr;
+}
+} // namespace
+
 bool DrawCriteriaFulfilled(const DrawCriterion* list, const wxSize& frameSize, CImageFile::ImageType type)
 {
     if (!list)
         return false;
     for (const DrawCriterion* c = list; c->m_type != DRAW_CRITERION_END; ++c)
     {
-        const auto* size = wxDynamicCast(c->m_pParameter, DrawCriterionSize);
+        const auto* size = ParameterAs<DrawCriterionSize>(c->m_pParameter);
         switch (c->m_type)
         {
         case DRAW_CRITERION_SMALLER:
@@ -34,7 +43,7 @@ bool DrawCriteriaFulfilled(const DrawCriterion* list, const wxSize& frameSize, C
             break;
         case DRAW_CRITERION_NOT_IMAGE_TYPE:
         {
-            const auto* fileType = wxDynamicCast(c->m_pParameter, DrawCriterionFileType);
+            const auto* fileType = ParameterAs<DrawCriterionFileType>(c->m_pParameter);
             if (!fileType || fileType->m_type == type)
                 return false;
             break;

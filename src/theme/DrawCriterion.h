@@ -6,7 +6,8 @@
 
 class wxSize;
 
-enum DrawCriterionType
+// A fixed underlying type: a list may hold kinds it does not know, which are passed over.
+enum DrawCriterionType : int
 {
     DRAW_CRITERION_END = 0,
     DRAW_CRITERION_SMALLER = 1,        // frame narrower or lower than the size

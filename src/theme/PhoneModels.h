@@ -1,13 +1,18 @@
 #pragma once
 
 #include "foundation/Texts.h"
+#include "theme/Theme.h"
 
 #include <memory>
+#include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+class CProgressTracker;
+
 namespace Phones
 {
+struct CModel;
 struct CProperty;
 struct CScreen;
 } // namespace Phones
@@ -42,6 +47,24 @@ public:
     static int CountPreviewScreens(const Phones::CScreen* screens, const ArrayTextId& hidden);
     // Progress steps of building a theme of the model: its preview screens and the preparation step.
     int GetNbrProgressSteps(int model, ArrayTextId hidden) const;
+
+    // A new theme for the model (a valid index), with the screens and property groups of the hidden text
+    // ids left out; every step is reported to the tracker when there is one.
+    std::unique_ptr<CTheme> NewTheme(int model, ArrayTextId hidden, CProgressTracker* tracker) const;
+    // Fills count editor screens from the screen records, with the properties of their slots; with
+    // skipHidden a hidden record makes no screen. Answers the number of records walked.
+    int BuildScreens(const Phones::CModel& model, const Phones::CScreen* records,
+                     std::vector<CTheme::CScreen>& screens, int count,
+                     std::vector<CTheme::CProperty>& properties, const ArrayTextId& hidden,
+                     bool skipHidden) const;
+    // Builds the preview screens of the screen records, whose elements point into the properties' values,
+    // and makes the model's preview sheets the current ones.
+    void BuildPreviews(const Phones::CModel& model, const Phones::CScreen* records,
+                       std::vector<CTheme::CPreviewScreen>& previews,
+                       std::vector<CTheme::CProperty>& properties, const ArrayTextId& hidden,
+                       CProgressTracker* tracker) const;
+    // Disables the properties of the model's property groups whose feature is hidden.
+    void ManipulatePropertiesInPropertyGroups(int model, CTheme& theme, ArrayTextId hidden, int count) const;
 
 private:
     int m_nModels = 0;

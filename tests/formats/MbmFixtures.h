@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/MbmTheme.h"
+#include "theme/MbmTheme.h"
 
 #include <wx/log.h>
 

@@ -2,8 +2,8 @@
 #include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/FrameSourceTheme.h"
 #include "preview/PreviewErrors.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -35,7 +35,7 @@ class FakeTheme : public CFrameSourceTheme
 {
 public:
     FakeTheme() { m_manager.SetData(this); }
-    FrameGrabberManager& GetFrameGrabberManager() override { return m_manager; }
+    FrameGrabberManager* GetFrameGrabberManager() override { return &m_manager; }
     std::vector<const CImageFile*> GetAnimatedImageFiles() const override { return m_animated; }
     int GetFlashPlayerVersion() const override { return 0x40; }
 

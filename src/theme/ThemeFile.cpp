@@ -1,0 +1,146 @@
+#include "theme/ThemeFile.h"
+
+#include "foundation/ArchiveFile.h"
+#include "foundation/Exception.h"
+#include "foundation/Streams.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+
+const wchar_t* const CThemeFile::m_pszXmlExt = L".xml";
+
+CThemeFile::~CThemeFile()
+{
+    CThemeFile::clear();
+}
+
+void CThemeFile::RemoveImageFile(const CImageFile* file)
+{
+    if (!file)
+        return;
+    std::unique_ptr<const CImageFile> owned(file);
+    if (file->FormatSupportsAnimation())
+        m_animations.remove(const_cast<CImageFile*>(file));
+    m_images.remove(const_cast<CImageFile*>(file));
+}
+
+CImageFile* CThemeFile::Adopt(std::unique_ptr<CImageFile> image)
+{
+    m_images.push_back(image.get());
+    if (image->FormatSupportsAnimation())
+    {
+        try
+        {
+            m_animations.push_back(image.get());
+        }
+        catch (...)
+        {
+            m_images.pop_back();
+            throw;
+        }
+    }
+    return image.release();
+}
+
+CImageFile* CThemeFile::ImportImageFile(const CMemoryFile& file, wxSize size, int flags)
+{
+    auto image = std::make_unique<CImageFile>();
+    if (!image->Load(file, size, flags))
+        return nullptr;
+    return Adopt(std::move(image));
+}
+
+CImageFile* CThemeFile::ImportImageFile(CInputStream& stream, const wxFileName& name, wxSize size, int flags)
+{
+    const unsigned long length = stream.GetSize();
+    if (length == 0)
+        throw new CStreamException(CStreamException::EMPTY);
+    CMemoryFile bytes;
+    bytes.Read(stream, name, length);
+    return ImportImageFile(bytes, size, flags);
+}
+
+CImageFile* CThemeFile::ImportImageFile(const wxString& member, const CArchiveFile& archive, int flags,
+                                        const wxString& newName)
+{
+    const CMemoryFile& entry = archive[member];
+    auto image = std::make_unique<CImageFile>();
+    if (!image->Load(entry, wxDefaultSize, flags))
+        return nullptr;
+    if (!newName.empty())
+        image->SetPathName(newName);
+    return Adopt(std::move(image));
+}
+
+const CThemeFile::ImageList& CThemeFile::GetImageList() const
+{
+    return m_images;
+}
+
+const CThemeFile::ImageList& CThemeFile::GetAnimList() const
+{
+    return m_animations;
+}
+
+void CThemeFile::RemoveSoundFile(const CMemoryFile* file)
+{
+    if (!file)
+        return;
+    std::unique_ptr<const CMemoryFile> owned(file);
+    m_sounds.remove(const_cast<CMemoryFile*>(file));
+}
+
+CMemoryFile* CThemeFile::ImportSoundFile(CMemoryFile* file)
+{
+    if (!file)
+        return nullptr;
+    std::unique_ptr<CMemoryFile> owned(file);
+    m_sounds.push_back(file);
+    return owned.release();
+}
+
+CMemoryFile* CThemeFile::ImportSoundFile(CInputStream& stream, const wxFileName& name)
+{
+    const unsigned long length = stream.GetSize();
+    if (length == 0)
+        throw new CStreamException(CStreamException::EMPTY);
+    auto sound = std::make_unique<CMemoryFile>();
+    sound->Read(stream, name, length);
+    return ImportSoundFile(sound.release());
+}
+
+CMemoryFile* CThemeFile::ImportSoundFile(const wxString& member, const CArchiveFile& archive)
+{
+    const auto held =
+        std::find_if(m_sounds.begin(), m_sounds.end(),
+                     [&member](const CMemoryFile* sound) { return sound->GetName() == member; });
+    if (held != m_sounds.end())
+        return *held;
+    const CMemoryFile& entry = archive[member];
+    // The copy shares the member's bytes and has no folder.
+    return ImportSoundFile(std::make_unique<CMemoryFile>(entry).release());
+}
+
+const CThemeFile::SoundList& CThemeFile::GetSoundList() const
+{
+    return m_sounds;
+}
+
+void CThemeFile::clear()
+{
+    m_animations.clear();
+    for (CImageFile* image : m_images)
+        std::unique_ptr<CImageFile> owned(image);
+    m_images.clear();
+    for (CMemoryFile* sound : m_sounds)
+        std::unique_ptr<CMemoryFile> owned(sound);
+    m_sounds.clear();
+}
+
+CImageFile* CThemeFile::AddImageFile(const CImageFile& image)
+{
+    auto copy = std::make_unique<CImageFile>(image);
+    m_images.push_back(copy.get());
+    return copy.release();
+}

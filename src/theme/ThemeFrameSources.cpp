@@ -1,0 +1,33 @@
+#include "theme/ThemeFrameSources.h"
+
+void CThemeFrameSources::SetData(const CFrameSourceTheme*)
+{
+}
+
+FrameGrabberManager* CThemeFrameSources::GetFrameGrabberManager()
+{
+    return nullptr;
+}
+
+wxSize CThemeFrameSources::GetFrameSize(const CImageFile*)
+{
+    return wxSize(0, 0);
+}
+
+wxImage CThemeFrameSources::GetImage(const CImageFile*)
+{
+    return wxImage();
+}
+
+bool CThemeFrameSources::HasImageFile(const CImageFile*) const
+{
+    return false;
+}
+
+void CThemeFrameSources::RemoveImageFile(const CImageFile*)
+{
+}
+
+void CThemeFrameSources::Clear()
+{
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+class CFrameSourceTheme;
+class CImageFile;
+class FrameGrabberManager;
+
+// The frame sources of a theme's images as the theme uses them: the previews supply the real ones (a
+// frame-source registry bound to the theme). This base class is a program without previews: it has no
+// sources and sees no frames.
+class CThemeFrameSources
+{
+public:
+    virtual ~CThemeFrameSources() = default;
+
+    // Binds the sources to their theme once it is complete.
+    virtual void SetData(const CFrameSourceTheme* theme);
+    // The registry behind the sources; null when there is none.
+    virtual FrameGrabberManager* GetFrameGrabberManager();
+    // The size of the image's current frame, so an animation or Flash file counts by its frame size;
+    // 0 x 0 when there is no frame.
+    virtual wxSize GetFrameSize(const CImageFile* file);
+    // The image's current frame; invalid when the source cannot decode the file.
+    virtual wxImage GetImage(const CImageFile* file);
+    // Whether the image has a source.
+    virtual bool HasImageFile(const CImageFile* file) const;
+    // Drops the image's source.
+    virtual void RemoveImageFile(const CImageFile* file);
+    // Drops every source.
+    virtual void Clear();
+};
