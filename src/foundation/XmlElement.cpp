@@ -25,6 +25,19 @@ XmlElement::XmlElement(const char* name, const char** attributes) : m_strTag(Fro
         m_attributes.emplace_back(FromUtf8(attributes[0]), FromUtf8(attributes[1]));
 }
 
+XmlElement::~XmlElement()
+{
+    std::vector<std::unique_ptr<XmlElement>> pending = std::move(m_children);
+    while (!pending.empty())
+    {
+        std::unique_ptr<XmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        for (std::unique_ptr<XmlElement>& child : element->m_children)
+            pending.push_back(std::move(child));
+        element->m_children.clear();
+    }
+}
+
 std::unique_ptr<XmlElement> XmlElement::CreateCharacterData(const wxString& text)
 {
     std::unique_ptr<XmlElement> node(new XmlElement());

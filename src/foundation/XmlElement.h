@@ -30,6 +30,9 @@ public:
     static std::unique_ptr<XmlElement> CreateCharacterData(const wxString& text);
     XmlElement(const XmlElement&) = delete;
     XmlElement& operator=(const XmlElement&) = delete;
+    // Frees the descendants without recursion, so that a hostile, deeply nested document cannot
+    // exhaust the stack.
+    ~XmlElement();
 
     const wxString& GetTag() const { return m_strTag; }
     int GetKind() const { return m_nKind; }
