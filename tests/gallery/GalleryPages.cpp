@@ -390,7 +390,7 @@ void BuildImages(wxWindow* page)
 
 std::vector<GalleryPage> MakeGalleryPages()
 {
-    return {
+    std::vector<GalleryPage> pages = {
         {"buttons", InFrame(BuildButtons), HoverNamed},
         {"checkboxes", InFrame(BuildCheckBoxes), nullptr},
         {"panels", InFrame(BuildPanels), ScrollDown},
@@ -400,4 +400,7 @@ std::vector<GalleryPage> MakeGalleryPages()
         {"report", BuildReport, nullptr},
         {"images", InFrame(BuildImages), nullptr},
     };
+    for (GalleryPage& page : MakeColorGalleryPages())
+        pages.push_back(std::move(page));
+    return pages;
 }

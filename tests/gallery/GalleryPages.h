@@ -20,3 +20,5 @@ struct GalleryPage
 };
 
 std::vector<GalleryPage> MakeGalleryPages();
+// The pages of the colour windows.
+std::vector<GalleryPage> MakeColorGalleryPages();
