@@ -203,3 +203,20 @@ TEST_F(ColorPickerTest, SchemePickerHueFieldMovesEveryOtherControl)
     EXPECT_EQ(m_pReceiver->colours.size(), 1u);
     EXPECT_EQ(m_pReceiver->colours[0].id, picker->GetId());
 }
+
+TEST_F(ColorPickerTest, OkButtonHasTheFocusWhenShown)
+{
+    ColorPicker* picker = Open();
+    picker->Hide();
+    wxWindow* focused = nullptr;
+    WhenModal(
+        [picker, &focused]()
+        {
+            RunFor(50);
+            focused = wxWindow::FindFocus();
+            picker->EndModal(16);
+        });
+    picker->ShowModal();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->GetId(), wxID_OK) << focused->GetClassInfo()->GetClassName();
+}
