@@ -406,5 +406,7 @@ std::vector<GalleryPage> MakeGalleryPages()
     pages.insert(pages.end(), controls.begin(), controls.end());
     for (GalleryPage& page : MakeFieldAndContainerPages())
         pages.push_back(std::move(page));
+    for (GalleryPage& page : MakeColorGalleryPages())
+        pages.push_back(std::move(page));
     return pages;
 }

@@ -22,3 +22,5 @@ struct GalleryPage
 std::vector<GalleryPage> MakeGalleryPages();
 // The pages of the text field, spin control, pictures, pop-up, scroll bar and tabbed panel.
 std::vector<GalleryPage> MakeFieldAndContainerPages();
+// The pages of the colour windows.
+std::vector<GalleryPage> MakeColorGalleryPages();

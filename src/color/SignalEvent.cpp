@@ -1,0 +1,3 @@
+#include "color/SignalEvent.h"
+
+wxDEFINE_EVENT(wxEVT_SIGNAL, wxCommandEvent);
