@@ -2,12 +2,25 @@
 
 set(VELLUMO_WARNINGS -Wall -Wextra)
 
-# vellumo_library(<name> <folder-relative glob root> DEPS <public deps> PRIVATE_DEPS <private deps>)
-# Builds src/<folder> into the static library vellumo_<name>.
+# vellumo_library(<name> DEPS <public deps> PRIVATE_DEPS <private deps> EXTRA_SOURCES <generated>)
+# Builds the current source folder into the static library vellumo_<name>. Sub-folders that have a
+# CMakeLists.txt of their own build their own library and are left out.
 function(vellumo_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXTRA_SOURCES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(own_list IN LISTS own_lists)
+        get_filename_component(own_folder ${own_list} DIRECTORY)
+        set(kept "")
+        foreach(source IN LISTS sources)
+            string(FIND "${source}" "${own_folder}/" at)
+            if(NOT at EQUAL 0)
+                list(APPEND kept ${source})
+            endif()
+        endforeach()
+        set(sources ${kept})
+    endforeach()
     add_library(vellumo_${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
     target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
