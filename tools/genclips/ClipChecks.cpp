@@ -30,7 +30,8 @@ void CheckPrefixes(const std::vector<ClipSheet>& sheets)
         for (const std::string& prefix : sheet.prefixes)
         {
             if (!IsWord(prefix, false))
-                throw ClipDataError(sheet.where, "prefix '" + prefix + "' is not one word of letters and digits");
+                throw ClipDataError(sheet.where,
+                                    "prefix '" + prefix + "' is not one word of letters and digits");
             const auto [it, added] = owner.emplace(prefix, &sheet);
             if (!added && it->second->Family() != sheet.Family())
                 throw ClipDataError(sheet.where, "prefix '" + prefix + "' already belongs to the family of " +
@@ -50,8 +51,9 @@ void CheckRow(const ClipSheet& sheet, const ClipRow& row)
     if (row.screenWidth < 1 || row.screenHeight < 1)
         throw ClipDataError(row.where, "clip '" + row.name + "' names no screen size");
     if (row.x + row.width > row.screenWidth || row.y + row.height > row.screenHeight)
-        throw ClipDataError(row.where, "clip '" + row.name + "' " + Rect(row.x, row.y, row.width, row.height) +
-                                           " reaches past its " + std::to_string(row.screenWidth) + " x " +
+        throw ClipDataError(row.where, "clip '" + row.name + "' " +
+                                           Rect(row.x, row.y, row.width, row.height) + " reaches past its " +
+                                           std::to_string(row.screenWidth) + " x " +
                                            std::to_string(row.screenHeight) + " screen");
 }
 
@@ -71,29 +73,18 @@ void CheckPacking(const ClipSheet& sheet)
         const ClipRow& row = sheet.rows[i];
         const PackedSlot& slot = packing.slots[i];
         if (row.sheetX != slot.x || row.sheetY != slot.y)
-            throw ClipDataError(row.where, "clip '" + row.name + "' stands at (" + std::to_string(row.sheetX) +
-                                               ", " + std::to_string(row.sheetY) + ") on the sheet, the packer puts it at (" +
-                                               std::to_string(slot.x) + ", " + std::to_string(slot.y) + ")");
+            throw ClipDataError(row.where,
+                                "clip '" + row.name + "' stands at (" + std::to_string(row.sheetX) + ", " +
+                                    std::to_string(row.sheetY) + ") on the sheet, the packer puts it at (" +
+                                    std::to_string(slot.x) + ", " + std::to_string(slot.y) + ")");
     }
     if (packing.width != sheet.width || packing.height != sheet.height)
-        throw ClipDataError(sheet.where, "sheet " + sheet.name + " packs to " + std::to_string(packing.width) +
-                                             " x " + std::to_string(packing.height) + ", not " +
-                                             std::to_string(sheet.width) + " x " + std::to_string(sheet.height));
+        throw ClipDataError(sheet.where,
+                            "sheet " + sheet.name + " packs to " + std::to_string(packing.width) + " x " +
+                                std::to_string(packing.height) + ", not " + std::to_string(sheet.width) +
+                                " x " + std::to_string(sheet.height));
 }
 
-void CheckOverlaps(const ClipSheet& sheet)
-{
-    const auto& rows = sheet.rows;
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-        {
-            const ClipRow& a = rows[i];
-            const ClipRow& b = rows[j];
-            if (a.sheetX < b.sheetX + b.width && b.sheetX < a.sheetX + a.width && a.sheetY < b.sheetY + b.height &&
-                b.sheetY < a.sheetY + a.height)
-                throw ClipDataError(a.where, "clip '" + a.name + "' overlaps '" + b.name + "' on the sheet");
-        }
-}
 } // namespace
 
 void CheckClipSheets(const std::vector<ClipSheet>& sheets)
@@ -102,9 +93,6 @@ void CheckClipSheets(const std::vector<ClipSheet>& sheets)
     std::map<std::string, const ClipRow*> names;
     for (const ClipSheet& sheet : sheets)
     {
-        // Sheet names become resource names, file names and parts of C++ identifiers.
-        if (!IsWord(sheet.name, true))
-            throw ClipDataError(sheet.where, "sheet name '" + sheet.name + "' is not letters, digits and underscores");
         if (static_cast<int>(sheet.rows.size()) != sheet.expectedRows)
             throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " +
                                                  std::to_string(sheet.expectedRows) + " rows, its file has " +
@@ -114,10 +102,9 @@ void CheckClipSheets(const std::vector<ClipSheet>& sheets)
             CheckRow(sheet, row);
             const auto [it, added] = names.emplace(row.name, &row);
             if (!added)
-                throw ClipDataError(row.where,
-                                    "clip name '" + row.name + "' is already used at " + it->second->where.Text());
+                throw ClipDataError(row.where, "clip name '" + row.name + "' is already used at " +
+                                                   it->second->where.Text());
         }
         CheckPacking(sheet);
-        CheckOverlaps(sheet);
     }
 }

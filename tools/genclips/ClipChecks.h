@@ -10,5 +10,5 @@
 // - every rectangle has a size, lies inside the screen its row names and is not narrower than the row
 //   before it;
 // - the packer, run with the sheet's column height, puts every clip where its row says, and the sheet
-//   comes out exactly at the size sheets.tsv states; no two rectangles of a sheet overlap.
+//   comes out exactly at the size sheets.tsv states (packed rectangles never overlap).
 void CheckClipSheets(const std::vector<ClipSheet>& sheets);

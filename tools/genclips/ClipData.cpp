@@ -1,6 +1,7 @@
 #include "ClipData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -54,8 +55,9 @@ void NeedFields(const std::vector<std::string>& fields, size_t count, const Data
 
 int Number(const std::string& text, const char* what, const DataLocation& where)
 {
-    const bool digits = !text.empty() && text.size() <= 5 &&
-                        std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && text.size() <= 5 &&
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
     if (!digits || std::stoi(text) > MAX_NUMBER)
         throw ClipDataError(where, std::string(what) + " '" + text + "' is not a number from 0 to " +
                                        std::to_string(MAX_NUMBER));
@@ -74,11 +76,18 @@ std::string ReadText(const std::string& path, const DataLocation& where)
 
 ClipKind KindOf(const std::string& sheet, const DataLocation& where)
 {
+    // Sheet names become file names, resource names and parts of C++ identifiers.
+    const bool word =
+        !sheet.empty() &&
+        std::all_of(sheet.begin(), sheet.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (!word)
+        throw ClipDataError(where, "sheet name '" + sheet + "' is not letters, digits and underscores");
     const auto words = SplitOn(sheet, '_');
     const bool images = std::count(words.begin(), words.end(), "images") > 0;
     const bool masks = std::count(words.begin(), words.end(), "masks") > 0;
     if (images == masks)
-        throw ClipDataError(where, "sheet '" + sheet + "' must carry exactly one of the words images and masks");
+        throw ClipDataError(where,
+                            "sheet '" + sheet + "' must carry exactly one of the words images and masks");
     return images ? ClipKind::Image : ClipKind::Mask;
 }
 
@@ -174,7 +183,8 @@ std::vector<ClipSheet> ReadClipSheets(const std::string& folder)
     for (const auto& file : fs::directory_iterator(folder))
     {
         const fs::path path = file.path();
-        if (path.extension() == ".tsv" && path.filename() != SHEET_LIST && !listed.count(path.stem().string()))
+        if (path.extension() == ".tsv" && path.filename() != SHEET_LIST &&
+            !listed.count(path.stem().string()))
             throw ClipDataError({path.string(), 0}, "this sheet is not listed in " + listPath);
     }
     return sheets;
@@ -182,6 +192,7 @@ std::vector<ClipSheet> ReadClipSheets(const std::string& folder)
 
 const ClipSheet* FindSheet(const std::vector<ClipSheet>& sheets, const std::string& name)
 {
-    const auto it = std::find_if(sheets.begin(), sheets.end(), [&](const ClipSheet& s) { return s.name == name; });
+    const auto it =
+        std::find_if(sheets.begin(), sheets.end(), [&](const ClipSheet& s) { return s.name == name; });
     return it == sheets.end() ? nullptr : &*it;
 }

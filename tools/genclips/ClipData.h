@@ -74,8 +74,9 @@ struct ClipSheet
 };
 
 // Reads sheets.tsv and every sheet file it lists from the folder. Throws ClipDataError for a line that
-// does not have the columns and numbers of its file, a sheet name without a kind word ("images" or
-// "masks"), a sheet listed twice or whose file is missing, and a ".tsv" file that sheets.tsv does not list.
+// does not have the columns and numbers of its file, a sheet name that is not letters, digits and
+// underscores or has no kind word ("images" or "masks"), a sheet listed twice or whose file is missing,
+// and a ".tsv" file that sheets.tsv does not list.
 std::vector<ClipSheet> ReadClipSheets(const std::string& folder);
 // The same for one sheet file's text; used by ReadClipSheets and by tests.
 std::vector<ClipRow> ParseClipRows(const std::string& text, const std::string& origin);
