@@ -2,25 +2,24 @@
 
 set(VELLUMO_WARNINGS -Wall -Wextra)
 
+# vellumo_sources(<out> <patterns...>)
+# The files of the current folder and its sub-folders that match, leaving out every sub-folder that has a
+# CMakeLists.txt of its own (a library or suite of its own, such as src/preview/clips or tests/widgets/gui).
+function(vellumo_sources out)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(list IN LISTS own_lists)
+        get_filename_component(folder ${list} DIRECTORY)
+        list(FILTER found EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # vellumo_library(<name> DEPS <public deps> PRIVATE_DEPS <private deps> EXTRA_SOURCES <generated>)
-# Builds the current source folder into the static library vellumo_<name>. Sub-folders that have a
-# CMakeLists.txt of their own build their own library and are left out.
+# Builds the current folder into the static library vellumo_<name>.
 function(vellumo_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXTRA_SOURCES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-    foreach(own_list IN LISTS own_lists)
-        get_filename_component(own_folder ${own_list} DIRECTORY)
-        set(kept "")
-        foreach(source IN LISTS sources)
-            string(FIND "${source}" "${own_folder}/" at)
-            if(NOT at EQUAL 0)
-                list(APPEND kept ${source})
-            endif()
-        endforeach()
-        set(sources ${kept})
-    endforeach()
+    vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(vellumo_${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
     target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
@@ -33,7 +32,7 @@ endfunction()
 # which needs the display that only the test run provides.
 function(vellumo_test suite)
     cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/Texts.h"
+
+#include <memory>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+namespace Phones
+{
+struct CProperty;
+struct CScreen;
+} // namespace Phones
+
+// The program's read-only view of the phone database: model names, file-dialog filters and model look-ups.
+class CPhoneModels
+{
+public:
+    CPhoneModels();
+    ~CPhoneModels();
+    CPhoneModels(const CPhoneModels&) = delete;
+    CPhoneModels& operator=(const CPhoneModels&) = delete;
+
+    int GetMaxModel() const { return m_nModels; }
+    const wxString& GetName(int model) const { return m_pNames[model]; }
+    int GetGroup(int model) const { return m_pGroups[model]; }
+    // Dotted extension of a file type (an index into Phones::filetypes).
+    const wxString& GetType(int fileType) const { return m_pFileTypes[fileType]; }
+
+    static wxArrayString GetPhoneNames();
+    // True for "amr", "mp3", "aac" and "m4a" in any case; the extension comes without its dot.
+    static bool IsSoundFile(const wxString& extension);
+    // The file-dialog wildcard string for a set of format bits.
+    static wxString GetFilterString(unsigned int formats);
+    // The highest model index whose format name, resolution class and version match (ignoring case), or -1.
+    static int GetNewestMatchingPhoneIndex(const wxString& format, const wxString& resolution,
+                                           const wxString& version);
+    // Position of the record among the first count entries of the list (first match), or -1.
+    static int GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list,
+                                int count);
+    // Number of preview screens a screen array yields with these text ids hidden.
+    static int CountPreviewScreens(const Phones::CScreen* screens, const ArrayTextId& hidden);
+    // Progress steps of building a theme of the model: its preview screens and the preparation step.
+    int GetNbrProgressSteps(int model, ArrayTextId hidden) const;
+
+private:
+    int m_nModels = 0;
+    int m_nFileTypes = 0;
+    std::unique_ptr<int[]> m_pGroups;
+    std::unique_ptr<wxString[]> m_pNames;
+    std::unique_ptr<wxString[]> m_pFileTypes;
+};

@@ -1,0 +1,130 @@
+// The database generator refuses broken data files and names the row at fault.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+struct Result
+{
+    bool ok;
+    std::string output;
+};
+
+Result RunGenerator(const TempDir& dir)
+{
+    const std::string out =
+        CaptureTool("'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' - '" +
+                    dir / "out.cpp" + "' 2>&1; echo \"exit=$?\"");
+    return {out.find("exit=0") != std::string::npos, out};
+}
+
+// Copies the data files and the text table into the folder.
+void CopyData(const TempDir& dir)
+{
+    ASSERT_EQ(0, RunTool("cp -r '" PHONEDB_DIR "' '" + dir / "phonedb" + "' && cp '" TEXTS_TSV "' '" +
+                         dir / "texts.tsv" + "'"));
+}
+
+// Replaces the first occurrence of `from` in the file; returns the 1-based line it stood on.
+int Replace(const std::string& path, const std::string& from, const std::string& to)
+{
+    std::string text = ReadFileBytes(path);
+    const auto pos = text.find(from);
+    if (pos == std::string::npos)
+        return 0;
+    text.replace(pos, from.size(), to);
+    WriteFileBytes(path, text);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+}
+} // namespace
+
+TEST(PhoneDatabaseGenerator, AcceptsTheDataAsItStands)
+{
+    TempDir dir;
+    CopyData(dir);
+    const Result r = RunGenerator(dir);
+    EXPECT_TRUE(r.ok) << r.output;
+    EXPECT_NE(std::string::npos, ReadFileBytes(dir / "out.cpp").find("const CModel models[]"));
+}
+
+TEST(PhoneDatabaseGenerator, RefusesBrokenRowsAndNamesThem)
+{
+    const struct
+    {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"families/F1.tsv", "tag=Cursor color", "tag=Caret color", "'Caret' is not among the identifiers"},
+        {"families/F1.tsv", "con1=Text con2=Prompt", "con1=Text con2=Prompter", "[conflict]"},
+        {"counts.tsv", "family\tF1\t37\t7\t1:5 3:6 ", "family\tF1\t37\t7\t1:5 3:7 ",
+         "records of kind 3 in F1: 6 where 7"},
+        {"families/F1.tsv", "15\t3\t69\t", "15\t3\t2000\t", "text id 2000"},
+        {"families/F1.tsv", "tag=Cursor color", "tag= color", "word 'tag' may not be empty"},
+        {"families/F1.tsv", "tag=Popup_Cursor color", "tag=Cursor color", "'colour Cursor' is also the name"},
+        {"families/F1.tsv", "15\t3\t69\ttag=Cursor color=0xff000000", "15\t3\t69\ttag=Cursor",
+         "missing word 'color'"},
+        {"families/F1.tsv", "15\t3\t69\t", "15\t@F2:0\t\t", "not defined before this family"},
+        {"screens/S1.tsv", "25 26 5", "25 26 50", "screen slot 50"},
+        // items go in right after the first preview entry, on row 6
+        {"screens/S1.tsv", "screen\t86\t", "item\t19\tzir_v10_clip\t0\t0\t0\t13\t\tours\nscreen\t86\t",
+         "cannot draw from a property of kind 8"},
+        {"screens/S1.tsv", "screen\t86\t",
+         "item\t1\tzir_v10_clip\t0\t0\t0\t13\ttag=NoSuchImage\tours\nscreen\t86\t",
+         "[dep] the item's tag NoSuchImage"},
+        {"screens/S1.tsv", "screen\t86\t",
+         "item\t20\tzir_v10_clip\t0\t0\t0\t5\tcriterion=always\tours\nscreen\t86\t",
+         "unknown draw criterion list always"},
+        {"models.tsv", "Morvane A100", "Morvane A105 Pro", "contains the later name"},
+        {"models.tsv", "Morvane A100", "Morvane A/100", "'/' or '..'"},
+        {"models.tsv", "\t353,246,284\t0\tgiven; name ours\n1\t", "\t353,246,284\t37\tgiven; name ours\n1\t",
+         "model-specific but other families"},
+        {"models.tsv", "Morvane A100", "Morvane A100 with a name far too long", "1 to 31 bytes"},
+        {"models.tsv", "\tthm\tzir_v10_101x80_masks", "\tthx\tzir_v10_101x80_masks", "unknown theme format"},
+        {"pools.tsv", "1\t3\tAuthor_email", "1\t3\tAuthor_nickname\tgiven\n1\t3\tAuthor_email",
+         "used by no record"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        TempDir dir;
+        CopyData(dir);
+        const int line = Replace(dir / (std::string("phonedb/") + c.file), c.from, c.to);
+        ASSERT_GT(line, 0);
+        const Result r = RunGenerator(dir);
+        EXPECT_FALSE(r.ok) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(c.message)) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(std::string(c.file) + ":" + std::to_string(line) + ":"))
+            << r.output;
+        EXPECT_FALSE(std::ifstream(dir / "out.cpp").good()) << "no output is written on a fault";
+    }
+}
+
+TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
+{
+    TempDir dir;
+    CopyData(dir);
+    // A clip the sheets of model 0 do not hold: accepted while the family has no clip table, refused once it
+    // has.
+    Replace(dir / "phonedb/screens/S1.tsv", "entry\t0\tgiven\n",
+            "entry\t0\tgiven\nitem\t1\tzir_v10_nosuchclip\t0\t0\t0\t13\t\tours\n");
+    const std::string command = "'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' ";
+    const std::string out = dir / "out.cpp";
+    EXPECT_NE(std::string::npos,
+              CaptureTool(command + "- '" + out + "' 2>&1; echo \"exit=$?\"").find("exit=0"));
+
+    ASSERT_EQ(0, RunTool("mkdir '" + dir / "clips" + "'"));
+    WriteFileBytes(dir / "clips/zir_v10_101x80_masks.tsv", "zir_v10_standby_background\t0\t0\n");
+    WriteFileBytes(dir / "clips/zir_v10_101x80_images.tsv", "zir_v10_standby_decor\t0\t0\n");
+    const std::string refused =
+        CaptureTool(command + "'" + dir / "clips" + "' '" + out + "' 2>&1; echo \"exit=$?\"");
+    EXPECT_EQ(std::string::npos, refused.find("exit=0")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("screens/S1.tsv:6:")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("zir_v10_nosuchclip")) << refused;
+}

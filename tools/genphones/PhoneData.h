@@ -1,0 +1,163 @@
+#pragma once
+
+// The phone database as read from its text files, before it is checked and written out as C++ tables.
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Loc
+{
+    std::string file;
+    int line = 0;
+    std::string str() const { return file + ":" + std::to_string(line); }
+};
+
+// A fault in the data; the message names the file and row.
+struct DataError : std::runtime_error
+{
+    DataError(const Loc& loc, const std::string& what) : std::runtime_error(loc.str() + ": " + what) {}
+};
+
+enum class FieldType
+{
+    Text,   // wide text
+    Int,    // number
+    Color,  // colour word 0xAABBGGRR
+    Size,   // "WxH", two words
+    Ref,    // property index of the defining family, or "-"
+    TextId, // text id that must have a text
+};
+
+struct FieldDef
+{
+    const char* name;
+    FieldType type;
+    int word;
+};
+
+const std::vector<FieldDef>& RecordFields(int kind);
+const std::vector<FieldDef>& ItemFields(int kind);
+
+struct Record
+{
+    int kind = 0;
+    int nameId = 0;
+    std::map<std::string, std::string> words;
+    std::map<std::string, const Record*> refs; // resolved Ref fields
+    std::string family;                        // the family that defines it
+    int homeIndex = 0;
+    int serial = 0;
+    Loc loc;
+    std::string Word(const std::string& key) const
+    {
+        auto it = words.find(key);
+        return it == words.end() ? std::string() : it->second;
+    }
+};
+
+struct Family
+{
+    std::string name;
+    std::vector<const Record*> props;
+    Loc loc;
+};
+
+struct Item
+{
+    int kind = 0;
+    std::string clip;
+    int align = 0, x = 0, y = 0;
+    int source = -1;
+    std::map<std::string, std::string> words;
+    Loc loc;
+};
+
+struct Entry
+{
+    int textId = 0;
+    std::vector<Item> items;
+    Loc loc;
+};
+
+struct Screen
+{
+    int textId = 0;
+    int size = 0;
+    bool hasSlots = false;
+    std::vector<int> slots;
+    std::vector<Entry> entries;
+    Loc loc;
+};
+
+struct ScreenArray
+{
+    std::string name;
+    std::string family;
+    std::vector<Screen> screens;
+    Loc loc;
+};
+
+struct Model
+{
+    int index = 0;
+    std::string name, format, masks, images, resolution, version, family, screens, previews, icons,
+        propGroups, platform, mbm, sound;
+    bool hasVersion = false;
+    int width = 0, height = 0, width2 = 0, height2 = 0, w12 = 0, w13 = 0, group = 0, mainImage = -1;
+    unsigned threshold = 0, flags = 0, specific = 0;
+    std::vector<int> panels;
+    Loc loc;
+};
+
+struct PropertyGroup
+{
+    std::string id, family;
+    int feature = 0, kind = 0;
+    std::vector<int> members;
+    Loc loc;
+};
+
+struct Counts
+{
+    struct FamilyCounts
+    {
+        int props = 0, screens = 0;
+        std::map<int, int> kinds;
+        Loc loc;
+    };
+    std::map<std::string, FamilyCounts> families;
+    std::map<std::string, std::pair<int, int>> previews; // screens, items
+    std::map<std::string, std::vector<std::pair<int, int>>> screens;
+    std::map<std::string, long> totals;
+    std::map<int, int> kinds, itemKinds;
+    std::map<std::string, int> groupMembers;
+    std::map<std::string, Loc> rows; // where each total and list was given
+    Loc loc;
+};
+
+struct Database
+{
+    std::map<int, std::string> texts;
+    std::map<std::pair<int, int>, std::vector<std::string>> pools;
+    std::map<std::pair<int, int>, Loc> poolLocs;
+    std::vector<std::unique_ptr<Record>> records;
+    std::map<std::string, Family> families;
+    std::map<std::string, ScreenArray> arrays;
+    std::vector<Model> models;
+    std::map<std::string, std::vector<int>> filters;
+    std::map<std::string, std::vector<int>> icons;
+    std::map<std::string, PropertyGroup> groups;
+    std::map<std::string, std::set<std::string>> clips; // sheet -> clip names, for sheets whose table exists
+    Counts counts;
+};
+
+// Reading (Reader.cpp)
+void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
+                  const std::string& clipsDir);
+// Checking (Checks.cpp); throws DataError on the first fault.
+void CheckDatabase(const Database& db);
+// Writing (Emit.cpp)
+std::string EmitDatabase(const Database& db);
