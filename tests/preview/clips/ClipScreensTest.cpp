@@ -1,6 +1,6 @@
 // A contact sheet of simulated phone screens, one row per family, composed from the registered clips over
 // their sheets the way previews draw them: mask clips filled with a colour each, decor laid over them.
-// It is written as clip_screens.png into the working folder, for looking at the sheets in use.
+// It is written as clip_screens.png into the suite's build folder, for looking at the sheets in use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,5 +197,5 @@ TEST(ClipScreens, ContactSheetOfComposedScreens)
         }
         top += rowHeight + GAP;
     }
-    EXPECT_TRUE(sheet.SaveFile("clip_screens.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(sheet.SaveFile(VELLUMO_CLIP_SCREENS, wxBITMAP_TYPE_PNG));
 }
