@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ClipSheets.h"
+
 Tone ControlTone(const std::string& name, ArtState state, bool selectedWhenDisabled)
 {
     using namespace Palette;
@@ -64,6 +66,7 @@ wxImage DrawArt(const ArtEntry& entry)
         AddControlStyles(table);
         AddSurfaceStyles(table);
         AddPictureStyles(table);
+        AddClipSheetStyles(table);
         return table;
     }();
     const std::string where = "line " + std::to_string(entry.line) + ", " + entry.name + ": ";

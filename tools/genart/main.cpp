@@ -1,9 +1,10 @@
 // genart: the build step that makes the program's embedded artwork.
 //
-//   genart draw MANIFEST OUTDIR [--xrc SET=FILE]...
+//   genart draw MANIFEST OUTDIR [--clips FOLDER] [--xrc SET=FILE]...
 //       draws every picture of the manifest into OUTDIR/Resources/<Set>/<name>.<ext> and writes one resource
 //       document per set, OUTDIR/Resources/Generated/<Set>.xrc; a set given with --xrc takes that
-//       hand-written document instead.
+//       hand-written document instead. The preview sprite sheets are drawn from the clip tables' data
+//       files in the --clips folder.
 //   genart embed GENERATED.cpp OUT.cpp
 //       rewrites a source that the toolkit's resource compiler made (see EmbedSource.h).
 //
@@ -21,6 +22,7 @@
 #include <wx/log.h>
 
 #include "ArtManifest.h"
+#include "ClipSheets.h"
 #include "EmbedSource.h"
 #include "Styles.h"
 
@@ -89,16 +91,20 @@ std::string ResourceDocument(const std::string& set, const std::vector<ArtEntry>
 int Draw(int argc, char** argv)
 {
     if (argc < 4)
-        throw std::runtime_error("usage: genart draw MANIFEST OUTDIR [--xrc SET=FILE]...");
+        throw std::runtime_error("usage: genart draw MANIFEST OUTDIR [--clips FOLDER] [--xrc SET=FILE]...");
     std::map<std::string, fs::path> handWritten;
     for (int i = 4; i < argc; i += 2)
     {
         const std::string option = argv[i];
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
         const auto eq = value.find('=');
-        if (option != "--xrc" || eq == std::string::npos)
-            throw std::runtime_error("expected --xrc SET=FILE, found '" + option + " " + value + "'");
-        handWritten[value.substr(0, eq)] = value.substr(eq + 1);
+        if (option == "--clips" && !value.empty())
+            SetClipDataFolder(value);
+        else if (option == "--xrc" && eq != std::string::npos)
+            handWritten[value.substr(0, eq)] = value.substr(eq + 1);
+        else
+            throw std::runtime_error("expected --clips FOLDER or --xrc SET=FILE, found '" + option + " " +
+                                     value + "'");
     }
     const std::vector<ArtEntry> entries = ReadArtManifest(argv[2], ArtSets());
     const fs::path resources = fs::path(argv[3]) / "Resources";

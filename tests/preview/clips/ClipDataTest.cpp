@@ -1,0 +1,275 @@
+// The clip tables' data files, the packer and the checks that genclips runs before it generates anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "ClipChecks.h"
+#include "ClipData.h"
+#include "ClipSupport.h"
+#include "SheetPacker.h"
+#include "support/TempDir.h"
+
+static bool operator==(const PackedSlot& a, const PackedSlot& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+namespace
+{
+std::vector<PackedSlot> Slots(const SheetPacking& packing)
+{
+    return packing.slots;
+}
+
+// A small valid data folder: a family "fam" with one image clip and two mask clips on a 20 x 10 screen.
+std::map<std::string, std::string> ValidFiles()
+{
+    return {
+        {"sheets.tsv", "# sheet\trows\tsize\tcolumn\tprefixes\tprovenance\n"
+                       "fam_v1_20x10_images\t1\t4x3\t10\tfam\tours\n"
+                       "fam_v1_20x10_masks\t2\t5x7\t10\tfam,alt\tours\n"},
+        {"fam_v1_20x10_images.tsv", "fam_logo\t0\t0\t20\t10\t1\t1\t4\t3\tours\n"},
+        {"fam_v1_20x10_masks.tsv", "# a comment\n\nfam_a\t0\t0\t20\t10\t0\t0\t3\t4\tours\r\n"
+                                   "alt_b\t0\t4\t20\t10\t2\t2\t5\t3\tours\n"},
+    };
+}
+
+std::string ErrorOf(const std::map<std::string, std::string>& files)
+{
+    TempDir dir;
+    for (const auto& [name, text] : files)
+        WriteFileBytes(dir / name, text);
+    try
+    {
+        CheckClipSheets(ReadClipSheets(dir.Path()));
+    }
+    catch (const ClipDataError& e)
+    {
+        // The folder's name changes from run to run; the message keeps what follows it.
+        const std::string message = e.what();
+        return message.substr(std::min(message.size(), dir.Path().size() + 1));
+    }
+    return "";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+} // namespace
+
+TEST(SheetPacker, FillsColumnsUntilTheirHeightIsReached)
+{
+    // The third clip reaches past the column height 10; the next column starts at the widest clip's edge.
+    const SheetPacking packing = PackSheet({{3, 4}, {5, 4}, {2, 4}, {6, 3}, {7, 9}}, 10);
+    EXPECT_EQ(Slots(packing), (std::vector<PackedSlot>{{0, 0}, {0, 4}, {0, 8}, {5, 0}, {5, 3}}));
+    EXPECT_EQ(packing.width, 12);
+    EXPECT_EQ(packing.height, 12);
+
+    // A column whose running height reaches the column height exactly is full.
+    const SheetPacking exact = PackSheet({{2, 4}, {2, 4}, {3, 1}}, 8);
+    EXPECT_EQ(Slots(exact), (std::vector<PackedSlot>{{0, 0}, {0, 4}, {2, 0}}));
+    EXPECT_EQ(exact.width, 5);
+    EXPECT_EQ(exact.height, 8);
+
+    const SheetPacking single = PackSheet({{2, 4}, {3, 5}}, 100);
+    EXPECT_EQ(Slots(single), (std::vector<PackedSlot>{{0, 0}, {0, 4}}));
+    EXPECT_EQ(single.width, 3);
+    EXPECT_EQ(single.height, 9);
+}
+
+TEST(ClipData, ReadsSheetsAndRowsInOrder)
+{
+    TempDir dir;
+    for (const auto& [name, text] : ValidFiles())
+        WriteFileBytes(dir / name, text);
+    const auto sheets = ReadClipSheets(dir.Path());
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].kind, ClipKind::Image);
+    EXPECT_EQ(sheets[1].kind, ClipKind::Mask);
+    EXPECT_EQ(sheets[1].Family(), "fam_v1_20x10");
+    EXPECT_EQ(sheets[1].prefixes, (std::vector<std::string>{"fam", "alt"}));
+    EXPECT_EQ(sheets[1].where.line, 3);
+    ASSERT_EQ(sheets[1].rows.size(), 2u);
+    const ClipRow& b = sheets[1].rows[1];
+    EXPECT_EQ(b.name, "alt_b");
+    EXPECT_EQ(sheets[1].PrefixOf(b), "alt");
+    EXPECT_EQ(b.Element("alt"), "b");
+    EXPECT_EQ(
+        (std::vector<int>{b.sheetX, b.sheetY, b.screenWidth, b.screenHeight, b.x, b.y, b.width, b.height}),
+        (std::vector<int>{0, 4, 20, 10, 2, 2, 5, 3}));
+    EXPECT_EQ(b.where.line, 4);
+    EXPECT_EQ(sheets[1].rows[0].provenance, "ours") << "a carriage return ends the line";
+    EXPECT_EQ(ErrorOf(ValidFiles()), "");
+}
+
+// Every kind of bad data stops generation with the file and line at fault.
+TEST(ClipData, BadDataIsRefusedWithItsFileAndLine)
+{
+    const struct
+    {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"sheets.tsv", "masks\t2\t", "masks\t3\t",
+         "sheets.tsv:3: sheet fam_v1_20x10_masks should have 3 rows, its file has 2"},
+        {"fam_v1_20x10_masks.tsv", "alt_b", "zz_b",
+         "fam_v1_20x10_masks.tsv:4: clip name 'zz_b' does not begin with a prefix"},
+        {"fam_v1_20x10_masks.tsv", "alt_b", "fam_logo",
+         "fam_v1_20x10_masks.tsv:4: clip name 'fam_logo' is already used at"},
+        {"fam_v1_20x10_masks.tsv", "alt_b", "alt_b.c",
+         "fam_v1_20x10_masks.tsv:4: clip name 'alt_b.c' is not letters"},
+        {"fam_v1_20x10_masks.tsv", "20\t10\t2\t2", "20\t10\t16\t2",
+         "masks.tsv:4: clip 'alt_b' (16, 2, 5 x 3) reaches past its 20 x 10 screen"},
+        {"fam_v1_20x10_masks.tsv", "\t5\t3\tours", "\t2\t3\tours",
+         "masks.tsv:4: clip 'alt_b' is narrower than the row before it"},
+        {"fam_v1_20x10_masks.tsv", "alt_b\t0\t4", "alt_b\t0\t5",
+         "masks.tsv:4: clip 'alt_b' stands at (0, 5) on the sheet, the packer puts it at (0, 4)"},
+        {"fam_v1_20x10_masks.tsv", "\t3\t4\tours", "\t0\t4\tours", "masks.tsv:3: clip 'fam_a' has no area"},
+        {"sheets.tsv", "5x7", "5x8", "sheets.tsv:3: sheet fam_v1_20x10_masks packs to 5 x 7, not 5 x 8"},
+        {"sheets.tsv", "\t10\tfam,alt", "\t4\tfam,alt",
+         "masks.tsv:4: clip 'alt_b' stands at (0, 4) on the sheet, the packer puts it at (3, 0)"},
+        {"fam_v1_20x10_masks.tsv", "\t2\t2\t5", "\t2\tx2\t5", "masks.tsv:4: y 'x2' is not a number"},
+        {"fam_v1_20x10_masks.tsv", "\t5\t3\tours", "\t5\t3",
+         "masks.tsv:4: expected 10 tab-separated columns, found 9"},
+        {"sheets.tsv", "4x3", "4by3", "sheets.tsv:2: sheet size '4by3' is not WIDTHxHEIGHT"},
+        {"sheets.tsv", "fam,alt", "fam,al-t", "sheets.tsv:3: prefix 'al-t' is not one word"},
+        {"sheets.tsv", "fam_v1_20x10_images\t", "../fam_v1_20x10_images\t",
+         "sheets.tsv:2: sheet name '../fam_v1_20x10_images' is not letters"},
+    };
+    for (const auto& c : cases)
+    {
+        auto files = ValidFiles();
+        files[c.file] = Replace(files[c.file], c.from, c.to);
+        const std::string error = ErrorOf(files);
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.from << " -> " << c.to << " gave: " << error;
+    }
+}
+
+TEST(ClipData, SheetListMustMatchTheFolder)
+{
+    auto files = ValidFiles();
+    files["other_v1_4x4_masks.tsv"] = "other_a\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
+    EXPECT_NE(ErrorOf(files).find("other_v1_4x4_masks.tsv: this sheet is not listed"), std::string::npos);
+
+    files = ValidFiles();
+    files.erase("fam_v1_20x10_images.tsv");
+    EXPECT_NE(ErrorOf(files).find("sheets.tsv:2: the sheet's file"), std::string::npos);
+
+    files = ValidFiles();
+    files["sheets.tsv"] += "fam_v1_20x10_images\t1\t4x3\t10\tfam\tours\n";
+    EXPECT_NE(ErrorOf(files).find("sheets.tsv:4: sheet 'fam_v1_20x10_images' is listed twice"),
+              std::string::npos);
+
+    files = ValidFiles();
+    files["sheets.tsv"] = Replace(files["sheets.tsv"], "fam_v1_20x10_images\t", "fam_v1_20x10_pictures\t");
+    files["fam_v1_20x10_pictures.tsv"] = files["fam_v1_20x10_images.tsv"];
+    files.erase("fam_v1_20x10_images.tsv");
+    EXPECT_NE(ErrorOf(files).find(
+                  "sheets.tsv:2: sheet 'fam_v1_20x10_pictures' must carry exactly one of the words"),
+              std::string::npos);
+
+    // A prefix word names the clips of one family only.
+    files = ValidFiles();
+    files["sheets.tsv"] += "other_v1_4x4_masks\t1\t1x1\t1\tfam\tours\n";
+    files["other_v1_4x4_masks.tsv"] = "fam_c\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
+    EXPECT_NE(ErrorOf(files).find(
+                  "sheets.tsv:4: prefix 'fam' already belongs to the family of fam_v1_20x10_images"),
+              std::string::npos);
+
+    EXPECT_THROW(ReadClipSheets("/nonexistent/clips"), ClipDataError);
+}
+
+// The program's twenty sheets, against the row counts and sheet sizes their families give.
+TEST(ProgramClipData, TwentySheetsWithTheirRowCountsAndSizes)
+{
+    const struct
+    {
+        const char* sheet;
+        int rows, width, height;
+    } given[] = {
+        {"kv_v10_128x160_images", 4, 128, 384},   {"kv_v10_128x160_masks", 19, 215, 445},
+        {"zir_v10_101x80_images", 3, 180, 64},    {"zir_v10_101x80_masks", 47, 537, 247},
+        {"zir_v20_128x128_images", 3, 124, 196},  {"zir_v20_128x128_masks", 46, 568, 392},
+        {"zir_v20_128x160_images", 5, 126, 576},  {"zir_v20_128x160_masks", 72, 353, 941},
+        {"zir_v30_128x128_images", 4, 229, 141},  {"zir_v30_128x128_masks", 61, 337, 662},
+        {"zir_v30_128x160_images", 8, 124, 748},  {"zir_v30_128x160_masks", 84, 771, 422},
+        {"zir_v30_176x220_images", 3, 173, 238},  {"zir_v30_176x220_masks", 73, 926, 579},
+        {"zir_v30_176x220L_images", 6, 173, 429}, {"zir_v30_176x220L_masks", 62, 1174, 383},
+        {"zir_v30_240x320_images", 5, 233, 680},  {"zir_v30_240x320_masks", 80, 552, 1865},
+        {"zir_v31_176x220_images", 10, 174, 838}, {"zir_v31_176x220_masks", 81, 740, 736},
+    };
+    const auto& sheets = ProgramSheets();
+    ASSERT_EQ(sheets.size(), std::size(given));
+    for (size_t i = 0; i < sheets.size(); ++i)
+    {
+        EXPECT_EQ(sheets[i].name, given[i].sheet) << "registration order";
+        EXPECT_EQ(static_cast<int>(sheets[i].rows.size()), given[i].rows) << given[i].sheet;
+        EXPECT_EQ(sheets[i].width, given[i].width) << given[i].sheet;
+        EXPECT_EQ(sheets[i].height, given[i].height) << given[i].sheet;
+        for (const ClipRow& row : sheets[i].rows)
+        {
+            EXPECT_LE(row.sheetX + row.width, sheets[i].width) << row.name;
+            EXPECT_LE(row.sheetY + row.height, sheets[i].height) << row.name;
+        }
+    }
+    EXPECT_NO_THROW(CheckClipSheets(sheets));
+}
+
+// Rows of equal width follow the character order of their full names, so the prefix words of a family
+// with several of them sort as its tables list the rows.
+TEST(ProgramClipData, EqualWidthsFollowNameOrder)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+        for (size_t i = 1; i < sheet.rows.size(); ++i)
+        {
+            const ClipRow& a = sheet.rows[i - 1];
+            const ClipRow& b = sheet.rows[i];
+            if (a.width == b.width)
+            {
+                EXPECT_LT(a.name, b.name) << sheet.name;
+            }
+        }
+}
+
+TEST(ProgramClipData, NoTwoRectanglesOfASheetOverlap)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+        for (size_t i = 0; i < sheet.rows.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+            {
+                const ClipRow& a = sheet.rows[i];
+                const ClipRow& b = sheet.rows[j];
+                EXPECT_FALSE(a.sheetX < b.sheetX + b.width && b.sheetX < a.sheetX + a.width &&
+                             a.sheetY < b.sheetY + b.height && b.sheetY < a.sheetY + a.height)
+                    << a.name << " and " << b.name;
+            }
+}
+
+// The prefix words are chosen once for all tables: each belongs to one family, and every family's rows
+// use the words its sheets list.
+TEST(ProgramClipData, PrefixWordsBelongToOneFamilyEach)
+{
+    std::map<std::string, std::string> familyOf;
+    std::set<std::string> used;
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        for (const std::string& prefix : sheet.prefixes)
+        {
+            const auto [it, added] = familyOf.emplace(prefix, sheet.Family());
+            EXPECT_EQ(it->second, sheet.Family()) << prefix;
+        }
+        for (const ClipRow& row : sheet.rows)
+            used.insert(sheet.PrefixOf(row));
+    }
+    EXPECT_EQ(familyOf.size(), 15u) << "13 words of ours and the two given ones";
+    EXPECT_EQ(used.size(), familyOf.size()) << "every listed prefix names clips";
+    EXPECT_EQ(familyOf["kv10s"], "kv_v10_128x160");
+    EXPECT_EQ(familyOf["sqcifkv10"], "kv_v10_128x160");
+}

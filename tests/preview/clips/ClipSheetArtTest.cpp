@@ -1,0 +1,288 @@
+// The sprite sheets drawn from the clip tables, read the way previews read them: through the registered
+// clips over the current sheets.
+#include <gtest/gtest.h>
+
+#include "ClipSupport.h"
+#include "preview/Resources.h"
+
+namespace
+{
+class ClipSheets : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterSheetsAndClips(); }
+};
+
+std::string FamilyOf(const std::string& clip)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+        for (const ClipRow& row : sheet.rows)
+            if (row.name == clip)
+                return sheet.Family();
+    return "";
+}
+
+// Makes the family of the clip current and returns the mask clip.
+const CResourceMask& Mask(const std::string& name)
+{
+    CResources::LoadMaskResource(FamilyOf(name) + "_masks");
+    const CResourceMask* clip = CResources::GetMask(wxString::FromAscii(name.c_str()));
+    if (!clip)
+        throw std::runtime_error("no mask clip " + name);
+    return *clip;
+}
+
+int SetPixels(const CResourceMask& clip)
+{
+    int set = 0;
+    for (int y = clip.GetTop(); y < clip.GetTop() + clip.GetHeight(); ++y)
+        for (int x = clip.GetLeft(); x < clip.GetLeft() + clip.GetWidth(); ++x)
+            set += clip.Unmasked(x, y);
+    return set;
+}
+
+// Which clip's rectangle holds the sheet pixel, or null.
+const ClipRow* RowAt(const ClipSheet& sheet, int x, int y)
+{
+    for (const ClipRow& row : sheet.rows)
+        if (x >= row.sheetX && y >= row.sheetY && x < row.sheetX + row.width && y < row.sheetY + row.height)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ClipSheets, EverySheetIsAnRgbaPictureOfItsSize)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        const wxImage image = SheetImage(sheet.name);
+        ASSERT_TRUE(image.IsOk()) << sheet.name;
+        EXPECT_EQ(image.GetSize(), wxSize(sheet.width, sheet.height)) << sheet.name;
+        EXPECT_TRUE(image.HasAlpha()) << sheet.name;
+    }
+}
+
+// Mask sheets: opaque white shapes on opaque black inside the rectangles, transparent black between them,
+// and no grey: the shapes are drawn without anti-aliasing.
+TEST_F(ClipSheets, MaskSheetsHoldAliasedShapesInEveryRectangle)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.kind != ClipKind::Mask)
+            continue;
+        const wxImage image = SheetImage(sheet.name);
+        std::map<const ClipRow*, int> white;
+        int stray = 0, grey = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+            {
+                const int red = image.GetRed(x, y), alpha = image.GetAlpha(x, y);
+                const ClipRow* row = RowAt(sheet, x, y);
+                if (!row)
+                    stray += alpha != 0 || red != 0;
+                else
+                {
+                    grey += alpha != 255 || (red != 0 && red != 255) || image.GetGreen(x, y) != red;
+                    white[row] += red == 255;
+                }
+            }
+        EXPECT_EQ(stray, 0) << sheet.name;
+        EXPECT_EQ(grey, 0) << sheet.name;
+        for (const ClipRow& row : sheet.rows)
+            EXPECT_GT(white[&row], 0) << row.name << " has an empty shape";
+    }
+}
+
+TEST_F(ClipSheets, ImageSheetsHoldArtOnlyInsideTheirClips)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.kind != ClipKind::Image)
+            continue;
+        const wxImage image = SheetImage(sheet.name);
+        const bool binary = sheet.name == "zir_v30_176x220L_images";
+        std::map<const ClipRow*, int> covered;
+        int stray = 0, soft = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+            {
+                const int alpha = image.GetAlpha(x, y);
+                const ClipRow* row = RowAt(sheet, x, y);
+                stray += !row && alpha != 0;
+                soft += alpha != 0 && alpha != 255;
+                if (row)
+                    covered[row] += alpha != 0;
+            }
+        EXPECT_EQ(stray, 0) << sheet.name;
+        if (binary)
+        {
+            EXPECT_EQ(soft, 0) << sheet.name << ": every pixel fully opaque or fully transparent";
+        }
+        for (const ClipRow& row : sheet.rows)
+            EXPECT_GT(covered[&row], 0) << row.name << " shows nothing";
+    }
+}
+
+TEST_F(ClipSheets, TheKv10BaseImageIsOpaqueWhite)
+{
+    CResources::LoadImageResource("kv_v10_128x160_images");
+    const CResourceImage* base = CResources::GetImage("sqcifkv10_background_image");
+    ASSERT_NE(base, nullptr);
+    for (int y = 0; y < 160; y += 7)
+        for (int x = 0; x < 128; x += 5)
+        {
+            ASSERT_EQ(base->GetAlpha(x, y), 255) << x << ", " << y;
+            const unsigned char* pixel = base->GetPixel(x, y);
+            ASSERT_EQ(pixel[0] + pixel[1] + pixel[2], 3 * 255) << x << ", " << y;
+        }
+}
+
+TEST_F(ClipSheets, AreasAreWholeAndFramesAreRings)
+{
+    for (const char* area :
+         {"qvga30_desktop_desktop", "kv10s_standby_bg", "square20_navigation_scrollbar_background",
+          "mini10_popup_prompt", "qcif31_external_background"})
+    {
+        const CResourceMask& clip = Mask(area);
+        EXPECT_EQ(SetPixels(clip), clip.GetWidth() * clip.GetHeight()) << area;
+    }
+    for (const char* frame : {"qcif30_popup_frame", "mini10_notes_frame", "kv10s_progress_frame",
+                              "sqcif20_navigation_scrollbar_frame"})
+    {
+        const CResourceMask& clip = Mask(frame);
+        const int left = clip.GetLeft(), top = clip.GetTop();
+        const int right = left + clip.GetWidth() - 1, bottom = top + clip.GetHeight() - 1;
+        EXPECT_EQ(SetPixels(clip), 2 * (clip.GetWidth() + clip.GetHeight()) - 4) << frame;
+        for (const auto& [x, y] : {std::pair{left, top},
+                                   {right, top},
+                                   {left, bottom},
+                                   {right, bottom},
+                                   {(left + right) / 2, top},
+                                   {left, (top + bottom) / 2}})
+            EXPECT_TRUE(clip.Unmasked(x, y)) << frame << " at " << x << ", " << y;
+    }
+}
+
+// Text clips hold letters: set and unset pixels alternate along their rows, and nothing reaches past
+// the clip.
+TEST_F(ClipSheets, TextsAreGlyphs)
+{
+    for (const char* text :
+         {"kv10s_rsk_back_text", "qvga30_single_text", "sub30_external_time", "qcifl30_popup_title_text",
+          "mini10_menu_text", "sqcif20_calendar_text", "qcif31_standby_softkeys_text"})
+    {
+        const CResourceMask& clip = Mask(text);
+        const int area = clip.GetWidth() * clip.GetHeight(), set = SetPixels(clip);
+        EXPECT_GT(set, area / 20) << text;
+        EXPECT_LT(set, area * 2 / 3) << text;
+        int mostRuns = 0;
+        for (int y = clip.GetTop(); y < clip.GetTop() + clip.GetHeight(); ++y)
+        {
+            int runs = 0;
+            for (int x = clip.GetLeft(); x < clip.GetLeft() + clip.GetWidth(); ++x)
+                runs += clip.Unmasked(x, y) && !clip.Unmasked(x - 1, y);
+            mostRuns = std::max(mostRuns, runs);
+        }
+        EXPECT_GE(mostRuns, 3) << text << ": letters apart";
+    }
+}
+
+// An outline is the ring of pixels around its text's glyphs, inside the outline's own rectangle.
+TEST_F(ClipSheets, OutlinesRingTheirText)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"kv10s_standby_text_outline", "kv10s_standby_text"},
+        {"qvga30_standby_service_outline", "qvga30_standby_service"},
+        {"sub30_external_time_outline", "sub30_external_time"},
+        {"mini10_desktop_desktop_title_outline", "mini10_desktop_desktop_title"},
+        {"qcif31_standby_time_outline", "qcif31_standby_time_text"},
+    };
+    for (const auto& [outlineName, textName] : pairs)
+    {
+        const CResourceMask& outline = Mask(outlineName);
+        const CResourceMask& text = Mask(textName);
+        int ring = 0;
+        for (int y = outline.GetTop(); y < outline.GetTop() + outline.GetHeight(); ++y)
+            for (int x = outline.GetLeft(); x < outline.GetLeft() + outline.GetWidth(); ++x)
+            {
+                bool touches = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        touches = touches || text.Unmasked(x + dx, y + dy);
+                const bool expected = touches && !text.Unmasked(x, y);
+                ASSERT_EQ(outline.Unmasked(x, y), expected) << outlineName << " at " << x << ", " << y;
+                ring += expected;
+            }
+        EXPECT_GT(ring, 0) << outlineName;
+    }
+}
+
+// A text's shadow is the text moved by its offset; a window's shadow is the whole window moved.
+TEST_F(ClipSheets, ShadowsFollowTheirPartners)
+{
+    const struct
+    {
+        const char* shadow;
+        const char* text;
+        int dx, dy;
+    } texts[] = {
+        {"qcif30_popup_title_shadow", "qcif30_popup_title_text", 1, 1},
+        {"square30_common_softkeys_shadow", "square30_common_softkeys_text", 2, 1},
+        {"qcif30_common_softkeys_shadow_c", "qcif30_common_softkeys_text_c", 2, 0},
+        {"mini10_popup_title_text_shadow", "mini10_popup_title_text", 2, 1},
+        {"sqcif30_common_softkeys_shadow2", "sqcif30_common_softkeys_text2", 2, 1},
+        {"qcifl30_navigation_title_shadow", "qcifl30_navigation_title", 1, 1},
+    };
+    for (const auto& t : texts)
+    {
+        const CResourceMask& shadow = Mask(t.shadow);
+        const CResourceMask& text = Mask(t.text);
+        for (int y = shadow.GetTop(); y < shadow.GetTop() + shadow.GetHeight(); ++y)
+            for (int x = shadow.GetLeft(); x < shadow.GetLeft() + shadow.GetWidth(); ++x)
+                ASSERT_EQ(shadow.Unmasked(x, y), text.Unmasked(x - t.dx, y - t.dy))
+                    << t.shadow << " at " << x << ", " << y;
+        EXPECT_GT(SetPixels(shadow), 0) << t.shadow;
+    }
+    for (const char* window :
+         {"mini10_popup_popup_shadow", "sqcif20_notes_frame_shadow", "qvga30_popup_frame_shadow"})
+    {
+        const CResourceMask& shadow = Mask(window);
+        EXPECT_EQ(SetPixels(shadow), shadow.GetWidth() * shadow.GetHeight()) << window;
+    }
+}
+
+// The pixels the families' own examples single out.
+TEST_F(ClipSheets, NeighbouringClipsMeetWithoutSharingPixels)
+{
+    for (int y = 109; y <= 122; ++y)
+    {
+        EXPECT_TRUE(Mask("kv10s_progress_bg").Unmasked(82, y));
+        EXPECT_FALSE(Mask("kv10s_progress_fill").Unmasked(82, y));
+    }
+    EXPECT_TRUE(Mask("square20_navigation_scrollbar_background").Unmasked(123, 30));
+    EXPECT_FALSE(Mask("square20_navigation_background").Unmasked(123, 30));
+    EXPECT_FALSE(Mask("sqcif20_standby_softkeys_background").Unmasked(73, 150));
+    EXPECT_FALSE(Mask("sqcif20_standby_softkeys_background_activated").Unmasked(73, 150));
+    const CResourceMask& prompt = Mask("mini10_popup_prompt");
+    EXPECT_TRUE(prompt.Unmasked(1, 16));
+    EXPECT_TRUE(prompt.Unmasked(2, 16));
+    EXPECT_FALSE(prompt.Unmasked(3, 16));
+    EXPECT_FALSE(prompt.Unmasked(1, 17));
+}
+
+// A clip reads whatever sheet of its kind is current, at its own rectangle.
+TEST_F(ClipSheets, AClipReadsTheCurrentSheetOfAnotherFamily)
+{
+    const wxImage other = SheetImage("zir_v10_101x80_masks");
+    CResources::LoadMaskResource("zir_v10_101x80_masks");
+    const CResourceMask* standby = CResources::GetMask("kv10s_standby_bg");
+    ASSERT_NE(standby, nullptr);
+    for (int y = 0; y < 160; y += 3)
+        for (int x = 0; x < 128; x += 3)
+        {
+            const int sx = 87 + x, sy = 250 + y;
+            const bool expected =
+                sx < other.GetWidth() && sy < other.GetHeight() && other.GetRed(sx, sy) != 0;
+            ASSERT_EQ(standby->Unmasked(x, y), expected) << x << ", " << y;
+        }
+}

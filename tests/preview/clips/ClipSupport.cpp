@@ -1,0 +1,51 @@
+#include "ClipSupport.h"
+
+#include <stdexcept>
+
+#include <wx/xrc/xmlres.h>
+
+#include "preview/Resources.h"
+#include "preview/clips/ClipTables.h"
+#include "resources/Resources.h"
+
+const std::vector<ClipSheet>& ProgramSheets()
+{
+    static const std::vector<ClipSheet> sheets = ReadClipSheets(VELLUMO_CLIP_DATA);
+    return sheets;
+}
+
+const ClipSheet& ProgramSheet(const std::string& name)
+{
+    const ClipSheet* sheet = FindSheet(ProgramSheets(), name);
+    if (!sheet)
+        throw std::runtime_error("no sheet " + name);
+    return *sheet;
+}
+
+const ClipRow& ProgramRow(const std::string& name)
+{
+    for (const ClipSheet& sheet : ProgramSheets())
+        for (const ClipRow& row : sheet.rows)
+            if (row.name == name)
+                return row;
+    throw std::runtime_error("no clip " + name);
+}
+
+void RegisterSheetsAndClips()
+{
+    static const bool registered = []
+    {
+        wxInitAllImageHandlers();
+        wxXmlResource::Get()->InitAllHandlers();
+        InitGeneratedPreviews();
+        InitAllPreviewResources();
+        return true;
+    }();
+    (void)registered;
+}
+
+wxImage SheetImage(const std::string& name)
+{
+    RegisterSheetsAndClips();
+    return LoadEmbeddedImage(name);
+}

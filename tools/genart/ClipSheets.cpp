@@ -1,0 +1,109 @@
+#include "ClipSheets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ClipChecks.h"
+#include "ClipData.h"
+#include "DecorArt.h"
+#include "MaskArt.h"
+
+namespace
+{
+std::string& DataFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+const std::vector<ClipSheet>& Sheets()
+{
+    static const std::vector<ClipSheet> sheets = []
+    {
+        if (DataFolder().empty())
+            throw std::runtime_error("the sprite sheets need the clip data folder (--clips FOLDER)");
+        std::vector<ClipSheet> read = ReadClipSheets(DataFolder());
+        CheckClipSheets(read);
+        return read;
+    }();
+    return sheets;
+}
+
+wxImage TransparentSheet(const ClipSheet& sheet)
+{
+    wxImage image(sheet.width, sheet.height);
+    image.InitAlpha();
+    ClearImage(image);
+    return image;
+}
+
+void SetPixel(wxImage& image, int x, int y, unsigned char grey, unsigned char alpha)
+{
+    image.SetRGB(x, y, grey, grey, grey);
+    image.SetAlpha(x, y, alpha);
+}
+
+wxImage DrawMaskSheet(const ClipSheet& sheet)
+{
+    wxImage image = TransparentSheet(sheet);
+    MaskSheetArt art(sheet);
+    for (const ClipRow& row : sheet.rows)
+    {
+        const ShapeGrid& shape = art.Shape(row);
+        for (int y = 0; y < row.height; ++y)
+            for (int x = 0; x < row.width; ++x)
+                SetPixel(image, row.sheetX + x, row.sheetY + y, shape.At(row.x + x, row.y + y) ? 255 : 0,
+                         255);
+    }
+    return image;
+}
+
+wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
+{
+    wxImage image = TransparentSheet(sheet);
+    const ClipSheet* masks = FindSheet(Sheets(), sheet.Family() + "_masks");
+    for (const ClipRow& row : sheet.rows)
+    {
+        const std::string prefix = sheet.PrefixOf(row);
+        const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
+                                             sheet.prefixes.begin());
+        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant);
+        for (int y = 0; y < row.height; ++y)
+            for (int x = 0; x < row.width; ++x)
+            {
+                unsigned char alpha = picture.GetAlpha(x, y);
+                if (binaryAlpha)
+                    alpha = alpha >= 128 ? 255 : 0;
+                image.SetRGB(row.sheetX + x, row.sheetY + y, alpha ? picture.GetRed(x, y) : 0,
+                             alpha ? picture.GetGreen(x, y) : 0, alpha ? picture.GetBlue(x, y) : 0);
+                image.SetAlpha(row.sheetX + x, row.sheetY + y, alpha);
+            }
+    }
+    return image;
+}
+
+wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
+{
+    const ClipSheet* sheet = FindSheet(Sheets(), entry.name);
+    if (!sheet)
+        throw std::invalid_argument("no clip table data for the sheet '" + entry.name + "'");
+    if (entry.format != "png")
+        throw std::invalid_argument("a sprite sheet is an RGBA png");
+    if (sheet->kind == ClipKind::Mask)
+        return DrawMaskSheet(*sheet);
+    const std::string alpha = entry.Param("alpha", "soft");
+    if (alpha != "soft" && alpha != "binary")
+        throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");
+    return DrawImageSheet(*sheet, alpha == "binary");
+}
+} // namespace
+
+void SetClipDataFolder(const std::string& folder)
+{
+    DataFolder() = folder;
+}
+
+void AddClipSheetStyles(StyleTable& table)
+{
+    table["clipsheet"] = ClipSheetStyle;
+}

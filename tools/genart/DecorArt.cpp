@@ -1,0 +1,280 @@
+#include "DecorArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/brush.h>
+
+#include "Canvas.h"
+#include "Glyphs.h"
+#include "SampleText.h"
+
+using namespace Palette;
+
+namespace
+{
+struct Box
+{
+    double x = 0, y = 0, w = 0, h = 0;
+
+    double Right() const { return x + w; }
+    double Bottom() const { return y + h; }
+};
+
+Box BoxOf(const ClipRow& row)
+{
+    return {double(row.x), double(row.y), double(row.width), double(row.height)};
+}
+
+// The family's mask clips that lie on the same screen as `row` and whose element satisfies `match`.
+template <typename Match>
+std::vector<const ClipRow*> MasksWhere(const ClipSheet* masks, const ClipRow& row, Match match)
+{
+    std::vector<const ClipRow*> found;
+    if (!masks)
+        return found;
+    for (const ClipRow& mask : masks->rows)
+        if (mask.screenWidth == row.screenWidth && mask.screenHeight == row.screenHeight &&
+            match(ElementWords(mask.Element(masks->PrefixOf(mask)))))
+            found.push_back(&mask);
+    return found;
+}
+
+// The bottom of the status bar: the family's status bar clip at the top of the screen, else a band
+// in proportion to the screen.
+int StatusBottom(const ClipSheet* masks, const ClipRow& row)
+{
+    for (const ClipRow* bar : MasksWhere(masks, row, [](const auto& w) { return HasWord(w, "statusbar"); }))
+        if (bar->y == 0)
+            return bar->height;
+    return std::clamp(static_cast<int>(std::lround(row.screenHeight * 0.085)), 11, 24);
+}
+
+// Icons are ink with a soft light halo, so they read on light and dark theme colours alike.
+void Halo(wxGraphicsContext& gc, const wxGraphicsPath& path, double width)
+{
+    gc.SetBrush(wxNullGraphicsBrush);
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 150), width + 2).Join(wxJOIN_ROUND)));
+    gc.StrokePath(path);
+}
+
+void SignalBars(wxGraphicsContext& gc, const Box& band)
+{
+    const double bar = std::max(1.5, band.h / 6), gap = std::max(1.0, bar / 2);
+    const double bottom = band.Bottom() - std::max(1.0, band.h / 8);
+    wxGraphicsPath path = gc.CreatePath();
+    for (int k = 0; k < 4; ++k)
+    {
+        const double height = (band.h - 3) * (k + 1) / 4.0;
+        path.AddRectangle(band.x + 2 + k * (bar + gap), bottom - height, bar, height);
+    }
+    Halo(gc, path, 1.0);
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(Named("ink"))));
+    gc.FillPath(path);
+}
+
+void Battery(wxGraphicsContext& gc, const Box& band)
+{
+    const double h = std::max(3.0, band.h * 0.55), w = h * 2.0;
+    const double x = band.Right() - w - 3, y = band.y + (band.h - h) / 2;
+    wxGraphicsPath body = gc.CreatePath();
+    body.AddRectangle(x + 0.5, y + 0.5, w - 1, h - 1);
+    Halo(gc, body, 1.0);
+    gc.SetBrush(wxNullGraphicsBrush);
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("ink"), 1.0)));
+    gc.StrokePath(body);
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(Named("ink"))));
+    gc.DrawRectangle(x + w, y + h * 0.3, std::max(1.0, h / 5), h * 0.4);
+    const double cell = (w - 4) / 3;
+    for (int k = 0; k < 3; ++k)
+        gc.DrawRectangle(x + 2 + k * cell, y + 2, std::max(1.0, cell - 1), h - 4);
+}
+
+void StatusStrip(wxGraphicsContext& gc, const Box& band)
+{
+    if (band.h < 4)
+        return;
+    SignalBars(gc, band);
+    Battery(gc, band);
+}
+
+bool IsTab(const std::vector<std::string>& words)
+{
+    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other");
+}
+
+// Screens without a status bar put their tab row at the top, where the indicators would stand.
+bool TabsAtTop(const ClipRow& row, int statusBottom, const ClipSheet* masks)
+{
+    const auto tabs = MasksWhere(masks, row, IsTab);
+    return std::any_of(tabs.begin(), tabs.end(),
+                       [&](const ClipRow* tab) { return tab->y + 1 < statusBottom; });
+}
+
+// Three tiny bars of rising height for a strip a few rows high.
+void MiniIndicator(wxGraphicsContext& gc, const Box& strip)
+{
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(Named("ink"))));
+    for (int k = 0; k < 3; ++k)
+    {
+        const double height = std::min(strip.h, k + 1.0);
+        gc.DrawRectangle(strip.x + 1 + 3 * k, strip.Bottom() - height, 2, height);
+    }
+}
+
+void Tile(Canvas& canvas, const Box& cell, int index, int variant)
+{
+    static const char* const glyphs[] = {"document", "phone", "picture", "clock", "wrench", "note",
+                                         "folder",   "play",  "palette", "lock",  "eye",    "info"};
+    static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
+    const double side = std::floor(std::min(cell.w, cell.h) * 0.74);
+    const double x = std::round(cell.x + (cell.w - side) / 2), y = std::round(cell.y + (cell.h - side) / 2);
+    const wxColour tone = Named(tones[(index + 2 * variant) % 6]);
+    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
+                     Darker(tone, 0.3));
+    const double inner = side * 0.64;
+    DrawGlyph(canvas.Gc(), glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner,
+              *wxWHITE, false);
+}
+
+// The desktop's icons: three columns below the desktop title, as many rows as fit squarely.
+void IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant)
+{
+    for (const ClipRow* title :
+         MasksWhere(masks, row, [](const auto& w) { return w.front() == "desktop" && HasWord(w, "title"); }))
+        if (title->y + title->height < row.y + row.height / 2)
+            top = std::max(top, title->y + title->height);
+    const Box area{row.x + 2.0, top + 2.0, row.width - 4.0, row.y + row.height - top - 4.0};
+    if (area.w < 12 || area.h < 12)
+        return;
+    const int columns = 3;
+    const int rows = std::clamp(static_cast<int>(std::lround(area.h / (area.w / columns))), 1, 4);
+    const double cellW = area.w / columns, cellH = area.h / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            Tile(canvas, {area.x + c * cellW, area.y + r * cellH, cellW, cellH}, r * columns + c, variant);
+}
+
+void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, const wxColour& colour)
+{
+    const double size = std::min({box.h - 3, box.w - 3, 16.0});
+    if (size < 6)
+        return;
+    DrawGlyph(gc, glyph, box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, colour, false);
+}
+
+// Icons on the tab row: one on the active tab, three spread over the other tabs.
+void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks)
+{
+    for (const ClipRow* tab : MasksWhere(masks, row, IsTab))
+    {
+        const Box box = BoxOf(*tab);
+        if (tab->Element(masks->PrefixOf(*tab)).find("active") != std::string::npos)
+            GlyphIn(gc, "phone", box, Named("ink"));
+        else
+            for (int k = 0; k < 3; ++k)
+                GlyphIn(gc,
+                        k == 0   ? "document"
+                        : k == 1 ? "clock"
+                                 : "folder",
+                        {box.x + k * box.w / 3, box.y, box.w / 3, box.h}, Named("slate"));
+    }
+}
+
+void Envelope(wxGraphicsContext& gc, const Box& band)
+{
+    const double h = std::min(band.h - 6, 11.0), w = h * 1.45;
+    if (h < 5)
+        return;
+    const double x = band.x + 5, y = band.y + (band.h - h) / 2;
+    wxGraphicsPath path = gc.CreatePath();
+    path.AddRectangle(x + 0.5, y + 0.5, w - 1, h - 1);
+    path.MoveToPoint(x + 0.5, y + 0.5);
+    path.AddLineToPoint(x + w / 2, y + h * 0.6);
+    path.AddLineToPoint(x + w - 0.5, y + 0.5);
+    Halo(gc, path, 1.0);
+    gc.SetBrush(gc.CreateBrush(wxBrush(WithAlpha(*wxWHITE, 230))));
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("ink"), 1.0)));
+    gc.DrawPath(path);
+}
+
+// A message icon at the left of the list screen's title bar.
+void TitleMark(wxGraphicsContext& gc, const ClipRow& row, const std::string& screen, const ClipSheet* masks)
+{
+    for (const ClipRow* band :
+         MasksWhere(masks, row,
+                    [&](const auto& w)
+                    { return w.front() == screen && HasWord(w, "title") && w.back() == "background"; }))
+        Envelope(gc, BoxOf(*band));
+}
+
+// Round marks down a narrow strip beside a list.
+void Bullets(Canvas& canvas, const ClipRow& row)
+{
+    const double d = std::min(row.width - 2.0, 7.0);
+    for (int k = 0; k < 3; ++k)
+    {
+        const double cy = row.y + row.height * (k + 0.5) / 3;
+        canvas.Circle(row.x + row.width / 2.0, cy, d / 2, Named("teallight"), Named("teal"),
+                      Named("tealdark"));
+    }
+}
+
+// Faint lines between the week rows of the month view.
+void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+{
+    for (const ClipRow* days : MasksWhere(
+             masks, row,
+             [](const auto& w) { return w.front() == "calendar" && w.back() == "text" && w.size() == 2; }))
+        for (int k = 1; k < 5; ++k)
+        {
+            const double y = std::round(days->y + days->height * k / 5.0) - 1.5;
+            canvas.Line(std::max<double>(row.x, days->x), y, row.x + row.width, y,
+                        WithAlpha(Named("teal"), 90));
+        }
+}
+} // namespace
+
+wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
+{
+    Canvas canvas(row.width, row.height, true);
+    wxGraphicsContext& gc = canvas.Gc();
+    gc.Translate(-row.x, -row.y);
+    const auto words = ElementWords(element);
+    const std::string& screen = words.front();
+    const Box whole = BoxOf(row);
+    if (element == "background_image")
+    {
+        canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);
+        return canvas.TakeImage();
+    }
+    if (row.height <= 4)
+    {
+        MiniIndicator(gc, whole);
+        return canvas.TakeImage();
+    }
+    if (row.height <= 24 && row.width * 10 >= row.screenWidth * 6 && !HasWord(words, "tab"))
+    {
+        StatusStrip(gc, whole);
+        return canvas.TakeImage();
+    }
+    const int statusBottom = StatusBottom(masks, row);
+    const bool tabScreen = screen == "tab" || screen == "phonebook";
+    if (row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
+        !(tabScreen && TabsAtTop(row, statusBottom, masks)))
+        StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
+    if (screen == "desktop")
+        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+    else if (tabScreen)
+        TabIcons(gc, row, masks);
+    else if (screen == "double" || screen == "messaging")
+        TitleMark(gc, row, screen, masks);
+    else if (screen == "single" && row.width < 20)
+        Bullets(canvas, row);
+    else if (screen == "calendar")
+        CalendarGrid(canvas, row, masks);
+    return canvas.TakeImage();
+}

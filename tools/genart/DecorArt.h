@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/image.h>
+
+#include "ClipData.h"
+
+// The picture of an image clip of a screen family, row.width x row.height, RGBA: the status indicators
+// along the top of the screen, the desktop's icon grid, tab icons, list marks, a calendar's grid, or the
+// opaque white base layer ("background_image"), chosen by its element words and placed after the
+// family's mask clips (`masks`, null when the family has none). The decor of a family's second or third
+// prefix (`variant` 1, 2) colours its icons differently.
+wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant);

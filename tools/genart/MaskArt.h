@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ClipData.h"
+#include "ShapeGrid.h"
+
+// What a mask clip's element words make of its rectangle.
+enum class MaskForm
+{
+    Text,        // the glyphs of sample words
+    Outline,     // a one-pixel ring around its partner's shape
+    Shadow,      // its partner's shape moved down and to the right
+    Frame,       // a one-pixel border of the rectangle
+    Area,        // the whole rectangle
+    RoundedArea, // the rectangle with rounded corners: highlights, keys, sliders, marks
+    Tab,         // the rectangle with its top corners rounded
+    Bubbles,     // filled and hollow circles
+};
+
+// `titleHasText`: the element "..._title" has a sibling "..._title_text" (then it is the title band, else
+// the title's own glyphs).
+MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText);
+
+// Draws the shapes of a mask sheet's clips. Outlines and shadows are made from the shape of their partner,
+// the clip of the same prefix that they surround or follow ("popup_title_text_shadow" follows
+// "popup_title_text", "standby_time_outline" surrounds "standby_time" or "standby_time_text",
+// "popup_popup_shadow" follows the window "popup_popup_frame").
+class MaskSheetArt
+{
+public:
+    explicit MaskSheetArt(const ClipSheet& sheet);
+
+    // The shape of one of the sheet's rows, in screen coordinates. Throws std::runtime_error naming the
+    // row when an outline or shadow has no partner.
+    const ShapeGrid& Shape(const ClipRow& row);
+    MaskForm Form(const ClipRow& row) const;
+
+private:
+    ShapeGrid Draw(const ClipRow& row);
+    const ClipRow* Find(const std::string& prefix, const std::string& element) const;
+    const ClipRow& Partner(const ClipRow& row) const;
+
+    const ClipSheet& m_sheet;
+    std::map<const ClipRow*, ShapeGrid> m_shapes;
+    std::set<const ClipRow*> m_drawing; // rows whose partners are being drawn
+};

@@ -1,0 +1,142 @@
+#include "TextRaster.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include <wx/font.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+namespace
+{
+// Debian's fonts-dejavu; any sans-serif face stands in when it is missing.
+const char FACE[] = "DejaVu Sans";
+// The coverage from which an anti-aliased glyph pixel counts as set.
+const unsigned char INK_THRESHOLD = 100;
+// Capitals, an ascender and descenders: the rows a line of any text needs.
+const char REFERENCE[] = "Mdgjy";
+const double SMALLEST_POINT_SIZE = 3.0;
+const double LARGEST_POINT_SIZE = 72.0;
+
+// The face drawn at a point size, with its ink threshold applied: which pixels are set, relative to the
+// point where the text was drawn.
+struct Raster
+{
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;
+    std::vector<unsigned char> on;
+
+    bool At(int x, int y) const { return on[static_cast<size_t>(y) * width + x] != 0; }
+};
+
+Raster Draw(const std::string& text, double pointSize, bool bold)
+{
+    Raster raster;
+    const int scale = static_cast<int>(pointSize * 2) + 4;
+    raster.originX = scale;
+    raster.originY = scale;
+    raster.width = static_cast<int>(text.size() + 2) * scale * 2;
+    raster.height = scale * 5;
+    wxImage image(raster.width, raster.height);
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), static_cast<size_t>(raster.width) * raster.height, 0);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        if (!gc)
+            throw std::runtime_error("no graphics context for text");
+        wxFontInfo info(pointSize);
+        info.FaceName(FACE).Family(wxFONTFAMILY_SWISS);
+        if (bold)
+            info.Bold();
+        gc->SetFont(gc->CreateFont(wxFont(info), *wxWHITE));
+        gc->DrawText(wxString::FromUTF8(text), raster.originX, raster.originY);
+    }
+    raster.on.resize(static_cast<size_t>(raster.width) * raster.height);
+    const unsigned char* alpha = image.GetAlpha();
+    for (size_t i = 0; i < raster.on.size(); ++i)
+        raster.on[i] = alpha[i] >= INK_THRESHOLD ? 1 : 0;
+    return raster;
+}
+
+// The first and one-past-last rows with ink, relative to the drawing origin; {0, 0} for none.
+std::pair<int, int> InkRows(const Raster& raster)
+{
+    int first = raster.height, last = -1;
+    for (int y = 0; y < raster.height; ++y)
+        for (int x = 0; x < raster.width; ++x)
+            if (raster.At(x, y))
+            {
+                first = std::min(first, y);
+                last = std::max(last, y);
+                break;
+            }
+    if (last < 0)
+        return {0, 0};
+    return {first - raster.originY, last + 1 - raster.originY};
+}
+
+// The largest point size whose reference ink fits the rows, with the row offset of that ink.
+struct Fit
+{
+    double pointSize = 0;
+    int inkTop = 0;
+};
+
+Fit FitRows(int height, bool bold)
+{
+    static std::map<std::pair<int, bool>, Fit> fits;
+    const auto known = fits.find({height, bold});
+    if (known != fits.end())
+        return known->second;
+    Fit best;
+    // Half-point steps; the ink height grows with the size, so the search halves the range each time.
+    int low = static_cast<int>(SMALLEST_POINT_SIZE * 2), high = static_cast<int>(LARGEST_POINT_SIZE * 2);
+    while (low <= high)
+    {
+        const int middle = (low + high) / 2;
+        const auto [top, bottom] = InkRows(Draw(REFERENCE, middle / 2.0, bold));
+        if (bottom - top <= height)
+        {
+            best = {middle / 2.0, top};
+            low = middle + 1;
+        }
+        else
+            high = middle - 1;
+    }
+    fits[{height, bold}] = best;
+    return best;
+}
+} // namespace
+
+ShapeGrid RasterLine(const std::string& text, int height, bool bold)
+{
+    const Fit fit = FitRows(height, bold);
+    if (fit.pointSize <= 0)
+        return {};
+    const Raster raster = Draw(text, fit.pointSize, bold);
+    int first = raster.width, last = -1;
+    for (int x = 0; x < raster.width; ++x)
+        for (int y = 0; y < raster.height; ++y)
+            if (raster.At(x, y))
+            {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                break;
+            }
+    if (last < 0)
+        return {};
+    ShapeGrid line(0, 0, last + 1 - first, height);
+    for (int y = 0; y < height; ++y)
+    {
+        const int row = raster.originY + fit.inkTop + y;
+        if (row < 0 || row >= raster.height)
+            continue;
+        for (int x = first; x <= last; ++x)
+            if (raster.At(x, row))
+                line.Set(x - first, y);
+    }
+    return line;
+}

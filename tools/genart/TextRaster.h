@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "ShapeGrid.h"
+
+// Sample texts for the mask sheets: real glyphs of the program's sans-serif face, drawn without
+// anti-aliasing (a pixel is set or not), as a phone's own font would show them.
+
+// The glyphs of one line, `height` rows high: the face's capitals and descenders fill the rows (the
+// largest size that fits), and the grid is as wide as the ink. Null (0 x 0) when no size of the face
+// fits `height` rows.
+ShapeGrid RasterLine(const std::string& text, int height, bool bold);

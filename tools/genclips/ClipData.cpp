@@ -1,0 +1,198 @@
+#include "ClipData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const char SHEET_LIST[] = "sheets.tsv";
+// Far beyond any sheet or screen, small enough that nothing downstream overflows or allocates wildly.
+const int MAX_NUMBER = 99999;
+
+std::vector<std::string> SplitOn(const std::string& text, char separator)
+{
+    std::vector<std::string> fields;
+    std::string::size_type start = 0;
+    for (;;)
+    {
+        const auto at = text.find(separator, start);
+        fields.push_back(text.substr(start, at - start));
+        if (at == std::string::npos)
+            return fields;
+        start = at + 1;
+    }
+}
+
+// Calls row(fields, where) for every line that is neither blank nor a comment.
+template <typename Row> void ForEachRow(const std::string& text, const std::string& origin, Row row)
+{
+    std::istringstream in(text);
+    std::string line;
+    DataLocation where{origin, 0};
+    while (std::getline(in, line))
+    {
+        ++where.line;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        row(SplitOn(line, '\t'), where);
+    }
+}
+
+void NeedFields(const std::vector<std::string>& fields, size_t count, const DataLocation& where)
+{
+    if (fields.size() != count)
+        throw ClipDataError(where, "expected " + std::to_string(count) + " tab-separated columns, found " +
+                                       std::to_string(fields.size()));
+}
+
+int Number(const std::string& text, const char* what, const DataLocation& where)
+{
+    const bool digits =
+        !text.empty() && text.size() <= 5 &&
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(text) > MAX_NUMBER)
+        throw ClipDataError(where, std::string(what) + " '" + text + "' is not a number from 0 to " +
+                                       std::to_string(MAX_NUMBER));
+    return std::stoi(text);
+}
+
+std::string ReadText(const std::string& path, const DataLocation& where)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ClipDataError(where, "cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ClipKind KindOf(const std::string& sheet, const DataLocation& where)
+{
+    // Sheet names become file names, resource names and parts of C++ identifiers.
+    const bool word =
+        !sheet.empty() &&
+        std::all_of(sheet.begin(), sheet.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (!word)
+        throw ClipDataError(where, "sheet name '" + sheet + "' is not letters, digits and underscores");
+    const auto words = SplitOn(sheet, '_');
+    const bool images = std::count(words.begin(), words.end(), "images") > 0;
+    const bool masks = std::count(words.begin(), words.end(), "masks") > 0;
+    if (images == masks)
+        throw ClipDataError(where,
+                            "sheet '" + sheet + "' must carry exactly one of the words images and masks");
+    return images ? ClipKind::Image : ClipKind::Mask;
+}
+
+ClipSheet ParseSheetLine(const std::vector<std::string>& fields, const DataLocation& where)
+{
+    NeedFields(fields, 6, where);
+    ClipSheet sheet;
+    sheet.name = fields[0];
+    sheet.where = where;
+    sheet.kind = KindOf(sheet.name, where);
+    sheet.expectedRows = Number(fields[1], "row count", where);
+    const auto size = SplitOn(fields[2], 'x');
+    if (size.size() != 2)
+        throw ClipDataError(where, "sheet size '" + fields[2] + "' is not WIDTHxHEIGHT");
+    sheet.width = Number(size[0], "sheet width", where);
+    sheet.height = Number(size[1], "sheet height", where);
+    sheet.columnHeight = Number(fields[3], "column height", where);
+    sheet.prefixes = SplitOn(fields[4], ',');
+    sheet.provenance = fields[5];
+    return sheet;
+}
+} // namespace
+
+std::string DataLocation::Text() const
+{
+    return line > 0 ? file + ":" + std::to_string(line) : file;
+}
+
+ClipDataError::ClipDataError(const DataLocation& where, const std::string& what)
+    : std::runtime_error(where.Text() + ": " + what)
+{
+}
+
+std::string ClipSheet::Family() const
+{
+    const std::string word = kind == ClipKind::Image ? "_images" : "_masks";
+    return name.substr(0, name.find(word));
+}
+
+std::string ClipSheet::PrefixOf(const ClipRow& row) const
+{
+    for (const std::string& prefix : prefixes)
+        if (row.name.size() > prefix.size() + 1 && row.name.compare(0, prefix.size(), prefix) == 0 &&
+            row.name[prefix.size()] == '_')
+            return prefix;
+    return {};
+}
+
+std::vector<ClipRow> ParseClipRows(const std::string& text, const std::string& origin)
+{
+    std::vector<ClipRow> rows;
+    ForEachRow(text, origin,
+               [&](const std::vector<std::string>& fields, const DataLocation& where)
+               {
+                   NeedFields(fields, 10, where);
+                   ClipRow row;
+                   row.name = fields[0];
+                   row.sheetX = Number(fields[1], "sheetX", where);
+                   row.sheetY = Number(fields[2], "sheetY", where);
+                   row.screenWidth = Number(fields[3], "screenW", where);
+                   row.screenHeight = Number(fields[4], "screenH", where);
+                   row.x = Number(fields[5], "x", where);
+                   row.y = Number(fields[6], "y", where);
+                   row.width = Number(fields[7], "w", where);
+                   row.height = Number(fields[8], "h", where);
+                   row.provenance = fields[9];
+                   row.where = where;
+                   rows.push_back(row);
+               });
+    return rows;
+}
+
+std::vector<ClipSheet> ReadClipSheets(const std::string& folder)
+{
+    const std::string listPath = (fs::path(folder) / SHEET_LIST).string();
+    std::vector<ClipSheet> sheets;
+    std::set<std::string> listed;
+    ForEachRow(ReadText(listPath, {listPath, 0}), listPath,
+               [&](const std::vector<std::string>& fields, const DataLocation& where)
+               {
+                   ClipSheet sheet = ParseSheetLine(fields, where);
+                   if (!listed.insert(sheet.name).second)
+                       throw ClipDataError(where, "sheet '" + sheet.name + "' is listed twice");
+                   sheets.push_back(std::move(sheet));
+               });
+    for (ClipSheet& sheet : sheets)
+    {
+        const std::string path = (fs::path(folder) / (sheet.name + ".tsv")).string();
+        if (!fs::is_regular_file(path))
+            throw ClipDataError(sheet.where, "the sheet's file " + path + " is missing");
+        sheet.rows = ParseClipRows(ReadText(path, sheet.where), path);
+    }
+    for (const auto& file : fs::directory_iterator(folder))
+    {
+        const fs::path path = file.path();
+        if (path.extension() == ".tsv" && path.filename() != SHEET_LIST &&
+            !listed.count(path.stem().string()))
+            throw ClipDataError({path.string(), 0}, "this sheet is not listed in " + listPath);
+    }
+    return sheets;
+}
+
+const ClipSheet* FindSheet(const std::vector<ClipSheet>& sheets, const std::string& name)
+{
+    const auto it =
+        std::find_if(sheets.begin(), sheets.end(), [&](const ClipSheet& s) { return s.name == name; });
+    return it == sheets.end() ? nullptr : &*it;
+}
