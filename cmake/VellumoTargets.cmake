@@ -2,6 +2,10 @@
 
 set(VELLUMO_WARNINGS -Wall -Wextra)
 
+# Headers almost every unit includes, precompiled once per target: the toolkit's headers dominate the
+# compile time of a unit.
+set(VELLUMO_PCH_HEADERS <wx/wx.h> <memory> <string> <vector> <map> <list>)
+
 # vellumo_sources(<out> <patterns...>)
 # The files of the current folder and its sub-folders that match, leaving out every sub-folder that has a
 # CMakeLists.txt of its own (a library or suite of its own, such as src/preview/clips or tests/widgets/gui).
@@ -24,6 +28,7 @@ function(vellumo_library name)
     target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
     target_link_libraries(vellumo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_precompile_headers(vellumo_${name} PRIVATE ${VELLUMO_PCH_HEADERS})
 endfunction()
 
 # vellumo_test(<suite> LABELS <labels> DEPS <libs>)
@@ -37,6 +42,7 @@ function(vellumo_test suite)
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})
     target_link_libraries(${suite}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+    target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
     gtest_discover_tests(${suite}_tests
