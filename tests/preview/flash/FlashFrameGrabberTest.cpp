@@ -6,7 +6,7 @@
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/FrameSourceTheme.h"
+#include "theme/FrameSourceTheme.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/flash/FlashTestSupport.h"
 #include "support/TempDir.h"
@@ -53,7 +53,7 @@ public:
     {
         m_manager.SetData(this);
     }
-    FrameGrabberManager& GetFrameGrabberManager() override { return m_manager; }
+    FrameGrabberManager* GetFrameGrabberManager() override { return &m_manager; }
     std::vector<const CImageFile*> GetAnimatedImageFiles() const override { return m_animated; }
     int GetFlashPlayerVersion() const override { return 0x40; }
 
@@ -174,7 +174,7 @@ TEST_F(FlashSourceTest, OneStepPerClockTickWhileSomeoneAsksForFrames)
     auto frame = [&]
     {
         return theme.GetFrameGrabberManager()
-            .GetFrameGrabberAndForceFrameSize(m_file.get(), SIZE, true)
+            ->GetFrameGrabberAndForceFrameSize(m_file.get(), SIZE, true)
             ->GetImage();
     };
 
@@ -332,7 +332,7 @@ protected:
     {
         for (int i = 0; i < 3; ++i)
         {
-            auto source = m_theme.GetFrameGrabberManager().GetFrameGrabberAndForceFrameSize(file, SIZE, true);
+            auto source = m_theme.GetFrameGrabberManager()->GetFrameGrabberAndForceFrameSize(file, SIZE, true);
             EXPECT_FALSE(source->GetImage().IsOk());
             EXPECT_FALSE(source->GetBitmap().IsOk());
             source->UpdateTime(50);

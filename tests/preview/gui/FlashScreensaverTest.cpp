@@ -6,7 +6,7 @@
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/FrameSourceTheme.h"
+#include "theme/FrameSourceTheme.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/flash/FlashLiteErrors.h"
@@ -44,7 +44,7 @@ class FlashTheme : public CFrameSourceTheme
 {
 public:
     explicit FlashTheme(const CImageFile* file) : m_file(file) { m_manager.SetData(this); }
-    FrameGrabberManager& GetFrameGrabberManager() override { return m_manager; }
+    FrameGrabberManager* GetFrameGrabberManager() override { return &m_manager; }
     std::vector<const CImageFile*> GetAnimatedImageFiles() const override { return {m_file}; }
     int GetFlashPlayerVersion() const override { return 0x40; }
 
@@ -114,7 +114,7 @@ TEST_F(FlashInProgramTest, HeapEventsOfAPlayerOnAPreviewThreadReachTheMainFrameO
     library.SetDrawsText(false);
     const auto file = FlashFile("screensaver.swf", MakeSwf(BACKGROUND, 4));
     FlashTheme theme(file.get());
-    FrameGrabberManager& manager = theme.GetFrameGrabberManager();
+    FrameGrabberManager& manager = *theme.GetFrameGrabberManager();
 
     // A preview thread draws with the file's source; meanwhile the file leaves the theme.
     std::shared_ptr<FrameGrabber> held;
@@ -151,7 +151,7 @@ TEST_F(FlashInProgramTest, AnErrorOfAPlayerOnAPreviewThreadIsShownOnTheMainThrea
     const auto file = FlashFile("broken.swf", "FWS\x06garbage");
     FlashTheme theme(file.get());
 
-    std::thread([&] { theme.GetFrameGrabberManager().GetFrameGrabber(file.get(), true)->GetImage(); }).join();
+    std::thread([&] { theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), true)->GetImage(); }).join();
     EXPECT_TRUE(m_errors.empty());
     DeliverQueued();
     ASSERT_EQ(m_errors.size(), 1u);
@@ -181,7 +181,7 @@ private:
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
         const wxBitmap frame = m_theme.GetFrameGrabberManager()
-                                   .GetFrameGrabberAndForceFrameSize(m_pPicture, SCREEN, false)
+                                   ->GetFrameGrabberAndForceFrameSize(m_pPicture, SCREEN, false)
                                    ->GetBitmap();
         if (frame.IsOk())
             dc.DrawBitmap(frame, 0, 0);
@@ -238,7 +238,7 @@ TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
     info->SetFileInfo(file.get());
     // As the main frame does: the heap line follows the player.
     auto heapUsage = [&]
-    { return theme.GetFrameGrabberManager().GetFrameGrabber(file.get(), false)->GetHeapUsage(); };
+    { return theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), false)->GetHeapUsage(); };
     info->SetHeapUsage(heapUsage());
     m_pMain->onHeapUsage = [&] { info->SetHeapUsage(heapUsage()); };
     // Unhooked before the theme goes: its sources report their last heap usage as they shut down.
@@ -268,7 +268,7 @@ TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
 
     // The phone screen shows the source's current frame: the movie's background, and the marker that
     // started in the top left corner has moved on.
-    const wxImage frame = theme.GetFrameGrabberManager().GetFrameGrabber(file.get(), false)->GetImage();
+    const wxImage frame = theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), false)->GetImage();
     ASSERT_TRUE(frame.IsOk());
     const wxRect onShot(screenRect.GetPosition() - all.GetPosition(), screenRect.GetSize());
     EXPECT_GT(CountColour(shot, onShot, BACKGROUND), SCREEN.width * SCREEN.height / 2);
