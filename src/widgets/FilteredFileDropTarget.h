@@ -2,6 +2,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/dnd.h>
+#include <wx/event.h>
 
 class CCompositeDataObject;
 
