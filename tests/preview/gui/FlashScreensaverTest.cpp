@@ -105,6 +105,17 @@ protected:
     // The messages shown, with the thread that showed each.
     std::vector<std::pair<wxString, std::thread::id>> m_errors;
 };
+// How many pixels of the frame the shot shows unchanged at the given place.
+int CountMatching(const wxImage& shot, const wxPoint& at, const wxImage& frame)
+{
+    int matching = 0;
+    for (int y = 0; y < frame.GetHeight(); ++y)
+        for (int x = 0; x < frame.GetWidth(); ++x)
+            matching += shot.GetRed(at.x + x, at.y + y) == frame.GetRed(x, y) &&
+                        shot.GetGreen(at.x + x, at.y + y) == frame.GetGreen(x, y) &&
+                        shot.GetBlue(at.x + x, at.y + y) == frame.GetBlue(x, y);
+    return matching;
+}
 } // namespace
 
 TEST_F(FlashInProgramTest, HeapEventsOfAPlayerOnAPreviewThreadReachTheMainFrameOnTheMainThread)
@@ -257,28 +268,28 @@ TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
     LetTheToolkitRun(1500);
     clock.Unsubscribe(screen);
     clock.m_pTheme = nullptr;
-    screen->Refresh();
-    screen->Update();
-    LetTheToolkitRun(200);
-
-    const wxRect screenRect = screen->GetScreenRect();
-    const wxRect all = screenRect.Union(info->GetScreenRect()).Inflate(10);
-    const wxImage shot = Screenshot(all);
-    ASSERT_TRUE(shot.SaveFile("flash-screensaver.png", wxBITMAP_TYPE_PNG));
 
     // The phone screen shows the source's current frame: the movie's background, and the marker that
-    // started in the top left corner has moved on.
+    // started in the top left corner has moved on. A loaded display server may show the last paint late,
+    // so the screen is read until it shows the frame or a second has passed.
     const wxImage frame = theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), false)->GetImage();
     ASSERT_TRUE(frame.IsOk());
+    const wxRect screenRect = screen->GetScreenRect();
+    const wxRect all = screenRect.Union(info->GetScreenRect()).Inflate(10);
     const wxRect onShot(screenRect.GetPosition() - all.GetPosition(), screenRect.GetSize());
+    wxImage shot;
+    int matching = 0;
+    for (int attempt = 0; attempt < 10 && matching != SCREEN.width * SCREEN.height; ++attempt)
+    {
+        screen->Refresh();
+        screen->Update();
+        LetTheToolkitRun(100);
+        shot = Screenshot(all);
+        matching = CountMatching(shot, onShot.GetPosition(), frame);
+    }
+    ASSERT_TRUE(shot.SaveFile("flash-screensaver.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(CountColour(shot, onShot, BACKGROUND), SCREEN.width * SCREEN.height / 2);
     EXPECT_NE(frame.GetRed(1, 1), 255) << "the marker moved over the ticks";
-    int matching = 0;
-    for (int y = 0; y < SCREEN.height; ++y)
-        for (int x = 0; x < SCREEN.width; ++x)
-            matching += shot.GetRed(onShot.x + x, onShot.y + y) == frame.GetRed(x, y) &&
-                        shot.GetGreen(onShot.x + x, onShot.y + y) == frame.GetGreen(x, y) &&
-                        shot.GetBlue(onShot.x + x, onShot.y + y) == frame.GetBlue(x, y);
     EXPECT_EQ(matching, SCREEN.width * SCREEN.height);
     EXPECT_TRUE(m_errors.empty());
 }
