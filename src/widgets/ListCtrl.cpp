@@ -193,6 +193,20 @@ void CListCtrl::OnKillFocus(wxFocusEvent&)
     m_bFocusLost = true;
 }
 
+bool CListCtrl::TogglePopup(const wxPoint& position)
+{
+    if (IsShown())
+    {
+        Hide();
+        return false;
+    }
+    Move(position);
+    Show();
+    Raise();
+    SetFocusIgnoringChildren();
+    return true;
+}
+
 // Acts on a lost focus once the focus has settled: back to the list when a row took it, else the
 // pop-up closes.
 void CListCtrl::OnIdle(wxIdleEvent& event)

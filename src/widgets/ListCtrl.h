@@ -60,6 +60,9 @@ public:
     bool SetStartingIndex(int index);
     // Showing sets the application's pop-up flag first; hiding clears it afterwards.
     bool Show(bool show = true) override;
+    // For a drop-down list: hides it when it shows, else shows it at position, on top, with the focus.
+    // True when it opened.
+    bool TogglePopup(const wxPoint& position);
 
     // Operations on items, by item id; every item with the id is changed, the first one is read.
     void SetChecked(int id, bool checked);

@@ -122,16 +122,8 @@ void CSelectButton::InitButton(const wxArrayString& choices)
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CSelectButton::OnClick(wxCommandEvent& event)
 {
-    if (m_pList->IsShown())
-    {
-        m_pList->Hide();
-        return;
-    }
-    m_pList->Move(GetPopupPosition());
-    m_pList->Show();
-    m_pList->Raise();
-    m_pList->SetFocusIgnoringChildren();
-    event.Skip();
+    if (m_pList->TogglePopup(GetPopupPosition()))
+        event.Skip();
 }
 
 void CSelectButton::OnSelectionChanged(CSelectionChangedEvent& event)

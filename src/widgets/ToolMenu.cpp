@@ -85,16 +85,8 @@ wxPoint CToolMenu::GetPopupPosition() const
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CToolMenu::OnClick(wxCommandEvent& event)
 {
-    if (m_pList->IsShown())
-    {
-        m_pList->Hide();
-        return;
-    }
-    m_pList->Move(GetPopupPosition());
-    m_pList->Show();
-    m_pList->Raise();
-    m_pList->SetFocusIgnoringChildren();
-    event.Skip();
+    if (m_pList->TogglePopup(GetPopupPosition()))
+        event.Skip();
 }
 
 void CToolMenu::OnSelectionChanged(CSelectionChangedEvent& event)
