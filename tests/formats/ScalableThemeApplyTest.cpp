@@ -25,6 +25,23 @@ std::unique_ptr<CScalableTheme> MemoryStyle(const std::vector<wxString>& tags)
 const std::vector<wxString> kAllTags = {"Title_image", "Background_image", "Standby_image",
                                         "active_wallpaper"};
 
+// The same style as a ".sets" file of that name in the folder, read back.
+std::unique_ptr<CScalableTheme> FileStyle(const TempDir& dir, const std::string& fileName,
+                                          const std::vector<wxString>& tags)
+{
+    std::string elements;
+    for (const wxString& tag : tags)
+        elements += "<element tag=\"" + tag.ToStdString() + "\"/>";
+    const std::string xml = Description("<image src=\"skin.png\" left=\"4\" top=\"4\" right=\"4\" "
+                                        "bottom=\"4\">" +
+                                        elements + "</image>");
+    WriteFileBytes(dir / fileName,
+                   SetsBytes({{"style.xml", xml}, {"skin.png", EncodePicture(SlicedPicture(20, 4))}}));
+    auto style = std::make_unique<CScalableTheme>(wxString::FromUTF8(dir / fileName));
+    EXPECT_TRUE(style->IsLoaded());
+    return style;
+}
+
 wxImage PictureOf(const CTheme& theme, int index)
 {
     return DecodePicture(theme.GetImageFile(index));
@@ -75,7 +92,8 @@ TEST_F(StyleSetTest, OnS60ThePictureKeepsItsOwnSizeAndTheUsersBackgroundsStay)
     GiveUserImage(*theme, 0, "own_title.png");
     const CImageFile* ownBackground = GiveUserImage(*theme, 1, "own_background.png");
     const_cast<CImageFile*>(GiveUserImage(*theme, 3, "earlier_style.png"))->m_bFromStyle = true;
-    const auto style = MemoryStyle(kAllTags);
+    TempDir dir;
+    const auto style = FileStyle(dir, "S60_multi.sets", kAllTags);
 
     style->Apply(theme.get());
 
@@ -104,7 +122,8 @@ TEST_F(StyleSetTest, OnWindowsMobileThePictureIsNineSlicedAtTwiceTheSizeAndHalve
     auto theme = MakeStyleTheme(WINDOWS_MOBILE, {{CTheme::TYPE_IMAGE, "Title_image", {30, 10}},
                                                  {CTheme::TYPE_IMAGE, "Standby_image", {30, 10}}});
 
-    MemoryStyle(kAllTags)->Apply(theme.get());
+    TempDir dir;
+    FileStyle(dir, "pallin_rounded.sets", kAllTags)->Apply(theme.get());
 
     // 60 x 20 with corners of 4, halved: corners of 2.
     const wxImage ordinary = PictureOf(*theme, 0);
@@ -129,15 +148,6 @@ TEST_F(StyleSetTest, OnWindowsMobileThePictureIsNineSlicedAtTwiceTheSizeAndHalve
 TEST_F(StyleSetTest, TheBrennZorvStyleLeavesFullScreenPicturesUncolouredOnWindowsMobileOnly)
 {
     TempDir dir;
-    const std::string xml =
-        Description("<image src=\"skin.png\" left=\"4\" top=\"4\" right=\"4\" bottom=\"4\">"
-                    "<element tag=\"Title_image\"/><element tag=\"Standby_image\"/>"
-                    "<element tag=\"Background_image\"/></image>");
-    const std::string sets =
-        SetsBytes({{"style.xml", xml}, {"skin.png", EncodePicture(SlicedPicture(20, 4))}});
-    WriteFileBytes(dir / "brenn_zorv.sets", sets);
-    WriteFileBytes(dir / "brenn_simple.sets", sets);
-
     const struct
     {
         const char* file; // null: built in memory
@@ -152,9 +162,7 @@ TEST_F(StyleSetTest, TheBrennZorvStyleLeavesFullScreenPicturesUncolouredOnWindow
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.file ? test.file : "in memory");
-        const auto style = test.file ? std::make_unique<CScalableTheme>(wxString::FromUTF8(dir / test.file))
-                                     : MemoryStyle(kAllTags);
-        ASSERT_TRUE(style->IsLoaded());
+        const auto style = test.file ? FileStyle(dir, test.file, kAllTags) : MemoryStyle(kAllTags);
         auto theme = MakeStyleTheme(test.flags, {{CTheme::TYPE_IMAGE, "Title_image", {10, 10}},
                                                  {CTheme::TYPE_IMAGE, "Standby_image", {10, 10}},
                                                  {CTheme::TYPE_IMAGE, "Background_image", {10, 10}}});
