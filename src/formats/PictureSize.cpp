@@ -1,0 +1,135 @@
+#include "formats/PictureSize.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+uint32_t Be16(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 8 | p[1];
+}
+
+uint32_t Be32(const unsigned char* p)
+{
+    return Be16(p) << 16 | Be16(p + 2);
+}
+
+uint32_t Le16(const unsigned char* p)
+{
+    return uint32_t(p[1]) << 8 | p[0];
+}
+
+uint32_t Le32(const unsigned char* p)
+{
+    return Le16(p + 2) << 16 | Le16(p);
+}
+
+int Side(int64_t value)
+{
+    return static_cast<int>(std::min<int64_t>(std::llabs(value), INT_MAX));
+}
+
+bool StartsWith(const unsigned char* data, unsigned long size, const char* magic)
+{
+    const size_t length = std::strlen(magic);
+    return size >= length && std::memcmp(data, magic, length) == 0;
+}
+
+bool PngSize(const unsigned char* data, unsigned long size, wxSize& picture)
+{
+    // Signature, then the IHDR chunk's length and type, width and height.
+    if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    picture = wxSize(Side(Be32(data + 16)), Side(Be32(data + 20)));
+    return true;
+}
+
+bool GifSize(const unsigned char* data, unsigned long size, wxSize& picture)
+{
+    if (size < 10)
+        return false;
+    picture = wxSize(Side(Le16(data + 6)), Side(Le16(data + 8)));
+    return true;
+}
+
+bool BmpSize(const unsigned char* data, unsigned long size, wxSize& picture)
+{
+    if (size < 26)
+        return false;
+    // The old core header holds 16-bit sides; every later information header 32-bit signed ones.
+    if (Le32(data + 14) == 12)
+        picture = wxSize(Side(Le16(data + 18)), Side(Le16(data + 20)));
+    else
+        picture = wxSize(Side(int32_t(Le32(data + 18))), Side(int32_t(Le32(data + 22))));
+    return true;
+}
+
+bool IsStartOfFrame(unsigned char marker)
+{
+    // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+bool IsStandalone(unsigned char marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+}
+
+bool JpegSize(const unsigned char* data, unsigned long size, wxSize& picture)
+{
+    unsigned long at = 2;
+    while (at + 1 < size)
+    {
+        if (data[at] != 0xFF)
+            return false;
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF)
+        {
+            ++at; // fill byte
+            continue;
+        }
+        at += 2;
+        if (IsStandalone(marker))
+            continue;
+        if (at + 2 > size)
+            return false;
+        const uint32_t length = Be16(data + at);
+        if (IsStartOfFrame(marker))
+        {
+            // Length, precision, height, width.
+            if (at + 7 > size)
+                return false;
+            picture = wxSize(Side(Be16(data + at + 5)), Side(Be16(data + at + 3)));
+            return true;
+        }
+        if (length < 2)
+            return false;
+        at += length;
+    }
+    return false;
+}
+} // namespace
+
+bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& picture)
+{
+    if (!data)
+        return false;
+    if (StartsWith(data, size, "\x89PNG\r\n\x1A\n"))
+        return PngSize(data, size, picture);
+    if (StartsWith(data, size, "GIF87a") || StartsWith(data, size, "GIF89a"))
+        return GifSize(data, size, picture);
+    if (StartsWith(data, size, "BM"))
+        return BmpSize(data, size, picture);
+    if (StartsWith(data, size, "\xFF\xD8"))
+        return JpegSize(data, size, picture);
+    return false;
+}
+
+bool IsPictureSizeAcceptable(const wxSize& size)
+{
+    return size.x > 0 && size.y > 0 && static_cast<long long>(size.x) * size.y <= MAX_PICTURE_PIXELS;
+}

@@ -1,0 +1,176 @@
+// Applying a style set to a theme and removing it again.
+#include "formats/ScalableTheme.h"
+
+#include "formats/StyleImage.h"
+#include "foundation/ImageFile.h"
+#include "foundation/MemoryFile.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "widgets/ImageFactory.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <vector>
+
+namespace
+{
+// The Windows Mobile 6.5 model (".cab" themes).
+const unsigned int FLAG_WINDOWS_MOBILE = 0x8000;
+// The S60 models (".tdf" themes); one of them also carries FLAG_S60_SECOND.
+const unsigned int FLAG_S60 = 0x10000;
+const unsigned int FLAG_S60_SECOND = 0x20000;
+
+// On the Windows Mobile model this style's two full-size pictures are not recoloured.
+const wxString UNCOLOURED_STYLE = wxS("brenn_zorv");
+const wxString BACKGROUND_IMAGE = wxS("Background_image");
+const wxString STANDBY_IMAGE = wxS("Standby_image");
+
+// Tags of full-screen pictures, which the user's own pictures take precedence over.
+bool IsBackgroundTag(const wxString& tag)
+{
+    static const wxString tags[] = {BACKGROUND_IMAGE,          STANDBY_IMAGE,
+                                    wxS("Desktop_image"),      wxS("qsn_bg_screen"),
+                                    wxS("qsn_bg_screen_idle"), wxS("active_wallpaper")};
+    for (const wxString& background : tags)
+        if (tag == background)
+            return true;
+    return false;
+}
+
+// The two full-screen tags that the Windows Mobile model draws at their real size.
+bool IsFullSizeTag(const wxString& tag)
+{
+    return tag == BACKGROUND_IMAGE || tag == STANDBY_IMAGE;
+}
+
+bool IsStyledKind(CTheme::types kind)
+{
+    return kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ACTIVE_WALLPAPER;
+}
+
+// Whether a style writes properties of that tag on this model at all: backgrounds only on the
+// Windows Mobile and S60 models.
+bool StyleWritesTag(unsigned int flags, const wxString& tag)
+{
+    return !IsBackgroundTag(tag) || (flags & (FLAG_WINDOWS_MOBILE | FLAG_S60 | FLAG_S60_SECOND)) != 0;
+}
+
+// The style picture made for a property of the size: at its own size on S60, nine-sliced on Windows
+// Mobile (at twice the size for all but the two full-size tags, then halved), plainly scaled elsewhere.
+// Invalid when no picture can be made.
+wxImage MakePicture(unsigned int flags, const wxString& tag, const CScalableTheme::CStyleImage& style,
+                    const wxSize& size)
+{
+    const wxImage& source = style.GetImage();
+    if (!source.IsOk())
+        return wxImage();
+    if (flags & FLAG_S60)
+        return source;
+    if (size.x <= 0 || size.y <= 0)
+        return wxImage();
+    if (!(flags & FLAG_WINDOWS_MOBILE))
+        return source.Scale(size.x, size.y);
+    if (IsFullSizeTag(tag))
+        return ImageFactory::CreateNineSlice(source, size, style.GetMargins());
+    // Drawn at twice the size and halved, so the corners end at half their pixel size.
+    const wxImage doubled =
+        ImageFactory::CreateNineSlice(source, wxSize(size.x * 2, size.y * 2), style.GetMargins());
+    return doubled.IsOk() ? doubled.Scale(size.x, size.y) : wxImage();
+}
+
+std::vector<unsigned char> EncodePng(const wxImage& picture)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryOutputStream out;
+    if (!picture.SaveFile(out, wxBITMAP_TYPE_PNG))
+        return {};
+    std::vector<unsigned char> bytes(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Suspends preview updates for a bulk change and resumes them, which redraws the previews, however it ends.
+class CPreviewUpdatePause
+{
+public:
+    CPreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(true); }
+    ~CPreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(false); }
+    CPreviewUpdatePause(const CPreviewUpdatePause&) = delete;
+    CPreviewUpdatePause& operator=(const CPreviewUpdatePause&) = delete;
+};
+
+// Writes the style picture into property index of the theme; false leaves the property as it was.
+bool WritePicture(CTheme& theme, int index, const wxString& tag, const CScalableTheme::CStyleImage& style,
+                  bool colorize)
+{
+    const std::vector<unsigned char> png =
+        EncodePng(MakePicture(theme.GetFlags(), tag, style, theme.GetImageSize(index)));
+    if (png.empty())
+        return false;
+    CImageFile* made =
+        theme.ImportImageFile(CMemoryFile(tag + ".png", png.data(), png.size()), wxDefaultSize);
+    if (!made)
+        return false;
+    made->m_bFromStyle = true;
+    const CImageFile* previous = theme.GetImageFile(index);
+    theme.SetImageFile(index, made, colorize);
+    // The picture it replaces goes once nothing else holds it, so styles applied one after another
+    // leave no orphaned pictures behind in the theme file.
+    if (previous && previous != made)
+        theme.RemoveImageFileIfNotReferenced(previous);
+    return true;
+}
+} // namespace
+
+void CScalableTheme::Apply(CTheme* theme) const
+{
+    if (!theme)
+        return;
+    CPreviewUpdatePause pause;
+    const unsigned int flags = theme->GetFlags();
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+    {
+        if (!IsStyledKind(theme->GetPropertyType(i)))
+            continue;
+        const wxString& tag = theme->GetImageTag(i);
+        const CStyleImage* style = GetImage(tag);
+        if (!style || !StyleWritesTag(flags, tag))
+            continue;
+        const CImageFile* held = theme->GetImageFile(i);
+        // The user's own background stays; a background a style made may be replaced.
+        if (IsBackgroundTag(tag) && held && !held->m_bFromStyle)
+            continue;
+        const bool colorize =
+            !((flags & FLAG_WINDOWS_MOBILE) && m_strName == UNCOLOURED_STYLE && IsFullSizeTag(tag));
+        if (WritePicture(*theme, i, tag, *style, colorize))
+            CThemeEventHandler::NotifyPropertyChanged(i, nullptr);
+    }
+}
+
+void CScalableTheme::Remove(CTheme* theme) const
+{
+    if (!theme)
+        return;
+    CPreviewUpdatePause pause;
+    const unsigned int flags = theme->GetFlags();
+    // On these models only the pictures a style made are cleared; the user's own stay.
+    const bool protectsOwnPictures = (flags & (FLAG_WINDOWS_MOBILE | FLAG_S60)) != 0;
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+    {
+        if (!IsStyledKind(theme->GetPropertyType(i)))
+            continue;
+        const wxString& tag = theme->GetImageTag(i);
+        if (!GetImage(tag))
+            continue;
+        const CImageFile* held = theme->GetImageFile(i);
+        // A property the style never writes on this model keeps whatever it holds.
+        if (held && StyleWritesTag(flags, tag) && (!protectsOwnPictures || held->m_bFromStyle))
+        {
+            theme->SetImageFile(i, nullptr, false);
+            theme->RemoveImageFileIfNotReferenced(held);
+        }
+        CThemeEventHandler::NotifyPropertyChanged(i, nullptr);
+    }
+}

@@ -1,0 +1,88 @@
+#include "formats/PictureSize.h"
+#include "formats/StyleFixtures.h"
+
+namespace
+{
+wxSize SizeOf(const std::string& bytes, bool& known)
+{
+    wxSize size(-1, -1);
+    known = ReadPictureSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), size);
+    return size;
+}
+
+class PictureSizeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { EnsureImageHandlers(); }
+};
+} // namespace
+
+TEST_F(PictureSizeTest, ReadsTheSizeThatTheToolkitsOwnEncodersWrite)
+{
+    wxImage picture(37, 21);
+    picture.SetRGB(wxRect(0, 0, 37, 21), 10, 200, 30);
+    for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_JPEG})
+    {
+        SCOPED_TRACE(type);
+        bool known = false;
+        EXPECT_EQ(SizeOf(EncodePicture(picture, type), known), wxSize(37, 21));
+        EXPECT_TRUE(known);
+    }
+}
+
+TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
+{
+    const std::string coreBmp = std::string("BM") + std::string(12, '\0') +
+                                std::string("\x0C\0\0\0\x10\x01\x20\0", 8) + std::string(4, '\0');
+    const std::string topDownBmp = std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0", 4) +
+                                   std::string("\x05\0\0\0\xFD\xFF\xFF\xFF", 8);
+    // Fill bytes and a comment segment before the frame header.
+    const std::string jpeg = std::string("\xFF\xD8\xFF\xFF\xFE\x00\x04"
+                                         "ab\xFF\xC2\x00\x11\x08\x00\x30\x00\x40",
+                                         18);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool known;
+        wxSize size;
+    } cases[] = {
+        {"core BMP header", coreBmp, true, {272, 32}},
+        {"top-down BMP", topDownBmp, true, {5, 3}},
+        {"GIF logical screen", std::string("GIF87a\x2C\x01\x10\x00", 10), true, {300, 16}},
+        {"progressive JPEG", jpeg, true, {64, 48}},
+        {"JPEG without frame header",
+         std::string("\xFF\xD8\xFF\xFE\x00\x04"
+                     "ab",
+                     8),
+         false,
+         {-1, -1}},
+        {"JPEG with a segment too short", std::string("\xFF\xD8\xFF\xE0\x00\x01", 6), false, {-1, -1}},
+        {"PNG cut short", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0", 18), false, {-1, -1}},
+        {"GIF cut short", "GIF89a\x01", false, {-1, -1}},
+        {"unknown format", "II*\0 TIFF", false, {-1, -1}},
+        {"empty", "", false, {-1, -1}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        bool known = !test.known;
+        const wxSize size = SizeOf(test.bytes, known);
+        EXPECT_EQ(known, test.known);
+        if (test.known)
+        {
+            EXPECT_EQ(size, test.size);
+        }
+    }
+}
+
+TEST_F(PictureSizeTest, OnlyPicturesWithPositiveSidesAndBoundedAreaAreDecoded)
+{
+    EXPECT_TRUE(IsPictureSizeAcceptable(wxSize(1, 1)));
+    EXPECT_TRUE(IsPictureSizeAcceptable(wxSize(4096, 4096)));
+    EXPECT_TRUE(IsPictureSizeAcceptable(wxSize(1, 4096 * 4096)));
+    EXPECT_FALSE(IsPictureSizeAcceptable(wxSize(4097, 4096)));
+    EXPECT_FALSE(IsPictureSizeAcceptable(wxSize(0, 10)));
+    EXPECT_FALSE(IsPictureSizeAcceptable(wxSize(10, -1)));
+    EXPECT_FALSE(IsPictureSizeAcceptable(wxSize(INT_MAX, INT_MAX)));
+}
