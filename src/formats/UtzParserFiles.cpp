@@ -133,13 +133,15 @@ void CUtzParser::AddOtherElement(const char* name, const char** attributes)
         keep(F::m_paszText, true, group);
         break;
     case STATE_PATCH:
+        // The draw properties of a skipped patch go with it, silently.
+        if (!m_pCurrentKeptPatch)
+            return;
         keep(F::m_paszDrawMode, true, group);
         keep(F::m_paszLeftMargin, true, group);
         keep(F::m_paszRightMargin, true, group);
         keep(F::m_paszTopMargin, true, group);
         keep(F::m_paszBottomMargin, true, group);
-        if (m_pCurrentKeptPatch)
-            m_pCurrentKeptPatch->AddChild(std::move(element));
+        m_pCurrentKeptPatch->AddChild(std::move(element));
         return;
     case STATE_SKIN:
         group = F::m_paszSkins;
