@@ -148,7 +148,8 @@ void CUtzFile::ReadFixedMembers(CTheme& theme, const CZip& archive)
                 ReadMbmMember(theme, i, archive);
             if (member.empty())
                 continue;
-            if (CImageFile* image = ImportImageFile(member, archive, theme.GetImageFileLoadFlags(), wxString()))
+            if (CImageFile* image =
+                    ImportImageFile(member, archive, theme.GetImageFileLoadFlags(), wxString()))
                 theme.SetImageFile(i, image, false);
         }
         catch (CException* exception)

@@ -86,10 +86,18 @@ int CUtzParser::Parse(wxString text, wxArrayString* warnings)
 
 wxString CUtzParser::GetTagName(int state)
 {
-    static const char* const names[] = {"",          F::m_paszColorScheme, F::m_paszPatch,
-                                        F::m_paszPreview, F::m_paszScreenSaver, F::m_paszSkin,
-                                        F::m_paszSkins,   F::m_paszSound,       F::m_paszSounds,
-                                        F::m_paszSystemColor, F::m_paszMain,    F::m_paszWallpaper,
+    static const char* const names[] = {"",
+                                        F::m_paszColorScheme,
+                                        F::m_paszPatch,
+                                        F::m_paszPreview,
+                                        F::m_paszScreenSaver,
+                                        F::m_paszSkin,
+                                        F::m_paszSkins,
+                                        F::m_paszSound,
+                                        F::m_paszSounds,
+                                        F::m_paszSystemColor,
+                                        F::m_paszMain,
+                                        F::m_paszWallpaper,
                                         F::m_paszWallpapers};
     return state >= 0 && state <= STATE_WALLPAPERS ? wxString(names[state]) : wxString();
 }
@@ -195,8 +203,9 @@ void CUtzParser::VersionConflict(const char* version)
     }
     wxString message;
     if (!m_fileVersion.empty())
-        message = wxString::Format(Translated("You are trying to load a version %s theme.\n"), m_fileVersion) +
-                  wxString::Format(Translated("Version %s themes are not compatible with\n"), m_fileVersion);
+        message =
+            wxString::Format(Translated("You are trying to load a version %s theme.\n"), m_fileVersion) +
+            wxString::Format(Translated("Version %s themes are not compatible with\n"), m_fileVersion);
     else
         message = Translated("You are trying to load a Haldon/Brevik theme.\n") +
                   Translated("Haldon/Brevik themes are not compatible with\n");
@@ -273,7 +282,8 @@ void CUtzParser::StartSchemeColor(const char* name, const char** attributes)
     const wxString tag = wxString::FromUTF8(name);
     for (int i = 0; i < m_pTheme->GetMaxProperty(); ++i)
     {
-        if (m_pTheme->GetPropertyType(i) != CTheme::TYPE_COLOR_SCHEME || m_pTheme->GetColorSchemeTag(i) != tag)
+        if (m_pTheme->GetPropertyType(i) != CTheme::TYPE_COLOR_SCHEME ||
+            m_pTheme->GetColorSchemeTag(i) != tag)
             continue;
         const wxColour background = GetColor(attributes, F::m_paszBackground);
         const wxColour text = GetColor(attributes, F::m_paszText);
@@ -529,7 +539,8 @@ wxColour CUtzParser::GetColor(const char** attributes, const char* name)
 {
     // Exactly "#" and six hexadecimal digits: anything else is no colour.
     const char* value = FindAttribute(attributes, name);
-    if (!value || std::strlen(value) != 7 || value[0] != '#' || std::strspn(value + 1, "0123456789abcdefABCDEF") != 6)
+    if (!value || std::strlen(value) != 7 || value[0] != '#' ||
+        std::strspn(value + 1, "0123456789abcdefABCDEF") != 6)
         return wxColour();
     const unsigned long rgb = std::strtoul(value + 1, nullptr, 16);
     return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);

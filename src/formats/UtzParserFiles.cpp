@@ -60,7 +60,8 @@ void CUtzParser::ImportImage(const char* fileName, const char* element)
     }
     const wxString member = FileNameOf(fileName);
     const int flags = m_pTheme->GetImageFileLoadFlags();
-    if (CImageFile* image = Quietly([&] { return m_pFile->ImportImageFile(member, *m_pArchive, flags, wxString()); }))
+    if (CImageFile* image =
+            Quietly([&] { return m_pFile->ImportImageFile(member, *m_pArchive, flags, wxString()); }))
     {
         m_pTheme->SetImageFile(index, image, false);
         Announce(index);
@@ -172,7 +173,8 @@ void CUtzParser::AddOtherElement(const char* name, const char** attributes)
     default:
         return;
     }
-    const wxString id = m_nState == STATE_COLOR_SCHEME ? wxString::FromUTF8(name) : GetValue(attributes, F::m_paszID);
+    const wxString id =
+        m_nState == STATE_COLOR_SCHEME ? wxString::FromUTF8(name) : GetValue(attributes, F::m_paszID);
     Warn(wxString::Format(GetTextString(UNKNOWN_ID_WARNING), id, group));
 
     VL::XmlElement* parent = GetOtherElement(group.utf8_str());
@@ -220,8 +222,11 @@ void CUtzParser::ResolveKeptFile(const char* value, const VL::XmlElement& elemen
         if (group == F::m_paszSounds)
             file = Quietly([&] { return m_pFile->ImportSoundFile(fileName, *m_pArchive); });
         else if (!m_pTheme->GetFileManager()->GetFile(fileName))
-            file = Quietly([&] { return m_pFile->ImportImageFile(fileName, *m_pArchive,
-                                                                 m_pTheme->GetImageFileLoadFlags(), wxString()); });
+            file = Quietly(
+                [&] {
+                    return m_pFile->ImportImageFile(fileName, *m_pArchive, m_pTheme->GetImageFileLoadFlags(),
+                                                    wxString());
+                });
         if (file)
             m_keptFiles.push_back(file);
         return;

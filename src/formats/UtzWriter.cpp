@@ -198,7 +198,8 @@ void CUtzWriter::WriteSystemColors(const CTheme& theme)
             continue;
         openColors();
         AddTag(F::m_paszTextColor, F::m_paszID, Text(theme.GetColorID(i)).c_str(), F::m_paszText,
-               Color(theme.GetColorA(i)).c_str(), F::m_paszOutline, Color(theme.GetColorB(i)).c_str(), nullptr);
+               Color(theme.GetColorA(i)).c_str(), F::m_paszOutline, Color(theme.GetColorB(i)).c_str(),
+               nullptr);
         NewLine();
     }
     if (const VL::XmlElement* kept = KeptGroup(theme, F::m_paszSystemColor))
@@ -222,10 +223,12 @@ void CUtzWriter::WriteColorScheme(const CTheme& theme)
         const std::string background = Color(theme.GetColorA(i));
         const std::string text = Color(theme.GetColorB(i));
         if (m_bVersioned)
-            AddTag(tag.c_str(), F::m_paszBackground, background.c_str(), F::m_paszText, text.c_str(), nullptr);
+            AddTag(tag.c_str(), F::m_paszBackground, background.c_str(), F::m_paszText, text.c_str(),
+                   nullptr);
         else
         {
-            OpenTag(tag.c_str(), F::m_paszBackground, background.c_str(), F::m_paszText, text.c_str(), nullptr);
+            OpenTag(tag.c_str(), F::m_paszBackground, background.c_str(), F::m_paszText, text.c_str(),
+                    nullptr);
             CloseTag();
         }
         NewLine();
@@ -376,7 +379,8 @@ void CUtzWriter::WriteSkinText(const CTheme& theme, int index)
     if (style >= 0 && style <= 3)
     {
         StartOpenTag(F::m_paszSkinText, F::m_paszID, Text(theme.GetSkinTag(index)).c_str(), F::m_paszStyle,
-                     TEXT_STYLES[style], F::m_paszTextColor, Color(theme.GetTextColor(source)).c_str(), nullptr);
+                     TEXT_STYLES[style], F::m_paszTextColor, Color(theme.GetTextColor(source)).c_str(),
+                     nullptr);
         const std::string outline = Color(theme.GetOutlineColor(source));
         const std::string shadow = Color(theme.GetShadowColor(source));
         if (style == 1)
@@ -384,8 +388,8 @@ void CUtzWriter::WriteSkinText(const CTheme& theme, int index)
         else if (style == 2)
             AddTagContent(nullptr, F::m_paszOutlineColor, outline.c_str(), nullptr);
         else if (style == 3)
-            AddTagContent(nullptr, F::m_paszOutlineColor, outline.c_str(), F::m_paszShadowColor, shadow.c_str(),
-                          nullptr);
+            AddTagContent(nullptr, F::m_paszOutlineColor, outline.c_str(), F::m_paszShadowColor,
+                          shadow.c_str(), nullptr);
         AddData("/>");
     }
     NewLine();
@@ -393,8 +397,8 @@ void CUtzWriter::WriteSkinText(const CTheme& theme, int index)
 
 void CUtzWriter::WritePatch(const CTheme& theme, int index, const CMemoryFile* image)
 {
-    const int source = theme.GetPropertyType(index) == CTheme::TYPE_PATCH_COPY ? theme.GetOriginalProperty(index)
-                                                                                : index;
+    const int source =
+        theme.GetPropertyType(index) == CTheme::TYPE_PATCH_COPY ? theme.GetOriginalProperty(index) : index;
     OpenTag(F::m_paszPatch, F::m_paszID, Text(theme.GetSkinTag(index)).c_str(), F::m_paszFile,
             FileName(*image).c_str(), nullptr);
     NewLine();

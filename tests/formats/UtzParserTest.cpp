@@ -1,7 +1,7 @@
 #include "formats/UtzParser.h"
 #include "formats/UtzTestSupport.h"
-#include "foundation/Zip.h"
 #include "foundation/XmlElement.h"
+#include "foundation/Zip.h"
 #include "support/TempDir.h"
 
 #include <wx/colour.h>
@@ -27,13 +27,15 @@ protected:
     }
 
     // Parses the description in archive mode, with the members in the archive; answers the state it ends in.
-    int ParseArchive(const std::string& xml, const std::vector<std::pair<std::string, std::string>>& members = {})
+    int ParseArchive(const std::string& xml,
+                     const std::vector<std::pair<std::string, std::string>>& members = {})
     {
-        m_archive = ReadZip(MakeZip(members.empty() ? std::vector<std::pair<std::string, std::string>>{{"x", ""}}
-                                                    : members));
+        m_archive = ReadZip(
+            MakeZip(members.empty() ? std::vector<std::pair<std::string, std::string>>{{"x", ""}} : members));
         CUtzParser parser(*m_theme, Format(*m_theme), *m_archive, &m_kept);
         const std::string text = xml;
-        parser.Parse(CMemoryFile("Theme.xml", reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+        parser.Parse(
+            CMemoryFile("Theme.xml", reinterpret_cast<const unsigned char*>(text.data()), text.size()));
         return parser.GetState();
     }
     // Parses edited text; answers the warnings.
@@ -134,8 +136,9 @@ TEST_F(UtzParserTest, FilesComeFromTheArchiveByLayout)
 
     // Unversioned layout: the text names the member.
     m_theme = SmallTheme(false);
-    ParseArchive(U + "<wallpaper id=\"Menu\">w.png</wallpaper><systemSound id=\"Alarm\">r.mp3</systemSound></theme>",
-                 {{"w.png", png}, {"r.mp3", "ID3"}});
+    ParseArchive(
+        U + "<wallpaper id=\"Menu\">w.png</wallpaper><systemSound id=\"Alarm\">r.mp3</systemSound></theme>",
+        {{"w.png", png}, {"r.mp3", "ID3"}});
     ASSERT_NE(m_theme->GetImageFile(MENU_WALLPAPER), nullptr);
     EXPECT_EQ(m_theme->GetImageFile(MENU_WALLPAPER)->GetName(), "w.png");
     ASSERT_NE(m_theme->GetSoundFile(ALARM_SOUND), nullptr);
@@ -186,7 +189,7 @@ TEST_F(UtzParserTest, OnlyHashAndSixHexDigitsMakeAColour)
     {
         const char* text;
         bool sets;
-    } rows[] = {{"#a1B2c3", true},  {"#FFFFFF", true},  {"#12345", false},   {"#1234567", false},
+    } rows[] = {{"#a1B2c3", true},  {"#FFFFFF", true},  {"#12345", false},  {"#1234567", false},
                 {"a1b2c3d", false}, {"#12zz56", false}, {"#0x1234", false}, {"# 12345", false},
                 {"#-12345", false}, {"", false}};
     for (const auto& row : rows)
@@ -258,9 +261,11 @@ TEST_F(UtzParserTest, TextModeWarnsWithLineNumbers)
         "Warning (1): XML file version doesn't match the currnetly selected phone",
         "Warning (2): Tag 'patch' is not allowed inside tag 'skins'.",
         "Warning (3): Missing attribute 'file' for 'wallpaper'",
-        "Warning (3): Element with unknown id 'Odd' inside tag 'wallpapers'. It will be ignored by Vellumo but "
+        "Warning (3): Element with unknown id 'Odd' inside tag 'wallpapers'. It will be ignored by Vellumo "
+        "but "
         "saved to theme file.",
-        "Warning (4): Element with unknown id 'oddColor' inside tag 'condensedColorScheme'. It will be ignored by "
+        "Warning (4): Element with unknown id 'oddColor' inside tag 'condensedColorScheme'. It will be "
+        "ignored by "
         "Vellumo but saved to theme file.",
         "Warning (5): File 'missing.png' not found for 'screenSaver'",
     };
@@ -277,8 +282,9 @@ TEST_F(UtzParserTest, TextModeTakesTheFileVersionAndFindsTheThemesFiles)
     m_theme = SmallTheme(false);
     const CImageFile* wall = SetPng(*m_theme, STANDBY_WALLPAPER, "wall.png");
     m_theme->SetImageFile(STANDBY_WALLPAPER, nullptr, false);
-    const wxArrayString warnings = ParseText("<theme version=\"3.0\"><wallpapers>"
-                                             "<wallpaper id=\"Menu\" file=\"wall.png\"/></wallpapers></theme>");
+    const wxArrayString warnings =
+        ParseText("<theme version=\"3.0\"><wallpapers>"
+                  "<wallpaper id=\"Menu\" file=\"wall.png\"/></wallpapers></theme>");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "Warning (1): XML file version doesn't match the currnetly selected phone");
     ASSERT_NE(m_theme->GetVersionOverride(), nullptr);
@@ -290,9 +296,10 @@ TEST_F(UtzParserTest, VersionConflictIsShownOnceInArchiveMode)
 {
     ParseArchive("<theme></theme>");
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text, "You are trying to load a Haldon/Brevik theme.\nHaldon/Brevik themes are not "
-                                  "compatible with\nMorvane Quirren version 3.0 themes.\nMorvane Vellumo will "
-                                  "import and try to convert the theme.");
+    EXPECT_EQ(m_messages[0].text,
+              "You are trying to load a Haldon/Brevik theme.\nHaldon/Brevik themes are not "
+              "compatible with\nMorvane Quirren version 3.0 themes.\nMorvane Vellumo will "
+              "import and try to convert the theme.");
     EXPECT_EQ(m_messages[0].caption, "Theme Version Conflict");
     EXPECT_EQ(m_messages[0].style, 0x104);
 
@@ -300,9 +307,10 @@ TEST_F(UtzParserTest, VersionConflictIsShownOnceInArchiveMode)
     m_theme = SmallTheme(false);
     ParseArchive("<theme version=\"3.0\"></theme>");
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text, "You are trying to load a version 3.0 theme.\nVersion 3.0 themes are not "
-                                  "compatible with\nMorvane Marrok themes.\nMorvane Vellumo will import and try "
-                                  "to convert the theme.");
+    EXPECT_EQ(m_messages[0].text,
+              "You are trying to load a version 3.0 theme.\nVersion 3.0 themes are not "
+              "compatible with\nMorvane Marrok themes.\nMorvane Vellumo will import and try "
+              "to convert the theme.");
     // Archive mode keeps the model's version.
     EXPECT_EQ(m_theme->GetVersionOverride(), nullptr);
 }
@@ -310,15 +318,16 @@ TEST_F(UtzParserTest, VersionConflictIsShownOnceInArchiveMode)
 TEST_F(UtzParserTest, UnknownItemsDirectlyUnderTheRootAreDropped)
 {
     m_theme = SmallTheme(false);
-    const wxArrayString warnings =
-        ParseText("<theme><wallpaper id=\"Odd\">x.png</wallpaper><systemSound id=\"Odd\">y.amr</systemSound></theme>");
+    const wxArrayString warnings = ParseText(
+        "<theme><wallpaper id=\"Odd\">x.png</wallpaper><systemSound id=\"Odd\">y.amr</systemSound></theme>");
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(m_kept.empty());
 }
 
 TEST_F(UtzParserTest, UnknownSystemColoursAreKeptWithTheirId)
 {
-    ParseArchive(V + "<colors><textColor id=\"Odd_text\" text=\"#010101\" outline=\"#020202\"/></colors></theme>");
+    ParseArchive(
+        V + "<colors><textColor id=\"Odd_text\" text=\"#010101\" outline=\"#020202\"/></colors></theme>");
     VL::XmlElement* colors = Kept("colors");
     ASSERT_NE(colors, nullptr);
     ASSERT_EQ(colors->GetChildren().size(), 1u);

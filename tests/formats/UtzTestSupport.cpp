@@ -68,7 +68,8 @@ template <class T> T& AddSkinPart(CTheme::Setup& setup, CTheme::types kind, cons
     return value;
 }
 
-template <class T> void AddCopy(CTheme::Setup& setup, CTheme::types kind, const char* tag, const char* originalTag)
+template <class T>
+void AddCopy(CTheme::Setup& setup, CTheme::types kind, const char* tag, const char* originalTag)
 {
     T& copy = AddSkinPart<T>(setup, kind, "Menu", tag);
     copy.m_originalTag = originalTag;

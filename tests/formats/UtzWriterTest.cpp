@@ -1,5 +1,5 @@
-#include "formats/UtzTestSupport.h"
 #include "formats/UtzWriter.h"
+#include "formats/UtzTestSupport.h"
 #include "foundation/Constants.h"
 #include "foundation/XmlElement.h"
 
@@ -126,7 +126,8 @@ std::string Between(const std::string& text, const std::string& from, const std:
     return end == std::string::npos ? std::string() : text.substr(start, end + to.size() - start);
 }
 
-std::unique_ptr<VL::XmlElement> Element(const char* tag, std::vector<std::pair<wxString, wxString>> attributes)
+std::unique_ptr<VL::XmlElement> Element(const char* tag,
+                                        std::vector<std::pair<wxString, wxString>> attributes)
 {
     auto element = std::make_unique<VL::XmlElement>(tag, nullptr);
     for (const auto& [name, value] : attributes)
@@ -242,14 +243,16 @@ TEST_F(UtzWriterTest, KeptGroupsAreWrittenBackInEveryLayout)
     {
         std::unique_ptr<CTheme> theme = SmallTheme(versioned);
         auto colors = Element("colors", {});
-        colors->AddChild(Element("textColor", {{"id", "Odd_text"}, {"text", "#010101"}, {"outline", "#020202"}}));
+        colors->AddChild(
+            Element("textColor", {{"id", "Odd_text"}, {"text", "#010101"}, {"outline", "#020202"}}));
         auto wallpapers = Element("wallpapers", {});
         wallpapers->AddChild(Element("wallpaper", {{"id", "Odd"}, {"file", "odd.png"}}));
         auto sounds = Element("systemSounds", {});
         sounds->AddChild(Element("systemSound", {{"id", "Odd"}, {"file", "odd.amr"}}));
         auto scheme = Element("condensedColorScheme", {});
         scheme->AddChild(Element("oddColor", {{"background", "#030303"}, {"text", "#040404"}}));
-        theme->ReplaceUnmappedElements({colors.release(), wallpapers.release(), sounds.release(), scheme.release()});
+        theme->ReplaceUnmappedElements(
+            {colors.release(), wallpapers.release(), sounds.release(), scheme.release()});
 
         const std::string xml = Describe(*theme);
         EXPECT_EQ(Between(xml, "  <colors", "</colors>"),
@@ -264,7 +267,8 @@ TEST_F(UtzWriterTest, KeptGroupsAreWrittenBackInEveryLayout)
         EXPECT_EQ(Between(xml, "  <systemSounds>", "</systemSounds>"),
                   Crlf("  <systemSounds>\n    <systemSound id=\"Odd\" file=\"odd.amr\"/>\n  </systemSounds>"))
             << versioned;
-        EXPECT_NE(xml.find(Crlf("    <oddColor background=\"#030303\" text=\"#040404\"/>\n  </condensedColorScheme>")),
+        EXPECT_NE(xml.find(Crlf(
+                      "    <oddColor background=\"#030303\" text=\"#040404\"/>\n  </condensedColorScheme>")),
                   std::string::npos)
             << versioned;
     }
