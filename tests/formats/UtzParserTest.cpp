@@ -350,3 +350,18 @@ TEST_F(UtzParserTest, MalformedXmlStopsSilentlyInArchiveModeAndThrowsInTextMode)
         EXPECT_NE(dynamic_cast<CXmlException*>(exception), nullptr);
     }
 }
+
+TEST_F(UtzParserTest, TextModeImportsFilesNamedByPath)
+{
+    TempDir folder;
+    const std::string path = folder / "ring.amr";
+    WriteFileBytes(path, "#!AMR\n");
+    m_theme = SmallTheme(false);
+    const wxArrayString warnings = ParseText("<theme><systemSound id=\"Ringtone\">" + path +
+                                             "</systemSound>"
+                                             "<wallpapers><wallpaper id=\"Odd\" file=\"" +
+                                             path + "\"/></wallpapers></theme>");
+    ASSERT_EQ(warnings.size(), 1u); // the kept wallpaper's unknown id
+    ASSERT_NE(m_theme->GetSoundFile(RING_SOUND), nullptr);
+    EXPECT_EQ(BytesOf(*m_theme->GetSoundFile(RING_SOUND)), "#!AMR\n");
+}
