@@ -20,7 +20,9 @@ protected:
         builder.Add<P::CSound>(CTheme::TYPE_SOUND);
         builder.Add<P::CSound>(CTheme::TYPE_SOUND);
         builder.Add<P::CSound>(CTheme::TYPE_SOUND);
-        builder.Add<P::CWallpaper>(CTheme::TYPE_WALLPAPER).m_size = wxSize(16, 16);
+        auto& wallpaper = builder.Add<P::CWallpaper>(CTheme::TYPE_WALLPAPER);
+        wallpaper.m_size = wxSize(16, 16);
+        wallpaper.m_bCheckSize = true;
         builder.m_setup.m_soundFilter = "Sounds|*.mp3";
         return builder.Build();
     }
@@ -148,4 +150,98 @@ TEST_F(FileManagerTest, ASoundReplacesEverySoundOfItsNameInAnyCase)
     EXPECT_FALSE(InSoundList(*theme, other)) << "the property's own old sound goes too";
     EXPECT_EQ(files.ImportSound(nullptr, 1, true), nullptr);
     EXPECT_EQ(theme->GetSoundFile(1), ring);
+}
+
+namespace
+{
+// A kept element with one attribute.
+std::unique_ptr<VL::XmlElement> Kept(const char* tag, const char* name, const char* value)
+{
+    const char* attributes[] = {name, value, nullptr};
+    return std::make_unique<VL::XmlElement>(tag, attributes);
+}
+
+// A kept element that names the file only in a grandchild, as a kept patch of a skin does.
+VL::XmlElement* DeeplyKept(const char* attribute, const char* file)
+{
+    auto skin = Kept("skin", "id", "s1");
+    auto item = Kept("item", "id", "i1");
+    item->AddChild(Kept("patch", attribute, file));
+    skin->AddChild(std::move(item));
+    return skin.release();
+}
+} // namespace
+
+TEST_F(FileManagerTest, KeptElementsReferToFilesAtAnyDepthByTheFormatsAttribute)
+{
+    const struct
+    {
+        const char* extension;
+        VL::XmlElement* element;
+        bool referenced;
+    } cases[] = {
+        {"thm", Kept("Image", "Source", "pic.png").release(), true},
+        {"thm", DeeplyKept("Source", "pic.png"), true},
+        {"thm", DeeplyKept("file", "pic.png"), false},
+        {"utz", Kept("wallpaper", "file", "pic.png").release(), true},
+        {"utz", DeeplyKept("file", "pic.png"), true},
+        {"utz", DeeplyKept("file", "PIC.png"), false},
+        {"utz", DeeplyKept("Source", "pic.png"), false},
+        {"tsk", Kept("Image", "Source", "pic.png").release(), false},
+        {"tsk", DeeplyKept("file", "pic.png"), false},
+    };
+    for (const auto& c : cases)
+    {
+        ThemeBuilder builder;
+        builder.m_setup.m_extension = c.extension;
+        const auto theme = builder.Build();
+        const CImageFile* image = AddPng(*theme, "pic.png");
+        theme->ReplaceUnmappedElements({c.element});
+        EXPECT_EQ(theme->GetFileManager()->IsFileReferenced(image), c.referenced) << c.extension;
+    }
+}
+
+TEST_F(FileManagerTest, PropertiesReferToFilesByIdentity)
+{
+    const auto theme = MakeTheme();
+    const CImageFile* image = AddPng(*theme, "pic.png");
+    const CImageFile* twin = AddPng(*theme, "pic.png");
+    const CMemoryFile* sound = theme->ImportSoundFile(new CMemoryFile("ring.mp3", nullptr, 0));
+    FileManager& files = *theme->GetFileManager();
+    EXPECT_FALSE(files.IsFileReferenced(image));
+    theme->SetImageFile(4, image, false);
+    theme->SetSoundFile(3, sound);
+    EXPECT_TRUE(files.IsFileReferenced(image));
+    EXPECT_FALSE(files.IsFileReferenced(twin)) << "the same name is not the same file";
+    EXPECT_TRUE(files.IsFileReferenced(sound));
+
+    files.RemoveFile(twin);
+    files.RemoveFile(nullptr);
+    CMemoryFile stranger("ring.mp3", nullptr, 0);
+    files.RemoveFile(&stranger);
+    EXPECT_EQ(theme->GetFormatFile()->GetImageList().size(), 1u);
+    EXPECT_EQ(theme->GetFormatFile()->GetSoundList().size(), 1u) << "a file in neither list is left alone";
+}
+
+TEST_F(FileManagerTest, ACancelledImportReturnsNothingAndLeavesTheDocumentUnmodified)
+{
+    const auto theme = MakeTheme();
+    const std::string picture = Write("photo.png", Png("photo.png", 20, 10));
+    EXPECT_EQ(theme->GetFileManager()->ImportFile(4, wxString::FromUTF8(picture), true), nullptr);
+    EXPECT_EQ(Log(), (EventLog{"crop"}));
+    EXPECT_EQ(theme->GetImageFile(4), nullptr);
+    EXPECT_TRUE(theme->GetFormatFile()->GetImageList().empty());
+}
+
+TEST_F(FileManagerTest, GenericFilesAndSoundsFromMemory)
+{
+    const auto theme = MakeTheme();
+    FileManager& files = *theme->GetFileManager();
+    CMemoryFile* received =
+        files.ImportSoundFile(std::make_unique<CMemoryFile>("Tone.aac", nullptr, 0), 2, true);
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(theme->GetSoundFile(2), received);
+    EXPECT_TRUE(InSoundList(*theme, received));
+    EXPECT_EQ(files.ImportSoundFile(nullptr, 2, true), nullptr);
+    EXPECT_EQ(Log(), (EventLog{"upload Tone.aac"}));
 }
