@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 #include "foundation/XmlElement.h"
 #include "support/TempDir.h"
+#include "theme/MbmFileLists.h"
 
 namespace
 {
@@ -244,4 +245,67 @@ TEST_F(FileManagerTest, GenericFilesAndSoundsFromMemory)
     EXPECT_TRUE(InSoundList(*theme, received));
     EXPECT_EQ(files.ImportSoundFile(nullptr, 2, true), nullptr);
     EXPECT_EQ(Log(), (EventLog{"upload Tone.aac"}));
+}
+
+namespace
+{
+// A format with a bitmap list, as ".utz" themes have for their multi-bitmap bitmaps.
+class CBitmapListFormat : public CTestThemeFile, public CMbmFileLists
+{
+public:
+    CImageFile* ImportBmpFile(const CMemoryFile& file, const wxSize&) override
+    {
+        auto image = std::make_unique<CImageFile>();
+        if (!image->Load(file, wxDefaultSize, 0))
+            return nullptr;
+        m_bitmaps.push_back(std::move(image));
+        return m_bitmaps.back().get();
+    }
+    CMemoryFile* ImportMbmFile(const wxString&, const unsigned char*, unsigned long) override
+    {
+        return nullptr;
+    }
+    void RemoveBmpFile(const CImageFile* file) override
+    {
+        m_bitmaps.erase(std::remove_if(m_bitmaps.begin(), m_bitmaps.end(),
+                                       [file](const auto& held) { return held.get() == file; }),
+                        m_bitmaps.end());
+    }
+    void RemoveMbmFile(const CMemoryFile*) override {}
+
+    std::vector<std::unique_ptr<CImageFile>> m_bitmaps;
+};
+} // namespace
+
+TEST_F(FileManagerTest, BitmapsOfMultiBitmapPropertiesGoToTheBitmapList)
+{
+    ThemeBuilder builder;
+    builder.Add<P::CMbmbmp>(CTheme::TYPE_MBM_BMP).m_size = wxSize(8, 8);
+    builder.m_setup.m_bmpFilter = "Bitmaps|*.bmp";
+    builder.m_setup.m_pThemeFile = std::make_unique<CBitmapListFormat>();
+    const auto theme = builder.Build();
+    auto& format = static_cast<CBitmapListFormat&>(*theme->GetFormatFile());
+    FileManager& files = *theme->GetFileManager();
+    wxImage picture(8, 8);
+    picture.SaveFile(wxString::FromUTF8(m_dir / "first.bmp"), wxBITMAP_TYPE_BMP);
+    picture.SaveFile(wxString::FromUTF8(m_dir / "second.bmp"), wxBITMAP_TYPE_BMP);
+
+    const CMemoryFile* first = files.ImportFile(0, wxString::FromUTF8(m_dir / "first.bmp"), false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(theme->GetBmpFile(0), first);
+    const CMemoryFile* second = files.ImportFile(0, wxString::FromUTF8(m_dir / "second.bmp"), true);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(theme->GetBmpFile(0), second);
+    ASSERT_EQ(format.m_bitmaps.size(), 1u) << "the previous bitmap is removed";
+    EXPECT_TRUE(format.GetImageList().empty());
+
+    Log().clear();
+    const std::string text =
+        Write("text.bmp", CMemoryFile("t", reinterpret_cast<const unsigned char*>("text"), 4));
+    EXPECT_EQ(files.ImportFile(0, wxString::FromUTF8(text), false), nullptr);
+    EXPECT_EQ(Log(), (EventLog{"error Vellumo could not import 'text.bmp'.\nIs this really a valid file?"}));
+    EXPECT_EQ(theme->GetBmpFile(0), second);
+    m_ui->m_chosenPath.clear();
+    EXPECT_EQ(files.ImportFile(0, "", false), nullptr);
+    EXPECT_EQ(Log().back(), "ask Bitmaps|*.bmp");
 }
