@@ -99,10 +99,10 @@ TEST_F(ThmFileTest, DamagedArchivesFailWithTheArchiveReadersError)
 TEST_F(ThmFileTest, ImageExtensionsAreLowerCasedAndSoundsKeepTheirNames)
 {
     auto theme = NewTheme("Morvane B150");
-    const int background = FindProperty(*theme, CTheme::TYPE_IMAGE, "Background_image");
+    const int background = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
     const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
     const int highlight = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_small");
-    ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", Xml("<Background_image Source=\"Wall.JPG.PNG\"/>\r\n"
+    ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", Xml("<Highlight_image_medium Source=\"Wall.JPG.PNG\"/>\r\n"
                                                              "<Highlight_image_small Source=\"bare\"/>\r\n"
                                                              "<Reminder Source=\"Ring.MP3\"/>\r\n",
                                                              "<Morvane_theme version=\"2.0\">")},

@@ -13,13 +13,13 @@
 namespace
 {
 const std::string THEME_XML = "<?xml version=\"1.0\"?>\n<Morvane_theme version=\"4.5\">\n"
-                              "<Background_image Source=\"bg.png\"/>\n<Background Color=\"0x102030\"/>\n"
+                              "<Highlight_image_medium Source=\"bg.png\"/>\n<Background Color=\"0x102030\"/>\n"
                               "</Morvane_theme>\n";
 
 // The lines of "tar -tvf" split into words: mode, owner/group, size, date, time, name.
 std::vector<std::vector<std::string>> Listing(const std::string& archive)
 {
-    std::istringstream lines(CaptureTool("tar -tvf '" + archive + "' 2>&1"));
+    std::istringstream lines(CaptureTool("tar -tvf '" + archive + "' 2>/dev/null"));
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(lines, line);)
     {
@@ -58,7 +58,10 @@ TEST_F(ThmInteropTest, GnuTarListsWhatWeWriteWithTheModelAsOwner)
     for (const char* model : {"Morvane G410", "Morvane A100"})
     {
         auto theme = NewTheme(model);
-        SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "Background_image"), "bg.png", PngBytes(12, 9));
+        int image = 0;
+        while (theme->GetPropertyType(image) != CTheme::TYPE_IMAGE)
+            ++image;
+        SetImage(*theme, image, "bg.png", PngBytes(12, 9));
         const std::string bytes = WriteTheme(*theme);
         const std::string path = m_work / "written.thm";
         WriteFileBytes(path, bytes);
@@ -71,7 +74,7 @@ TEST_F(ThmInteropTest, GnuTarListsWhatWeWriteWithTheModelAsOwner)
         EXPECT_EQ(rows[1].back(), "bg.png");
         EXPECT_EQ(rows[1][2], std::to_string(PngBytes(12, 9).size()));
         // GNU tar extracts the very bytes.
-        EXPECT_EQ(CaptureTool("tar -xOf '" + path + "' bg.png"), PngBytes(12, 9));
+        EXPECT_EQ(CaptureTool("tar -xOf '" + path + "' bg.png 2>/dev/null"), PngBytes(12, 9));
         EXPECT_EQ(RunTool("tar -tf '" + path + "' >/dev/null 2>&1"), 0) << model;
     }
 }
@@ -92,7 +95,7 @@ TEST_F(ThmInteropTest, ArchivesMadeByGnuTarAreRead)
         TempDir folder;
         auto theme = NewTheme("Morvane G410");
         const int background = FindProperty(*theme, CTheme::TYPE_CON_CON_COLOR, "Background");
-        const int image = FindProperty(*theme, CTheme::TYPE_IMAGE, "Background_image");
+        const int image = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
         const auto error = ReadTheme(*theme, GnuTar(files[i]));
         if (!expected[i].IsOk())
         {

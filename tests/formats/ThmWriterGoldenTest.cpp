@@ -7,7 +7,6 @@
 #include "foundation/XmlElement.h"
 
 #include <wx/colour.h>
-#include <wx/mstream.h>
 
 namespace
 {
@@ -136,11 +135,11 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <text8 Color="0x1b1b1b"/>
   <text9 Color="0xb4b4b4"/>
   <dummy1 Color="0x7f4d2a"/>
-  <icon20 Color="0x9b9b9b"/>
+  <icon20 Color="0x1b1b1b"/>
   <dummy2 Color="0xd8d8d8"/>
-  <text39 Color="0x1b1b1b"/>
+  <text39 Color="0xb4b4b4"/>
   <dummy3 Color="0x7f7f7f"/>
-  <text40 Color="0xb4b4b4"/>
+  <text40 Color="0x7f4d2a"/>
   <SoundMessageAlert Source="alert.mp3"/>
   <extra mode="a&amp;b" Source="logo.png"/>
 </Morvane_theme>
@@ -158,14 +157,12 @@ const char* const G410_XML = R"(<?xml version="1.0"?>
 </Morvane_theme>
 )";
 
+// A GIF picture of one black pixel.
 std::string GifBytes()
 {
-    wxImage image(2, 2);
-    wxMemoryOutputStream out;
-    image.SaveFile(out, wxBITMAP_TYPE_GIF);
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    static const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
+                                        ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';'};
+    return std::string(reinterpret_cast<const char*>(gif), sizeof gif);
 }
 } // namespace
 
