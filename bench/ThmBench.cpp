@@ -13,12 +13,14 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -57,18 +59,20 @@ std::unique_ptr<CTheme> NewTheme()
     return nullptr;
 }
 
-// Every image property holds a picture of its own: about 2 MB in all.
+// Every image and icon property holds a picture of its own, all of one size: about 2 MB in all.
 std::unique_ptr<CTheme> FilledTheme()
 {
+    const size_t totalBytes = 2 * 1024 * 1024;
     auto theme = NewTheme();
-    unsigned seed = 1;
+    std::vector<int> slots;
     for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        if (theme->GetPropertyType(i) == CTheme::TYPE_IMAGE || theme->GetPropertyType(i) == CTheme::TYPE_ICON)
+            slots.push_back(i);
+    const int side = static_cast<int>(std::sqrt(totalBytes / slots.size() / 3.0));
+    unsigned seed = 1;
+    for (int i : slots)
     {
-        const int kind = theme->GetPropertyType(i);
-        if (kind != CTheme::TYPE_IMAGE && kind != CTheme::TYPE_ICON)
-            continue;
-        const bool large = kind == CTheme::TYPE_IMAGE;
-        const std::string png = NoisePng(large ? 240 : 50, large ? 270 : 51, seed++);
+        const std::string png = NoisePng(side, side, seed++);
         const CMemoryFile file(wxString::Format("picture%d.png", i), reinterpret_cast<const unsigned char*>(png.data()),
                                png.size());
         theme->SetImageFile(i, theme->ImportImageFile(file, wxDefaultSize), false);
@@ -94,7 +98,6 @@ void ThmSave(benchmark::State& state)
     const std::string path = TempPath(".thm");
     for (auto _ : state)
         SaveTheme(*theme, path);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove(path);
 }
 

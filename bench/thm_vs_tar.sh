@@ -30,7 +30,8 @@ mean_ms() {
     awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
 }
 
-peer_extract() { tar -xf "$work/theme.thm" -C "$work/files"; }
+# GNU tar notes the single zero end record the phones expect ("A lone zero block"): not an error.
+peer_extract() { tar -xf "$work/theme.thm" -C "$work/files" 2>/dev/null; }
 peer_create() { tar --format=ustar -cf "$work/peer.thm" -C "$work/files" .; }
 
 peer_extract
