@@ -73,8 +73,8 @@ std::unique_ptr<CTheme> FilledTheme()
     for (int i : slots)
     {
         const std::string png = NoisePng(side, side, seed++);
-        const CMemoryFile file(wxString::Format("picture%d.png", i), reinterpret_cast<const unsigned char*>(png.data()),
-                               png.size());
+        const CMemoryFile file(wxString::Format("picture%d.png", i),
+                               reinterpret_cast<const unsigned char*>(png.data()), png.size());
         theme->SetImageFile(i, theme->ImportImageFile(file, wxDefaultSize), false);
     }
     theme->SetAuthorValue(0, "Bench");
@@ -83,7 +83,8 @@ std::unique_ptr<CTheme> FilledTheme()
 
 std::string TempPath(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / ("vellumo-bench-" + std::to_string(getpid()) + name)).string();
+    return (std::filesystem::temp_directory_path() / ("vellumo-bench-" + std::to_string(getpid()) + name))
+        .string();
 }
 
 void SaveTheme(CTheme& theme, const std::string& path)

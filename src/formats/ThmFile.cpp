@@ -101,7 +101,8 @@ void ReplaceStillFrame(CTheme& theme, const CImageFile& frame)
     for (CImageFile* old : StillFrames(*theme.GetFormatFile()))
     {
         for (int i = 0; i < theme.GetMaxProperty(); ++i)
-            if (CTheme::CProperty::MayContainImageFile(theme.GetPropertyType(i)) && theme.GetImageFile(i) == old)
+            if (CTheme::CProperty::MayContainImageFile(theme.GetPropertyType(i)) &&
+                theme.GetImageFile(i) == old)
                 holders.push_back(i);
         theme.RemoveImageFile(old);
     }
@@ -154,7 +155,8 @@ void CThmFile::Read(wxInputStream& stream, CTheme& theme)
 
 void CThmFile::KeepUnknownElements(CTheme& theme, std::list<VL::XmlElement*>& elements) const
 {
-    const wxString message = wxString::Format(GetTextString(TXT_KEEP_UNKNOWN), UnknownElementsListing(elements));
+    const wxString message =
+        wxString::Format(GetTextString(TXT_KEEP_UNKNOWN), UnknownElementsListing(elements));
     if (WidgetHooks::ShowMessageBox(message, GetTextString(TXT_PRODUCT), wxYES | wxNO | wxICON_EXCLAMATION,
                                     nullptr) == YES)
     {

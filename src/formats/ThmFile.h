@@ -16,8 +16,9 @@ class XmlElement;
 }
 
 // The format object of the phone models whose themes are ".thm" files: a tar archive holding the description
-// "Theme.xml" and the theme's media as flat members beside it, every header carrying the phone model's name as
-// its owner. It reads such a file into its theme, writes the theme as one, measures it and gives its XML text.
+// "Theme.xml" and the theme's media as flat members beside it, every header carrying the phone model's name
+// as its owner. It reads such a file into its theme, writes the theme as one, measures it and gives its XML
+// text.
 class CThmFile : public CThemeFile
 {
 public:

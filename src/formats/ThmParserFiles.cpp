@@ -50,7 +50,8 @@ const CMemoryFile* CThmParser::FindThemeFile(const wxString& name, bool imagesOn
     return imagesOnly ? nullptr : FindByName(format->GetSoundList(), name);
 }
 
-void CThmParser::BringInFile(int index, const wxString& source, const char** attributes, const wxString& element)
+void CThmParser::BringInFile(int index, const wxString& source, const char** attributes,
+                             const wxString& element)
 {
     if (m_nMode == ARCHIVE_MODE)
         BringInFromArchive(index, source);
@@ -66,8 +67,8 @@ void CThmParser::BringInFromArchive(int index, const wxString& source)
     {
         if (IsImageKind(m_pTheme->GetPropertyType(index)))
         {
-            CImageFile* image =
-                m_pFormat->ImportImageFile(source, *m_pArchive, m_pTheme->GetImageFileLoadFlags(), wxString());
+            CImageFile* image = m_pFormat->ImportImageFile(source, *m_pArchive,
+                                                           m_pTheme->GetImageFileLoadFlags(), wxString());
             if (!image)
                 return;
             m_pTheme->SetImageFile(index, image, false);
@@ -121,7 +122,8 @@ void CThmParser::BringInFromDisk(int index, const wxString& source, const char**
 
 // A kept element names a file that must travel with the theme. In archive mode that file can only be one of
 // the archive's members: a name never reaches the disk, so a theme file cannot pull in files of the user's.
-void CThmParser::BringInUnknownFile(const wxString& fileName, const char** attributes, const wxString& element)
+void CThmParser::BringInUnknownFile(const wxString& fileName, const char** attributes,
+                                    const wxString& element)
 {
     if (FindThemeFile(fileName))
         return;

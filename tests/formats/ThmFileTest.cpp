@@ -102,14 +102,15 @@ TEST_F(ThmFileTest, ImageExtensionsAreLowerCasedAndSoundsKeepTheirNames)
     const int background = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
     const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
     const int highlight = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_small");
-    ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", Xml("<Highlight_image_medium Source=\"Wall.JPG.PNG\"/>\r\n"
-                                                             "<Highlight_image_small Source=\"bare\"/>\r\n"
-                                                             "<Reminder Source=\"Ring.MP3\"/>\r\n",
-                                                             "<Morvane_theme version=\"2.0\">")},
-                                           {"Wall.JPG.PNG", PngBytes(4, 4)},
-                                           {"bare", PngBytes(4, 4)},
-                                           {"Ring.MP3", "ID3"}})),
-              nullptr);
+    ASSERT_EQ(
+        ReadTheme(*theme, TarBytes({{"Theme.xml", Xml("<Highlight_image_medium Source=\"Wall.JPG.PNG\"/>\r\n"
+                                                      "<Highlight_image_small Source=\"bare\"/>\r\n"
+                                                      "<Reminder Source=\"Ring.MP3\"/>\r\n",
+                                                      "<Morvane_theme version=\"2.0\">")},
+                                    {"Wall.JPG.PNG", PngBytes(4, 4)},
+                                    {"bare", PngBytes(4, 4)},
+                                    {"Ring.MP3", "ID3"}})),
+        nullptr);
     ASSERT_NE(theme->GetImageFile(background), nullptr);
     EXPECT_EQ(theme->GetImageFile(background)->GetName(), "Wall.JPG.png");
     ASSERT_NE(theme->GetImageFile(highlight), nullptr);
@@ -121,7 +122,8 @@ TEST_F(ThmFileTest, ImageExtensionsAreLowerCasedAndSoundsKeepTheirNames)
 TEST_F(ThmFileTest, MalformedDescriptionKeepsWhatWasReadAndSaysWhere)
 {
     auto theme = NewTheme("Morvane A100");
-    const std::string broken = "<?xml version=\"1.0\"?>\n<Morvane_theme>\n<Cursor Color=\"0x010203\"/>\n<Title";
+    const std::string broken =
+        "<?xml version=\"1.0\"?>\n<Morvane_theme>\n<Cursor Color=\"0x010203\"/>\n<Title";
     ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", broken}})), nullptr);
     EXPECT_EQ(theme->GetColor(FindProperty(*theme, CTheme::TYPE_COLOR, "Cursor")), wxColour(1, 2, 3));
     ASSERT_EQ(m_messages.size(), 1u);
@@ -160,9 +162,10 @@ TEST_P(ThmUnknownElementsTest, QuestionListsAtMostSeventeenElements)
         return;
     }
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].message, "The loaded theme contains elements unknown to this theme version:\n\n" + listing +
-                                         "\nDo you want to keep them inside the theme?\n\nVellumo will not display "
-                                         "these unknown properties.");
+    EXPECT_EQ(m_messages[0].message,
+              "The loaded theme contains elements unknown to this theme version:\n\n" + listing +
+                  "\nDo you want to keep them inside the theme?\n\nVellumo will not display "
+                  "these unknown properties.");
     EXPECT_EQ(m_messages[0].caption, "Morvane Vellumo");
     EXPECT_EQ(m_messages[0].style, wxYES | wxNO | wxICON_EXCLAMATION);
     EXPECT_EQ(theme->GetUnmappedElements().size(), static_cast<size_t>(c.elements));
@@ -183,8 +186,9 @@ TEST_F(ThmFileTest, KeptElementsTravelWithTheFilesTheyName)
     ASSERT_EQ(kept->GetUnmappedElements().size(), 1u);
     const std::string written = WriteTheme(*kept);
     EXPECT_EQ(Names(written), (std::vector<wxString>{"Theme.xml", "logo.png"}));
-    EXPECT_NE(Members(written)[0].second.find("  <extra Source=\"logo.png\" n=\"&lt;1&gt;\"/>\r\n</Morvane_theme>"),
-              std::string::npos);
+    EXPECT_NE(
+        Members(written)[0].second.find("  <extra Source=\"logo.png\" n=\"&lt;1&gt;\"/>\r\n</Morvane_theme>"),
+        std::string::npos);
 
     m_answer = 8; // No
     auto discarded = NewTheme("Morvane A100");
@@ -199,7 +203,8 @@ TEST_F(ThmFileTest, ArchiveHoldsDescriptionImagesAndSoundsAndEndsByTheModelsVers
     {
         const char* model;
         bool endRecord;
-    } cases[] = {{"Morvane A100", false}, {"Morvane B150", false}, {"Morvane G410", true}, {"Morvane Sobrint", true}};
+    } cases[] = {
+        {"Morvane A100", false}, {"Morvane B150", false}, {"Morvane G410", true}, {"Morvane Sobrint", true}};
     for (const auto& c : cases)
     {
         auto theme = NewTheme(c.model);
@@ -228,7 +233,8 @@ TEST_F(ThmFileTest, ArchiveHoldsDescriptionImagesAndSoundsAndEndsByTheModelsVers
 
 TEST_F(ThmFileTest, ReadingWhatWasWrittenGivesTheSameDescription)
 {
-    for (const char* model : {"Morvane A100", "Morvane B150", "Morvane G410", "Morvane G445", "Morvane Sobrint"})
+    for (const char* model :
+         {"Morvane A100", "Morvane B150", "Morvane G410", "Morvane G445", "Morvane Sobrint"})
     {
         auto theme = NewTheme(model);
         int n = 0;

@@ -12,9 +12,10 @@
 
 namespace
 {
-const std::string THEME_XML = "<?xml version=\"1.0\"?>\n<Morvane_theme version=\"4.5\">\n"
-                              "<Highlight_image_medium Source=\"bg.png\"/>\n<Background Color=\"0x102030\"/>\n"
-                              "</Morvane_theme>\n";
+const std::string THEME_XML =
+    "<?xml version=\"1.0\"?>\n<Morvane_theme version=\"4.5\">\n"
+    "<Highlight_image_medium Source=\"bg.png\"/>\n<Background Color=\"0x102030\"/>\n"
+    "</Morvane_theme>\n";
 
 // The lines of "tar -tvf" split into words: mode, owner/group, size, date, time, name.
 std::vector<std::vector<std::string>> Listing(const std::string& archive)
@@ -85,7 +86,8 @@ TEST_F(ThmInteropTest, ArchivesMadeByGnuTarAreRead)
     const int cases = 3;
     const std::vector<std::pair<std::string, std::string>> files[cases] = {
         {{"THEME.XML", THEME_XML}, {"bg.png", png}},
-        {{"other.xml", "<Morvane_theme><Background Color=\"0x405060\"/></Morvane_theme>"}, {"Theme.xml", THEME_XML},
+        {{"other.xml", "<Morvane_theme><Background Color=\"0x405060\"/></Morvane_theme>"},
+         {"Theme.xml", THEME_XML},
          {"bg.png", png}},
         {{"bg.png", png}},
     };

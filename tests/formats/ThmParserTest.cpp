@@ -91,32 +91,29 @@ TEST_P(ThmColorTest, ColourValueIsReadOrKeepsTheOldColour)
         EXPECT_EQ(theme->GetColor(cursor), sets ? wxColour(0xAB, 0x34, 0x12) : before) << c.value << text;
         EXPECT_EQ(warnings.size(), text && c.textWarns ? 1u : 0u) << c.value;
         for (const wxString& warning : warnings)
-            EXPECT_EQ(warning,
-                      "Warning (3): Wrong color format for 'Cursor'. Expected: 0xRRGGBB. Will revert to old color.");
+            EXPECT_EQ(warning, "Warning (3): Wrong color format for 'Cursor'. Expected: 0xRRGGBB. Will "
+                               "revert to old color.");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ThmColorTest,
-                         ::testing::Values(ColorCase{"0xAB3412", true, true, false},
-                                           ColorCase{"0xab3412", true, true, false},
-                                           ColorCase{"#AB3412", false, true, false},
-                                           ColorCase{"0xAB341", false, false, true},
-                                           ColorCase{"0xAB34123", false, false, true},
-                                           ColorCase{"0xAB34zz", false, false, true},
-                                           ColorCase{"0x12zz56", false, false, true},
-                                           ColorCase{"#12zz56", false, false, true},
-                                           ColorCase{"0XAB3412", false, false, true},
-                                           ColorCase{"red", false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, ThmColorTest,
+    ::testing::Values(ColorCase{"0xAB3412", true, true, false}, ColorCase{"0xab3412", true, true, false},
+                      ColorCase{"#AB3412", false, true, false}, ColorCase{"0xAB341", false, false, true},
+                      ColorCase{"0xAB34123", false, false, true}, ColorCase{"0xAB34zz", false, false, true},
+                      ColorCase{"0x12zz56", false, false, true}, ColorCase{"#12zz56", false, false, true},
+                      ColorCase{"0XAB3412", false, false, true}, ColorCase{"red", false, false, true}));
 
 TEST_F(ThmParserTest, ColourPairsSlaveTagsAndIlluminationTakeTheirOwnSetters)
 {
     auto theme = NewTheme("Morvane B150");
     const int pair = FindProperty(*theme, CTheme::TYPE_COLOR_PAIR, "Softkeys_text");
     const int slave = FindProperty(*theme, CTheme::TYPE_SLAVE_COLOR, "Softkeys_disabled_text");
-    ParseArchive(*theme, Document("Morvane_theme version=\"2.0\"",
-                                  "<Softkeys_text Color=\"0x010203\"/>\n<Softkeys_text_shadow Color=\"0x040506\"/>\n"
-                                  "<Softkeys_disabled_text Color=\"0x070809\"/>\n"
-                                  "<Softkeys_disabled_text_shadow Color=\"0xffffff\"/>\n"));
+    ParseArchive(*theme,
+                 Document("Morvane_theme version=\"2.0\"",
+                          "<Softkeys_text Color=\"0x010203\"/>\n<Softkeys_text_shadow Color=\"0x040506\"/>\n"
+                          "<Softkeys_disabled_text Color=\"0x070809\"/>\n"
+                          "<Softkeys_disabled_text_shadow Color=\"0xffffff\"/>\n"));
     EXPECT_EQ(theme->GetColorA(pair), wxColour(1, 2, 3));
     EXPECT_EQ(theme->GetColorB(pair), wxColour(4, 5, 6));
     EXPECT_EQ(theme->GetColor(slave), wxColour(7, 8, 9));
@@ -138,8 +135,8 @@ TEST_F(ThmParserTest, AuthorWithoutValueIsEmptied)
     const int email = FindProperty(*theme, CTheme::TYPE_AUTHOR, "Author_email");
     theme->SetAuthorValue(first, "old");
     const wxArrayString warnings = ParseText(
-        *theme, Document("Morvane_theme",
-                         "<Author_firstname/>\n<Author_email value=\"a&amp;b &#233;\xC3\xA9\"/>\n"));
+        *theme,
+        Document("Morvane_theme", "<Author_firstname/>\n<Author_email value=\"a&amp;b &#233;\xC3\xA9\"/>\n"));
     EXPECT_EQ(theme->GetAuthorValue(first), "");
     EXPECT_EQ(theme->GetAuthorValue(email), wxString::FromUTF8("a&b \xC3\xA9\xC3\xA9"));
     ASSERT_EQ(warnings.size(), 1u);
@@ -149,7 +146,7 @@ TEST_F(ThmParserTest, AuthorWithoutValueIsEmptied)
 struct VersionCase
 {
     const char* model;
-    const char* root; // attributes of the root
+    const char* root;    // attributes of the root
     const char* message; // shown in archive mode; null when the versions agree
 };
 
@@ -177,26 +174,33 @@ TEST_P(ThmVersionTest, ArchiveModeShowsAConflictAndKeepsTheModelVersion)
 INSTANTIATE_TEST_SUITE_P(
     Versions, ThmVersionTest,
     ::testing::Values(
-        VersionCase{"Morvane G410", " version=\"4.5\"", nullptr}, VersionCase{"Morvane G410", " version=\"4\"", nullptr},
+        VersionCase{"Morvane G410", " version=\"4.5\"", nullptr},
+        VersionCase{"Morvane G410", " version=\"4\"", nullptr},
         VersionCase{"Morvane G410", " version=\"\"", nullptr}, VersionCase{"Morvane A100", "", nullptr},
-        VersionCase{"Morvane G410", " version=\"4.6\"",
-                    "You are trying to load a version 4.6 theme.\nVersion 4.5 themes are used for Morvane G410.\n\n"
-                    "Vellumo will import the theme\nand convert it to a version 4.5 theme."},
-        VersionCase{"Morvane G410", " version=\"4.55\"",
-                    "You are trying to load a version 4.55 theme.\nVersion 4.5 themes are used for Morvane G410.\n\n"
-                    "Vellumo will import the theme\nand convert it to a version 4.5 theme."},
-        VersionCase{"Morvane D235", "",
-                    "You are trying to load an old version theme.\nMorvane D235 themes are version 3.1 themes.\n\n"
-                    "Vellumo will import the theme and convert it to a version 3.1 theme."},
-        VersionCase{"Morvane A100", " version=\"3.1\"",
-                    "You are trying to load a version 3.1 standard theme.\nVersion 3.1 is not compatible with "
-                    "Morvane A100.\n\nVellumo will import the theme\nand convert it."},
-        VersionCase{"Morvane D235", " version=\"3.2\"",
-                    "You are trying to load a version 3.2 organic theme.\nMorvane D235 themes are version 3.1 "
-                    "themes.\n\nVellumo will import the theme and convert it to a version 3.1 theme."},
-        VersionCase{"Morvane D235", " version=\"5%s\"",
-                    "You are trying to load a version 5%s theme.\nMorvane D235 themes are version 3.1 themes.\n\n"
-                    "Vellumo will import the theme and convert it to a version 3.1 theme."}));
+        VersionCase{
+            "Morvane G410", " version=\"4.6\"",
+            "You are trying to load a version 4.6 theme.\nVersion 4.5 themes are used for Morvane G410.\n\n"
+            "Vellumo will import the theme\nand convert it to a version 4.5 theme."},
+        VersionCase{
+            "Morvane G410", " version=\"4.55\"",
+            "You are trying to load a version 4.55 theme.\nVersion 4.5 themes are used for Morvane G410.\n\n"
+            "Vellumo will import the theme\nand convert it to a version 4.5 theme."},
+        VersionCase{
+            "Morvane D235", "",
+            "You are trying to load an old version theme.\nMorvane D235 themes are version 3.1 themes.\n\n"
+            "Vellumo will import the theme and convert it to a version 3.1 theme."},
+        VersionCase{
+            "Morvane A100", " version=\"3.1\"",
+            "You are trying to load a version 3.1 standard theme.\nVersion 3.1 is not compatible with "
+            "Morvane A100.\n\nVellumo will import the theme\nand convert it."},
+        VersionCase{
+            "Morvane D235", " version=\"3.2\"",
+            "You are trying to load a version 3.2 organic theme.\nMorvane D235 themes are version 3.1 "
+            "themes.\n\nVellumo will import the theme and convert it to a version 3.1 theme."},
+        VersionCase{
+            "Morvane D235", " version=\"5%s\"",
+            "You are trying to load a version 5%s theme.\nMorvane D235 themes are version 3.1 themes.\n\n"
+            "Vellumo will import the theme and convert it to a version 3.1 theme."}));
 
 TEST_F(ThmParserTest, TextModeVersionConflictWarnsAndOverridesTheVersion)
 {
@@ -240,12 +244,12 @@ TEST_F(ThmParserTest, TextModeIconWithoutIdWarnsForEveryIconOfItsTag)
     for (int i = 0; i < theme->GetMaxProperty(); ++i)
         if (theme->GetPropertyType(i) == CTheme::TYPE_ICON && theme->GetImageTag(i) == "Desktop_icon_image")
             ++icons;
-    const wxArrayString warnings =
-        ParseText(*theme, Document("Morvane_theme version=\"4.5\"", "<Desktop_icon_image Source=\"a.png\"/>\n"));
+    const wxArrayString warnings = ParseText(
+        *theme, Document("Morvane_theme version=\"4.5\"", "<Desktop_icon_image Source=\"a.png\"/>\n"));
     ASSERT_EQ(warnings.size(), static_cast<size_t>(icons) + 2);
     EXPECT_EQ(warnings[0], "Warning (3): Missing attribute 'ID' for 'Desktop_icon_image'");
-    EXPECT_EQ(warnings[icons],
-              "Warning (3): Unknown tag Desktop_icon_image. It will be ignored by Vellumo but saved to theme file.");
+    EXPECT_EQ(warnings[icons], "Warning (3): Unknown tag Desktop_icon_image. It will be ignored by Vellumo "
+                               "but saved to theme file.");
     EXPECT_EQ(warnings[icons + 1], "Warning (3): File 'a.png' not found for 'Desktop_icon_image'");
 }
 
@@ -312,10 +316,10 @@ TEST_F(ThmParserTest, UnknownElementsAreKeptFlatWithTheirFileByName)
 TEST_F(ThmParserTest, TextModeWarnsAboutCharacterDataAttributesAndMissingFiles)
 {
     auto theme = NewTheme("Morvane A100");
-    const wxArrayString warnings =
-        ParseText(*theme, Document("Morvane_theme", "  text\n<Cursor Color=\"0x010203\" foo=\"1\"/>\n"
-                                                    "<Background_image/>\n<Title_image_small Source=\"no.png\"/>\n"
-                                                    "<extra/>\n"));
+    const wxArrayString warnings = ParseText(
+        *theme, Document("Morvane_theme", "  text\n<Cursor Color=\"0x010203\" foo=\"1\"/>\n"
+                                          "<Background_image/>\n<Title_image_small Source=\"no.png\"/>\n"
+                                          "<extra/>\n"));
     const wxString expected[] = {
         "Warning (3): There is no support for character data in theme XML files. It will be removed.",
         "Warning (4): Invalid attribute 'foo' found in tag 'Cursor'",

@@ -108,7 +108,8 @@ int ThmTest::FindProperty(const CTheme& theme, CTheme::types kind, const wxStrin
     return -1;
 }
 
-const CImageFile* ThmTest::SetImage(CTheme& theme, int property, const wxString& name, const std::string& bytes)
+const CImageFile* ThmTest::SetImage(CTheme& theme, int property, const wxString& name,
+                                    const std::string& bytes)
 {
     const CMemoryFile file(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     const CImageFile* image = theme.ImportImageFile(file, wxDefaultSize);
@@ -117,10 +118,11 @@ const CImageFile* ThmTest::SetImage(CTheme& theme, int property, const wxString&
     return image;
 }
 
-const CMemoryFile* ThmTest::SetSound(CTheme& theme, int property, const wxString& name, const std::string& bytes)
+const CMemoryFile* ThmTest::SetSound(CTheme& theme, int property, const wxString& name,
+                                     const std::string& bytes)
 {
-    CMemoryFile* sound =
-        theme.ImportSoundFile(new CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    CMemoryFile* sound = theme.ImportSoundFile(
+        new CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
     theme.SetSoundFile(property, sound);
     return sound;
 }

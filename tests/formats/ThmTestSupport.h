@@ -49,8 +49,10 @@ protected:
     // The first property of the kind whose image, colour or sound tag (by kind) is tag; fails when none.
     static int FindProperty(const CTheme& theme, CTheme::types kind, const wxString& tag);
     // Imports an image file of that name into the theme and sets it into the property.
-    static const CImageFile* SetImage(CTheme& theme, int property, const wxString& name, const std::string& bytes);
-    static const CMemoryFile* SetSound(CTheme& theme, int property, const wxString& name, const std::string& bytes);
+    static const CImageFile* SetImage(CTheme& theme, int property, const wxString& name,
+                                      const std::string& bytes);
+    static const CMemoryFile* SetSound(CTheme& theme, int property, const wxString& name,
+                                       const std::string& bytes);
 
     // The theme written as a theme file.
     static std::string WriteTheme(CTheme& theme);

@@ -160,8 +160,9 @@ const char* const G410_XML = R"(<?xml version="1.0"?>
 // A GIF picture of one black pixel.
 std::string GifBytes()
 {
-    static const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
-                                        ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';'};
+    static const unsigned char gif[] = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1, 0, 0x80, 0,
+                                        0,   0,   0,   0,   0xFF, 0xFF, 0xFF, ',',  0, 0, 0,    0,
+                                        1,   0,   1,   0,   0,    2,    2,    0x44, 1, 0, ';'};
     return std::string(reinterpret_cast<const char*>(gif), sizeof gif);
 }
 } // namespace
@@ -185,7 +186,8 @@ TEST_F(ThmGoldenTest, ModelWithoutVersionWritesAuthorsPicturesAndEveryColour)
     theme->SetAuthorValue(FindProperty(*theme, CTheme::TYPE_AUTHOR, "Author_email"), "ann@example.org");
     SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "Title_image_small"), "title_small.png",
              PngBytes(101, 20));
-    SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "Background_image"), "Back.png", PngBytes(101, 80));
+    SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "Background_image"), "Back.png",
+             PngBytes(101, 80));
     theme->SetColor(FindProperty(*theme, CTheme::TYPE_COLOR, "Cursor"), wxColour(18, 52, 171));
 
     EXPECT_EQ(XmlOf(*theme), Crlf(A100_XML));
@@ -196,7 +198,8 @@ TEST_F(ThmGoldenTest, TdfModelWritesTheIdleScreenFromTheActiveWallpaper)
     auto theme = NewTheme("Morvane Sobrint");
     SetImage(*theme, FindProperty(*theme, CTheme::TYPE_ACTIVE_WALLPAPER, "active_wallpaper"), "Wall.png",
              PngBytes(360, 640));
-    SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "qsn_bg_screen_idle"), "idle.png", PngBytes(4, 4));
+    SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "qsn_bg_screen_idle"), "idle.png",
+             PngBytes(4, 4));
     SetImage(*theme, FindProperty(*theme, CTheme::TYPE_IMAGE, "S60_2_6_qsn_fr_grid"), "grid.png",
              PngBytes(262, 48));
     SetSound(*theme, FindProperty(*theme, CTheme::TYPE_SOUND, "SoundMessageAlert"), "alert.mp3", "ID3");
@@ -210,7 +213,8 @@ TEST_F(ThmGoldenTest, IconsCarryTheirIdBeforeTheirSource)
 {
     auto theme = NewTheme("Morvane G410");
     for (int i = 0; i < theme->GetMaxProperty(); ++i)
-        if (theme->GetPropertyType(i) != CTheme::TYPE_ICON && theme->GetPropertyType(i) != CTheme::TYPE_AUTHOR)
+        if (theme->GetPropertyType(i) != CTheme::TYPE_ICON &&
+            theme->GetPropertyType(i) != CTheme::TYPE_AUTHOR)
             theme->SetPropertyEnabled(false, i);
     const int background = FindProperty(*theme, CTheme::TYPE_CON_CON_COLOR, "Background");
     theme->SetPropertyEnabled(true, background);
