@@ -7,12 +7,12 @@
 #include "foundation/Texts.h"
 #include "foundation/Utf.h"
 #include "foundation/XmlElement.h"
+#include "theme/ImportUi.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstring>
@@ -159,14 +159,15 @@ void CThmParser::ShowVersionConflict(const char* fileVersion) const
     else
         message += wxString::Format(GetTextString(TXT_THEMES_USED_FOR), model, name, model);
 
-    // The busy cursor of the opening document would hide the box's buttons' purpose.
-    const bool busy = wxIsBusy();
+    // The box is a question to the user: no busy cursor over it.
+    CImportUi& ui = GetImportUi();
+    const bool busy = ui.IsBusy();
     if (busy)
-        wxEndBusyCursor();
+        ui.EndBusyCursor();
     WidgetHooks::ShowMessageBox(message, GetTextString(TXT_VERSION_CONFLICT), wxOK | wxICON_EXCLAMATION,
                                 nullptr);
     if (busy)
-        wxBeginBusyCursor();
+        ui.BeginBusyCursor();
 }
 
 bool CThmParser::HandleProperty(int index, const wxString& name, const char** attributes)

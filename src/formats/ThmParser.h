@@ -8,6 +8,7 @@
 #include <list>
 
 class CArchiveFile;
+class CImageFile;
 class CMemoryFile;
 class CTheme;
 class CThmFile;
@@ -60,9 +61,8 @@ private:
     void HandleUnknown(const char* name, const char** attributes, const wxString& element);
     // The name of the file that an unknown element names, brought into the theme when it is not there yet.
     void BringInUnknownFile(const wxString& fileName, const char** attributes, const wxString& element);
-    // The theme's file of exactly that name, an image before a sound (only an image when asked); null when
-    // there is none.
-    const CMemoryFile* FindThemeFile(const wxString& name, bool imagesOnly = false) const;
+    // The theme's image of exactly that name; null when there is none.
+    const CImageFile* FindThemeImage(const wxString& name) const;
     // Brings the file named source into the property, from the archive or from the theme's files and disk.
     void BringInFile(int index, const wxString& source, const char** attributes, const wxString& element);
     void BringInFromArchive(int index, const wxString& source);

@@ -21,12 +21,6 @@ namespace
 {
 const unsigned long TXT_FILE_NOT_FOUND = 722;
 
-// TEMPORARY until the file manager's import is merged.
-const CMemoryFile* ImportFromDisk(CTheme&, int, const wxString&)
-{
-    return nullptr;
-}
-
 bool IsImageKind(int kind)
 {
     return kind == CTheme::TYPE_ICON || kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ACTIVE_WALLPAPER;
@@ -40,14 +34,10 @@ template <class List> typename List::value_type FindByName(const List& files, co
 }
 } // namespace
 
-const CMemoryFile* CThmParser::FindThemeFile(const wxString& name, bool imagesOnly) const
+const CImageFile* CThmParser::FindThemeImage(const wxString& name) const
 {
     const CThemeFile* format = m_pTheme->GetFormatFile();
-    if (!format)
-        return nullptr;
-    if (const CImageFile* image = FindByName(format->GetImageList(), name))
-        return image;
-    return imagesOnly ? nullptr : FindByName(format->GetSoundList(), name);
+    return format ? FindByName(format->GetImageList(), name) : nullptr;
 }
 
 void CThmParser::BringInFile(int index, const wxString& source, const char** attributes,
@@ -93,7 +83,8 @@ void CThmParser::BringInFromDisk(int index, const wxString& source, const char**
     try
     {
         // An image property takes only an image of the theme, never a sound of that name.
-        const CMemoryFile* held = FindThemeFile(source, IsImageKind(kind));
+        const CMemoryFile* held =
+            IsImageKind(kind) ? FindThemeImage(source) : m_pTheme->GetFileManager()->GetFile(source);
         if (held)
         {
             if (IsImageKind(kind) && held != m_pTheme->GetImageFile(index))
@@ -106,7 +97,7 @@ void CThmParser::BringInFromDisk(int index, const wxString& source, const char**
             return;
         }
         const wxString path = GetSource(attributes, element, SourceDecoding::ISO88591);
-        if (wxFileExists(path) && ImportFromDisk(*m_pTheme, index, path))
+        if (wxFileExists(path) && m_pTheme->GetFileManager()->ImportFile(index, path, false))
         {
             CThemeEventHandler::NotifyPropertyChanged(index, nullptr);
             return;
@@ -125,7 +116,7 @@ void CThmParser::BringInFromDisk(int index, const wxString& source, const char**
 void CThmParser::BringInUnknownFile(const wxString& fileName, const char** attributes,
                                     const wxString& element)
 {
-    if (FindThemeFile(fileName))
+    if (m_pTheme->GetFileManager()->GetFile(fileName))
         return;
     if (m_nMode == ARCHIVE_MODE)
     {
@@ -135,7 +126,7 @@ void CThmParser::BringInUnknownFile(const wxString& fileName, const char** attri
     }
     const wxString path = GetSource(attributes, element, SourceDecoding::UTF8);
     if (wxFileExists(path))
-        ImportFromDisk(*m_pTheme, -1, path);
+        m_pTheme->GetFileManager()->ImportFile(-1, path, false);
     else
         Warn(wxString::Format(GetTextString(TXT_FILE_NOT_FOUND), wxFileName(path).GetFullName(), element));
 }

@@ -8,6 +8,7 @@
 #include "foundation/XmlElement.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/TempDir.h"
+#include "theme/FileManager.h"
 
 #include <wx/colour.h>
 
@@ -350,4 +351,33 @@ TEST_F(ThmParserTest, TextModeTakesTheThemesOwnFileByName)
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(theme->GetImageFile(background), image);
     EXPECT_EQ(theme->GetSoundFile(reminder), sound);
+}
+
+TEST_F(ThmParserTest, TextModeImportsFromDiskWhatTheThemeLacks)
+{
+    TempDir folder;
+    WriteFileBytes(folder / "bg.png", PngBytes(120, 16));
+    WriteFileBytes(folder / "ring.mp3", "ID3 ring");
+    WriteFileBytes(folder / "logo.bin", "logo");
+    auto theme = NewTheme("Morvane B150");
+    const int highlight = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
+    const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
+    const wxArrayString warnings =
+        ParseText(*theme, Document("Morvane_theme version=\"2.0\"",
+                                   "<Highlight_image_medium Source=\"" + folder / "bg.png" +
+                                       "\"/>\n<Reminder Source=\"" + folder / "ring.mp3" +
+                                       "\"/>\n<extra Source=\"" + folder / "logo.bin" + "\"/>\n"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "Warning (5): Unknown tag extra. It will be ignored by Vellumo but saved to theme file.");
+    ASSERT_NE(theme->GetImageFile(highlight), nullptr);
+    EXPECT_EQ(theme->GetImageFile(highlight)->GetName(), "bg.png");
+    ASSERT_NE(theme->GetSoundFile(reminder), nullptr);
+    EXPECT_EQ(Bytes(*theme->GetSoundFile(reminder)), "ID3 ring");
+    ASSERT_EQ(m_kept.list.size(), 1u);
+    EXPECT_EQ(m_kept.list.front()->GetValue("Source"), "logo.bin");
+    const CMemoryFile* logo = theme->GetFileManager()->GetFile("logo.bin");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(Bytes(*logo), "logo");
+    EXPECT_TRUE(m_messages.empty());
 }

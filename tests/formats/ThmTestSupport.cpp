@@ -10,6 +10,7 @@
 #include "theme/ThemeServices.h"
 #include "widgets/WidgetHooks.h"
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 std::map<wxString, wxImage> CFixedFrameSources::s_frames;
@@ -32,8 +33,20 @@ public:
 
 wxImage CFixedFrameSources::GetImage(const CImageFile* file)
 {
-    const auto frame = file ? s_frames.find(file->GetName()) : s_frames.end();
-    return frame == s_frames.end() ? wxImage() : frame->second;
+    if (!file)
+        return wxImage();
+    const auto frame = s_frames.find(file->GetName());
+    if (frame != s_frames.end())
+        return frame->second;
+    wxLogNull quiet;
+    wxMemoryInputStream bytes(file->GetData(), file->GetSize());
+    return wxImage(bytes);
+}
+
+wxSize CFixedFrameSources::GetFrameSize(const CImageFile* file)
+{
+    const wxImage frame = GetImage(file);
+    return frame.IsOk() ? frame.GetSize() : wxSize(0, 0);
 }
 
 void ThmTest::SetUp()

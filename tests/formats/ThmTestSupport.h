@@ -20,11 +20,12 @@
 class CTar;
 class CThmFile;
 
-// Frame sources that show, for each image, the frame set for it; none for the others.
+// Frame sources that show, for each image, the frame set for its name, else its decoded picture.
 class CFixedFrameSources : public CThemeFrameSources
 {
 public:
     wxImage GetImage(const CImageFile* file) override;
+    wxSize GetFrameSize(const CImageFile* file) override;
     static std::map<wxString, wxImage> s_frames; // by file name
 };
 
