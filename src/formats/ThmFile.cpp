@@ -151,6 +151,7 @@ void CThmFile::Read(wxInputStream& stream, CTheme& theme)
                                     wxOK | wxICON_EXCLAMATION, nullptr);
     if (!unknown.m_elements.empty())
         KeepUnknownElements(theme, unknown.m_elements);
+    // The images already carry their extensions in lower case: loading an image file lower-cases it.
 }
 
 void CThmFile::KeepUnknownElements(CTheme& theme, std::list<VL::XmlElement*>& elements) const

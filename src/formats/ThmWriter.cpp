@@ -32,8 +32,11 @@ wxString SourceValue(const wxString& fileName)
     return wxString::FromAscii(CUtf::EncodeUtf7(fileName, MAX_SOURCE_BYTES).c_str());
 }
 
+// A slave colour whose master is missing has no colour: it is written black.
 wxString ColorValue(const wxColour& colour)
 {
+    if (!colour.IsOk())
+        return "0x000000";
     char buffer[9];
     std::snprintf(buffer, sizeof buffer, "0x%02x%02x%02x", colour.Red(), colour.Green(), colour.Blue());
     return wxString::FromAscii(buffer);
