@@ -6,6 +6,14 @@ set(VELLUMO_WARNINGS -Wall -Wextra)
 # compile time of a unit.
 set(VELLUMO_PCH_HEADERS <wx/wx.h> <memory> <string> <vector> <map> <list>)
 
+# Tests that need a display each run on a virtual display of their own (scripts/with-display.sh), so
+# tests running side by side never cover each other's windows; without Xvfb they use the display there is.
+find_program(VELLUMO_XVFB Xvfb)
+set(VELLUMO_DISPLAY_WRAPPER)
+if(VELLUMO_XVFB)
+    set(VELLUMO_DISPLAY_WRAPPER ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
+endif()
+
 # vellumo_sources(<out> <patterns...>)
 # The files of the current folder and its sub-folders that match, leaving out every sub-folder that has a
 # CMakeLists.txt of its own (a library or suite of its own, such as src/preview/clips or tests/widgets/gui).
@@ -45,6 +53,9 @@ function(vellumo_test suite)
     target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
+    if("gui" IN_LIST ARG_LABELS AND VELLUMO_DISPLAY_WRAPPER)
+        set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${VELLUMO_DISPLAY_WRAPPER})
+    endif()
     gtest_discover_tests(${suite}_tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite; tests that need a display run on a virtual one.
+# Builds everything and runs every test suite. Tests that need a display each start a virtual display of
+# their own (scripts/with-display.sh); anything else that opens one finds a shared virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
