@@ -1,14 +1,24 @@
-// Rendering the preview screens of a QVGA (240 x 320) phone with a full theme: every step kind on four
-// screens of 20 to 30 steps, with a wallpaper, icons, skin patches and texts. The target is one screen in
-// under 2 ms on one core. Run by hand: build/bin/preview_bench.
+// Rendering the preview screens of a QVGA (240 x 320) phone with a full theme, one screen at a time: the
+// QVGA model of the phone database with a picture in every image property, and a synthetic QVGA model whose
+// four screens use every step kind (wallpaper, icons, skin patches, texts). The target is one screen in
+// under 2 ms on one core. Run by hand: build/bin/preview_bench. "--export-screens=DIR" writes every
+// screen of both themes as PNG files instead, to look at what is timed.
 #include "ComposeTestSupport.h"
 #include "PreviewTestSupport.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
+#include "preview/clips/ClipTables.h"
+#include "resources/Resources.h"
+#include "theme/PhoneDb.h"
+#include "theme/PhoneModels.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -200,39 +210,107 @@ std::unique_ptr<BenchTheme> MakeQvgaTheme()
     return result;
 }
 
-BenchTheme& Theme()
+// The database's QVGA model (the one drawing from the 240 x 320 sheets) with a picture in every image
+// property.
+std::unique_ptr<BenchTheme> MakeModelTheme()
 {
-    static std::unique_ptr<BenchTheme> theme = []
+    wxXmlResource::Get()->InitAllHandlers();
+    InitEmbeddedResources();
+    InitAllPreviewResources();
+    CPhoneModels models;
+    int model = 0;
+    while (Phones::models[model].name && std::wcscmp(Phones::models[model].maskSheet, L"zir_v30_240x320_masks") != 0)
+        ++model;
+    auto result = std::make_unique<BenchTheme>();
+    result->theme = models.NewTheme(model, ArrayTextId(), nullptr);
+    CTheme& theme = *result->theme;
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
-        RegisterQvgaSheets();
-        CResources::LoadMaskResource("bench_masks");
-        CResources::LoadImageResource("bench_images");
-        SetThemeServices(std::make_unique<ComposeServices>());
-        return MakeQvgaTheme();
-    }();
-    return *theme;
+        if (!CTheme::CProperty::MayContainImageFile(theme.GetPropertyType(i)))
+            continue;
+        const wxSize size = theme.GetImageSize(i);
+        if (size.x > 0 && size.y > 0)
+            theme.SetImageFile(i, result->File(Picture(size.x, size.y, i % 2 == 0)), false);
+    }
+    return result;
 }
 
-// One screen into a new black picture, as the preview cache renders a screen for a preview panel.
-void RenderScreen(benchmark::State& state)
+struct Themes
 {
-    CTheme& theme = *Theme().theme;
+    std::unique_ptr<BenchTheme> synthetic;
+    std::unique_ptr<BenchTheme> model;
+};
+
+Themes& AllThemes()
+{
+    static Themes themes = []
+    {
+        SetThemeServices(std::make_unique<ComposeServices>());
+        Themes made;
+        made.model = MakeModelTheme();
+        // The synthetic model's sheets replace the database model's: the model renders with them loaded
+        // again before each of its benchmarks.
+        RegisterQvgaSheets();
+        made.synthetic = MakeQvgaTheme();
+        return made;
+    }();
+    return themes;
+}
+
+void LoadSyntheticSheets()
+{
+    CResources::LoadMaskResource("bench_masks");
+    CResources::LoadImageResource("bench_images");
+}
+
+void LoadModelSheets()
+{
+    CResources::LoadMaskResource("zir_v30_240x320_masks");
+    CResources::LoadImageResource("zir_v30_240x320_images");
+}
+
+void Render(benchmark::State& state, CTheme& theme, int screen)
+{
     PreviewFactory factory(&theme, nullptr);
-    const int screen = static_cast<int>(state.range(0));
     for (auto _ : state)
     {
         wxImage image(theme.GetPreviewSize(screen), true);
         factory.CreatePreview(screen, image);
         benchmark::DoNotOptimize(image.GetData());
     }
-    state.SetLabel(wxString::Format("%zu steps", theme.GetPreviewScreen(screen)->m_elements.size()).ToStdString());
+    state.SetLabel(wxString::Format("%s, %zu steps", theme.GetPreviewName(screen),
+                                    theme.GetPreviewScreen(screen)->m_elements.size())
+                       .ToStdString());
+}
+
+// One screen of the database's QVGA model into a new black picture, as the preview cache renders a screen
+// for a preview panel.
+void RenderModelScreen(benchmark::State& state)
+{
+    CTheme& theme = *AllThemes().model->theme;
+    LoadModelSheets();
+    if (state.range(0) >= theme.GetMaxPreviewScreen())
+    {
+        state.SkipWithError("the model has fewer screens");
+        return;
+    }
+    Render(state, theme, static_cast<int>(state.range(0)));
+}
+BENCHMARK(RenderModelScreen)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// One screen of the synthetic model.
+void RenderScreen(benchmark::State& state)
+{
+    LoadSyntheticSheets();
+    Render(state, *AllThemes().synthetic->theme, static_cast<int>(state.range(0)));
 }
 BENCHMARK(RenderScreen)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// Every screen once, as binding the cache to a theme does.
-void RenderAllScreens(benchmark::State& state)
+// Every screen of the database's model once, as binding the cache to a theme does.
+void RenderAllModelScreens(benchmark::State& state)
 {
-    CTheme& theme = *Theme().theme;
+    CTheme& theme = *AllThemes().model->theme;
+    LoadModelSheets();
     PreviewFactory factory(&theme, nullptr);
     for (auto _ : state)
     {
@@ -244,16 +322,43 @@ void RenderAllScreens(benchmark::State& state)
         }
     }
 }
-BENCHMARK(RenderAllScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderAllModelScreens)->Unit(benchmark::kMicrosecond);
+
+// Writes every screen of the theme into the folder as <prefix><n>.png.
+bool ExportScreens(CTheme& theme, const wxString& folder, const wxString& prefix)
+{
+    PreviewFactory factory(&theme, nullptr);
+    for (int screen = 0; screen < theme.GetMaxPreviewScreen(); ++screen)
+    {
+        wxImage image(theme.GetPreviewSize(screen), true);
+        factory.CreatePreview(screen, image);
+        const wxString path = wxFileName(folder, wxString::Format("%s%d.png", prefix, screen)).GetFullPath();
+        if (!image.SaveFile(path, wxBITMAP_TYPE_PNG))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer toolkit;
     wxInitAllImageHandlers();
+    const char* option = "--export-screens=";
+    if (argc == 2 && std::strncmp(argv[1], option, std::strlen(option)) == 0)
+    {
+        const wxString folder = argv[1] + std::strlen(option);
+        Themes& themes = AllThemes();
+        LoadModelSheets();
+        const bool model = ExportScreens(*themes.model->theme, folder, "qvga_model_");
+        LoadSyntheticSheets();
+        const bool synthetic = ExportScreens(*themes.synthetic->theme, folder, "qvga_synthetic_");
+        return model && synthetic ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    Theme().theme.reset();
+    AllThemes().model.reset();
+    AllThemes().synthetic.reset();
     SetThemeServices(nullptr);
     return 0;
 }

@@ -115,10 +115,11 @@ void DrawPlaced(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& 
         const int y = p.dy + v;
         if (y < 0 || y >= height)
             continue;
+        const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, y);
         for (int u = p.u0; u < p.u1; ++u)
         {
             const int x = p.dx + u;
-            if (x < 0 || x >= width || !mask->Unmasked(x, y) || !picture.Contains(p.sx + u, p.sy + v))
+            if (x < 0 || x >= width || !row.Unmasked(x) || !picture.Contains(p.sx + u, p.sy + v))
                 continue;
             picture.Composite(p.sx + u, p.sy + v, buffer[static_cast<size_t>(y) * width + x], recolour);
         }
@@ -142,9 +143,10 @@ void PreviewFactory::DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, 
     const int i1 = std::min(clip.y1, height - dy);
     for (int i = i0; i < i1; ++i)
     {
-        for (int j = j0; j < j1; ++j)
+        const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, i);
+        for (int j = std::max(j0, row.x0); j < std::min(j1, row.x1); ++j)
         {
-            if (!mask->Unmasked(j, i))
+            if (!row.Unmasked(j))
                 continue;
             unsigned char* target = &buffer[static_cast<size_t>(dy + i) * width + dx + j].red;
             for (int c = 0; c < 3; ++c)
@@ -175,9 +177,10 @@ void PreviewFactory::DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* m
             alongX ? Span{line, clip.y0, line + 1, clip.y1} : Span{clip.x0, line, clip.x1, line + 1};
         for (int y = std::max(span.y0, clip.y0); y < std::min(span.y1, clip.y1); ++y)
         {
+            const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, y);
             for (int x = std::max(span.x0, clip.x0); x < std::min(span.x1, clip.x1); ++x)
             {
-                if (mask->Unmasked(x, y))
+                if (row.Unmasked(x))
                     buffer[static_cast<size_t>(y) * width + x] = shade;
             }
         }

@@ -51,6 +51,36 @@ inline Span ClipSpan(const CResourceClip& clip, int width, int height)
                 static_cast<int>(std::min<long long>(width, right)),
                 static_cast<int>(std::min<long long>(height, bottom))};
 }
+
+// One row of a mask clip as the drawing loops read it: the screen columns [x0, x1) of the row that lie on
+// both the clip and the current mask sheet, and the sheet's pixels from column x0 on. A screen pixel
+// (x, y) is drawable when x0 <= x < x1 and red[3 * (x - x0)] is not 0: the answer of
+// CResourceMask::Unmasked, without a call per pixel.
+struct MaskRow
+{
+    const unsigned char* red = nullptr;
+    int x0 = 0;
+    int x1 = 0;
+
+    bool Unmasked(int x) const { return x >= x0 && x < x1 && red[3 * static_cast<size_t>(x - x0)] != 0; }
+};
+
+// The row y of the mask clip on the current mask sheet; empty where the row is off the clip or the sheet.
+inline MaskRow MaskRowOf(const CResourceClip& mask, int y)
+{
+    const CResources::MaskResource& sheet = CResources::m_maskResource;
+    const long long sy = static_cast<long long>(mask.GetSheetTop()) + y - mask.GetTop();
+    if (!sheet.data || y < mask.GetTop() || y - mask.GetTop() >= mask.GetHeight() || sy < 0 || sy >= sheet.height)
+        return MaskRow{};
+    // Screen column x lies at sheet column sheetLeft + x - left.
+    const long long shift = static_cast<long long>(mask.GetSheetLeft()) - mask.GetLeft();
+    const long long x0 = std::max<long long>(mask.GetLeft(), -shift);
+    const long long x1 = std::min<long long>(static_cast<long long>(mask.GetLeft()) + mask.GetWidth(), sheet.width - shift);
+    if (x0 >= x1)
+        return MaskRow{};
+    return MaskRow{sheet.data + 3 * static_cast<size_t>(sy * sheet.width + x0 + shift), static_cast<int>(x0),
+                   static_cast<int>(x1)};
+}
 } // namespace PreviewPixels
 
 // Read access to a source picture and the composite of its pixels onto a preview buffer: by the

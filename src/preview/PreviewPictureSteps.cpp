@@ -316,6 +316,7 @@ void PaintPatchStep(const PreviewStep& step)
     // Only the lines that land in the buffer are visited.
     for (int r = std::max(0, -dy); r < std::min(rowsDrawn, step.height - dy); ++r)
     {
+        const PreviewPixels::MaskRow maskRow = PreviewPixels::MaskRowOf(*mask, dy + r);
         int sy = r;
         if (layout.mode == PATCH_DRAW_STRETCH)
             sy = StretchLine(r, dh, ch, layout.top, layout.bottom);
@@ -330,7 +331,7 @@ void PaintPatchStep(const PreviewStep& step)
                 sx = TileLine(c, dw, cw, layout.left, layout.right);
             const int x = dx + c;
             const int y = dy + r;
-            if (!InBuffer(step, x, y) || !mask->Unmasked(x, y) || !picture.Contains(x0 + sx, y0 + sy))
+            if (!InBuffer(step, x, y) || !maskRow.Unmasked(x) || !picture.Contains(x0 + sx, y0 + sy))
                 continue;
             picture.Composite(x0 + sx, y0 + sy, Pixel(step, x, y));
         }

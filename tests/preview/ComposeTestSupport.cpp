@@ -60,6 +60,17 @@ std::unique_ptr<CThemePreviewRenderer> ComposeServices::CreatePreviewRenderer(CT
     return std::make_unique<PreviewFactory>(&theme, icons);
 }
 
+void ComposeServices::LoadPreviewSheets(const wxString& masks, const wxString& images)
+{
+    CResources::LoadMaskResource(masks);
+    CResources::LoadImageResource(images);
+}
+
+wxImage ComposeServices::LoadResourcePicture(const wxString& name)
+{
+    return LoadEmbeddedImage(name);
+}
+
 ThemeBuilder::ThemeBuilder()
 {
     // Elements point at property records: the list never grows past this, so the records stay in place.

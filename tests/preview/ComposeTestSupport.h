@@ -29,12 +29,15 @@ public:
     static void Load();
 };
 
-// The theme services of the tests: frame sources from the previews, the renderer of this library.
+// The theme services of the tests: frame sources from the previews, the renderer of this library, and the
+// embedded sheets and pictures.
 class ComposeServices : public CThemeServices
 {
 public:
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override;
     std::unique_ptr<CThemePreviewRenderer> CreatePreviewRenderer(CTheme& theme, const int32_t* icons) override;
+    void LoadPreviewSheets(const wxString& masks, const wxString& images) override;
+    wxImage LoadResourcePicture(const wxString& name) override;
 };
 
 // Builds a theme of the test model: properties first, then preview screens whose elements point into the
