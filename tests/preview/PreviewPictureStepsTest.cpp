@@ -357,3 +357,19 @@ TEST_F(PictureStepsTest, PatchWithoutPictureShowsItsOwnPictureByItsOwnMode)
     step.m_nDefaultDrawMode = PATCH_DRAW_NORMAL;
     EXPECT_EQ(Pixels(Render()), Pixels(Placed(BIG, Grid(4, 4).GetSubImage(wxRect(0, 0, 3, 2)), 0, 0)));
 }
+
+TEST_F(PictureStepsTest, AScreenHasAnAnimationWhenAnImageStepShowsAnAnimatedPicture)
+{
+    const std::string animation = GifBuilder(2, 2).Application().Fill(0, 10).Fill(1, 10).Bytes();
+    m_files.push_back(MakeImageFile("moving.gif", animation));
+    const CImageFile* moving = m_files.back().get();
+    ASSERT_TRUE(moving->FormatSupportsAnimation());
+    ImageStep(m_builder.AddScreen(BIG), wxSize(2, 2), File(Grid(2, 2)));
+    const int animated = m_builder.AddScreen(BIG);
+    ImageStep(animated, wxSize(2, 2), File(Grid(2, 2)));
+    ImageStep(animated, wxSize(2, 2), moving);
+    m_theme = m_builder.Build();
+    const PreviewFactory factory(m_theme.get(), nullptr);
+    EXPECT_FALSE(factory.HasAnimation(0));
+    EXPECT_TRUE(factory.HasAnimation(animated));
+}
