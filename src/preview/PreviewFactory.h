@@ -62,7 +62,8 @@ public:
     // A copy of the screen whose steps read colours of their own, taken at one moment under the theme's
     // mutex, so that a run sees one consistent set of colours while the theme's colours change.
     std::unique_ptr<PreviewScreenClone> ClonePreviewScreenColors(const CTheme::CPreviewScreen& screen) const;
-    // Whether a picture step of the theme's screen shows a picture of an animated format.
+    // Whether an image step (kind 11) of the theme's screen shows a picture of an animated format; the preview
+    // panels render such screens on every animation tick.
     bool HasAnimation(int screen) const;
 
     // The current frame of the picture file at the size, waiting while another run uses its source;
@@ -72,7 +73,6 @@ public:
     // ends that. For the renderer's owner on the main thread only (the hover preview's highlight).
     void SetFrameOverride(const CImageFile* file, const wxImage& frame);
 
-    CTheme* GetTheme() const { return m_pTheme; }
     // Runs action with the renderer's user-defined icon manager, one run at a time.
     template <typename Action> void WithUserIcons(Action action) const
     {

@@ -49,6 +49,7 @@ CPopupPreview::~CPopupPreview()
         HidePopupPreview(m_nProperty);
     RestoreOriginalData();
     m_pTimer->Stop();
+    m_pPopup->GetWindow()->Unbind(wxEVT_ENTER_WINDOW, &CPopupPreview::OnMouseEnter, this);
     CThemeEventHandler::Unsubscribe(this);
 }
 
