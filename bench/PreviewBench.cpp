@@ -68,7 +68,8 @@ void RegisterQvgaSheets()
     {
         const int y = 50 + i * 24;
         CResources::AddClip("q_text" + std::to_string(i), 240, y, 240, 320, 10, y, 200, 14, mask, "");
-        CResources::AddClip("q_outline" + std::to_string(i), 240, y - 1, 240, 320, 9, y - 1, 202, 16, mask, "");
+        CResources::AddClip("q_outline" + std::to_string(i), 240, y - 1, 240, 320, 9, y - 1, 202, 16, mask,
+                            "");
     }
     for (int k = 0; k < ICONS; ++k)
         CResources::AddClip("q_icon" + std::to_string(k), k * 48, 44, 240, 320, 16 + (k % 3) * 72,
@@ -126,7 +127,8 @@ void AddTextSteps(ThemeBuilder& b, int screen, int text)
     P::CSkinText& value = b.Value<P::CSkinText>(text);
     for (int i = 0; i < TEXT_LINES; ++i)
     {
-        auto& step = b.AddStep<E::CSkinText>(screen, E::ELEMENT_SKIN_TEXT, "q_text" + std::to_string(i), text);
+        auto& step =
+            b.AddStep<E::CSkinText>(screen, E::ELEMENT_SKIN_TEXT, "q_text" + std::to_string(i), text);
         step.m_outlineMask = "q_outline" + std::to_string(i);
         step.m_pTextColor = &value.m_textColor;
         step.m_pOutlineColor = &value.m_outlineColor;
@@ -170,11 +172,13 @@ std::unique_ptr<BenchTheme> MakeQvgaTheme()
     ThemeBuilder b;
     std::vector<int> colours;
     for (int i = 0; i < 6; ++i)
-        colours.push_back(b.AddColor(Quad(static_cast<unsigned char>(40 * i), 90, static_cast<unsigned char>(250 - 30 * i))));
+        colours.push_back(b.AddColor(
+            Quad(static_cast<unsigned char>(40 * i), 90, static_cast<unsigned char>(250 - 30 * i))));
     const int text = b.AddSkinText(Quad(250, 250, 250), Quad(10, 10, 10), Quad(0, 0, 0, 160), 3);
     const int wallpaper = b.AddImage(QVGA, result->File(Picture(240, 320, false)));
     const int icon = b.AddImage(wxSize(48, 48), result->File(Picture(48, 48, true)));
-    const int highlight = b.AddPatch(wxSize(40, 24), result->File(Picture(40, 24, true)), PATCH_DRAW_STRETCH, 6);
+    const int highlight =
+        b.AddPatch(wxSize(40, 24), result->File(Picture(40, 24, true)), PATCH_DRAW_STRETCH, 6);
     const int frame = b.AddPatch(wxSize(30, 30), result->File(Picture(30, 30, false)), PATCH_DRAW_TILE, 8);
 
     // Standby: wallpaper, status bar, soft keys, texts.
@@ -219,7 +223,8 @@ std::unique_ptr<BenchTheme> MakeModelTheme()
     InitAllPreviewResources();
     CPhoneModels models;
     int model = 0;
-    while (Phones::models[model].name && std::wcscmp(Phones::models[model].maskSheet, L"zir_v30_240x320_masks") != 0)
+    while (Phones::models[model].name &&
+           std::wcscmp(Phones::models[model].maskSheet, L"zir_v30_240x320_masks") != 0)
         ++model;
     auto result = std::make_unique<BenchTheme>();
     result->theme = models.NewTheme(model, ArrayTextId(), nullptr);

@@ -19,7 +19,8 @@ const CResourceImage* ClipImage(const PreviewStep& step)
     return CResources::GetImage(*step.element.m_pClipName);
 }
 
-void Fill(const PreviewStep& step, const CResourceMask* mask, const tagwxRGBQUAD* color, int dx = 0, int dy = 0)
+void Fill(const PreviewStep& step, const CResourceMask* mask, const tagwxRGBQUAD* color, int dx = 0,
+          int dy = 0)
 {
     PreviewFactory::DrawColor(step.buffer, mask, color, step.width, step.height, dx, dy);
 }
@@ -83,7 +84,8 @@ void PaintBlendShadow(const PreviewStep& step)
 void PaintSymbianText(const PreviewStep& step)
 {
     const auto* d = Data<E::CSymbianOutline>(step);
-    if (!d || !d->m_pReferenceColor || !d->m_pColorA || !d->m_pColorB || !HiddenByPicture(step, d->m_ppImageFile))
+    if (!d || !d->m_pReferenceColor || !d->m_pColorA || !d->m_pColorB ||
+        !HiddenByPicture(step, d->m_ppImageFile))
         return;
     const tagwxRGBQUAD* x = d->m_pColorB;
     const tagwxRGBQUAD* y = d->m_pColorA;

@@ -62,7 +62,8 @@ void PaintStep(const PreviewStep& step)
 
 PreviewFactory::PreviewFactory(CTheme* theme, const CTheme::UserDefinedIconData_t* iconData)
     : m_pTheme(theme),
-      m_pUserIcons(UserDefinedIconManagerBase::Create(iconData, theme ? theme->GetNameAsFilename() : wxString(),
+      m_pUserIcons(UserDefinedIconManagerBase::Create(iconData,
+                                                      theme ? theme->GetNameAsFilename() : wxString(),
                                                       theme ? theme->GetMaxScreenSize() : wxSize()))
 {
 }
@@ -93,8 +94,8 @@ void PreviewFactory::CreatePreview(const CTheme::CPreviewScreen& screen, wxImage
     }
 }
 
-std::unique_ptr<PreviewScreenClone> PreviewFactory::ClonePreviewScreenColors(
-    const CTheme::CPreviewScreen& screen) const
+std::unique_ptr<PreviewScreenClone>
+PreviewFactory::ClonePreviewScreenColors(const CTheme::CPreviewScreen& screen) const
 {
     // The colorizer holds the theme's mutex while it recolours the theme.
     wxMutexLocker lock(m_pTheme->GetMutex());

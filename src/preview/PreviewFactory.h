@@ -62,8 +62,8 @@ public:
     // A copy of the screen whose steps read colours of their own, taken at one moment under the theme's
     // mutex, so that a run sees one consistent set of colours while the theme's colours change.
     std::unique_ptr<PreviewScreenClone> ClonePreviewScreenColors(const CTheme::CPreviewScreen& screen) const;
-    // Whether an image step (kind 11) of the theme's screen shows a picture of an animated format; the preview
-    // panels render such screens on every animation tick.
+    // Whether an image step (kind 11) of the theme's screen shows a picture of an animated format; the
+    // preview panels render such screens on every animation tick.
     bool HasAnimation(int screen) const;
 
     // The current frame of the picture file at the size, waiting while another run uses its source;

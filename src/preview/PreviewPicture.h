@@ -70,12 +70,14 @@ inline MaskRow MaskRowOf(const CResourceClip& mask, int y)
 {
     const CResources::MaskResource& sheet = CResources::m_maskResource;
     const long long sy = static_cast<long long>(mask.GetSheetTop()) + y - mask.GetTop();
-    if (!sheet.data || y < mask.GetTop() || y - mask.GetTop() >= mask.GetHeight() || sy < 0 || sy >= sheet.height)
+    if (!sheet.data || y < mask.GetTop() || y - mask.GetTop() >= mask.GetHeight() || sy < 0 ||
+        sy >= sheet.height)
         return MaskRow{};
     // Screen column x lies at sheet column sheetLeft + x - left.
     const long long shift = static_cast<long long>(mask.GetSheetLeft()) - mask.GetLeft();
     const long long x0 = std::max<long long>(mask.GetLeft(), -shift);
-    const long long x1 = std::min<long long>(static_cast<long long>(mask.GetLeft()) + mask.GetWidth(), sheet.width - shift);
+    const long long x1 =
+        std::min<long long>(static_cast<long long>(mask.GetLeft()) + mask.GetWidth(), sheet.width - shift);
     if (x0 >= x1)
         return MaskRow{};
     return MaskRow{sheet.data + 3 * static_cast<size_t>(sy * sheet.width + x0 + shift), static_cast<int>(x0),
@@ -123,7 +125,10 @@ public:
     }
 
     // The red, green and blue of pixel (x, y).
-    const unsigned char* Rgb(int x, int y) const { return m_rgb + 3 * (static_cast<size_t>(y) * m_width + x); }
+    const unsigned char* Rgb(int x, int y) const
+    {
+        return m_rgb + 3 * (static_cast<size_t>(y) * m_width + x);
+    }
 
 private:
     const unsigned char* m_rgb;

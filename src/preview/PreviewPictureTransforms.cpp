@@ -53,7 +53,8 @@ wxImage FitHeight(const wxImage& picture, int height)
     if (excess > CUT_LIMIT && height > 2 * BAND)
     {
         const wxImage top = picture.GetSubImage(wxRect(0, 0, w, BAND));
-        const wxImage middle = Scaled(picture.GetSubImage(wxRect(0, BAND, w, h - 2 * BAND)), w, height - 2 * BAND);
+        const wxImage middle =
+            Scaled(picture.GetSubImage(wxRect(0, BAND, w, h - 2 * BAND)), w, height - 2 * BAND);
         const wxImage bottom = picture.GetSubImage(wxRect(0, h - BAND, w, BAND));
         wxImage result(w, height, true);
         PreviewFactory::ImageDrawImage(result, top, 0, 0);
@@ -84,8 +85,8 @@ wxImage FitHeight(const wxImage& picture, int height)
 
 wxImage PreviewPictureTransforms::TileToCanvas(const wxImage& picture)
 {
-    const wxImage tile = picture.GetSubImage(
-        wxRect(0, 0, std::min(picture.GetWidth(), CANVAS_WIDTH), std::min(picture.GetHeight(), CANVAS_HEIGHT)));
+    const wxImage tile = picture.GetSubImage(wxRect(0, 0, std::min(picture.GetWidth(), CANVAS_WIDTH),
+                                                    std::min(picture.GetHeight(), CANVAS_HEIGHT)));
     wxImage canvas(CANVAS_WIDTH, CANVAS_HEIGHT, true);
     if (!tile.IsOk() || tile.GetWidth() <= 0 || tile.GetHeight() <= 0)
         return canvas;

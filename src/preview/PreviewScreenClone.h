@@ -44,7 +44,7 @@ private:
     std::vector<Element> m_elements;
     wxSize m_size;
     std::vector<std::unique_ptr<CTheme::CData>> m_data;
-    std::deque<tagwxRGBQUAD> m_colors;           // stable addresses
+    std::deque<tagwxRGBQUAD> m_colors;            // stable addresses
     std::deque<const tagwxRGBQUAD*> m_colorCells; // the replacement colour cells of blend colours
     std::deque<wxColour> m_colorizations;
 };

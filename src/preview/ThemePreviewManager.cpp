@@ -7,9 +7,11 @@
 
 #include <wx/utils.h>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CThemePreviewManager, wxEvtHandler)
     EVT_PROPERTY_CHANGED(CThemePreviewManager::OnPropertyChanged)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CThemePreviewManager* CThemePreviewManager::Instance()
 {

@@ -35,8 +35,8 @@ public:
     // Installs how managers are made; an empty factory makes only null managers.
     static void SetFactory(Factory factory);
     // The manager of a model: the null manager when iconData is null or no factory is installed.
-    static std::unique_ptr<UserDefinedIconManagerBase> Create(const int32_t* iconData, const wxString& modelName,
-                                                              const wxSize& screenSize);
+    static std::unique_ptr<UserDefinedIconManagerBase>
+    Create(const int32_t* iconData, const wxString& modelName, const wxSize& screenSize);
 };
 
 // The manager of a model without user-defined icons: no position is valid.

@@ -55,7 +55,8 @@ std::unique_ptr<CThemeFrameSources> ComposeServices::CreateFrameSources()
     return std::make_unique<FrameGrabberSources>();
 }
 
-std::unique_ptr<CThemePreviewRenderer> ComposeServices::CreatePreviewRenderer(CTheme& theme, const int32_t* icons)
+std::unique_ptr<CThemePreviewRenderer> ComposeServices::CreatePreviewRenderer(CTheme& theme,
+                                                                              const int32_t* icons)
 {
     return std::make_unique<PreviewFactory>(&theme, icons);
 }
@@ -102,8 +103,8 @@ int ThemeBuilder::AddColorPair(const tagwxRGBQUAD& a, const tagwxRGBQUAD& b)
     return AddProperty(CTheme::TYPE_COLOR_PAIR, std::move(value));
 }
 
-int ThemeBuilder::AddSkinText(const tagwxRGBQUAD& text, const tagwxRGBQUAD& outline, const tagwxRGBQUAD& shadow,
-                              unsigned char style)
+int ThemeBuilder::AddSkinText(const tagwxRGBQUAD& text, const tagwxRGBQUAD& outline,
+                              const tagwxRGBQUAD& shadow, unsigned char style)
 {
     auto value = std::make_unique<CTheme::CProperty::CSkinText>();
     value->m_textColor = text;
@@ -150,8 +151,8 @@ int ThemeBuilder::AddScreen(const wxSize& size)
     return static_cast<int>(m_setup.m_previewScreens.size()) - 1;
 }
 
-void ThemeBuilder::AddElement(int screen, int type, const std::string& clip, std::unique_ptr<CTheme::CData> data,
-                              int property)
+void ThemeBuilder::AddElement(int screen, int type, const std::string& clip,
+                              std::unique_ptr<CTheme::CData> data, int property)
 {
     CTheme::CPreviewScreen::CElement element;
     element.m_nType = type;

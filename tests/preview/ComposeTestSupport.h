@@ -35,7 +35,8 @@ class ComposeServices : public CThemeServices
 {
 public:
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override;
-    std::unique_ptr<CThemePreviewRenderer> CreatePreviewRenderer(CTheme& theme, const int32_t* icons) override;
+    std::unique_ptr<CThemePreviewRenderer> CreatePreviewRenderer(CTheme& theme,
+                                                                 const int32_t* icons) override;
     void LoadPreviewSheets(const wxString& masks, const wxString& images) override;
     wxImage LoadResourcePicture(const wxString& name) override;
 };
@@ -87,7 +88,8 @@ private:
 
 // A colour word from red, green, blue and alpha.
 tagwxRGBQUAD Quad(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha = 255);
-// A picture of the size, each pixel (x, y) coloured (x * 10, y * 10, 100 + x + y) unless filled in one colour.
+// A picture of the size, each pixel (x, y) coloured (x * 10, y * 10, 100 + x + y) unless filled in one
+// colour.
 wxImage PatternImage(int width, int height);
 // The image's pixels as text, one row a line, for comparisons whose failures show the whole picture.
 std::string Pixels(const wxImage& image);

@@ -127,9 +127,11 @@ TEST_F(CompositionTest, BlendColorTakesTheReplacementColourAtItsOwnAlpha)
     step.m_ppBaseColor = &cell;
 
     // (10, 20, 30) at alpha 128 over white.
-    EXPECT_EQ(Pixels(Render()), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 255, 255, 255}, {BOX, 132, 137, 142}})));
+    EXPECT_EQ(Pixels(Render()),
+              Pixels(Expected(SCREEN, {{wxRect(SCREEN), 255, 255, 255}, {BOX, 132, 137, 142}})));
     cell = nullptr;
-    EXPECT_EQ(Pixels(Render()), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 255, 255, 255}, {BOX, 127, 127, 127}})));
+    EXPECT_EQ(Pixels(Render()),
+              Pixels(Expected(SCREEN, {{wxRect(SCREEN), 255, 255, 255}, {BOX, 127, 127, 127}})));
 }
 
 TEST_F(CompositionTest, BlendShadowShiftsItsColourWithTheStepsAlpha)
@@ -181,17 +183,18 @@ TEST_F(CompositionTest, FadeRunsOverColumnsForEvenAndRowsForOddOrientations)
     const int pair = m_builder.AddColorPair(Quad(0, 0, 0), Quad(90, 90, 90));
     for (int orientation : {1, 2})
     {
-        auto& fade = m_builder.AddStep<E::CFadeColor>(m_builder.AddScreen(), E::ELEMENT_FADE_COLOR, "t_full", pair);
+        auto& fade =
+            m_builder.AddStep<E::CFadeColor>(m_builder.AddScreen(), E::ELEMENT_FADE_COLOR, "t_full", pair);
         fade.m_nVertical = orientation;
         fade.m_nFadeStart = 1;
         fade.m_nFadeEnd = 4;
         fade.m_pColorA = &m_builder.Value<P::CColorPair>(pair).m_colorA;
         fade.m_pColorB = &m_builder.Value<P::CColorPair>(pair).m_colorB;
     }
-    EXPECT_EQ(Pixels(Render(0)), Pixels(Expected(SCREEN, {{wxRect(0, 2, 8, 1), 30, 30, 30},
-                                                          {wxRect(0, 3, 8, 1), 60, 60, 60}})));
-    EXPECT_EQ(Pixels(Render(1)), Pixels(Expected(SCREEN, {{wxRect(2, 0, 1, 6), 30, 30, 30},
-                                                          {wxRect(3, 0, 1, 6), 60, 60, 60}})));
+    EXPECT_EQ(Pixels(Render(0)),
+              Pixels(Expected(SCREEN, {{wxRect(0, 2, 8, 1), 30, 30, 30}, {wxRect(0, 3, 8, 1), 60, 60, 60}})));
+    EXPECT_EQ(Pixels(Render(1)),
+              Pixels(Expected(SCREEN, {{wxRect(2, 0, 1, 6), 30, 30, 30}, {wxRect(3, 0, 1, 6), 60, 60, 60}})));
 }
 
 // Lightness is 5 x green + 2 x red + blue: 1023 is dark, 1024 light. Colour X is the pair's colour B,
@@ -249,10 +252,8 @@ TEST_F(CompositionTest, SkinTextPaintsShadowOutlineAndTextByItsStyle)
         unsigned char style;
         std::vector<Paint> paints;
     } cases[] = {
-        {0, {textRow}},
-        {1, {{wxRect(2, 3, 4, 1), 0, 0, 255}, textRow}},
-        {2, {outline, textRow}},
-        {3, {{wxRect(1, 2, 6, 3), 0, 0, 255}, outline, textRow}},
+        {0, {textRow}},          {1, {{wxRect(2, 3, 4, 1), 0, 0, 255}, textRow}},
+        {2, {outline, textRow}}, {3, {{wxRect(1, 2, 6, 3), 0, 0, 255}, outline, textRow}},
         {7, {textRow}},
     };
     for (const auto& c : cases)
@@ -343,7 +344,8 @@ TEST_F(CompositionTest, UnknownKindsAreLoggedAndTheOtherStepsStillPaint)
     LogCapture log;
     EXPECT_EQ(Pixels(Render()), Pixels(Expected(SCREEN, {{BOX, 7, 8, 9}})));
     wxLog::FlushActive();
-    EXPECT_EQ(log.m_errors, (std::vector<wxString>{"Unknown preview type found!", "Unknown preview type found!"}));
+    EXPECT_EQ(log.m_errors,
+              (std::vector<wxString>{"Unknown preview type found!", "Unknown preview type found!"}));
 }
 
 TEST_F(CompositionTest, AScreenWithoutStepsLeavesTheImageAsItWas)
@@ -379,7 +381,8 @@ namespace
 class StoppedRun : public wxThread
 {
 public:
-    StoppedRun(PreviewFactory& factory, wxImage& image) : wxThread(wxTHREAD_JOINABLE), m_factory(factory), m_image(image)
+    StoppedRun(PreviewFactory& factory, wxImage& image)
+        : wxThread(wxTHREAD_JOINABLE), m_factory(factory), m_image(image)
     {
     }
 

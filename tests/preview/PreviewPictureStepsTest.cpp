@@ -226,7 +226,8 @@ TEST_F(PictureStepsTest, ImageLinkShowsTheReferredPictureAtItsSize)
     const wxImage picture = Grid(3, 3);
     const int image = m_builder.AddImage(wxSize(3, 3), File(picture));
     CTheme::CData* linked = &m_builder.Value<P::CImage>(image);
-    auto& link = m_builder.AddStep<E::CImageLink>(m_builder.AddScreen(BIG), E::ELEMENT_IMAGE_LINK, "t_big", image);
+    auto& link =
+        m_builder.AddStep<E::CImageLink>(m_builder.AddScreen(BIG), E::ELEMENT_IMAGE_LINK, "t_big", image);
     link.m_ppLinked = &linked;
     link.m_position = wxPoint(4, 3);
     EXPECT_EQ(Pixels(Render()), Pixels(Placed(BIG, picture, 4, 3)));
@@ -308,11 +309,23 @@ TEST_F(PictureStepsTest, PatchLaysItsCellByItsDrawMode)
 {
     const PatchCase cases[] = {
         {"normal", PATCH_DRAW_NORMAL, wxSize(6, 6), 1, wxSize(4, 3), {0, 1, 2, 3, -100}},
-        {"normal, area larger than the cell", PATCH_DRAW_NORMAL, wxSize(3, 3), 1, wxSize(5, 5),
+        {"normal, area larger than the cell",
+         PATCH_DRAW_NORMAL,
+         wxSize(3, 3),
+         1,
+         wxSize(5, 5),
          {0, 1, 2, -100, -100}},
-        {"tile", PATCH_DRAW_TILE, wxSize(6, 6), 1, wxSize(14, 6),
+        {"tile",
+         PATCH_DRAW_TILE,
+         wxSize(6, 6),
+         1,
+         wxSize(14, 6),
          {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 5, -100}},
-        {"stretch", PATCH_DRAW_STRETCH, wxSize(6, 6), 1, wxSize(12, 6),
+        {"stretch",
+         PATCH_DRAW_STRETCH,
+         wxSize(6, 6),
+         1,
+         wxSize(12, 6),
          {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, -100}},
         {"unknown mode 3", static_cast<PatchDrawmode>(3), wxSize(6, 6), 0, wxSize(4, 4), {-100, -100}},
     };

@@ -24,11 +24,13 @@ wxImage SkinImage(const char* name)
 }
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CPopupPreview, wxEvtHandler)
     EVT_TIMER(wxID_ANY, CPopupPreview::OnTimer)
     EVT_PROPERTY_CHANGED(CPopupPreview::OnPropertyChanged)
     EVT_MOUSEWHEEL(CPopupPreview::OnMouseWheel)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CPopupPreview::CPopupPreview(wxWindow* topWindow)
     : m_pPopup(std::make_unique<CPopup>(topWindow)), m_pTimer(std::make_unique<wxTimer>(this, wxID_ANY))

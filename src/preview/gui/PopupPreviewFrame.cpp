@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr int MARGIN = 18;      // around the preview, above and below and beside it
-constexpr int ARROW_AREA = 26;  // the strip on each side that holds the arrow
+constexpr int MARGIN = 18;     // around the preview, above and below and beside it
+constexpr int ARROW_AREA = 26; // the strip on each side that holds the arrow
 constexpr int ARROW_HEIGHT = 40;
 constexpr int BORDER_INSET = 9; // the light face inside the grey border
 constexpr int PREVIEW_LEFT = ARROW_AREA + MARGIN;

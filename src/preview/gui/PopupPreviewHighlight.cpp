@@ -166,7 +166,8 @@ bool CPopupPreview::CaptureImage()
         return true;
     }
     const unsigned char* data = m_highlightFrame.GetData();
-    m_savedBytes.assign(data, data + static_cast<size_t>(m_highlightFrame.GetWidth()) * m_highlightFrame.GetHeight() * 3);
+    m_savedBytes.assign(data, data + static_cast<size_t>(m_highlightFrame.GetWidth()) *
+                                         m_highlightFrame.GetHeight() * 3);
     m_nMode = MODE_IMAGE;
     return true;
 }

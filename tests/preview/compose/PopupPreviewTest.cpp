@@ -1,7 +1,7 @@
 // The hover preview: when it opens, its highlight phases, and that the theme keeps its own values.
+#include "preview/gui/PopupPreview.h"
 #include "../ComposeTestSupport.h"
 #include "../PreviewTestSupport.h"
-#include "preview/gui/PopupPreview.h"
 #include "resources/Resources.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFrameSources.h"
@@ -72,11 +72,13 @@ protected:
         m_textValue = &m_builder.Value<P::CSkinText>(m_text);
         m_imageValue = &m_builder.Value<P::CImage>(m_image);
 
-        m_builder.AddStep<E::CSkinColor>(m_builder.AddScreen(), E::ELEMENT_SKIN_COLOR, "t_box", m_colour).m_pColor =
-            &m_colourValue->m_color;
-        auto& text = m_builder.AddStep<E::CSkinText>(m_builder.AddScreen(), E::ELEMENT_SKIN_TEXT, "t_box", m_text);
+        m_builder.AddStep<E::CSkinColor>(m_builder.AddScreen(), E::ELEMENT_SKIN_COLOR, "t_box", m_colour)
+            .m_pColor = &m_colourValue->m_color;
+        auto& text =
+            m_builder.AddStep<E::CSkinText>(m_builder.AddScreen(), E::ELEMENT_SKIN_TEXT, "t_box", m_text);
         text.m_pTextColor = &m_textValue->m_textColor;
-        auto& image = m_builder.AddStep<E::CImage>(m_builder.AddScreen(), E::ELEMENT_IMAGE, "t_full", m_image);
+        auto& image =
+            m_builder.AddStep<E::CImage>(m_builder.AddScreen(), E::ELEMENT_IMAGE, "t_full", m_image);
         image.m_ppImageFile = &m_imageValue->m_pFile;
         image.m_pSize = &m_imageValue->m_size;
         image.m_position = wxPoint(1, 1);
@@ -254,7 +256,8 @@ TEST_F(PopupPreviewTest, AnImageWithoutPictureShowsAGreyPlaceholderThatNeverStay
 
 TEST_F(PopupPreviewTest, AnOwnImageIsHighlightedInThePreviewsCopyOnly)
 {
-    const std::unique_ptr<CImageFile> file = MakeImageFile("own.png", PngBytes(SolidImage(3, 2, 100, 150, 200)));
+    const std::unique_ptr<CImageFile> file =
+        MakeImageFile("own.png", PngBytes(SolidImage(3, 2, 100, 150, 200)));
     m_theme->SetImageFile(m_image, file.get(), false);
     Request(m_image);
     Tick();

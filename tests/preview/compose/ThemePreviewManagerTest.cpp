@@ -1,7 +1,7 @@
 // The preview cache: what it holds after binding, when it renders again, and rendering on worker threads.
+#include "preview/ThemePreviewManager.h"
 #include "../ComposeTestSupport.h"
 #include "../PreviewTestSupport.h"
-#include "preview/ThemePreviewManager.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
