@@ -1,5 +1,6 @@
 #include "preview/PreviewFactory.h"
 
+#include "preview/PreviewPicture.h"
 #include "preview/Resources.h"
 
 #include <wx/colour.h>
@@ -9,6 +10,9 @@
 
 namespace
 {
+using PreviewPixels::ClipSpan;
+using PreviewPixels::Span;
+
 // All colour arithmetic is integer: v / 255 toward zero, v / 127 down (v is never negative there).
 int D255(int v)
 {
@@ -26,78 +30,6 @@ unsigned char Overlay(int picture, int color)
     const int v = picture < 128 ? D127(picture * color) : 255 - D127((255 - picture) * (255 - color));
     return static_cast<unsigned char>(v);
 }
-
-unsigned char AlphaBlend(int buffer, int value, int alpha)
-{
-    return static_cast<unsigned char>(buffer + D255(alpha * (value - buffer)));
-}
-
-// The pixels of a loop: a rectangle of the buffer, [x0, x1) x [y0, y1).
-struct Span
-{
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-
-// The part of the buffer a clip covers; nothing outside it can be drawn.
-Span ClipSpan(const CResourceClip& clip, int width, int height)
-{
-    const long long right = static_cast<long long>(clip.GetLeft()) + clip.GetWidth();
-    const long long bottom = static_cast<long long>(clip.GetTop()) + clip.GetHeight();
-    return Span{std::max(0, clip.GetLeft()), std::max(0, clip.GetTop()),
-                static_cast<int>(std::min<long long>(width, right)),
-                static_cast<int>(std::min<long long>(height, bottom))};
-}
-
-// Read access to a source picture and the composite of its pixels onto the buffer.
-class Picture
-{
-public:
-    explicit Picture(const wxImage& image)
-        : m_rgb(image.GetData()), m_alpha(image.HasAlpha() ? image.GetAlpha() : nullptr),
-          m_masked(!m_alpha && image.HasMask()), m_maskRed(image.GetMaskRed()),
-          m_maskGreen(image.GetMaskGreen()), m_maskBlue(image.GetMaskBlue()), m_width(image.GetWidth()),
-          m_height(image.GetHeight())
-    {
-    }
-
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-
-    // Lays pixel (x, y), turned into v by recolour, onto the buffer pixel.
-    template <typename Recolour> void Composite(int x, int y, tagwxRGBTRIP& target, Recolour recolour) const
-    {
-        const size_t index = static_cast<size_t>(y) * m_width + x;
-        const unsigned char* s = m_rgb + 3 * index;
-        if (m_masked && s[0] == m_maskRed && s[1] == m_maskGreen && s[2] == m_maskBlue)
-            return;
-        const int a = m_alpha ? m_alpha[index] : 255;
-        if (a == 0)
-            return;
-        const unsigned char v[3] = {recolour(s[0], 0), recolour(s[1], 1), recolour(s[2], 2)};
-        if (a == 255)
-        {
-            target = tagwxRGBTRIP{v[0], v[1], v[2]};
-            return;
-        }
-        target.red = AlphaBlend(target.red, v[0], a);
-        target.green = AlphaBlend(target.green, v[1], a);
-        target.blue = AlphaBlend(target.blue, v[2], a);
-    }
-
-private:
-    const unsigned char* m_rgb;
-    const unsigned char* m_alpha;
-    bool m_masked;
-    unsigned char m_maskRed;
-    unsigned char m_maskGreen;
-    unsigned char m_maskBlue;
-    int m_width;
-    int m_height;
-};
 
 // Where a picture goes in the area of a mask: buffer = (dx + u, dy + v) for picture (sx + u, sy + v),
 // u in [u0, u1), v in [v0, v1).
@@ -290,7 +222,7 @@ void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* im
             for (int c = 0; c < 3; ++c)
             {
                 const unsigned char v = Overlay(s[c], rgb[c]);
-                target[c] = a == 255 ? v : AlphaBlend(target[c], v, a);
+                target[c] = a == 255 ? v : PreviewPixels::AlphaBlend(target[c], v, a);
             }
         }
     }
