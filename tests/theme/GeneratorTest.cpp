@@ -112,8 +112,8 @@ TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
     CopyData(dir);
     // A clip the sheets of model 0 do not hold: accepted while the family has no clip table, refused once it
     // has.
-    const int line = Replace(dir / "phonedb/screens/S1.tsv", "entry\t0\tgiven\n",
-                             "entry\t0\tgiven\nitem\t1\tzir_v10_nosuchclip\t0\t0\t0\t13\t\tours\n");
+    const int line = Replace(dir / "phonedb/screens/S1.tsv", "item\t1\tmini10_standby_background\t",
+                             "item\t1\tzir_v10_nosuchclip\t");
     const std::string command = "'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' ";
     const std::string out = dir / "out.cpp";
     EXPECT_NE(std::string::npos,
@@ -125,7 +125,7 @@ TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
     const std::string refused =
         CaptureTool(command + "'" + dir / "clips" + "' '" + out + "' 2>&1; echo \"exit=$?\"");
     EXPECT_EQ(std::string::npos, refused.find("exit=0")) << refused;
-    EXPECT_NE(std::string::npos, refused.find("screens/S1.tsv:" + std::to_string(line + 1) + ":")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("screens/S1.tsv:" + std::to_string(line) + ":")) << refused;
     EXPECT_NE(std::string::npos, refused.find("zir_v10_nosuchclip")) << refused;
 }
 
@@ -159,9 +159,10 @@ TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
          "clip sqcif30_single_text of sheet zir_v30_128x160_masks is drawn by a preview item"},
         {"counts.tsv", "entryitems\tS1\t7 5 10", "entryitems\tS1\t7 6 10", "counts.tsv",
          "items of preview screen 1 of S1: 5 where 6"},
-        {"counts.tsv", "previews\tS1\t6\t55", "previews\tS1\t6\t56", "counts.tsv", "preview items of S1: 55 where 56"},
-        {"screens/S2.tsv", "screen\t38\t0\t27\tours\n", "screen\t38\t0\t27\tours\nentry\t0\tours\n", "counts.tsv",
-         "preview screens of S2: 6 where 5"},
+        {"counts.tsv", "previews\tS1\t6\t55", "previews\tS1\t6\t56", "counts.tsv",
+         "preview items of S1: 55 where 56"},
+        {"screens/S2.tsv", "screen\t38\t0\t27\tours\n", "screen\t38\t0\t27\tours\nentry\t0\tours\n",
+         "counts.tsv", "preview screens of S2: 6 where 5"},
     };
     for (const auto& c : cases)
     {
@@ -170,9 +171,9 @@ TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
         CopyData(dir);
         ASSERT_EQ(0, RunTool("cp -r '" CLIP_DATA_DIR "' '" + dir / "clips" + "'"));
         ASSERT_GT(Replace(dir / (std::string("phonedb/") + c.file), c.from, c.to), 0);
-        const std::string out = CaptureTool("'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" +
-                                            "' '" + dir / "clips" + "' '" + dir / "out.cpp" +
-                                            "' 2>&1; echo \"exit=$?\"");
+        const std::string out =
+            CaptureTool("'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' '" +
+                        dir / "clips" + "' '" + dir / "out.cpp" + "' 2>&1; echo \"exit=$?\"");
         EXPECT_EQ(std::string::npos, out.find("exit=0")) << out;
         EXPECT_NE(std::string::npos, out.find(c.message)) << out;
         EXPECT_NE(std::string::npos, out.find(std::string(c.where) + ":")) << out;

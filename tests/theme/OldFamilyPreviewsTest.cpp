@@ -90,7 +90,8 @@ TEST_F(OldFamilyPreviewsTest, EachFamilyHasThePreviewScreensOfItsClipTableWithTh
                 EXPECT_EQ(element.m_clipName, wxString(item.clip)) << p << "/" << i;
                 EXPECT_NE(element.m_pObject, nullptr) << item.clip;
                 const int source = item.source ? IndexOf(m.properties, item.source) : -1;
-                EXPECT_EQ(element.m_pProperty, source < 0 ? nullptr : theme->GetProperty(source)) << item.clip;
+                EXPECT_EQ(element.m_pProperty, source < 0 ? nullptr : theme->GetProperty(source))
+                    << item.clip;
             }
         }
     }
@@ -111,9 +112,9 @@ TEST_F(OldFamilyPreviewsTest, TheOldestModelDrawsItsScreensWithTheGivenNumberOfS
         int type;
         const char* clip;
         int property;
-    } standby[] = {{1, "mini10_standby_background", 13},     {11, "mini10_standby_background", 5},
-                   {1, "mini10_standby_operator_text", 25},  {1, "mini10_standby_operator_outline", 25},
-                   {1, "mini10_standby_time_text", 26},      {1, "mini10_standby_time_outline", 26},
+    } standby[] = {{1, "mini10_standby_background", 13},    {11, "mini10_standby_background", 5},
+                   {1, "mini10_standby_operator_text", 25}, {1, "mini10_standby_operator_outline", 25},
+                   {1, "mini10_standby_time_text", 26},     {1, "mini10_standby_time_outline", 26},
                    {15, "mini10_standby_decor", -1}};
     const auto& elements = theme->GetPreviewScreen(0)->m_elements;
     for (size_t i = 0; i < 7; ++i)

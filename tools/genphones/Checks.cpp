@@ -445,8 +445,8 @@ void CheckCounts(const Database& db)
         for (const auto& s : a.screens)
             for (const auto& e : s.entries)
                 got.push_back(static_cast<int>(e.items.size()));
-        expect(static_cast<long>(got.size()), static_cast<long>(ec.second.size()), row("entryitems " + ec.first),
-               "preview screens of " + a.name);
+        expect(static_cast<long>(got.size()), static_cast<long>(ec.second.size()),
+               row("entryitems " + ec.first), "preview screens of " + a.name);
         for (size_t i = 0; i < got.size(); ++i)
             expect(got[i], ec.second[i], row("entryitems " + ec.first),
                    "items of preview screen " + std::to_string(i) + " of " + a.name);
@@ -542,9 +542,10 @@ void CheckClipsDrawn(const Database& db)
         for (const auto& clip : table.second)
             if (!drawn[table.first].count(clip.first) &&
                 (unnamed == c.unnamed.end() || !unnamed->second.count(clip.first)))
-                throw DataError(clip.second, "clip " + clip.first +
-                                                 " is drawn by no preview item of the models that use sheet " +
-                                                 table.first);
+                throw DataError(clip.second,
+                                "clip " + clip.first +
+                                    " is drawn by no preview item of the models that use sheet " +
+                                    table.first);
     }
 }
 

@@ -330,8 +330,9 @@ void ReadCounts(Database& db, const std::string& dir)
                    else if (c[0] == "previews")
                    {
                        NeedCells(c, 4, loc);
-                       counts.previews[c[1]] = {static_cast<int>(ParseNumber(c[2], loc, "screens")),
-                                                c[3] == "-" ? -1 : static_cast<int>(ParseNumber(c[3], loc, "items"))};
+                       counts.previews[c[1]] = {
+                           static_cast<int>(ParseNumber(c[2], loc, "screens")),
+                           c[3] == "-" ? -1 : static_cast<int>(ParseNumber(c[3], loc, "items"))};
                    }
                    else if (c[0] == "entryitems")
                    {
@@ -458,6 +459,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
                     continue;
                 auto& names = db.clips[sheet];
                 ForEachRow(clipsDir + "/" + sheet + ".tsv",
-                           [&](const std::vector<std::string>& c, const Loc& loc) { names.emplace(c[0], loc); });
+                           [&](const std::vector<std::string>& c, const Loc& loc)
+                           { names.emplace(c[0], loc); });
             }
 }

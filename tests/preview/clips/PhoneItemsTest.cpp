@@ -78,11 +78,16 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
     std::map<std::string, std::set<std::string>> drawn;
     ForEachItem([&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
                 { drawn[sheet].insert(Narrow(item.clip)); });
-    const std::set<std::string> undrawn = {
-        "square30_standby_softkeys_shadow_c", "square30_standby_softkeys_text_c",
-        "square30_standby_softkeys_background", "square30_tab_statusbar", "sqcif30_single_disabled_text",
-        "qcif31_double_title", "qcif31_double_bubbles_high", "qcif31_double_bubbles_mid",
-        "qcif31_double_bubbles_low", "qcif31_desktop_title_background"};
+    const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
+                                           "square30_standby_softkeys_text_c",
+                                           "square30_standby_softkeys_background",
+                                           "square30_tab_statusbar",
+                                           "sqcif30_single_disabled_text",
+                                           "qcif31_double_title",
+                                           "qcif31_double_bubbles_high",
+                                           "qcif31_double_bubbles_mid",
+                                           "qcif31_double_bubbles_low",
+                                           "qcif31_desktop_title_background"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
