@@ -168,9 +168,12 @@ void PaintDecorStep(const PreviewStep& step)
         return;
     const PreviewPixels::Span span = PreviewPixels::ClipSpan(*image, step.width, step.height);
     for (int y = span.y0; y < span.y1; ++y)
-        for (int x = span.x0; x < span.x1; ++x)
-            PreviewPixels::Lay(step.buffer[static_cast<size_t>(y) * step.width + x], image->GetPixel(x, y),
-                               image->GetAlpha(x, y));
+    {
+        const PreviewPixels::ImageRow row = PreviewPixels::ImageRowOf(*image, y);
+        for (int x = std::max(span.x0, row.x0); x < std::min(span.x1, row.x1); ++x)
+            PreviewPixels::Lay(step.buffer[static_cast<size_t>(y) * step.width + x], row.Pixel(x),
+                               row.Alpha(x));
+    }
 }
 } // namespace
 

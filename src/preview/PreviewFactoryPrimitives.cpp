@@ -115,13 +115,18 @@ void DrawPlaced(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& 
         const int y = p.dy + v;
         if (y < 0 || y >= height)
             continue;
+        const int sy = p.sy + v;
+        if (sy < 0 || sy >= picture.Height())
+            continue;
+        // The columns that land on the buffer and the mask's row and come from inside the picture.
         const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, y);
-        for (int u = p.u0; u < p.u1; ++u)
+        const int from = std::max({p.u0, -p.dx, row.x0 - p.dx, -p.sx});
+        const int to = std::min({p.u1, width - p.dx, row.x1 - p.dx, picture.Width() - p.sx});
+        tagwxRGBTRIP* line = &buffer[static_cast<size_t>(y) * width];
+        for (int u = from; u < to; ++u)
         {
-            const int x = p.dx + u;
-            if (x < 0 || x >= width || !row.Unmasked(x) || !picture.Contains(p.sx + u, p.sy + v))
-                continue;
-            picture.Composite(p.sx + u, p.sy + v, buffer[static_cast<size_t>(y) * width + x], recolour);
+            if (row.red[3 * static_cast<size_t>(p.dx + u - row.x0)])
+                picture.Composite(p.sx + u, sy, line[p.dx + u], recolour);
         }
     }
 }
@@ -141,17 +146,26 @@ void PreviewFactory::DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, 
     const int j1 = std::min(clip.x1, width - dx);
     const int i0 = std::max(clip.y0, -dy);
     const int i1 = std::min(clip.y1, height - dy);
+    const tagwxRGBTRIP opaque{rgb[0], rgb[1], rgb[2]};
+    const int weighted[3] = {rgb[0] * a, rgb[1] * a, rgb[2] * a};
     for (int i = i0; i < i1; ++i)
     {
         const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, i);
-        for (int j = std::max(j0, row.x0); j < std::min(j1, row.x1); ++j)
+        const int from = std::max(j0, row.x0);
+        const int to = std::min(j1, row.x1);
+        tagwxRGBTRIP* line = &buffer[static_cast<size_t>(dy + i) * width];
+        for (int j = from; j < to; ++j)
         {
-            if (!row.Unmasked(j))
+            if (!row.red[3 * static_cast<size_t>(j - row.x0)])
                 continue;
-            unsigned char* target = &buffer[static_cast<size_t>(dy + i) * width + dx + j].red;
+            if (a == 255)
+            {
+                line[dx + j] = opaque;
+                continue;
+            }
+            unsigned char* target = &line[dx + j].red;
             for (int c = 0; c < 3; ++c)
-                target[c] =
-                    a == 255 ? rgb[c] : static_cast<unsigned char>(D255(rgb[c] * a + target[c] * (255 - a)));
+                target[c] = static_cast<unsigned char>(D255(weighted[c] + target[c] * (255 - a)));
         }
     }
 }
@@ -194,11 +208,13 @@ void PreviewFactory::BlendColor(tagwxRGBTRIP* buffer, const CResourceImage* imag
         return;
     const int rgb[3] = {color->red, color->green, color->blue};
     const Span clip = ClipSpan(*image, width, height);
+    // Where the clip is black (off the sheet too) the buffer stays.
     for (int y = clip.y0; y < clip.y1; ++y)
     {
-        for (int x = clip.x0; x < clip.x1; ++x)
+        const PreviewPixels::ImageRow row = PreviewPixels::ImageRowOf(*image, y);
+        for (int x = std::max(clip.x0, row.x0); x < std::min(clip.x1, row.x1); ++x)
         {
-            const unsigned char* s = image->GetPixel(x, y);
+            const unsigned char* s = row.Pixel(x);
             unsigned char* target = &buffer[static_cast<size_t>(y) * width + x].red;
             for (int c = 0; c < 3; ++c)
                 target[c] = static_cast<unsigned char>(D255((255 - s[c]) * target[c]) + D255(s[c] * rgb[c]));
@@ -215,12 +231,13 @@ void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* im
     const Span clip = ClipSpan(*image, width, height);
     for (int y = clip.y0; y < clip.y1; ++y)
     {
-        for (int x = clip.x0; x < clip.x1; ++x)
+        const PreviewPixels::ImageRow row = PreviewPixels::ImageRowOf(*image, y);
+        for (int x = std::max(clip.x0, row.x0); x < std::min(clip.x1, row.x1); ++x)
         {
-            const int a = image->GetAlpha(x, y);
+            const int a = row.Alpha(x);
             if (a == 0)
                 continue;
-            const unsigned char* s = image->GetPixel(x, y);
+            const unsigned char* s = row.Pixel(x);
             unsigned char* target = &buffer[static_cast<size_t>(y) * width + x].red;
             for (int c = 0; c < 3; ++c)
             {

@@ -52,10 +52,29 @@ inline Span ClipSpan(const CResourceClip& clip, int width, int height)
                 static_cast<int>(std::min<long long>(height, bottom))};
 }
 
-// One row of a mask clip as the drawing loops read it: the screen columns [x0, x1) of the row that lie on
-// both the clip and the current mask sheet, and the sheet's pixels from column x0 on. A screen pixel
-// (x, y) is drawable when x0 <= x < x1 and red[3 * (x - x0)] is not 0: the answer of
-// CResourceMask::Unmasked, without a call per pixel.
+// Where row y of a clip lies on a sheet of that size: the screen columns [x0, x1) of the row that are on
+// both the clip and the sheet, and the sheet pixel index of column x0. False when there are none.
+inline bool SheetRow(const CResourceClip& clip, int y, int sheetWidth, int sheetHeight, size_t& first,
+                     int& x0, int& x1)
+{
+    const long long sy = static_cast<long long>(clip.GetSheetTop()) + y - clip.GetTop();
+    if (y < clip.GetTop() || y - clip.GetTop() >= clip.GetHeight() || sy < 0 || sy >= sheetHeight)
+        return false;
+    // Screen column x lies at sheet column sheetLeft + x - left.
+    const long long shift = static_cast<long long>(clip.GetSheetLeft()) - clip.GetLeft();
+    const long long from = std::max<long long>(clip.GetLeft(), -shift);
+    const long long to =
+        std::min<long long>(static_cast<long long>(clip.GetLeft()) + clip.GetWidth(), sheetWidth - shift);
+    if (from >= to)
+        return false;
+    first = static_cast<size_t>(sy * sheetWidth + from + shift);
+    x0 = static_cast<int>(from);
+    x1 = static_cast<int>(to);
+    return true;
+}
+
+// One row of a mask clip as the drawing loops read it, without a call per pixel: screen pixel (x, y) is
+// drawable when x0 <= x < x1 and red[3 * (x - x0)] is not 0, the answer of CResourceMask::Unmasked.
 struct MaskRow
 {
     const unsigned char* red = nullptr;
@@ -69,19 +88,52 @@ struct MaskRow
 inline MaskRow MaskRowOf(const CResourceClip& mask, int y)
 {
     const CResources::MaskResource& sheet = CResources::m_maskResource;
-    const long long sy = static_cast<long long>(mask.GetSheetTop()) + y - mask.GetTop();
-    if (!sheet.data || y < mask.GetTop() || y - mask.GetTop() >= mask.GetHeight() || sy < 0 ||
-        sy >= sheet.height)
-        return MaskRow{};
-    // Screen column x lies at sheet column sheetLeft + x - left.
-    const long long shift = static_cast<long long>(mask.GetSheetLeft()) - mask.GetLeft();
-    const long long x0 = std::max<long long>(mask.GetLeft(), -shift);
-    const long long x1 =
-        std::min<long long>(static_cast<long long>(mask.GetLeft()) + mask.GetWidth(), sheet.width - shift);
-    if (x0 >= x1)
-        return MaskRow{};
-    return MaskRow{sheet.data + 3 * static_cast<size_t>(sy * sheet.width + x0 + shift), static_cast<int>(x0),
-                   static_cast<int>(x1)};
+    MaskRow row;
+    size_t first;
+    if (sheet.data && SheetRow(mask, y, sheet.width, sheet.height, first, row.x0, row.x1))
+        row.red = sheet.data + 3 * first;
+    else
+        row.x0 = row.x1 = 0;
+    return row;
+}
+
+// One row of an image clip on the current image sheet: the columns [x0, x1) where the clip has pixels, with
+// their colour and alpha as CResourceImage::GetPixel and GetAlpha give them; outside the columns the clip
+// is black and transparent.
+struct ImageRow
+{
+    const unsigned char* rgb = nullptr;
+    const unsigned char* alpha = nullptr; // null when the sheet has no alpha channel
+    const CResources::ImageResource* sheet = nullptr;
+    int x0 = 0;
+    int x1 = 0;
+
+    const unsigned char* Pixel(int x) const { return rgb + 3 * static_cast<size_t>(x - x0); }
+    unsigned char Alpha(int x) const
+    {
+        if (alpha)
+            return alpha[x - x0];
+        const unsigned char* p = Pixel(x);
+        if (sheet->hasMask && p[0] == sheet->maskRed && p[1] == sheet->maskGreen && p[2] == sheet->maskBlue)
+            return 0;
+        return 255;
+    }
+};
+
+inline ImageRow ImageRowOf(const CResourceClip& image, int y)
+{
+    const CResources::ImageResource& sheet = CResources::m_imageResource;
+    ImageRow row;
+    size_t first;
+    if (!sheet.data || !SheetRow(image, y, sheet.width, sheet.height, first, row.x0, row.x1))
+    {
+        row.x0 = row.x1 = 0;
+        return row;
+    }
+    row.rgb = sheet.data + 3 * first;
+    row.alpha = sheet.alpha ? sheet.alpha + first : nullptr;
+    row.sheet = &sheet;
+    return row;
 }
 } // namespace PreviewPixels
 
