@@ -49,6 +49,7 @@ bool operator==(const tagwxRGBQUAD& a, const tagwxRGBQUAD& b)
 
 // Property 0: a colour with alpha 77, shown in the box of screen 0. Property 1: a skin text on screen 1.
 // Property 2: an image without a picture, 3 x 2 at (1, 1) of screen 2. Property 3: on no screen.
+// Property 4: a colour pair whose first colour screen 3 shows in its box.
 class PopupPreviewTest : public ::testing::Test
 {
 protected:
@@ -68,6 +69,8 @@ protected:
         m_image = m_builder.AddImage(wxSize(3, 2));
         const int unused = m_builder.AddColor(Quad(0, 0, 0));
         (void)unused;
+        m_pair = m_builder.AddColorPair(Quad(100, 100, 100), Quad(50, 50, 50));
+        m_pairValue = &m_builder.Value<P::CColorPair>(m_pair);
         m_colourValue = &m_builder.Value<P::CColor>(m_colour);
         m_textValue = &m_builder.Value<P::CSkinText>(m_text);
         m_imageValue = &m_builder.Value<P::CImage>(m_image);
@@ -82,6 +85,8 @@ protected:
         image.m_ppImageFile = &m_imageValue->m_pFile;
         image.m_pSize = &m_imageValue->m_size;
         image.m_position = wxPoint(1, 1);
+        m_builder.AddStep<E::CSkinColor>(m_builder.AddScreen(), E::ELEMENT_SKIN_COLOR, "t_box", m_pair)
+            .m_pColor = &m_pairValue->m_colorA;
         m_theme = m_builder.Build();
 
         m_frame = new wxFrame(nullptr, wxID_ANY, "hover", wxDefaultPosition, wxSize(400, 300));
@@ -121,7 +126,9 @@ protected:
     int m_colour = -1;
     int m_text = -1;
     int m_image = -1;
+    int m_pair = -1;
     P::CColor* m_colourValue = nullptr;
+    P::CColorPair* m_pairValue = nullptr;
     P::CSkinText* m_textValue = nullptr;
     P::CImage* m_imageValue = nullptr;
     std::unique_ptr<CTheme> m_theme;
@@ -302,4 +309,22 @@ TEST_F(PopupPreviewTest, SuspendingShowsTheOwnValueAndResumingStartsAgain)
     Tick();
     EXPECT_EQ(m_preview->GetPhase(), CPopupPreview::PHASE_WAIT);
     EXPECT_EQ(m_preview->GetMode(), CPopupPreview::MODE_COLOR);
+}
+
+// The highlight stores its colours raw: a disabled pair stays disabled, as a pair's colour setters would
+// enable it.
+TEST_F(PopupPreviewTest, TheHighlightOfAPairsColourNeitherEnablesItNorTouchesTheOtherColour)
+{
+    m_theme->SetPropertyEnabled(false, m_pair);
+    const P::CColorPair before = *m_pairValue;
+    Request(m_pair, 0);
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(ShownBox(), (std::vector<int>{95, 95, 95}));
+    EXPECT_FALSE(m_theme->GetPropertyIsEnabled(m_pair));
+    EXPECT_TRUE(m_pairValue->m_colorA == before.m_colorA);
+    EXPECT_TRUE(m_pairValue->m_colorB == before.m_colorB);
+    m_preview->HidePopupPreview(true);
+    EXPECT_FALSE(m_theme->GetPropertyIsEnabled(m_pair));
 }
