@@ -43,11 +43,6 @@ tagwxRGBTRIP& Pixel(const PreviewStep& step, int x, int y)
     return step.buffer[static_cast<size_t>(y) * step.width + x];
 }
 
-bool InBuffer(const PreviewStep& step, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < step.width && y < step.height;
-}
-
 // The columns and rows of a grid; a missing or empty grid is one cell.
 void GridOf(const CTheme::CProperty::CGrid* grid, int& columns, int& rows)
 {
@@ -190,7 +185,7 @@ void PaintMbmbmpStep(const PreviewStep& step)
             const int x = at.x + j;
             const int y = at.y + i;
             // The clip is asked at the source position within the multi-bitmap.
-            if (!picture.Contains(sx, sy) || !InBuffer(step, x, y) || !mask->Unmasked(sx, sy))
+            if (!picture.Contains(sx, sy) || !mask->Unmasked(sx, sy))
                 continue;
             const size_t index = static_cast<size_t>(sy) * picture.Width() + sx;
             if (index < alpha.size())
@@ -232,31 +227,88 @@ int TileLine(int c, int n, int cell, int before, int after)
     return cell - (n - c);
 }
 
-void PaintPatchStep(const PreviewStep& step)
+// The source line of destination line c of n by the draw mode.
+int PatchLine(int mode, int c, int n, int cell, int before, int after)
 {
-    const auto* d = Data<E::CPatch>(step);
-    if (!d)
-        return;
-    const CImageFile* file = FileIn(d->m_ppImageFile);
-    if (file && d->m_pCriterion && !step.theme.AllImageCriteriaFulfilled(d->m_pCriterion, file))
-        return;
-    wxImage frame;
-    const wxImage* image = nullptr;
-    PatchLayout layout{};
+    if (mode == PATCH_DRAW_STRETCH)
+        return StretchLine(c, n, cell, before, after);
+    if (mode == PATCH_DRAW_TILE)
+        return TileLine(c, n, cell, before, after);
+    return c;
+}
+
+// One direction of a patch: the cell's first source line and length, the margins before and after it,
+// the area's first destination line and length, and how many destination lines are drawn.
+struct PatchAxis
+{
+    int source;
+    int cell;
+    int before;
+    int after;
+    int destination;
+    int area;
+    int drawn;
+};
+
+// Fits one direction of the cell to the area by the draw mode; false for a mode that draws nothing.
+bool FitPatchAxis(int mode, PatchAxis& axis)
+{
+    axis.before = std::clamp(axis.before, 0, axis.cell);
+    axis.after = std::clamp(axis.after, 0, axis.cell);
+    axis.drawn = axis.area;
+    switch (mode)
+    {
+    case PATCH_DRAW_NORMAL:
+        axis.drawn = std::min(axis.cell, axis.area);
+        return true;
+    case PATCH_DRAW_STRETCH:
+    case PATCH_DRAW_TILE:
+        return true;
+    case PATCH_DRAW_CENTRE:
+        // The middle of a larger cell, or the cell in the middle of a larger area.
+        if (axis.cell > axis.area)
+        {
+            axis.source += (axis.cell - axis.area) / 2;
+        }
+        else
+        {
+            axis.destination += (axis.area - axis.cell) / 2;
+            axis.drawn = axis.cell;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The picture a patch step shows with its layout: the property's picture, or the step's own picture while
+// the property shows none. Null when there is nothing to show.
+const wxImage* PatchPicture(const PreviewStep& step, const E::CPatch& d, wxImage& frame, PatchLayout& layout)
+{
+    const CImageFile* file = FileIn(d.m_ppImageFile);
+    if (file && d.m_pCriterion && !step.theme.AllImageCriteriaFulfilled(d.m_pCriterion, file))
+        return nullptr;
     const auto value = [](const auto* pointer) { return pointer ? static_cast<int>(*pointer) : 0; };
     if (file && step.theme.GetShowImages())
     {
-        frame = step.factory.GetCurrentFrame(file, SizeOf(d->m_pSize));
-        image = &frame;
-        layout = PatchLayout{value(d->m_pDrawMode), value(d->m_pLeftMargin), value(d->m_pRightMargin),
-                             value(d->m_pTopMargin), value(d->m_pBottomMargin)};
+        frame = step.factory.GetCurrentFrame(file, SizeOf(d.m_pSize));
+        layout = PatchLayout{value(d.m_pDrawMode), value(d.m_pLeftMargin), value(d.m_pRightMargin),
+                             value(d.m_pTopMargin), value(d.m_pBottomMargin)};
+        return &frame;
     }
-    else if (d->m_bHasDefault)
-    {
-        image = &d->m_defaultImage;
-        layout = PatchLayout{d->m_nDefaultDrawMode, d->m_nDefaultLeftMargin, d->m_nDefaultRightMargin,
-                             d->m_nDefaultTopMargin, d->m_nDefaultBottomMargin};
-    }
+    if (!d.m_bHasDefault)
+        return nullptr;
+    layout = PatchLayout{d.m_nDefaultDrawMode, d.m_nDefaultLeftMargin, d.m_nDefaultRightMargin,
+                         d.m_nDefaultTopMargin, d.m_nDefaultBottomMargin};
+    return &d.m_defaultImage;
+}
+
+void PaintPatchStep(const PreviewStep& step)
+{
+    const auto* d = Data<E::CPatch>(step);
+    wxImage frame;
+    PatchLayout layout{};
+    const wxImage* image = d ? PatchPicture(step, *d, frame, layout) : nullptr;
     const CResourceMask* mask = Mask(step);
     if (!image || !image->IsOk() || !mask)
         return;
@@ -267,73 +319,35 @@ void PaintPatchStep(const PreviewStep& step)
     GridOf(d->m_pGrid, columns, rows);
     const int cw = picture.Width() / columns;
     const int ch = picture.Height() / rows;
-    int x0 = d->m_nColumn * cw;
-    int y0 = d->m_nRow * ch;
-    layout.left = std::clamp(layout.left, 0, cw);
-    layout.right = std::clamp(layout.right, 0, cw);
-    layout.top = std::clamp(layout.top, 0, ch);
-    layout.bottom = std::clamp(layout.bottom, 0, ch);
-    const int dw = static_cast<int>(std::min(d->m_nAreaWidth, MAX_AREA));
-    const int dh = static_cast<int>(std::min(d->m_nAreaHeight, MAX_AREA));
-    int dx = d->m_position.x;
-    int dy = d->m_position.y;
-
-    int columnsDrawn = dw;
-    int rowsDrawn = dh;
-    switch (layout.mode)
-    {
-    case PATCH_DRAW_NORMAL:
-        columnsDrawn = std::min(cw, dw);
-        rowsDrawn = std::min(ch, dh);
-        break;
-    case PATCH_DRAW_STRETCH:
-    case PATCH_DRAW_TILE:
-        break;
-    case PATCH_DRAW_CENTRE:
-        if (cw > dw)
-        {
-            x0 += (cw - dw) / 2;
-        }
-        else
-        {
-            dx += (dw - cw) / 2;
-            columnsDrawn = cw;
-        }
-        if (ch > dh)
-        {
-            y0 += (ch - dh) / 2;
-        }
-        else
-        {
-            dy += (dh - ch) / 2;
-            rowsDrawn = ch;
-        }
-        break;
-    default:
+    PatchAxis h{d->m_nColumn * cw,
+                cw,
+                layout.left,
+                layout.right,
+                d->m_position.x,
+                static_cast<int>(std::min(d->m_nAreaWidth, MAX_AREA)),
+                0};
+    PatchAxis v{d->m_nRow * ch,
+                ch,
+                layout.top,
+                layout.bottom,
+                d->m_position.y,
+                static_cast<int>(std::min(d->m_nAreaHeight, MAX_AREA)),
+                0};
+    if (!FitPatchAxis(layout.mode, h) || !FitPatchAxis(layout.mode, v))
         return;
-    }
 
     // Only the lines that land in the buffer are visited.
-    for (int r = std::max(0, -dy); r < std::min(rowsDrawn, step.height - dy); ++r)
+    for (int r = std::max(0, -v.destination); r < std::min(v.drawn, step.height - v.destination); ++r)
     {
-        const PreviewPixels::MaskRow maskRow = PreviewPixels::MaskRowOf(*mask, dy + r);
-        int sy = r;
-        if (layout.mode == PATCH_DRAW_STRETCH)
-            sy = StretchLine(r, dh, ch, layout.top, layout.bottom);
-        else if (layout.mode == PATCH_DRAW_TILE)
-            sy = TileLine(r, dh, ch, layout.top, layout.bottom);
-        for (int c = std::max(0, -dx); c < std::min(columnsDrawn, step.width - dx); ++c)
+        const int y = v.destination + r;
+        const int sy = v.source + PatchLine(layout.mode, r, v.area, v.cell, v.before, v.after);
+        const PreviewPixels::MaskRow maskRow = PreviewPixels::MaskRowOf(*mask, y);
+        for (int c = std::max(0, -h.destination); c < std::min(h.drawn, step.width - h.destination); ++c)
         {
-            int sx = c;
-            if (layout.mode == PATCH_DRAW_STRETCH)
-                sx = StretchLine(c, dw, cw, layout.left, layout.right);
-            else if (layout.mode == PATCH_DRAW_TILE)
-                sx = TileLine(c, dw, cw, layout.left, layout.right);
-            const int x = dx + c;
-            const int y = dy + r;
-            if (!InBuffer(step, x, y) || !maskRow.Unmasked(x) || !picture.Contains(x0 + sx, y0 + sy))
-                continue;
-            picture.Composite(x0 + sx, y0 + sy, Pixel(step, x, y));
+            const int x = h.destination + c;
+            const int sx = h.source + PatchLine(layout.mode, c, h.area, h.cell, h.before, h.after);
+            if (maskRow.Unmasked(x) && picture.Contains(sx, sy))
+                picture.Composite(sx, sy, Pixel(step, x, y));
         }
     }
 }
