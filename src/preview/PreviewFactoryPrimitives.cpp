@@ -1,5 +1,6 @@
 #include "preview/PreviewFactory.h"
 
+#include "preview/PreviewPicture.h"
 #include "preview/Resources.h"
 
 #include <wx/colour.h>
@@ -9,6 +10,9 @@
 
 namespace
 {
+using PreviewPixels::ClipSpan;
+using PreviewPixels::Span;
+
 // All colour arithmetic is integer: v / 255 toward zero, v / 127 down (v is never negative there).
 int D255(int v)
 {
@@ -26,78 +30,6 @@ unsigned char Overlay(int picture, int color)
     const int v = picture < 128 ? D127(picture * color) : 255 - D127((255 - picture) * (255 - color));
     return static_cast<unsigned char>(v);
 }
-
-unsigned char AlphaBlend(int buffer, int value, int alpha)
-{
-    return static_cast<unsigned char>(buffer + D255(alpha * (value - buffer)));
-}
-
-// The pixels of a loop: a rectangle of the buffer, [x0, x1) x [y0, y1).
-struct Span
-{
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-
-// The part of the buffer a clip covers; nothing outside it can be drawn.
-Span ClipSpan(const CResourceClip& clip, int width, int height)
-{
-    const long long right = static_cast<long long>(clip.GetLeft()) + clip.GetWidth();
-    const long long bottom = static_cast<long long>(clip.GetTop()) + clip.GetHeight();
-    return Span{std::max(0, clip.GetLeft()), std::max(0, clip.GetTop()),
-                static_cast<int>(std::min<long long>(width, right)),
-                static_cast<int>(std::min<long long>(height, bottom))};
-}
-
-// Read access to a source picture and the composite of its pixels onto the buffer.
-class Picture
-{
-public:
-    explicit Picture(const wxImage& image)
-        : m_rgb(image.GetData()), m_alpha(image.HasAlpha() ? image.GetAlpha() : nullptr),
-          m_masked(!m_alpha && image.HasMask()), m_maskRed(image.GetMaskRed()),
-          m_maskGreen(image.GetMaskGreen()), m_maskBlue(image.GetMaskBlue()), m_width(image.GetWidth()),
-          m_height(image.GetHeight())
-    {
-    }
-
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-
-    // Lays pixel (x, y), turned into v by recolour, onto the buffer pixel.
-    template <typename Recolour> void Composite(int x, int y, tagwxRGBTRIP& target, Recolour recolour) const
-    {
-        const size_t index = static_cast<size_t>(y) * m_width + x;
-        const unsigned char* s = m_rgb + 3 * index;
-        if (m_masked && s[0] == m_maskRed && s[1] == m_maskGreen && s[2] == m_maskBlue)
-            return;
-        const int a = m_alpha ? m_alpha[index] : 255;
-        if (a == 0)
-            return;
-        const unsigned char v[3] = {recolour(s[0], 0), recolour(s[1], 1), recolour(s[2], 2)};
-        if (a == 255)
-        {
-            target = tagwxRGBTRIP{v[0], v[1], v[2]};
-            return;
-        }
-        target.red = AlphaBlend(target.red, v[0], a);
-        target.green = AlphaBlend(target.green, v[1], a);
-        target.blue = AlphaBlend(target.blue, v[2], a);
-    }
-
-private:
-    const unsigned char* m_rgb;
-    const unsigned char* m_alpha;
-    bool m_masked;
-    unsigned char m_maskRed;
-    unsigned char m_maskGreen;
-    unsigned char m_maskBlue;
-    int m_width;
-    int m_height;
-};
 
 // Where a picture goes in the area of a mask: buffer = (dx + u, dy + v) for picture (sx + u, sy + v),
 // u in [u0, u1), v in [v0, v1).
@@ -183,12 +115,18 @@ void DrawPlaced(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& 
         const int y = p.dy + v;
         if (y < 0 || y >= height)
             continue;
-        for (int u = p.u0; u < p.u1; ++u)
+        const int sy = p.sy + v;
+        if (sy < 0 || sy >= picture.Height())
+            continue;
+        // The columns that land on the buffer and the mask's row and come from inside the picture.
+        const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, y);
+        const int from = std::max({p.u0, -p.dx, row.x0 - p.dx, -p.sx});
+        const int to = std::min({p.u1, width - p.dx, row.x1 - p.dx, picture.Width() - p.sx});
+        tagwxRGBTRIP* line = &buffer[static_cast<size_t>(y) * width];
+        for (int u = from; u < to; ++u)
         {
-            const int x = p.dx + u;
-            if (x < 0 || x >= width || !mask->Unmasked(x, y) || !picture.Contains(p.sx + u, p.sy + v))
-                continue;
-            picture.Composite(p.sx + u, p.sy + v, buffer[static_cast<size_t>(y) * width + x], recolour);
+            if (row.red[3 * static_cast<size_t>(p.dx + u - row.x0)])
+                picture.Composite(p.sx + u, sy, line[p.dx + u], recolour);
         }
     }
 }
@@ -208,16 +146,26 @@ void PreviewFactory::DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, 
     const int j1 = std::min(clip.x1, width - dx);
     const int i0 = std::max(clip.y0, -dy);
     const int i1 = std::min(clip.y1, height - dy);
+    const tagwxRGBTRIP opaque{rgb[0], rgb[1], rgb[2]};
+    const int weighted[3] = {rgb[0] * a, rgb[1] * a, rgb[2] * a};
     for (int i = i0; i < i1; ++i)
     {
-        for (int j = j0; j < j1; ++j)
+        const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, i);
+        const int from = std::max(j0, row.x0);
+        const int to = std::min(j1, row.x1);
+        tagwxRGBTRIP* line = &buffer[static_cast<size_t>(dy + i) * width];
+        for (int j = from; j < to; ++j)
         {
-            if (!mask->Unmasked(j, i))
+            if (!row.red[3 * static_cast<size_t>(j - row.x0)])
                 continue;
-            unsigned char* target = &buffer[static_cast<size_t>(dy + i) * width + dx + j].red;
+            if (a == 255)
+            {
+                line[dx + j] = opaque;
+                continue;
+            }
+            unsigned char* target = &line[dx + j].red;
             for (int c = 0; c < 3; ++c)
-                target[c] =
-                    a == 255 ? rgb[c] : static_cast<unsigned char>(D255(rgb[c] * a + target[c] * (255 - a)));
+                target[c] = static_cast<unsigned char>(D255(weighted[c] + target[c] * (255 - a)));
         }
     }
 }
@@ -243,9 +191,10 @@ void PreviewFactory::DrawFadedColor(tagwxRGBTRIP* buffer, const CResourceMask* m
             alongX ? Span{line, clip.y0, line + 1, clip.y1} : Span{clip.x0, line, clip.x1, line + 1};
         for (int y = std::max(span.y0, clip.y0); y < std::min(span.y1, clip.y1); ++y)
         {
+            const PreviewPixels::MaskRow row = PreviewPixels::MaskRowOf(*mask, y);
             for (int x = std::max(span.x0, clip.x0); x < std::min(span.x1, clip.x1); ++x)
             {
-                if (mask->Unmasked(x, y))
+                if (row.Unmasked(x))
                     buffer[static_cast<size_t>(y) * width + x] = shade;
             }
         }
@@ -259,11 +208,13 @@ void PreviewFactory::BlendColor(tagwxRGBTRIP* buffer, const CResourceImage* imag
         return;
     const int rgb[3] = {color->red, color->green, color->blue};
     const Span clip = ClipSpan(*image, width, height);
+    // Where the clip is black (off the sheet too) the buffer stays.
     for (int y = clip.y0; y < clip.y1; ++y)
     {
-        for (int x = clip.x0; x < clip.x1; ++x)
+        const PreviewPixels::ImageRow row = PreviewPixels::ImageRowOf(*image, y);
+        for (int x = std::max(clip.x0, row.x0); x < std::min(clip.x1, row.x1); ++x)
         {
-            const unsigned char* s = image->GetPixel(x, y);
+            const unsigned char* s = row.Pixel(x);
             unsigned char* target = &buffer[static_cast<size_t>(y) * width + x].red;
             for (int c = 0; c < 3; ++c)
                 target[c] = static_cast<unsigned char>(D255((255 - s[c]) * target[c]) + D255(s[c] * rgb[c]));
@@ -280,17 +231,18 @@ void PreviewFactory::ColorizeMask(tagwxRGBTRIP* buffer, const CResourceImage* im
     const Span clip = ClipSpan(*image, width, height);
     for (int y = clip.y0; y < clip.y1; ++y)
     {
-        for (int x = clip.x0; x < clip.x1; ++x)
+        const PreviewPixels::ImageRow row = PreviewPixels::ImageRowOf(*image, y);
+        for (int x = std::max(clip.x0, row.x0); x < std::min(clip.x1, row.x1); ++x)
         {
-            const int a = image->GetAlpha(x, y);
+            const int a = row.Alpha(x);
             if (a == 0)
                 continue;
-            const unsigned char* s = image->GetPixel(x, y);
+            const unsigned char* s = row.Pixel(x);
             unsigned char* target = &buffer[static_cast<size_t>(y) * width + x].red;
             for (int c = 0; c < 3; ++c)
             {
                 const unsigned char v = Overlay(s[c], rgb[c]);
-                target[c] = a == 255 ? v : AlphaBlend(target[c], v, a);
+                target[c] = a == 255 ? v : PreviewPixels::AlphaBlend(target[c], v, a);
             }
         }
     }

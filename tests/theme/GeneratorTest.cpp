@@ -112,8 +112,8 @@ TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
     CopyData(dir);
     // A clip the sheets of model 0 do not hold: accepted while the family has no clip table, refused once it
     // has.
-    Replace(dir / "phonedb/screens/S1.tsv", "entry\t0\tgiven\n",
-            "entry\t0\tgiven\nitem\t1\tzir_v10_nosuchclip\t0\t0\t0\t13\t\tours\n");
+    const int line = Replace(dir / "phonedb/screens/S1.tsv", "item\t1\tmini10_standby_background\t",
+                             "item\t1\tzir_v10_nosuchclip\t");
     const std::string command = "'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' ";
     const std::string out = dir / "out.cpp";
     EXPECT_NE(std::string::npos,
@@ -125,6 +125,57 @@ TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
     const std::string refused =
         CaptureTool(command + "'" + dir / "clips" + "' '" + out + "' 2>&1; echo \"exit=$?\"");
     EXPECT_EQ(std::string::npos, refused.find("exit=0")) << refused;
-    EXPECT_NE(std::string::npos, refused.find("screens/S1.tsv:6:")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("screens/S1.tsv:" + std::to_string(line) + ":")) << refused;
     EXPECT_NE(std::string::npos, refused.find("zir_v10_nosuchclip")) << refused;
+}
+
+// Against the program's own clip tables: every item names a clip of the sheet its kind draws from, every
+// clip is drawn by some model of its family, and the preview counts hold.
+TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
+{
+    const struct
+    {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* where; // the file whose row is named
+        const char* message;
+    } cases[] = {
+        // a text drawn through the family's picture of the standby decor
+        {"screens/S1.tsv", "item\t2\tmini10_standby_operator_text\t", "item\t2\tmini10_standby_decor\t",
+         "screens/S1.tsv", "clip mini10_standby_decor is not in sheet zir_v10_101x80_masks of model 0"},
+        // decor laid from the mask sheet
+        {"screens/S1.tsv", "item\t23\tmini10_standby_decor\t", "item\t23\tmini10_standby_background\t",
+         "screens/S1.tsv", "clip mini10_standby_background is not in sheet zir_v10_101x80_images"},
+        // a clip of another family
+        {"screens/S1.tsv", "item\t2\tmini10_standby_operator_text\t",
+         "item\t2\tsqcif20_standby_standby_operatorname_text\t", "screens/S1.tsv",
+         "not in sheet zir_v10_101x80_masks"},
+        // the only item that draws a clip goes
+        {"screens/S3.tsv", "item\t23\tsqcif20_calendar_decor\t0\t0\t0\t-\ticon=0\tours\n", "",
+         "zir_v20_128x160_images.tsv", "clip sqcif20_calendar_decor is drawn by no preview item"},
+        {"counts.tsv", "unnamed\tzir_v30_128x160_masks\tsqcif30_single_disabled_text",
+         "unnamed\tzir_v30_128x160_masks\tsqcif30_single_disabled_text sqcif30_single_text", "counts.tsv",
+         "clip sqcif30_single_text of sheet zir_v30_128x160_masks is drawn by a preview item"},
+        {"counts.tsv", "entryitems\tS1\t7 5 10", "entryitems\tS1\t7 6 10", "counts.tsv",
+         "items of preview screen 1 of S1: 5 where 6"},
+        {"counts.tsv", "previews\tS1\t6\t55", "previews\tS1\t6\t56", "counts.tsv",
+         "preview items of S1: 55 where 56"},
+        {"screens/S2.tsv", "screen\t38\t0\t27\tours\n", "screen\t38\t0\t27\tours\nentry\t0\tours\n",
+         "counts.tsv", "preview screens of S2: 6 where 5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        TempDir dir;
+        CopyData(dir);
+        ASSERT_EQ(0, RunTool("cp -r '" CLIP_DATA_DIR "' '" + dir / "clips" + "'"));
+        ASSERT_GT(Replace(dir / (std::string("phonedb/") + c.file), c.from, c.to), 0);
+        const std::string out =
+            CaptureTool("'" GENPHONES_EXE "' '" + dir / "phonedb" + "' '" + dir / "texts.tsv" + "' '" +
+                        dir / "clips" + "' '" + dir / "out.cpp" + "' 2>&1; echo \"exit=$?\"");
+        EXPECT_EQ(std::string::npos, out.find("exit=0")) << out;
+        EXPECT_NE(std::string::npos, out.find(c.message)) << out;
+        EXPECT_NE(std::string::npos, out.find(std::string(c.where) + ":")) << out;
+    }
 }

@@ -243,6 +243,23 @@ const std::set<int>& SourceKinds(int itemKind)
     }
 }
 
+// Illuminations, colourised icons and decor lay a picture of the image sheet; every other item draws
+// through a shape of the mask sheet.
+bool DrawsImageClip(int itemKind)
+{
+    return (itemKind >= 8 && itemKind <= 13) || itemKind == 23;
+}
+
+// A clip must be one of the sheet's own: the renderer looks it up among the clips of that kind only.
+void CheckClip(const Database& db, const std::string& clip, const std::string& sheet, const Loc& loc,
+               const Model& user)
+{
+    const auto table = db.clips.find(sheet);
+    if (table != db.clips.end() && !table->second.count(clip))
+        throw DataError(loc, "clip " + clip + " is not in sheet " + sheet + " of model " +
+                                 std::to_string(user.index));
+}
+
 bool HasProperty(const Family& f, const std::function<bool(const Record&)>& match)
 {
     return std::any_of(f.props.begin(), f.props.end(), [&](const Record* r) { return match(*r); });
@@ -303,11 +320,9 @@ void CheckItem(const Database& db, const Item& item, const Family& f, const Mode
     const std::string criterion = word("criterion");
     if (!criterion.empty() && !g_criteria.count(criterion))
         throw DataError(item.loc, "unknown draw criterion list " + criterion);
-    const auto masks = db.clips.find(user.masks), images = db.clips.find(user.images);
-    if (masks != db.clips.end() && images != db.clips.end() && !masks->second.count(item.clip) &&
-        !images->second.count(item.clip))
-        throw DataError(item.loc,
-                        "clip " + item.clip + " is in neither sheet of model " + std::to_string(user.index));
+    CheckClip(db, item.clip, DrawsImageClip(item.kind) ? user.images : user.masks, item.loc, user);
+    if (item.kind == 17 && !word("outline").empty())
+        CheckClip(db, word("outline"), user.masks, item.loc, user);
 }
 
 void CheckArray(const Database& db, const ScreenArray& a, const Model& user)
@@ -420,8 +435,21 @@ void CheckCounts(const Database& db)
                 complete = complete && !e.items.empty();
                 n += static_cast<long>(e.items.size());
             }
-        if (complete)
+        if (complete && pc.second.second >= 0)
             expect(n, pc.second.second, row("previews " + pc.first), "preview items of " + a.name);
+    }
+    for (const auto& ec : c.entryItems)
+    {
+        const ScreenArray& a = db.arrays.at(ec.first);
+        std::vector<int> got;
+        for (const auto& s : a.screens)
+            for (const auto& e : s.entries)
+                got.push_back(static_cast<int>(e.items.size()));
+        expect(static_cast<long>(got.size()), static_cast<long>(ec.second.size()),
+               row("entryitems " + ec.first), "preview screens of " + a.name);
+        for (size_t i = 0; i < got.size(); ++i)
+            expect(got[i], ec.second[i], row("entryitems " + ec.first),
+                   "items of preview screen " + std::to_string(i) + " of " + a.name);
     }
     for (const auto& a : db.arrays)
         for (const auto& s : a.second.screens)
@@ -453,6 +481,72 @@ void CheckCounts(const Database& db)
     for (const auto& g : c.groupMembers)
         expect(static_cast<long>(db.groups.at(g.first).members.size()), g.second, db.groups.at(g.first).loc,
                "members of " + g.first);
+}
+
+const ScreenArray& PreviewArray(const Database& db, const Model& m)
+{
+    return db.arrays.at(m.previews == "-" ? m.screens : m.previews);
+}
+
+bool HasAllItems(const ScreenArray& a)
+{
+    for (const auto& s : a.screens)
+        for (const auto& e : s.entries)
+            if (e.items.empty())
+                return false;
+    return true;
+}
+
+// Once every model that draws from a sheet has its preview items, every clip of the sheet is drawn by
+// one of them, except the clips that counts.tsv names as drawn by none.
+void CheckClipsDrawn(const Database& db)
+{
+    std::map<std::string, std::set<std::string>> drawn;
+    std::set<std::string> incomplete;
+    for (const auto& m : db.models)
+    {
+        const ScreenArray& a = PreviewArray(db, m);
+        if (!HasAllItems(a))
+        {
+            incomplete.insert(m.masks);
+            incomplete.insert(m.images);
+            continue;
+        }
+        for (const auto& s : a.screens)
+            for (const auto& e : s.entries)
+                for (const auto& item : e.items)
+                {
+                    drawn[DrawsImageClip(item.kind) ? m.images : m.masks].insert(item.clip);
+                    const auto outline = item.words.find("outline");
+                    if (item.kind == 17 && outline != item.words.end())
+                        drawn[m.masks].insert(outline->second);
+                }
+    }
+    const Counts& c = db.counts;
+    for (const auto& u : c.unnamed)
+    {
+        const Loc& loc = c.rows.at("unnamed " + u.first);
+        const auto table = db.clips.find(u.first);
+        const auto named = drawn.find(u.first);
+        for (const auto& clip : u.second)
+            if (table != db.clips.end() && !table->second.count(clip))
+                throw DataError(loc, "clip " + clip + " is not in sheet " + u.first);
+            else if (named != drawn.end() && named->second.count(clip))
+                throw DataError(loc, "clip " + clip + " of sheet " + u.first + " is drawn by a preview item");
+    }
+    for (const auto& table : db.clips)
+    {
+        if (incomplete.count(table.first) || !drawn.count(table.first))
+            continue;
+        const auto unnamed = c.unnamed.find(table.first);
+        for (const auto& clip : table.second)
+            if (!drawn[table.first].count(clip.first) &&
+                (unnamed == c.unnamed.end() || !unnamed->second.count(clip.first)))
+                throw DataError(clip.second,
+                                "clip " + clip.first +
+                                    " is drawn by no preview item of the models that use sheet " +
+                                    table.first);
+    }
 }
 
 // A model's own properties close its family's list and belong to no other family.
@@ -547,6 +641,7 @@ void CheckDatabase(const Database& db)
         }
     }
     CheckModelSpecific(db);
+    CheckClipsDrawn(db);
     CheckPools(db);
     CheckCounts(db);
 }

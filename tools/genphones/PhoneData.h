@@ -129,7 +129,9 @@ struct Counts
         Loc loc;
     };
     std::map<std::string, FamilyCounts> families;
-    std::map<std::string, std::pair<int, int>> previews; // screens, items
+    std::map<std::string, std::pair<int, int>> previews;  // screens, items (-1: not given)
+    std::map<std::string, std::vector<int>> entryItems;   // items of each preview screen, in order
+    std::map<std::string, std::set<std::string>> unnamed; // sheet -> clips that no preview item names
     std::map<std::string, std::vector<std::pair<int, int>>> screens;
     std::map<std::string, long> totals;
     std::map<int, int> kinds, itemKinds;
@@ -150,7 +152,8 @@ struct Database
     std::map<std::string, std::vector<int>> filters;
     std::map<std::string, std::vector<int>> icons;
     std::map<std::string, PropertyGroup> groups;
-    std::map<std::string, std::set<std::string>> clips; // sheet -> clip names, for sheets whose table exists
+    std::map<std::string, std::map<std::string, Loc>>
+        clips; // sheet -> clip name -> its row, for sheets with a table
     Counts counts;
 };
 

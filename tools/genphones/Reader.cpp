@@ -330,8 +330,19 @@ void ReadCounts(Database& db, const std::string& dir)
                    else if (c[0] == "previews")
                    {
                        NeedCells(c, 4, loc);
-                       counts.previews[c[1]] = {static_cast<int>(ParseNumber(c[2], loc, "screens")),
-                                                static_cast<int>(ParseNumber(c[3], loc, "items"))};
+                       counts.previews[c[1]] = {
+                           static_cast<int>(ParseNumber(c[2], loc, "screens")),
+                           c[3] == "-" ? -1 : static_cast<int>(ParseNumber(c[3], loc, "items"))};
+                   }
+                   else if (c[0] == "entryitems")
+                   {
+                       for (const auto& n : SplitSpaces(c[2]))
+                           counts.entryItems[c[1]].push_back(static_cast<int>(ParseNumber(n, loc, "items")));
+                   }
+                   else if (c[0] == "unnamed")
+                   {
+                       for (const auto& name : SplitSpaces(c[2]))
+                           counts.unnamed[c[1]].insert(name);
                    }
                    else if (c[0] == "screens")
                    {
@@ -448,6 +459,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
                     continue;
                 auto& names = db.clips[sheet];
                 ForEachRow(clipsDir + "/" + sheet + ".tsv",
-                           [&](const std::vector<std::string>& c, const Loc&) { names.insert(c[0]); });
+                           [&](const std::vector<std::string>& c, const Loc& loc)
+                           { names.emplace(c[0], loc); });
             }
 }

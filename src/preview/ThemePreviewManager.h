@@ -1,0 +1,65 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/event.h>
+#include <wx/image.h>
+#include <wx/thread.h>
+
+#include <memory>
+#include <vector>
+
+class CPropertyChangedEvent;
+class CTheme;
+class PreviewFactory;
+
+// Keeps one rendered picture of every preview screen of the current theme, so that the editors and the
+// preview panels show the phone screens without rendering them each time they paint. It renders all
+// screens when it is bound to a theme and when an editor asks for it, and one screen at a time when a
+// preview panel or a preview worker thread asks for a fresh rendering. Every rendering goes into a new
+// picture that replaces the cached one under the cache's lock, so no rendering ever paints a picture
+// that another thread is reading or storing.
+class CThemePreviewManager : public wxEvtHandler
+{
+public:
+    // The program's cache, made on the first call and subscribed to theme changes; never destroyed.
+    static CThemePreviewManager* Instance();
+
+    CThemePreviewManager();
+    ~CThemePreviewManager() override;
+    CThemePreviewManager(const CThemePreviewManager&) = delete;
+    CThemePreviewManager& operator=(const CThemePreviewManager&) = delete;
+
+    // Binds the cache to the theme (null: none) and renders all its screens. Main thread, while no
+    // preview worker uses the cache.
+    void SetTheme(CTheme* theme);
+    // Renders every screen again. The argument has no effect. Main thread.
+    void UpdateAll(bool all = true);
+    // Renders every screen again when the dirty flag is set, and clears it. Main thread.
+    void UpdateIfDirty();
+    // A bitmap of screen i, rendered afresh first when render is true; the null bitmap for a screen the
+    // cache does not have, and for a rendering stopped because its worker thread was asked to stop (the
+    // cached picture then stays). Main thread and preview worker threads.
+    wxBitmap GetBitmap(int i, bool render);
+    // A theme change renders nothing: the editors ask for a rendering once their change is complete.
+    void OnPropertyChanged(CPropertyChangedEvent& event);
+    // Lets go of the theme, its renderer and the pictures.
+    void CleanUp();
+
+    // Set by whoever changed the theme's colours without rendering; UpdateIfDirty acts on it.
+    bool m_bDirty = false;
+
+private:
+    // A new black picture of screen i, rendered.
+    std::unique_ptr<wxImage> Render(int i) const;
+    // Puts the picture in place of screen i's under the lock.
+    void Store(int i, std::unique_ptr<wxImage> picture);
+
+    CTheme* m_pTheme = nullptr;
+    std::unique_ptr<PreviewFactory> m_pFactory;
+    // Each picture is held by the cache alone: no toolkit handle of it is ever handed out, so replacing it
+    // is safe under the lock.
+    std::vector<std::unique_ptr<wxImage>> m_images;
+    wxMutex m_mutex;
+
+    wxDECLARE_EVENT_TABLE();
+};
