@@ -6,8 +6,9 @@ set(VELLUMO_WARNINGS -Wall -Wextra)
 # compile time of a unit.
 set(VELLUMO_PCH_HEADERS <wx/wx.h> <memory> <string> <vector> <map> <list>)
 
-# Tests that need a display each run on a virtual display of their own (scripts/with-display.sh), so
-# tests running side by side never cover each other's windows; without Xvfb they use the display there is.
+# Tests that read the screen back run each on a virtual display of their own (scripts/with-display.sh),
+# where no window of a test running beside them can cover theirs; without Xvfb they use the display there
+# is. Other display tests share the one virtual display the test script starts.
 find_program(VELLUMO_XVFB Xvfb)
 set(VELLUMO_DISPLAY_WRAPPER)
 if(VELLUMO_XVFB)
@@ -44,7 +45,7 @@ endfunction()
 # Test cases are listed when ctest runs, not at build time: suites labelled "gui" start the toolkit,
 # which needs the display that only the test run provides.
 function(vellumo_test suite)
-    cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY" "" "LABELS;DEPS" ${ARGN})
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -53,7 +54,7 @@ function(vellumo_test suite)
     target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
-    if("gui" IN_LIST ARG_LABELS AND VELLUMO_DISPLAY_WRAPPER)
+    if(ARG_OWN_DISPLAY AND VELLUMO_DISPLAY_WRAPPER)
         set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${VELLUMO_DISPLAY_WRAPPER})
     endif()
     gtest_discover_tests(${suite}_tests

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite. Tests that need a display each start a virtual display of
-# their own (scripts/with-display.sh); anything else that opens one finds a shared virtual display.
+# Builds everything and runs every test suite. Tests that need a display share one virtual display; those
+# that read the screen back start one of their own (scripts/with-display.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh

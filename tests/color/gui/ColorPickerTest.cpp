@@ -111,14 +111,16 @@ TEST_F(ColorPickerTest, BurstOfChangesIsForwardedOnceAfterItRests)
 {
     ColorPicker* picker = Open();
     picker->EnableSendingColorEvents(true);
-    picker->SetDelayBeforeSendingColorEvent(40);
+    // The changes come well within the delay of each other, with room for a busy machine.
+    picker->SetDelayBeforeSendingColorEvent(400);
     for (int i = 1; i <= 5; ++i)
     {
         picker->GetModel()->SetCurrentColor(Hsb(i * 10, 50, 50));
-        RunFor(2);
+        RunFor(20);
     }
+    EXPECT_TRUE(m_pReceiver->colours.empty()) << "nothing is forwarded while the changes go on";
     ASSERT_TRUE(RunUntil([this] { return !m_pReceiver->colours.empty(); }));
-    RunFor(100);
+    RunFor(500);
     ASSERT_EQ(m_pReceiver->colours.size(), 1u);
     EXPECT_EQ(m_pReceiver->colours[0].colour, Hsb(50, 50, 50));
     EXPECT_EQ(m_pReceiver->colours[0].id, picker->GetId());
