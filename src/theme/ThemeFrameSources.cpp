@@ -19,6 +19,10 @@ wxImage CThemeFrameSources::GetImage(const CImageFile*)
     return wxImage();
 }
 
+void CThemeFrameSources::ForceImageSize(const CImageFile*, wxSize)
+{
+}
+
 bool CThemeFrameSources::HasImageFile(const CImageFile*) const
 {
     return false;

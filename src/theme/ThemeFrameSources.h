@@ -24,6 +24,8 @@ public:
     virtual wxSize GetFrameSize(const CImageFile* file);
     // The image's current frame; invalid when the source cannot decode the file.
     virtual wxImage GetImage(const CImageFile* file);
+    // Has the image's frames delivered at the size that its property requires.
+    virtual void ForceImageSize(const CImageFile* file, wxSize size);
     // Whether the image has a source.
     virtual bool HasImageFile(const CImageFile* file) const;
     // Drops the image's source.

@@ -1,0 +1,142 @@
+// Opening and saving a ".thm" theme of a QVGA phone model holding about 2 MB of pictures, through files.
+// Run by hand: build/bin/thm_bench. "--export-thm=FILE" writes the theme file instead, so that
+// bench/thm_vs_tar.sh can time GNU tar extracting and creating the very same archive.
+#include "formats/ThmFileFactory.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeFile.h"
+#include "theme/ThemeServices.h"
+#include "widgets/WidgetHooks.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const wxString MODEL = "Morvane G355";
+
+class CBenchServices : public CThemeServices
+{
+public:
+    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
+    {
+        return CreateThmThemeFile(type);
+    }
+};
+
+// A photograph-like picture: noise that PNG cannot shrink much, about 3 bytes a pixel.
+std::string NoisePng(int width, int height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    wxImage image(width, height);
+    unsigned char* data = image.GetData();
+    for (int i = 0; i < width * height * 3; ++i)
+        data[i] = static_cast<unsigned char>(random());
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::unique_ptr<CTheme> NewTheme()
+{
+    const CPhoneModels models;
+    for (int i = 0; i < models.GetMaxModel(); ++i)
+        if (models.GetName(i) == MODEL)
+            return models.NewTheme(i, ArrayTextId(), nullptr);
+    return nullptr;
+}
+
+// Every image and icon property holds a picture of its own, all of one size: about 2 MB in all.
+std::unique_ptr<CTheme> FilledTheme()
+{
+    const size_t totalBytes = 2 * 1024 * 1024;
+    auto theme = NewTheme();
+    std::vector<int> slots;
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        if (theme->GetPropertyType(i) == CTheme::TYPE_IMAGE || theme->GetPropertyType(i) == CTheme::TYPE_ICON)
+            slots.push_back(i);
+    const int side = static_cast<int>(std::sqrt(totalBytes / slots.size() / 3.0));
+    unsigned seed = 1;
+    for (int i : slots)
+    {
+        const std::string png = NoisePng(side, side, seed++);
+        const CMemoryFile file(wxString::Format("picture%d.png", i),
+                               reinterpret_cast<const unsigned char*>(png.data()), png.size());
+        theme->SetImageFile(i, theme->ImportImageFile(file, wxDefaultSize), false);
+    }
+    theme->SetAuthorValue(0, "Bench");
+    return theme;
+}
+
+std::string TempPath(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / ("vellumo-bench-" + std::to_string(getpid()) + name))
+        .string();
+}
+
+void SaveTheme(CTheme& theme, const std::string& path)
+{
+    wxFileOutputStream out(path);
+    theme.Write(out);
+}
+
+void ThmSave(benchmark::State& state)
+{
+    auto theme = FilledTheme();
+    const std::string path = TempPath(".thm");
+    for (auto _ : state)
+        SaveTheme(*theme, path);
+    std::filesystem::remove(path);
+}
+
+void ThmOpen(benchmark::State& state)
+{
+    const std::string path = TempPath(".thm");
+    SaveTheme(*FilledTheme(), path);
+    auto theme = NewTheme();
+    for (auto _ : state)
+    {
+        wxFileInputStream in(path);
+        theme->GetFormatFile()->Read(in, *theme);
+        benchmark::DoNotOptimize(theme->GetFormatFile()->GetImageList().size());
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(ThmOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThmSave)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer toolkit;
+    wxInitAllImageHandlers();
+    SetThemeServices(std::make_unique<CBenchServices>());
+    // The theme has no unknown elements and no version conflict: nothing is ever asked.
+    WidgetHooks::SetMessageBox([](const wxString&, const wxString&, int, wxWindow*) { return 2; });
+
+    const char* exportFlag = "--export-thm=";
+    if (argc == 2 && std::strncmp(argv[1], exportFlag, std::strlen(exportFlag)) == 0)
+    {
+        SaveTheme(*FilledTheme(), argv[1] + std::strlen(exportFlag));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,175 @@
+#include "ThmTestSupport.h"
+
+#include "formats/ThmFile.h"
+#include "formats/ThmFileFactory.h"
+#include "foundation/Exception.h"
+#include "foundation/Tar.h"
+#include "support/ArchiveTestSupport.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeServices.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/mstream.h>
+
+std::map<wxString, wxImage> CFixedFrameSources::s_frames;
+
+namespace
+{
+class CThmServices : public CThemeServices
+{
+public:
+    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
+    {
+        return CreateThmThemeFile(type);
+    }
+    std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
+    {
+        return std::make_unique<CFixedFrameSources>();
+    }
+};
+} // namespace
+
+wxImage CFixedFrameSources::GetImage(const CImageFile* file)
+{
+    const auto frame = file ? s_frames.find(file->GetName()) : s_frames.end();
+    return frame == s_frames.end() ? wxImage() : frame->second;
+}
+
+void ThmTest::SetUp()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+    SetThemeServices(std::make_unique<CThmServices>());
+    WidgetHooks::SetMessageBox(
+        [this](const wxString& message, const wxString& caption, int style, wxWindow*)
+        {
+            m_messages.push_back({message, caption, style});
+            return m_answer;
+        });
+}
+
+void ThmTest::TearDown()
+{
+    WidgetHooks::SetMessageBox(nullptr);
+    CFixedFrameSources::s_frames.clear();
+    SetThemeServices(nullptr);
+}
+
+std::unique_ptr<CTheme> ThmTest::NewTheme(const wxString& model)
+{
+    const CPhoneModels models;
+    for (int i = 0; i < models.GetMaxModel(); ++i)
+        if (models.GetName(i) == model)
+            return models.NewTheme(i, ArrayTextId(), nullptr);
+    ADD_FAILURE() << "no phone model " << model;
+    return nullptr;
+}
+
+CThmFile& ThmTest::Format(CTheme& theme)
+{
+    return dynamic_cast<CThmFile&>(*theme.GetFormatFile());
+}
+
+int ThmTest::FindProperty(const CTheme& theme, CTheme::types kind, const wxString& tag)
+{
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        if (theme.GetPropertyType(i) != kind)
+            continue;
+        switch (kind)
+        {
+        case CTheme::TYPE_ICON:
+        case CTheme::TYPE_IMAGE:
+        case CTheme::TYPE_ACTIVE_WALLPAPER:
+            if (theme.GetImageTag(i) == tag)
+                return i;
+            break;
+        case CTheme::TYPE_SOUND:
+            if (theme.GetSoundTag(i) == tag)
+                return i;
+            break;
+        case CTheme::TYPE_AUTHOR:
+            if (theme.GetAuthorTag(i) == tag)
+                return i;
+            break;
+        case CTheme::TYPE_COLOR_PAIR:
+        case CTheme::TYPE_CON_COLOR_PAIR:
+        case CTheme::TYPE_CON_CON_COLOR_PAIR:
+            if (theme.GetColorTagA(i) == tag)
+                return i;
+            break;
+        default:
+            if (theme.GetColorTag(i) == tag)
+                return i;
+        }
+    }
+    ADD_FAILURE() << "no property " << tag;
+    return -1;
+}
+
+const CImageFile* ThmTest::SetImage(CTheme& theme, int property, const wxString& name,
+                                    const std::string& bytes)
+{
+    const CMemoryFile file(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    const CImageFile* image = theme.ImportImageFile(file, wxDefaultSize);
+    EXPECT_NE(image, nullptr) << name;
+    theme.SetImageFile(property, image, false);
+    return image;
+}
+
+const CMemoryFile* ThmTest::SetSound(CTheme& theme, int property, const wxString& name,
+                                     const std::string& bytes)
+{
+    CMemoryFile* sound = theme.ImportSoundFile(
+        new CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    theme.SetSoundFile(property, sound);
+    return sound;
+}
+
+std::string ThmTest::WriteTheme(CTheme& theme)
+{
+    wxMemoryOutputStream out;
+    theme.Write(out);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::unique_ptr<CException> ThmTest::ReadTheme(CTheme& theme, const std::string& bytes)
+{
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return CatchException<CException>([&] { theme.GetFormatFile()->Read(in, theme); });
+}
+
+std::string PngBytes(int width, int height, unsigned char red, unsigned char green, unsigned char blue)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::string TarBytes(const std::vector<std::pair<wxString, std::string>>& members, bool endRecord)
+{
+    CTar archive;
+    archive.SetOmitEndRecord(!endRecord);
+    for (const auto& member : members)
+        archive.push_back(NewMember(member.first, member.second));
+    return ArchiveBytes(archive, "Morvane A100");
+}
+
+std::string Crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}

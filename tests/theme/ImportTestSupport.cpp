@@ -1,0 +1,67 @@
+#include "ImportTestSupport.h"
+
+#include "foundation/ImageFile.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+wxString CTestImportUi::AskForFile(const wxString& filter)
+{
+    m_log.push_back("ask " + filter.utf8_string());
+    return m_chosenPath;
+}
+
+bool CTestImportUi::CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state)
+{
+    m_log.push_back("crop");
+    m_shownSize = picture.GetSize();
+    m_cropSize = cropSize;
+    if (!m_confirmCrop)
+        return false;
+    state = m_cropState;
+    const wxPoint corner = state.m_framePos - state.m_picturePos;
+    cropped = picture.GetSubImage(wxRect(corner, cropSize));
+    return true;
+}
+
+void CTestImportUi::UploadImage(CImageFile* file)
+{
+    m_log.push_back("upload " + file->GetName().utf8_string());
+}
+
+void CTestImportUi::UploadSound(CMemoryFile* file)
+{
+    m_log.push_back("upload " + file->GetName().utf8_string());
+}
+
+void ImportTest::SetUp()
+{
+    ThemeTest::SetUp();
+    auto ui = std::make_unique<CTestImportUi>(Log());
+    m_ui = ui.get();
+    SetImportUi(std::move(ui));
+}
+
+void ImportTest::TearDown()
+{
+    SetImportUi(nullptr);
+    ThemeTest::TearDown();
+}
+
+EventLog Lines(const EventLog& log, const std::string& prefix)
+{
+    EventLog lines;
+    for (const std::string& line : log)
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+wxImage Picture(const CMemoryFile* file)
+{
+    if (!file)
+        return wxImage();
+    wxLogNull quiet;
+    wxMemoryInputStream bytes(file->GetData(), file->GetSize());
+    return wxImage(bytes);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// A double of the windows that the file manager reaches, and a fixture that installs it.
+
+#include "ThemeTestSupport.h"
+#include "theme/ImportUi.h"
+
+#include <wx/image.h>
+
+// Records every message, dialog, mark and upload; answers the file dialog and the crop dialog as told.
+class CTestImportUi : public CImportUi
+{
+public:
+    explicit CTestImportUi(EventLog& log) : m_log(log) {}
+
+    wxString AskForFile(const wxString& filter) override;
+    void ErrorBox(const wxString& message) override { m_log.push_back("error " + message.utf8_string()); }
+    void WarningBox(const wxString& message) override { m_log.push_back("warning " + message.utf8_string()); }
+    bool CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state) override;
+    void ModifyDocument(bool modified) override { m_log.push_back(modified ? "modified" : "unmodified"); }
+    void UploadImage(CImageFile* file) override;
+    void UploadSound(CMemoryFile* file) override;
+
+    wxString m_chosenPath;      // what the file dialog answers; empty: cancelled
+    bool m_confirmCrop = false; // whether the crop dialog is confirmed
+    CCropState m_cropState;     // the tool's state on confirmation; the frame cuts from its position
+    wxSize m_shownSize;         // the size of the last picture the crop dialog showed
+    wxSize m_cropSize;          // its crop frame
+
+private:
+    EventLog& m_log;
+};
+
+class ImportTest : public ThemeTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTestImportUi* m_ui = nullptr;
+};
+
+// The lines of the log that start with the prefix.
+EventLog Lines(const EventLog& log, const std::string& prefix);
+// The picture of an image file, decoded.
+wxImage Picture(const CMemoryFile* file);
