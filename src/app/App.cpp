@@ -26,6 +26,11 @@
 
 Settings CApp::m_settings;
 
+CApp& wxGetApp()
+{
+    return *static_cast<CApp*>(wxApp::GetInstance());
+}
+
 namespace
 {
 constexpr int SAVED_COLOR_SLOTS = 54;

@@ -147,14 +147,12 @@ bool CApp::ApplyCommandLine(const CCommandLine& commandLine)
         ShowAbout();
         return false;
     }
-    if (!commandLine.file.empty())
-    {
-        SetModel(GetModelFromFile(commandLine.file));
-        m_strStartupFile = commandLine.file;
-    }
+    const bool typeFound =
+        PhoneModelChoice::ApplyCommandLine(commandLine.file, commandLine.type, *m_pPhoneModels, *wxConfigBase::Get());
+    m_strStartupFile = commandLine.file;
     if (!commandLine.dir.empty())
         m_pDocManager->SetLastDirectory(commandLine.dir);
-    if (!commandLine.type.empty() && !SetModel(commandLine.type))
+    if (!typeFound)
         AppDialogs::Message(wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
                                              commandLine.type),
                             wxString(), ERROR_STYLE, nullptr);

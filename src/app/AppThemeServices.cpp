@@ -1,6 +1,8 @@
 #include "app/AppThemeServices.h"
 
 #include "app/App.h"
+#include "formats/ThmFileFactory.h"
+#include "theme/ThemeFile.h"
 #include "preview/Resources.h"
 #include "widgets/ProgressFrame.h"
 
@@ -30,6 +32,11 @@ private:
     CProgressFrame* m_pFrame;
 };
 } // namespace
+
+std::unique_ptr<CThemeFile> CAppThemeServices::CreateThemeFile(const Phones::CFileType& type)
+{
+    return CreateThmThemeFile(type);
+}
 
 void CAppThemeServices::LoadPreviewSheets(const wxString& masks, const wxString& images)
 {

@@ -2,13 +2,14 @@
 
 #include "theme/ThemeServices.h"
 
-// The application's answers to what the theme model needs of the layers above it: preview sheets and
-// pictures from the embedded resources, the application's settings, its folder dialog and progress window.
-// Format objects, frame sources and the preview renderer keep the base class's answers until their
-// subsystems provide them.
+// The application's answers to what the theme model needs of the layers above it: the format objects, preview
+// sheets and pictures from the embedded resources, the application's settings, its folder dialog and
+// progress window. The formats not built yet, frame sources and the preview renderer keep the base class's
+// answers until their subsystems provide them.
 class CAppThemeServices : public CThemeServices
 {
 public:
+    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override;
     void LoadPreviewSheets(const wxString& masks, const wxString& images) override;
     wxImage LoadResourcePicture(const wxString& name) override;
     const Settings& GetSettings() const override;

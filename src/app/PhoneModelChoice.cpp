@@ -69,6 +69,14 @@ wxString PhoneModelChoice::GetModelFromFile(const wxString& path, const CPhoneMo
     }
 }
 
+bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models,
+                                        wxConfigBase& config)
+{
+    if (!file.empty())
+        SetModel(GetModelFromFile(file, models), models, config);
+    return type.empty() || SetModel(type, models, config);
+}
+
 int PhoneModelChoice::ReadPhoneModel(const CPhoneModels& models, wxConfigBase& config)
 {
     config.SetPath(REG_SECTION);

@@ -15,6 +15,9 @@ bool SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& co
 // The phone-model tag of the theme file at path; empty when the file is missing, unreadable, damaged or of
 // an extension (compared exactly, lower case) that carries no tag.
 wxString GetModelFromFile(const wxString& path, const CPhoneModels& models);
+// The model a command line chooses: the one of its theme file's tag, then the one "type" names, which wins.
+// False when "type" names no model.
+bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models, wxConfigBase& config);
 // The model stored under "PhoneID"; a missing or out-of-range value gives the last model, which is
 // written back.
 int ReadPhoneModel(const CPhoneModels& models, wxConfigBase& config);

@@ -64,7 +64,7 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
                          CProgressTracker* tracker, bool fileGiven)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style, wxS("frame")), m_hiddenTextIds(hidden)
 {
-    SetClientSize(size);
+    m_layoutSize = GetClientSize();
     wxTheApp->SetTopWindow(this);
     m_nPhoneIndex = PhoneModelChoice::ReadPhoneModel(m_phoneModels, *wxConfigBase::Get());
     CreateTheme(tracker);
@@ -110,9 +110,12 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
 CThemeFrame::~CThemeFrame()
 {
     CThemeEventHandler::Unsubscribe(this);
-    for (wxDocTemplate* docTemplate : m_templates)
+    // The document manager frees the templates associated with it; closing the frame may have freed the
+    // current format's already. The other four go back to it so that it frees them too.
+    for (size_t i = 0; i < WXSIZEOF(m_templates); ++i)
     {
-        if (docTemplate && !m_pDocManager->GetTemplates().Member(docTemplate))
+        wxDocTemplate* docTemplate = m_templates[i];
+        if (docTemplate && docTemplate != CurrentTemplate() && !m_pDocManager->GetTemplates().Member(docTemplate))
             m_pDocManager->AssociateTemplate(docTemplate);
     }
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());

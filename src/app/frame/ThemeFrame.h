@@ -71,6 +71,8 @@ public:
     // Document templates, open, save and drop.
     void PrepareDocumentTemplates(wxDocManager* manager);
     void SetTemplateType(const wxString& extension);
+    // The template of the current theme's format.
+    wxDocTemplate* CurrentTemplate() const;
     void ClearDocument();
     void UpdateAfterOpen();
     // A new, empty theme of the current model, created without progress.
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<CPopupPreviewHandler> m_pPopupPreviewHandler;
     int m_nIdleTask = IDLE_NOTHING;
     int m_nPhoneToSelect = -1;
+    wxSize m_layoutSize; // the client size the windows are laid out in
     wxString m_packagePath;
     wxString m_packageName;
 

@@ -56,6 +56,9 @@ void CThemeFrame::InitMenuBarMenu()
     auto* bar = new wxMenuBar;
     bar->Append(file, GetTextString(462));
     SetMenuBar(bar);
+    // The menu bar sits inside the frame on this desktop: the frame grows by it, so that the tool bar,
+    // editor area and bottom strip keep the room they were laid out in.
+    SetClientSize(m_layoutSize);
 }
 
 void CThemeFrame::ChangePhoneDependentThings()

@@ -49,12 +49,7 @@ void CThemeFrame::PrepareDocumentTemplates(wxDocManager* manager)
     m_pDocManager = manager;
     SetTemplateType(m_pTheme->GetExtension());
 
-    wxDocTemplate* current = nullptr;
-    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
-    {
-        if (TEMPLATES[i].extension == m_pTheme->GetExtension())
-            current = m_templates[i];
-    }
+    wxDocTemplate* current = CurrentTemplate();
     if (!current)
         return;
     if (wxDocument* document = current->CreateDocument(wxString(), 0))
@@ -64,6 +59,16 @@ void CThemeFrame::PrepareDocumentTemplates(wxDocManager* manager)
         if (!manager->GetDocuments().Member(document))
             manager->AddDocument(document);
     }
+}
+
+wxDocTemplate* CThemeFrame::CurrentTemplate() const
+{
+    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
+    {
+        if (TEMPLATES[i].extension == m_pTheme->GetExtension())
+            return m_templates[i];
+    }
+    return nullptr;
 }
 
 void CThemeFrame::SetTemplateType(const wxString& extension)
