@@ -1,5 +1,6 @@
 #include "app/document/ThemeDocManager.h"
 
+#include "app/App.h"
 #include "app/AppDialogs.h"
 
 #include <wx/app.h>
@@ -39,6 +40,8 @@ wxDocument* CThemeDocManager::CreateDocument(const wxString& path, long flags)
     if (docTemplate->FileMatchesTemplate(file))
         AddFileToHistory(file);
     document->Activate();
+    // The title was refreshed while the document read its file, before it was the current one.
+    wxGetApp().NotifyDocumentModifyStateChange();
     return document;
 }
 

@@ -125,8 +125,9 @@ void CThemeFrame::UpdateTitle()
 
 wxString CThemeFrame::GetDocumentFilename() const
 {
+    // A new document carries the framework's made-up name until it is saved.
     wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
-    return document ? wxFileName(document->GetFilename()).GetFullName() : wxString();
+    return document && document->GetDocumentSaved() ? wxFileName(document->GetFilename()).GetFullName() : wxString();
 }
 
 bool CThemeFrame::IsDroppable(const wxString& path, const wxString& extension)

@@ -12,9 +12,11 @@
 //     saveas PATH     the tool bar's Save As with PATH chosen
 //     drop PATH       a file dropped on the frame
 //     modify          a property changes (property 0 announced)
+//     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     screenshot PNG  the frame's pixels on the screen, as PNG
+//     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
@@ -35,6 +37,7 @@
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <functional>
@@ -166,8 +169,9 @@ private:
     void NextStep()
     {
         CThemeFrame* frame = GetFrame();
-        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING)
-            return; // a phone change is still pending
+        // A phone change pending or running (its progress window lets timers through) comes first.
+        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy())
+            return;
         if (m_next >= m_steps.size())
         {
             m_stepper.Stop();
@@ -204,6 +208,8 @@ private:
         }
         else if (step.command == wxS("modify"))
             CThemeEventHandler::NotifyPropertyChanged(0, nullptr);
+        else if (step.command == wxS("readonly"))
+            frame.SetReadOnly(true);
         else if (step.command == wxS("phone"))
             Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
         else if (step.command == wxS("editor"))
@@ -214,6 +220,8 @@ private:
         }
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
+        else if (step.command == wxS("title"))
+            return;
         else if (step.command == wxS("rss"))
             Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
         else if (step.command == wxS("quit"))
@@ -232,6 +240,9 @@ private:
         wxCommandEvent press(wxEVT_BUTTON, id);
         press.SetEventObject(&frame);
         frame.GetEventHandler()->ProcessEvent(press);
+        // A file the command did not ask for (a prompt before it was cancelled) must not answer a later one.
+        if (!file.empty())
+            m_answers.files.clear();
     }
 
     void Select(CThemeFrame& frame, int id, int selection)
