@@ -21,9 +21,9 @@ struct CCropState
     wxPoint m_framePos;   // top left of the crop frame, in the dialog's coordinates
 };
 
-// What the file manager needs of the windows above the theme model and of the online service: the file
-// dialog, the message boxes, the crop-and-scale dialog, the document's modified mark, the busy cursor
-// and the publisher. The application installs its own at start-up; this base class answers as a program
+// What the file manager and the theme factory need of the windows above the theme model and of the online
+// service: the file dialog, the message boxes, the crop-and-scale dialog, the document's modified mark,
+// the busy cursor and the publisher. The application installs its own at start-up; this base class answers as a program
 // without those windows would: every question is cancelled, messages go to the widgets' message box,
 // nothing is marked or uploaded.
 class CImportUi

@@ -19,8 +19,8 @@ bool CTestImportUi::CropPicture(const wxImage& picture, wxSize cropSize, wxImage
     if (!m_confirmCrop)
         return false;
     state = m_cropState;
-    const wxPoint corner = state.m_framePos - state.m_picturePos;
-    cropped = picture.GetSubImage(wxRect(corner, cropSize));
+    // The frame's part of the picture; a picture smaller than the frame is padded.
+    cropped = picture.Size(cropSize, state.m_picturePos - state.m_framePos);
     return true;
 }
 
