@@ -3,7 +3,6 @@
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
-#include "app/PhoneModelChoice.h"
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
@@ -13,6 +12,7 @@
 #include "preview/svg/SvgFrameGrabber.h"
 #include "resources/Resources.h"
 #include "theme/PhoneModels.h"
+#include "theme/ThemeFactory.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
@@ -73,8 +73,8 @@ bool CApp::OnInit()
     m_hiddenTextIds.Add(HIDDEN_MEDIA_TEXT_ID);
     m_hiddenTextIds.Add(HIDDEN_DESKTOP_ICONS_TEXT_ID);
     m_pPhoneModels = std::make_unique<CPhoneModels>();
-    const int model = PhoneModelChoice::ReadPhoneModel(*m_pPhoneModels, *wxConfigBase::Get());
-    CProgressTracker* splash = CreateSplashScreen(m_pPhoneModels->GetNbrProgressSteps(model, m_hiddenTextIds) + 1);
+    CProgressTracker* splash =
+        CreateSplashScreen(CThemeFactory::GetProgressSteps(m_pPhoneModels.get(), -1, m_hiddenTextIds) + 1);
     RegisterResources();
     InstallServices();
     {

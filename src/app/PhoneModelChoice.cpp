@@ -76,14 +76,3 @@ bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& ty
         SetModel(GetModelFromFile(file, models), models, config);
     return type.empty() || SetModel(type, models, config);
 }
-
-int PhoneModelChoice::ReadPhoneModel(const CPhoneModels& models, wxConfigBase& config)
-{
-    config.SetPath(REG_SECTION);
-    const long stored = config.ReadLong(PHONE_ID_KEY, -1);
-    if (stored >= 0 && stored < models.GetMaxModel())
-        return static_cast<int>(stored);
-    const int last = models.GetMaxModel() - 1;
-    config.Write(PHONE_ID_KEY, static_cast<long>(last));
-    return last;
-}

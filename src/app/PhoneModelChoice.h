@@ -18,7 +18,4 @@ wxString GetModelFromFile(const wxString& path, const CPhoneModels& models);
 // The model a command line chooses: the one of its theme file's tag, then the one "type" names, which wins.
 // False when "type" names no model.
 bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models, wxConfigBase& config);
-// The model stored under "PhoneID"; a missing or out-of-range value gives the last model, which is
-// written back.
-int ReadPhoneModel(const CPhoneModels& models, wxConfigBase& config);
 } // namespace PhoneModelChoice

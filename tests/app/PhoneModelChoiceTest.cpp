@@ -114,14 +114,4 @@ TEST_F(PhoneModelChoiceTest, FilesWithoutAReadableTagGiveNoModel)
     EXPECT_EQ(PhoneModelChoice::GetModelFromFile(wxString(), m_models), "");
 }
 
-TEST_F(PhoneModelChoiceTest, AMissingOrOutOfRangeStoredModelBecomesTheLast)
-{
-    const int last = m_models.GetMaxModel() - 1;
-    EXPECT_EQ(PhoneModelChoice::ReadPhoneModel(m_models, Config()), last);
-    EXPECT_EQ(StoredModel(), last);
-    StoreModel(m_models.GetMaxModel());
-    EXPECT_EQ(PhoneModelChoice::ReadPhoneModel(m_models, Config()), last);
-    StoreModel(7);
-    EXPECT_EQ(PhoneModelChoice::ReadPhoneModel(m_models, Config()), 7);
-}
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
-#include "app/PhoneModelChoice.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
@@ -9,6 +8,7 @@
 #include "preview/gui/FlashInfoWindow.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFactory.h"
 #include "widgets/BackgroundPanel.h"
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
@@ -31,11 +31,14 @@ constexpr unsigned int FLAG_STARTS_IN_BASIC_EDITOR = 0x8000;
 using SelectionChangedFunction = void (wxEvtHandler::*)(CSelectionChangedEvent&);
 using PropertyChangedFunction = void (wxEvtHandler::*)(CPropertyChangedEvent&);
 using FileDroppedFunction = void (wxEvtHandler::*)(CDropFileEvent&);
+using DitherStateChangedFunction = void (wxEvtHandler::*)(CDitherStateChangedEvent&);
 } // namespace
 
 #define EVT_SELECTION_CHANGED(fn)                                                                                      \
     wx__DECLARE_EVT0(wxEVT_SELECTION_CHANGED, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
 #define EVT_PROPERTY_CHANGED(fn) wx__DECLARE_EVT0(wxEVT_PROPERTY_CHANGED, wxEVENT_HANDLER_CAST(PropertyChangedFunction, fn))
+#define EVT_DITHER_STATE_CHANGED(fn)                                                                                   \
+    wx__DECLARE_EVT0(wxEVT_DITHER_STATE_CHANGED, wxEVENT_HANDLER_CAST(DitherStateChangedFunction, fn))
 #define EVT_FILE_DROPPED(fn) wx__DECLARE_EVT0(wxEVT_FILE_DROPPED, wxEVENT_HANDLER_CAST(FileDroppedFunction, fn))
 
 wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
@@ -47,6 +50,7 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(105, CThemeFrame::OnShowFlashInfo)
     EVT_SELECTION_CHANGED(CThemeFrame::OnSelectionChanged)
     EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
+    EVT_DITHER_STATE_CHANGED(CThemeFrame::OnDitherStateChanged)
     EVT_IDLE(CThemeFrame::OnIdle)
     EVT_FILE_DROPPED(CThemeFrame::OnFileDropped)
     EVT_BUTTON(wxID_NEW, CThemeFrame::OnNew)
@@ -66,7 +70,7 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
 {
     m_layoutSize = GetClientSize();
     wxTheApp->SetTopWindow(this);
-    m_nPhoneIndex = PhoneModelChoice::ReadPhoneModel(m_phoneModels, *wxConfigBase::Get());
+    m_nPhoneIndex = CThemeFactory::ReadPhoneModel(&m_phoneModels);
     CreateTheme(tracker);
     BuildBackground();
     PrepareDocumentTemplates(manager);
@@ -151,12 +155,12 @@ unsigned int CThemeFrame::Flags() const
 
 void CThemeFrame::CreateTheme(CProgressTracker* tracker)
 {
-    SetCurrentTheme(m_phoneModels.NewTheme(m_nPhoneIndex, m_hiddenTextIds, tracker));
+    SetCurrentTheme(CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, tracker));
 }
 
 std::unique_ptr<CTheme> CThemeFrame::CreateEmptyTheme() const
 {
-    return m_phoneModels.NewTheme(m_nPhoneIndex, m_hiddenTextIds, nullptr);
+    return CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, nullptr);
 }
 
 void CThemeFrame::SetCurrentTheme(std::unique_ptr<CTheme> theme)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CBackgroundPanel;
+class CDitherStateChangedEvent;
 class CDropFileEvent;
 class CProgressFrame;
 class CProgressTracker;
@@ -111,6 +112,7 @@ private:
     void OnKeyHook(wxKeyEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
+    void OnDitherStateChanged(CDitherStateChangedEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnFileDropped(CDropFileEvent& event);
     void OnNew(wxCommandEvent& event);

@@ -11,6 +11,7 @@
 #include "preview/gui/FlashInfoWindow.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFactory.h"
 #include "widgets/ProgressFrame.h"
 
 #include <wx/confbase.h>
@@ -120,6 +121,7 @@ void CThemeFrame::OnToggleColorReduction(wxCommandEvent&)
     m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO, reduce);
     wxGetApp().ModifyDocument(true);
     CApp::m_settings.WriteBool(COLOR_REDUCTION_SETTING, reduce);
+    CThemeEventHandler::NotifyEnableDithering(reduce, nullptr);
 }
 
 void CThemeFrame::OnShowFlashInfo(wxCommandEvent&)
@@ -144,6 +146,11 @@ void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)
 }
 
 void CThemeFrame::OnPropertyChanged(CPropertyChangedEvent&)
+{
+    wxGetApp().ModifyDocument(true);
+}
+
+void CThemeFrame::OnDitherStateChanged(CDitherStateChangedEvent&)
 {
     wxGetApp().ModifyDocument(true);
 }
@@ -185,7 +192,7 @@ void CThemeFrame::ChangePhone()
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
     auto* progress = new CProgressFrame(this, GetTextString(814),
-                                        m_phoneModels.GetNbrProgressSteps(m_nPhoneIndex, m_hiddenTextIds) + 1);
+                                        CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
     progress->Centre(wxBOTH);
     progress->Show();
     CreateTheme(progress);
