@@ -15,8 +15,8 @@
 #include "theme/ThemeFactory.h"
 #include "widgets/WidgetHooks.h"
 
-#include <wx/filename.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
@@ -38,8 +38,8 @@ constexpr int SAVED_COLOR_SLOTS = 54;
 constexpr int CONTENT_MODE = 2;
 // Minimise box, close box, full repaint on resize, clip children, and a caption: on this desktop the menu
 // bar sits inside the frame, which needs a caption to be moved.
-constexpr long FRAME_STYLE = wxMINIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxCAPTION |
-                             wxSYSTEM_MENU;
+constexpr long FRAME_STYLE =
+    wxMINIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxCAPTION | wxSYSTEM_MENU;
 
 std::vector<wxString> Arguments(int argc, const wxCmdLineArgsArray& argv)
 {
@@ -97,9 +97,9 @@ bool CApp::OnInit()
     m_settings.WriteBool(USE_OUR_OWN_COLOR_PICKER_SETTING, false);
     ReadConfig();
 
-    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY, GetTextString(564),
-                               wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE, m_hiddenTextIds,
-                               CONTENT_MODE, splash, !m_strStartupFile.empty());
+    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
+                               GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
+                               m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
     m_pFrame->InitMenuBarMenu();
     m_pFrame->Centre(wxBOTH);

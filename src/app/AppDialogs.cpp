@@ -19,7 +19,8 @@ void AppDialogs::SetFileSelector(FileSelector selector)
 }
 
 wxString AppDialogs::SelectFile(const wxString& title, const wxString& dir, const wxString& name,
-                                const wxString& extension, const wxString& wildcard, int style, wxWindow* parent)
+                                const wxString& extension, const wxString& wildcard, int style,
+                                wxWindow* parent)
 {
     if (Selector())
         return Selector()(title, dir, name, extension, wildcard, style, parent);

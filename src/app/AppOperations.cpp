@@ -73,8 +73,8 @@ bool CApp::GetKeepFamilyProperties() const
 
 void CApp::SetKeepFamilyProperties(bool keep)
 {
-    const bool changed =
-        m_settings.IsAvailable(KEEP_FAMILY_PROPERTIES_SETTING) && m_settings.ReadBool(KEEP_FAMILY_PROPERTIES_SETTING) != keep;
+    const bool changed = m_settings.IsAvailable(KEEP_FAMILY_PROPERTIES_SETTING) &&
+                         m_settings.ReadBool(KEEP_FAMILY_PROPERTIES_SETTING) != keep;
     m_settings.WriteBool(KEEP_FAMILY_PROPERTIES_SETTING, keep);
     // The set of properties a save writes changes with the setting.
     if (changed)
@@ -106,8 +106,8 @@ void CApp::LoadStartupFile(const wxString& file)
 {
     if (!wxFileName::FileExists(file))
     {
-        AppDialogs::Message(wxString::Format(GetTextString(468), file), m_pFrame ? m_pFrame->GetTitle() : wxString(),
-                            ERROR_STYLE, m_pFrame);
+        AppDialogs::Message(wxString::Format(GetTextString(468), file),
+                            m_pFrame ? m_pFrame->GetTitle() : wxString(), ERROR_STYLE, m_pFrame);
         return;
     }
     SetModel(GetModelFromFile(file));
@@ -147,15 +147,16 @@ bool CApp::ApplyCommandLine(const CCommandLine& commandLine)
         ShowAbout();
         return false;
     }
-    const bool typeFound =
-        PhoneModelChoice::ApplyCommandLine(commandLine.file, commandLine.type, *m_pPhoneModels, *wxConfigBase::Get());
+    const bool typeFound = PhoneModelChoice::ApplyCommandLine(commandLine.file, commandLine.type,
+                                                              *m_pPhoneModels, *wxConfigBase::Get());
     m_strStartupFile = commandLine.file;
     if (!commandLine.dir.empty())
         m_pDocManager->SetLastDirectory(commandLine.dir);
     if (!typeFound)
-        AppDialogs::Message(wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
-                                             commandLine.type),
-                            wxString(), ERROR_STYLE, nullptr);
+        AppDialogs::Message(
+            wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
+                             commandLine.type),
+            wxString(), ERROR_STYLE, nullptr);
     if (!commandLine.log.empty())
         m_strLogFile = commandLine.log;
     if (commandLine.icons && m_hiddenTextIds.Index(HIDDEN_DESKTOP_ICONS_TEXT_ID) != wxNOT_FOUND)
@@ -176,8 +177,8 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(
-            wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion, gCompanyFullName));
+        label->SetLabel(wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
+                                         gCompanyFullName));
     dialog.Fit();
     dialog.ShowModal();
 }

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "formats/ThmFileFactory.h"
-#include "theme/ThemeFile.h"
 #include "preview/Resources.h"
+#include "theme/ThemeFile.h"
 #include "widgets/ProgressFrame.h"
 
 #include <wx/dirdlg.h>
@@ -56,7 +56,8 @@ const Settings& CAppThemeServices::GetSettings() const
 
 wxString CAppThemeServices::SelectFolder(long style)
 {
-    return wxDirSelector(wxDirSelectorPromptStr, wxString(), style, wxDefaultPosition, wxGetApp().GetTopWindow());
+    return wxDirSelector(wxDirSelectorPromptStr, wxString(), style, wxDefaultPosition,
+                         wxGetApp().GetTopWindow());
 }
 
 std::unique_ptr<CProgressTracker> CAppThemeServices::OpenProgressWindow(const wxString& message, int total)

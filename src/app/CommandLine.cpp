@@ -38,7 +38,10 @@ public:
             m_pointers.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(arg.wc_str())));
         m_pointers.push_back(nullptr);
     }
-    void SetOn(wxCmdLineParser& parser) { parser.SetCmdLine(static_cast<int>(m_copies.size()), m_pointers.data()); }
+    void SetOn(wxCmdLineParser& parser)
+    {
+        parser.SetCmdLine(static_cast<int>(m_copies.size()), m_pointers.data());
+    }
 
 private:
     std::vector<wxString> m_copies;

@@ -69,8 +69,8 @@ wxString PhoneModelChoice::GetModelFromFile(const wxString& path, const CPhoneMo
     }
 }
 
-bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models,
-                                        wxConfigBase& config)
+bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& type,
+                                        const CPhoneModels& models, wxConfigBase& config)
 {
     if (!file.empty())
         SetModel(GetModelFromFile(file, models), models, config);

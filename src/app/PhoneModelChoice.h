@@ -17,5 +17,6 @@ bool SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& co
 wxString GetModelFromFile(const wxString& path, const CPhoneModels& models);
 // The model a command line chooses: the one of its theme file's tag, then the one "type" names, which wins.
 // False when "type" names no model.
-bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models, wxConfigBase& config);
+bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models,
+                      wxConfigBase& config);
 } // namespace PhoneModelChoice

@@ -33,21 +33,20 @@ TEST_P(CommandLineParse, FindsTheStartupFileAndTheSwitches)
     EXPECT_EQ(line.runMulti, c.runMulti);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLineParse,
-    ::testing::Values(
-        // "file" beats the free parameter.
-        ParseCase{{"-f", "a.thm", "b.thm"}, true, "a.thm", false},
-        ParseCase{{"--file", "a.thm", "b.thm"}, true, "a.thm", false},
-        ParseCase{{"b.thm"}, true, "b.thm", false},
-        ParseCase{{"-r", "b.thm"}, true, "b.thm", true},
-        ParseCase{{"--run-multi"}, true, "", true},
-        // A parse error discards everything, "run-multi" included.
-        ParseCase{{"-r", "--bogus", "-f", "a.thm"}, false, "", false},
-        ParseCase{{"-r", "a.thm", "b.thm"}, false, "", false},
-        ParseCase{{"-r", "--type"}, false, "", false},
-        // "full-version" has no short form.
-        ParseCase{{"-r", "--full-version"}, true, "", true}));
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineParse,
+                         ::testing::Values(
+                             // "file" beats the free parameter.
+                             ParseCase{{"-f", "a.thm", "b.thm"}, true, "a.thm", false},
+                             ParseCase{{"--file", "a.thm", "b.thm"}, true, "a.thm", false},
+                             ParseCase{{"b.thm"}, true, "b.thm", false},
+                             ParseCase{{"-r", "b.thm"}, true, "b.thm", true},
+                             ParseCase{{"--run-multi"}, true, "", true},
+                             // A parse error discards everything, "run-multi" included.
+                             ParseCase{{"-r", "--bogus", "-f", "a.thm"}, false, "", false},
+                             ParseCase{{"-r", "a.thm", "b.thm"}, false, "", false},
+                             ParseCase{{"-r", "--type"}, false, "", false},
+                             // "full-version" has no short form.
+                             ParseCase{{"-r", "--full-version"}, true, "", true}));
 
 TEST(CommandLine, ReadsEveryOption)
 {

@@ -20,8 +20,10 @@ TEST_P(RealSize, IsTheDefaultSizeLimitedToTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealSize,
-                         ::testing::Values(SizeCase{{1280, 800}, {1039, 720}}, SizeCase{{1039, 896}, {1039, 806}},
-                                           SizeCase{{1920, 1200}, {1039, 806}}, SizeCase{{800, 600}, {800, 540}},
+                         ::testing::Values(SizeCase{{1280, 800}, {1039, 720}},
+                                           SizeCase{{1039, 896}, {1039, 806}},
+                                           SizeCase{{1920, 1200}, {1039, 806}},
+                                           SizeCase{{800, 600}, {800, 540}},
                                            // Nine tenths, truncated.
                                            SizeCase{{1024, 767}, {1024, 690}}));
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Drop,
                                            DropCase{"/home/u/THEME.THM", "thm", true},
                                            DropCase{"/home/u/theme.utz", "thm", false},
                                            DropCase{"/home/u/theme.thm.bak", "thm", false},
-                                           DropCase{"/home/u/themethm", "thm", false}, DropCase{".thm", "thm", true},
-                                           DropCase{"a.t", "thm", false}, DropCase{"", "thm", false},
-                                           DropCase{"/x/a.cab", "cab", true}));
+                                           DropCase{"/home/u/themethm", "thm", false},
+                                           DropCase{".thm", "thm", true}, DropCase{"a.t", "thm", false},
+                                           DropCase{"", "thm", false}, DropCase{"/x/a.cab", "cab", true}));
 } // namespace

@@ -10,9 +10,11 @@ const wxDateTime kTime(5, wxDateTime::Mar, 2010, 9, 7, 3);
 
 TEST(OpenLog, RecordsNameTheFileTheModelAndTheTime)
 {
-    EXPECT_EQ(OpenLog::StartRecord(kTime, wxS("my.thm"), wxS("Morvane C195")),
-              "Mar 05 09:07:03 Start open theme my.thm\nMar 05 09:07:03 Selected phone model: Morvane C195\n");
-    EXPECT_EQ(OpenLog::EndRecord(kTime, wxS("my.thm")), "Mar 05 09:07:03 End open theme my.thm\nMar 05 09:07:03 ---\n");
+    EXPECT_EQ(
+        OpenLog::StartRecord(kTime, wxS("my.thm"), wxS("Morvane C195")),
+        "Mar 05 09:07:03 Start open theme my.thm\nMar 05 09:07:03 Selected phone model: Morvane C195\n");
+    EXPECT_EQ(OpenLog::EndRecord(kTime, wxS("my.thm")),
+              "Mar 05 09:07:03 End open theme my.thm\nMar 05 09:07:03 ---\n");
 }
 
 TEST(OpenLog, AppendsEachRecordInUtf8)
@@ -21,8 +23,9 @@ TEST(OpenLog, AppendsEachRecordInUtf8)
     const std::string log = dir / "open.log";
     EXPECT_TRUE(OpenLog::Append(log, OpenLog::StartRecord(kTime, wxS("Zoë.thm"), wxS("M"))));
     EXPECT_TRUE(OpenLog::Append(log, OpenLog::EndRecord(kTime, wxS("Zoë.thm"))));
-    EXPECT_EQ(ReadFileBytes(log), "Mar 05 09:07:03 Start open theme Zo\xc3\xab.thm\nMar 05 09:07:03 Selected phone "
-                                  "model: M\nMar 05 09:07:03 End open theme Zo\xc3\xab.thm\nMar 05 09:07:03 ---\n");
+    EXPECT_EQ(ReadFileBytes(log),
+              "Mar 05 09:07:03 Start open theme Zo\xc3\xab.thm\nMar 05 09:07:03 Selected phone "
+              "model: M\nMar 05 09:07:03 End open theme Zo\xc3\xab.thm\nMar 05 09:07:03 ---\n");
 }
 
 // Collects what reaches the toolkit's log.

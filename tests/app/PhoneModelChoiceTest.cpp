@@ -1,5 +1,5 @@
-#include "app/ConfigKeys.h"
 #include "app/PhoneModelChoice.h"
+#include "app/ConfigKeys.h"
 #include "support/TempDir.h"
 #include "theme/PhoneModels.h"
 
@@ -35,8 +35,8 @@ protected:
     std::string TarWithTag(const std::string& name, const std::string& tag)
     {
         WriteFileBytes(m_dir / "Theme.xml", "<Theme/>");
-        RunTool("cd '" + m_dir.Path() + "' && tar --format=ustar --owner='" + tag + ":0' --group=0:0 -cf '" + name +
-                "' Theme.xml");
+        RunTool("cd '" + m_dir.Path() + "' && tar --format=ustar --owner='" + tag + ":0' --group=0:0 -cf '" +
+                name + "' Theme.xml");
         return Path(name);
     }
 
@@ -81,7 +81,8 @@ TEST_F(PhoneModelChoiceTest, TheTypeWinsOverTheFilesTag)
 
 TEST_F(PhoneModelChoiceTest, ReadsTheTagOfEachFormat)
 {
-    EXPECT_EQ(PhoneModelChoice::GetModelFromFile(TarWithTag("t.thm", "Morvane C195"), m_models), "Morvane C195");
+    EXPECT_EQ(PhoneModelChoice::GetModelFromFile(TarWithTag("t.thm", "Morvane C195"), m_models),
+              "Morvane C195");
     EXPECT_EQ(PhoneModelChoice::GetModelFromFile(TarWithTag("t.tdf", "Morvane X1"), m_models), "Morvane X1");
 
     WriteFileBytes(Path("Theme.xml"), "<Theme/>");

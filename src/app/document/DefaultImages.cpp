@@ -24,7 +24,8 @@ wxString DefaultImageName(const CTheme& theme, int index)
     switch (theme.GetPropertyType(index))
     {
     case CTheme::TYPE_PATCH:
-        return prefix + wxS("_") + theme.GetSkinID(index).Lower() + wxS("_") + theme.GetSkinTag(index).Lower();
+        return prefix + wxS("_") + theme.GetSkinID(index).Lower() + wxS("_") +
+               theme.GetSkinTag(index).Lower();
     case CTheme::TYPE_WALLPAPER:
         return prefix + wxS("_") + theme.GetWallpaperID(index).Lower();
     case CTheme::TYPE_IMAGE:

@@ -15,8 +15,8 @@ wxString Stamp(const wxDateTime& time)
 wxString OpenLog::StartRecord(const wxDateTime& time, const wxString& file, const wxString& model)
 {
     const wxString t = Stamp(time);
-    return wxString::Format(wxGetTranslation(wxS("%sStart open theme %s\n%sSelected phone model: %s\n")), t, file,
-                            t, model);
+    return wxString::Format(wxGetTranslation(wxS("%sStart open theme %s\n%sSelected phone model: %s\n")), t,
+                            file, t, model);
 }
 
 wxString OpenLog::EndRecord(const wxDateTime& time, const wxString& file)

@@ -53,7 +53,10 @@ public:
 class CAnnouncementsSuspended
 {
 public:
-    CAnnouncementsSuspended() : m_previous(CThemeEventHandler::m_suspended) { CThemeEventHandler::m_suspended = true; }
+    CAnnouncementsSuspended() : m_previous(CThemeEventHandler::m_suspended)
+    {
+        CThemeEventHandler::m_suspended = true;
+    }
     ~CAnnouncementsSuspended() { CThemeEventHandler::m_suspended = m_previous; }
 
 private:
@@ -73,14 +76,14 @@ bool CThemeDoc::SaveAs()
     wxDocTemplate* docTemplate = GetDocumentTemplate();
     if (!docTemplate)
         return false;
-    const wxString filter =
-        docTemplate->GetDescription() + wxS(" (") + docTemplate->GetFileFilter() + wxS(")|") + docTemplate->GetFileFilter();
+    const wxString filter = docTemplate->GetDescription() + wxS(" (") + docTemplate->GetFileFilter() +
+                            wxS(")|") + docTemplate->GetFileFilter();
     wxString dir = wxPathOnly(GetFilename());
     if (dir.empty())
         dir = GetDocumentManager()->GetLastDirectory();
-    wxString file = AppDialogs::SelectFile(wxGetTranslation(wxS("Save As")), dir, wxFileNameFromPath(GetFilename()),
-                                           docTemplate->GetDefaultExtension(), filter,
-                                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+    wxString file = AppDialogs::SelectFile(
+        wxGetTranslation(wxS("Save As")), dir, wxFileNameFromPath(GetFilename()),
+        docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
     if (file.empty())
         return false;
     if (wxFileName(file).GetExt().empty())

@@ -70,8 +70,8 @@ wxString CThemeDocManager::ChooseFile(const wxString& path, long flags, wxDocTem
         return wxString();
     const wxString filter =
         chosen->GetDescription() + wxS(" (") + chosen->GetFileFilter() + wxS(")|") + chosen->GetFileFilter();
-    const wxString file = AppDialogs::SelectFile(wxGetTranslation(wxS("Open File")), GetLastDirectory(), wxString(),
-                                                 chosen->GetDefaultExtension(), filter,
+    const wxString file = AppDialogs::SelectFile(wxGetTranslation(wxS("Open File")), GetLastDirectory(),
+                                                 wxString(), chosen->GetDefaultExtension(), filter,
                                                  wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxTheApp->GetTopWindow());
     if (!file.empty())
         SetLastDirectory(wxPathOnly(file));

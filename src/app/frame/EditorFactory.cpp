@@ -16,7 +16,8 @@ std::unique_ptr<CEditorFactory>& Installed()
 
 wxPanel* Placeholder(wxWindow* parent, const wxSize& size)
 {
-    return new CBackgroundPanel(parent, wxID_ANY, PANEL_SKIN, PANEL_MARGINS, wxPoint(0, 0), size, wxTAB_TRAVERSAL);
+    return new CBackgroundPanel(parent, wxID_ANY, PANEL_SKIN, PANEL_MARGINS, wxPoint(0, 0), size,
+                                wxTAB_TRAVERSAL);
 }
 } // namespace
 

@@ -34,13 +34,16 @@ using FileDroppedFunction = void (wxEvtHandler::*)(CDropFileEvent&);
 using DitherStateChangedFunction = void (wxEvtHandler::*)(CDitherStateChangedEvent&);
 } // namespace
 
-#define EVT_SELECTION_CHANGED(fn)                                                                                      \
+#define EVT_SELECTION_CHANGED(fn)                                                                            \
     wx__DECLARE_EVT0(wxEVT_SELECTION_CHANGED, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
-#define EVT_PROPERTY_CHANGED(fn) wx__DECLARE_EVT0(wxEVT_PROPERTY_CHANGED, wxEVENT_HANDLER_CAST(PropertyChangedFunction, fn))
-#define EVT_DITHER_STATE_CHANGED(fn)                                                                                   \
+#define EVT_PROPERTY_CHANGED(fn)                                                                             \
+    wx__DECLARE_EVT0(wxEVT_PROPERTY_CHANGED, wxEVENT_HANDLER_CAST(PropertyChangedFunction, fn))
+#define EVT_DITHER_STATE_CHANGED(fn)                                                                         \
     wx__DECLARE_EVT0(wxEVT_DITHER_STATE_CHANGED, wxEVENT_HANDLER_CAST(DitherStateChangedFunction, fn))
-#define EVT_FILE_DROPPED(fn) wx__DECLARE_EVT0(wxEVT_FILE_DROPPED, wxEVENT_HANDLER_CAST(FileDroppedFunction, fn))
+#define EVT_FILE_DROPPED(fn)                                                                                 \
+    wx__DECLARE_EVT0(wxEVT_FILE_DROPPED, wxEVENT_HANDLER_CAST(FileDroppedFunction, fn))
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(104, CThemeFrame::OnKeepFamilyProperties)
     EVT_MENU(159, CThemeFrame::OnExport)
@@ -61,11 +64,12 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_BUTTON(118, CThemeFrame::OnSaveClicked)
     EVT_BUTTON(119, CThemeFrame::OnSaveAsClicked)
     EVT_PAINT(CThemeFrame::OnPaint)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
-CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos, const wxSize& size, long style, ArrayTextId hidden, int,
-                         CProgressTracker* tracker, bool fileGiven)
+CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, wxWindowID id,
+                         const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+                         ArrayTextId hidden, int, CProgressTracker* tracker, bool fileGiven)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style, wxS("frame")), m_hiddenTextIds(hidden)
 {
     m_layoutSize = GetClientSize();
@@ -91,9 +95,10 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
 
     const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
     const wxRect bottomRect(0, m_background.GetHeight() - BOTTOM_PANEL_HEIGHT, client.x, BOTTOM_PANEL_HEIGHT);
-    wxBitmap bottom = m_background.IsOk() && wxRect(wxPoint(0, 0), m_background.GetSize()).Contains(bottomRect)
-                          ? m_background.GetSubBitmap(bottomRect)
-                          : wxNullBitmap;
+    wxBitmap bottom =
+        m_background.IsOk() && wxRect(wxPoint(0, 0), m_background.GetSize()).Contains(bottomRect)
+            ? m_background.GetSubBitmap(bottomRect)
+            : wxNullBitmap;
     m_pBottomPanel = new CBackgroundPanel(this, wxID_ANY, bottom, VK::Rect{0, 0, 0, 0}, wxPoint(0, bottomTop),
                                           wxSize(client.x, BOTTOM_PANEL_HEIGHT));
 
@@ -119,7 +124,8 @@ CThemeFrame::~CThemeFrame()
     for (size_t i = 0; i < WXSIZEOF(m_templates); ++i)
     {
         wxDocTemplate* docTemplate = m_templates[i];
-        if (docTemplate && docTemplate != CurrentTemplate() && !m_pDocManager->GetTemplates().Member(docTemplate))
+        if (docTemplate && docTemplate != CurrentTemplate() &&
+            !m_pDocManager->GetTemplates().Member(docTemplate))
             m_pDocManager->AssociateTemplate(docTemplate);
     }
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
@@ -127,7 +133,8 @@ CThemeFrame::~CThemeFrame()
 
 wxSize CThemeFrame::GetDefaultSize()
 {
-    return wxSize(DEFAULT_WIDTH, CThemeToolBar::DEFAULT_HEIGHT + CThemePanel2::DEFAULT_SIZE.y + BOTTOM_PANEL_HEIGHT);
+    return wxSize(DEFAULT_WIDTH,
+                  CThemeToolBar::DEFAULT_HEIGHT + CThemePanel2::DEFAULT_SIZE.y + BOTTOM_PANEL_HEIGHT);
 }
 
 wxSize CThemeFrame::GetRealSize()
@@ -225,7 +232,8 @@ int CThemeFrame::SetStartupMode(int mode)
     else
         choice = CApp::m_nStartUpModeEditor;
 
-    const int tab = choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
+    const int tab =
+        choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
     ShowEditor(tab);
     m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & FLAG_NO_BASIC_EDITOR) == 0);
     m_pToolBar->EnableModeButton(!lacksAnEditor);

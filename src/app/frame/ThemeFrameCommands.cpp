@@ -36,11 +36,16 @@ int PlayerIndex(int flashVersion)
 {
     switch (flashVersion)
     {
-    case 0x20: return 0;
-    case 0x40: return 1;
-    case 0x80: return 2;
-    case 0x100: return 3;
-    default: return 5;
+    case 0x20:
+        return 0;
+    case 0x40:
+        return 1;
+    case 0x80:
+        return 2;
+    case 0x100:
+        return 3;
+    default:
+        return 5;
     }
 }
 } // namespace
@@ -66,7 +71,8 @@ void CThemeFrame::ChangePhoneDependentThings()
 {
     const bool reduction = (Flags() & FLAG_COLOR_REDUCTION) != 0;
     m_pToolBar->EnableToolOrSetting(ID_COLOR_REDUCTION, reduction);
-    m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO, reduction && CApp::m_settings.ReadBool(COLOR_REDUCTION_SETTING));
+    m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO,
+                                    reduction && CApp::m_settings.ReadBool(COLOR_REDUCTION_SETTING));
     UpdateFlashInfoWindow();
     SetToolBarStateFromTheme();
 }
@@ -191,8 +197,9 @@ void CThemeFrame::ChangePhone()
     m_pPopupPreviewHandler->OnEnter();
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
-    auto* progress = new CProgressFrame(this, GetTextString(814),
-                                        CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
+    auto* progress = new CProgressFrame(
+        this, GetTextString(814),
+        CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
     progress->Centre(wxBOTH);
     progress->Show();
     CreateTheme(progress);

@@ -39,10 +39,10 @@ void CThemeFrame::PrepareDocumentTemplates(wxDocManager* manager)
     for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
     {
         const TemplateSpec& spec = TEMPLATES[i];
-        m_templates[i] = new wxDocTemplate(manager, GetTextString(spec.description), wxS("*.") + spec.extension,
-                                           wxString(), spec.extension, GetTextString(spec.typeName),
-                                           wxS("Theme View"), wxCLASSINFO(CThemeDoc), wxCLASSINFO(CThemeView),
-                                           wxTEMPLATE_VISIBLE);
+        m_templates[i] =
+            new wxDocTemplate(manager, GetTextString(spec.description), wxS("*.") + spec.extension,
+                              wxString(), spec.extension, GetTextString(spec.typeName), wxS("Theme View"),
+                              wxCLASSINFO(CThemeDoc), wxCLASSINFO(CThemeView), wxTEMPLATE_VISIBLE);
     }
     for (size_t i = 0; i + 1 < WXSIZEOF(TEMPLATES); ++i)
         manager->DisassociateTemplate(m_templates[i]);
@@ -127,7 +127,8 @@ wxString CThemeFrame::GetDocumentFilename() const
 {
     // A new document carries the framework's made-up name until it is saved.
     wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
-    return document && document->GetDocumentSaved() ? wxFileName(document->GetFilename()).GetFullName() : wxString();
+    return document && document->GetDocumentSaved() ? wxFileName(document->GetFilename()).GetFullName()
+                                                    : wxString();
 }
 
 bool CThemeFrame::IsDroppable(const wxString& path, const wxString& extension)

@@ -15,17 +15,22 @@ constexpr int SNAPSHOT_EXTRA_HEIGHT = 10;
 
 const wxSize CThemePanel2::DEFAULT_SIZE(675, 700);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CThemePanel2, CTabbedPanel)
     EVT_SIZE(CThemePanel2::OnSize)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CThemePanel2::CEmptyPanel, CBackgroundPanel)
     EVT_PAINT(CThemePanel2::CEmptyPanel::OnPaint)
     EVT_ERASE_BACKGROUND(CThemePanel2::CEmptyPanel::OnErase)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CThemePanel2::CEmptyPanel::CEmptyPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size)
-    : CBackgroundPanel(parent, wxID_ANY, wxS("gui_main_panel"), VK::Rect{2, 0, 2, 0}, pos, size, wxTAB_TRAVERSAL)
+    : CBackgroundPanel(parent, wxID_ANY, wxS("gui_main_panel"), VK::Rect{2, 0, 2, 0}, pos, size,
+                       wxTAB_TRAVERSAL)
 {
 }
 
@@ -63,14 +68,16 @@ void CThemePanel2::CreateEditors(wxSize size)
     if (size == wxDefaultSize)
         size = GetClientSize();
     CEditorFactory& factory = GetEditorFactory();
-    m_pBasicEditor = HasBasicEditor() ? factory.CreateBasicEditor(this, m_pTheme, size, m_background) : nullptr;
+    m_pBasicEditor =
+        HasBasicEditor() ? factory.CreateBasicEditor(this, m_pTheme, size, m_background) : nullptr;
     m_pAdvancedEditor =
         HasAdvancedEditor() ? factory.CreateAdvancedEditor(this, m_pTheme, size, m_background) : nullptr;
 
     wxPanel* measured = m_pBasicEditor ? m_pBasicEditor : m_pAdvancedEditor;
     if (measured)
     {
-        const wxSize minimum = m_pBasicEditor ? factory.GetMinimumSize(m_pBasicEditor) : m_pAdvancedEditor->GetSize();
+        const wxSize minimum =
+            m_pBasicEditor ? factory.GetMinimumSize(m_pBasicEditor) : m_pAdvancedEditor->GetSize();
         m_snapshot = wxBitmap(2 * minimum.x, minimum.y + SNAPSHOT_EXTRA_HEIGHT);
         m_slideBitmap = m_snapshot;
     }

@@ -1,6 +1,6 @@
 // End-to-end driver: starts the real application object (with the command line it is given) under a display,
-// then plays a script of user steps against the main frame and writes a transcript of what the user saw: every
-// message box (caption and text), every file dialog, the window title after each step and any failure.
+// then plays a script of user steps against the main frame and writes a transcript of what the user saw:
+// every message box (caption and text), every file dialog, the window title after each step and any failure.
 //
 //     vellumo_driver SCRIPT TRANSCRIPT [program arguments...]
 //
@@ -40,10 +40,10 @@
 #include <wx/utils.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace
@@ -108,8 +108,8 @@ public:
             return false;
         const wxSize real = CThemeFrame::GetRealSize();
         Record(wxString::Format(wxS("frame %dx%d client %dx%d real %dx%d"), GetFrame()->GetSize().x,
-                                GetFrame()->GetSize().y, GetFrame()->GetClientSize().x, GetFrame()->GetClientSize().y,
-                                real.x, real.y));
+                                GetFrame()->GetSize().y, GetFrame()->GetClientSize().x,
+                                GetFrame()->GetClientSize().y, real.x, real.y));
         Bind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
         m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
         m_stepper.Start(STEP_INTERVAL_MS);
@@ -132,29 +132,33 @@ private:
 
     void InstallAnswers()
     {
-        WidgetHooks::SetMessageBox([this](const wxString& message, const wxString& caption, int style, wxWindow*) {
-            int answer = (style & 0x1a) ? 16 : 5100;
-            if (!m_answers.messageBox.empty())
+        WidgetHooks::SetMessageBox(
+            [this](const wxString& message, const wxString& caption, int style, wxWindow*)
             {
-                answer = m_answers.messageBox.front();
-                m_answers.messageBox.pop_front();
-            }
-            wxString flat = message;
-            flat.Replace(wxS("\n"), wxS("\\n"));
-            Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
-            return answer;
-        });
-        AppDialogs::SetFileSelector([this](const wxString& title, const wxString&, const wxString&, const wxString&,
-                                           const wxString& wildcard, int, wxWindow*) {
-            wxString answer;
-            if (!m_answers.files.empty())
+                int answer = (style & 0x1a) ? 16 : 5100;
+                if (!m_answers.messageBox.empty())
+                {
+                    answer = m_answers.messageBox.front();
+                    m_answers.messageBox.pop_front();
+                }
+                wxString flat = message;
+                flat.Replace(wxS("\n"), wxS("\\n"));
+                Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+                return answer;
+            });
+        AppDialogs::SetFileSelector(
+            [this](const wxString& title, const wxString&, const wxString&, const wxString&,
+                   const wxString& wildcard, int, wxWindow*)
             {
-                answer = m_answers.files.front();
-                m_answers.files.pop_front();
-            }
-            Record(wxString::Format(wxS("file dialog [%s] %s -> %s"), title, wildcard, answer));
-            return answer;
-        });
+                wxString answer;
+                if (!m_answers.files.empty())
+                {
+                    answer = m_answers.files.front();
+                    m_answers.files.pop_front();
+                }
+                Record(wxString::Format(wxS("file dialog [%s] %s -> %s"), title, wildcard, answer));
+                return answer;
+            });
     }
 
     void OnFirstIdle(wxIdleEvent& event)
@@ -162,7 +166,8 @@ private:
         event.Skip();
         Unbind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
         const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
+                .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
     }
 

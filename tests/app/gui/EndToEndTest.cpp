@@ -1,6 +1,6 @@
-// The program end to end under a display: the real executable for start-up and usage, and the driver (the real
-// application object under a script of user steps) for opening, saving, dropping and the phone change. Every
-// run has a private home folder, so the configuration and temporary folder are the test's own.
+// The program end to end under a display: the real executable for start-up and usage, and the driver (the
+// real application object under a script of user steps) for opening, saving, dropping and the phone change.
+// Every run has a private home folder, so the configuration and temporary folder are the test's own.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +42,9 @@ protected:
             script += step + "\n";
         WriteFileBytes(m_work / "script.txt", script);
         const std::string transcript = m_work / "transcript.txt";
-        const int status = RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" +
-                                   (m_work / "script.txt") + "' '" + transcript + "' " + args + " > '" +
-                                   (m_work / "driver.out") + "' 2>&1");
+        const int status =
+            RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + (m_work / "script.txt") +
+                    "' '" + transcript + "' " + args + " > '" + (m_work / "driver.out") + "' 2>&1");
         EXPECT_EQ(status, 0) << ReadFileBytes(m_work / "driver.out");
         return ReadFileBytes(transcript);
     }
@@ -74,8 +74,10 @@ private:
 
 TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
 {
-    const std::string run = "HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
-                            "for i in $(seq 200); do grep -q FinishedInitialization=1 '" + Home() + kConfig +
+    const std::string run = "HOME='" + Home() +
+                            "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
+                            "for i in $(seq 200); do grep -q FinishedInitialization=1 '" +
+                            Home() + kConfig +
                             "' 2>/dev/null && break; sleep 0.1; done; kill $pid; wait $pid";
     RunTool(run);
     EXPECT_TRUE(Contains(Config(), "FinishedInitialization=1")) << Config();
@@ -86,8 +88,9 @@ TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
 TEST_F(EndToEnd, HelpPrintsTheUsageAndEnds)
 {
     const std::string usage = CaptureTool("HOME='" + Home() + "' " VELLUMO_EXE " -r --help -t x 2>&1");
-    for (const char* option : {"--help", "Show this help", "--about", "--run-multi", "--file", "Open theme file",
-                               "--dir", "--type", "--log", "Enable log in file", "--enable"})
+    for (const char* option :
+         {"--help", "Show this help", "--about", "--run-multi", "--file", "Open theme file", "--dir",
+          "--type", "--log", "Enable log in file", "--enable"})
         EXPECT_TRUE(Contains(usage, option)) << option << " missing from:\n" << usage;
     for (const char* hidden : {"--icons", "--media-app", "--full-version"})
         EXPECT_FALSE(Contains(usage, hidden)) << hidden;
@@ -116,7 +119,8 @@ TEST_F(EndToEnd, SaveAsWritesAnArchiveThatReopensToTheSameDescription)
     WriteConfig(kOtherModelConfig);
     const std::string log = Work("open.log");
     const std::string two = Work("two.thm");
-    const std::string transcript = Drive({"title", "saveas " + two, "quit"}, "-r -l '" + log + "' '" + one + "'");
+    const std::string transcript =
+        Drive({"title", "saveas " + two, "quit"}, "-r -l '" + log + "' '" + one + "'");
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - one.thm")) << transcript;
     EXPECT_TRUE(Contains(Config(), "PhoneID=19")) << Config();
     EXPECT_EQ(ThemeXml(two), ThemeXml(one));
@@ -141,8 +145,9 @@ TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
     EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.thm'.")) << transcript;
     EXPECT_TRUE(Contains(transcript, "step saveas")) << transcript;
     // The file name stayed until the save as, and the theme is the one read before.
-    EXPECT_TRUE(Contains(transcript, "open " + bad + "\n") &&
-                Contains(transcript.substr(transcript.find("open " + bad)), "title Morvane Vellumo - one.thm\n"))
+    EXPECT_TRUE(
+        Contains(transcript, "open " + bad + "\n") &&
+        Contains(transcript.substr(transcript.find("open " + bad)), "title Morvane Vellumo - one.thm\n"))
         << transcript;
     EXPECT_EQ(ThemeXml(after), ThemeXml(one));
     // The failed open has a start record and no end record.
@@ -172,7 +177,8 @@ TEST_F(EndToEnd, AFailedSaveIsReportedAndTheDocumentStaysModified)
     const std::string transcript =
         Drive({"modify", "saveas /nonexistent/folder/x.thm", "quit"}, "-r '" + one + "'");
     EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'x.thm'.")) << transcript;
-    EXPECT_TRUE(Contains(transcript.substr(transcript.find("step saveas")), "title Morvane Vellumo - one.thm*"))
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step saveas")), "title Morvane Vellumo - one.thm*"))
         << transcript;
     EXPECT_EQ(ReadFileBytes(one), before);
 }
@@ -194,7 +200,8 @@ TEST_F(EndToEnd, ChangesThePhoneAndSwitchesTheEditor)
         Drive({"saveas " + Work("one.thm"), "phone Morvane C190", "editor 0", "screenshot " + shot, "quit"});
     EXPECT_TRUE(Contains(Config(), "PhoneID=18")) << Config();
     // The new model's theme is a new document with no unsaved changes.
-    EXPECT_TRUE(Contains(transcript.substr(transcript.find("step editor")), "title Morvane Vellumo - unnamed2\n"))
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step editor")), "title Morvane Vellumo - unnamed2\n"))
         << transcript;
     EXPECT_TRUE(Contains(transcript, "saved")) << transcript;
 }
