@@ -72,7 +72,6 @@ public:
     const wxString& GetLogFile() const { return m_strLogFile; }
     bool IsPopupShown() const { return m_bPopupShown; }
     void SetPopupShown(bool shown) { m_bPopupShown = shown; }
-    bool IsInitialized() const { return m_bInitialized; }
 
 private:
     // The splash screen that counts the theme's creation; none while the program has no splash window.
