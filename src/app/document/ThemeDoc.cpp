@@ -64,15 +64,17 @@ private:
 };
 } // namespace
 
+// A read-only theme is never written; the save reports failure so that no caller takes it as saved (and, say,
+// discards the theme after a save prompt).
 bool CThemeDoc::Save()
 {
-    return m_bReadOnly || wxDocument::Save();
+    return !m_bReadOnly && wxDocument::Save();
 }
 
 bool CThemeDoc::SaveAs()
 {
     if (m_bReadOnly)
-        return true;
+        return false;
     wxDocTemplate* docTemplate = GetDocumentTemplate();
     if (!docTemplate)
         return false;

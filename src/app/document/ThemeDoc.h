@@ -7,7 +7,8 @@ class CTheme;
 // The document of the document/view framework for the one theme the main frame edits. It holds no theme
 // data: opening reads the file into a new theme that replaces the frame's only when the whole file was
 // read, and saving writes the frame's theme to a temporary file that replaces the target only when the
-// whole theme was written. A read-only document (a theme from the online service) is never saved.
+// whole theme was written. A read-only document (a theme from the online service) is never saved: its Save
+// and SaveAs report failure.
 class CThemeDoc : public wxDocument
 {
 public:

@@ -185,10 +185,17 @@ TEST_F(EndToEnd, AFailedSaveIsReportedAndTheDocumentStaysModified)
 
 TEST_F(EndToEnd, AReadOnlyDocumentIsNeverSaved)
 {
-    WriteConfig(kModelConfig);
+    const std::string one = SavedTheme("one.thm");
     const std::string target = Work("never.thm");
-    const std::string transcript = Drive({"readonly", "modify", "saveas " + target, "save", "quit"});
+    // Saving reports failure: answering Yes to the prompt before a drop saves nothing and abandons the drop.
+    const std::string transcript =
+        Drive({"readonly", "modify", "saveas " + target, "save", "answer 2", "drop " + one, "quit"});
     EXPECT_FALSE(Contains(transcript, "file dialog")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "Do you want to save changes to document unnamed1 to disk? -> 2"))
+        << transcript;
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step drop")), "title Morvane Vellumo - unnamed1*\n"))
+        << transcript;
     EXPECT_NE(RunTool("test -e '" + target + "'"), 0);
 }
 
