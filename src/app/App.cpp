@@ -1,0 +1,194 @@
+#include "app/App.h"
+
+#include "app/AppPaths.h"
+#include "app/AppThemeServices.h"
+#include "app/CommandLine.h"
+#include "app/document/ThemeDocManager.h"
+#include "app/frame/ThemeFrame.h"
+#include "color/SavedColorsData.h"
+#include "foundation/Constants.h"
+#include "preview/clips/ClipTables.h"
+#include "preview/flash/FlashFrameGrabber.h"
+#include "preview/svg/SvgFrameGrabber.h"
+#include "resources/Resources.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeFactory.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/xrc/xmlres.h>
+
+#include <vector>
+
+Settings CApp::m_settings;
+
+CApp& wxGetApp()
+{
+    return *static_cast<CApp*>(wxApp::GetInstance());
+}
+
+namespace
+{
+constexpr int SAVED_COLOR_SLOTS = 54;
+// What the main frame is told of the content: the only mode there is.
+constexpr int CONTENT_MODE = 2;
+// Minimise box, close box, full repaint on resize, clip children, and a caption: on this desktop the menu
+// bar sits inside the frame, which needs a caption to be moved.
+constexpr long FRAME_STYLE =
+    wxMINIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxCAPTION | wxSYSTEM_MENU;
+
+std::vector<wxString> Arguments(int argc, const wxCmdLineArgsArray& argv)
+{
+    std::vector<wxString> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    return args;
+}
+} // namespace
+
+CApp::CApp()
+{
+    SetAppName(gCompanyName + wxS(" ") + gAppFullName);
+}
+
+CApp::~CApp() = default;
+
+bool CApp::OnInit()
+{
+    CreateConfiguration();
+    const std::vector<wxString> args = Arguments(argc, argv);
+    CCommandLine firstPass;
+    if (args.size() > 1)
+        firstPass = CCommandLine::Parse(static_cast<int>(args.size()), args.data());
+    if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti))
+        return false;
+
+    wxInitAllImageHandlers();
+    wxXmlResource::Get()->InitAllHandlers();
+    InitSplash();
+    m_hiddenTextIds.Add(HIDDEN_MEDIA_TEXT_ID);
+    m_hiddenTextIds.Add(HIDDEN_DESKTOP_ICONS_TEXT_ID);
+    m_pPhoneModels = std::make_unique<CPhoneModels>();
+    CProgressTracker* splash =
+        CreateSplashScreen(CThemeFactory::GetProgressSteps(m_pPhoneModels.get(), -1, m_hiddenTextIds) + 1);
+    RegisterResources();
+    InstallServices();
+    {
+        // A system language without a catalogue is no error: every text comes from the text table.
+        wxLogNull quiet;
+        m_locale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+        m_locale.AddCatalog(wxS("internat"));
+    }
+    m_pDocManager = std::make_unique<CThemeDocManager>();
+    m_pDocManager->SetMaxDocsOpen(1);
+    m_pSavedColors = std::make_unique<SavedColorsData>(SAVED_COLOR_SLOTS);
+
+    if (args.size() > 1 && !ApplyCommandLine(CCommandLine::Parse(static_cast<int>(args.size()), args.data())))
+    {
+        ReleaseEarly();
+        return false;
+    }
+    wxSafeYield(nullptr, true);
+    m_settings.WriteBool(COLOR_REDUCTION_SETTING, false);
+    m_settings.WriteBool(USE_OUR_OWN_COLOR_PICKER_SETTING, false);
+    ReadConfig();
+
+    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
+                               GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
+                               m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
+    m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
+    m_pFrame->InitMenuBarMenu();
+    m_pFrame->Centre(wxBOTH);
+    m_pFrame->Show(true);
+    m_pFrame->ChangePhoneDependentThings();
+    if (!m_strStartupFile.empty())
+        LoadStartupFile(m_strStartupFile);
+    m_bInitialized = true;
+
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(FINISHED_INITIALIZATION_KEY, 1L);
+    config->Flush();
+    return true;
+}
+
+int CApp::OnExit()
+{
+    m_pDocManager.reset();
+    m_pPhoneModels.reset();
+    m_pSavedColors.reset();
+    RemoveTempFolder();
+    SetThemeServices(nullptr);
+    delete wxConfigBase::Set(nullptr);
+    m_pInstanceChecker.reset();
+    return wxApp::OnExit();
+}
+
+void CApp::CreateConfiguration()
+{
+    AppPaths::UseXdgLayout();
+    auto* config = new wxFileConfig(GetAppName(), gCompanyName, AppPaths::ConfigFile(), wxString(),
+                                    wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
+    delete wxConfigBase::Set(config);
+}
+
+bool CApp::CheckSingleInstance(bool runMulti)
+{
+    if (runMulti)
+        return true;
+    m_pInstanceChecker = std::make_unique<wxSingleInstanceChecker>();
+    // The lock lies beside the configuration, in the user's private folder.
+    m_pInstanceChecker->Create(GetAppName(), wxFileName(AppPaths::ConfigFile()).GetPath());
+    if (!m_pInstanceChecker->IsAnotherRunning())
+        return true;
+    // The running instance would be raised through the single-instance link, which this program does not
+    // have yet: start-up ends silently either way.
+    m_pInstanceChecker.reset();
+    return false;
+}
+
+void CApp::RegisterResources()
+{
+    InitEmbeddedResources();
+    InitAllPreviewResources();
+}
+
+void CApp::InstallServices()
+{
+    RegisterSvgFrameSource();
+    RegisterFlashFrameSource();
+    SetThemeServices(std::make_unique<CAppThemeServices>());
+    WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
+    WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
+}
+
+CProgressTracker* CApp::CreateSplashScreen(int)
+{
+    return nullptr;
+}
+
+void CApp::ReleaseEarly()
+{
+    m_pDocManager.reset();
+    m_pPhoneModels.reset();
+}
+
+void CApp::RemoveTempFolder()
+{
+    const wxString folder = AppPaths::TempFolder();
+    if (wxFileName::DirExists(folder))
+    {
+        // A plain removal: it succeeds only while the folder is empty.
+        wxLogNull quiet;
+        wxFileName::Rmdir(folder);
+    }
+}
+
+wxString CApp::GetConfigPath() const
+{
+    return GetAppName();
+}

@@ -1,0 +1,33 @@
+#include "app/AppDialogs.h"
+
+#include "widgets/WidgetHooks.h"
+
+#include <wx/filedlg.h>
+
+namespace
+{
+AppDialogs::FileSelector& Selector()
+{
+    static AppDialogs::FileSelector selector;
+    return selector;
+}
+} // namespace
+
+void AppDialogs::SetFileSelector(FileSelector selector)
+{
+    Selector() = std::move(selector);
+}
+
+wxString AppDialogs::SelectFile(const wxString& title, const wxString& dir, const wxString& name,
+                                const wxString& extension, const wxString& wildcard, int style,
+                                wxWindow* parent)
+{
+    if (Selector())
+        return Selector()(title, dir, name, extension, wildcard, style, parent);
+    return wxFileSelector(title, dir, name, extension, wildcard, style, parent);
+}
+
+int AppDialogs::Message(const wxString& message, const wxString& caption, int style, wxWindow* parent)
+{
+    return WidgetHooks::ShowMessageBox(message, caption, style, parent);
+}

@@ -1,0 +1,198 @@
+// The application object's services to the rest of the program, and the command line's effects.
+#include "app/App.h"
+
+#include "app/AppDialogs.h"
+#include "app/CommandLine.h"
+#include "app/PhoneModelChoice.h"
+#include "app/frame/ThemeFrame.h"
+#include "foundation/Constants.h"
+
+#include <wx/confbase.h>
+#include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+// OK button with the error icon.
+constexpr int ERROR_STYLE = 516;
+constexpr int OK_STYLE = 4;
+
+wxString FullName(const wxString& path)
+{
+    return wxFileName(path).GetFullName();
+}
+} // namespace
+
+void CApp::ErrorBox(const wxString& message)
+{
+    AppDialogs::Message(message, GetTextString(564), ERROR_STYLE, m_pFrame);
+}
+
+void CApp::OpenErrorBox(const wxString& file, const wxString& reason)
+{
+    ErrorBox(wxString::Format(GetTextString(475), FullName(file), reason));
+}
+
+void CApp::SaveErrorBox(const wxString& file, const wxString& reason)
+{
+    ErrorBox(wxString::Format(GetTextString(476), FullName(file), reason));
+}
+
+void CApp::ModifyDocument(bool modified)
+{
+    if (m_pDocManager && m_pDocManager->GetCurrentDocument())
+        m_pDocManager->GetCurrentDocument()->Modify(modified);
+}
+
+bool CApp::IsDocumentModified() const
+{
+    return m_pDocManager && m_pDocManager->GetCurrentDocument() &&
+           m_pDocManager->GetCurrentDocument()->IsModified();
+}
+
+void CApp::NotifyDocumentModifyStateChange()
+{
+    if (m_pFrame)
+        m_pFrame->UpdateTitle();
+}
+
+wxString CApp::GetDocumentName() const
+{
+    if (!m_pDocManager || !m_pDocManager->GetCurrentDocument())
+        return wxString();
+    return wxFileName(m_pDocManager->GetCurrentDocument()->GetFilename()).GetName();
+}
+
+bool CApp::GetKeepFamilyProperties() const
+{
+    return m_settings.ReadBool(KEEP_FAMILY_PROPERTIES_SETTING);
+}
+
+void CApp::SetKeepFamilyProperties(bool keep)
+{
+    const bool changed = m_settings.IsAvailable(KEEP_FAMILY_PROPERTIES_SETTING) &&
+                         m_settings.ReadBool(KEEP_FAMILY_PROPERTIES_SETTING) != keep;
+    m_settings.WriteBool(KEEP_FAMILY_PROPERTIES_SETTING, keep);
+    // The set of properties a save writes changes with the setting.
+    if (changed)
+        ModifyDocument(true);
+}
+
+bool CApp::ReadConfig()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    bool keep = false;
+    config->Read(KEEP_FAMILY_PROPERTIES_KEY, &keep, false);
+    config->Write(KEEP_FAMILY_PROPERTIES_KEY, keep);
+    SetKeepFamilyProperties(keep);
+    return true;
+}
+
+bool CApp::SetModel(const wxString& name)
+{
+    return PhoneModelChoice::SetModel(name, *m_pPhoneModels, *wxConfigBase::Get());
+}
+
+wxString CApp::GetModelFromFile(const wxString& path) const
+{
+    return PhoneModelChoice::GetModelFromFile(path, *m_pPhoneModels);
+}
+
+void CApp::LoadStartupFile(const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+    {
+        AppDialogs::Message(wxString::Format(GetTextString(468), file),
+                            m_pFrame ? m_pFrame->GetTitle() : wxString(), ERROR_STYLE, m_pFrame);
+        return;
+    }
+    SetModel(GetModelFromFile(file));
+    m_pDocManager->CreateDocument(file, wxDOC_SILENT);
+    m_bStartupFileLoaded = true;
+}
+
+void CApp::MacOpenFile(const wxString& file)
+{
+    if (m_bStartupFileLoaded)
+        return;
+    SetModel(GetModelFromFile(file));
+    if (m_bInitialized)
+        LoadStartupFile(file);
+    else
+        m_strStartupFile = file;
+}
+
+void CApp::MacReopenApp()
+{
+    if (wxWindow* top = GetTopWindow())
+        top->Raise();
+}
+
+bool CApp::ApplyCommandLine(const CCommandLine& commandLine)
+{
+    if (commandLine.help)
+    {
+        const std::vector<wxString> args(argv.GetArguments().begin(), argv.GetArguments().end());
+        ShowUsage(static_cast<int>(args.size()), args.data());
+        return false;
+    }
+    if (!commandLine.parsed)
+        return true;
+    if (commandLine.about)
+    {
+        ShowAbout();
+        return false;
+    }
+    const bool typeFound = PhoneModelChoice::ApplyCommandLine(commandLine.file, commandLine.type,
+                                                              *m_pPhoneModels, *wxConfigBase::Get());
+    m_strStartupFile = commandLine.file;
+    if (!commandLine.dir.empty())
+        m_pDocManager->SetLastDirectory(commandLine.dir);
+    if (!typeFound)
+        AppDialogs::Message(
+            wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
+                             commandLine.type),
+            wxString(), ERROR_STYLE, nullptr);
+    if (!commandLine.log.empty())
+        m_strLogFile = commandLine.log;
+    if (commandLine.icons && m_hiddenTextIds.Index(HIDDEN_DESKTOP_ICONS_TEXT_ID) != wxNOT_FOUND)
+        m_hiddenTextIds.Remove(HIDDEN_DESKTOP_ICONS_TEXT_ID);
+    if (commandLine.mediaApp && m_hiddenTextIds.Index(HIDDEN_MEDIA_TEXT_ID) != wxNOT_FOUND)
+        m_hiddenTextIds.Remove(HIDDEN_MEDIA_TEXT_ID);
+    if (commandLine.fullVersion)
+    {
+        ShowFullVersion();
+        return false;
+    }
+    return true;
+}
+
+void CApp::ShowAbout()
+{
+    wxDialog dialog;
+    if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
+        return;
+    if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
+        label->SetLabel(wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
+                                         gCompanyFullName));
+    dialog.Fit();
+    dialog.ShowModal();
+}
+
+void CApp::ShowFullVersion()
+{
+    wxString version = gDisplayVersion;
+    version.Replace(wxS(" "), wxString());
+    version.Replace(wxS(","), wxS("."));
+    wxString revision = wxS("$Rev: 7559 $");
+    revision.Replace(wxS("$"), wxString());
+    wxString date = wxS("$Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) $");
+    date.Replace(wxS("$"), wxString());
+    const wxString text = gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") +
+                          revision + wxS("\n") + date;
+    AppDialogs::Message(text, wxString(), OK_STYLE, nullptr);
+}

@@ -1,0 +1,78 @@
+#include "app/PhoneModelChoice.h"
+
+#include "app/ConfigKeys.h"
+#include "foundation/Constants.h"
+#include "foundation/Exception.h"
+#include "foundation/Tar.h"
+#include "foundation/Zip.h"
+#include "theme/PhoneModels.h"
+
+#include <wx/confbase.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+
+#include <memory>
+
+namespace
+{
+// Records whose format carries no tag: the model is known from the extension alone.
+constexpr int TSK_MODEL = 108;
+constexpr int CAB_MODEL = 124;
+
+wxString ReadTag(wxInputStream& stream, const wxString& extension, const CPhoneModels& models)
+{
+    if (extension == STR_THM || extension == STR_TDF)
+        return CTar::GetIdTag(stream);
+    if (extension == STR_UTZ)
+        return CZip::GetIdTag(stream);
+    if (extension == STR_TSK && TSK_MODEL < models.GetMaxModel())
+        return models.GetName(TSK_MODEL);
+    if (extension == STR_CAB && CAB_MODEL < models.GetMaxModel())
+        return models.GetName(CAB_MODEL);
+    return wxString();
+}
+} // namespace
+
+bool PhoneModelChoice::SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& config)
+{
+    if (name.empty())
+        return false;
+    const wxString wanted = name.Upper();
+    for (int i = 0; i < models.GetMaxModel(); ++i)
+    {
+        if (models.GetName(i).Upper().Contains(wanted))
+        {
+            config.SetPath(REG_SECTION);
+            if (config.ReadLong(PHONE_ID_KEY, -1) != i)
+                config.Write(PHONE_ID_KEY, static_cast<long>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString PhoneModelChoice::GetModelFromFile(const wxString& path, const CPhoneModels& models)
+{
+    if (path.empty() || !wxFileName::FileExists(path))
+        return wxString();
+    wxFileInputStream stream(path);
+    if (!stream.IsOk())
+        return wxString();
+    try
+    {
+        return ReadTag(stream, wxFileName(path).GetExt(), models);
+    }
+    catch (CException* e)
+    {
+        std::unique_ptr<CException> owned(e);
+        return wxString();
+    }
+}
+
+bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& type,
+                                        const CPhoneModels& models, wxConfigBase& config)
+{
+    if (!file.empty())
+        SetModel(GetModelFromFile(file, models), models, config);
+    return type.empty() || SetModel(type, models, config);
+}

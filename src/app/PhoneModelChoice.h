@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/string.h>
+
+class CPhoneModels;
+class wxConfigBase;
+
+// Choosing the phone model by name and finding the model a theme file was made for, before the file is
+// opened. The chosen model is stored under "PhoneID" in "/Default" of the configuration.
+namespace PhoneModelChoice
+{
+// Stores the first model (in database order) whose name contains name, ignoring case; false, with nothing
+// stored, when name is empty or no model matches. A model already stored is not written again.
+bool SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& config);
+// The phone-model tag of the theme file at path; empty when the file is missing, unreadable, damaged or of
+// an extension (compared exactly, lower case) that carries no tag.
+wxString GetModelFromFile(const wxString& path, const CPhoneModels& models);
+// The model a command line chooses: the one of its theme file's tag, then the one "type" names, which wins.
+// False when "type" names no model.
+bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models,
+                      wxConfigBase& config);
+} // namespace PhoneModelChoice

@@ -1,0 +1,278 @@
+#include "app/document/ThemeDoc.h"
+
+#include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/document/OpenLog.h"
+#include "app/frame/ThemeFrame.h"
+#include "foundation/Constants.h"
+#include "foundation/Exception.h"
+#include "preview/ThemeAnimationTimer.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFile.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+#include <memory>
+#include <new>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CThemeDoc, wxDocument);
+
+namespace
+{
+constexpr int ERROR_STYLE = 0x204;
+constexpr int OK_STYLE = 0x104;
+constexpr int WARNING_STYLE = 0x804;
+// Model flags.
+constexpr unsigned int FLAG_WARN_MISSING_IMAGES = 0x4;
+constexpr unsigned int FLAG_DEFAULT_IMAGES = 0x400;
+
+wxWindow* TopWindow()
+{
+    return wxGetApp().GetTopWindow();
+}
+
+void ShowError(int textId, const wxString& file, const wxString& reason)
+{
+    AppDialogs::Message(wxString::Format(GetTextString(textId), wxFileName(file).GetFullName(), reason),
+                        GetTextString(564), ERROR_STYLE, TopWindow());
+}
+
+// Pauses the animation clock's ticks to the windows for its lifetime.
+class CClockPause
+{
+public:
+    CClockPause() { CThemeAnimationTimer::Instance()->m_paused = true; }
+    ~CClockPause() { CThemeAnimationTimer::Instance()->m_paused = false; }
+};
+
+// Keeps change announcements from the windows while a theme they do not show is read.
+class CAnnouncementsSuspended
+{
+public:
+    CAnnouncementsSuspended() : m_previous(CThemeEventHandler::m_suspended)
+    {
+        CThemeEventHandler::m_suspended = true;
+    }
+    ~CAnnouncementsSuspended() { CThemeEventHandler::m_suspended = m_previous; }
+
+private:
+    bool m_previous;
+};
+} // namespace
+
+// A read-only theme is never written; the save reports failure so that no caller takes it as saved (and, say,
+// discards the theme after a save prompt).
+bool CThemeDoc::Save()
+{
+    return !m_bReadOnly && wxDocument::Save();
+}
+
+bool CThemeDoc::SaveAs()
+{
+    if (m_bReadOnly)
+        return false;
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate)
+        return false;
+    const wxString filter = docTemplate->GetDescription() + wxS(" (") + docTemplate->GetFileFilter() +
+                            wxS(")|") + docTemplate->GetFileFilter();
+    wxString dir = wxPathOnly(GetFilename());
+    if (dir.empty())
+        dir = GetDocumentManager()->GetLastDirectory();
+    wxString file = AppDialogs::SelectFile(
+        wxGetTranslation(wxS("Save As")), dir, wxFileNameFromPath(GetFilename()),
+        docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+    if (file.empty())
+        return false;
+    if (wxFileName(file).GetExt().empty())
+        file += wxS(".") + docTemplate->GetDefaultExtension();
+    if (!OnSaveDocument(file))
+        return false;
+    SetTitle(wxFileNameFromPath(file));
+    SetFilename(file, true);
+    GetDocumentManager()->AddFileToHistory(file);
+    wxGetApp().NotifyDocumentModifyStateChange();
+    return true;
+}
+
+bool CThemeDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    const int answer = AppDialogs::Message(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()),
+                                           gAppFullName, 26, nullptr);
+    if (answer == 2)
+        return Save();
+    if (answer == 8)
+    {
+        Modify(false);
+        return true;
+    }
+    return false;
+}
+
+void CThemeDoc::Modify(bool modified)
+{
+    const bool changed = modified != IsModified();
+    wxDocument::Modify(modified);
+    if (changed)
+        wxGetApp().NotifyDocumentModifyStateChange();
+}
+
+void CThemeDoc::SetReadOnly(bool readOnly)
+{
+    m_bReadOnly = readOnly;
+}
+
+void CThemeDoc::SetReadWrite()
+{
+    SetReadOnly(false);
+}
+
+bool CThemeDoc::IsReadOnly() const
+{
+    return m_bReadOnly;
+}
+
+bool CThemeDoc::IsReadWrite() const
+{
+    return !m_bReadOnly;
+}
+
+bool CThemeDoc::DoOpenDocument(const wxString& file)
+{
+    wxFileInputStream stream(file);
+    if (!stream.IsOk())
+    {
+        ShowError(519, file, CStreamException(CStreamException::READ_ERROR).GetErrorMessage());
+        return false;
+    }
+    LoadObject(stream);
+    return !m_bFailed;
+}
+
+bool CThemeDoc::DoSaveDocument(const wxString& file)
+{
+    // The theme goes to a temporary file beside the target, which replaces the target only once the
+    // whole theme is written: a failed save leaves the old file as it was.
+    wxTempFileOutputStream store(file);
+    if (!store.IsOk())
+    {
+        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        return false;
+    }
+    SaveObject(store);
+    if (m_bFailed || !store.IsOk())
+    {
+        store.Discard();
+        return false;
+    }
+    if (!store.Close())
+    {
+        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+wxInputStream& CThemeDoc::LoadObject(wxInputStream& stream)
+{
+    m_bFailed = true;
+    CThemeFrame* frame = wxGetApp().GetFrame();
+    if (!frame)
+        return stream;
+    std::unique_ptr<CTheme> theme = frame->CreateEmptyTheme();
+    const wxString file = wxFileName(GetFilename()).GetFullName();
+    AppendToLog(OpenLog::StartRecord(wxDateTime::Now(), file, theme->GetName()));
+    wxBusyCursor busy;
+    {
+        CClockPause pause;
+        for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        {
+            if (theme->GetPropertyDbFlags(i) & 1)
+                theme->SetPropertyEnabled(false, i);
+        }
+        if (!ReadInto(stream, *theme))
+            return stream;
+    }
+    frame->AdoptTheme(std::move(theme));
+    frame->UpdateAfterOpen();
+    AppendToLog(OpenLog::EndRecord(wxDateTime::Now(), file));
+    m_bFailed = false;
+    return stream;
+}
+
+bool CThemeDoc::ReadInto(wxInputStream& stream, CTheme& theme)
+{
+    CAnnouncementsSuspended quiet;
+    try
+    {
+        CThemeFile* format = theme.GetFormatFile();
+        if (!format)
+            throw new CStreamException(CStreamException::READ_ERROR);
+        format->Read(stream, theme);
+        return true;
+    }
+    catch (CException* e)
+    {
+        std::unique_ptr<CException> owned(e);
+        ShowError(519, GetFilename(), owned->GetErrorMessage());
+    }
+    catch (const std::bad_alloc&)
+    {
+        AppDialogs::Message(wxString::Format(GetTextString(520), wxFileName(GetFilename()).GetFullName()),
+                            GetTextString(564), ERROR_STYLE, TopWindow());
+    }
+    return false;
+}
+
+wxOutputStream& CThemeDoc::SaveObject(wxOutputStream& stream)
+{
+    m_bFailed = true;
+    CThemeFrame* frame = wxGetApp().GetFrame();
+    if (!frame)
+        return stream;
+    CTheme* theme = frame->GetTheme();
+    const wxString report = theme->GetConInfo();
+    if (!report.empty())
+        AppDialogs::Message(report, GetTextString(564), OK_STYLE, TopWindow());
+    if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
+        AppDialogs::Message(GetTextString(672), GetTextString(517), WARNING_STYLE, TopWindow());
+    if (theme->GetFlags() & FLAG_DEFAULT_IMAGES)
+        ImportDefaultImages(theme);
+    wxBusyCursor busy;
+    m_bFailed = !WriteTheme(stream, *theme);
+    frame->UpdateTitle();
+    return stream;
+}
+
+bool CThemeDoc::WriteTheme(wxOutputStream& stream, CTheme& theme)
+{
+    try
+    {
+        theme.SetSaveName(wxFileName(GetFilename()).GetName());
+        if (!theme.GetFormatFile())
+            throw new CStreamException(CStreamException::WRITE_ERROR);
+        theme.Write(stream);
+        if (!stream.IsOk())
+            throw new CStreamException(CStreamException::WRITE_ERROR);
+        return true;
+    }
+    catch (CException* e)
+    {
+        std::unique_ptr<CException> owned(e);
+        ShowError(522, GetFilename(), owned->GetErrorMessage());
+    }
+    return false;
+}
+
+void CThemeDoc::AppendToLog(const wxString& record) const
+{
+    const wxString& log = wxGetApp().GetLogFile();
+    if (!log.empty())
+        OpenLog::Append(log, record);
+}

@@ -1,0 +1,79 @@
+#include "app/document/ThemeDocManager.h"
+
+#include "app/App.h"
+#include "app/AppDialogs.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+CThemeDocManager::CThemeDocManager() : wxDocManager(0, true)
+{
+}
+
+wxDocument* CThemeDocManager::CreateDocument(const wxString& path, long flags)
+{
+    if (flags & wxDOC_NEW)
+        return wxDocManager::CreateDocument(path, flags);
+    wxDocTemplate* docTemplate = nullptr;
+    const wxString file = ChooseFile(path, flags, docTemplate);
+    if (file.empty() || !docTemplate)
+        return nullptr;
+    wxDocument* current = GetCurrentDocument();
+    if (current && !current->OnSaveModified())
+        return nullptr;
+
+    wxDocument* document = docTemplate->CreateDocument(file, flags);
+    if (!document)
+        return nullptr;
+    document->SetDocumentName(docTemplate->GetDocumentName());
+    if (!document->OnOpenDocument(file))
+    {
+        // Takes the new document with its view away; the current one stays.
+        document->DeleteAllViews();
+        if (current)
+            current->Activate();
+        return nullptr;
+    }
+    if (current && current != document)
+        CloseDocument(current, true);
+    if (docTemplate->FileMatchesTemplate(file))
+        AddFileToHistory(file);
+    document->Activate();
+    // The title was refreshed while the document read its file, before it was the current one.
+    wxGetApp().NotifyDocumentModifyStateChange();
+    return document;
+}
+
+wxDocTemplate* CThemeDocManager::AssociatedTemplate() const
+{
+    for (wxDocTemplate* docTemplate : GetTemplatesVector())
+    {
+        if (docTemplate->IsVisible())
+            return docTemplate;
+    }
+    return nullptr;
+}
+
+wxString CThemeDocManager::ChooseFile(const wxString& path, long flags, wxDocTemplate*& chosen)
+{
+    if (flags & wxDOC_SILENT)
+    {
+        chosen = FindTemplateForPath(path);
+        // The one associated template reads whatever it is given.
+        if (!chosen)
+            chosen = AssociatedTemplate();
+        return path;
+    }
+    chosen = AssociatedTemplate();
+    if (!chosen)
+        return wxString();
+    const wxString filter =
+        chosen->GetDescription() + wxS(" (") + chosen->GetFileFilter() + wxS(")|") + chosen->GetFileFilter();
+    const wxString file = AppDialogs::SelectFile(wxGetTranslation(wxS("Open File")), GetLastDirectory(),
+                                                 wxString(), chosen->GetDefaultExtension(), filter,
+                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxTheApp->GetTopWindow());
+    if (!file.empty())
+        SetLastDirectory(wxPathOnly(file));
+    return file;
+}

@@ -1,0 +1,270 @@
+#include "app/frame/ThemeFrame.h"
+
+#include "app/App.h"
+#include "app/frame/ThemePanel2.h"
+#include "app/frame/ThemeToolBar.h"
+#include "foundation/Events.h"
+#include "preview/ThemeAnimationTimer.h"
+#include "preview/gui/FlashInfoWindow.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFactory.h"
+#include "widgets/BackgroundPanel.h"
+#include "widgets/DropEvents.h"
+#include "widgets/FilteredFileDropTarget.h"
+
+#include <wx/confbase.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/xrc/xmlres.h>
+
+wxBitmap CThemeFrame::m_background;
+
+namespace
+{
+constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
+constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
+constexpr unsigned int FLAG_STARTS_IN_BASIC_EDITOR = 0x8000;
+
+// Table entries for the program's own events.
+using SelectionChangedFunction = void (wxEvtHandler::*)(CSelectionChangedEvent&);
+using PropertyChangedFunction = void (wxEvtHandler::*)(CPropertyChangedEvent&);
+using FileDroppedFunction = void (wxEvtHandler::*)(CDropFileEvent&);
+using DitherStateChangedFunction = void (wxEvtHandler::*)(CDitherStateChangedEvent&);
+} // namespace
+
+#define EVT_SELECTION_CHANGED(fn)                                                                            \
+    wx__DECLARE_EVT0(wxEVT_SELECTION_CHANGED, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
+#define EVT_PROPERTY_CHANGED(fn)                                                                             \
+    wx__DECLARE_EVT0(wxEVT_PROPERTY_CHANGED, wxEVENT_HANDLER_CAST(PropertyChangedFunction, fn))
+#define EVT_DITHER_STATE_CHANGED(fn)                                                                         \
+    wx__DECLARE_EVT0(wxEVT_DITHER_STATE_CHANGED, wxEVENT_HANDLER_CAST(DitherStateChangedFunction, fn))
+#define EVT_FILE_DROPPED(fn)                                                                                 \
+    wx__DECLARE_EVT0(wxEVT_FILE_DROPPED, wxEVENT_HANDLER_CAST(FileDroppedFunction, fn))
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
+    EVT_MENU(104, CThemeFrame::OnKeepFamilyProperties)
+    EVT_MENU(159, CThemeFrame::OnExport)
+    EVT_MENU(160, CThemeFrame::OnImport)
+    EVT_MENU(162, CThemeFrame::OnToggleColorReduction)
+    EVT_CHAR(CThemeFrame::OnKeyHook)
+    EVT_MENU(105, CThemeFrame::OnShowFlashInfo)
+    EVT_SELECTION_CHANGED(CThemeFrame::OnSelectionChanged)
+    EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
+    EVT_DITHER_STATE_CHANGED(CThemeFrame::OnDitherStateChanged)
+    EVT_IDLE(CThemeFrame::OnIdle)
+    EVT_FILE_DROPPED(CThemeFrame::OnFileDropped)
+    EVT_BUTTON(wxID_NEW, CThemeFrame::OnNew)
+    EVT_BUTTON(wxID_OPEN, CThemeFrame::OnOpenClicked)
+    EVT_BUTTON(wxID_SAVE, CThemeFrame::OnSaveClicked)
+    EVT_BUTTON(wxID_SAVEAS, CThemeFrame::OnSaveAsClicked)
+    EVT_BUTTON(117, CThemeFrame::OnOpenClicked)
+    EVT_BUTTON(118, CThemeFrame::OnSaveClicked)
+    EVT_BUTTON(119, CThemeFrame::OnSaveAsClicked)
+    EVT_PAINT(CThemeFrame::OnPaint)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, wxWindowID id,
+                         const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+                         ArrayTextId hidden, int, CProgressTracker* tracker, bool fileGiven)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style, wxS("frame")), m_hiddenTextIds(hidden)
+{
+    m_layoutSize = GetClientSize();
+    wxTheApp->SetTopWindow(this);
+    m_nPhoneIndex = CThemeFactory::ReadPhoneModel(&m_phoneModels);
+    CreateTheme(tracker);
+    BuildBackground();
+    PrepareDocumentTemplates(manager);
+
+    const wxSize client = GetClientSize();
+    m_pToolBar = new CThemeToolBar(this, wxPoint(0, 0), wxSize(client.x, CThemeToolBar::DEFAULT_HEIGHT));
+    m_pToolBar->SetSelectedPhone(m_nPhoneIndex);
+
+    int areaHeight = CThemePanel2::DEFAULT_SIZE.y - EDITOR_AREA_HEIGHT_DIFF;
+    const wxSize defaultSize = GetDefaultSize();
+    if (size.y < defaultSize.y)
+        areaHeight -= defaultSize.y - size.y;
+    wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
+    m_pThemePanel = new CThemePanel2(this, wxID_ANY, strip, VK::Rect{0, 0, 0, 0}, m_pTheme.get(),
+                                     wxPoint(TABBED_PANEL_OFFSET_X, CThemeToolBar::DEFAULT_HEIGHT),
+                                     wxSize(client.x - TABBED_PANEL_WIDTH_DIFF, areaHeight));
+    wxGetApp().ModifyDocument(false);
+
+    const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
+    const wxRect bottomRect(0, m_background.GetHeight() - BOTTOM_PANEL_HEIGHT, client.x, BOTTOM_PANEL_HEIGHT);
+    wxBitmap bottom =
+        m_background.IsOk() && wxRect(wxPoint(0, 0), m_background.GetSize()).Contains(bottomRect)
+            ? m_background.GetSubBitmap(bottomRect)
+            : wxNullBitmap;
+    m_pBottomPanel = new CBackgroundPanel(this, wxID_ANY, bottom, VK::Rect{0, 0, 0, 0}, wxPoint(0, bottomTop),
+                                          wxSize(client.x, BOTTOM_PANEL_HEIGHT));
+
+    m_pFlashInfoWindow = new FlashInfoWindow(this);
+    UpdateFlashInfoWindow();
+    UpdateTitle();
+    SetStartupMode(fileGiven ? 2 : -1);
+
+    wxAcceleratorEntry entries[2];
+    entries[0].Set(wxACCEL_CTRL, 'S', wxID_SAVE);
+    entries[1].Set(wxACCEL_CTRL, 'O', wxID_OPEN);
+    SetAcceleratorTable(wxAcceleratorTable(2, entries));
+    ChangePhoneDependentThings();
+    SetDropTarget(new CFilteredFileDropTarget(this, wxString(), CFilteredFileDropTarget::FLAG_RESOURCES));
+    CThemeEventHandler::Subscribe(this);
+}
+
+CThemeFrame::~CThemeFrame()
+{
+    CThemeEventHandler::Unsubscribe(this);
+    // The document manager frees the templates associated with it; closing the frame may have freed the
+    // current format's already. The other four go back to it so that it frees them too.
+    for (size_t i = 0; i < WXSIZEOF(m_templates); ++i)
+    {
+        wxDocTemplate* docTemplate = m_templates[i];
+        if (docTemplate && docTemplate != CurrentTemplate() &&
+            !m_pDocManager->GetTemplates().Member(docTemplate))
+            m_pDocManager->AssociateTemplate(docTemplate);
+    }
+    CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
+}
+
+wxSize CThemeFrame::GetDefaultSize()
+{
+    return wxSize(DEFAULT_WIDTH,
+                  CThemeToolBar::DEFAULT_HEIGHT + CThemePanel2::DEFAULT_SIZE.y + BOTTOM_PANEL_HEIGHT);
+}
+
+wxSize CThemeFrame::GetRealSize()
+{
+    return GetRealSize(wxDisplay(0u).GetGeometry().GetSize());
+}
+
+wxSize CThemeFrame::GetRealSize(const wxSize& screen)
+{
+    const wxSize size = GetDefaultSize();
+    return wxSize(std::min(size.x, screen.x), std::min(size.y, screen.y * 9 / 10));
+}
+
+int CThemeFrame::GetDefaultMode()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    return static_cast<int>(config->ReadLong(STARTUP_MODE_KEY, -1));
+}
+
+unsigned int CThemeFrame::Flags() const
+{
+    return m_pTheme->GetFlags();
+}
+
+void CThemeFrame::CreateTheme(CProgressTracker* tracker)
+{
+    SetCurrentTheme(CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, tracker));
+}
+
+std::unique_ptr<CTheme> CThemeFrame::CreateEmptyTheme() const
+{
+    return CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, nullptr);
+}
+
+void CThemeFrame::SetCurrentTheme(std::unique_ptr<CTheme> theme)
+{
+    CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
+    m_pTheme = std::move(theme);
+    CThemeAnimationTimer::Instance()->m_pTheme = m_pTheme.get();
+    m_pPopupPreviewHandler = std::make_unique<CPopupPreviewHandler>(this, m_pTheme.get());
+}
+
+void CThemeFrame::AdoptTheme(std::unique_ptr<CTheme> theme)
+{
+    // The editors show the old theme until they are rebuilt for the new one: they go first.
+    const int tab = m_pThemePanel->GetVisibleTab();
+    m_pThemePanel->PrepareForChangeTheme();
+    std::unique_ptr<CTheme> old = std::move(m_pTheme);
+    SetCurrentTheme(std::move(theme));
+    Freeze();
+    m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
+    Thaw();
+    CThemeAnimationTimer::ForgetTheme(old.get());
+}
+
+void CThemeFrame::BuildBackground()
+{
+    const wxSize client = GetClientSize();
+    const wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
+    if (!strip.IsOk() || client.x <= 0 || client.y <= 0)
+        return;
+    wxBitmap wide(client.x, strip.GetHeight());
+    {
+        wxMemoryDC dc(wide);
+        for (int x = 0; x < client.x; ++x)
+            dc.DrawBitmap(strip, x, 0);
+    }
+    m_background = wxBitmap(wide.ConvertToImage().Scale(client.x, client.y));
+}
+
+void CThemeFrame::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (m_background.IsOk())
+        dc.DrawBitmap(m_background, 0, 0, true);
+}
+
+int CThemeFrame::SetStartupMode(int mode)
+{
+    const unsigned int flags = Flags();
+    const int defaultChoice = (flags & FLAG_STARTS_IN_BASIC_EDITOR) ? 0 : CApp::m_nStartUpModeEditor;
+    const bool lacksAnEditor = (flags & (FLAG_NO_BASIC_EDITOR | FLAG_NO_ADVANCED_EDITOR)) != 0;
+    int choice;
+    if (mode == -1)
+    {
+        choice = lacksAnEditor ? defaultChoice : GetDefaultMode();
+        // The start-up mode dialog that asks comes with its own part of the shell; until then a user
+        // without a stored choice gets the advanced editor, as when a file is given.
+        if (!lacksAnEditor && choice <= 0)
+            choice = CApp::m_nStartUpModeEditor;
+    }
+    else if (flags & FLAG_NO_ADVANCED_EDITOR)
+        choice = (flags & FLAG_NO_BASIC_EDITOR) ? defaultChoice : 0;
+    else
+        choice = CApp::m_nStartUpModeEditor;
+
+    const int tab =
+        choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
+    ShowEditor(tab);
+    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & FLAG_NO_BASIC_EDITOR) == 0);
+    m_pToolBar->EnableModeButton(!lacksAnEditor);
+    return tab;
+}
+
+void CThemeFrame::ShowEditor(int tab)
+{
+    m_pThemePanel->SetVisibleTab(tab);
+    m_pToolBar->SetSelectedEditor(tab);
+}
+
+void CThemeFrame::OnIdle(wxIdleEvent& event)
+{
+    switch (m_nIdleTask)
+    {
+    case IDLE_CHANGE_PHONE:
+        m_nIdleTask = IDLE_NOTHING;
+        ChangePhone();
+        return;
+    case IDLE_NOTHING:
+    case IDLE_WAIT_THEME_DETAILS:
+    case IDLE_DOWNLOAD_THEME:
+        event.Skip();
+        return;
+    default:
+        return;
+    }
+}
+
+void CThemeFrame::OnKeyHook(wxKeyEvent& event)
+{
+    event.Skip();
+}

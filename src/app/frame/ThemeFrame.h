@@ -1,0 +1,144 @@
+#pragma once
+
+#include "foundation/Texts.h"
+#include "theme/PhoneModels.h"
+#include "widgets/PopupPreviewHandler.h"
+
+#include <wx/docview.h>
+
+#include <memory>
+
+class CBackgroundPanel;
+class CDitherStateChangedEvent;
+class CDropFileEvent;
+class CProgressFrame;
+class CProgressTracker;
+class CPropertyChangedEvent;
+class CSelectionChangedEvent;
+class CTheme;
+class CThemePanel2;
+class CThemeToolBar;
+class FlashInfoWindow;
+
+// The main window: a document parent frame that owns the current theme and its phone model, the tool bar
+// strip, the editor area and the bottom strip, and answers the menu, tool bar and drop commands, the
+// theme's change announcements and the deferred work of its idle handler.
+class CThemeFrame : public wxDocParentFrame
+{
+public:
+    static wxBitmap m_background;
+    static constexpr int TABBED_PANEL_OFFSET_X = 5;
+    static constexpr int TABBED_PANEL_WIDTH_DIFF = 10;
+    static constexpr int PROGRESS_RESOLUTION = 100;
+    static constexpr int DEFAULT_WIDTH = 1039;
+    static constexpr int BOTTOM_PANEL_HEIGHT = 61;
+    // The editor area is this much lower than its default height.
+    static constexpr int EDITOR_AREA_HEIGHT_DIFF = 21;
+
+    // Idle tasks.
+    enum
+    {
+        IDLE_NOTHING = 0,
+        IDLE_CHANGE_PHONE = 1,
+        IDLE_WAIT_THEME_DETAILS = 2,
+        IDLE_DOWNLOAD_THEME = 3,
+    };
+
+    CThemeFrame(wxDocManager* manager, CPhoneModels* appModels, wxFrame* parent, wxWindowID id,
+                const wxString& title, const wxPoint& pos, const wxSize& size, long style, ArrayTextId hidden,
+                int contentMode, CProgressTracker* tracker, bool fileGiven);
+    ~CThemeFrame() override;
+
+    // The size the frame's parts need: 1039 wide, tool bar, editor area and bottom strip high.
+    static wxSize GetDefaultSize();
+    // The default size limited to the screen: its width, nine tenths of its height.
+    static wxSize GetRealSize();
+    static wxSize GetRealSize(const wxSize& screen);
+    // "Morvane Vellumo - <file name>", with "*" after a modified document's name.
+    static wxString FormatTitle(const wxString& fileName, bool modified);
+    // Whether a dropped path ends in "." + extension, ignoring case.
+    static bool IsDroppable(const wxString& path, const wxString& extension);
+    // The stored start-up mode, -1 when there is none.
+    static int GetDefaultMode();
+
+    FlashInfoWindow* GetFlashInfoWindow() const { return m_pFlashInfoWindow; }
+    // Chooses and shows the editor tab: -1 asks or uses the stored mode, 2 a file was given.
+    int SetStartupMode(int mode);
+    void UpdateTitle();
+    void InitMenuBarMenu();
+    void ChangePhoneDependentThings();
+    wxString GetDocumentFilename() const;
+
+    // Document templates, open, save and drop.
+    void PrepareDocumentTemplates(wxDocManager* manager);
+    void SetTemplateType(const wxString& extension);
+    // The template of the current theme's format.
+    wxDocTemplate* CurrentTemplate() const;
+    void ClearDocument();
+    void UpdateAfterOpen();
+    // A new, empty theme of the current model, created without progress.
+    std::unique_ptr<CTheme> CreateEmptyTheme() const;
+    // Makes a theme read from a file the current theme; the editors follow it.
+    void AdoptTheme(std::unique_ptr<CTheme> theme);
+    void SetReadOnly(bool readOnly);
+
+    // Phone change.
+    void InitChangePhone(int index);
+    void ChangePhone();
+
+    void SetToolBarStateFromTheme();
+    void UpdateFlashInfoWindow();
+
+    CTheme* GetTheme() const { return m_pTheme.get(); }
+    int GetPhoneIndex() const { return m_nPhoneIndex; }
+    int GetIdleTask() const { return m_nIdleTask; }
+    CThemePanel2* GetEditorArea() const { return m_pThemePanel; }
+    CThemeToolBar* GetThemeToolBar() const { return m_pToolBar; }
+
+private:
+    void BuildBackground();
+    void CreateTheme(CProgressTracker* tracker);
+    void SetCurrentTheme(std::unique_ptr<CTheme> theme);
+    // Asks whether to save a modified theme; false when the command is to stop.
+    bool AskToSaveModifiedTheme();
+    void ShowEditor(int tab);
+    unsigned int Flags() const;
+
+    void OnKeepFamilyProperties(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    void OnToggleColorReduction(wxCommandEvent& event);
+    void OnShowFlashInfo(wxCommandEvent& event);
+    void OnKeyHook(wxKeyEvent& event);
+    void OnSelectionChanged(CSelectionChangedEvent& event);
+    void OnPropertyChanged(CPropertyChangedEvent& event);
+    void OnDitherStateChanged(CDitherStateChangedEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnFileDropped(CDropFileEvent& event);
+    void OnNew(wxCommandEvent& event);
+    void OnOpenClicked(wxCommandEvent& event);
+    void OnSaveClicked(wxCommandEvent& event);
+    void OnSaveAsClicked(wxCommandEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void SaveCommand(bool saveAs);
+
+    wxDocTemplate* m_templates[5] = {};
+    wxDocManager* m_pDocManager = nullptr;
+    CBackgroundPanel* m_pBottomPanel = nullptr; // the bottom strip; its news ticker comes with its own part
+    CThemeToolBar* m_pToolBar = nullptr;
+    bool m_bPhoneChangePrompt = false;
+    FlashInfoWindow* m_pFlashInfoWindow = nullptr;
+    std::unique_ptr<CTheme> m_pTheme;
+    CPhoneModels m_phoneModels;
+    int m_nPhoneIndex = 0;
+    ArrayTextId m_hiddenTextIds;
+    CThemePanel2* m_pThemePanel = nullptr;
+    std::unique_ptr<CPopupPreviewHandler> m_pPopupPreviewHandler;
+    int m_nIdleTask = IDLE_NOTHING;
+    int m_nPhoneToSelect = -1;
+    wxSize m_layoutSize; // the client size the windows are laid out in
+    wxString m_packagePath;
+    wxString m_packageName;
+
+    wxDECLARE_EVENT_TABLE();
+};

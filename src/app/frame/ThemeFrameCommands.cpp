@@ -1,0 +1,228 @@
+// The main frame's tool and setting commands, and the phone change.
+#include "app/App.h"
+#include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
+#include "app/frame/ThemeToolBar.h"
+#include "foundation/Constants.h"
+#include "foundation/Events.h"
+#include "preview/FrameGrabber.h"
+#include "preview/FrameGrabberManager.h"
+#include "preview/ThemeAnimationTimer.h"
+#include "preview/gui/FlashInfoWindow.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFactory.h"
+#include "widgets/ProgressFrame.h"
+
+#include <wx/confbase.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr unsigned int FLAG_COLOR_REDUCTION = 0x200;
+constexpr unsigned int FLAG_NO_XML_EDITOR = 0x2000;
+constexpr unsigned int FLAG_EXPORT_FOR_PHONE = 0x100000;
+constexpr int ID_KEEP_FAMILY = 104;
+constexpr int ID_FLASH_INFO = 105;
+constexpr int ID_MISSING_ELEMENTS = 161;
+constexpr int ID_COLOR_REDUCTION = 162;
+constexpr int ID_SIZE_INFO = 163;
+constexpr int ID_PHONE_SELECTOR = 138;
+constexpr int ID_EDITOR_SWITCH = 139;
+
+// The Flash player index of a model's Flash flag; 5 for none.
+int PlayerIndex(int flashVersion)
+{
+    switch (flashVersion)
+    {
+    case 0x20:
+        return 0;
+    case 0x40:
+        return 1;
+    case 0x80:
+        return 2;
+    case 0x100:
+        return 3;
+    default:
+        return 5;
+    }
+}
+} // namespace
+
+void CThemeFrame::InitMenuBarMenu()
+{
+    auto* file = new wxMenu;
+    file->Append(wxID_OPEN, GetTextString(458));
+    file->Append(wxID_SAVE, GetTextString(459));
+    file->Append(wxID_SAVEAS, GetTextString(460));
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, GetTextString(461));
+    m_pDocManager->FileHistoryUseMenu(file);
+    auto* bar = new wxMenuBar;
+    bar->Append(file, GetTextString(462));
+    SetMenuBar(bar);
+    // The menu bar sits inside the frame on this desktop: the frame grows by it, so that the tool bar,
+    // editor area and bottom strip keep the room they were laid out in.
+    SetClientSize(m_layoutSize);
+}
+
+void CThemeFrame::ChangePhoneDependentThings()
+{
+    const bool reduction = (Flags() & FLAG_COLOR_REDUCTION) != 0;
+    m_pToolBar->EnableToolOrSetting(ID_COLOR_REDUCTION, reduction);
+    m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO,
+                                    reduction && CApp::m_settings.ReadBool(COLOR_REDUCTION_SETTING));
+    UpdateFlashInfoWindow();
+    SetToolBarStateFromTheme();
+}
+
+void CThemeFrame::SetToolBarStateFromTheme()
+{
+    // The tools that follow the other flags (XML editor, phone upload, publishing, export) come with the
+    // tool bar's own part; the menu item that lists missing elements lives here.
+    if ((Flags() & FLAG_EXPORT_FOR_PHONE) == 0)
+        m_pToolBar->EnableToolOrSetting(ID_MISSING_ELEMENTS, true);
+}
+
+void CThemeFrame::UpdateFlashInfoWindow()
+{
+    m_pFlashInfoWindow->SetPlayerVersion(PlayerIndex(m_pTheme->GetFlashPlayerVersion()));
+    const CImageFile* file = m_pTheme->GetFirstImageFileOfType(0, CImageFile::IMAGE_FLASH);
+    m_pFlashInfoWindow->SetFileInfo(file);
+    int heap = -1;
+    FrameGrabberManager* grabbers = m_pTheme->GetFrameGrabberManager();
+    if (file && grabbers)
+    {
+        if (const std::shared_ptr<FrameGrabber> grabber = grabbers->GetFrameGrabber(file, false))
+            heap = grabber->GetHeapUsage();
+    }
+    m_pFlashInfoWindow->SetHeapUsage(heap);
+}
+
+void CThemeFrame::OnKeepFamilyProperties(wxCommandEvent&)
+{
+    const bool keep = !m_pToolBar->GetSetting(ID_KEEP_FAMILY);
+    m_pToolBar->CheckSetting(ID_KEEP_FAMILY, keep);
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(KEEP_FAMILY_PROPERTIES_KEY, keep);
+    wxGetApp().SetKeepFamilyProperties(keep);
+}
+
+void CThemeFrame::OnExport(wxCommandEvent&)
+{
+    m_pTheme->ExportResources();
+}
+
+void CThemeFrame::OnImport(wxCommandEvent&)
+{
+    m_pTheme->ImportResources();
+}
+
+void CThemeFrame::OnToggleColorReduction(wxCommandEvent&)
+{
+    const bool reduce = !m_pToolBar->GetSetting(ID_COLOR_REDUCTION);
+    m_pToolBar->CheckSetting(ID_COLOR_REDUCTION, reduce);
+    m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO, reduce);
+    wxGetApp().ModifyDocument(true);
+    CApp::m_settings.WriteBool(COLOR_REDUCTION_SETTING, reduce);
+    CThemeEventHandler::NotifyEnableDithering(reduce, nullptr);
+}
+
+void CThemeFrame::OnShowFlashInfo(wxCommandEvent&)
+{
+    const bool shown = m_pToolBar->GetSetting(ID_FLASH_INFO);
+    m_pToolBar->CheckSetting(ID_FLASH_INFO, !shown);
+    if (!shown)
+        UpdateFlashInfoWindow();
+    m_pFlashInfoWindow->CentreOnParent(wxBOTH);
+    m_pFlashInfoWindow->Show(!shown);
+}
+
+void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)
+{
+    if (event.GetId() == ID_PHONE_SELECTOR)
+        InitChangePhone(event.GetSelection());
+    else if (event.GetId() == ID_EDITOR_SWITCH)
+    {
+        m_pThemePanel->SetVisibleTab(event.GetSelection());
+        m_pToolBar->SetSelectedEditor(m_pThemePanel->GetVisibleTab());
+    }
+}
+
+void CThemeFrame::OnPropertyChanged(CPropertyChangedEvent&)
+{
+    wxGetApp().ModifyDocument(true);
+}
+
+void CThemeFrame::OnDitherStateChanged(CDitherStateChangedEvent&)
+{
+    wxGetApp().ModifyDocument(true);
+}
+
+void CThemeFrame::OnNew(wxCommandEvent&)
+{
+    InitChangePhone(-1);
+}
+
+void CThemeFrame::InitChangePhone(int index)
+{
+    if (index == m_nPhoneIndex)
+        return;
+    const int target = index == -1 ? m_nPhoneIndex : index;
+    CThemeAnimationTimer::Instance()->m_paused = true;
+    CThemeEventHandler::m_suspended = true;
+    m_bPhoneChangePrompt = true;
+    const bool goOn = AskToSaveModifiedTheme();
+    m_bPhoneChangePrompt = false;
+    if (!goOn)
+    {
+        CThemeAnimationTimer::Instance()->m_paused = false;
+        CThemeEventHandler::m_suspended = false;
+        m_pToolBar->SetSelectedPhone(m_nPhoneIndex);
+        return;
+    }
+    m_nPhoneIndex = target;
+    m_pThemePanel->PrepareForChangeTheme();
+    m_packagePath.clear();
+    m_packageName.clear();
+    m_nIdleTask = IDLE_CHANGE_PHONE;
+}
+
+void CThemeFrame::ChangePhone()
+{
+    wxBeginBusyCursor();
+    m_pToolBar->Disable();
+    m_pPopupPreviewHandler->OnEnter();
+    CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
+    m_pTheme.reset();
+    auto* progress = new CProgressFrame(
+        this, GetTextString(814),
+        CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
+    progress->Centre(wxBOTH);
+    progress->Show();
+    CreateTheme(progress);
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(PHONE_ID_KEY, static_cast<long>(m_nPhoneIndex));
+    m_pToolBar->Enable();
+    ClearDocument();
+    const int tab = SetStartupMode(-1);
+    m_pThemePanel->Freeze();
+    m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
+    m_pThemePanel->Thaw();
+    progress->Hide();
+    progress->Destroy();
+    wxGetApp().ModifyDocument(false);
+    wxEndBusyCursor();
+    if (m_nPhoneToSelect != -1)
+    {
+        m_pToolBar->SetSelectedPhone(m_nPhoneToSelect);
+        m_nPhoneToSelect = -1;
+    }
+    SetReadOnly(false);
+    ChangePhoneDependentThings();
+    CThemeAnimationTimer::Instance()->m_paused = false;
+    CThemeEventHandler::m_suspended = false;
+}

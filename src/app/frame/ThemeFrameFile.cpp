@@ -1,0 +1,217 @@
+// The main frame's document templates, its open, save and drop commands and its title.
+#include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/document/ThemeDoc.h"
+#include "app/document/ThemeView.h"
+#include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
+#include "app/frame/ThemeToolBar.h"
+#include "foundation/Constants.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "widgets/DropEvents.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
+constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
+constexpr int YES_NO_CANCEL = 26;
+constexpr int OK_STYLE = 4;
+
+struct TemplateSpec
+{
+    const wxString& extension;
+    unsigned long description;
+    unsigned long typeName;
+};
+
+// One template per format, in this order.
+const TemplateSpec TEMPLATES[] = {
+    {STR_THM, 523, 524}, {STR_UTZ, 525, 526}, {STR_TSK, 759, 758}, {STR_CAB, 759, 758}, {STR_TDF, 523, 524},
+};
+} // namespace
+
+void CThemeFrame::PrepareDocumentTemplates(wxDocManager* manager)
+{
+    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
+    {
+        const TemplateSpec& spec = TEMPLATES[i];
+        m_templates[i] =
+            new wxDocTemplate(manager, GetTextString(spec.description), wxS("*.") + spec.extension,
+                              wxString(), spec.extension, GetTextString(spec.typeName), wxS("Theme View"),
+                              wxCLASSINFO(CThemeDoc), wxCLASSINFO(CThemeView), wxTEMPLATE_VISIBLE);
+    }
+    for (size_t i = 0; i + 1 < WXSIZEOF(TEMPLATES); ++i)
+        manager->DisassociateTemplate(m_templates[i]);
+    m_pDocManager = manager;
+    SetTemplateType(m_pTheme->GetExtension());
+
+    wxDocTemplate* current = CurrentTemplate();
+    if (!current)
+        return;
+    if (wxDocument* document = current->CreateDocument(wxString(), 0))
+    {
+        document->SetDocumentTemplate(current);
+        document->OnNewDocument();
+        if (!manager->GetDocuments().Member(document))
+            manager->AddDocument(document);
+    }
+}
+
+wxDocTemplate* CThemeFrame::CurrentTemplate() const
+{
+    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
+    {
+        if (TEMPLATES[i].extension == m_pTheme->GetExtension())
+            return m_templates[i];
+    }
+    return nullptr;
+}
+
+void CThemeFrame::SetTemplateType(const wxString& extension)
+{
+    size_t chosen = WXSIZEOF(TEMPLATES);
+    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
+    {
+        if (TEMPLATES[i].extension == extension)
+            chosen = i;
+    }
+    if (chosen == WXSIZEOF(TEMPLATES))
+        return;
+    for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
+    {
+        if (i != chosen && m_pDocManager->GetTemplates().Member(m_templates[i]))
+            m_pDocManager->DisassociateTemplate(m_templates[i]);
+    }
+    if (!m_pDocManager->GetTemplates().Member(m_templates[chosen]))
+        m_pDocManager->AssociateTemplate(m_templates[chosen]);
+}
+
+void CThemeFrame::ClearDocument()
+{
+    SetTemplateType(m_pTheme->GetExtension());
+    m_pDocManager->CreateNewDocument();
+    UpdateTitle();
+}
+
+void CThemeFrame::UpdateAfterOpen()
+{
+    const unsigned int flags = Flags();
+    if ((flags & FLAG_NO_ADVANCED_EDITOR) == 0)
+        m_pThemePanel->SetVisibleTab(CThemePanel2::ADVANCED_EDITOR);
+    else if ((flags & FLAG_NO_BASIC_EDITOR) == 0)
+        m_pThemePanel->SetVisibleTab(CThemePanel2::BASIC_EDITOR);
+    m_pToolBar->SetSelectedEditor(m_pThemePanel->GetVisibleTab());
+    CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
+    wxGetApp().ModifyDocument(false);
+    UpdateTitle();
+}
+
+wxString CThemeFrame::FormatTitle(const wxString& fileName, bool modified)
+{
+    return wxString::Format(STR_FRAMETITLE, GetTextString(564), fileName + (modified ? wxS("*") : wxS("")));
+}
+
+void CThemeFrame::UpdateTitle()
+{
+    wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
+    if (m_bPhoneChangePrompt || !document)
+        return;
+    SetTitle(FormatTitle(wxFileName(document->GetFilename()).GetFullName(), document->IsModified()));
+}
+
+wxString CThemeFrame::GetDocumentFilename() const
+{
+    // A new document carries the framework's made-up name until it is saved.
+    wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
+    return document && document->GetDocumentSaved() ? wxFileName(document->GetFilename()).GetFullName()
+                                                    : wxString();
+}
+
+bool CThemeFrame::IsDroppable(const wxString& path, const wxString& extension)
+{
+    const wxString ending = wxS(".") + extension;
+    return path.length() >= ending.length() && path.Right(ending.length()).IsSameAs(ending, false);
+}
+
+bool CThemeFrame::AskToSaveModifiedTheme()
+{
+    if (!wxGetApp().IsDocumentModified())
+        return true;
+    const int answer = AppDialogs::Message(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()),
+                                           gAppFullName, YES_NO_CANCEL, nullptr);
+    if (answer == 2)
+    {
+        auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
+        return document && document->Save();
+    }
+    if (answer == 8)
+    {
+        wxGetApp().ModifyDocument(false);
+        return true;
+    }
+    return false;
+}
+
+void CThemeFrame::SetReadOnly(bool readOnly)
+{
+    if (auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc))
+        document->SetReadOnly(readOnly);
+    m_pThemePanel->SetReadOnly(readOnly);
+}
+
+void CThemeFrame::OnOpenClicked(wxCommandEvent&)
+{
+    if (!AskToSaveModifiedTheme())
+        return;
+    if (m_pDocManager->CreateDocument(wxString(), 0))
+        SetReadOnly(false);
+    UpdateFlashInfoWindow();
+    SetToolBarStateFromTheme();
+}
+
+void CThemeFrame::OnSaveClicked(wxCommandEvent&)
+{
+    SaveCommand(false);
+}
+
+void CThemeFrame::OnSaveAsClicked(wxCommandEvent&)
+{
+    SaveCommand(true);
+}
+
+void CThemeFrame::SaveCommand(bool saveAs)
+{
+    // The warning before saving a theme that the phone cannot load directly, with its choice of an export
+    // method, comes with the warning dialog and the packaging commands; until then the save goes ahead.
+    auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
+    if (!document)
+        return;
+    if (saveAs)
+        document->SaveAs();
+    else
+        document->Save();
+    Refresh(true);
+    Update();
+}
+
+void CThemeFrame::OnFileDropped(CDropFileEvent& event)
+{
+    const wxString& path = event.GetPath();
+    if (!IsDroppable(path, m_pTheme->GetExtension()))
+    {
+        AppDialogs::Message(GetTextString(675), GetTextString(564), OK_STYLE, nullptr);
+        SetToolBarStateFromTheme();
+        return;
+    }
+    if (!AskToSaveModifiedTheme())
+        return;
+    wxDocument* document = m_pDocManager->CreateDocument(path, wxDOC_SILENT);
+    SetReadOnly(false);
+    if (document)
+        UpdateFlashInfoWindow();
+    SetToolBarStateFromTheme();
+}

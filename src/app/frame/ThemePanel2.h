@@ -1,0 +1,64 @@
+#pragma once
+
+#include "widgets/TabbedPanel.h"
+
+class CTheme;
+
+// The editor area: the basic editor (page 0) and the advanced editor (page 1) of the current theme as the
+// pages of a tab container without tab buttons; the main frame turns the pages. A model may lack either
+// editor. While the phone model changes, a plain panel covers the area until the new editors exist.
+class CThemePanel2 : public CTabbedPanel
+{
+public:
+    static const wxSize DEFAULT_SIZE;
+    static constexpr int BASIC_EDITOR = 0;
+    static constexpr int ADVANCED_EDITOR = 1;
+
+    // The skinned panel that covers the area during a phone change.
+    class CEmptyPanel : public CBackgroundPanel
+    {
+    public:
+        CEmptyPanel(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+
+    private:
+        void OnPaint(wxPaintEvent& event);
+        void OnErase(wxEraseEvent&) {}
+
+        wxDECLARE_EVENT_TABLE();
+    };
+
+    // id is not used: the container takes any id.
+    CThemePanel2(wxWindow* parent, int id, const wxBitmap& background, const VK::Rect& margins, CTheme* theme,
+                 const wxPoint& pos, const wxSize& size);
+    ~CThemePanel2() override;
+
+    // Creates the editors at size (the client size for wxDefaultSize) and adds their pages.
+    void CreateEditors(wxSize size);
+    // Replaces the editors by those of theme and shows tab (-1: the visible one, else 0).
+    void SetNewTheme(CTheme* theme, int tab);
+    // Hides the editors behind a new empty panel.
+    void PrepareForChangeTheme();
+    void SetReadOnly(bool readOnly);
+    // The basic editor's minimum size; wxDefaultSize without a basic editor.
+    wxSize GetMinimumSize() const;
+
+    wxPanel* GetBasicEditor() const { return m_pBasicEditor; }
+    wxPanel* GetAdvancedEditor() const { return m_pAdvancedEditor; }
+    CEmptyPanel* GetEmptyPanel() const { return m_pEmptyPanel; }
+    CTheme* GetTheme() const { return m_pTheme; }
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void DestroyEditors();
+    bool HasBasicEditor() const;
+    bool HasAdvancedEditor() const;
+
+    CTheme* m_pTheme;
+    wxPanel* m_pBasicEditor = nullptr;
+    wxPanel* m_pAdvancedEditor = nullptr;
+    CEmptyPanel* m_pEmptyPanel = nullptr;
+    wxBitmap m_snapshot;
+    wxBitmap m_background;
+
+    wxDECLARE_EVENT_TABLE();
+};

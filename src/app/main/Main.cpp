@@ -1,0 +1,16 @@
+// The program's entry: the toolkit's entry with the command line, whose application factory checks the
+// toolkit's build options and creates the application object.
+#include "app/App.h"
+
+namespace
+{
+wxAppConsole* CreateApp()
+{
+    wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Vellumo");
+    return new CApp;
+}
+
+wxAppInitializer initializer(CreateApp);
+} // namespace
+
+wxIMPLEMENT_WXWIN_MAIN

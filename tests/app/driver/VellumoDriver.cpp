@@ -1,0 +1,303 @@
+// End-to-end driver: starts the real application object (with the command line it is given) under a display,
+// then plays a script of user steps against the main frame and writes a transcript of what the user saw:
+// every message box (caption and text), every file dialog, the window title after each step and any failure.
+//
+//     vellumo_driver SCRIPT TRANSCRIPT [program arguments...]
+//
+// Steps (one a line):
+//     answer N        queue N (2 Yes, 8 No, 16 Cancel, 5100 OK) as the next message box's answer
+//     file PATH       queue PATH as the next file dialog's answer
+//     open PATH       the tool bar's Open with PATH chosen in the file dialog
+//     save            the tool bar's Save
+//     saveas PATH     the tool bar's Save As with PATH chosen
+//     drop PATH       a file dropped on the frame
+//     modify          a property changes (property 0 announced)
+//     readonly        the theme becomes read-only, as one from the online service
+//     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
+//     editor N        the editor switch shows editor N (0 basic, 1 advanced)
+//     screenshot PNG  the frame's pixels on the screen, as PNG
+//     title           nothing: the title is recorded after every step
+//     rss             the resident memory in kB goes into the transcript
+//     quit            closes the frame, which ends the program
+// The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
+// only OK is confirmed), and the whole run is stopped after a time limit.
+#include "DriverScript.h"
+
+#include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/frame/ThemeFrame.h"
+#include "foundation/Events.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeEventHandler.h"
+#include "widgets/DropEvents.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace
+{
+constexpr int STEP_INTERVAL_MS = 100;
+constexpr int TIME_LIMIT_MS = 60000;
+constexpr int ID_PHONE_SELECTOR = 138;
+constexpr int ID_EDITOR_SWITCH = 139;
+
+std::chrono::steady_clock::time_point g_launch;
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+} // namespace
+
+// Toolkit log messages go into the transcript: a log window would wait for a person.
+class CTranscriptLog : public wxLog
+{
+public:
+    explicit CTranscriptLog(std::function<void(const wxString&)> record) : m_record(std::move(record)) {}
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Message)
+            m_record(wxString::Format(wxS("log %d %s"), static_cast<int>(level), text));
+    }
+
+private:
+    std::function<void(const wxString&)> m_record;
+};
+
+class CDriverApp : public CApp
+{
+public:
+    bool OnInit() override
+    {
+        if (argc < 3)
+        {
+            std::fprintf(stderr, "usage: vellumo_driver SCRIPT TRANSCRIPT [program arguments...]\n");
+            return false;
+        }
+        m_steps = ReadDriverScript(argv[1]);
+        m_transcript.Open(argv[2], wxS("w"));
+        HideDriverArguments();
+        InstallAnswers();
+        delete wxLog::SetActiveTarget(new CTranscriptLog([this](const wxString& line) { Record(line); }));
+        m_limit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Abort(wxS("time limit reached")); });
+        m_limit.StartOnce(TIME_LIMIT_MS);
+        const bool started = CApp::OnInit();
+        Record(wxString::Format(wxS("init %s"), started ? wxS("ok") : wxS("ended")));
+        if (!started)
+            return false;
+        const wxSize real = CThemeFrame::GetRealSize();
+        Record(wxString::Format(wxS("frame %dx%d client %dx%d real %dx%d"), GetFrame()->GetSize().x,
+                                GetFrame()->GetSize().y, GetFrame()->GetClientSize().x,
+                                GetFrame()->GetClientSize().y, real.x, real.y));
+        Bind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
+        m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
+        m_stepper.Start(STEP_INTERVAL_MS);
+        return true;
+    }
+
+private:
+    // argv[1] and argv[2] belong to the driver: the application sees only the program's own command line.
+    void HideDriverArguments()
+    {
+        std::vector<wxString> rest{argv[0]};
+        for (int i = 3; i < argc; ++i)
+            rest.push_back(argv[i]);
+        std::vector<const wchar_t*> wide;
+        for (const wxString& arg : rest)
+            wide.push_back(arg.wc_str());
+        argc = static_cast<int>(rest.size());
+        argv.Init(argc, wide.data());
+    }
+
+    void InstallAnswers()
+    {
+        WidgetHooks::SetMessageBox(
+            [this](const wxString& message, const wxString& caption, int style, wxWindow*)
+            {
+                int answer = (style & 0x1a) ? 16 : 5100;
+                if (!m_answers.messageBox.empty())
+                {
+                    answer = m_answers.messageBox.front();
+                    m_answers.messageBox.pop_front();
+                }
+                wxString flat = message;
+                flat.Replace(wxS("\n"), wxS("\\n"));
+                Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+                return answer;
+            });
+        AppDialogs::SetFileSelector(
+            [this](const wxString& title, const wxString&, const wxString&, const wxString&,
+                   const wxString& wildcard, int, wxWindow*)
+            {
+                wxString answer;
+                if (!m_answers.files.empty())
+                {
+                    answer = m_answers.files.front();
+                    m_answers.files.pop_front();
+                }
+                Record(wxString::Format(wxS("file dialog [%s] %s -> %s"), title, wildcard, answer));
+                return answer;
+            });
+    }
+
+    void OnFirstIdle(wxIdleEvent& event)
+    {
+        event.Skip();
+        Unbind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
+                .count();
+        Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
+    }
+
+    void NextStep()
+    {
+        CThemeFrame* frame = GetFrame();
+        // A phone change pending or running (its progress window lets timers through) comes first.
+        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy())
+            return;
+        if (m_next >= m_steps.size())
+        {
+            m_stepper.Stop();
+            return;
+        }
+        const DriverStep step = m_steps[m_next++];
+        Record(wxS("step ") + step.command + (step.argument.empty() ? wxS("") : wxS(" ") + step.argument));
+        Run(*frame, step);
+        if (step.command != wxS("quit") && GetFrame())
+            Record(wxS("title ") + GetFrame()->GetTitle());
+    }
+
+    void Run(CThemeFrame& frame, const DriverStep& step)
+    {
+        const wxString& arg = step.argument;
+        if (step.command == wxS("answer"))
+        {
+            long value = 0;
+            arg.ToLong(&value);
+            m_answers.messageBox.push_back(static_cast<int>(value));
+        }
+        else if (step.command == wxS("file"))
+            m_answers.files.push_back(arg);
+        else if (step.command == wxS("open"))
+            Press(frame, 117, arg);
+        else if (step.command == wxS("save"))
+            Press(frame, 118, wxString());
+        else if (step.command == wxS("saveas"))
+            Press(frame, 119, arg);
+        else if (step.command == wxS("drop"))
+        {
+            CDropFileEvent drop(arg);
+            frame.GetEventHandler()->ProcessEvent(drop);
+        }
+        else if (step.command == wxS("modify"))
+            CThemeEventHandler::NotifyPropertyChanged(0, nullptr);
+        else if (step.command == wxS("readonly"))
+            frame.SetReadOnly(true);
+        else if (step.command == wxS("phone"))
+            Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
+        else if (step.command == wxS("editor"))
+        {
+            long editor = 0;
+            arg.ToLong(&editor);
+            Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
+        }
+        else if (step.command == wxS("screenshot"))
+            Screenshot(frame, arg);
+        else if (step.command == wxS("title"))
+            return;
+        else if (step.command == wxS("rss"))
+            Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
+        else if (step.command == wxS("quit"))
+        {
+            m_stepper.Stop();
+            frame.Close(true);
+        }
+        else
+            Record(wxS("unknown step ") + step.command);
+    }
+
+    void Press(CThemeFrame& frame, int id, const wxString& file)
+    {
+        if (!file.empty())
+            m_answers.files.push_back(file);
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(&frame);
+        frame.GetEventHandler()->ProcessEvent(press);
+        // A file the command did not ask for (a prompt before it was cancelled) must not answer a later one.
+        if (!file.empty())
+            m_answers.files.clear();
+    }
+
+    void Select(CThemeFrame& frame, int id, int selection)
+    {
+        CSelectionChangedEvent select(wxEVT_SELECTION_CHANGED, id, selection);
+        frame.GetEventHandler()->ProcessEvent(select);
+    }
+
+    void Screenshot(CThemeFrame& frame, const wxString& path)
+    {
+        frame.Raise();
+        frame.Update();
+        wxYield();
+        const wxRect rect = frame.GetScreenRect();
+        wxBitmap shot(rect.width, rect.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC dc(shot);
+            dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        Record(wxString::Format(wxS("screenshot %d,%d %dx%d %s"), rect.x, rect.y, rect.width, rect.height,
+                                shot.SaveFile(path, wxBITMAP_TYPE_PNG) ? wxS("saved") : wxS("failed")));
+    }
+
+    void Record(const wxString& line)
+    {
+        if (!m_transcript.IsOpened())
+            return;
+        m_transcript.Write(line + wxS("\n"), wxConvUTF8);
+        m_transcript.Flush();
+    }
+
+    void Abort(const wxString& why)
+    {
+        Record(wxS("aborted: ") + why);
+        m_transcript.Close();
+        std::_Exit(3);
+    }
+
+    std::vector<DriverStep> m_steps;
+    size_t m_next = 0;
+    DriverAnswers m_answers;
+    wxFFile m_transcript;
+    wxTimer m_stepper;
+    wxTimer m_limit;
+};
+
+int main(int argc, char** argv)
+{
+    g_launch = std::chrono::steady_clock::now();
+    wxApp::SetInstance(new CDriverApp);
+    return wxEntry(argc, argv);
+}

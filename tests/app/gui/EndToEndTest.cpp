@@ -1,0 +1,215 @@
+// The program end to end under a display: the real executable for start-up and usage, and the driver (the
+// real application object under a script of user steps) for opening, saving, dropping and the phone change.
+// Every run has a private home folder, so the configuration and temporary folder are the test's own.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kConfig = "/.config/vellumo/vellumo.conf";
+// A ".thm" model whose preview sheets exist, and another one.
+const std::string kModel = "Morvane C195";
+const char* const kModelConfig = "[Default]\nPhoneID=19\n";
+const char* const kOtherModelConfig = "[Default]\nPhoneID=10\n";
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    std::string Home() const { return m_home.Path(); }
+    std::string Config() const { return ReadFileBytes(Home() + kConfig); }
+    void WriteConfig(const std::string& text)
+    {
+        RunTool("mkdir -p '" + Home() + "/.config/vellumo'");
+        WriteFileBytes(Home() + kConfig, text);
+    }
+
+    // Runs the driver with the script's lines and the program's arguments; answers the transcript.
+    std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r")
+    {
+        std::string script;
+        for (const std::string& step : steps)
+            script += step + "\n";
+        WriteFileBytes(m_work / "script.txt", script);
+        const std::string transcript = m_work / "transcript.txt";
+        const int status =
+            RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + (m_work / "script.txt") +
+                    "' '" + transcript + "' " + args + " > '" + (m_work / "driver.out") + "' 2>&1");
+        EXPECT_EQ(status, 0) << ReadFileBytes(m_work / "driver.out");
+        return ReadFileBytes(transcript);
+    }
+
+    std::string Work(const std::string& name) const { return m_work / name; }
+
+    // A theme of kModel saved by the program as name.
+    std::string SavedTheme(const std::string& name)
+    {
+        WriteConfig(kModelConfig);
+        const std::string path = Work(name);
+        const std::string transcript = Drive({"saveas " + path, "quit"});
+        EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - " + name)) << transcript;
+        return path;
+    }
+
+    // The theme description inside a theme archive, as GNU tar extracts it.
+    std::string ThemeXml(const std::string& archive)
+    {
+        return CaptureTool("tar -xOf '" + archive + "' --wildcards '*.xml'");
+    }
+
+private:
+    TempDir m_home;
+    TempDir m_work;
+};
+
+TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
+{
+    const std::string run = "HOME='" + Home() +
+                            "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
+                            "for i in $(seq 200); do grep -q FinishedInitialization=1 '" +
+                            Home() + kConfig +
+                            "' 2>/dev/null && break; sleep 0.1; done; kill $pid; wait $pid";
+    RunTool(run);
+    EXPECT_TRUE(Contains(Config(), "FinishedInitialization=1")) << Config();
+    EXPECT_TRUE(Contains(Config(), "KeepFamilyProperties=0"));
+    EXPECT_TRUE(Contains(Config(), "PhoneID="));
+}
+
+TEST_F(EndToEnd, HelpPrintsTheUsageAndEnds)
+{
+    const std::string usage = CaptureTool("HOME='" + Home() + "' " VELLUMO_EXE " -r --help -t x 2>&1");
+    for (const char* option :
+         {"--help", "Show this help", "--about", "--run-multi", "--file", "Open theme file", "--dir",
+          "--type", "--log", "Enable log in file", "--enable"})
+        EXPECT_TRUE(Contains(usage, option)) << option << " missing from:\n" << usage;
+    for (const char* hidden : {"--icons", "--media-app", "--full-version"})
+        EXPECT_FALSE(Contains(usage, hidden)) << hidden;
+    EXPECT_FALSE(Contains(Config(), "FinishedInitialization"));
+}
+TEST_F(EndToEnd, ShowsTheMainFrame)
+{
+    WriteConfig(kModelConfig);
+    const std::string shot = Work("frame.png");
+    const std::string transcript = Drive({"screenshot " + shot, "quit"});
+    EXPECT_TRUE(Contains(transcript, "client 1039x806")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - unnamed1")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "saved")) << transcript;
+    EXPECT_TRUE(Contains(ReadFileBytes(shot).substr(0, 8), "PNG"));
+    EXPECT_FALSE(Contains(transcript, "message")) << transcript;
+}
+
+TEST_F(EndToEnd, SaveAsWritesAnArchiveThatReopensToTheSameDescription)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string listing = CaptureTool("tar -tvf '" + one + "' 2>/dev/null");
+    EXPECT_TRUE(Contains(listing, "Theme.xml")) << listing;
+    EXPECT_TRUE(Contains(listing, "Morvane+ACA-C195")) << listing; // the model's tag as the owner, in UTF-7
+
+    // Started on another model with the file and a log: the file's tag selects its model.
+    WriteConfig(kOtherModelConfig);
+    const std::string log = Work("open.log");
+    const std::string two = Work("two.thm");
+    const std::string transcript =
+        Drive({"title", "saveas " + two, "quit"}, "-r -l '" + log + "' '" + one + "'");
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - one.thm")) << transcript;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=19")) << Config();
+    EXPECT_EQ(ThemeXml(two), ThemeXml(one));
+    EXPECT_FALSE(ThemeXml(one).empty());
+
+    const std::string records = ReadFileBytes(log);
+    EXPECT_TRUE(Contains(records, " Start open theme one.thm\n")) << records;
+    EXPECT_TRUE(Contains(records, " Selected phone model: " + kModel + "\n")) << records;
+    EXPECT_TRUE(Contains(records, " End open theme one.thm\n")) << records;
+    EXPECT_TRUE(Contains(records, " ---\n")) << records;
+}
+
+TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string bad = Work("bad.thm");
+    WriteFileBytes(bad, std::string(3000, '\x5a'));
+    const std::string log = Work("open.log");
+    const std::string after = Work("after.thm");
+    const std::string transcript = Drive({"modify", "answer 8", "open " + bad, "saveas " + after, "quit"},
+                                         "-r -l '" + log + "' '" + one + "'");
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.thm'.")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "step saveas")) << transcript;
+    // The file name stayed until the save as, and the theme is the one read before.
+    EXPECT_TRUE(
+        Contains(transcript, "open " + bad + "\n") &&
+        Contains(transcript.substr(transcript.find("open " + bad)), "title Morvane Vellumo - one.thm\n"))
+        << transcript;
+    EXPECT_EQ(ThemeXml(after), ThemeXml(one));
+    // The failed open has a start record and no end record.
+    const std::string records = ReadFileBytes(log);
+    EXPECT_TRUE(Contains(records, "Start open theme bad.thm")) << records;
+    EXPECT_FALSE(Contains(records, "End open theme bad.thm")) << records;
+}
+
+TEST_F(EndToEnd, DropsOpenOnlyFilesOfTheCurrentFormat)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string upper = Work("UPPER.THM");
+    RunTool("cp '" + one + "' '" + upper + "'");
+    WriteFileBytes(Work("other.utz"), "x");
+    const std::string transcript = Drive({"drop " + Work("other.utz"), "drop a.t", "drop " + upper, "quit"});
+    const std::string refused = "Could not drop file, not supported file format.";
+    const size_t first = transcript.find(refused);
+    ASSERT_NE(first, std::string::npos) << transcript;
+    EXPECT_NE(transcript.find(refused, first + 1), std::string::npos) << transcript;
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - UPPER.THM")) << transcript;
+}
+
+TEST_F(EndToEnd, AFailedSaveIsReportedAndTheDocumentStaysModified)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string before = ReadFileBytes(one);
+    const std::string transcript =
+        Drive({"modify", "saveas /nonexistent/folder/x.thm", "quit"}, "-r '" + one + "'");
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'x.thm'.")) << transcript;
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step saveas")), "title Morvane Vellumo - one.thm*"))
+        << transcript;
+    EXPECT_EQ(ReadFileBytes(one), before);
+}
+
+TEST_F(EndToEnd, AReadOnlyDocumentIsNeverSaved)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string target = Work("never.thm");
+    // Saving reports failure: answering Yes to the prompt before a drop saves nothing and abandons the drop.
+    const std::string transcript =
+        Drive({"readonly", "modify", "saveas " + target, "save", "answer 2", "drop " + one, "quit"});
+    EXPECT_FALSE(Contains(transcript, "file dialog")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "Do you want to save changes to document unnamed1 to disk? -> 2"))
+        << transcript;
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step drop")), "title Morvane Vellumo - unnamed1*\n"))
+        << transcript;
+    EXPECT_NE(RunTool("test -e '" + target + "'"), 0);
+}
+
+TEST_F(EndToEnd, ChangesThePhoneAndSwitchesTheEditor)
+{
+    WriteConfig(kModelConfig);
+    const std::string shot = Work("basic.png");
+    const std::string transcript =
+        Drive({"saveas " + Work("one.thm"), "phone Morvane C190", "editor 0", "screenshot " + shot, "quit"});
+    EXPECT_TRUE(Contains(Config(), "PhoneID=18")) << Config();
+    // The new model's theme is a new document with no unsaved changes.
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step editor")), "title Morvane Vellumo - unnamed2\n"))
+        << transcript;
+    EXPECT_TRUE(Contains(transcript, "saved")) << transcript;
+}
+} // namespace
