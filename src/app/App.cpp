@@ -6,13 +6,16 @@
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
+#include "formats/UtzHooks.h"
 #include "foundation/Constants.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
+#include "preview/gui/PopupPreview.h"
 #include "preview/svg/SvgFrameGrabber.h"
 #include "resources/Resources.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFactory.h"
+#include "widgets/PopupPreviewHandler.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/fileconf.h>
@@ -164,6 +167,13 @@ void CApp::InstallServices()
     SetThemeServices(std::make_unique<CAppThemeServices>());
     WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
     WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
+    CPopupPreviewHandler::SetPopupPreviewFactory([](wxWindow* top) { return new CPopupPreview(top); });
+    UtzHooks::SetDocumentNameQuery(
+        []
+        {
+            CThemeFrame* frame = wxGetApp().GetFrame();
+            return frame ? frame->GetDocumentFilename() : wxString();
+        });
 }
 
 CProgressTracker* CApp::CreateSplashScreen(int)

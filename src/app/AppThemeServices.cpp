@@ -1,7 +1,11 @@
 #include "app/AppThemeServices.h"
 
 #include "app/App.h"
-#include "formats/ThmFileFactory.h"
+#include "formats/MbmParser.h"
+#include "formats/ThemeFileFactory.h"
+#include "preview/FrameGrabberSources.h"
+#include "preview/PreviewFactory.h"
+#include "preview/ThemePreviewManager.h"
 #include "preview/Resources.h"
 #include "theme/ThemeFile.h"
 #include "widgets/ProgressFrame.h"
@@ -35,7 +39,32 @@ private:
 
 std::unique_ptr<CThemeFile> CAppThemeServices::CreateThemeFile(const Phones::CFileType& type)
 {
-    return CreateThmThemeFile(type);
+    return CreateFormatThemeFile(type);
+}
+
+std::unique_ptr<CThemeFrameSources> CAppThemeServices::CreateFrameSources()
+{
+    return std::make_unique<FrameGrabberSources>();
+}
+
+std::unique_ptr<CThemePreviewRenderer> CAppThemeServices::CreatePreviewRenderer(CTheme& theme, const int32_t* icons)
+{
+    return std::make_unique<PreviewFactory>(&theme, icons);
+}
+
+void CAppThemeServices::ExtractMbm(CMbmTheme& theme, int property)
+{
+    CMbmParser(&theme).ExtractMbm(property);
+}
+
+wxString CAppThemeServices::UpdateMbm(CMbmTheme& theme, int property, bool showMessages)
+{
+    return CMbmParser(&theme).UpdateMBM(property, showMessages);
+}
+
+void CAppThemeServices::UpdateAllPreviews()
+{
+    CThemePreviewManager::Instance()->UpdateAll();
 }
 
 void CAppThemeServices::LoadPreviewSheets(const wxString& masks, const wxString& images)

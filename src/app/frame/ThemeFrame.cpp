@@ -5,6 +5,7 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
 #include "preview/ThemeAnimationTimer.h"
+#include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -175,6 +176,7 @@ void CThemeFrame::SetCurrentTheme(std::unique_ptr<CTheme> theme)
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme = std::move(theme);
     CThemeAnimationTimer::Instance()->m_pTheme = m_pTheme.get();
+    CThemePreviewManager::Instance()->SetTheme(m_pTheme.get());
     m_pPopupPreviewHandler = std::make_unique<CPopupPreviewHandler>(this, m_pTheme.get());
 }
 

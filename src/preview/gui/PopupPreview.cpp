@@ -57,7 +57,8 @@ CPopupPreview::~CPopupPreview()
 
 wxSize CPopupPreview::GetSize(int property)
 {
-    if (!m_pTheme)
+    // Controls that only hide the pop-up have no property.
+    if (!m_pTheme || property < 0)
         return wxDefaultSize;
     const wxArrayInt screens = m_pTheme->GetPropertyPreviewIndexes(property);
     return screens.IsEmpty() ? wxDefaultSize : m_pTheme->GetPreviewSize(screens[0]);

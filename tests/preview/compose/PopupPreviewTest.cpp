@@ -141,6 +141,7 @@ TEST_F(PopupPreviewTest, ARequestOpensThePopupAfterItsDelayAndShowsTheScreen)
 {
     EXPECT_EQ(m_preview->GetSize(m_colour), wxSize(8, 6));
     EXPECT_EQ(m_preview->GetSize(3), wxDefaultSize);
+    EXPECT_EQ(m_preview->GetSize(-1), wxDefaultSize) << "the handlers of tool-bar and tab buttons have none";
 
     Request(m_colour);
     EXPECT_TRUE(m_preview->IsShowPending());
