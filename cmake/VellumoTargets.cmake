@@ -34,6 +34,8 @@ function(vellumo_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXTRA_SOURCES" ${ARGN})
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(vellumo_${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+    # Generated sources are large tables of their own; they compile alone.
+    set_source_files_properties(${ARG_EXTRA_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
     target_link_libraries(vellumo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

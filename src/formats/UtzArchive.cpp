@@ -1,5 +1,6 @@
 // Writing a ".utz" theme file: the archive of the description and the media.
 #include "formats/UtzFile.h"
+#include "formats/UtzTables.h"
 
 #include "formats/UtzWriter.h"
 #include "foundation/Constants.h"
@@ -18,7 +19,7 @@
 
 namespace
 {
-const unsigned long PRODUCT_TEXT = 564;
+using namespace UtzTables;
 
 // Appends members to an archive, never two of the same name: the first one stays.
 class CMemberList

@@ -1,5 +1,6 @@
 // Reading a ".utz" theme file, and the lists of BMP images and multi-bitmap files that only this format has.
 #include "formats/UtzFile.h"
+#include "formats/UtzTables.h"
 
 #include "formats/UtzParser.h"
 #include "foundation/Exception.h"
@@ -18,8 +19,9 @@
 
 namespace
 {
+using namespace UtzTables;
+
 const unsigned long KEEP_QUESTION_TEXT = 736;
-const unsigned long PRODUCT_TEXT = 564;
 // The question lists at most this many kept elements before "...".
 const size_t MAX_LISTED_LINES = 16;
 

@@ -1,5 +1,6 @@
 // The reader's state machine: what each element sets, in which state, and where it leads.
 #include "formats/UtzParser.h"
+#include "formats/UtzTables.h"
 
 #include "formats/UtzFile.h"
 #include "foundation/Texts.h"
@@ -17,14 +18,12 @@ using F = CUtzFile;
 
 namespace
 {
-const unsigned long PRODUCT_TEXT = 564;
+using namespace UtzTables;
+
 const unsigned long VERSION_CONFLICT_CAPTION = 567;
 const unsigned long VERSION_WARNING = 720;
 const unsigned long NOT_ALLOWED_WARNING = 729;
 
-// By text style 0 to 3 and by draw mode 0 to 2, as the description names them.
-const char* const TEXT_STYLES[] = {"Normal", "Shadow", "Outline", "ShadowOutline"};
-const char* const DRAW_MODES[] = {"Normal", "Stretch", "Tile"};
 
 bool Is(const char* name, const char* constant)
 {

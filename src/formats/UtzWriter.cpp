@@ -2,6 +2,7 @@
 
 #include "formats/UtzFile.h"
 #include "formats/UtzHooks.h"
+#include "formats/UtzTables.h"
 #include "foundation/Constants.h"
 #include "foundation/Settings.h"
 #include "foundation/Utf.h"
@@ -20,6 +21,8 @@ const wchar_t* const CUtzWriter::m_pszName = L"Theme.xml";
 
 namespace
 {
+using namespace UtzTables;
+
 const char* const ISO_8859_1 = "ISO-8859-1";
 const char* const DOCTYPE = "<!DOCTYPE theme SYSTEM \"theme.dtd\">";
 const char* const COMMENT = "Created with Morvane Vellumo";
@@ -30,9 +33,6 @@ const char* const SCHEMA_LOCATION = "http://www.keltoplatform.example/xml/theme 
 const char* const NOT_DEFINED = "Not defined";
 const char* const SYSTEM_COLORS_ID = "FcStandby";
 
-// By text style 0 to 3 (skintextstyles) and by draw mode 0 to 2 (patchdrawmodes).
-const char* const TEXT_STYLES[] = {"Normal", "Shadow", "Outline", "ShadowOutline"};
-const char* const DRAW_MODES[] = {"Normal", "Stretch", "Tile"};
 
 std::string Number(int value)
 {

@@ -9,11 +9,6 @@ using E = CTheme::CPreview;
 
 namespace
 {
-const CResourceMask* Mask(const PreviewStep& step)
-{
-    return CResources::GetMask(*step.element.m_pClipName);
-}
-
 const CResourceImage* ClipImage(const PreviewStep& step)
 {
     return CResources::GetImage(*step.element.m_pClipName);
@@ -40,11 +35,6 @@ bool HiddenByPicture(const PreviewStep& step, const CImageFile* const* slot)
 bool IsLight(const tagwxRGBQUAD& color)
 {
     return 5 * color.green + 2 * color.red + color.blue > 1023;
-}
-
-template <typename T> const T* Data(const PreviewStep& step)
-{
-    return dynamic_cast<const T*>(step.element.m_pData);
 }
 
 void PaintColor(const PreviewStep& step)

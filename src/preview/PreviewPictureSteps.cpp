@@ -18,16 +18,6 @@ constexpr int PATCH_DRAW_CENTRE = 4;
 // Areas are cut to this length, far beyond any phone screen, so that no line computation overflows.
 constexpr unsigned long MAX_AREA = 1 << 16;
 
-template <typename D> const D* Data(const PreviewStep& step)
-{
-    return dynamic_cast<const D*>(step.element.m_pData);
-}
-
-const CResourceMask* Mask(const PreviewStep& step)
-{
-    return CResources::GetMask(*step.element.m_pClipName);
-}
-
 const CImageFile* FileIn(const CImageFile* const* slot)
 {
     return slot ? *slot : nullptr;

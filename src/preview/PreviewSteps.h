@@ -2,6 +2,7 @@
 
 #include "preview/PreviewFactory.h"
 #include "preview/PreviewScreenClone.h"
+#include "preview/Resources.h"
 
 // What one drawing step of a rendering run works on: the renderer (frames, user-defined icons), the
 // theme (the show-images flag, the model's flags, the draw criteria), the run's buffer and the step.
@@ -14,6 +15,18 @@ struct PreviewStep
     int height;
     const PreviewScreenClone::Element& element;
 };
+
+// The step's data as the element class its kind carries; null when it is another.
+template <typename D> const D* Data(const PreviewStep& step)
+{
+    return dynamic_cast<const D*>(step.element.m_pData);
+}
+
+// The step's mask clip; null when it is not registered.
+inline const CResourceMask* Mask(const PreviewStep& step)
+{
+    return CResources::GetMask(*step.element.m_pClipName);
+}
 
 // The drawing steps by kind. A step whose data is missing or of another class, or whose clip is not
 // registered, paints nothing.

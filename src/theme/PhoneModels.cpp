@@ -22,7 +22,7 @@ const FormatBit g_formatBits[] = {
     {0x40000, "AAC", {"aac", nullptr}}, {0x80000, "M4A", {"m4a", nullptr}},
 };
 
-wxString Text(const wchar_t* text)
+wxString DbText(const wchar_t* text)
 {
     return text ? wxString(text) : wxString();
 }
@@ -101,8 +101,8 @@ int CPhoneModels::GetNewestMatchingPhoneIndex(const wxString& format, const wxSt
     {
         const Phones::CModel& m = Phones::models[i];
         const wxString modelVersion = m.version ? wxString::FromUTF8(m.version) : wxString();
-        if (format.IsSameAs(Text(m.fileType->name), false) &&
-            resolution.IsSameAs(Text(m.resolution), false) && version.IsSameAs(modelVersion, false))
+        if (format.IsSameAs(DbText(m.fileType->name), false) &&
+            resolution.IsSameAs(DbText(m.resolution), false) && version.IsSameAs(modelVersion, false))
             return i;
     }
     return -1;

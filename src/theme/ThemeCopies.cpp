@@ -1,11 +1,11 @@
 // Copy properties: they hold no data of their own and are resolved to their original when asked.
+#include "theme/NoText.h"
 #include "theme/ThemeKinds.h"
 
 using P = CTheme::CProperty;
 
 namespace
 {
-const wxString EMPTY;
 
 wxColour ToColour(const tagwxRGBQUAD& quad)
 {
@@ -115,7 +115,7 @@ const wxString& CTheme::GetOriginalSkinTag(int index) const
 {
     const CProperty* copy = GetPropertyAt(index);
     if (!copy)
-        return EMPTY;
+        return NO_TEXT;
     const wxString* tag;
     const wxString* skinID;
     OriginalOf(*copy, tag, skinID);
@@ -126,7 +126,7 @@ const wxString& CTheme::GetOriginalSkinID(int index) const
 {
     const CProperty* copy = GetPropertyAt(index);
     if (!copy)
-        return EMPTY;
+        return NO_TEXT;
     const wxString* tag;
     const wxString* skinID;
     OriginalOf(*copy, tag, skinID);

@@ -1,16 +1,12 @@
 // The identity strings of properties, and the ways between editor screens, property indexes and preview
 // screens.
 #include "theme/DrawCriterion.h"
+#include "theme/NoText.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeKinds.h"
 
 using namespace ThemeKinds;
 using P = CTheme::CProperty;
-
-namespace
-{
-const wxString EMPTY;
-} // namespace
 
 wxString CTheme::GetPropertyName(int index) const
 {
@@ -21,38 +17,38 @@ wxString CTheme::GetPropertyName(int index) const
 const wxString& CTheme::GetAuthorTag(int index) const
 {
     const auto* value = Value<P::CAuthor>(index, AUTHOR);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorTag(int index) const
 {
     const auto* value = Value<P::CColor>(index, COLOR_TAG);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorTagA(int index) const
 {
     const auto* value = Value<P::CColorPair>(index, COLOR_PAIR_TAGS);
-    return value ? value->m_tagA : EMPTY;
+    return value ? value->m_tagA : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorTagB(int index) const
 {
     const auto* value = Value<P::CColorPair>(index, COLOR_PAIR_TAGS);
-    return value ? value->m_tagB : EMPTY;
+    return value ? value->m_tagB : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorTagS(int index) const
 {
     const auto* value = Value<P::CSlaveColor>(index, SLAVE_COLOR);
-    return value ? value->m_slaveTag : EMPTY;
+    return value ? value->m_slaveTag : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorSchemeTag(int index) const
 {
     const CData* data = Value<CData>(index, SCHEME_TAG);
     if (!data)
-        return EMPTY;
+        return NO_TEXT;
     return GetPropertyType(index) == TYPE_COLOR_SCHEME ? static_cast<const P::CColorScheme*>(data)->m_tag
                                                        : static_cast<const P::CSystemColor*>(data)->m_tag;
 }
@@ -65,50 +61,50 @@ const wxString& CTheme::GetColorID(int index) const
 const wxString& CTheme::GetColorNameA(int index) const
 {
     const auto* value = Value<P::CColorAB>(index, TWO_COLORS);
-    return value ? value->m_nameA : EMPTY;
+    return value ? value->m_nameA : NO_TEXT;
 }
 
 const wxString& CTheme::GetColorNameB(int index) const
 {
     const auto* value = Value<P::CColorAB>(index, TWO_COLORS);
-    return value ? value->m_nameB : EMPTY;
+    return value ? value->m_nameB : NO_TEXT;
 }
 
 const wxString& CTheme::GetImageTag(int index) const
 {
     const auto* value = Value<P::CImage>(index, IMAGE_TAG);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetWallpaperID(int index) const
 {
     const auto* value = Value<P::CWallpaper>(index, WALLPAPER);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetPatchTag(int index) const
 {
     const auto* value = Value<P::CPatch>(index, PATCH);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetIconID(int index) const
 {
     const auto* value = Value<P::CIcon>(index, ICON);
-    return value ? value->m_iconID : EMPTY;
+    return value ? value->m_iconID : NO_TEXT;
 }
 
 const wxString& CTheme::GetSoundTag(int index) const
 {
     const auto* value = Value<P::CSound>(index, SOUND);
-    return value ? value->m_tag : EMPTY;
+    return value ? value->m_tag : NO_TEXT;
 }
 
 const wxString& CTheme::GetSkinID(int index) const
 {
     const CData* data = Value<CData>(index, Set(16, 17, 20, 21, 30));
     if (!data)
-        return EMPTY;
+        return NO_TEXT;
     switch (GetPropertyType(index))
     {
     case TYPE_SKIN_TEXT:
@@ -126,7 +122,7 @@ const wxString& CTheme::GetSkinTag(int index) const
 {
     const CData* data = Value<CData>(index, Set(12, 16, 17, 20, 21, 29, 30));
     if (!data)
-        return EMPTY;
+        return NO_TEXT;
     switch (GetPropertyType(index))
     {
     case TYPE_SKIN_TEXT:
@@ -159,7 +155,7 @@ wxString CTheme::GetBmpFilename(int index) const
 const wxString& CTheme::GetShortcutFilename(int index) const
 {
     const auto* value = Value<P::CShortcut>(index, SHORTCUT);
-    return value ? value->m_fileName : EMPTY;
+    return value ? value->m_fileName : NO_TEXT;
 }
 
 int CTheme::GetMaxMbmBmps(int index) const
@@ -178,7 +174,7 @@ int CTheme::GetMbmBmpPrp(int index, int n) const
 
 const wxString& CTheme::GetScreenName(int screen) const
 {
-    wxCHECK_MSG(screen >= 0 && screen < GetMaxScreen(), EMPTY, "no such editor screen");
+    wxCHECK_MSG(screen >= 0 && screen < GetMaxScreen(), NO_TEXT, "no such editor screen");
     return m_screens[screen].m_name;
 }
 

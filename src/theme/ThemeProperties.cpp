@@ -1,4 +1,5 @@
 // Typed access to the theme's property values by index.
+#include "theme/NoText.h"
 #include "theme/ThemeKinds.h"
 #include "theme/ThemeServices.h"
 
@@ -9,7 +10,6 @@ using P = CTheme::CProperty;
 
 namespace
 {
-const wxString EMPTY;
 const wxSize NO_SIZE(0, 0);
 const wxColour NO_COLOUR;
 
@@ -292,7 +292,7 @@ bool CTheme::GetCheckImageSize(int index) const
 const wxString& CTheme::GetImageFilter(int index) const
 {
     const auto* value = Value<P::CFileImage>(index, IMAGE_VALUE);
-    return value ? value->m_filter : EMPTY;
+    return value ? value->m_filter : NO_TEXT;
 }
 
 int CTheme::GetImageColorProperty(int index) const
@@ -394,7 +394,7 @@ void CTheme::SetTextStyle(int index, int style)
 const wxString& CTheme::GetAuthorValue(int index) const
 {
     const auto* value = Value<P::CAuthor>(index, AUTHOR);
-    return value ? value->m_value : EMPTY;
+    return value ? value->m_value : NO_TEXT;
 }
 
 void CTheme::SetAuthorValue(int index, const wxString& text)
@@ -406,7 +406,7 @@ void CTheme::SetAuthorValue(int index, const wxString& text)
 const wxString& CTheme::GetPreviewText(int index) const
 {
     const auto* value = Value<P::CUtzPreview>(index, UTZ_PREVIEW);
-    return value ? value->m_previewText : EMPTY;
+    return value ? value->m_previewText : NO_TEXT;
 }
 
 void CTheme::SetPreviewText(int index, const wxString& text)

@@ -6,12 +6,11 @@
 
 namespace
 {
-const wxString TAB_SKIN = "gui_button_tab";
-constexpr VK::Rect TAB_MARGINS{3, 3, 3, 0};
 const wxPoint TAB_TOP(0, 8);
 const wxSize TAB_SIZE(96, 33);
 } // namespace
 
+const wxString CTabButtonPanel::TAB_SKIN = "gui_button_tab";
 const wxString CTabButtonPanel::TAB_TEXT_FONT = "Arial";
 const wxColour CTabButtonPanel::VISIBLE_TAB_TEXT(37, 112, 0);
 

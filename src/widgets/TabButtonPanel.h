@@ -14,6 +14,10 @@ class CButton;
 class CTabButtonPanel : public CBackgroundPanel, public CPopupPreviewHandlerProxy
 {
 public:
+    // The skin of a tab button and its nine-slice margins.
+    static const wxString TAB_SKIN;
+    static constexpr VK::Rect TAB_MARGINS{3, 3, 3, 0};
+
     // One tab: its button (owned by the row), its page (owned by whoever made it), the caller's index,
     // its order number (smaller lies further left) and whether its page needs the scroll bar.
     struct ClientData

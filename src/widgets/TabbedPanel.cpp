@@ -8,16 +8,15 @@
 #include "widgets/PushButton.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/ScrolledBackgroundPanel.h"
+#include "widgets/TabButtonPanel.h"
 
 #include <algorithm>
 
 namespace
 {
-const wxSize ARROW_SIZE(36, 36);
+const wxSize TAB_ARROW_SIZE(36, 36);
 constexpr int ARROW_Y = 5;
 const wxString CONTENT_NAME = "panel";
-const wxString TAB_SKIN = "gui_button_tab";
-constexpr VK::Rect TAB_MARGINS{3, 3, 3, 0};
 const wxColour GREYED_TAB_TEXT(105, 105, 105);
 
 typedef void (wxEvtHandler::*SelectionChangedFunction)(CSelectionChangedEvent&);
@@ -70,10 +69,10 @@ wxEND_EVENT_TABLE()
 
     const long arrowFlags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
     m_pLeftArrow = new CPushButton(this, LEFT_ARROW_ID, wxString(), "cs_preview_light_left",
-                                   wxDefaultPosition, ARROW_SIZE, arrowFlags);
+                                   wxDefaultPosition, TAB_ARROW_SIZE, arrowFlags);
     m_pLeftArrow->Hide();
     m_pRightArrow = new CPushButton(this, RIGHT_ARROW_ID, wxString(), "cs_preview_light_right",
-                                    wxDefaultPosition, ARROW_SIZE, arrowFlags);
+                                    wxDefaultPosition, TAB_ARROW_SIZE, arrowFlags);
     const int leftWidth = m_pLeftArrow->GetSize().x;
     const int rightWidth = m_pRightArrow->GetSize().x;
     m_pLeftArrow->Move(panel.x - rightWidth - leftWidth, ARROW_Y);
@@ -180,7 +179,7 @@ void CTabbedPanel::EnableTab(const wxPanel* page, bool enable)
     {
         button->Enable();
         button->SetDisabledTextColor(CTabButtonPanel::VISIBLE_TAB_TEXT);
-        button->SetBitmap(TAB_SKIN, TAB_MARGINS, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
+        button->SetBitmap(CTabButtonPanel::TAB_SKIN, CTabButtonPanel::TAB_MARGINS, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
         button->SetForegroundColour(*wxWHITE);
         button->SetMouseOverTextColor(*wxWHITE);
     }
@@ -191,7 +190,7 @@ void CTabbedPanel::EnableTab(const wxPanel* page, bool enable)
         // A disabled button draws its disabled colour, which otherwise marks the visible tab.
         button->SetDisabledTextColor(GREYED_TAB_TEXT);
         // The normal image and no hover image: a greyed tab does not look like the visible one.
-        button->SetBitmap(TAB_SKIN, TAB_MARGINS, 0);
+        button->SetBitmap(CTabButtonPanel::TAB_SKIN, CTabButtonPanel::TAB_MARGINS, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "color/AseFileParser.h"
+#include "color/ColourText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,6 @@ Result ParseBytes(const std::string& bytes, int maximum, size_t arraySize = 6)
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     const int count = CAseFileParser::Parse(stream, colours.data(), maximum);
     return {count, colours};
-}
-
-std::string Text(const wxColour& c)
-{
-    return "(" + std::to_string(c.Red()) + ", " + std::to_string(c.Green()) + ", " +
-           std::to_string(c.Blue()) + ")";
 }
 
 std::string Texts(const std::vector<wxColour>& colours, size_t count)

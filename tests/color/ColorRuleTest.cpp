@@ -2,6 +2,7 @@
 #include "color/ColorRuleManager.h"
 #include "color/ColorRules.h"
 #include "color/ColorUtil.h"
+#include "color/ColourText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@
 namespace
 {
 using Rgb3 = std::vector<int>;
-
-std::string Text(const wxColour& c)
-{
-    return "(" + std::to_string(c.Red()) + ", " + std::to_string(c.Green()) + ", " +
-           std::to_string(c.Blue()) + ")";
-}
 
 std::string Text(const std::vector<Rgb3>& colours)
 {

@@ -6,7 +6,7 @@ using ColorUtil::Hsb;
 
 namespace
 {
-class CountingObserver : public Observer
+class ChangeCounter : public Observer
 {
 public:
     void Notify(const Observable*) override { ++count; }
@@ -28,7 +28,7 @@ TEST(SavedColorsData, StartsWithWhiteSlots)
 TEST(SavedColorsData, EverySetNotifiesAndChangesOnlyItsSlot)
 {
     SavedColorsData palette(54);
-    CountingObserver view;
+    ChangeCounter view;
     palette.AddObserver(&view);
 
     palette.SetColor(20, Hsb(120, 50, 75));

@@ -1,6 +1,7 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Streams.h"
+#include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -13,10 +14,6 @@
 
 namespace
 {
-std::string Bytes(const CMemoryFile& f)
-{
-    return f.GetData() ? std::string(reinterpret_cast<const char*>(f.GetData()), f.GetSize()) : std::string();
-}
 
 // An output stream that accepts only the first few bytes, like a full disk.
 class ShortOutputStream : public wxOutputStream

@@ -12,8 +12,6 @@
 // like one family at every size.
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
-
 class Pen
 {
 public:

@@ -14,8 +14,6 @@ using namespace Palette;
 
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
-
 // The product's mark: three colour swatches fanned out, in a box `height` pixels high centred at (cx, cy).
 void DrawMark(wxGraphicsContext& gc, double cx, double cy, double height, bool faded)
 {

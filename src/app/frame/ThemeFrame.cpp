@@ -24,8 +24,6 @@ wxBitmap CThemeFrame::m_background;
 
 namespace
 {
-constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
-constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
 constexpr unsigned int FLAG_STARTS_IN_BASIC_EDITOR = 0x8000;
 
 // Table entries for the program's own events.
@@ -219,7 +217,7 @@ int CThemeFrame::SetStartupMode(int mode)
 {
     const unsigned int flags = Flags();
     const int defaultChoice = (flags & FLAG_STARTS_IN_BASIC_EDITOR) ? 0 : CApp::m_nStartUpModeEditor;
-    const bool lacksAnEditor = (flags & (FLAG_NO_BASIC_EDITOR | FLAG_NO_ADVANCED_EDITOR)) != 0;
+    const bool lacksAnEditor = (flags & (CThemePanel2::FLAG_NO_BASIC_EDITOR | CThemePanel2::FLAG_NO_ADVANCED_EDITOR)) != 0;
     int choice;
     if (mode == -1)
     {
@@ -229,15 +227,15 @@ int CThemeFrame::SetStartupMode(int mode)
         if (!lacksAnEditor && choice <= 0)
             choice = CApp::m_nStartUpModeEditor;
     }
-    else if (flags & FLAG_NO_ADVANCED_EDITOR)
-        choice = (flags & FLAG_NO_BASIC_EDITOR) ? defaultChoice : 0;
+    else if (flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR)
+        choice = (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) ? defaultChoice : 0;
     else
         choice = CApp::m_nStartUpModeEditor;
 
     const int tab =
         choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
     ShowEditor(tab);
-    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & FLAG_NO_BASIC_EDITOR) == 0);
+    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
     m_pToolBar->EnableModeButton(!lacksAnEditor);
     return tab;
 }

@@ -16,10 +16,8 @@
 
 namespace
 {
-constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
-constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
 constexpr int YES_NO_CANCEL = 26;
-constexpr int OK_STYLE = 4;
+constexpr int NOTICE_STYLE = 4;
 
 struct TemplateSpec
 {
@@ -100,9 +98,9 @@ void CThemeFrame::ClearDocument()
 void CThemeFrame::UpdateAfterOpen()
 {
     const unsigned int flags = Flags();
-    if ((flags & FLAG_NO_ADVANCED_EDITOR) == 0)
+    if ((flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR) == 0)
         m_pThemePanel->SetVisibleTab(CThemePanel2::ADVANCED_EDITOR);
-    else if ((flags & FLAG_NO_BASIC_EDITOR) == 0)
+    else if ((flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0)
         m_pThemePanel->SetVisibleTab(CThemePanel2::BASIC_EDITOR);
     m_pToolBar->SetSelectedEditor(m_pThemePanel->GetVisibleTab());
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
@@ -203,7 +201,7 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
     const wxString& path = event.GetPath();
     if (!IsDroppable(path, m_pTheme->GetExtension()))
     {
-        AppDialogs::Message(GetTextString(675), GetTextString(564), OK_STYLE, nullptr);
+        AppDialogs::Message(GetTextString(675), GetTextString(564), NOTICE_STYLE, nullptr);
         SetToolBarStateFromTheme();
         return;
     }

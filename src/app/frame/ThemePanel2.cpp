@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
-constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
 // Room below the pages that the slide animation's snapshot keeps.
 constexpr int SNAPSHOT_EXTRA_HEIGHT = 10;
 } // namespace

@@ -10,6 +10,9 @@ class CTheme;
 class CThemePanel2 : public CTabbedPanel
 {
 public:
+    // The model flags that take the basic or the advanced editor away.
+    static constexpr unsigned int FLAG_NO_BASIC_EDITOR = 0x800;
+    static constexpr unsigned int FLAG_NO_ADVANCED_EDITOR = 0x1000;
     static const wxSize DEFAULT_SIZE;
     static constexpr int BASIC_EDITOR = 0;
     static constexpr int ADVANCED_EDITOR = 1;

@@ -9,13 +9,13 @@
 
 namespace
 {
-const wxSize DIALOG_SIZE(347, 350);
-const wxSize DIALOG_BUTTON_SIZE(70, 20);
+const wxSize SCHEME_DIALOG_SIZE(347, 350);
+const wxSize SCHEME_DIALOG_BUTTON_SIZE(70, 20);
 } // namespace
 
 ColorPicker2::ColorPicker2(wxWindow* parent, int id, const wxColour& colour, const wxString& title,
                            const wxPoint& pos, const wxSize&, long)
-    : ColorPickerBase(parent, id, colour, title, pos, DIALOG_SIZE)
+    : ColorPickerBase(parent, id, colour, title, pos, SCHEME_DIALOG_SIZE)
 {
     DoLayout(ColorUtil::wxColourToHsb(colour));
 }
@@ -27,9 +27,9 @@ void ColorPicker2::DoLayout(ColorUtil::Hsb colour)
     m_pNotebook->ClearBackground();
     wxWindow* page = CreateSlidersPage(colour);
     auto* ok =
-        new CDialogButton(m_pPanel, wxID_OK, GetTextString(709), wxDefaultPosition, DIALOG_BUTTON_SIZE);
+        new CDialogButton(m_pPanel, wxID_OK, GetTextString(709), wxDefaultPosition, SCHEME_DIALOG_BUTTON_SIZE);
     auto* cancel =
-        new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(710), wxDefaultPosition, DIALOG_BUTTON_SIZE);
+        new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(710), wxDefaultPosition, SCHEME_DIALOG_BUTTON_SIZE);
     // As the only page it is the selected one.
     m_pNotebook->AddPage(page, GetTextString(699));
 

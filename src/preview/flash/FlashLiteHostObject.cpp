@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr unsigned long TEXT_TOO_MUCH_MEMORY = 686;
 } // namespace
 
 void FlashLiteHostObject::LibraryCloser::operator()(void* handle) const

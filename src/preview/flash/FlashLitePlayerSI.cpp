@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr int INDEX_2_0 = 1;
-constexpr int INDEX_3_1_5 = 3;
 constexpr unsigned long FLAGS_2_0 = 0x101;
 constexpr unsigned long FLAGS_LATER = 0x511;
 constexpr uint16_t NATIVE_CODE_PAGE = 1;

@@ -18,6 +18,10 @@ public:
 class FlashLitePlayerSI : public FlashLitePlayerImplCommon
 {
 public:
+    // The player indexes whose bindings differ from the 2.1 player's.
+    static constexpr int INDEX_2_0 = 1;
+    static constexpr int INDEX_3_1_5 = 3;
+
     // 3.1.5 players may ask to be stepped again at once; a player that keeps asking is stepped at
     // most this many times per frame.
     static constexpr int MAX_PLAY_CALLS = 16;

@@ -1,14 +1,12 @@
 #include "preview/flash/FlashLitePlayer_1_1.h"
 
+#include "preview/flash/FlashLiteErrors.h"
 #include "preview/flash/TextRenderer.h"
 
 #include <cstring>
 
 namespace
 {
-constexpr unsigned long TEXT_TOO_MUCH_MEMORY = 686;
-constexpr unsigned long TEXT_CORRUPT = 687;
-constexpr unsigned long TEXT_PLAYBACK_FAILED = 688;
 
 FlashLiteHostObject* HostOf(FlashPlayer* player)
 {

@@ -2,19 +2,16 @@
 
 #include "preview/flash/FlashLiteHostObject.h"
 #include "preview/flash/FlashLitePlayer.h"
+#include "preview/flash/FlashLiteErrors.h"
 #include "preview/flash/FlashLitePlayerImplCommon.h"
+#include "preview/flash/FlashLitePlayerSI.h"
 #include "preview/flash/TextRenderer.h"
 
 #include <vector>
 
 namespace
 {
-constexpr unsigned long TEXT_TOO_MUCH_MEMORY = 686;
-constexpr unsigned long TEXT_CORRUPT = 687;
-constexpr unsigned long TEXT_PLAYBACK_FAILED = 688;
 constexpr uint32_t DEVICE_CAPABILITIES = 16;
-constexpr int INDEX_2_0 = 1;
-constexpr int INDEX_3_1_5 = 3;
 constexpr uint16_t FONT_BOLD = 1;
 constexpr uint16_t FONT_ITALIC = 2;
 
@@ -53,7 +50,7 @@ void SI_Free(MM_Object* player, void* block)
 uint32_t SI_GetMaxAvailablePlayerMemory(MM_Object* player)
 {
     FlashLiteHostObject* host = HostOf(player);
-    return host ? host->GetHeapSize() : FlashLitePlayer::HEAP_SIZE[INDEX_2_0];
+    return host ? host->GetHeapSize() : FlashLitePlayer::HEAP_SIZE[FlashLitePlayerSI::INDEX_2_0];
 }
 
 void SI_UpdateFrameInterval(MM_Object*, uint32_t)
@@ -223,7 +220,7 @@ SubTables MakeSubTables(int playerIndex)
 
     t.text.SI_BeginTextDraw = SI_BeginTextDraw;
     t.text.SI_CreateFont = SI_CreateFont;
-    if (playerIndex == INDEX_3_1_5)
+    if (playerIndex == FlashLitePlayerSI::INDEX_3_1_5)
         t.text.deviceTextOut.SI_DeviceTextOut_3_1_5 = SI_DeviceTextOut_3_1_5;
     else
         t.text.deviceTextOut.SI_DeviceTextOut = SI_DeviceTextOut;
@@ -309,14 +306,14 @@ void FlashLiteSICallbacks::InitHostTable(SI_Fncs& table, int playerIndex)
 {
     const SubTables& sub = GetSubTables(playerIndex);
     table.version = SI_FNCS_VERSION;
-    table.size = playerIndex == INDEX_2_0     ? SI_FNCS_SIZE_2_0
-                 : playerIndex == INDEX_3_1_5 ? SI_FNCS_SIZE_3_1_5
+    table.size = playerIndex == FlashLitePlayerSI::INDEX_2_0     ? SI_FNCS_SIZE_2_0
+                 : playerIndex == FlashLitePlayerSI::INDEX_3_1_5 ? SI_FNCS_SIZE_3_1_5
                                               : SI_FNCS_SIZE_2_1;
     table.flashPlayerControlFncs = &sub.control;
     table.textRenderingFncs = &sub.text;
     table.errorNotifyFncs = &sub.errors;
     table.deviceControlFncs = &sub.device;
-    table.mmiFncs = playerIndex == INDEX_2_0 ? nullptr : &sub.mmi;
+    table.mmiFncs = playerIndex == FlashLitePlayerSI::INDEX_2_0 ? nullptr : &sub.mmi;
 }
 
 bool FlashLiteSICallbacks::GetStringFromTextObject(const FI_Text* text, wxString& out)

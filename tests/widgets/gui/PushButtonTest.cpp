@@ -10,7 +10,7 @@
 
 namespace
 {
-struct Click
+struct PushClick
 {
     long extra;
     int64_t* pressTime;
@@ -43,7 +43,7 @@ protected:
     }
 
     wxPanel* m_pParent = nullptr;
-    std::vector<Click> m_clicks;
+    std::vector<PushClick> m_clicks;
 };
 } // namespace
 

@@ -31,10 +31,10 @@ protected:
     wxPanel* m_pParent = nullptr;
 };
 
-class CountingHandler : public CPopupPreviewHandlerBase
+class LabelHoverCounter : public CPopupPreviewHandlerBase
 {
 public:
-    explicit CountingHandler(std::string& log) : m_log(log) {}
+    explicit LabelHoverCounter(std::string& log) : m_log(log) {}
     void OnEnter() override { m_log += "enter "; }
     void OnExit() override { m_log += "exit "; }
 
@@ -158,7 +158,7 @@ TEST_F(StaticTextTest, HoverHandlerHearsEnterAndLeave)
 {
     CStaticText* label = Make("Preview");
     std::string log;
-    label->SetPopupPreviewHandler(std::make_unique<CountingHandler>(log));
+    label->SetPopupPreviewHandler(std::make_unique<LabelHoverCounter>(log));
     SendMouse(wxEVT_ENTER_WINDOW, label);
     SendMouse(wxEVT_LEAVE_WINDOW, label);
     EXPECT_EQ(log, "enter exit ");
