@@ -52,6 +52,11 @@ function(vellumo_test suite)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})
+    # Batched files are included into one, where a test fixture kept in an unnamed namespace would warn
+    # as if it were a header's: it is not.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${suite}_tests PRIVATE -Wno-subobject-linkage)
+    endif()
     target_link_libraries(${suite}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
     target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.

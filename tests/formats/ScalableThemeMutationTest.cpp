@@ -10,9 +10,9 @@
 
 namespace
 {
-const int kRounds = 600;
+const int kStyleRounds = 600;
 
-std::string Mutate(std::string bytes, std::mt19937& random)
+std::string MutateStyle(std::string bytes, std::mt19937& random)
 {
     if (bytes.empty())
         return bytes;
@@ -34,9 +34,9 @@ std::string Mutate(std::string bytes, std::mt19937& random)
 std::string DamagedStyle(std::vector<std::pair<wxString, std::string>> members, std::mt19937& random)
 {
     if (random() % 3 == 0)
-        return Mutate(SetsBytes(members), random);
+        return MutateStyle(SetsBytes(members), random);
     std::string& member = members[random() % members.size()].second;
-    member = Mutate(member, random);
+    member = MutateStyle(member, random);
     return SetsBytes(members);
 }
 } // namespace
@@ -56,7 +56,7 @@ TEST_F(StyleSetTest, DamagedStyleFilesAreReadOrRefusedWithTheirError)
     std::mt19937 random(20240612);
     wxLogNull quiet;
     int pastArchive = 0; // read, or refused for their description
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < kStyleRounds; ++round)
     {
         SCOPED_TRACE(round);
         WriteFileBytes(dir / "damaged.sets", DamagedStyle(members, random));
@@ -88,5 +88,5 @@ TEST_F(StyleSetTest, DamagedStyleFilesAreReadOrRefusedWithTheirError)
         }
     }
     // The loop is only worth its time when many damaged copies still get past the archive reader.
-    EXPECT_GT(pastArchive, kRounds / 2) << pastArchive;
+    EXPECT_GT(pastArchive, kStyleRounds / 2) << pastArchive;
 }

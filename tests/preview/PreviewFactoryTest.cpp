@@ -40,7 +40,7 @@ std::vector<int> Grey(int level)
     return {level, level, level};
 }
 
-tagwxRGBQUAD Quad(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha = 255)
+tagwxRGBQUAD MakeQuad(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha = 255)
 {
     return tagwxRGBQUAD{blue, green, red, alpha};
 }
@@ -94,20 +94,20 @@ const std::vector<std::pair<int, int>> DIAGONAL{{1, 1}, {2, 2}};
 TEST_F(PrimitivesTest, DrawColorFillsTheMaskBlendedByAlpha)
 {
     Buffer buffer(4, 4);
-    const tagwxRGBQUAD halfRed = Quad(255, 0, 0, 128);
+    const tagwxRGBQUAD halfRed = MakeQuad(255, 0, 0, 128);
     PreviewFactory::DrawColor(buffer.Data(), m_shape, &halfRed, 4, 4, 0, 0);
     EXPECT_EQ(buffer.Changed(0), DIAGONAL);
     EXPECT_EQ(buffer.At(1, 1), (std::vector<int>{128, 0, 0}));
 
     Buffer grey(1, 1, 100);
     CResources::AddClip("prim_one", 0, 0, 1, 1, 0, 0, 1, 1, CResources::MASK_CLIP, "prim_masks");
-    const tagwxRGBQUAD colour = Quad(200, 0, 50, 51);
+    const tagwxRGBQUAD colour = MakeQuad(200, 0, 50, 51);
     PreviewFactory::DrawColor(grey.Data(), CResources::GetMask("prim_one"), &colour, 1, 1, 0, 0);
     EXPECT_EQ(grey.At(0, 0), (std::vector<int>{120, 80, 90}));
 
     Buffer untouched(4, 4);
-    const tagwxRGBQUAD clear = Quad(255, 255, 255, 0);
-    const tagwxRGBQUAD white = Quad(255, 255, 255);
+    const tagwxRGBQUAD clear = MakeQuad(255, 255, 255, 0);
+    const tagwxRGBQUAD white = MakeQuad(255, 255, 255);
     PreviewFactory::DrawColor(untouched.Data(), m_full, &clear, 4, 4, 0, 0);
     PreviewFactory::DrawColor(untouched.Data(), nullptr, &white, 4, 4, 0, 0);
     PreviewFactory::DrawColor(untouched.Data(), m_full, nullptr, 4, 4, 0, 0);
@@ -116,7 +116,7 @@ TEST_F(PrimitivesTest, DrawColorFillsTheMaskBlendedByAlpha)
 
 TEST_F(PrimitivesTest, DrawColorShiftsThePaintAndStaysInsideTheBuffer)
 {
-    const tagwxRGBQUAD white = Quad(255, 255, 255);
+    const tagwxRGBQUAD white = MakeQuad(255, 255, 255);
     Buffer shifted(4, 4);
     PreviewFactory::DrawColor(shifted.Data(), m_full, &white, 4, 4, 1, 1);
     std::vector<std::pair<int, int>> expected;
@@ -132,8 +132,8 @@ TEST_F(PrimitivesTest, DrawColorShiftsThePaintAndStaysInsideTheBuffer)
 
 TEST_F(PrimitivesTest, DrawFadedColorNeverReachesTheLastColour)
 {
-    const tagwxRGBQUAD black = Quad(0, 0, 0, 0);
-    const tagwxRGBQUAD white = Quad(255, 255, 255, 0);
+    const tagwxRGBQUAD black = MakeQuad(0, 0, 0, 0);
+    const tagwxRGBQUAD white = MakeQuad(255, 255, 255, 0);
     Buffer rows(4, 4, 9);
     PreviewFactory::DrawFadedColor(rows.Data(), m_full, &black, &white, 4, 4, 0, 4, false);
     for (int y = 0; y < 4; ++y)
@@ -161,7 +161,7 @@ TEST_F(PrimitivesTest, DrawFadedColorNeverReachesTheLastColour)
 TEST_F(PrimitivesTest, BlendColorTintsThroughTheImageClip)
 {
     Buffer buffer(4, 2, 255);
-    const tagwxRGBQUAD black = Quad(0, 0, 0, 0);
+    const tagwxRGBQUAD black = MakeQuad(0, 0, 0, 0);
     PreviewFactory::BlendColor(buffer.Data(), m_row, &black, 4, 2);
     EXPECT_EQ(buffer.At(0, 0), Grey(255)) << "black clip keeps the buffer";
     EXPECT_EQ(buffer.At(1, 0), Grey(0)) << "white clip gives the colour";
@@ -169,7 +169,7 @@ TEST_F(PrimitivesTest, BlendColorTintsThroughTheImageClip)
     EXPECT_EQ(buffer.At(1, 1), Grey(255)) << "outside the clip";
 
     Buffer coloured(4, 1, 0);
-    const tagwxRGBQUAD colour = Quad(10, 20, 30);
+    const tagwxRGBQUAD colour = MakeQuad(10, 20, 30);
     PreviewFactory::BlendColor(coloured.Data(), m_row, &colour, 4, 1);
     EXPECT_EQ(coloured.At(1, 0), (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(coloured.At(3, 0), (std::vector<int>{3, 0, 30})) << "per channel: (100, 0, 255) of the clip";
@@ -178,7 +178,7 @@ TEST_F(PrimitivesTest, BlendColorTintsThroughTheImageClip)
 TEST_F(PrimitivesTest, ColorizeMaskOverlaysTheColourByTheClipsAlpha)
 {
     Buffer buffer(4, 1, 50);
-    const tagwxRGBQUAD white = Quad(255, 255, 255);
+    const tagwxRGBQUAD white = MakeQuad(255, 255, 255);
     PreviewFactory::ColorizeMask(buffer.Data(), m_row, &white, 4, 1);
     EXPECT_EQ(buffer.At(0, 0), Grey(0)) << "ov(0, c) = 0";
     EXPECT_EQ(buffer.At(1, 0), Grey(255)) << "ov(255, c) = 255";
@@ -186,7 +186,7 @@ TEST_F(PrimitivesTest, ColorizeMaskOverlaysTheColourByTheClipsAlpha)
     EXPECT_EQ(buffer.At(3, 0), (std::vector<int>{200, 0, 255})) << "ov(100, 255) = 200";
 
     Buffer dark(4, 1, 50);
-    const tagwxRGBQUAD black = Quad(0, 0, 0);
+    const tagwxRGBQUAD black = MakeQuad(0, 0, 0);
     PreviewFactory::ColorizeMask(dark.Data(), m_row, &black, 4, 1);
     EXPECT_EQ(dark.At(1, 0), Grey(255));
     EXPECT_EQ(dark.At(2, 0), Grey(0)) << "ov(128, 0) = 0";

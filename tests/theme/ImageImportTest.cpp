@@ -14,13 +14,13 @@ using P = CTheme::CProperty;
 // Property indexes of the fixture's theme.
 enum
 {
-    POPUP,      // image, tag "Popup_image", checks sizes
-    WALLPAPER,  // wallpaper, checks sizes
-    STANDBY,    // image, tag "Standby_image", checks sizes
-    DESKTOP_BG, // image, tag "Desktop_background_image", checks sizes
-    FREE,       // image, tag "Logo_image", does not check sizes
-    OTHER,      // image, tag "Other_image", does not check sizes
-    ICON,       // icon, no size check
+    PROP_POPUP,      // image, tag "Popup_image", checks sizes
+    PROP_WALLPAPER,  // wallpaper, checks sizes
+    PROP_STANDBY,    // image, tag "Standby_image", checks sizes
+    PROP_DESKTOP_BG, // image, tag "Desktop_background_image", checks sizes
+    PROP_FREE,       // image, tag "Logo_image", does not check sizes
+    PROP_OTHER,      // image, tag "Other_image", does not check sizes
+    PROP_ICON,       // icon, no size check
 };
 
 class ImageImportTest : public ImportTest
@@ -94,9 +94,9 @@ CMemoryFile Encoded(const wxImage& image, const wxString& name)
 TEST_F(ImageImportTest, AWrongSizedPictureIsScaledOnModelsThatScale)
 {
     const auto theme = MakeTheme(0x1);
-    const CImageFile* placed = Import(*theme, POPUP, "photo.png", 200, 150, true);
+    const CImageFile* placed = Import(*theme, PROP_POPUP, "photo.png", 200, 150, true);
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(theme->GetImageFile(POPUP), placed);
+    EXPECT_EQ(theme->GetImageFile(PROP_POPUP), placed);
     EXPECT_EQ(placed->GetName(), "photo_0.png");
     EXPECT_EQ(placed->GetImageType(), CImageFile::IMAGE_PNG);
     EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
@@ -108,40 +108,40 @@ TEST_F(ImageImportTest, AWrongSizedPictureIsScaledOnModelsThatScale)
 TEST_F(ImageImportTest, WithoutScalingAWrongSizedPictureIsWarnedAboutAndKept)
 {
     const auto theme = MakeTheme(0);
-    const CImageFile* placed = Import(*theme, POPUP, "photo.png", 200, 150);
+    const CImageFile* placed = Import(*theme, PROP_POPUP, "photo.png", 200, 150);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetName(), "photo.png");
     EXPECT_EQ(Picture(placed).GetSize(), wxSize(200, 150));
     EXPECT_EQ(Lines(Log(), "warning").size(), 1u);
 
     Log().clear();
-    const CImageFile* free = Import(*theme, FREE, "logo.png", 20, 30);
-    EXPECT_EQ(theme->GetImageFile(FREE), free);
+    const CImageFile* free = Import(*theme, PROP_FREE, "logo.png", 20, 30);
+    EXPECT_EQ(theme->GetImageFile(PROP_FREE), free);
     EXPECT_TRUE(Log().empty()) << "a property that does not check sizes takes any size silently";
 }
 
 TEST_F(ImageImportTest, WallpapersAreCroppedToTheRequiredSize)
 {
     const auto theme = MakeTheme(0x1);
-    const CImageFile* before = Import(*theme, WALLPAPER, "old.png", 176, 220);
+    const CImageFile* before = Import(*theme, PROP_WALLPAPER, "old.png", 176, 220);
     ASSERT_NE(before, nullptr);
     Log().clear();
 
-    EXPECT_EQ(Import(*theme, WALLPAPER, "photo.png", 200, 150, true), nullptr);
+    EXPECT_EQ(Import(*theme, PROP_WALLPAPER, "photo.png", 200, 150, true), nullptr);
     EXPECT_EQ(Log(), (EventLog{"crop"})) << "cancelled: no message, nothing uploaded";
     EXPECT_EQ(m_ui->m_cropSize, wxSize(176, 220));
     EXPECT_EQ(m_ui->m_shownSize, wxSize(200, 150));
-    EXPECT_EQ(theme->GetImageFile(WALLPAPER), before);
+    EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), before);
     EXPECT_EQ(ImageCount(*theme), 1u) << "the cancelled picture is removed";
 
     Log().clear();
     m_ui->m_confirmCrop = true;
-    const CImageFile* cropped = Import(*theme, WALLPAPER, "photo.gif", 200, 150, true);
+    const CImageFile* cropped = Import(*theme, PROP_WALLPAPER, "photo.gif", 200, 150, true);
     ASSERT_NE(cropped, nullptr);
     EXPECT_EQ(cropped->GetName(), "photo_1.gif") << "re-encoded as PNG, the extension stays";
     EXPECT_EQ(cropped->GetImageType(), CImageFile::IMAGE_PNG);
     EXPECT_EQ(Picture(cropped).GetSize(), wxSize(176, 220));
-    EXPECT_EQ(theme->GetImageFile(WALLPAPER), cropped);
+    EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), cropped);
     EXPECT_EQ(ImageCount(*theme), 1u) << "the old wallpaper and the uncropped picture are gone";
     EXPECT_EQ(Log(), (EventLog{"crop", "upload photo.gif"}));
 }
@@ -150,15 +150,15 @@ TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionEnd
 {
     const auto theme = MakeTheme(0);
     m_ui->m_confirmCrop = true;
-    const CImageFile* cropped = Import(*theme, DESKTOP_BG, "bg.JPG", 300, 300);
+    const CImageFile* cropped = Import(*theme, PROP_DESKTOP_BG, "bg.JPG", 300, 300);
     ASSERT_NE(cropped, nullptr);
     EXPECT_EQ(cropped->GetName(), "bg_3.jpg") << "the format object keeps names with lower-case extensions";
     EXPECT_EQ(cropped->GetImageType(), CImageFile::IMAGE_JPEG);
 
     Log().clear();
-    EXPECT_EQ(Import(*theme, DESKTOP_BG, "bg.tif", 300, 300), nullptr);
+    EXPECT_EQ(Import(*theme, PROP_DESKTOP_BG, "bg.tif", 300, 300), nullptr);
     EXPECT_EQ(Log(), (EventLog{"crop"}));
-    EXPECT_EQ(theme->GetImageFile(DESKTOP_BG), cropped);
+    EXPECT_EQ(theme->GetImageFile(PROP_DESKTOP_BG), cropped);
     EXPECT_EQ(ImageCount(*theme), 1u);
 }
 
@@ -166,37 +166,37 @@ TEST_F(ImageImportTest, ModelsThatDemandExactSizesCropOnlyTheMainWallpapers)
 {
     const auto theme = MakeTheme(0x8);
     const std::string refusal = "error Image dimensions must be 176 × 220.";
-    EXPECT_EQ(Import(*theme, DESKTOP_BG, "photo.png", 200, 150), nullptr);
-    EXPECT_EQ(Import(*theme, FREE, "photo.png", 200, 150), nullptr) << "exact sizes even without the check";
-    EXPECT_EQ(Import(*theme, STANDBY, "photo.png", 200, 150), nullptr) << "crop cancelled";
+    EXPECT_EQ(Import(*theme, PROP_DESKTOP_BG, "photo.png", 200, 150), nullptr);
+    EXPECT_EQ(Import(*theme, PROP_FREE, "photo.png", 200, 150), nullptr) << "exact sizes even without the check";
+    EXPECT_EQ(Import(*theme, PROP_STANDBY, "photo.png", 200, 150), nullptr) << "crop cancelled";
     EXPECT_EQ(Log(), (EventLog{refusal, refusal, "crop", refusal}));
     EXPECT_EQ(ImageCount(*theme), 0u);
 
     Log().clear();
     m_ui->m_confirmCrop = true;
-    const CImageFile* cropped = Import(*theme, STANDBY, "photo.png", 200, 150, true);
+    const CImageFile* cropped = Import(*theme, PROP_STANDBY, "photo.png", 200, 150, true);
     ASSERT_NE(cropped, nullptr);
     EXPECT_EQ(cropped->GetName(), "photo_2") << "named without an extension";
     EXPECT_EQ(Picture(cropped).GetSize(), wxSize(176, 220));
     EXPECT_EQ(Log(), (EventLog{"crop", "upload photo.png"}));
 
     Log().clear();
-    EXPECT_NE(Import(*theme, DESKTOP_BG, "exact.png", 176, 220), nullptr) << "the right size passes";
+    EXPECT_NE(Import(*theme, PROP_DESKTOP_BG, "exact.png", 176, 220), nullptr) << "the right size passes";
     EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(ImageImportTest, ModelsWithUniqueNamesRefuseANameAlreadyHeld)
 {
     const auto theme = MakeTheme(0x10);
-    ASSERT_NE(Import(*theme, FREE, "Logo.png", 4, 4), nullptr);
+    ASSERT_NE(Import(*theme, PROP_FREE, "Logo.png", 4, 4), nullptr);
     Log().clear();
-    EXPECT_EQ(Import(*theme, OTHER, "LOGO.PNG", 4, 4), nullptr);
-    EXPECT_EQ(Import(*theme, FREE, "logo.png", 4, 4), nullptr) << "even into the property that holds it";
+    EXPECT_EQ(Import(*theme, PROP_OTHER, "LOGO.PNG", 4, 4), nullptr);
+    EXPECT_EQ(Import(*theme, PROP_FREE, "logo.png", 4, 4), nullptr) << "even into the property that holds it";
     const std::string refusal =
         "error The selected phone cannot contain more than one image with the same name.";
     EXPECT_EQ(Log(), (EventLog{refusal, refusal}));
     EXPECT_EQ(ImageCount(*theme), 1u);
-    EXPECT_NE(Import(*theme, OTHER, "other.png", 4, 4), nullptr);
+    EXPECT_NE(Import(*theme, PROP_OTHER, "other.png", 4, 4), nullptr);
 }
 
 TEST_F(ImageImportTest, APictureReplacesEveryPictureOfItsNameAndTakesItsDithering)
@@ -204,13 +204,13 @@ TEST_F(ImageImportTest, APictureReplacesEveryPictureOfItsNameAndTakesItsDitherin
     const auto theme = MakeTheme(0);
     CImageFile* shared = theme->ImportImageFile(Png("Logo.png", 4, 4), wxDefaultSize);
     shared->m_bDither = true;
-    for (int i : {POPUP, STANDBY, ICON})
+    for (int i : {PROP_POPUP, PROP_STANDBY, PROP_ICON})
         theme->SetImageFile(i, shared, false);
-    theme->SetImageFile(OTHER, AddPng(*theme, "LOGO.png"), false);
+    theme->SetImageFile(PROP_OTHER, AddPng(*theme, "LOGO.png"), false);
 
-    const CImageFile* placed = Import(*theme, FREE, "logo.png", 4, 4);
+    const CImageFile* placed = Import(*theme, PROP_FREE, "logo.png", 4, 4);
     ASSERT_NE(placed, nullptr);
-    for (int i : {POPUP, STANDBY, FREE, OTHER, ICON})
+    for (int i : {PROP_POPUP, PROP_STANDBY, PROP_FREE, PROP_OTHER, PROP_ICON})
         EXPECT_EQ(theme->GetImageFile(i), placed) << i;
     EXPECT_EQ(Log(), (EventLog{"changed 0", "changed 2", "changed 5", "changed 6"}));
     EXPECT_TRUE(placed->m_bDither);
@@ -226,7 +226,7 @@ TEST_F(ImageImportTest, TheHalfSizeModelReplaysTheCropOnTheFullPicture)
     CImageFile* file = theme->ImportImageFile(Encoded(Positions(520, 900), "big.png"), wxDefaultSize);
 
     const CImageFile* placed =
-        theme->GetFileManager()->ImportImage(file, wxFileName("big.png"), WALLPAPER, false);
+        theme->GetFileManager()->ImportImage(file, wxFileName("big.png"), PROP_WALLPAPER, false);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(m_ui->m_cropSize, wxSize(240, 400));
     EXPECT_EQ(m_ui->m_shownSize, wxSize(260, 450));
@@ -243,7 +243,7 @@ TEST_F(ImageImportTest, TheThreeQuarterModelShowsAReducedCopy)
     m_ui->m_cropState.m_framePos = wxPoint(10, 5);
     CImageFile* file = theme->ImportImageFile(Encoded(Positions(300, 400), "big.png"), wxDefaultSize);
     const CImageFile* placed =
-        theme->GetFileManager()->ImportImage(file, wxFileName("big.png"), WALLPAPER, false);
+        theme->GetFileManager()->ImportImage(file, wxFileName("big.png"), PROP_WALLPAPER, false);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(m_ui->m_cropSize, wxSize(180, 240));
     EXPECT_EQ(m_ui->m_shownSize, wxSize(225, 300));
@@ -285,24 +285,24 @@ TEST_F(ImageImportTest, PicturesFromMemoryAndDroppedBitmaps)
     AddPng(*theme, "img000000.png");
     FileManager& files = *theme->GetFileManager();
 
-    const CImageFile* dropped = files.ImportBitmap(FREE, wxImage(8, 8), true);
+    const CImageFile* dropped = files.ImportBitmap(PROP_FREE, wxImage(8, 8), true);
     ASSERT_NE(dropped, nullptr);
     EXPECT_EQ(dropped->GetName(), "img000001.png");
-    EXPECT_EQ(theme->GetImageFile(FREE), dropped);
-    EXPECT_EQ(files.ImportBitmap(FREE, wxImage(), true), nullptr);
-    EXPECT_EQ(theme->GetImageFile(FREE), dropped);
+    EXPECT_EQ(theme->GetImageFile(PROP_FREE), dropped);
+    EXPECT_EQ(files.ImportBitmap(PROP_FREE, wxImage(), true), nullptr);
+    EXPECT_EQ(theme->GetImageFile(PROP_FREE), dropped);
 
     const CMemoryFile png = Png("fetched.png", 5, 5);
     wxMemoryInputStream stream(png.GetData(), png.GetSize());
-    const CImageFile* fetched = files.ImportFile(OTHER, "fetched.png", stream);
+    const CImageFile* fetched = files.ImportFile(PROP_OTHER, "fetched.png", stream);
     ASSERT_NE(fetched, nullptr);
     EXPECT_EQ(fetched->GetName(), "fetched.png");
-    EXPECT_EQ(theme->GetImageFile(OTHER), fetched);
+    EXPECT_EQ(theme->GetImageFile(PROP_OTHER), fetched);
 
-    EXPECT_EQ(files.ImportBitmap(OTHER, CMemoryFile("broken.png", nullptr, 0), false), nullptr);
+    EXPECT_EQ(files.ImportBitmap(PROP_OTHER, CMemoryFile("broken.png", nullptr, 0), false), nullptr);
     EXPECT_EQ(Log(),
               (EventLog{"error Vellumo could not import 'broken.png'.\nIs this really a valid image file?"}));
-    EXPECT_EQ(theme->GetImageFile(OTHER), fetched);
+    EXPECT_EQ(theme->GetImageFile(PROP_OTHER), fetched);
 }
 
 TEST_F(ImageImportTest, TheBusyCursorGivesWayToTheWarning)
@@ -310,7 +310,7 @@ TEST_F(ImageImportTest, TheBusyCursorGivesWayToTheWarning)
     const auto theme = MakeTheme(0);
     m_ui->BeginBusyCursor();
     m_ui->BeginBusyCursor();
-    Import(*theme, POPUP, "photo.png", 200, 150);
+    Import(*theme, PROP_POPUP, "photo.png", 200, 150);
     EXPECT_TRUE(m_ui->IsBusy()) << "taken away by one level only";
     m_ui->EndBusyCursor();
     EXPECT_FALSE(m_ui->IsBusy());

@@ -38,7 +38,7 @@ public:
     wxEvtHandler* m_bringIn = nullptr;
 };
 
-using Heard = std::vector<std::string>;
+using HeardLines = std::vector<std::string>;
 } // namespace
 
 TEST(ThemeEvents, DitherNotificationsSkipTheSenderAndRespectSuspension)
@@ -56,8 +56,8 @@ TEST(ThemeEvents, DitherNotificationsSkipTheSenderAndRespectSuspension)
     CThemeEventHandler::m_suspended = false;
     CThemeEventHandler::NotifyEnableDithering(false, &frame);
 
-    EXPECT_EQ(panel.m_heard, (Heard{"enable on", "enable off"}));
-    EXPECT_EQ(frame.m_heard, (Heard{"dither logo.png", "enable on"}));
+    EXPECT_EQ(panel.m_heard, (HeardLines{"enable on", "enable off"}));
+    EXPECT_EQ(frame.m_heard, (HeardLines{"dither logo.png", "enable on"}));
 }
 
 TEST(ThemeEvents, AHandlerMayLeaveOrBringAnotherInWhileItHandles)
@@ -70,9 +70,9 @@ TEST(ThemeEvents, AHandlerMayLeaveOrBringAnotherInWhileItHandles)
 
     CThemeEventHandler::NotifyPropertyChanged(4, nullptr);
     CThemeEventHandler::NotifyPropertyChanged(5, nullptr);
-    EXPECT_EQ(leaving.m_heard, (Heard{"property 4"}));
-    EXPECT_EQ(staying.m_heard, (Heard{"property 4", "property 5"}));
-    EXPECT_EQ(newcomer.m_heard, (Heard{"property 5"})) << "joined after the first delivery had begun";
+    EXPECT_EQ(leaving.m_heard, (HeardLines{"property 4"}));
+    EXPECT_EQ(staying.m_heard, (HeardLines{"property 4", "property 5"}));
+    EXPECT_EQ(newcomer.m_heard, (HeardLines{"property 5"})) << "joined after the first delivery had begun";
 
     CThemeEventHandler::RemoveAllClients();
     CThemeEventHandler::NotifyPropertyChanged(6, nullptr);

@@ -14,7 +14,7 @@ using ColorUtil::Hsb;
 
 namespace
 {
-const wxColour OPENING(200, 40, 40);
+const wxColour PICKER_OPENING(200, 40, 40);
 
 class ColorPickerTest : public ColorGuiTest
 {
@@ -29,14 +29,14 @@ protected:
 
     ColorPicker* Open()
     {
-        m_pPicker = new ColorPicker(m_pReceiver, wxID_ANY, &m_host.savedColors, OPENING, "Color Picker");
+        m_pPicker = new ColorPicker(m_pReceiver, wxID_ANY, &m_host.savedColors, PICKER_OPENING, "Color Picker");
         m_pPicker->Show();
         FlushEvents();
         return static_cast<ColorPicker*>(m_pPicker);
     }
     ColorPicker2* Open2()
     {
-        m_pPicker = new ColorPicker2(m_pReceiver, wxID_ANY, OPENING, "Color Picker");
+        m_pPicker = new ColorPicker2(m_pReceiver, wxID_ANY, PICKER_OPENING, "Color Picker");
         m_pPicker->Show();
         FlushEvents();
         return static_cast<ColorPicker2*>(m_pPicker);
@@ -68,11 +68,11 @@ protected:
 TEST_F(ColorPickerTest, StartsAtTheGivenColourOnTheWheelPage)
 {
     ColorPicker* picker = Open();
-    EXPECT_EQ(picker->GetColor(), OPENING);
-    EXPECT_EQ(picker->GetOriginalColor(), OPENING);
+    EXPECT_EQ(picker->GetColor(), PICKER_OPENING);
+    EXPECT_EQ(picker->GetOriginalColor(), PICKER_OPENING);
     EXPECT_EQ(picker->GetNotebook()->GetPageCount(), 2u);
     EXPECT_EQ(picker->GetNotebook()->GetCurrentPage()->GetId(), ColorPicker::WHEEL_PAGE);
-    EXPECT_EQ(picker->GetCurrentColorSquare()->GetBackgroundColour(), OPENING);
+    EXPECT_EQ(picker->GetCurrentColorSquare()->GetBackgroundColour(), PICKER_OPENING);
     EXPECT_EQ(picker->GetSavedColorsControl()->GetSize(), wxSize(325, 55));
     EXPECT_EQ(picker->GetWheelPageField(ColorPickerBase::HUE)->GetValue(), 0);
     EXPECT_EQ(picker->GetSliderPageField(ColorPickerBase::RED)->GetValue(), 200);
@@ -138,7 +138,7 @@ TEST_F(ColorPickerTest, OriginalSquareClickBringsTheOpeningColourBack)
     SendMouse(wxEVT_LEFT_DOWN, original, 5, 5);
     SendMouse(wxEVT_MOTION, original, 8, 7); // 13 square pixels: no drag yet
     SendMouse(wxEVT_LEFT_UP, original, 8, 7);
-    EXPECT_EQ(picker->GetColor(), OPENING);
+    EXPECT_EQ(picker->GetColor(), PICKER_OPENING);
 }
 
 TEST_F(ColorPickerTest, ColourDroppedOnTheCurrentSquareBecomesCurrent)

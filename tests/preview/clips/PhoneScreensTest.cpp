@@ -15,8 +15,8 @@
 
 namespace
 {
-const int SCALE = 2;
-const int GAP = 4;
+const int SHOT_SCALE = 2;
+const int SHOT_GAP = 4;
 
 // Themes get the program's frame sources, renderer and sheets.
 class ScreenServices : public CThemeServices
@@ -135,7 +135,7 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
     const int screens = theme->GetMaxPreviewScreen();
     ASSERT_GE(screens, 3);
     const wxSize size = theme->GetMaxScreenSize();
-    wxImage row((size.x + GAP) * screens * SCALE, size.y * SCALE);
+    wxImage row((size.x + SHOT_GAP) * screens * SHOT_SCALE, size.y * SHOT_SCALE);
     row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
     for (int p = 0; p < screens; ++p)
     {
@@ -146,8 +146,8 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
         // A bar or highlight and its text at least, in the theme's colours (the KV10 family's background
         // is the phone's own art).
         EXPECT_GE(CountColours(image, colours), 2);
-        row.Paste(image.Scale(image.GetWidth() * SCALE, image.GetHeight() * SCALE),
-                  (size.x + GAP) * p * SCALE, 0);
+        row.Paste(image.Scale(image.GetWidth() * SHOT_SCALE, image.GetHeight() * SHOT_SCALE),
+                  (size.x + SHOT_GAP) * p * SHOT_SCALE, 0);
     }
     const wxString path = wxString::Format("%s/phone_%d.png", VELLUMO_PHONE_SCREENS, model);
     EXPECT_TRUE(row.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;

@@ -16,7 +16,7 @@ using P = CTheme::CProperty;
 namespace
 {
 const wxSize SCREEN(8, 6);
-const wxRect BOX(2, 1, 3, 2);
+const wxRect CACHE_BOX(2, 1, 3, 2);
 
 class PreviewCacheTest : public ::testing::Test
 {
@@ -50,7 +50,7 @@ protected:
 
     static std::string Box(unsigned char red, unsigned char green, unsigned char blue)
     {
-        return Pixels(Expected(SCREEN, {{BOX, red, green, blue}}));
+        return Pixels(Expected(SCREEN, {{CACHE_BOX, red, green, blue}}));
     }
 
     ThemeBuilder m_builder;

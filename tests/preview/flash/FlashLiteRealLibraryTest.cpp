@@ -8,7 +8,7 @@
 
 namespace
 {
-const wxString FILE_NAME = "clip.swf";
+const wxString MOVIE_NAME = "clip.swf";
 const int BLOCK = FI_HEAP_BLOCK_SIZE + 8;
 
 class FlashLiteLibrary : public ::testing::TestWithParam<int>
@@ -18,7 +18,7 @@ protected:
 
     std::unique_ptr<FlashLitePlayer> Create()
     {
-        auto player = CreateBinding(GetParam(), FILE_NAME);
+        auto player = CreateBinding(GetParam(), MOVIE_NAME);
         EXPECT_TRUE(m_errors.messages.empty());
         return player;
     }
@@ -38,7 +38,7 @@ std::string WithDeclaredLength(std::string movie, uint32_t length)
     return movie;
 }
 
-std::string VersionName(const ::testing::TestParamInfo<int>& info)
+std::string LibraryVersionName(const ::testing::TestParamInfo<int>& info)
 {
     wxString name = FlashLitePlayer::VERSION_NAME[info.param];
     name.Replace(".", "_");
@@ -87,7 +87,7 @@ TEST_P(FlashLiteLibrary, DamagedMoviesAreReportedAsCorrupt)
         auto player = Create();
         EXPECT_EQ(Load(*player, movie), 0);
         ASSERT_EQ(m_errors.messages.size(), 1u);
-        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), FILE_NAME));
+        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), MOVIE_NAME));
         EXPECT_FALSE(player->LastRenderSuccessful());
         EXPECT_EQ(player->GetHeapUsage(), 0);
     }
@@ -104,7 +104,7 @@ TEST_P(FlashLiteLibrary, MoviesLargerThanTheHeapAreReportedAsTooBig)
         auto player = Create();
         EXPECT_EQ(Load(*player, WithDeclaredLength(compressed, declared)), 0);
         ASSERT_EQ(m_errors.messages.size(), 1u);
-        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(686), FILE_NAME, heapKb));
+        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(686), MOVIE_NAME, heapKb));
         EXPECT_EQ(player->GetHeapUsage(), 0);
     }
 }
@@ -118,4 +118,4 @@ TEST_P(FlashLiteLibrary, ShortCompressedStreamYieldsWhatItHolds)
     EXPECT_TRUE(m_errors.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVersions, FlashLiteLibrary, ::testing::Range(0, 4), VersionName);
+INSTANTIATE_TEST_SUITE_P(AllVersions, FlashLiteLibrary, ::testing::Range(0, 4), LibraryVersionName);

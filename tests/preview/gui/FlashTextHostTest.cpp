@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int W = 120;
-constexpr int H = 40;
+constexpr int TEXT_W = 120;
+constexpr int TEXT_H = 40;
 
 // A binding with a sized, cleared frame buffer and no content: the test library draws nothing.
 struct Bound
@@ -20,11 +20,11 @@ struct Bound
         : folder(TestLibraryFolder()), library(index), player(CreateBinding(index, "t.swf"))
     {
         library.SetDrawsText(false);
-        player->DoPlay(1, VL::Size{W, H});
+        player->DoPlay(1, VL::Size{TEXT_W, TEXT_H});
     }
     std::vector<uint32_t> Frame() const
     {
-        return std::vector<uint32_t>(player->GetFrameBuffer(), player->GetFrameBuffer() + W * H);
+        return std::vector<uint32_t>(player->GetFrameBuffer(), player->GetFrameBuffer() + TEXT_W * TEXT_H);
     }
 
     ScopedLibraryFolder folder;
@@ -36,10 +36,10 @@ struct Bound
 std::vector<uint32_t> Expected(const wxString& text, int size, bool bold, bool italic, int x, int y,
                                unsigned long colour)
 {
-    TextRenderer renderer(W, H);
+    TextRenderer renderer(TEXT_W, TEXT_H);
     renderer.SetFont(size, bold, italic);
-    std::vector<uint32_t> frame(W * H, 0);
-    VL::Rect clip{0, 0, W, H};
+    std::vector<uint32_t> frame(TEXT_W * TEXT_H, 0);
+    VL::Rect clip{0, 0, TEXT_W, TEXT_H};
     renderer.DrawText(text, x, y, colour, clip, frame.data());
     return frame;
 }
@@ -56,13 +56,13 @@ TEST(FlashTextHost_1_1, LabelIdsAreDrawnAsTheirDisplayText)
     const auto* bi = static_cast<const BI_Fncs*>(bound.library.LastHostFunctions());
     auto* player = static_cast<FlashPlayer*>(bound.library.LastPlayer());
     const char* label = "MENU_CALLS_TXT";
-    const FI_TextInfo_1_1 info{label, static_cast<uint16_t>(strlen(label)), 14, 2, 30, 0, W, 0, H, 0xFF, 0x80,
+    const FI_TextInfo_1_1 info{label, static_cast<uint16_t>(strlen(label)), 14, 2, 30, 0, TEXT_W, 0, TEXT_H, 0xFF, 0x80,
                                0x00};
     EXPECT_EQ(bi->BI_DeviceTextOut(player, &info), 1);
     const std::vector<uint32_t> expected =
         Expected("Calls", 14, false, false, 2, 30, VL::RGB(0xFF, 0x80, 0x00));
     EXPECT_EQ(bound.Frame(), expected);
-    EXPECT_NE(expected, std::vector<uint32_t>(W * H, 0));
+    EXPECT_NE(expected, std::vector<uint32_t>(TEXT_W * TEXT_H, 0));
 }
 
 TEST(FlashTextHost_1_1, MetricsSplitTheSizeAndWidthsUseTheCurrentFont)
@@ -70,7 +70,7 @@ TEST(FlashTextHost_1_1, MetricsSplitTheSizeAndWidthsUseTheCurrentFont)
     Bound bound(0);
     const auto* bi = static_cast<const BI_Fncs*>(bound.library.LastHostFunctions());
     auto* player = static_cast<FlashPlayer*>(bound.library.LastPlayer());
-    TextRenderer reference(W, H);
+    TextRenderer reference(TEXT_W, TEXT_H);
     int ascent = 0, descent = 0, space = 0;
     bi->BI_GetFontMetrics(player, 10, &ascent, &descent, &space);
     EXPECT_EQ(ascent, 8);
@@ -107,7 +107,7 @@ TEST(FlashTextHost, SelectedFontDrawsLabelIdsAsTheirDisplayText)
 
         const std::u16string label = u"MENU_SETTINGS_TXT";
         const FI_Text text = Utf16(label);
-        const FI_TextInfo info{3, 25, 0, W, 0, H, 0x20, 0xC0, 0xFF};
+        const FI_TextInfo info{3, 25, 0, TEXT_W, 0, TEXT_H, 0x20, 0xC0, 0xFF};
         const int drawn = index == 3 ? t.deviceTextOut.SI_DeviceTextOut_3_1_5(player, 99, &text, &info,
                                                                               nullptr, nullptr, nullptr)
                                      : t.deviceTextOut.SI_DeviceTextOut(player, 99, &text, &info);
@@ -118,14 +118,14 @@ TEST(FlashTextHost, SelectedFontDrawsLabelIdsAsTheirDisplayText)
 
         int width = -1;
         EXPECT_EQ(t.SI_GetTextWidth(player, 18, &text, &width), 1);
-        EXPECT_EQ(width, TextRenderer(W, H).GetTextExtent("Settings", 18).GetWidth());
+        EXPECT_EQ(width, TextRenderer(TEXT_W, TEXT_H).GetTextExtent("Settings", 18).GetWidth());
 
         // Ascent and descent come from the current font (the plain 18 now), the width from a space.
         int ascent = 0, descent = 0, space = 0;
         t.SI_GetFontMetrics(player, 30, &ascent, &descent, &space);
         EXPECT_EQ(ascent, 14);
         EXPECT_EQ(descent, 4);
-        EXPECT_EQ(space, TextRenderer(W, H).GetCharWidth(L' ', 30));
+        EXPECT_EQ(space, TextRenderer(TEXT_W, TEXT_H).GetCharWidth(L' ', 30));
         EXPECT_EQ(t.SI_DestroyFont(player, font), 1);
     }
 }

@@ -10,9 +10,10 @@ namespace
 class ProgressBarTest : public GuiTest
 {
 protected:
+    // On a panel of its own: a frame stretches its only child over its client area when it is resized.
     CProgressBar* Make(int range, int width = 100)
     {
-        return new CProgressBar(m_pFrame, wxID_ANY, range, wxPoint(0, 0), wxSize(width, 12));
+        return new CProgressBar(new wxPanel(m_pFrame), wxID_ANY, range, wxPoint(0, 0), wxSize(width, 12));
     }
 
     // The bar's gradient drawn over white.
