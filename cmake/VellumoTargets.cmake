@@ -6,9 +6,9 @@ set(VELLUMO_WARNINGS -Wall -Wextra)
 # compile time of a unit.
 set(VELLUMO_PCH_HEADERS <wx/wx.h> <memory> <string> <vector> <map> <list>)
 
-# Tests that read the screen back run each on a virtual display of their own (scripts/with-display.sh),
-# where no window of a test running beside them can cover theirs; without Xvfb they use the display there
-# is. Other display tests share the one virtual display the test script starts.
+# Every display test runs on a virtual display of its own (scripts/with-display.sh), where no window,
+# pointer, keyboard focus or clipboard of a test running beside it can reach it; without Xvfb they use the
+# display there is.
 find_program(VELLUMO_XVFB Xvfb)
 set(VELLUMO_DISPLAY_WRAPPER)
 if(VELLUMO_XVFB)
@@ -47,7 +47,7 @@ endfunction()
 # Test cases are listed when ctest runs, not at build time: suites labelled "gui" start the toolkit,
 # which needs the display that only the test run provides.
 function(vellumo_test suite)
-    cmake_parse_arguments(ARG "OWN_DISPLAY" "" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -61,7 +61,7 @@ function(vellumo_test suite)
     target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
-    if(ARG_OWN_DISPLAY AND VELLUMO_DISPLAY_WRAPPER)
+    if("gui" IN_LIST ARG_LABELS AND VELLUMO_DISPLAY_WRAPPER)
         set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${VELLUMO_DISPLAY_WRAPPER})
     endif()
     gtest_discover_tests(${suite}_tests

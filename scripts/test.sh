@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite. Tests that need a display share one virtual display; those
-# that read the screen back start one of their own (scripts/with-display.sh).
+# Builds everything and runs every test suite. Each test that needs a display starts a virtual display of
+# its own (scripts/with-display.sh); anything else that opens one finds a shared virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh

@@ -8,6 +8,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 class TestApp : public wxApp
@@ -29,7 +32,11 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        std::fprintf(stderr, "The toolkit did not start: no display at \"%s\"?\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         return 1;
+    }
     InstallTestAssertHandler();
     wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
