@@ -19,7 +19,7 @@ namespace
 constexpr int YES_NO_CANCEL = 26;
 constexpr int NOTICE_STYLE = 4;
 
-struct TemplateSpec
+struct TemplateFormat
 {
     const wxString& extension;
     unsigned long description;
@@ -27,7 +27,7 @@ struct TemplateSpec
 };
 
 // One template per format, in this order.
-const TemplateSpec TEMPLATES[] = {
+const TemplateFormat TEMPLATES[] = {
     {STR_THM, 523, 524}, {STR_UTZ, 525, 526}, {STR_TSK, 759, 758}, {STR_CAB, 759, 758}, {STR_TDF, 523, 524},
 };
 } // namespace
@@ -36,10 +36,10 @@ void CThemeFrame::PrepareDocumentTemplates(wxDocManager* manager)
 {
     for (size_t i = 0; i < WXSIZEOF(TEMPLATES); ++i)
     {
-        const TemplateSpec& spec = TEMPLATES[i];
+        const TemplateFormat& format = TEMPLATES[i];
         m_templates[i] =
-            new wxDocTemplate(manager, GetTextString(spec.description), wxS("*.") + spec.extension,
-                              wxString(), spec.extension, GetTextString(spec.typeName), wxS("Theme View"),
+            new wxDocTemplate(manager, GetTextString(format.description), wxS("*.") + format.extension,
+                              wxString(), format.extension, GetTextString(format.typeName), wxS("Theme View"),
                               wxCLASSINFO(CThemeDoc), wxCLASSINFO(CThemeView), wxTEMPLATE_VISIBLE);
     }
     for (size_t i = 0; i + 1 < WXSIZEOF(TEMPLATES); ++i)
