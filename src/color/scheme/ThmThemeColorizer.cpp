@@ -120,7 +120,8 @@ void ThmThemeColorizer::ColorizeTheme(const SmallColorItemArray& colors, int ind
         if (index != -1 && index != p)
             continue;
         const PropertyGroup* group = FindGroup(colors[p].m_name);
-        if (!group)
+        // An unset colour is no colour to apply.
+        if (!group || !colors[p].m_color.IsOk())
             continue;
         for (const wxString* tag = group->m_properties; *tag != END_OF_ARRAY(); ++tag)
             ForEachReached(*tag,

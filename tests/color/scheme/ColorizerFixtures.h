@@ -67,6 +67,15 @@ protected:
 using ColourValues = std::vector<std::vector<std::string>>;
 ColourValues AllColours(const CTheme& theme);
 
+// The number of tags of a colorizer's tag list.
+template <class Colorizer> int CountTags(const wxString* list)
+{
+    int count = 0;
+    while (list[count] != Colorizer::END_OF_ARRAY())
+        ++count;
+    return count;
+}
+
 // The six scheme colours "Color1" to "Color6", each distinct.
 SmallColorItemArray SixColors();
 // Colour k (1 to 6) of SixColors().

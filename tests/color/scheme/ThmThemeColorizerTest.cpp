@@ -14,14 +14,6 @@ namespace
 using T = CTheme;
 using Group = ThmThemeColorizer::PropertyGroup;
 
-int CountTags(const wxString* list)
-{
-    int count = 0;
-    while (list[count] != ThmThemeColorizer::END_OF_ARRAY())
-        ++count;
-    return count;
-}
-
 class ThmThemeColorizerTest : public ColorizerTest
 {
 };
@@ -47,7 +39,7 @@ TEST(ThmThemeColorizerGroups, SixGroupsWithTheirTagCountsAndAClosingEntry)
     {
         const Group& group = ThmThemeColorizer::properties_color[g];
         EXPECT_EQ(group.m_name, expected[g].name);
-        const int count = CountTags(group.m_properties);
+        const int count = CountTags<ThmThemeColorizer>(group.m_properties);
         EXPECT_EQ(count, expected[g].count) << expected[g].name;
         EXPECT_EQ(group.m_properties[0], expected[g].first);
         EXPECT_EQ(group.m_properties[count - 1], expected[g].last);
