@@ -189,12 +189,14 @@ std::unique_ptr<CTheme> ColorizerTest::NewTheme(const wxString& model)
     return nullptr;
 }
 
-std::unique_ptr<CTheme> ColorizerTest::SmallTheme(const std::vector<SmallProperty>& properties)
+std::unique_ptr<CTheme> ColorizerTest::SmallTheme(const std::vector<SmallProperty>& properties,
+                                                  unsigned int flags)
 {
     CTheme::Setup setup;
     setup.m_name = "Small phone";
     setup.m_extension = "thm";
     setup.m_screenSize = wxSize(100, 80);
+    setup.m_flags = flags;
     setup.m_pThemeFile = GetThemeServices().CreateThemeFile(Phones::file_thm);
     for (const SmallProperty& property : properties)
     {

@@ -53,8 +53,10 @@ protected:
 
     // A new theme of the named phone model.
     static std::unique_ptr<CTheme> NewTheme(const wxString& model);
-    // A theme of the ".thm" format with exactly these properties, each with a colour of its own.
-    static std::unique_ptr<CTheme> SmallTheme(const std::vector<SmallProperty>& properties);
+    // A theme of the ".thm" format with exactly these properties, each with a colour of its own, and the
+    // model flags.
+    static std::unique_ptr<CTheme> SmallTheme(const std::vector<SmallProperty>& properties,
+                                              unsigned int flags = 0);
     // The first property of the kind whose colour, pair A, image, skin or scheme tag (by kind) is tag.
     static int Find(const CTheme& theme, CTheme::types kind, const wxString& tag);
 
