@@ -6,6 +6,7 @@
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
 #include <wx/dialog.h>
@@ -124,6 +125,17 @@ void CApp::MacOpenFile(const wxString& file)
         LoadStartupFile(file);
     else
         m_strStartupFile = file;
+}
+
+void CApp::OpenForwardedFile(const wxString& file)
+{
+    if (!m_bInitialized || !m_pFrame)
+    {
+        MacOpenFile(file);
+        return;
+    }
+    // Queued: the save prompt that may come first must not run inside the link's request.
+    wxQueueEvent(m_pFrame->GetEventHandler(), new CDropFileEvent(file));
 }
 
 void CApp::MacReopenApp()
