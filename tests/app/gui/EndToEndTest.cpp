@@ -74,6 +74,8 @@ private:
 
 TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
 {
+    // A stored start-up mode: the start-up mode dialog would wait for the person.
+    WriteConfig("[Default]\nStartupMode=2\n");
     const std::string run = "HOME='" + Home() +
                             "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
                             "for i in $(seq 200); do grep -q FinishedInitialization=1 '" +
