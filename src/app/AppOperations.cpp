@@ -189,10 +189,10 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
-                                         gCompanyFullName));
+        label->SetLabel(CThemeFrame::GetAboutText());
+    dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
-    dialog.ShowModal();
+    AppDialogs::ShowModal(dialog);
 }
 
 void CApp::ShowFullVersion()

@@ -232,7 +232,7 @@ int CThemeFrame::SetStartupMode(int mode)
         if (!lacksAnEditor && choice <= 0)
         {
             CStartupSelectDialog dialog(this);
-            dialog.Centre(wxBOTH);
+            dialog.CentreOnScreen(wxBOTH);
             choice = AppDialogs::ShowModal(dialog);
         }
     }

@@ -22,6 +22,7 @@
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     toolbarshot PNG the tool bar's pixels on the screen, as PNG
+//     tools           which tools of the tool bar are enabled goes into the transcript
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
@@ -32,6 +33,7 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeToolBar.h"
+#include "widgets/ToolMenu.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
@@ -258,6 +260,8 @@ private:
         }
         else if (step.command == wxS("toolbarshot"))
             Screenshot(*frame.GetThemeToolBar(), arg);
+        else if (step.command == wxS("tools"))
+            RecordTools(*frame.GetThemeToolBar());
         else if (step.command == wxS("answer"))
         {
             long value = 0;
@@ -320,6 +324,22 @@ private:
     {
         CSelectionChangedEvent select(wxEVT_SELECTION_CHANGED, id, selection);
         frame.GetEventHandler()->ProcessEvent(select);
+    }
+
+    void RecordTools(const CThemeToolBar& bar)
+    {
+        const std::pair<const char*, wxWindow*> tools[] = {
+            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
+            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
+            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
+            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
+            {"settings", bar.GetToolsMenu()},
+            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
+            {"export", bar.GetExportMenu()}};
+        wxString line = wxS("tools");
+        for (const auto& [name, tool] : tools)
+            line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        Record(line);
     }
 
     void Screenshot(wxWindow& window, const wxString& path)

@@ -300,4 +300,40 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPictures,
                          ::testing::Values(std::make_pair("about", "command about"),
                                            std::make_pair("hints", "command 106"),
                                            std::make_pair("proxy", "command 173")));
+
+struct ToolStateCase
+{
+    const char* config;
+    const char* tools;
+    const char* readOnlyTools;
+};
+
+class ToolStates : public EndToEnd, public ::testing::WithParamInterface<ToolStateCase>
+{
+};
+
+// The model's flags choose the tools; a read-only theme takes away those that change it.
+TEST_P(ToolStates, FollowTheModelAndTheReadOnlySwitch)
+{
+    WriteConfig(GetParam().config);
+    const std::string transcript = Drive({"tools", "readonly", "tools", "quit"});
+    EXPECT_TRUE(Contains(transcript, "step tools\n" + std::string(GetParam().tools) + "\n")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "step readonly\ntitle Morvane Vellumo - unnamed1\nstep tools\n" +
+                                         std::string(GetParam().readOnlyTools) + "\n"))
+        << transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ToolStates,
+    ::testing::Values(
+        ToolStateCase{"[Default]\nPhoneID=19\nStartupMode=2\n",
+                      "tools save 1 saveas 1 mode 1 xml 1 settings 1 upload 1 export 0",
+                      "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 0"},
+        // No basic editor, no upload.
+        ToolStateCase{"[Default]\nPhoneID=25\n", "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
+                      "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
+        // No XML editor and no upload; export for the phone, which a read-only theme keeps.
+        ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
+                      "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
+                      "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
 } // namespace
