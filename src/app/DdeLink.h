@@ -46,8 +46,8 @@ enum class Request
 bool AcceptsTopic(const wxString& topic);
 // The request text that raises the running instance and, when file is not empty, has it open file.
 wxString MakeRequest(const wxString& file);
-// What a request text asks: exactly REQUEST raises; REQUEST, a line feed and an absolute path raises and opens
-// that file (stored in *file); anything else is refused.
+// What a request text asks: exactly REQUEST raises; REQUEST, a line feed and an absolute path raises and
+// opens that file (stored in *file); anything else is refused.
 Request ParseRequest(const wxString& text, wxString* file);
 
 // The private folder of the link's socket files, made (mode 0700) when missing; empty when the folder is not

@@ -9,11 +9,18 @@ namespace
 // Each secret is one item of the program's schema, found by its setting name.
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = {"org.morvane.Vellumo.Setting",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"setting", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {
+        "org.morvane.Vellumo.Setting",
+        SECRET_SCHEMA_NONE,
+        {{"setting", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -62,8 +69,8 @@ bool CDesktopSecretStore::Save(const wxString& name, const wxString& secret)
         return Succeeded(error);
     }
     const wxString label = wxS("Vellumo: ") + name;
-    const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.utf8_str(),
-                                                       secret.utf8_str(), nullptr, &error, "setting", key.data(),
-                                                       nullptr);
+    const gboolean stored =
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.utf8_str(), secret.utf8_str(),
+                                   nullptr, &error, "setting", key.data(), nullptr);
     return Succeeded(error) && stored;
 }

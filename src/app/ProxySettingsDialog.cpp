@@ -56,7 +56,8 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
     m_pHost = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pPort = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pUser = new wxTextCtrl(m_pPanel, wxID_ANY);
-    m_pPassword = new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
+    m_pPassword =
+        new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     m_pOk = new CDialogButton(m_pPanel, ID_SAVE, GetTextString(709));
     auto* cancel = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(710));
 
@@ -76,7 +77,8 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
     column->Add(5, 5);
     column->Add(useRow, 0, wxLEFT, BORDER);
     column->Add(5, 5);
-    const std::pair<int, wxTextCtrl*> fields[] = {{880, m_pHost}, {881, m_pPort}, {882, m_pUser}, {883, m_pPassword}};
+    const std::pair<int, wxTextCtrl*> fields[] = {
+        {880, m_pHost}, {881, m_pPort}, {882, m_pUser}, {883, m_pPassword}};
     for (const auto& [caption, field] : fields)
     {
         column->Add(new CStaticText(m_pPanel, wxID_ANY, GetTextString(caption)), 0, wxLEFT | wxTOP, BORDER);

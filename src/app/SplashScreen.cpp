@@ -18,7 +18,8 @@ const wxChar* const CORNER_MASKS[] = {wxS("splash_upper_left_corner"), wxS("spla
 
 unsigned char Channel(int from, int to, int i, int width)
 {
-    return static_cast<unsigned char>(static_cast<int>(from + i * static_cast<double>(to - from) / width) & 0xff);
+    return static_cast<unsigned char>(static_cast<int>(from + i * static_cast<double>(to - from) / width) &
+                                      0xff);
 }
 } // namespace
 
@@ -98,7 +99,8 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
     return true;
 }
 
-void CSplashScreen::DoGradientFillLinear(wxDC& dc, const wxRect& rect, const wxColour& from, const wxColour& to)
+void CSplashScreen::DoGradientFillLinear(wxDC& dc, const wxRect& rect, const wxColour& from,
+                                         const wxColour& to)
 {
     const int width = rect.width;
     if (width < 0)

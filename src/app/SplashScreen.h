@@ -19,8 +19,8 @@ public:
     static constexpr int STEP_PAUSE_MS = 30;
 
     // font may be wxNullFont: the default face is taken then. The splash holds itself open (see Release).
-    CSplashScreen(const wxBitmap& picture, const wxString& version, const wxString& firstText, int milliseconds,
-                  int steps, const wxFont& font);
+    CSplashScreen(const wxBitmap& picture, const wxString& version, const wxString& firstText,
+                  int milliseconds, int steps, const wxFont& font);
 
     // Gives the window its rounded shape from the four corner masks of the resources.
     void TrimCorners();

@@ -33,8 +33,8 @@ CStartupSelectDialog::CStartupSelectDialog(wxWindow* parent)
                                    wxDefaultPosition, MODE_BUTTON_SIZE);
     auto* editor = new CIconButton(m_pPanel, ID_EDITOR, GetTextString(889), wxS("gui_icon_basket_large"),
                                    wxDefaultPosition, MODE_BUTTON_SIZE);
-    m_pAlwaysCheckBox = new CCheckBox(m_pPanel, ID_ALWAYS, GetTextString(890), wxDefaultPosition, wxDefaultSize,
-                                      wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+    m_pAlwaysCheckBox = new CCheckBox(m_pPanel, ID_ALWAYS, GetTextString(890), wxDefaultPosition,
+                                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(title, 0, wxTOP | wxBOTTOM, 6);

@@ -82,8 +82,8 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
             wxArrayString methods;
             for (int text : EXPORT_METHOD_TEXTS)
                 methods.Add(GetTextString(text));
-            button = new CSelectButton(m_pPanel, wxID_ANY, buttonText, methods, wxString(), VK::Rect{0, 0, 0, 0},
-                                       wxDefaultPosition, wxDefaultSize, CHOICE_STYLE);
+            button = new CSelectButton(m_pPanel, wxID_ANY, buttonText, methods, wxString(),
+                                       VK::Rect{0, 0, 0, 0}, wxDefaultPosition, wxDefaultSize, CHOICE_STYLE);
             button->Bind(wxEVT_SELECTION_CHANGED, &CWarningDialog::OnSelectionChanged, this);
         }
         else

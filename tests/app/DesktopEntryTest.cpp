@@ -15,7 +15,8 @@ TEST(DesktopEntry, IsValidForTheDesktop)
 {
     if (RunTool("command -v desktop-file-validate > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "desktop-file-validate is not installed";
-    const std::string output = CaptureTool("desktop-file-validate '" + kDataFolder + "/vellumo.desktop' 2>&1; echo status $?");
+    const std::string output =
+        CaptureTool("desktop-file-validate '" + kDataFolder + "/vellumo.desktop' 2>&1; echo status $?");
     EXPECT_EQ(output, "status 0\n");
 }
 

@@ -31,7 +31,8 @@ class LinkRequest : public ::testing::TestWithParam<RequestCase>
 TEST_P(LinkRequest, IsParsedExactly)
 {
     wxString file = wxS("untouched");
-    EXPECT_EQ(SingleInstanceLink::ParseRequest(wxString::FromUTF8(GetParam().text), &file), GetParam().expected)
+    EXPECT_EQ(SingleInstanceLink::ParseRequest(wxString::FromUTF8(GetParam().text), &file),
+              GetParam().expected)
         << GetParam().text;
     EXPECT_EQ(file, wxString::FromUTF8(GetParam().file)) << GetParam().text;
 }

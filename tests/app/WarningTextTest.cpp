@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, WarningText,
     ::testing::Values(
         // The line ends after the blank before the first word that no longer fits.
-        FitCase{"aaaa bbbb cccc dddd", "aaaa bbbb "},
-        FitCase{"aaaa bbbbb cccc dd", "aaaa bbbbb "},
+        FitCase{"aaaa bbbb cccc dddd", "aaaa bbbb "}, FitCase{"aaaa bbbbb cccc dd", "aaaa bbbbb "},
         // A line feed ends a line of its own, included.
         FitCase{"ab\ncd ef", "ab\n"}, FitCase{"\nrest", "\n"},
         // The text after the last blank is not measured.
@@ -59,7 +58,8 @@ wxArrayString Lines(const wxString& message, int limit)
 TEST(WarningTextLines, AMessageBreaksIntoLinesThatTogetherAreTheMessage)
 {
     FixedTextMeasure measure;
-    const wxArrayString lines = Lines(wxS("Please use the function\nExport Theme overlongwordhere if you want"), LIMIT);
+    const wxArrayString lines =
+        Lines(wxS("Please use the function\nExport Theme overlongwordhere if you want"), LIMIT);
     // The last line is not measured.
     const wxArrayString expected =
         wxSplit(wxS("Please use |the function\n|Export |Theme |overlongwordhere |if you want"), '|');

@@ -34,8 +34,8 @@ int FindWebAddress(const wxString& text)
 
 void CThemeFrame::AppendHtmlHeader(wxString& html, const wxString& title)
 {
-    html << wxS("<html>\n  <head>\n    <title>") << title << wxS("</title>\n  </head>\n  <body>\n    <h1><strong>")
-         << title << wxS("</strong></h1>\n");
+    html << wxS("<html>\n  <head>\n    <title>") << title
+         << wxS("</title>\n  </head>\n  <body>\n    <h1><strong>") << title << wxS("</strong></h1>\n");
 }
 
 void CThemeFrame::AppendHtmlSubTitle(wxString& html, const wxString& text)
@@ -95,7 +95,8 @@ wxString CThemeFrame::GetAboutTitle()
 
 wxString CThemeFrame::GetAboutText()
 {
-    return wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion, gCompanyFullName);
+    return wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
+                            gCompanyFullName);
 }
 
 void CThemeFrame::OnAbout(wxCommandEvent&)

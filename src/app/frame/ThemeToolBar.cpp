@@ -65,9 +65,9 @@ CThemeToolBar::CThemeToolBar(wxWindow* parent, const wxPoint& pos, const wxSize&
     m_pExportMenu->SetToolTip(GetTextString(1071));
     GiveHoverHandler(m_pExportMenu, this);
     m_pPhoneInfoButton = AddTool(ID_PHONE_INFO, wxS("gui_icon_info"), 942);
-    m_pPhoneSelector = new CSelectButton(this, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames(), wxDefaultPosition,
-                                         PHONE_SELECTOR_SIZE, CSelectButton::STYLE_SORTED,
-                                         wxS("gui_toolbar_phone_selection_background"), VK::Rect{4, 4, 28, 4});
+    m_pPhoneSelector = new CSelectButton(
+        this, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames(), wxDefaultPosition, PHONE_SELECTOR_SIZE,
+        CSelectButton::STYLE_SORTED, wxS("gui_toolbar_phone_selection_background"), VK::Rect{4, 4, 28, 4});
     m_pPhoneSelector->SetToolTip(GetTextString(826));
     GiveHoverHandler(m_pPhoneSelector, this);
 
@@ -99,9 +99,9 @@ CZoomingButton* CThemeToolBar::AddTool(int id, const wxString& image, int tipTex
 
 wxWindow* CThemeToolBar::GetTool(int id) const
 {
-    for (wxWindow* tool : std::initializer_list<wxWindow*>{m_pNewButton, m_pOpenButton, m_pSaveButton,
-                                                           m_pSaveAsButton, m_pModeButton, m_pXmlButton,
-                                                           m_pUploadButton, m_pPhoneInfoButton, m_pPhoneSelector})
+    for (wxWindow* tool : std::initializer_list<wxWindow*>{
+             m_pNewButton, m_pOpenButton, m_pSaveButton, m_pSaveAsButton, m_pModeButton, m_pXmlButton,
+             m_pUploadButton, m_pPhoneInfoButton, m_pPhoneSelector})
     {
         if (tool->GetId() == id)
             return tool;
@@ -121,12 +121,14 @@ void CThemeToolBar::SetSelectedEditor(int editor)
 {
     if (editor == BASIC_EDITOR)
     {
-        m_pModeButton->SetBitmap(wxS("gui_icon_basket_s"), wxS("gui_icon_basket_l"), wxS("gui_icon_basket_s_disabled"));
+        m_pModeButton->SetBitmap(wxS("gui_icon_basket_s"), wxS("gui_icon_basket_l"),
+                                 wxS("gui_icon_basket_s_disabled"));
         m_pModeButton->SetToolTip(GetTextString(816));
     }
     else if (editor == ADVANCED_EDITOR)
     {
-        m_pModeButton->SetBitmap(wxS("gui_icon_hat_s"), wxS("gui_icon_hat_l"), wxS("gui_icon_hat_s_disabled"));
+        m_pModeButton->SetBitmap(wxS("gui_icon_hat_s"), wxS("gui_icon_hat_l"),
+                                 wxS("gui_icon_hat_s_disabled"));
         m_pModeButton->SetToolTip(GetTextString(891));
     }
     else

@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "app/ProxySettingsDialog.h"
+#include "WindowTestSupport.h"
 #include "app/SecretStore.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,8 @@ TEST_F(ProxySettings, WithoutSettingsOpensEmptyAndOkWritesEveryKeyButThePassword
     CProxySettingsDialog dialog(nullptr);
     EXPECT_FALSE(dialog.GetUseProxyCheckBox()->GetValue());
     EXPECT_TRUE(FieldsDisabled(dialog));
-    for (wxTextCtrl* field : {dialog.GetHostField(), dialog.GetPortField(), dialog.GetUserField(),
-                              dialog.GetPasswordField()})
+    for (wxTextCtrl* field :
+         {dialog.GetHostField(), dialog.GetPortField(), dialog.GetUserField(), dialog.GetPasswordField()})
         EXPECT_TRUE(field->GetValue().empty());
     Click(&dialog, CProxySettingsDialog::ID_SAVE);
     EXPECT_EQ(dialog.GetReturnCode(), CProxySettingsDialog::RESULT_SAVED);
@@ -87,7 +87,8 @@ TEST_P(UseProxy, OnlyOneTicksTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UseProxy,
-                         ::testing::Values(UseProxyCase{1, true, "Use\\ Proxy=1\n"}, UseProxyCase{0, false, "Use\\ Proxy=0\n"},
+                         ::testing::Values(UseProxyCase{1, true, "Use\\ Proxy=1\n"},
+                                           UseProxyCase{0, false, "Use\\ Proxy=0\n"},
                                            UseProxyCase{2, false, "Use\\ Proxy=0\n"},
                                            UseProxyCase{-1, false, "Use\\ Proxy=0\n"}));
 
@@ -107,8 +108,8 @@ TEST_F(ProxySettings, OkKeepsTheTextsAsTypedAndThePasswordInTheSecretStore)
     Click(&dialog, CProxySettingsDialog::ID_SAVE);
 
     const std::string text = m_config.Text();
-    for (const char* line : {"Proxy\\ Host=proxy.example\n", "Proxy\\ Port=80 80\n", "Proxy\\ Username=me\n",
-                             "Use\\ Proxy=0\n"})
+    for (const char* line :
+         {"Proxy\\ Host=proxy.example\n", "Proxy\\ Port=80 80\n", "Proxy\\ Username=me\n", "Use\\ Proxy=0\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find("Password"), std::string::npos) << text;
     EXPECT_EQ(text.find("pa ss"), std::string::npos) << text;

@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "app/SplashScreen.h"
+#include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -117,12 +117,19 @@ TEST(SplashScreen, GradientFillDrawsEveryColumnFromOneColourToTheOther)
     wxBitmap bitmap(white);
     {
         wxMemoryDC dc(bitmap);
-        CSplashScreen::DoGradientFillLinear(dc, wxRect(0, 0, 10, 3), wxColour(0, 0, 0), wxColour(200, 100, 250));
-        CSplashScreen::DoGradientFillLinear(dc, wxRect(15, 0, 0, 3), wxColour(7, 8, 9), wxColour(200, 100, 250));
-        CSplashScreen::DoGradientFillLinear(dc, wxRect(17, 0, -1, 3), wxColour(7, 8, 9), wxColour(200, 100, 250));
+        CSplashScreen::DoGradientFillLinear(dc, wxRect(0, 0, 10, 3), wxColour(0, 0, 0),
+                                            wxColour(200, 100, 250));
+        CSplashScreen::DoGradientFillLinear(dc, wxRect(15, 0, 0, 3), wxColour(7, 8, 9),
+                                            wxColour(200, 100, 250));
+        CSplashScreen::DoGradientFillLinear(dc, wxRect(17, 0, -1, 3), wxColour(7, 8, 9),
+                                            wxColour(200, 100, 250));
     }
     const wxImage image = bitmap.ConvertToImage();
-    auto at = [&](int x) { return wxColour(image.GetRed(x, 1), image.GetGreen(x, 1), image.GetBlue(x, 1)).GetAsString(wxC2S_HTML_SYNTAX); };
+    auto at = [&](int x)
+    {
+        return wxColour(image.GetRed(x, 1), image.GetGreen(x, 1), image.GetBlue(x, 1))
+            .GetAsString(wxC2S_HTML_SYNTAX);
+    };
     EXPECT_EQ(at(0), "#000000");
     EXPECT_EQ(at(5), "#64327D");
     EXPECT_EQ(at(10), "#C864FA");
@@ -151,8 +158,8 @@ TEST(SplashScreen, TheCornersAreRoundedByTheirMasks)
 {
     RegisterShellResources();
     wxImage masks[4];
-    const char* const names[] = {"splash_upper_left_corner", "splash_upper_right_corner", "splash_lower_left_corner",
-                                 "splash_lower_right_corner"};
+    const char* const names[] = {"splash_upper_left_corner", "splash_upper_right_corner",
+                                 "splash_lower_left_corner", "splash_lower_right_corner"};
     for (int c = 0; c < 4; ++c)
         masks[c] = wxXmlResource::Get()->LoadBitmap(names[c]).ConvertToImage();
     const wxRegion shape = CSplashScreen::MakeShape(wxSize(500, 280), masks);
@@ -169,7 +176,8 @@ TEST(SplashScreen, TheCornersAreRoundedByTheirMasks)
 
     // A missing mask leaves its whole corner square cut away.
     masks[3] = wxImage();
-    EXPECT_EQ(CutPerRow(CSplashScreen::MakeShape(wxSize(500, 280), masks), {490, 270}), std::vector<int>(10, 10));
+    EXPECT_EQ(CutPerRow(CSplashScreen::MakeShape(wxSize(500, 280), masks), {490, 270}),
+              std::vector<int>(10, 10));
 }
 
 TEST(SplashScreen, LooksAsTheUserSeesIt)

@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "app/StartupSelectDialog.h"
+#include "WindowTestSupport.h"
 #include "widgets/CheckBox.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,12 @@ TEST_P(StartupMode, IsStoredOnlyWhenTheBoxIsTicked)
         EXPECT_EQ(text.find("StartupMode"), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, StartupMode,
-                         ::testing::Values(ModeCase{CStartupSelectDialog::ID_WIZARD, false, 1, ""},
-                                           ModeCase{CStartupSelectDialog::ID_EDITOR, false, 2, ""},
-                                           ModeCase{CStartupSelectDialog::ID_WIZARD, true, 1, "StartupMode=1"},
-                                           ModeCase{CStartupSelectDialog::ID_EDITOR, true, 2, "StartupMode=2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, StartupMode,
+    ::testing::Values(ModeCase{CStartupSelectDialog::ID_WIZARD, false, 1, ""},
+                      ModeCase{CStartupSelectDialog::ID_EDITOR, false, 2, ""},
+                      ModeCase{CStartupSelectDialog::ID_WIZARD, true, 1, "StartupMode=1"},
+                      ModeCase{CStartupSelectDialog::ID_EDITOR, true, 2, "StartupMode=2"}));
 
 TEST(StartupModeDialog, EscapeEndsItWithoutStoringAnything)
 {

@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "app/frame/ThemeToolBar.h"
+#include "WindowTestSupport.h"
 #include "foundation/Events.h"
 #include "widgets/SelectButton.h"
 #include "widgets/ToolMenu.h"
@@ -21,8 +21,10 @@ public:
     {
         RegisterShellResources();
         m_pBar = new CThemeToolBar(this, wxPoint(0, 0), wxSize(1039, CThemeToolBar::DEFAULT_HEIGHT));
-        Bind(wxEVT_SELECTION_CHANGED, [this](CSelectionChangedEvent& event)
-             { m_switches.push_back({event.GetId(), event.GetSelection()}); });
+        Bind(wxEVT_SELECTION_CHANGED,
+             [this](CSelectionChangedEvent& event) {
+                 m_switches.push_back({event.GetId(), event.GetSelection()});
+             });
     }
 
     CThemeToolBar* m_pBar;
@@ -165,13 +167,17 @@ TEST_F(ThemeToolBar, TheToolsStandInTheirOrderAcrossTheStrip)
 {
     m_pFrame->Show();
     LetTheToolkitRun();
-    const std::vector<wxWindow*> order = {
-        Bar().GetTool(wxID_NEW),           Bar().GetTool(CThemeToolBar::ID_OPEN),
-        Bar().GetTool(CThemeToolBar::ID_SAVE), Bar().GetTool(CThemeToolBar::ID_SAVE_AS),
-        Bar().GetModeButton(),             Bar().GetTool(CThemeToolBar::ID_XML_EDITOR),
-        Bar().GetToolsMenu(),              Bar().GetTool(CThemeToolBar::ID_PHONE_UPLOAD),
-        Bar().GetExportMenu(),             Bar().GetTool(CThemeToolBar::ID_PHONE_INFO),
-        Bar().GetPhoneSelector()};
+    const std::vector<wxWindow*> order = {Bar().GetTool(wxID_NEW),
+                                          Bar().GetTool(CThemeToolBar::ID_OPEN),
+                                          Bar().GetTool(CThemeToolBar::ID_SAVE),
+                                          Bar().GetTool(CThemeToolBar::ID_SAVE_AS),
+                                          Bar().GetModeButton(),
+                                          Bar().GetTool(CThemeToolBar::ID_XML_EDITOR),
+                                          Bar().GetToolsMenu(),
+                                          Bar().GetTool(CThemeToolBar::ID_PHONE_UPLOAD),
+                                          Bar().GetExportMenu(),
+                                          Bar().GetTool(CThemeToolBar::ID_PHONE_INFO),
+                                          Bar().GetPhoneSelector()};
     for (size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->GetPosition().x, order[i]->GetPosition().x) << i;
     // The selector ends a scroll bar's width from the right edge, past the stretching gap.

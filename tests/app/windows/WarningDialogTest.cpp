@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "app/WarningDialog.h"
+#include "WindowTestSupport.h"
 #include "foundation/Events.h"
 #include "widgets/CheckBox.h"
 #include "widgets/SelectButton.h"
@@ -60,10 +60,11 @@ TEST_P(WarningKeys, AreWrittenOnlyWhenAcceptedWithTheBoxTicked)
     ScopedConfig config;
     const KeyCase& c = GetParam();
     std::unique_ptr<CWarningDialog> dialog =
-        c.linkForm ? std::make_unique<CWarningDialog>(nullptr, c.id, wxS("signing.example"), wxS("Morvane Vellumo"),
-                                                      MESSAGE, wxDefaultPosition, wxDefaultSize, true)
-                   : std::make_unique<CWarningDialog>(nullptr, c.id, wxS("Morvane Vellumo"), MESSAGE,
-                                                      wxDefaultPosition, wxDefaultSize, true);
+        c.linkForm
+            ? std::make_unique<CWarningDialog>(nullptr, c.id, wxS("signing.example"), wxS("Morvane Vellumo"),
+                                               MESSAGE, wxDefaultPosition, wxDefaultSize, true)
+            : std::make_unique<CWarningDialog>(nullptr, c.id, wxS("Morvane Vellumo"), MESSAGE,
+                                               wxDefaultPosition, wxDefaultSize, true);
     dialog->GetDontShowCheckBox()->SetValue(c.ticked);
     switch (c.ending)
     {
@@ -113,9 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WarningDialog, WrapsItsMessageWithinItsWidth)
 {
     RegisterShellResources();
-    const wxString message = wxS("First line\nThen a longer text that goes on and on for a good while so that it has "
-                                 "to wrap more than once in the dialog");
-    CWarningDialog dialog(nullptr, 179, wxS("Morvane Vellumo"), message, wxDefaultPosition, wxSize(300, 200), true);
+    const wxString message =
+        wxS("First line\nThen a longer text that goes on and on for a good while so that it has "
+            "to wrap more than once in the dialog");
+    CWarningDialog dialog(nullptr, 179, wxS("Morvane Vellumo"), message, wxDefaultPosition, wxSize(300, 200),
+                          true);
     wxString shown;
     int lines = 0;
     for (wxWindow* child : dialog.GetPanel()->GetChildren())
@@ -133,11 +136,13 @@ TEST(WarningDialog, WrapsItsMessageWithinItsWidth)
 TEST(WarningDialog, LooksAsTheUserSeesIt)
 {
     RegisterShellResources();
-    const wxString message = wxS("The theme you are about to save cannot be directly used in the phone. Please use "
-                                 "the function Export Theme » if you want to use your theme in the phone.");
+    const wxString message =
+        wxS("The theme you are about to save cannot be directly used in the phone. Please use "
+            "the function Export Theme » if you want to use your theme in the phone.");
     wxSize size;
     {
-        CWarningDialog measure(nullptr, 179, wxS("Morvane Vellumo"), message, wxDefaultPosition, wxDefaultSize, true);
+        CWarningDialog measure(nullptr, 179, wxS("Morvane Vellumo"), message, wxDefaultPosition,
+                               wxDefaultSize, true);
         size = measure.GetSize();
     }
     CWarningDialog dialog(nullptr, 179, wxS("Morvane Vellumo"), message, wxDefaultPosition, size, false);

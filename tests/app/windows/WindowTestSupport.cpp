@@ -21,8 +21,8 @@ void RegisterShellResources()
 }
 
 ScopedConfig::ScopedConfig()
-    : m_pConfig(new wxFileConfig(wxS("test"), wxString(), wxString::FromUTF8(m_folder / "test.conf"), wxString(),
-                                 wxCONFIG_USE_LOCAL_FILE)),
+    : m_pConfig(new wxFileConfig(wxS("test"), wxString(), wxString::FromUTF8(m_folder / "test.conf"),
+                                 wxString(), wxCONFIG_USE_LOCAL_FILE)),
       m_pPrevious(wxConfigBase::Set(m_pConfig))
 {
 }
