@@ -181,7 +181,8 @@ bool CApp::CheckSingleInstance(bool runMulti, const wxString& file)
             forwarded = path.GetFullPath();
         }
         SingleInstanceLink::BringToFront(SingleInstanceLink::LinkFolder(configFolder),
-                                         static_cast<int>(config->ReadLong(PORT_CONNECTION_KEY, 0)), forwarded);
+                                         static_cast<int>(config->ReadLong(PORT_CONNECTION_KEY, 0)),
+                                         forwarded);
     }
     return false;
 }

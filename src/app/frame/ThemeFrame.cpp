@@ -224,7 +224,8 @@ int CThemeFrame::SetStartupMode(int mode)
 {
     const unsigned int flags = Flags();
     const int defaultChoice = (flags & FLAG_STARTS_IN_BASIC_EDITOR) ? 0 : CApp::m_nStartUpModeEditor;
-    const bool lacksAnEditor = (flags & (CThemePanel2::FLAG_NO_BASIC_EDITOR | CThemePanel2::FLAG_NO_ADVANCED_EDITOR)) != 0;
+    const bool lacksAnEditor =
+        (flags & (CThemePanel2::FLAG_NO_BASIC_EDITOR | CThemePanel2::FLAG_NO_ADVANCED_EDITOR)) != 0;
     int choice;
     if (mode == -1)
     {
@@ -244,7 +245,8 @@ int CThemeFrame::SetStartupMode(int mode)
     const int tab =
         choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
     ShowEditor(tab);
-    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
+    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 &&
+                                (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
     m_pToolBar->EnableModeButton(!lacksAnEditor);
     return tab;
 }

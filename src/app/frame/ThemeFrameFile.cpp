@@ -1,12 +1,12 @@
 // The main frame's document templates, its open, save and drop commands and its title.
 #include "app/App.h"
 #include "app/AppDialogs.h"
+#include "app/WarningDialog.h"
 #include "app/document/ThemeDoc.h"
 #include "app/document/ThemeView.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
-#include "app/WarningDialog.h"
 #include "foundation/Constants.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -29,7 +29,8 @@ constexpr int EXPORT_METHODS[] = {181, 182, 183};
 
 bool IsExportMethod(int result)
 {
-    return std::find(std::begin(EXPORT_METHODS), std::end(EXPORT_METHODS), result) != std::end(EXPORT_METHODS);
+    return std::find(std::begin(EXPORT_METHODS), std::end(EXPORT_METHODS), result) !=
+           std::end(EXPORT_METHODS);
 }
 
 struct TemplateFormat
@@ -201,7 +202,8 @@ int CThemeFrame::AskBeforeSaving()
     config->SetPath(REG_SECTION);
     if ((Flags() & FLAG_NOT_FOR_PHONE) == 0 || config->ReadLong(DONT_SHOW_TDF_WARNING_KEY, 0) != 0)
         return CWarningDialog::RESULT_OK;
-    const wxString message = GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
+    const wxString message =
+        GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
     const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
     // Measured once without a parent, then shown at the size the layout needs.
     wxSize size;
@@ -210,7 +212,8 @@ int CThemeFrame::AskBeforeSaving()
                                wxDefaultSize, true);
         size = measure.GetSize();
     }
-    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size, false);
+    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size,
+                           false);
     warning.Centre(wxBOTH);
     return AppDialogs::ShowModal(warning);
 }

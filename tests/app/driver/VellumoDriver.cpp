@@ -32,13 +32,13 @@
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
-#include "app/frame/ThemeToolBar.h"
-#include "widgets/ToolMenu.h"
 #include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ToolMenu.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/dcmemory.h>

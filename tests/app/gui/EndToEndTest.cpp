@@ -223,13 +223,19 @@ TEST_F(EndToEnd, ASecondStartRaisesTheRunningOneAndHandsItTheFile)
     const std::string home = "HOME='" + Home() + "' XDG_CONFIG_HOME= ";
     // The first instance runs until the second has come and gone; the second names the file relative to
     // its own folder.
-    const std::string run =
-        home + VELLUMO_EXE " -l '" + log + "' & first=$!; "
-        "for i in $(seq 300); do grep -q FinishedInitialization=1 '" + Home() + kConfig +
-        "' 2>/dev/null && break; sleep 0.1; done; "
-        "cd '" + Work("") + "' && " + home + "timeout 30 " VELLUMO_EXE " one.thm; echo \"second $?\"; "
-        "for i in $(seq 100); do grep -q 'End open theme one.thm' '" + log + "' 2>/dev/null && break; sleep 0.1; done; "
-        "ls -l '" + Home() + "/.config/vellumo/link'; kill $first; wait $first";
+    const std::string run = home + VELLUMO_EXE " -l '" + log +
+                            "' & first=$!; "
+                            "for i in $(seq 300); do grep -q FinishedInitialization=1 '" +
+                            Home() + kConfig +
+                            "' 2>/dev/null && break; sleep 0.1; done; "
+                            "cd '" +
+                            Work("") + "' && " + home +
+                            "timeout 30 " VELLUMO_EXE " one.thm; echo \"second $?\"; "
+                            "for i in $(seq 100); do grep -q 'End open theme one.thm' '" +
+                            log +
+                            "' 2>/dev/null && break; sleep 0.1; done; "
+                            "ls -l '" +
+                            Home() + "/.config/vellumo/link'; kill $first; wait $first";
     const std::string output = CaptureTool(run + " 2>&1");
     // The second start ended by itself, and the first opened the file it was handed.
     EXPECT_TRUE(Contains(output, "second ")) << output;
@@ -255,13 +261,16 @@ TEST_F(EndToEnd, ASecondStartWithoutARunningFirstStartsItself)
 TEST_F(EndToEnd, APhoneChangeToAnotherFormatLeavesOnlyItsTemplateAndANewDocument)
 {
     WriteConfig(kModelConfig);
-    const std::string transcript = Drive({"dialog 2", "modify", "answer 8", "phone Morvane Marrok", "saveas", "quit"});
+    const std::string transcript =
+        Drive({"dialog 2", "modify", "answer 8", "phone Morvane Marrok", "saveas", "quit"});
     EXPECT_TRUE(Contains(Config(), "PhoneID=25")) << Config();
     const std::string after = transcript.substr(transcript.find("step saveas"));
     // The save dialog offers the new model's format alone.
-    EXPECT_TRUE(Contains(after, "file dialog [Save As] Symbian Theme Files (*.utz)|*.utz -> \n")) << transcript;
+    EXPECT_TRUE(Contains(after, "file dialog [Save As] Symbian Theme Files (*.utz)|*.utz -> \n"))
+        << transcript;
     EXPECT_FALSE(Contains(after, "thm")) << transcript;
-    EXPECT_TRUE(Contains(transcript.substr(transcript.find("step phone")), "title Morvane Vellumo - unnamed2\n"))
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step phone")), "title Morvane Vellumo - unnamed2\n"))
         << transcript;
 }
 
@@ -283,7 +292,8 @@ TEST_F(EndToEnd, SavingATdfThemeWarnsUntilTheWarningIsSwitchedOff)
 
 // The dialogs of the running program, photographed into the suite's build folder (one a run: a process reads
 // back the screen of its first window only).
-class DialogPictures : public EndToEnd, public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+class DialogPictures : public EndToEnd,
+                       public ::testing::WithParamInterface<std::pair<const char*, const char*>>
 {
 };
 
@@ -325,15 +335,15 @@ TEST_P(ToolStates, FollowTheModelAndTheReadOnlySwitch)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, ToolStates,
-    ::testing::Values(
-        ToolStateCase{"[Default]\nPhoneID=19\nStartupMode=2\n",
-                      "tools save 1 saveas 1 mode 1 xml 1 settings 1 upload 1 export 0",
-                      "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 0"},
-        // No basic editor, no upload.
-        ToolStateCase{"[Default]\nPhoneID=25\n", "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
-                      "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
-        // No XML editor and no upload; export for the phone, which a read-only theme keeps.
-        ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
-                      "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
-                      "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
+    ::testing::Values(ToolStateCase{"[Default]\nPhoneID=19\nStartupMode=2\n",
+                                    "tools save 1 saveas 1 mode 1 xml 1 settings 1 upload 1 export 0",
+                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 0"},
+                      // No basic editor, no upload.
+                      ToolStateCase{"[Default]\nPhoneID=25\n",
+                                    "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
+                                    "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
+                      // No XML editor and no upload; export for the phone, which a read-only theme keeps.
+                      ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
+                                    "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
+                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
 } // namespace
