@@ -3,6 +3,8 @@
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
+#include "app/DdeLink.h"
+#include "app/SplashScreen.h"
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
@@ -37,6 +39,7 @@ CApp& wxGetApp()
 namespace
 {
 constexpr int SAVED_COLOR_SLOTS = 54;
+constexpr int SPLASH_DISPLAY_MS = 6000;
 // What the main frame is told of the content: the only mode there is.
 constexpr int CONTENT_MODE = 2;
 // Minimise box, close box, full repaint on resize, clip children, and a caption: on this desktop the menu
@@ -67,7 +70,7 @@ bool CApp::OnInit()
     CCommandLine firstPass;
     if (args.size() > 1)
         firstPass = CCommandLine::Parse(static_cast<int>(args.size()), args.data());
-    if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti))
+    if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti, firstPass.file))
         return false;
 
     wxInitAllImageHandlers();
@@ -76,7 +79,7 @@ bool CApp::OnInit()
     m_hiddenTextIds.Add(HIDDEN_MEDIA_TEXT_ID);
     m_hiddenTextIds.Add(HIDDEN_DESKTOP_ICONS_TEXT_ID);
     m_pPhoneModels = std::make_unique<CPhoneModels>();
-    CProgressTracker* splash =
+    CSplashScreen* splash =
         CreateSplashScreen(CThemeFactory::GetProgressSteps(m_pPhoneModels.get(), -1, m_hiddenTextIds) + 1);
     RegisterResources();
     InstallServices();
@@ -92,6 +95,8 @@ bool CApp::OnInit()
 
     if (args.size() > 1 && !ApplyCommandLine(CCommandLine::Parse(static_cast<int>(args.size()), args.data())))
     {
+        if (splash)
+            splash->Destroy();
         ReleaseEarly();
         return false;
     }
@@ -103,6 +108,8 @@ bool CApp::OnInit()
     m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
                                GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
                                m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
+    if (splash)
+        splash->Release();
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
     m_pFrame->InitMenuBarMenu();
     m_pFrame->Centre(wxBOTH);
@@ -124,6 +131,14 @@ int CApp::OnExit()
     m_pDocManager.reset();
     m_pPhoneModels.reset();
     m_pSavedColors.reset();
+    if (m_pDdeServer)
+    {
+        wxConfigBase* config = wxConfigBase::Get();
+        config->SetPath(REG_SECTION);
+        config->DeleteEntry(FINISHED_INITIALIZATION_KEY, false);
+        config->DeleteEntry(PORT_CONNECTION_KEY, false);
+        m_pDdeServer.reset();
+    }
     RemoveTempFolder();
     SetThemeServices(nullptr);
     delete wxConfigBase::Set(nullptr);
@@ -139,19 +154,48 @@ void CApp::CreateConfiguration()
     delete wxConfigBase::Set(config);
 }
 
-bool CApp::CheckSingleInstance(bool runMulti)
+bool CApp::CheckSingleInstance(bool runMulti, const wxString& file)
 {
     if (runMulti)
         return true;
     m_pInstanceChecker = std::make_unique<wxSingleInstanceChecker>();
     // The lock lies beside the configuration, in the user's private folder.
-    m_pInstanceChecker->Create(GetAppName(), wxFileName(AppPaths::ConfigFile()).GetPath());
+    const wxString configFolder = wxFileName(AppPaths::ConfigFile()).GetPath();
+    m_pInstanceChecker->Create(GetAppName(), configFolder);
     if (!m_pInstanceChecker->IsAnotherRunning())
+    {
+        OpenSingleInstanceServer();
         return true;
-    // The running instance would be raised through the single-instance link, which this program does not
-    // have yet: start-up ends silently either way.
+    }
     m_pInstanceChecker.reset();
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    // The running instance answers only once its start-up has ended; start-up ends silently either way.
+    if (config->ReadLong(FINISHED_INITIALIZATION_KEY, 0) != 0)
+    {
+        wxString forwarded;
+        if (!file.empty())
+        {
+            wxFileName path(file);
+            path.MakeAbsolute();
+            forwarded = path.GetFullPath();
+        }
+        SingleInstanceLink::BringToFront(SingleInstanceLink::LinkFolder(configFolder),
+                                         static_cast<int>(config->ReadLong(PORT_CONNECTION_KEY, 0)),
+                                         forwarded);
+    }
     return false;
+}
+
+void CApp::OpenSingleInstanceServer()
+{
+    m_pDdeServer = std::make_unique<CDdeServer>();
+    const int port = SingleInstanceLink::OpenServer(
+        *m_pDdeServer, SingleInstanceLink::LinkFolder(wxFileName(AppPaths::ConfigFile()).GetPath()));
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(PORT_CONNECTION_KEY, static_cast<long>(port));
+    config->Flush();
 }
 
 void CApp::RegisterResources()
@@ -176,9 +220,22 @@ void CApp::InstallServices()
         });
 }
 
-CProgressTracker* CApp::CreateSplashScreen(int)
+CSplashScreen* CApp::CreateSplashScreen(int steps)
 {
-    return nullptr;
+    wxBitmap picture;
+    {
+        wxLogNull quiet;
+        picture = wxXmlResource::Get()->LoadBitmap(wxS("gui_splash_screen_color"));
+    }
+    CSplashScreen* splash = nullptr;
+    if (picture.IsOk())
+    {
+        splash = new CSplashScreen(picture, wxString::Format(GetTextString(815), gDisplayVersion),
+                                   GetTextString(811), SPLASH_DISPLAY_MS, steps, wxNullFont);
+        splash->TrimCorners();
+    }
+    wxSafeYield(nullptr, true);
+    return splash;
 }
 
 void CApp::ReleaseEarly()

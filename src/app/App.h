@@ -9,8 +9,10 @@
 
 #include <memory>
 
+class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
+class CSplashScreen;
 class CThemeFrame;
 class SavedColorsData;
 class wxDocManager;
@@ -44,6 +46,9 @@ public:
     void MacOpenFile(const wxString& file);
     // Raises the main window.
     void MacReopenApp();
+    // A file that a later start of the program handed over: opened as a file dropped on the frame once
+    // start-up has ended, before that as a start-up file.
+    void OpenForwardedFile(const wxString& file);
 
     // An error box captioned text 564 with the OK button.
     void ErrorBox(const wxString& message);
@@ -74,11 +79,13 @@ public:
     void SetPopupShown(bool shown) { m_bPopupShown = shown; }
 
 private:
-    // The splash screen that counts the theme's creation; none while the program has no splash window.
-    CProgressTracker* CreateSplashScreen(int steps);
+    // The splash screen that counts the theme's creation; none when its picture is missing.
+    CSplashScreen* CreateSplashScreen(int steps);
     void CreateConfiguration();
-    // False when another instance runs: start-up ends.
-    bool CheckSingleInstance(bool runMulti);
+    // False when another instance runs: start-up ends after the running one was brought to the front and
+    // handed file (absolute, or empty).
+    bool CheckSingleInstance(bool runMulti, const wxString& file);
+    void OpenSingleInstanceServer();
     void RegisterResources();
     void InstallServices();
     // Acts on the second pass; false when the program is to end (help, about, full version).
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<SavedColorsData> m_pSavedColors;
     bool m_bPopupShown = false;
     std::unique_ptr<wxSingleInstanceChecker> m_pInstanceChecker;
+    std::unique_ptr<CDdeServer> m_pDdeServer;
 };
 
 wxDECLARE_APP(CApp);

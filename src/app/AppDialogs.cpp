@@ -2,6 +2,7 @@
 
 #include "widgets/WidgetHooks.h"
 
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 
 namespace
@@ -11,7 +12,23 @@ AppDialogs::FileSelector& Selector()
     static AppDialogs::FileSelector selector;
     return selector;
 }
+
+AppDialogs::ModalRunner& Runner()
+{
+    static AppDialogs::ModalRunner runner;
+    return runner;
+}
 } // namespace
+
+void AppDialogs::SetModalRunner(ModalRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+int AppDialogs::ShowModal(wxDialog& dialog)
+{
+    return Runner() ? Runner()(dialog) : dialog.ShowModal();
+}
 
 void AppDialogs::SetFileSelector(FileSelector selector)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class wxDialog;
 class wxWindow;
 
 // The questions the shell asks through standard dialogs, each replaceable so that the program can be
@@ -20,6 +21,13 @@ using FileSelector =
 void SetFileSelector(FileSelector selector);
 wxString SelectFile(const wxString& title, const wxString& dir, const wxString& name,
                     const wxString& extension, const wxString& wildcard, int style, wxWindow* parent);
+
+// Runs a dialog modally and answers its result.
+using ModalRunner = std::function<int(wxDialog& dialog)>;
+
+// Replaces the modal run of the shell's own dialogs; an empty function restores the toolkit's.
+void SetModalRunner(ModalRunner runner);
+int ShowModal(wxDialog& dialog);
 
 // The program's message box (through the widgets' replaceable message box): 5100 OK, 2 Yes, 8 No, 16 Cancel.
 int Message(const wxString& message, const wxString& caption, int style, wxWindow* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
 #include <wx/dialog.h>
@@ -126,6 +127,17 @@ void CApp::MacOpenFile(const wxString& file)
         m_strStartupFile = file;
 }
 
+void CApp::OpenForwardedFile(const wxString& file)
+{
+    if (!m_bInitialized || !m_pFrame)
+    {
+        MacOpenFile(file);
+        return;
+    }
+    // Queued: the save prompt that may come first must not run inside the link's request.
+    wxQueueEvent(m_pFrame->GetEventHandler(), new CDropFileEvent(file));
+}
+
 void CApp::MacReopenApp()
 {
     if (wxWindow* top = GetTopWindow())
@@ -177,10 +189,10 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
-                                         gCompanyFullName));
+        label->SetLabel(CThemeFrame::GetAboutText());
+    dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
-    dialog.ShowModal();
+    AppDialogs::ShowModal(dialog);
 }
 
 void CApp::ShowFullVersion()

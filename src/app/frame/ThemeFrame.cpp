@@ -1,6 +1,8 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/StartupSelectDialog.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
@@ -50,6 +52,11 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(162, CThemeFrame::OnToggleColorReduction)
     EVT_CHAR(CThemeFrame::OnKeyHook)
     EVT_MENU(105, CThemeFrame::OnShowFlashInfo)
+    EVT_MENU(wxID_ABOUT, CThemeFrame::OnAbout)
+    EVT_MENU(106, CThemeFrame::OnHints)
+    EVT_MENU(161, CThemeFrame::OnListMissingElements)
+    EVT_MENU(163, CThemeFrame::OnImageSizeInfo)
+    EVT_MENU(173, CThemeFrame::OnProxySettings)
     EVT_SELECTION_CHANGED(CThemeFrame::OnSelectionChanged)
     EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
     EVT_DITHER_STATE_CHANGED(CThemeFrame::OnDitherStateChanged)
@@ -217,15 +224,18 @@ int CThemeFrame::SetStartupMode(int mode)
 {
     const unsigned int flags = Flags();
     const int defaultChoice = (flags & FLAG_STARTS_IN_BASIC_EDITOR) ? 0 : CApp::m_nStartUpModeEditor;
-    const bool lacksAnEditor = (flags & (CThemePanel2::FLAG_NO_BASIC_EDITOR | CThemePanel2::FLAG_NO_ADVANCED_EDITOR)) != 0;
+    const bool lacksAnEditor =
+        (flags & (CThemePanel2::FLAG_NO_BASIC_EDITOR | CThemePanel2::FLAG_NO_ADVANCED_EDITOR)) != 0;
     int choice;
     if (mode == -1)
     {
         choice = lacksAnEditor ? defaultChoice : GetDefaultMode();
-        // The start-up mode dialog that asks comes with its own part of the shell; until then a user
-        // without a stored choice gets the advanced editor, as when a file is given.
         if (!lacksAnEditor && choice <= 0)
-            choice = CApp::m_nStartUpModeEditor;
+        {
+            CStartupSelectDialog dialog(this);
+            dialog.CentreOnScreen(wxBOTH);
+            choice = AppDialogs::ShowModal(dialog);
+        }
     }
     else if (flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR)
         choice = (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) ? defaultChoice : 0;
@@ -235,7 +245,8 @@ int CThemeFrame::SetStartupMode(int mode)
     const int tab =
         choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
     ShowEditor(tab);
-    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 && (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
+    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 &&
+                                (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
     m_pToolBar->EnableModeButton(!lacksAnEditor);
     return tab;
 }

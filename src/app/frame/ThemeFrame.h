@@ -61,6 +61,18 @@ public:
     // The stored start-up mode, -1 when there is none.
     static int GetDefaultMode();
 
+    // The hints page and its blocks; texts go into the page unchanged. A paragraph links everything from its
+    // first web address to its end.
+    static void AppendHtmlHeader(wxString& html, const wxString& title);
+    static void AppendHtmlSubTitle(wxString& html, const wxString& text);
+    static void AppendHtmlBullet(wxString& html, const wxString& text);
+    static void AppendHtmlParagraph(wxString& html, const wxString& text);
+    static void AppendHtmlFooter(wxString& html);
+    static wxString BuildHintsPage();
+    // "About..." and the program's identity as the About box shows them.
+    static wxString GetAboutTitle();
+    static wxString GetAboutText();
+
     FlashInfoWindow* GetFlashInfoWindow() const { return m_pFlashInfoWindow; }
     // Chooses and shows the editor tab: -1 asks or uses the stored mode, 2 a file was given.
     int SetStartupMode(int mode);
@@ -121,6 +133,13 @@ private:
     void OnSaveAsClicked(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
     void SaveCommand(bool saveAs);
+    // The warning before saving a theme the phone cannot use directly: its result, or 4 when it is not due.
+    int AskBeforeSaving();
+    void OnAbout(wxCommandEvent& event);
+    void OnHints(wxCommandEvent& event);
+    void OnListMissingElements(wxCommandEvent& event);
+    void OnImageSizeInfo(wxCommandEvent& event);
+    void OnProxySettings(wxCommandEvent& event);
 
     wxDocTemplate* m_templates[5] = {};
     wxDocManager* m_pDocManager = nullptr;

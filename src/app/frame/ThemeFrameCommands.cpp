@@ -1,5 +1,7 @@
 // The main frame's tool and setting commands, and the phone change.
 #include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/ProxySettingsDialog.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -22,6 +24,8 @@ namespace
 {
 constexpr unsigned int FLAG_COLOR_REDUCTION = 0x200;
 constexpr unsigned int FLAG_NO_XML_EDITOR = 0x2000;
+constexpr unsigned int FLAG_NO_PHONE_UPLOAD = 0x40000;
+constexpr unsigned int FLAG_NO_THEME_PUBLISH = 0x80000;
 constexpr unsigned int FLAG_EXPORT_FOR_PHONE = 0x100000;
 constexpr int ID_KEEP_FAMILY = 104;
 constexpr int ID_FLASH_INFO = 105;
@@ -79,9 +83,12 @@ void CThemeFrame::ChangePhoneDependentThings()
 
 void CThemeFrame::SetToolBarStateFromTheme()
 {
-    // The tools that follow the other flags (XML editor, phone upload, publishing, export) come with the
-    // tool bar's own part; the menu item that lists missing elements lives here.
-    if ((Flags() & FLAG_EXPORT_FOR_PHONE) == 0)
+    const unsigned int flags = Flags();
+    m_pToolBar->EnableXMLEditor((flags & FLAG_NO_XML_EDITOR) == 0);
+    m_pToolBar->EnablePhoneUpload((flags & FLAG_NO_PHONE_UPLOAD) == 0);
+    m_pToolBar->EnableThemePublish((flags & FLAG_NO_THEME_PUBLISH) == 0);
+    m_pToolBar->EnableExportForPhone((flags & FLAG_EXPORT_FOR_PHONE) != 0);
+    if ((flags & FLAG_EXPORT_FOR_PHONE) == 0)
         m_pToolBar->EnableToolOrSetting(ID_MISSING_ELEMENTS, true);
 }
 
@@ -138,6 +145,14 @@ void CThemeFrame::OnShowFlashInfo(wxCommandEvent&)
         UpdateFlashInfoWindow();
     m_pFlashInfoWindow->CentreOnParent(wxBOTH);
     m_pFlashInfoWindow->Show(!shown);
+}
+
+void CThemeFrame::OnProxySettings(wxCommandEvent&)
+{
+    CProxySettingsDialog dialog(this);
+    dialog.Centre(wxBOTH);
+    // The network content that would be read again with the new settings comes with the network services.
+    AppDialogs::ShowModal(dialog);
 }
 
 void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)

@@ -1,6 +1,7 @@
 // The main frame's document templates, its open, save and drop commands and its title.
 #include "app/App.h"
 #include "app/AppDialogs.h"
+#include "app/WarningDialog.h"
 #include "app/document/ThemeDoc.h"
 #include "app/document/ThemeView.h"
 #include "app/frame/ThemeFrame.h"
@@ -11,13 +12,26 @@
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
 
+#include <wx/confbase.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
 constexpr int YES_NO_CANCEL = 26;
 constexpr int NOTICE_STYLE = 4;
+// Models whose format (".tdf") the phone cannot load directly.
+constexpr unsigned int FLAG_NOT_FOR_PHONE = 0x10000;
+constexpr int EXPORT_METHODS[] = {181, 182, 183};
+
+bool IsExportMethod(int result)
+{
+    return std::find(std::begin(EXPORT_METHODS), std::end(EXPORT_METHODS), result) !=
+           std::end(EXPORT_METHODS);
+}
 
 struct TemplateFormat
 {
@@ -159,6 +173,7 @@ void CThemeFrame::SetReadOnly(bool readOnly)
     if (auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc))
         document->SetReadOnly(readOnly);
     m_pThemePanel->SetReadOnly(readOnly);
+    m_pToolBar->SetReadOnly(readOnly);
 }
 
 void CThemeFrame::OnOpenClicked(wxCommandEvent&)
@@ -181,10 +196,33 @@ void CThemeFrame::OnSaveAsClicked(wxCommandEvent&)
     SaveCommand(true);
 }
 
+int CThemeFrame::AskBeforeSaving()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    if ((Flags() & FLAG_NOT_FOR_PHONE) == 0 || config->ReadLong(DONT_SHOW_TDF_WARNING_KEY, 0) != 0)
+        return CWarningDialog::RESULT_OK;
+    const wxString message =
+        GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
+    const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
+    // Measured once without a parent, then shown at the size the layout needs.
+    wxSize size;
+    {
+        CWarningDialog measure(nullptr, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition,
+                               wxDefaultSize, true);
+        size = measure.GetSize();
+    }
+    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size,
+                           false);
+    warning.Centre(wxBOTH);
+    return AppDialogs::ShowModal(warning);
+}
+
 void CThemeFrame::SaveCommand(bool saveAs)
 {
-    // The warning before saving a theme that the phone cannot load directly, with its choice of an export
-    // method, comes with the warning dialog and the packaging commands; until then the save goes ahead.
+    const int result = AskBeforeSaving();
+    if (result != CWarningDialog::RESULT_OK && !IsExportMethod(result))
+        return;
     auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
     if (!document)
         return;
@@ -194,6 +232,12 @@ void CThemeFrame::SaveCommand(bool saveAs)
         document->Save();
     Refresh(true);
     Update();
+    if (IsExportMethod(result))
+    {
+        wxCommandEvent exportCommand(wxEVT_MENU, result);
+        exportCommand.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(exportCommand);
+    }
 }
 
 void CThemeFrame::OnFileDropped(CDropFileEvent& event)

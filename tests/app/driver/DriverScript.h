@@ -15,10 +15,14 @@ struct DriverStep
 // Reads a script: one step a line, "command argument"; blank lines and lines starting with "#" are skipped.
 std::vector<DriverStep> ReadDriverScript(const wxString& path);
 
-// What the person at the screen answers: message boxes and file dialogs take the next answer queued for them;
-// an empty queue answers Cancel (OK for a box with only OK) and an empty file name, so nothing ever waits.
+// What the person at the screen answers: message boxes, file dialogs and the shell's dialogs take the next
+// answer queued for them; an empty queue answers Cancel (OK for a box with only OK) and an empty file name, so
+// nothing ever waits. A dialog with a screenshot queued for it is shown and its pixels saved before it is
+// answered.
 struct DriverAnswers
 {
     std::deque<int> messageBox;
     std::deque<wxString> files;
+    std::deque<int> dialogs;
+    std::deque<wxString> dialogShots;
 };

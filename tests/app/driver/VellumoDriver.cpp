@@ -6,6 +6,11 @@
 //
 // Steps (one a line):
 //     answer N        queue N (2 Yes, 8 No, 16 Cancel, 5100 OK) as the next message box's answer
+//     dialog N        queue N as the next dialog's modal result (start-up mode, warning, proxy, About ...)
+//     dialogshot PNG  the next dialog is shown and its pixels saved as PNG before it is answered
+//                     (dialog and dialogshot steps at the top of the script serve the dialogs of start-up)
+//     command N       the menu command with window id N reaches the frame (106 hints, 161 missing elements,
+//                     173 proxy settings); "command about" is the About box
 //     file PATH       queue PATH as the next file dialog's answer
 //     open PATH       the tool bar's Open with PATH chosen in the file dialog
 //     save            the tool bar's Save
@@ -16,6 +21,8 @@
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     screenshot PNG  the frame's pixels on the screen, as PNG
+//     toolbarshot PNG the tool bar's pixels on the screen, as PNG
+//     tools           which tools of the tool bar are enabled goes into the transcript
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
@@ -26,14 +33,17 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ToolMenu.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/timer.h>
@@ -97,6 +107,8 @@ public:
         }
         m_steps = ReadDriverScript(argv[1]);
         m_transcript.Open(argv[2], wxS("w"));
+        while (m_next < m_steps.size() && QueueDialogAnswer(m_steps[m_next]))
+            ++m_next;
         HideDriverArguments();
         InstallAnswers();
         delete wxLog::SetActiveTarget(new CTranscriptLog([this](const wxString& line) { Record(line); }));
@@ -159,6 +171,49 @@ private:
                 Record(wxString::Format(wxS("file dialog [%s] %s -> %s"), title, wildcard, answer));
                 return answer;
             });
+        AppDialogs::SetModalRunner(
+            [this](wxDialog& dialog)
+            {
+                int answer = wxID_CANCEL;
+                if (!m_answers.dialogs.empty())
+                {
+                    answer = m_answers.dialogs.front();
+                    m_answers.dialogs.pop_front();
+                }
+                if (!m_answers.dialogShots.empty())
+                {
+                    const wxString shot = m_answers.dialogShots.front();
+                    m_answers.dialogShots.pop_front();
+                    // Shown in its own modal run, as the person would see it, which the answer ends.
+                    dialog.CallAfter(
+                        [this, &dialog, shot, answer]
+                        {
+                            Screenshot(dialog, shot);
+                            dialog.EndModal(answer);
+                        });
+                    answer = dialog.ShowModal();
+                }
+                Record(wxString::Format(wxS("dialog [%s] -> %d"), dialog.GetTitle(), answer));
+                return answer;
+            });
+    }
+
+    // Queues the answer of a dialog step; false for any other step.
+    bool QueueDialogAnswer(const DriverStep& step)
+    {
+        if (step.command == wxS("dialog"))
+        {
+            long value = 0;
+            step.argument.ToLong(&value);
+            m_answers.dialogs.push_back(static_cast<int>(value));
+            return true;
+        }
+        if (step.command == wxS("dialogshot"))
+        {
+            m_answers.dialogShots.push_back(step.argument);
+            return true;
+        }
+        return false;
     }
 
     void OnFirstIdle(wxIdleEvent& event)
@@ -192,7 +247,22 @@ private:
     void Run(CThemeFrame& frame, const DriverStep& step)
     {
         const wxString& arg = step.argument;
-        if (step.command == wxS("answer"))
+        if (QueueDialogAnswer(step))
+            return;
+        if (step.command == wxS("command"))
+        {
+            long id = wxID_ABOUT;
+            if (arg != wxS("about"))
+                arg.ToLong(&id);
+            wxCommandEvent command(wxEVT_MENU, static_cast<int>(id));
+            command.SetEventObject(&frame);
+            frame.GetEventHandler()->ProcessEvent(command);
+        }
+        else if (step.command == wxS("toolbarshot"))
+            Screenshot(*frame.GetThemeToolBar(), arg);
+        else if (step.command == wxS("tools"))
+            RecordTools(*frame.GetThemeToolBar());
+        else if (step.command == wxS("answer"))
         {
             long value = 0;
             arg.ToLong(&value);
@@ -256,12 +326,35 @@ private:
         frame.GetEventHandler()->ProcessEvent(select);
     }
 
-    void Screenshot(CThemeFrame& frame, const wxString& path)
+    void RecordTools(const CThemeToolBar& bar)
     {
-        frame.Raise();
-        frame.Update();
-        wxYield();
-        const wxRect rect = frame.GetScreenRect();
+        const std::pair<const char*, wxWindow*> tools[] = {
+            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
+            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
+            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
+            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
+            {"settings", bar.GetToolsMenu()},
+            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
+            {"export", bar.GetExportMenu()}};
+        wxString line = wxS("tools");
+        for (const auto& [name, tool] : tools)
+            line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        Record(line);
+    }
+
+    void Screenshot(wxWindow& window, const wxString& path)
+    {
+        if (window.IsTopLevel())
+            window.Raise();
+        // A window just shown is mapped and painted over a few turns of the event loop.
+        for (int turn = 0; turn < 5; ++turn)
+        {
+            window.Refresh();
+            window.Update();
+            wxYield();
+            wxMilliSleep(40);
+        }
+        const wxRect rect = window.GetScreenRect();
         wxBitmap shot(rect.width, rect.height);
         {
             wxScreenDC screen;

@@ -74,6 +74,8 @@ private:
 
 TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
 {
+    // A stored start-up mode: the start-up mode dialog would wait for the person.
+    WriteConfig("[Default]\nStartupMode=2\n");
     const std::string run = "HOME='" + Home() +
                             "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
                             "for i in $(seq 200); do grep -q FinishedInitialization=1 '" +
@@ -212,4 +214,136 @@ TEST_F(EndToEnd, ChangesThePhoneAndSwitchesTheEditor)
         << transcript;
     EXPECT_TRUE(Contains(transcript, "saved")) << transcript;
 }
+
+TEST_F(EndToEnd, ASecondStartRaisesTheRunningOneAndHandsItTheFile)
+{
+    const std::string one = SavedTheme("one.thm");
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string log = Work("open.log");
+    const std::string home = "HOME='" + Home() + "' XDG_CONFIG_HOME= ";
+    // The first instance runs until the second has come and gone; the second names the file relative to
+    // its own folder.
+    const std::string run = home + VELLUMO_EXE " -l '" + log +
+                            "' & first=$!; "
+                            "for i in $(seq 300); do grep -q FinishedInitialization=1 '" +
+                            Home() + kConfig +
+                            "' 2>/dev/null && break; sleep 0.1; done; "
+                            "cd '" +
+                            Work("") + "' && " + home +
+                            "timeout 30 " VELLUMO_EXE " one.thm; echo \"second $?\"; "
+                            "for i in $(seq 100); do grep -q 'End open theme one.thm' '" +
+                            log +
+                            "' 2>/dev/null && break; sleep 0.1; done; "
+                            "ls -l '" +
+                            Home() + "/.config/vellumo/link'; kill $first; wait $first";
+    const std::string output = CaptureTool(run + " 2>&1");
+    // The second start ended by itself, and the first opened the file it was handed.
+    EXPECT_TRUE(Contains(output, "second ")) << output;
+    EXPECT_FALSE(Contains(output, "second 124")) << output;
+    EXPECT_TRUE(Contains(ReadFileBytes(log), " End open theme one.thm\n")) << ReadFileBytes(log);
+    EXPECT_TRUE(Contains(Config(), "PortConnection=9000")) << Config();
+    // The link is a socket only its user can reach.
+    EXPECT_TRUE(Contains(output, "srwx------")) << output;
+    EXPECT_TRUE(Contains(output, " 9000\n")) << output;
+}
+
+TEST_F(EndToEnd, ASecondStartWithoutARunningFirstStartsItself)
+{
+    // A stale mark of an instance that did not end normally: nobody answers, and this start goes on.
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\nFinishedInitialization=1\nPortConnection=9000\n");
+    const std::string transcript = Drive({"quit"}, "");
+    EXPECT_TRUE(Contains(transcript, "init ok")) << transcript;
+    // An instance that owned the link leaves no mark behind.
+    EXPECT_FALSE(Contains(Config(), "PortConnection")) << Config();
+    EXPECT_FALSE(Contains(Config(), "FinishedInitialization")) << Config();
+}
+
+TEST_F(EndToEnd, APhoneChangeToAnotherFormatLeavesOnlyItsTemplateAndANewDocument)
+{
+    WriteConfig(kModelConfig);
+    const std::string transcript =
+        Drive({"dialog 2", "modify", "answer 8", "phone Morvane Marrok", "saveas", "quit"});
+    EXPECT_TRUE(Contains(Config(), "PhoneID=25")) << Config();
+    const std::string after = transcript.substr(transcript.find("step saveas"));
+    // The save dialog offers the new model's format alone.
+    EXPECT_TRUE(Contains(after, "file dialog [Save As] Symbian Theme Files (*.utz)|*.utz -> \n"))
+        << transcript;
+    EXPECT_FALSE(Contains(after, "thm")) << transcript;
+    EXPECT_TRUE(
+        Contains(transcript.substr(transcript.find("step phone")), "title Morvane Vellumo - unnamed2\n"))
+        << transcript;
+}
+
+TEST_F(EndToEnd, SavingATdfThemeWarnsUntilTheWarningIsSwitchedOff)
+{
+    WriteConfig("[Default]\nPhoneID=125\nStartupMode=2\n");
+    const std::string target = Work("theme.tdf");
+    std::string transcript = Drive({"saveas " + target, "dialog 4", "saveas " + target, "quit"});
+    // Closed, the warning saves nothing; accepted, the save goes on to its file dialog.
+    EXPECT_TRUE(Contains(transcript, "step saveas " + target + "\ndialog [Morvane Vellumo] -> 5101\ntitle"))
+        << transcript;
+    EXPECT_TRUE(Contains(transcript, "dialog [Morvane Vellumo] -> 4\nfile dialog [Save As]")) << transcript;
+
+    WriteConfig("[Default]\nPhoneID=125\nStartupMode=2\nDontShowTdfWarning=1\n");
+    transcript = Drive({"saveas " + target, "quit"});
+    EXPECT_FALSE(Contains(transcript, "\ndialog [")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "\nfile dialog")) << transcript;
+}
+
+// The dialogs of the running program, photographed into the suite's build folder (one a run: a process reads
+// back the screen of its first window only).
+class DialogPictures : public EndToEnd,
+                       public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+{
+};
+
+TEST_P(DialogPictures, AreTakenAsTheUserSeesThem)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string shot = std::string(GetParam().first) + ".png";
+    const std::string transcript = Drive({"dialogshot " + shot, GetParam().second, "quit"});
+    EXPECT_TRUE(Contains(transcript, "saved\ndialog [")) << transcript;
+    EXPECT_TRUE(Contains(ReadFileBytes(shot).substr(0, 8), "PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPictures,
+                         ::testing::Values(std::make_pair("about", "command about"),
+                                           std::make_pair("hints", "command 106"),
+                                           std::make_pair("proxy", "command 173")));
+
+struct ToolStateCase
+{
+    const char* config;
+    const char* tools;
+    const char* readOnlyTools;
+};
+
+class ToolStates : public EndToEnd, public ::testing::WithParamInterface<ToolStateCase>
+{
+};
+
+// The model's flags choose the tools; a read-only theme takes away those that change it.
+TEST_P(ToolStates, FollowTheModelAndTheReadOnlySwitch)
+{
+    WriteConfig(GetParam().config);
+    const std::string transcript = Drive({"tools", "readonly", "tools", "quit"});
+    EXPECT_TRUE(Contains(transcript, "step tools\n" + std::string(GetParam().tools) + "\n")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "step readonly\ntitle Morvane Vellumo - unnamed1\nstep tools\n" +
+                                         std::string(GetParam().readOnlyTools) + "\n"))
+        << transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ToolStates,
+    ::testing::Values(ToolStateCase{"[Default]\nPhoneID=19\nStartupMode=2\n",
+                                    "tools save 1 saveas 1 mode 1 xml 1 settings 1 upload 1 export 0",
+                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 0"},
+                      // No basic editor, no upload.
+                      ToolStateCase{"[Default]\nPhoneID=25\n",
+                                    "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
+                                    "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
+                      // No XML editor and no upload; export for the phone, which a read-only theme keeps.
+                      ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
+                                    "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
+                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
 } // namespace

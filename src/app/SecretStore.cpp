@@ -1,0 +1,48 @@
+#include "app/SecretStore.h"
+
+#include "app/DesktopSecretStore.h"
+
+namespace
+{
+std::unique_ptr<CSecretStore>& CurrentStore()
+{
+    static std::unique_ptr<CSecretStore> store;
+    return store;
+}
+} // namespace
+
+bool CSessionSecretStore::Load(const wxString& name, wxString* secret)
+{
+    const auto found = m_secrets.find(name);
+    if (found == m_secrets.end())
+        return false;
+    *secret = found->second;
+    return true;
+}
+
+bool CSessionSecretStore::Save(const wxString& name, const wxString& secret)
+{
+    if (secret.empty())
+        m_secrets.erase(name);
+    else
+        m_secrets[name] = secret;
+    return true;
+}
+
+CSecretStore& SecretStore::Get()
+{
+    std::unique_ptr<CSecretStore>& store = CurrentStore();
+    if (!store)
+    {
+        if (CDesktopSecretStore::IsAvailable())
+            store = std::make_unique<CDesktopSecretStore>();
+        else
+            store = std::make_unique<CSessionSecretStore>();
+    }
+    return *store;
+}
+
+void SecretStore::Set(std::unique_ptr<CSecretStore> store)
+{
+    CurrentStore() = std::move(store);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <map>
+#include <memory>
+
+// Where the program keeps a secret (the proxy password) out of its configuration file: the desktop's
+// secret service when one runs, otherwise the memory of this session only.
+class CSecretStore
+{
+public:
+    virtual ~CSecretStore() = default;
+
+    // The secret stored under name; false when there is none.
+    virtual bool Load(const wxString& name, wxString* secret) = 0;
+    // Replaces the secret under name; an empty secret removes it. False when it could not be kept.
+    virtual bool Save(const wxString& name, const wxString& secret) = 0;
+};
+
+// Secrets kept in memory until the program ends.
+class CSessionSecretStore : public CSecretStore
+{
+public:
+    bool Load(const wxString& name, wxString* secret) override;
+    bool Save(const wxString& name, const wxString& secret) override;
+
+private:
+    std::map<wxString, wxString> m_secrets;
+};
+
+namespace SecretStore
+{
+// The store in use: the desktop's secret service when it answers, else a session store.
+CSecretStore& Get();
+// Replaces the store in use; null goes back to choosing it as above.
+void Set(std::unique_ptr<CSecretStore> store);
+} // namespace SecretStore

@@ -1,0 +1,83 @@
+#include "app/StartupSelectDialog.h"
+
+#include "app/App.h"
+#include "app/ConfigKeys.h"
+#include "foundation/Texts.h"
+#include "widgets/CheckBox.h"
+#include "widgets/IconButton.h"
+#include "widgets/StaticText.h"
+
+#include <wx/confbase.h>
+#include <wx/sizer.h>
+
+namespace
+{
+const wxSize STARTUP_DIALOG_SIZE(386, 257);
+const wxSize MODE_BUTTON_SIZE(360, 60);
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CStartupSelectDialog, CDialog)
+    EVT_BUTTON(CStartupSelectDialog::ID_WIZARD, CStartupSelectDialog::OnWizard)
+    EVT_BUTTON(CStartupSelectDialog::ID_EDITOR, CStartupSelectDialog::OnEditor)
+    EVT_CHAR_HOOK(CStartupSelectDialog::OnCharHook)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CStartupSelectDialog::CStartupSelectDialog(wxWindow* parent)
+    : CDialog(parent, wxID_ANY, GetTextString(564), wxDefaultPosition, STARTUP_DIALOG_SIZE,
+              CDialog::STYLE_STAY_ON_TOP)
+{
+    auto* title = new CStaticText(m_pPanel, wxID_ANY, GetTextString(887));
+    auto* wizard = new CIconButton(m_pPanel, ID_WIZARD, GetTextString(888), wxS("gui_icon_hat_large"),
+                                   wxDefaultPosition, MODE_BUTTON_SIZE);
+    auto* editor = new CIconButton(m_pPanel, ID_EDITOR, GetTextString(889), wxS("gui_icon_basket_large"),
+                                   wxDefaultPosition, MODE_BUTTON_SIZE);
+    m_pAlwaysCheckBox = new CCheckBox(m_pPanel, ID_ALWAYS, GetTextString(890), wxDefaultPosition,
+                                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(title, 0, wxTOP | wxBOTTOM, 6);
+    column->Add(wizard, 0, wxBOTTOM, 6);
+    column->Add(editor, 0, wxBOTTOM, 12);
+    column->Add(m_pAlwaysCheckBox, 0, wxBOTTOM, 12);
+    m_pSizer->Add(column, 0, wxLEFT | wxRIGHT, 12);
+    m_pSizer->Layout();
+    Fit();
+}
+
+void CStartupSelectDialog::SetDefaultMode(int mode)
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(STARTUP_MODE_KEY, static_cast<long>(mode));
+}
+
+void CStartupSelectDialog::Choose(int mode)
+{
+    if (m_pAlwaysCheckBox->IsChecked())
+        SetDefaultMode(mode);
+    if (IsModal())
+        EndModal(mode);
+    else
+        SetReturnCode(mode);
+}
+
+void CStartupSelectDialog::OnWizard(wxCommandEvent&)
+{
+    Choose(CApp::m_nStartUpModeWizard);
+}
+
+void CStartupSelectDialog::OnEditor(wxCommandEvent&)
+{
+    Choose(CApp::m_nStartUpModeEditor);
+}
+
+void CStartupSelectDialog::OnCharHook(wxKeyEvent& event)
+{
+    // The dialog has no toolkit Cancel button for the key to press: Escape ends it here.
+    if (event.GetKeyCode() == WXK_ESCAPE && IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        event.Skip();
+}
