@@ -1,5 +1,6 @@
 // The main frame's tool and setting commands, and the phone change.
 #include "app/App.h"
+#include "app/frame/EditorFactory.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -138,6 +139,11 @@ void CThemeFrame::OnShowFlashInfo(wxCommandEvent&)
         UpdateFlashInfoWindow();
     m_pFlashInfoWindow->CentreOnParent(wxBOTH);
     m_pFlashInfoWindow->Show(!shown);
+}
+
+void CThemeFrame::OnEditXml(wxCommandEvent&)
+{
+    GetEditorFactory().ShowXmlEditor(this, m_pTheme.get(), GetDocumentFilename());
 }
 
 void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)
