@@ -1,6 +1,8 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/usericons/UserDefinedIconManager.h"
+#include "editors/xml/XmlEditorFrame.h"
 
 wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                                const wxBitmap& background)
@@ -16,7 +18,17 @@ void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
         CEditorFactory::SetReadOnly(editor, readOnly);
 }
 
+void CEditorsFactory::ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxString& fileName)
+{
+    XmlEditorFrame editor(frame, wxID_ANY, theme, wxDefaultPosition,
+                          wxSize(XmlEditorFrame::WIDTH, XmlEditorFrame::HEIGHT), 0, "XmlEditorDialog");
+    editor.SetFileName(fileName);
+    editor.CentreOnParent(wxBOTH);
+    editor.ShowModal();
+}
+
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
+    UserDefinedIconManager::InstallFactory();
 }

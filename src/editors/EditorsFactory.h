@@ -10,8 +10,9 @@ public:
     wxPanel* CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                   const wxBitmap& background) override;
     void SetReadOnly(wxPanel* editor, bool readOnly) override;
+    void ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxString& fileName) override;
 };
 
-// Makes the editor area use the editors of this library; the program and the end-to-end driver call it
-// at start-up, before the main frame is made.
+// Makes the editor area use the editors of this library, and the previews draw the user-defined icons; the
+// program and the end-to-end driver call it at start-up, before the main frame is made.
 void InstallEditors();

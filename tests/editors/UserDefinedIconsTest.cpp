@@ -49,7 +49,8 @@ TEST(UserIconFile, ParseRules)
     };
     const std::vector<Case> cases = {
         {"as written",
-         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<icon>\r\n  <id>1x1</id>\r\n  <data>/p/a.png</data>\r\n"
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<icon>\r\n  <id>1x1</id>\r\n  "
+         "<data>/p/a.png</data>\r\n"
          "</icon>\r\n<icon>\r\n  <id>rssi</id>\r\n  <data>/p/s.png</data>\r\n</icon>\r\n\r\n",
          {{"1x1", "/p/a.png"}, {"rssi", "/p/s.png"}}},
         {"no root, other elements and text ignored outside",
@@ -61,12 +62,16 @@ TEST(UserIconFile, ParseRules)
         {"an icon without data takes the data before it",
          "<icon><id>1x1</id><data>first</data></icon><icon><id>1x2</id></icon>",
          {{"1x1", "first"}, {"1x2", "first"}}},
-        {"duplicates stay in the list", "<icon><id>a</id><data>1</data></icon><icon><id>a</id><data>2</data></icon>",
+        {"duplicates stay in the list",
+         "<icon><id>a</id><data>1</data></icon><icon><id>a</id><data>2</data></icon>",
          {{"a", "1"}, {"a", "2"}}},
-        {"high bytes are Latin-1", "<icon><id>b</id><data>/p/\xe9\xff.png</data></icon>",
+        {"high bytes are Latin-1",
+         "<icon><id>b</id><data>/p/\xe9\xff.png</data></icon>",
          {{"b", wxString::FromUTF8("/p/\xc3\xa9\xc3\xbf.png")}}},
         {"an unended icon is not listed", "<icon><id>a</id><data>1</data>", {}},
-        {"unknown tags inside data belong to it", "<icon><id>a</id><data>x<b>y</data></icon>", {{"a", "x<b>y"}}},
+        {"unknown tags inside data belong to it",
+         "<icon><id>a</id><data>x<b>y</data></icon>",
+         {{"a", "x<b>y"}}},
     };
     for (const Case& c : cases)
     {

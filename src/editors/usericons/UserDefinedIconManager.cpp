@@ -6,11 +6,11 @@
 
 namespace
 {
-constexpr int FIRST_POSITION = 2;
+constexpr int FIRST_ICON_POSITION = 2;
 constexpr int RSSI_POSITION = 14;
 constexpr int BATTERY_POSITION = 15;
-constexpr int GRID_COLUMNS = 3;
-constexpr int GRID_ROWS = 4;
+constexpr int ICON_GRID_COLUMNS = 3;
+constexpr int ICON_GRID_ROWS = 4;
 const wxString ICONS_FILE_ENDING = wxS("-icons.xml");
 
 // The words of the desktop geometry, in their order.
@@ -30,7 +30,7 @@ enum IconDataWord
     ROW_GAP,
 };
 
-int Clamp(int value, int maximum)
+int ClampToCells(int value, int maximum)
 {
     return value < 1 ? 1 : (value > maximum ? maximum : value);
 }
@@ -42,9 +42,7 @@ const wxString UserDefinedIconManager::USER_DEFINED_ICONS_RES_DIR = wxS("/Vellum
 UserDefinedIconManager::UserDefinedIconManager(const CTheme::UserDefinedIconData_t* iconData,
                                                const wxString& modelName, const wxSize& screenSize,
                                                const wxString& configFolder)
-    : m_pIconData(iconData),
-      m_modelName(modelName),
-      m_screenSize(screenSize),
+    : m_pIconData(iconData), m_modelName(modelName), m_screenSize(screenSize),
       m_configFolder(configFolder.empty() ? wxStandardPaths::Get().GetUserConfigDir() : configFolder)
 {
 }
@@ -60,15 +58,15 @@ void UserDefinedIconManager::InstallFactory()
 
 bool UserDefinedIconManager::IsValidIconPosition(int position) const
 {
-    return position >= FIRST_POSITION && position <= BATTERY_POSITION;
+    return position >= FIRST_ICON_POSITION && position <= BATTERY_POSITION;
 }
 
 wxString UserDefinedIconManager::GetIconId(int position)
 {
-    if (position >= FIRST_POSITION && position < RSSI_POSITION)
+    if (position >= FIRST_ICON_POSITION && position < RSSI_POSITION)
     {
-        const int cell = position - FIRST_POSITION;
-        return wxString::Format("%dx%d", cell / GRID_COLUMNS + 1, cell % GRID_COLUMNS + 1);
+        const int cell = position - FIRST_ICON_POSITION;
+        return wxString::Format("%dx%d", cell / ICON_GRID_COLUMNS + 1, cell % ICON_GRID_COLUMNS + 1);
     }
     if (position == RSSI_POSITION)
         return wxS("rssi");
@@ -221,8 +219,8 @@ bool UserDefinedIconManager::SetIconFile(int x, int y, const wxArrayString& file
     {
         const int stepX = g[CELL_WIDTH] + g[COLUMN_GAP];
         const int stepY = g[CELL_HEIGHT] + g[ROW_GAP];
-        const int column = stepX > 0 ? Clamp((x - g[GRID_X]) / stepX + 1, GRID_COLUMNS) : 1;
-        const int row = stepY > 0 ? Clamp((y - g[GRID_Y]) / stepY + 1, GRID_ROWS) : 1;
+        const int column = stepX > 0 ? ClampToCells((x - g[GRID_X]) / stepX + 1, ICON_GRID_COLUMNS) : 1;
+        const int row = stepY > 0 ? ClampToCells((y - g[GRID_Y]) / stepY + 1, ICON_GRID_ROWS) : 1;
         id = wxString::Format("%dx%d", row, column);
     }
     else

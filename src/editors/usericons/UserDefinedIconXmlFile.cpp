@@ -12,32 +12,32 @@
 
 namespace
 {
-const char HEADER_LINE[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+const char ICON_FILE_HEADER_LINE[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
 
 // Reader states.
 enum IconFileState
 {
-    OUTSIDE = 0,
-    IN_ICON = 1,
-    IN_ID = 2,
-    IN_DATA = 3,
+    OUTSIDE_ICON = 0,
+    INSIDE_ICON = 1,
+    INSIDE_ID = 2,
+    INSIDE_DATA = 3,
 };
 
-bool StartsWith(const char* data, size_t left, const char* tag)
+bool TagAt(const char* data, size_t left, const char* tag)
 {
     const size_t length = std::strlen(tag);
     return left >= length && std::memcmp(data, tag, length) == 0;
 }
 
 // Each character as one byte (the format holds ISO-8859-1 only), then CR LF.
-void AppendLine(std::string& out, const wxString& line)
+void AppendIconFileLine(std::string& out, const wxString& line)
 {
     for (wxUniChar c : line)
         out += static_cast<char>(c.GetValue() & 0xFF);
     out += "\r\n";
 }
 
-bool Representable(const wxString& text)
+bool FitsIconFile(const wxString& text)
 {
     for (wxUniChar c : text)
         if (c.GetValue() > 0xFF || c == '<')
@@ -45,7 +45,7 @@ bool Representable(const wxString& text)
     return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+bool WriteIconFileBytes(int fd, const std::string& bytes)
 {
     size_t done = 0;
     while (done < bytes.size())
@@ -82,7 +82,7 @@ void UserDefinedIconManager::XmlFile::Read()
 
 void UserDefinedIconManager::XmlFile::Parse(const char* data, size_t length)
 {
-    int state = OUTSIDE;
+    int state = OUTSIDE_ICON;
     wxString id;
     wxString path;
     size_t i = 0;
@@ -90,40 +90,40 @@ void UserDefinedIconManager::XmlFile::Parse(const char* data, size_t length)
     {
         const char* at = data + i;
         const size_t left = length - i;
-        if (StartsWith(at, left, "<icon>"))
+        if (TagAt(at, left, "<icon>"))
         {
             i += 6;
-            state = IN_ICON;
+            state = INSIDE_ICON;
         }
-        else if (StartsWith(at, left, "<id>"))
+        else if (TagAt(at, left, "<id>"))
         {
             i += 4;
             id.clear();
-            state = IN_ID;
+            state = INSIDE_ID;
         }
-        else if (StartsWith(at, left, "<data>"))
+        else if (TagAt(at, left, "<data>"))
         {
             i += 6;
             path.clear();
-            state = IN_DATA;
+            state = INSIDE_DATA;
         }
-        else if (StartsWith(at, left, "</icon>"))
+        else if (TagAt(at, left, "</icon>"))
         {
             i += 7;
             m_icons.push_back({id, path});
-            state = OUTSIDE;
+            state = OUTSIDE_ICON;
         }
-        else if (StartsWith(at, left, "</id>") || StartsWith(at, left, "</data>"))
+        else if (TagAt(at, left, "</id>") || TagAt(at, left, "</data>"))
         {
             i += at[2] == 'i' ? 5 : 7;
-            state = IN_ICON;
+            state = INSIDE_ICON;
         }
         else
         {
             const wxUniChar c(static_cast<unsigned int>(static_cast<unsigned char>(*at)));
-            if (state == IN_ID)
+            if (state == INSIDE_ID)
                 id += c;
-            else if (state == IN_DATA)
+            else if (state == INSIDE_DATA)
                 path += c;
             ++i;
         }
@@ -133,15 +133,15 @@ void UserDefinedIconManager::XmlFile::Parse(const char* data, size_t length)
 std::string UserDefinedIconManager::XmlFile::Serialize() const
 {
     std::string out;
-    AppendLine(out, HEADER_LINE);
+    AppendIconFileLine(out, ICON_FILE_HEADER_LINE);
     for (const Icon& icon : m_icons)
     {
-        AppendLine(out, "<icon>");
-        AppendLine(out, "  <id>" + icon.id + "</id>");
-        AppendLine(out, "  <data>" + icon.data + "</data>");
-        AppendLine(out, "</icon>");
+        AppendIconFileLine(out, "<icon>");
+        AppendIconFileLine(out, "  <id>" + icon.id + "</id>");
+        AppendIconFileLine(out, "  <data>" + icon.data + "</data>");
+        AppendIconFileLine(out, "</icon>");
     }
-    AppendLine(out, wxString());
+    AppendIconFileLine(out, wxString());
     return out;
 }
 
@@ -153,7 +153,7 @@ bool UserDefinedIconManager::XmlFile::Write() const
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0644) == 0 && WriteIconFileBytes(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target.data()) != 0)
     {
         std::remove(temporary.c_str());
@@ -172,7 +172,7 @@ wxString UserDefinedIconManager::XmlFile::GetIconFileName(const wxString& id) co
 
 bool UserDefinedIconManager::XmlFile::SetIconFileName(const wxString& id, const wxString& path)
 {
-    if (!Representable(id) || !Representable(path))
+    if (!FitsIconFile(id) || !FitsIconFile(path))
         return false;
     for (Icon& icon : m_icons)
     {

@@ -2,7 +2,8 @@
 
 #include "formats/ThmParser.h"
 
-std::unique_ptr<CXmlParser> ThmXmlValidator::CreateReader(CTheme& theme, std::list<VL::XmlElement*>* kept) const
+std::unique_ptr<CXmlParser> ThmXmlValidator::CreateReader(CTheme& theme,
+                                                          std::list<VL::XmlElement*>* kept) const
 {
     return std::make_unique<CThmParser>(&theme, kept);
 }

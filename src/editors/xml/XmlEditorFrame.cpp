@@ -16,20 +16,22 @@
 
 namespace
 {
-constexpr unsigned long TEXT_PRODUCT_TITLE = 564;
+constexpr unsigned long TEXT_EDITOR_CAPTION_PRODUCT = 564;
 constexpr unsigned long TEXT_ALL_FILES = 16;
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(XmlEditorFrame, CDialog)
     EVT_BUTTON(XmlEditorBottomPanel::ID_INSERT_FILE_NAME, XmlEditorFrame::OnInsertFileName)
     EVT_BUTTON(wxID_APPLY, XmlEditorFrame::OnApply)
     EVT_BUTTON(wxID_OK, XmlEditorFrame::OnOK)
     EVT_IDLE(XmlEditorFrame::OnIdle)
     wx__DECLARE_EVT0(wxEVT_MODIFIED, wxEVENT_HANDLER_CAST(wxNotifyEventFunction, XmlEditorFrame::OnModified))
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
-XmlEditorFrame::XmlEditorFrame(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos, const wxSize& size,
-                               long, const wxString&)
+XmlEditorFrame::XmlEditorFrame(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos,
+                               const wxSize& size, long, const wxString&)
     : CDialog(parent, id, wxString(), pos, size, 0), m_theme(theme)
 {
     m_textCtrl = new XmlEditorTextCtrl(m_pPanel, wxString());
@@ -62,7 +64,7 @@ void XmlEditorFrame::UpdateFrameCaption()
     wxString caption = m_fileName;
     if (m_textCtrl && m_textCtrl->IsModified())
         caption += "*";
-    SetTitle(caption + " - " + GetTextString(TEXT_PRODUCT_TITLE));
+    SetTitle(caption + " - " + GetTextString(TEXT_EDITOR_CAPTION_PRODUCT));
 }
 
 void XmlEditorFrame::SetFileName(const wxString& name)

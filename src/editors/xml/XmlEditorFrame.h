@@ -21,8 +21,8 @@ public:
     static constexpr int RESULT_LIST_HEIGHT = 100;
 
     // style and title are not used: the dialog has no title-bar close button and shows the file name.
-    XmlEditorFrame(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos, const wxSize& size, long style,
-                   const wxString& title);
+    XmlEditorFrame(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos, const wxSize& size,
+                   long style, const wxString& title);
 
     // Binds the editor to the theme: loads its XML and attaches the validator of its format.
     void SetTheme(CTheme* theme);

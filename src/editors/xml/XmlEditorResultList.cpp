@@ -4,9 +4,11 @@
 
 #include <climits>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(XmlEditorResultList, wxListBox)
     EVT_LISTBOX_DCLICK(XmlEditorResultList::ID, XmlEditorResultList::OnDoubleClick)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 XmlEditorResultList::XmlEditorResultList(wxWindow* parent, XmlEditorLineNumberReceiver* receiver)
     : wxListBox(parent, ID, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE), m_receiver(receiver)

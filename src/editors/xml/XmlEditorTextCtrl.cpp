@@ -5,14 +5,17 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(XmlEditorTextCtrl, wxTextCtrl);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(XmlEditorTextCtrl, wxTextCtrl)
     EVT_TEXT(XmlEditorTextCtrl::ID, XmlEditorTextCtrl::OnTextChange)
     EVT_SET_FOCUS(XmlEditorTextCtrl::OnGainedFocus)
     EVT_KILL_FOCUS(XmlEditorTextCtrl::OnLostFocus)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 XmlEditorTextCtrl::XmlEditorTextCtrl(wxWindow* parent, const wxString& value)
-    : wxTextCtrl(parent, ID, value, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_NOHIDESEL | wxHSCROLL),
+    : wxTextCtrl(parent, ID, value, wxDefaultPosition, wxDefaultSize,
+                 wxTE_MULTILINE | wxTE_NOHIDESEL | wxHSCROLL),
       m_font(GuiToolbox::GetFixedWidthFont(FONT_SIZE))
 {
     SetFont(m_font);

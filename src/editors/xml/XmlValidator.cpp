@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr unsigned long TEXT_PRODUCT_TITLE = 564;
+constexpr unsigned long TEXT_QUESTION_CAPTION = 564;
 constexpr unsigned long TEXT_CONTINUE_DESPITE_WARNINGS = 732;
 constexpr unsigned long TEXT_CONTINUE_DESPITE_ERRORS = 830;
 constexpr int STYLE_WARNING_QUESTION = 0x10A;
@@ -32,23 +32,23 @@ struct ValidatorElementList
 };
 
 // Preview updates stay suspended for the length of a parse, also when the reader throws.
-struct PreviewUpdatePause
+struct XmlParsePreviewPause
 {
-    PreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~PreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(false); }
+    XmlParsePreviewPause() { CThemeEventHandler::SuspendPreviewUpdate(true); }
+    ~XmlParsePreviewPause() { CThemeEventHandler::SuspendPreviewUpdate(false); }
 };
 
 // What a parse of the text reported.
-struct ParseOutcome
+struct XmlParseOutcome
 {
     wxArrayString warnings;
     bool error = false;
 };
 
-ParseOutcome ParseInto(CXmlParser& reader, const wxString& text)
+XmlParseOutcome ParseXmlInto(CXmlParser& reader, const wxString& text)
 {
-    ParseOutcome outcome;
-    PreviewUpdatePause pause;
+    XmlParseOutcome outcome;
+    XmlParsePreviewPause pause;
     try
     {
         reader.Parse(text, &outcome.warnings);
@@ -69,9 +69,9 @@ ParseOutcome ParseInto(CXmlParser& reader, const wxString& text)
     return outcome;
 }
 
-bool AskUser(unsigned long textId, int style, wxWindow* parent)
+bool AskAboutXml(unsigned long textId, int style, wxWindow* parent)
 {
-    return WidgetHooks::ShowMessageBox(GetTextString(textId), GetTextString(TEXT_PRODUCT_TITLE), style,
+    return WidgetHooks::ShowMessageBox(GetTextString(textId), GetTextString(TEXT_QUESTION_CAPTION), style,
                                        parent) == CMessageDialog::RESULT_YES;
 }
 } // namespace
@@ -108,7 +108,7 @@ bool XmlValidator::Validate(wxWindow* parent)
     std::unique_ptr<CXmlParser> reader = CreateReader(*theme, &parsed.elements);
     if (!reader)
         return false;
-    const ParseOutcome outcome = ParseInto(*reader, text);
+    const XmlParseOutcome outcome = ParseXmlInto(*reader, text);
     reader.reset();
     editor->SetWarnings(outcome.warnings);
 
@@ -124,9 +124,9 @@ bool XmlValidator::Validate(wxWindow* parent)
     if (outcome.error)
     {
         snapshot.Restore();
-        return !IsQuiet() && AskUser(TEXT_CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
+        return !IsQuiet() && AskAboutXml(TEXT_CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
     }
-    if (IsQuiet() || !AskUser(TEXT_CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
+    if (IsQuiet() || !AskAboutXml(TEXT_CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
     {
         snapshot.Restore();
         return false;

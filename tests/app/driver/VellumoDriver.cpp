@@ -16,6 +16,10 @@
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     screenshot PNG  the frame's pixels on the screen, as PNG
+//     xml open        the tool bar's XML editor; the editor stays open (modal) while the next steps run
+//     xml apply|ok|cancel  presses that button of the open XML editor
+//     xmlcolor TAG C  in the open XML editor's text, the Color of the element TAG becomes C (0xRRGGBB)
+//     xmlshot PNG     the open XML editor's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
@@ -27,6 +31,8 @@
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
 #include "editors/EditorsFactory.h"
+#include "editors/xml/XmlEditorFrame.h"
+#include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
@@ -37,6 +43,7 @@
 #include <wx/dcscreen.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
+#include <wx/regex.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -53,6 +60,7 @@ constexpr int STEP_INTERVAL_MS = 100;
 constexpr int TIME_LIMIT_MS = 60000;
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
+constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 
@@ -226,6 +234,17 @@ private:
         }
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
+        else if (step.command == wxS("xml"))
+            XmlEditorStep(frame, arg);
+        else if (step.command == wxS("xmlshot"))
+        {
+            if (XmlEditorFrame* editor = OpenXmlEditor())
+                Screenshot(*editor, arg);
+            else
+                Record(wxS("no XML editor open"));
+        }
+        else if (step.command == wxS("xmlcolor"))
+            XmlColor(arg.BeforeFirst(' '), arg.AfterFirst(' '));
         else if (step.command == wxS("title"))
             return;
         else if (step.command == wxS("rss"))
@@ -251,13 +270,55 @@ private:
             m_answers.files.clear();
     }
 
+    // The XML editor open over the frame, or null.
+    static XmlEditorFrame* OpenXmlEditor()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* editor = dynamic_cast<XmlEditorFrame*>(window); editor && editor->IsModal())
+                return editor;
+        return nullptr;
+    }
+
+    void XmlEditorStep(CThemeFrame& frame, const wxString& action)
+    {
+        if (action == wxS("open"))
+        {
+            // Not from within this timer's own call: the steps that follow run while the editor is modal.
+            CallAfter([this, &frame] { Press(frame, ID_XML_EDITOR, wxString()); });
+            return;
+        }
+        const int id = action == wxS("apply") ? wxID_APPLY : action == wxS("ok") ? wxID_OK : wxID_CANCEL;
+        XmlEditorFrame* editor = OpenXmlEditor();
+        if (!editor)
+        {
+            Record(wxS("no XML editor open"));
+            return;
+        }
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(editor);
+        editor->GetEventHandler()->ProcessEvent(press);
+        Record(wxS("xml editor ") + (editor->IsModal() ? wxS("open ") + editor->GetTitle() : wxS("closed")));
+    }
+
+    void XmlColor(const wxString& tag, const wxString& colour)
+    {
+        XmlEditorFrame* editor = OpenXmlEditor();
+        wxRegEx element(wxS("<") + tag + wxS(" Color=\"[^\"]*\""), wxRE_ADVANCED);
+        wxString text = editor ? editor->GetTextCtrl()->GetValue() : wxString();
+        const bool found = element.IsValid() && element.ReplaceFirst(&text, wxS("<") + tag + wxS(" Color=\"") +
+                                                                                colour + wxS("\"")) == 1;
+        if (found)
+            editor->GetTextCtrl()->SetValue(text);
+        Record(wxS("xmlcolor ") + tag + (found ? wxS(" set") : wxS(" not found")));
+    }
+
     void Select(CThemeFrame& frame, int id, int selection)
     {
         CSelectionChangedEvent select(wxEVT_SELECTION_CHANGED, id, selection);
         frame.GetEventHandler()->ProcessEvent(select);
     }
 
-    void Screenshot(CThemeFrame& frame, const wxString& path)
+    void Screenshot(wxTopLevelWindow& frame, const wxString& path)
     {
         frame.Raise();
         frame.Update();

@@ -52,7 +52,8 @@ wxString WithColor(const wxString& text, const wxString& tag, const wxString& co
 // The line (from 1) of the root element's start tag.
 int RootLine(const wxString& text)
 {
-    const size_t root = text.find(text.find("<Morvane_theme>") != wxString::npos ? "<Morvane_theme>" : "<theme ");
+    const size_t root =
+        text.find(text.find("<Morvane_theme>") != wxString::npos ? "<Morvane_theme>" : "<theme ");
     return static_cast<int>(std::count(text.begin(), text.begin() + root, '\n')) + 1;
 }
 
@@ -133,8 +134,8 @@ TEST_F(XmlEditorTest, OkAsksAboutWarningsAndYesKeepsTheUnknownElement)
     const wxString text = InsertLine(theme->GetXmlCode(), 4, UNKNOWN_ELEMENT);
 
     m_answer = 8; // No: stays open
-    const int refused = RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue(text); },
-                                          [&] { Press(editor, wxID_OK); }});
+    const int refused =
+        RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue(text); }, [&] { Press(editor, wxID_OK); }});
     EXPECT_EQ(refused, 16);
     ASSERT_EQ(m_questions.size(), 1u);
     EXPECT_TRUE(m_questions[0].message.StartsWith("There where warnings."));
@@ -142,8 +143,8 @@ TEST_F(XmlEditorTest, OkAsksAboutWarningsAndYesKeepsTheUnknownElement)
     EXPECT_TRUE(theme->GetUnmappedElements().empty());
 
     m_answer = 2; // Yes: accepted, closed
-    const int accepted = RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue(text); },
-                                           [&] { Press(editor, wxID_OK); }});
+    const int accepted =
+        RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue(text); }, [&] { Press(editor, wxID_OK); }});
     EXPECT_EQ(accepted, wxID_OK);
     ASSERT_EQ(theme->GetUnmappedElements().size(), 1u);
     EXPECT_EQ(theme->GetUnmappedElements().front()->GetTag(), "No_such_element");
@@ -161,9 +162,10 @@ TEST_F(XmlEditorTest, AnErrorAtLineSevenIsListedFirstAndTheThemeGoesBackWhatever
         int result;
     };
     const Case cases[] = {
-        {&Phones::file_thm, "<Desktop_background Color=\"0xffffff\"", "<Desktop_background Color=\"0x010203\"", 8, 16},
-        {&Phones::file_thm, "<Desktop_background Color=\"0xffffff\"", "<Desktop_background Color=\"0x010203\"", 2,
-         wxID_OK},
+        {&Phones::file_thm, "<Desktop_background Color=\"0xffffff\"",
+         "<Desktop_background Color=\"0x010203\"", 8, 16},
+        {&Phones::file_thm, "<Desktop_background Color=\"0xffffff\"",
+         "<Desktop_background Color=\"0x010203\"", 2, wxID_OK},
         {&Phones::file_utz, "author=\"Not defined\"", "author=\"Someone\"", 8, 16},
         {&Phones::file_utz, "author=\"Not defined\"", "author=\"Someone\"", 2, wxID_OK},
     };
@@ -182,8 +184,8 @@ TEST_F(XmlEditorTest, AnErrorAtLineSevenIsListedFirstAndTheThemeGoesBackWhatever
         ASSERT_LT(text.find(c.changed), text.find("</mismatch>"));
 
         m_answer = c.answer;
-        const int result = RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue(text); },
-                                             [&] { Press(editor, wxID_OK); }});
+        const int result = RunModal(
+            editor, {[&] { editor->GetTextCtrl()->SetValue(text); }, [&] { Press(editor, wxID_OK); }});
         EXPECT_EQ(result, c.result) << c.value;
         const std::vector<wxString> results = Results(editor);
         ASSERT_GE(results.size(), 2u) << c.value;
@@ -237,9 +239,9 @@ TEST_F(XmlEditorTest, OnlyCancelClosesForFormatsWithoutAValidator)
         XmlEditorFrame* editor = OpenEditor(theme, "t." + theme->GetExtension());
         EXPECT_EQ(editor->GetTextCtrl()->GetValidator(), nullptr);
         bool openAfterOkAndApply = false;
-        const int result = RunModal(editor, {[&] { editor->GetTextCtrl()->SetValue("<changed/>"); },
-                                             [&] { Press(editor, wxID_OK); }, [&] { Press(editor, wxID_APPLY); },
-                                             [&] { openAfterOkAndApply = editor->IsModal(); }});
+        const int result = RunModal(
+            editor, {[&] { editor->GetTextCtrl()->SetValue("<changed/>"); }, [&] { Press(editor, wxID_OK); },
+                     [&] { Press(editor, wxID_APPLY); }, [&] { openAfterOkAndApply = editor->IsModal(); }});
         EXPECT_TRUE(openAfterOkAndApply) << theme->GetExtension();
         EXPECT_EQ(result, 16) << theme->GetExtension();
         EXPECT_TRUE(m_questions.empty());
@@ -274,9 +276,9 @@ TEST_F(XmlEditorTest, DoubleClickedResultMovesTheCaretToItsLine)
         bool read;
         unsigned int line;
     };
-    for (const Case& c : {Case{"Warning (12): x", true, 12}, Case{"Error (ab): x", false, 0},
-                          Case{"no number", false, 0}, Case{") before (3", false, 0}, Case{"(-4)", false, 0},
-                          Case{"( 5)", false, 0}})
+    for (const Case& c :
+         {Case{"Warning (12): x", true, 12}, Case{"Error (ab): x", false, 0}, Case{"no number", false, 0},
+          Case{") before (3", false, 0}, Case{"(-4)", false, 0}, Case{"( 5)", false, 0}})
     {
         unsigned int line = 0;
         EXPECT_EQ(XmlEditorResultList::ParseLineNumber(c.entry, line), c.read) << c.entry;

@@ -85,8 +85,9 @@ int XmlEditorTest::FirstProperty(const CTheme& theme, CTheme::types kind)
 
 XmlEditorFrame* XmlEditorTest::OpenEditor(CTheme* theme, const wxString& fileName)
 {
-    auto* editor = new XmlEditorFrame(nullptr, wxID_ANY, theme, wxDefaultPosition,
-                                      wxSize(XmlEditorFrame::WIDTH, XmlEditorFrame::HEIGHT), 0, "XmlEditorDialog");
+    auto* editor =
+        new XmlEditorFrame(nullptr, wxID_ANY, theme, wxDefaultPosition,
+                           wxSize(XmlEditorFrame::WIDTH, XmlEditorFrame::HEIGHT), 0, "XmlEditorDialog");
     m_editors.push_back(editor);
     editor->SetFileName(fileName);
     return editor;
