@@ -244,3 +244,14 @@ TEST(UserIconManager, SetIconFileCreatesTheFolderAndFileAndPicksTheCell)
     EXPECT_EQ(reader.GetIconPathFromXmlFile(14), "/pictures/rssi.png");
     EXPECT_EQ(reader.GetIconPathFromXmlFile(15), "/pictures/battery.png");
 }
+
+TEST(UserIconManager, ThePreviewsGetItOnceInstalledForModelsWithGeometry)
+{
+    UserDefinedIconManager::InstallFactory();
+    auto manager = UserDefinedIconManagerBase::Create(QVGA_ICONS, "M", QVGA);
+    EXPECT_NE(dynamic_cast<UserDefinedIconManager*>(manager.get()), nullptr);
+    EXPECT_EQ(manager->GetIconRect(7), (VL::Rect{163, 109, 225, 149}));
+    auto none = UserDefinedIconManagerBase::Create(nullptr, "M", QVGA);
+    EXPECT_FALSE(none->IsValidIconPosition(7));
+    UserDefinedIconManagerBase::SetFactory(nullptr);
+}

@@ -4,10 +4,14 @@
 #include "editors/xml/XmlEditorResultList.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "editors/xml/XmlValidator.h"
+#include "foundation/Events.h"
 #include "foundation/XmlElement.h"
+#include "support/TempDir.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFile.h"
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/regex.h>
 
 #include <algorithm>
@@ -226,7 +230,7 @@ TEST_F(XmlEditorTest, TextBeyondAsciiSurvivesInEitherEncoding)
         ASSERT_TRUE(text.Replace("Placeholder", name) == 1) << theme->GetExtension();
         editor->GetTextCtrl()->SetValue(text);
         Press(editor, wxID_APPLY);
-        EXPECT_TRUE(Results(editor).empty()) << theme->GetExtension();
+        EXPECT_FALSE(editor->GetResultList()->IsShown()) << theme->GetExtension();
         EXPECT_EQ(theme->GetAuthorValue(author), name) << theme->GetExtension();
     }
 }
@@ -245,7 +249,7 @@ TEST_F(XmlEditorTest, OnlyCancelClosesForFormatsWithoutAValidator)
         EXPECT_TRUE(openAfterOkAndApply) << theme->GetExtension();
         EXPECT_EQ(result, 16) << theme->GetExtension();
         EXPECT_TRUE(m_questions.empty());
-        EXPECT_TRUE(Results(editor).empty());
+        EXPECT_FALSE(editor->GetResultList()->IsShown());
     }
 }
 
@@ -302,4 +306,68 @@ TEST_F(XmlEditorTest, LineAndColumnFollowTheCaret)
     editor->GetTextCtrl()->SetInsertionPoint(5);
     editor->GetEventHandler()->ProcessEvent(idle);
     EXPECT_EQ(editor->GetBottomPanel()->GetLineAndColumnText(), "Ln 2, Col 3");
+}
+
+TEST_F(XmlEditorTest, APictureNamedByARefusedTextLeavesTheThemeAgain)
+{
+    CTheme* theme = NewThemeOf(Phones::file_thm);
+    const int image = FirstProperty(*theme, CTheme::TYPE_IMAGE);
+    ASSERT_GE(image, 0);
+    TempDir dir;
+    const wxSize size = theme->GetImageSize(image);
+    wxImage picture(std::max(size.x, 1), std::max(size.y, 1));
+    const wxString path = wxString::FromUTF8(dir / "picture.png");
+    ASSERT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+    const wxString reference = "<" + theme->GetImageTag(image) + " Source=\"" + path + "\"/>";
+    const wxString original = theme->GetXmlCode();
+    const int root = RootLine(original);
+    XmlEditorFrame* editor = OpenEditor(theme);
+
+    editor->GetTextCtrl()->SetValue(
+        InsertLine(InsertLine(original, root + 1, reference), root + 2, UNKNOWN_ELEMENT));
+    Press(editor, wxID_APPLY);
+    EXPECT_EQ(Results(editor).size(), 1u);
+    EXPECT_EQ(theme->GetImageFile(image), nullptr);
+    EXPECT_TRUE(theme->GetFormatFile()->GetImageList().empty());
+    EXPECT_EQ(theme->GetXmlCode(), original);
+
+    editor->GetTextCtrl()->SetValue(InsertLine(original, root + 1, reference));
+    Press(editor, wxID_APPLY);
+    EXPECT_FALSE(editor->GetResultList()->IsShown());
+    ASSERT_NE(theme->GetImageFile(image), nullptr);
+    EXPECT_EQ(theme->GetFormatFile()->GetImageList().size(), 1u);
+}
+
+TEST_F(XmlEditorTest, TheTextControlNotifiesChangesAndKeepsItsSelectionAcrossFocus)
+{
+    CTheme* theme = NewThemeOf(Phones::file_thm);
+    XmlEditorFrame* editor = OpenEditor(theme);
+    XmlEditorTextCtrl* text = editor->GetTextCtrl();
+    int notices = 0;
+    editor->Bind(wxEVT_MODIFIED,
+                 [&](DataNotifyEvent& event)
+                 {
+                     ++notices;
+                     event.Skip();
+                 });
+
+    text->SetXmlCode(text->GetValue());
+    EXPECT_EQ(notices, 0);
+    text->SetXmlCode("<a>one two</a>");
+    EXPECT_EQ(notices, 1);
+    text->SetInsertionPointEnd();
+    text->WriteText("x");
+    EXPECT_EQ(notices, 2);
+
+    text->SetSelection(3, 6);
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, text->GetId());
+    text->GetEventHandler()->ProcessEvent(lost);
+    text->SetSelection(0, 1);
+    wxFocusEvent gained(wxEVT_SET_FOCUS, text->GetId());
+    text->GetEventHandler()->ProcessEvent(gained);
+    long from = 0;
+    long to = 0;
+    text->GetSelection(&from, &to);
+    EXPECT_EQ(from, 3);
+    EXPECT_EQ(to, 6);
 }

@@ -4,20 +4,46 @@
 #include "formats/ThemeFileFactory.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
+#include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 
 namespace
 {
+// Frame sources that decode each image as it is.
+class CDecodedFrameSources : public CThemeFrameSources
+{
+public:
+    wxImage GetImage(const CImageFile* file) override
+    {
+        if (!file)
+            return wxImage();
+        wxLogNull quiet;
+        wxMemoryInputStream bytes(file->GetData(), file->GetSize());
+        return wxImage(bytes);
+    }
+    wxSize GetFrameSize(const CImageFile* file) override
+    {
+        const wxImage frame = GetImage(file);
+        return frame.IsOk() ? frame.GetSize() : wxSize(0, 0);
+    }
+};
+
 class CXmlEditorTestServices : public CThemeServices
 {
 public:
     std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
     {
         return CreateFormatThemeFile(type);
+    }
+    std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
+    {
+        return std::make_unique<CDecodedFrameSources>();
     }
 };
 
