@@ -194,6 +194,10 @@ TEST(UserIconManager, PicturesFromTheIconsFileOrTheDefaultsScaledToTheirCells)
     SavePng(dir / "Vellumo/Resources/1x1.png", 62, 40, 50);
     SavePng(dir / "Vellumo/Resources/1x2.png", 5, 5, 60);
     WriteFileBytes(dir / "Vellumo/Resources/1x3.png", "not a picture");
+    // A header that claims 100000 x 100000 pixels is not decoded.
+    WriteFileBytes(
+        dir / "Vellumo/Resources/3x1.png",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x02\0\0\0", 29));
     WriteFileBytes(dir / "Vellumo/M_1-icons.xml", "<icon><id>2x2</id><data>" + (dir / "own.png") +
                                                       "</data></icon><icon><id>1x2</id><data>" +
                                                       (dir / "gone.png") + "</data></icon>");
@@ -212,6 +216,7 @@ TEST(UserIconManager, PicturesFromTheIconsFileOrTheDefaultsScaledToTheirCells)
 
     EXPECT_NE(manager.GetImage(2), nullptr);  // default at its size
     EXPECT_EQ(manager.GetImage(4), nullptr);  // not a PNG
+    EXPECT_EQ(manager.GetImage(8), nullptr);  // far too large
     EXPECT_EQ(manager.GetImage(5), nullptr);  // nothing at all
     EXPECT_EQ(manager.GetImage(20), nullptr); // no such position
 

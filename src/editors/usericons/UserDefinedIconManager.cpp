@@ -1,8 +1,11 @@
 #include "editors/usericons/UserDefinedIconManager.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+
+#include <cstring>
 
 namespace
 {
@@ -29,6 +32,30 @@ enum IconDataWord
     COLUMN_GAP,
     ROW_GAP,
 };
+
+// Icons are small: a picture whose header claims more pixels than this is not decoded at all.
+constexpr unsigned long MAX_ICON_PIXELS = 4096UL * 4096UL;
+
+// Whether the file starts as a PNG whose header gives a size within the bound.
+bool IsPngOfBoundedSize(const wxString& path)
+{
+    unsigned char header[24] = {};
+    wxFile file;
+    if (!file.Open(path) || file.Read(header, sizeof header) != static_cast<ssize_t>(sizeof header))
+        return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(header, signature, sizeof signature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto word = [&header](int at)
+    {
+        return (static_cast<unsigned long>(header[at]) << 24) |
+               (static_cast<unsigned long>(header[at + 1]) << 16) |
+               (static_cast<unsigned long>(header[at + 2]) << 8) | header[at + 3];
+    };
+    const unsigned long width = word(16);
+    const unsigned long height = word(20);
+    return width > 0 && height > 0 && width <= MAX_ICON_PIXELS / height;
+}
 
 int ClampToCells(int value, int maximum)
 {
@@ -180,7 +207,7 @@ const wxImage* UserDefinedIconManager::LoadImage(int position)
     wxString path = GetIconPathFromXmlFile(position);
     if (path.empty() || !wxFileName::FileExists(path))
         path = GetResourceFilesDir() + GetIconDefaultFileName(position);
-    if (!wxFileName::FileExists(path))
+    if (!wxFileName::FileExists(path) || !IsPngOfBoundedSize(path))
         return nullptr;
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
