@@ -78,10 +78,6 @@ bool AskAboutXml(unsigned long textId, int style, wxWindow* parent)
 
 wxIMPLEMENT_DYNAMIC_CLASS(XmlValidator, wxValidator);
 
-XmlValidator::XmlValidator(const XmlValidator& other) : wxValidator(other)
-{
-}
-
 wxObject* XmlValidator::Clone() const
 {
     return new XmlValidator;

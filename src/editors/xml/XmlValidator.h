@@ -21,7 +21,6 @@ class XmlValidator : public wxValidator
 {
 public:
     XmlValidator() = default;
-    XmlValidator(const XmlValidator& other);
 
     wxObject* Clone() const override;
     // parent: the window whose validation runs (the dialog's content panel); questions are shown on it.
