@@ -1,6 +1,7 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/AppColorToolsHost.h"
 
 wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                                const wxBitmap& background)
@@ -19,4 +20,6 @@ void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
+    static CAppColorToolsHost colorToolsHost;
+    CColorToolsHost::Install(&colorToolsHost);
 }

@@ -12,6 +12,6 @@ public:
     void SetReadOnly(wxPanel* editor, bool readOnly) override;
 };
 
-// Makes the editor area use the editors of this library; the program and the end-to-end driver call it
-// at start-up, before the main frame is made.
+// Makes the editor area use the editors of this library and gives the colour windows the program's
+// services; the program and the end-to-end driver call it at start-up, before the main frame is made.
 void InstallEditors();
