@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CDropFileEvent;
 class CTheme;
 
 // The scrollable page that shows every editable property of one editor screen: one property panel per
@@ -44,6 +45,7 @@ public:
 private:
     void CreateChildren(CTheme* theme, int screen);
 
+    void OnFileDropped(CDropFileEvent& event);
     void OnSize(wxSizeEvent& event);
 
     int m_nScreen;

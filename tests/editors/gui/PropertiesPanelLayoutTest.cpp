@@ -7,6 +7,7 @@
 #include "editors/properties/PropertiesPanel.h"
 #include "editors/properties/SkinTextPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
+#include "widgets/DropEvents.h"
 
 #include <wx/dcmemory.h>
 
@@ -156,4 +157,20 @@ TEST_F(PropertiesPanelWindowTest, EachPanelGetsALightFrameInTheBackground)
         EXPECT_EQ(pixel(r.x - 17, middleY), *wxWHITE) << "outside the frame";
     }
     EXPECT_EQ(panel->GetPanels().front()->GetPosition(), wxPoint(26, 26));
+}
+
+TEST_F(PropertiesPanelWindowTest, AFileDroppedOnTheFreeAreaReachesTheFrame)
+{
+    SmallTheme small;
+    small.AddScreen(wxS("Colours"), {small.Add(CTheme::TYPE_COLOR)});
+    CPropertiesPanel* panel = Make(small);
+    wxPanel* between = new wxPanel(m_frame);
+    panel->Reparent(between);
+    std::vector<wxString> reached;
+    m_frame->Bind(wxEVT_FILE_DROPPED,
+                  [&reached](CDropFileEvent& event) { reached.push_back(event.GetPath()); });
+
+    CDropFileEvent drop(wxS("/themes/blue.thm"));
+    panel->GetEventHandler()->ProcessEvent(drop);
+    EXPECT_EQ(reached, std::vector<wxString>{wxS("/themes/blue.thm")});
 }
