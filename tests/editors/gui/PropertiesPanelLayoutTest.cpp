@@ -174,3 +174,22 @@ TEST_F(PropertiesPanelWindowTest, AFileDroppedOnTheFreeAreaReachesTheFrame)
     panel->GetEventHandler()->ProcessEvent(drop);
     EXPECT_EQ(reached, std::vector<wxString>{wxS("/themes/blue.thm")});
 }
+
+TEST_F(PropertiesPanelWindowTest, ArrangingAScrolledPageKeepsThePanelsOnTheirFrames)
+{
+    SmallTheme small;
+    std::vector<int> slots;
+    for (int n = 0; n < 8; ++n)
+        slots.push_back(small.Add(CTheme::TYPE_COLOR));
+    small.AddScreen(wxS("Colours"), slots);
+    CPropertiesPanel* panel = Make(small, wxSize(400, 200));
+    const std::vector<wxWindow*>& panels = panel->GetPanels();
+    std::vector<wxPoint> unscrolled;
+    for (wxWindow* child : panels)
+        unscrolled.push_back(child->GetPosition());
+
+    panel->ScrollWindow(0, -100);
+    panel->DoLayout();
+    for (size_t i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(panels[i]->GetPosition(), unscrolled[i] - wxPoint(0, 100)) << i;
+}
