@@ -4,17 +4,19 @@
 #include "editors/properties/PropertyPanelLayout.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 
 #include <wx/dcmemory.h>
 
 #include <algorithm>
 
-wxBEGIN_EVENT_TABLE(CPropertiesPanel, CScrolledBackgroundPanel) EVT_SIZE(CPropertiesPanel::OnSize)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPropertiesPanel, CScrolledBackgroundPanel)
+    EVT_SIZE(CPropertiesPanel::OnSize)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-        const wxSize CPropertiesPanel::PADDING(40, 40);
+const wxSize CPropertiesPanel::PADDING(40, 40);
 const VK::Rect CPropertiesPanel::MARGINS = {26, 26, 26, 26};
 const wxString CPropertiesPanel::BACKGROUND_SKIN = wxS("gui_panel_background");
 const VK::Rect CPropertiesPanel::BACKGROUND_MARGINS = {1, 0, 1, 2};
@@ -45,8 +47,8 @@ CPropertiesPanel::CPropertiesPanel(wxWindow* parent, int id, CTheme* theme, int 
     m_bDecorateBackground = true;
     m_panels.reserve(CountNbrNeededPanels(*theme, screen));
     CreateChildren(theme, screen);
-    // Every file is accepted, and only the first of a drop reported; it goes on to the main frame,
-    // which opens it as a theme.
+    // Every file is accepted, and only the first of a drop reported; nobody here handles it, so it climbs
+    // to the main frame, which opens it as a theme.
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     DoLayout();
 }
@@ -145,13 +147,6 @@ void CPropertiesPanel::DecorateBackground(wxMemoryDC& dc)
         dc.DrawRoundedRectangle(at.x - FRAME_OUTSET, at.y - FRAME_OUTSET, size.x + 2 * FRAME_OUTSET,
                                 size.y + 2 * FRAME_OUTSET, FRAME_RADIUS);
     }
-}
-
-void CPropertiesPanel::OnFileDropped(CDropFileEvent& event)
-{
-    // A drop is no command: it climbs the window chain to the main frame only when told to.
-    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
-    event.Skip();
 }
 
 void CPropertiesPanel::OnSize(wxSizeEvent& event)

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class CDropFileEvent;
 class CTheme;
 
 // The scrollable page that shows every editable property of one editor screen: one property panel per
@@ -45,7 +44,6 @@ public:
 private:
     void CreateChildren(CTheme* theme, int screen);
 
-    void OnFileDropped(CDropFileEvent& event);
     void OnSize(wxSizeEvent& event);
 
     int m_nScreen;
