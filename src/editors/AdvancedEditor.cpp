@@ -1,14 +1,14 @@
 #include "editors/AdvancedEditor.h"
 
 #include "app/App.h"
-#include "editors/EditorPreviewPage.h"
+#include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "theme/Theme.h"
 #include "widgets/LeftCurvedPanel.h"
 
 namespace
 {
-const VK::Rect NO_MARGINS = {0, 0, 0, 0};
+const VK::Rect ADVANCED_EDITOR_MARGINS = {0, 0, 0, 0};
 
 // The features hidden in this run: the application's list, or what the application starts with when
 // the editor runs without it.
@@ -25,7 +25,7 @@ ArrayTextId HiddenTextIds()
 
 CAdvancedEditor::CAdvancedEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& pos, const wxSize& size,
                                  const wxBitmap& background)
-    : CTabbedPanel(parent, wxID_ANY, background, NO_MARGINS, pos, size, 0), m_theme(theme)
+    : CTabbedPanel(parent, wxID_ANY, background, ADVANCED_EDITOR_MARGINS, pos, size, 0), m_theme(theme)
 {
     Show(false);
     const wxSize pageSize(size.x, size.y - PAGE_HEIGHT_REDUCTION);
@@ -38,7 +38,7 @@ CAdvancedEditor::CAdvancedEditor(wxWindow* parent, int, CTheme* theme, const wxP
     SetLeftSidePanel(m_sidePanel);
 
     const wxPoint pagePosition(SIDE_PANEL_WIDTH, 0);
-    m_previewPanel = CreateEditorPreviewPage(pageArea, theme, pagePosition, pageSize);
+    m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
 
     for (int i = 0; i < m_nbrScreens; ++i)
     {

@@ -1,6 +1,7 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/AppColorToolsHost.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "editors/xml/XmlEditorFrame.h"
 
@@ -30,5 +31,7 @@ void CEditorsFactory::ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxStri
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
+    static CAppColorToolsHost colorToolsHost;
+    CColorToolsHost::Install(&colorToolsHost);
     UserDefinedIconManager::InstallFactory();
 }

@@ -13,6 +13,7 @@ public:
     void ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxString& fileName) override;
 };
 
-// Makes the editor area use the editors of this library, and the previews draw the user-defined icons; the
-// program and the end-to-end driver call it at start-up, before the main frame is made.
+// Makes the editor area use the editors of this library, gives the colour windows the program's services
+// and has the previews draw the user-defined icons; the program and the end-to-end driver call it at
+// start-up, before the main frame is made.
 void InstallEditors();
