@@ -1,5 +1,6 @@
 #include "editors/xml/XmlEditorFrame.h"
 
+#include "app/AppDialogs.h"
 #include "editors/xml/ThmXmlValidator.h"
 #include "editors/xml/UtzXmlValidator.h"
 #include "editors/xml/XmlEditorBottomPanel.h"
@@ -163,8 +164,9 @@ void XmlEditorFrame::OnOK(wxCommandEvent& event)
 void XmlEditorFrame::OnInsertFileName(wxCommandEvent&)
 {
     // No change of the working folder: the program works with absolute paths only.
-    wxFileDialog dialog(this, wxString(), wxString(), wxString(), GetTextString(TEXT_ALL_FILES), wxFD_OPEN);
-    if (dialog.ShowModal() != wxID_CANCEL)
-        m_textCtrl->WriteText(dialog.GetPath());
+    const wxString path = AppDialogs::SelectFile(wxString(), wxString(), wxString(), wxString(),
+                                                 GetTextString(TEXT_ALL_FILES), wxFD_OPEN, this);
+    if (!path.empty())
+        m_textCtrl->WriteText(path);
     m_textCtrl->SetFocus();
 }

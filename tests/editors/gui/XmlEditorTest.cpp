@@ -1,9 +1,9 @@
 #include "XmlEditorTestSupport.h"
 
+#include "app/AppDialogs.h"
 #include "editors/xml/XmlEditorBottomPanel.h"
 #include "editors/xml/XmlEditorResultList.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
-#include "editors/xml/XmlValidator.h"
 #include "foundation/Events.h"
 #include "foundation/XmlElement.h"
 #include "support/TempDir.h"
@@ -370,4 +370,26 @@ TEST_F(XmlEditorTest, TheTextControlNotifiesChangesAndKeepsItsSelectionAcrossFoc
     text->GetSelection(&from, &to);
     EXPECT_EQ(from, 3);
     EXPECT_EQ(to, 6);
+}
+
+TEST_F(XmlEditorTest, InsertFileNameWritesTheChosenPathAtTheCaret)
+{
+    CTheme* theme = NewThemeOf(Phones::file_thm);
+    XmlEditorFrame* editor = OpenEditor(theme);
+    XmlEditorTextCtrl* text = editor->GetTextCtrl();
+    for (const wxString& chosen : {wxString("/pictures/sky.png"), wxString()})
+    {
+        text->SetValue("<a Source=\"\"/>");
+        text->SetInsertionPoint(11);
+        AppDialogs::SetFileSelector(
+            [&](const wxString&, const wxString&, const wxString&, const wxString&, const wxString& wildcard,
+                int, wxWindow*)
+            {
+                EXPECT_EQ(wildcard, "All Files (*.*)|*.*");
+                return chosen;
+            });
+        Press(editor, XmlEditorBottomPanel::ID_INSERT_FILE_NAME);
+        EXPECT_EQ(text->GetValue(), "<a Source=\"" + chosen + "\"/>");
+    }
+    AppDialogs::SetFileSelector(nullptr);
 }
