@@ -131,11 +131,14 @@ TEST_F(XmlEditorTest, AnUnknownTagIsListedWithItsLineAndApplyKeepsTheTheme)
     EXPECT_EQ(theme->GetColor(colour), wxColour(1, 2, 3));
 }
 
-TEST_F(XmlEditorTest, OkAsksAboutWarningsAndYesKeepsTheUnknownElement)
+TEST_F(XmlEditorTest, OkAsksAboutWarningsNoPutsTheThemeBackAndYesKeepsTheUnknownElement)
 {
     CTheme* theme = NewThemeOf(Phones::file_thm);
+    const int colour = FirstProperty(*theme, CTheme::TYPE_COLOR);
+    const wxString original = theme->GetXmlCode();
     XmlEditorFrame* editor = OpenEditor(theme);
-    const wxString text = InsertLine(theme->GetXmlCode(), 4, UNKNOWN_ELEMENT);
+    const wxString text = InsertLine(WithColor(original, theme->GetColorTag(colour), "0x0a0b0c"),
+                                     RootLine(original) + 1, UNKNOWN_ELEMENT);
 
     m_answer = 8; // No: stays open
     const int refused =
@@ -145,6 +148,7 @@ TEST_F(XmlEditorTest, OkAsksAboutWarningsAndYesKeepsTheUnknownElement)
     EXPECT_TRUE(m_questions[0].message.StartsWith("There where warnings."));
     EXPECT_EQ(m_questions[0].style, 0x10A);
     EXPECT_TRUE(theme->GetUnmappedElements().empty());
+    EXPECT_TRUE(theme->GetXmlCode() == original);
 
     m_answer = 2; // Yes: accepted, closed
     const int accepted =
@@ -153,6 +157,7 @@ TEST_F(XmlEditorTest, OkAsksAboutWarningsAndYesKeepsTheUnknownElement)
     ASSERT_EQ(theme->GetUnmappedElements().size(), 1u);
     EXPECT_EQ(theme->GetUnmappedElements().front()->GetTag(), "No_such_element");
     EXPECT_NE(theme->GetXmlCode().find("<No_such_element"), wxString::npos);
+    EXPECT_EQ(theme->GetColor(colour), wxColour(0x0a, 0x0b, 0x0c));
 }
 
 TEST_F(XmlEditorTest, AnErrorAtLineSevenIsListedFirstAndTheThemeGoesBackWhateverTheAnswer)
