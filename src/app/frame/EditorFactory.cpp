@@ -40,6 +40,10 @@ void CEditorFactory::SetReadOnly(wxPanel*, bool)
 {
 }
 
+void CEditorFactory::ShowXmlEditor(wxWindow*, CTheme*, const wxString&)
+{
+}
+
 CEditorFactory& GetEditorFactory()
 {
     return *Installed();

@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     virtual wxSize GetMinimumSize(wxPanel* editor);
     // Makes the editor's property pages read-only or editable again.
     virtual void SetReadOnly(wxPanel* editor, bool readOnly);
+    // Shows the theme XML editor for the frame's theme modally; fileName is the document's name without
+    // folder. Without the editors nothing is shown.
+    virtual void ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxString& fileName);
 };
 
 CEditorFactory& GetEditorFactory();

@@ -121,6 +121,7 @@ private:
     void OnImport(wxCommandEvent& event);
     void OnToggleColorReduction(wxCommandEvent& event);
     void OnShowFlashInfo(wxCommandEvent& event);
+    void OnEditXml(wxCommandEvent& event);
     void OnKeyHook(wxKeyEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);

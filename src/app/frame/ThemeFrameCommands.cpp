@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/ProxySettingsDialog.h"
+#include "app/frame/EditorFactory.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -153,6 +154,11 @@ void CThemeFrame::OnProxySettings(wxCommandEvent&)
     dialog.Centre(wxBOTH);
     // The network content that would be read again with the new settings comes with the network services.
     AppDialogs::ShowModal(dialog);
+}
+
+void CThemeFrame::OnEditXml(wxCommandEvent&)
+{
+    GetEditorFactory().ShowXmlEditor(this, m_pTheme.get(), GetDocumentFilename());
 }
 
 void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)

@@ -20,20 +20,31 @@
 //     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
+//     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
+//     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
+//     shown S N       the colour that panel shows goes into the transcript
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     toolbarshot PNG the tool bar's pixels on the screen, as PNG
 //     tools           which tools of the tool bar are enabled goes into the transcript
+//     xml open        the tool bar's XML editor; the editor stays open (modal) while the next steps run
+//     xml apply|ok|cancel  presses that button of the open XML editor
+//     xmlcolor TAG C  in the open XML editor's text, the Color of the element TAG becomes C (0xRRGGBB)
+//     xmlshot PNG     the open XML editor's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
+#include "EditorSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemeToolBar.h"
+#include "editors/EditorsFactory.h"
+#include "editors/xml/XmlEditorFrame.h"
+#include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
@@ -46,6 +57,7 @@
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
+#include <wx/regex.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -62,6 +74,7 @@ constexpr int STEP_INTERVAL_MS = 100;
 constexpr int TIME_LIMIT_MS = 60000;
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
+constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 
@@ -293,8 +306,25 @@ private:
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("page"))
+            Record(EditorSteps::ShowPage(&frame, arg));
+        else if (step.command == wxS("colour"))
+            Record(EditorSteps::ChooseColour(&frame, arg));
+        else if (step.command == wxS("shown"))
+            Record(EditorSteps::ShownColour(&frame, arg));
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
+        else if (step.command == wxS("xml"))
+            XmlEditorStep(frame, arg);
+        else if (step.command == wxS("xmlshot"))
+        {
+            if (XmlEditorFrame* editor = OpenXmlEditor())
+                Screenshot(*editor, arg);
+            else
+                Record(wxS("no XML editor open"));
+        }
+        else if (step.command == wxS("xmlcolor"))
+            XmlColor(arg.BeforeFirst(' '), arg.AfterFirst(' '));
         else if (step.command == wxS("title"))
             return;
         else if (step.command == wxS("rss"))
@@ -318,6 +348,48 @@ private:
         // A file the command did not ask for (a prompt before it was cancelled) must not answer a later one.
         if (!file.empty())
             m_answers.files.clear();
+    }
+
+    // The XML editor open over the frame, or null.
+    static XmlEditorFrame* OpenXmlEditor()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* editor = dynamic_cast<XmlEditorFrame*>(window); editor && editor->IsModal())
+                return editor;
+        return nullptr;
+    }
+
+    void XmlEditorStep(CThemeFrame& frame, const wxString& action)
+    {
+        if (action == wxS("open"))
+        {
+            // Not from within this timer's own call: the steps that follow run while the editor is modal.
+            CallAfter([this, &frame] { Press(frame, ID_XML_EDITOR, wxString()); });
+            return;
+        }
+        const int id = action == wxS("apply") ? wxID_APPLY : action == wxS("ok") ? wxID_OK : wxID_CANCEL;
+        XmlEditorFrame* editor = OpenXmlEditor();
+        if (!editor)
+        {
+            Record(wxS("no XML editor open"));
+            return;
+        }
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(editor);
+        editor->GetEventHandler()->ProcessEvent(press);
+        Record(wxS("xml editor ") + (editor->IsModal() ? wxS("open ") + editor->GetTitle() : wxS("closed")));
+    }
+
+    void XmlColor(const wxString& tag, const wxString& colour)
+    {
+        XmlEditorFrame* editor = OpenXmlEditor();
+        wxRegEx element(wxS("<") + tag + wxS(" Color=\"[^\"]*\""), wxRE_ADVANCED);
+        wxString text = editor ? editor->GetTextCtrl()->GetValue() : wxString();
+        const bool found = element.IsValid() && element.ReplaceFirst(&text, wxS("<") + tag + wxS(" Color=\"") +
+                                                                                colour + wxS("\"")) == 1;
+        if (found)
+            editor->GetTextCtrl()->SetValue(text);
+        Record(wxS("xmlcolor ") + tag + (found ? wxS(" set") : wxS(" not found")));
     }
 
     void Select(CThemeFrame& frame, int id, int selection)
@@ -391,6 +463,7 @@ private:
 int main(int argc, char** argv)
 {
     g_launch = std::chrono::steady_clock::now();
+    InstallEditors();
     wxApp::SetInstance(new CDriverApp);
     return wxEntry(argc, argv);
 }

@@ -347,3 +347,42 @@ INSTANTIATE_TEST_SUITE_P(
                                     "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
                                     "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
 } // namespace
+
+TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)
+{
+    // Opened on a saved theme, the editor's caption names the file; Apply keeps it open, OK closes it.
+    const std::string path = SavedTheme("colours.thm");
+    const std::string before = Work("before.png");
+    const std::string editor = Work("editor.png");
+    const std::string applied = Work("applied.png");
+    const std::string saved = Work("saved.thm");
+    // The previews as the user sees them first, in a run of their own: under the virtual display, a picture
+    // of the frame taken before the editor opens leaves the later pictures of it stale.
+    Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "quit"}, "-r '" + path + "'");
+    const std::string transcript =
+        Drive({"editor 1", "page preview", "xml open", "title", "title", "xmlcolor Background 0xff0000", "title",
+               "xmlshot " + editor, "xml apply", "title", "title", "title", "screenshot " + applied, "xml ok",
+               "saveas " + saved, "quit"},
+              "-r '" + path + "'");
+    EXPECT_TRUE(Contains(transcript, "xmlcolor Background set")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "xml editor open colours.thm - Morvane Vellumo")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - colours.thm*")) << transcript;
+    for (const std::string& shot : {before, editor, applied})
+        EXPECT_TRUE(Contains(ReadFileBytes(shot).substr(0, 8), "PNG")) << shot;
+    EXPECT_TRUE(ReadFileBytes(before) != ReadFileBytes(applied)) << "the previews look the same after Apply";
+    EXPECT_TRUE(Contains(ThemeXml(saved), "<Background Color=\"0xff0000\"/>")) << ThemeXml(saved);
+    EXPECT_FALSE(Contains(ThemeXml(path), "0xff0000"));
+}
+
+TEST_F(EndToEnd, CancelledXmlEditorLeavesTheThemeAlone)
+{
+    const std::string path = SavedTheme("kept.thm");
+    const std::string saved = Work("again.thm");
+    const std::string transcript =
+        Drive({"xml open", "title", "xmlcolor Standby_operatorname 0xff0000", "xml cancel", "saveas " + saved,
+               "quit"},
+              "-r '" + path + "'");
+    EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
+    EXPECT_EQ(ThemeXml(saved), ThemeXml(path));
+}

@@ -1,0 +1,37 @@
+#include "editors/EditorsFactory.h"
+
+#include "editors/AdvancedEditor.h"
+#include "editors/AppColorToolsHost.h"
+#include "editors/usericons/UserDefinedIconManager.h"
+#include "editors/xml/XmlEditorFrame.h"
+
+wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                                               const wxBitmap& background)
+{
+    return new CAdvancedEditor(parent, wxID_ANY, theme, wxPoint(0, 0), size, background);
+}
+
+void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
+{
+    if (auto* advanced = dynamic_cast<CAdvancedEditor*>(editor))
+        advanced->SetReadOnly(readOnly);
+    else
+        CEditorFactory::SetReadOnly(editor, readOnly);
+}
+
+void CEditorsFactory::ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxString& fileName)
+{
+    XmlEditorFrame editor(frame, wxID_ANY, theme, wxDefaultPosition,
+                          wxSize(XmlEditorFrame::WIDTH, XmlEditorFrame::HEIGHT), 0, "XmlEditorDialog");
+    editor.SetFileName(fileName);
+    editor.CentreOnParent(wxBOTH);
+    editor.ShowModal();
+}
+
+void InstallEditors()
+{
+    SetEditorFactory(std::make_unique<CEditorsFactory>());
+    static CAppColorToolsHost colorToolsHost;
+    CColorToolsHost::Install(&colorToolsHost);
+    UserDefinedIconManager::InstallFactory();
+}
