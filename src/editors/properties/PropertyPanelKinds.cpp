@@ -68,7 +68,7 @@ void CreateSlotPropertyPanels(wxWindow* parent, CTheme* theme, int screen, int s
     }
     else if (IsColorPairKind(kind))
     {
-        // B is made first, as the tab order has always had it, but A comes first in the list.
+        // B is made first, so keyboard focus reaches B before A; the list puts A first.
         wxWindow* colorB = new CColorPropertyPanel(parent, theme, index, CColorPropertyPanel::PART_B);
         wxWindow* colorA = new CColorPropertyPanel(parent, theme, index, CColorPropertyPanel::PART_A);
         panels.push_back(colorA);
@@ -93,11 +93,6 @@ void CreateSlotPropertyPanels(wxWindow* parent, CTheme* theme, int screen, int s
     }
 }
 
-bool IsScreenWidePropertyKind(int kind)
-{
-    return kind == CTheme::TYPE_PATCH || kind == CTheme::TYPE_SKIN_TEXT;
-}
-
 wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kind, int* indexes, int count)
 {
     if (kind == CTheme::TYPE_PATCH)
@@ -107,9 +102,8 @@ wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kin
 }
 
 // The image property panel.
-wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorProperty)
+wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int /*colorProperty*/)
 {
-    (void)colorProperty;
     return new CPlaceholderPropertyPanel(parent, theme, index, theme->GetPropertyName(index));
 }
 
@@ -120,10 +114,9 @@ wxWindow* CreateSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index)
 }
 
 // The skin patch property panel.
-wxWindow* CreateSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int count,
+wxWindow* CreateSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int /*count*/,
                                        const wxString& title)
 {
-    (void)count;
     std::unique_ptr<int[]> owned(indexes);
     return new CPlaceholderPropertyPanel(parent, theme, owned[0], title);
 }
