@@ -5,7 +5,6 @@
 #include "editors/properties/SkinTextPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
 
-#include <wx/stopwatch.h>
 
 namespace
 {
