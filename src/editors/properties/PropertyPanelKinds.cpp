@@ -102,8 +102,9 @@ wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kin
 }
 
 // The image property panel.
-wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int /*colorProperty*/)
+wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorProperty)
 {
+    (void)colorProperty;
     return new CPlaceholderPropertyPanel(parent, theme, index, theme->GetPropertyName(index));
 }
 
@@ -114,9 +115,10 @@ wxWindow* CreateSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index)
 }
 
 // The skin patch property panel.
-wxWindow* CreateSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int /*count*/,
+wxWindow* CreateSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int count,
                                        const wxString& title)
 {
+    (void)count;
     std::unique_ptr<int[]> owned(indexes);
     return new CPlaceholderPropertyPanel(parent, theme, owned[0], title);
 }
