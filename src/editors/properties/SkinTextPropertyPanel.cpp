@@ -53,9 +53,10 @@ int SkinTextRightEdge(const wxWindow* window)
 
 CSkinTextPropertyPanel::CSkinTextPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int count,
                                                const wxString& title, const wxPoint& pos, const wxSize& size)
-    : CPropertyPanel(parent, theme, indexes[0], pos, size), m_pIndexArray(indexes),
-      m_indexes(indexes, indexes + count)
+    : CPropertyPanel(parent, theme, indexes[0], pos, size), m_indexes(indexes, indexes + count)
 {
+    // The panel owns the array; it keeps the indexes as they were handed over.
+    std::unique_ptr<int[]> owned(indexes);
     m_pTitle = new CStaticText(this, wxID_ANY, title, wxPoint(0, 0));
     m_pTitle->SetForegroundColor(LABEL_TEXT_COLOR);
     m_pTitle->SetFont(GuiToolbox::MakeFont(SKIN_TEXT_TITLE_FONT_SIZE, LABEL_FONT_NAME));

@@ -3,7 +3,6 @@
 #include "EditorTestSupport.h"
 #include "editors/SmallTheme.h"
 #include "editors/properties/ColorPropertyPanel.h"
-#include "editors/properties/PlaceholderPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "editors/properties/SkinTextPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
@@ -31,14 +30,16 @@ protected:
         return new CPropertiesPanel(m_frame, wxID_ANY, m_theme.get(), 0, wxPoint(3, 0), size);
     }
 
-    // What each panel is, in list order: its class and the property it edits.
+    // What each panel is, in list order: its class and the property it edits. The panels of images,
+    // sounds and skin patches are "other" here: their own suites test them.
     static std::vector<std::string> Describe(const std::vector<wxWindow*>& panels)
     {
         std::vector<std::string> described;
         for (wxWindow* panel : panels)
         {
-            const int index = static_cast<CPropertyPanel*>(panel)->GetIndex();
-            std::string kind = "?";
+            const auto* bound = dynamic_cast<CPropertyPanel*>(panel);
+            const int index = bound ? bound->GetIndex() : -1;
+            std::string kind = "other";
             if (auto* colour = dynamic_cast<CColorPropertyPanel*>(panel))
                 kind = colour->GetPart() == 0 ? "colour A" : colour->GetPart() == 1 ? "colour B" : "colour";
             else if (dynamic_cast<CAuthorPropertyPanel*>(panel))
@@ -47,8 +48,6 @@ protected:
                 kind = "preview text";
             else if (dynamic_cast<CSkinTextPropertyPanel*>(panel))
                 kind = "skin texts";
-            else if (dynamic_cast<CPlaceholderPropertyPanel*>(panel))
-                kind = "placeholder";
             described.push_back(kind + " " + std::to_string(index));
         }
         return described;
@@ -88,10 +87,10 @@ TEST_F(PropertiesPanelWindowTest, PanelsFollowTheSlotsWithTheScreenWidePanelsLas
     const auto at = [](const char* kind, int index)
     { return std::string(kind) + " " + std::to_string(index); };
     EXPECT_EQ(Describe(panel->GetPanels()),
-              (std::vector<std::string>{
-                  at("author", author), at("colour A", pair), at("colour B", pair), at("placeholder", image),
-                  at("preview text", preview), at("placeholder", preview), at("placeholder", sound),
-                  at("colour", single), at("placeholder", patch1), at("skin texts", text1)}));
+              (std::vector<std::string>{at("author", author), at("colour A", pair), at("colour B", pair),
+                                        at("other", image), at("preview text", preview), at("other", preview),
+                                        at("other", sound), at("colour", single), at("other", patch1),
+                                        at("skin texts", text1)}));
     EXPECT_EQ(static_cast<int>(panel->GetPanels().size()),
               CPropertiesPanel::CountNbrNeededPanels(*m_theme, 0));
     for (wxWindow* child : panel->GetPanels())
