@@ -1,5 +1,6 @@
 #include "editors/properties/ImagePropertyPanel.h"
 
+#include "editors/properties/ColorPropertyPanel.h"
 #include "editors/properties/PanelEventTable.h"
 #include "editors/properties/WindowEdges.h"
 #include "foundation/Texts.h"
@@ -24,7 +25,7 @@ const unsigned long IMPORT_COMPUTER_TIP_TEXT = 938;
 const unsigned long IMPORT_PHONE_TIP_TEXT = 939;
 const unsigned long REMOVE_TIP_TEXT = 940;
 
-const VK::Rect NO_MARGINS{0, 0, 0, 0};
+const VK::Rect IMAGE_BUTTON_MARGINS{0, 0, 0, 0};
 const wxSize CONTROL_IMPORT_SIZE(85, 28);
 const wxSize REMOVE_SIZE(91, 28);
 const wxSize SKINNED_IMPORT_SIZE(67, 28);
@@ -32,6 +33,7 @@ const wxSize SKINNED_IMPORT_SIZE(67, 28);
 const int SIZE_TEXT_GAP = 7;
 const int SIZE_TEXT_DROP = 2;
 const int FILENAME_ROW_HEIGHT = 20;
+const int COLOR_ROW_HEIGHT = 33;
 const int SKINNED_ROW_DROP = 3;
 
 // The image tags of the icons and images that hold one of the phone's background pictures.
@@ -57,22 +59,22 @@ const wxPoint CImagePropertyPanel::OUTLINE_TO_PANEL_OBJECTS_OFFSET(0, 0);
 
 std::unordered_map<int, CImagePropertyPanel*> CImagePropertyPanel::_pIndexPeerHashTable;
 
-wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CTransparentPanel) EVT_PAINT(CImagePropertyPanel::OnPaint)
+// clang-format off
+wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CPropertyPanel)
+    EVT_PAINT(CImagePropertyPanel::OnPaint)
     EVT_ERASE_BACKGROUND(CImagePropertyPanel::OnErase)
-        EVT_BUTTON(CImagePropertyPanel::ID_IMPORT, CImagePropertyPanel::OnImport)
-            EVT_BUTTON(CImagePropertyPanel::ID_REMOVE, CImagePropertyPanel::OnRemove)
-                PANEL_EVT_PROPERTY_CHANGED(CImagePropertyPanel::OnPropertyChanged)
-                    PANEL_EVT_FILE_DROPPED(CImagePropertyPanel::OnFileDropped)
-                        PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
-                            EVT_ENTER_WINDOW(CImagePropertyPanel::OnMouseEnter)
-                                EVT_LEAVE_WINDOW(CImagePropertyPanel::OnMouseExit) wxEND_EVENT_TABLE()
+    EVT_BUTTON(CImagePropertyPanel::ID_IMPORT, CImagePropertyPanel::OnImport)
+    EVT_BUTTON(CImagePropertyPanel::ID_REMOVE, CImagePropertyPanel::OnRemove)
+    PANEL_EVT_FILE_DROPPED(CImagePropertyPanel::OnFileDropped)
+    PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
+    EVT_ENTER_WINDOW(CImagePropertyPanel::OnMouseEnter)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                    CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme,
-                                                                             int index, int colorIndex,
-                                                                             const wxPoint& pos,
-                                                                             const wxSize& size, long options)
-    : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), m_pTheme(theme), m_nIndex(index),
-      m_nColorIndex(colorIndex), m_requiredSize(theme->GetImageSize(index)), m_nOptions(options)
+    CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorIndex,
+                                             const wxPoint& pos, const wxSize& size, long options)
+    : CPropertyPanel(parent, theme, index, pos, size), m_nColorIndex(colorIndex),
+      m_requiredSize(theme->GetImageSize(index)), m_nOptions(options)
 {
     const int x0 =
         OUTLINE_TO_PANEL_OBJECTS_OFFSET.x + ((m_nOptions & OPTION_FRAMED) ? BUTTON_ROW_LEFT_OFFSET : 0);
@@ -81,9 +83,9 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CTransparentPanel) EVT_PAINT(CImageProp
     m_placeholder = CreateBitmapWithText(GetSizeString(m_requiredSize), GetPlaceholderSize(),
                                          DEFAULT_BITMAP_FOREGROUND_COLOR, DEFAULT_BITMAP_BACKGROUND_COLOR);
     if (!(m_nOptions & OPTION_NO_PREVIEW))
-        SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, m_nIndex, -1));
+        SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, GetIndex(), -1));
 
-    m_pLabel = new CStaticText(this, wxID_ANY, m_pTheme->GetPropertyName(m_nIndex), wxPoint(x0, y0));
+    m_pLabel = new CStaticText(this, wxID_ANY, GetTheme()->GetPropertyName(GetIndex()), wxPoint(x0, y0));
     m_pLabel->SetForegroundColor(LABEL_TEXT_COLOR);
     m_pLabel->SetFont(GuiToolbox::MakeFont(LABEL_FONT_SIZE, LABEL_FONT_NAME));
     m_pLabel->SetPopupPreviewHandler(CopyHoverHandler());
@@ -104,7 +106,7 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CTransparentPanel) EVT_PAINT(CImageProp
                                    wxPoint(OUTLINE_TO_PANEL_OBJECTS_OFFSET.x, y0 + BITMAP_TOP_OFFSET),
                                    wxDefaultSize, pictureStyle);
     m_pPicture->GetBitmapCtrl()->SetPopupPreviewHandler(CopyHoverHandler());
-    const wxString& filter = m_pTheme->GetImageFilter(m_nIndex);
+    const wxString& filter = GetTheme()->GetImageFilter(GetIndex());
     m_pPicture->SetDropTarget(
         new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
 
@@ -118,11 +120,18 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CTransparentPanel) EVT_PAINT(CImageProp
         m_pFileNameText->SetPopupPreviewHandler(CopyHoverHandler());
         at.y += FILENAME_ROW_HEIGHT;
     }
+    if (m_nColorIndex != -1)
+    {
+        // The colour that colorizes the image, without a title; its hover preview is this panel's.
+        m_pColorPart = new CColorPropertyPanel(
+            this, GetTheme(), m_nColorIndex, CColorPropertyPanel::PART_SINGLE, at, wxDefaultSize,
+            CColorPropertyPanel::STYLE_NO_LABEL | CColorPropertyPanel::STYLE_PREVIEW_BY_PARENT);
+        at.y += COLOR_ROW_HEIGHT;
+    }
     CreateButtons(at);
 
-    m_bBitmapFlavour = m_pTheme->GetPropertyType(m_nIndex) == CTheme::TYPE_MBM_BMP;
+    m_bBitmapFlavour = GetTheme()->GetPropertyType(GetIndex()) == CTheme::TYPE_MBM_BMP;
     UpdateFromTheme();
-    CThemeEventHandler::Subscribe(this);
     SetDropTarget(new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
     Fit();
     JoinPeerGroup();
@@ -131,7 +140,6 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CTransparentPanel) EVT_PAINT(CImageProp
 CImagePropertyPanel::~CImagePropertyPanel()
 {
     LeavePeerGroup();
-    CThemeEventHandler::Unsubscribe(this);
 }
 
 void CImagePropertyPanel::CreateButtons(wxPoint at)
@@ -140,18 +148,18 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
     {
         at.y += SKINNED_ROW_DROP;
         const long flags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
-        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button", NO_MARGINS, at,
+        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button", IMAGE_BUTTON_MARGINS, at,
                                               SKINNED_IMPORT_SIZE, flags);
         m_pImportComputerButton->SetToolTip(GetTextString(IMPORT_COMPUTER_TIP_TEXT));
         at.x = RightEdge(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
         // Pictures from the phone come through the phone link, which this program does not offer yet.
         m_pImportPhoneButton = new CButton(this, ID_IMPORT_PHONE, wxString(), "phone_upload_button",
-                                           NO_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
+                                           IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportPhoneButton->SetToolTip(GetTextString(IMPORT_PHONE_TIP_TEXT));
         m_pImportPhoneButton->Disable();
         at.x = RightEdge(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
         m_pRemoveSkinnedButton =
-            new CButton(this, ID_REMOVE, wxString(), "gui_button_remove", NO_MARGINS, at, REMOVE_SIZE, flags);
+            new CButton(this, ID_REMOVE, wxString(), "gui_button_remove", IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
         m_pRemoveSkinnedButton->SetToolTip(GetTextString(REMOVE_TIP_TEXT));
         m_pRemoveSkinnedButton->Disable();
         for (CButton* button : {m_pImportComputerButton, m_pImportPhoneButton, m_pRemoveSkinnedButton})
@@ -159,10 +167,10 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
         return;
     }
     m_pImportButton = new CControlButton(this, ID_IMPORT, wxString(), at, CONTROL_IMPORT_SIZE,
-                                         "gui_button_import", NO_MARGINS);
+                                         "gui_button_import", IMAGE_BUTTON_MARGINS);
     at.x = RightEdge(m_pImportButton) + BUTTONS_BETWEEN_OFFSET;
     m_pRemoveButton =
-        new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove", NO_MARGINS);
+        new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove", IMAGE_BUTTON_MARGINS);
     m_pRemoveButton->Disable();
     m_pImportButton->SetPopupPreviewHandler(CopyHoverHandler());
     m_pRemoveButton->SetPopupPreviewHandler(CopyHoverHandler());
@@ -210,26 +218,11 @@ void CImagePropertyPanel::OnErase(wxEraseEvent&)
 {
 }
 
-void CImagePropertyPanel::OnPropertyChanged(CPropertyChangedEvent& event)
-{
-    if (!event.IsAllProperties() && event.GetIndex() == m_nIndex)
-        UpdateFromTheme();
-}
-
+// The hover preview moves again when the pointer comes back; the base then reports the entry.
 void CImagePropertyPanel::OnMouseEnter(wxMouseEvent& event)
 {
     if (GetPopupPreviewHandler())
-    {
         CPopupPreviewHandler::ResumeAnimation();
-        GetPopupPreviewHandler()->OnEnter();
-    }
-    event.Skip();
-}
-
-void CImagePropertyPanel::OnMouseExit(wxMouseEvent& event)
-{
-    if (GetPopupPreviewHandler())
-        GetPopupPreviewHandler()->OnExit();
     event.Skip();
 }
 
@@ -246,16 +239,16 @@ bool CImagePropertyPanel::IsPeerProperty(const CTheme& theme, int index)
 
 void CImagePropertyPanel::JoinPeerGroup()
 {
-    if (!IsPeerProperty(*m_pTheme, m_nIndex))
+    if (!IsPeerProperty(*GetTheme(), GetIndex()))
     {
         m_pPeerRecord = std::make_shared<CImagePeerRecord>();
         return;
     }
-    const auto found = _pIndexPeerHashTable.find(m_nIndex);
+    const auto found = _pIndexPeerHashTable.find(GetIndex());
     if (found == _pIndexPeerHashTable.end())
     {
         m_pPeerRecord = std::make_shared<CImagePeerRecord>();
-        _pIndexPeerHashTable[m_nIndex] = this;
+        _pIndexPeerHashTable[GetIndex()] = this;
         return;
     }
     CImagePropertyPanel* first = found->second;
@@ -266,13 +259,13 @@ void CImagePropertyPanel::JoinPeerGroup()
 
 void CImagePropertyPanel::LeavePeerGroup()
 {
-    const auto registered = _pIndexPeerHashTable.find(m_nIndex);
+    const auto registered = _pIndexPeerHashTable.find(GetIndex());
     if (registered != _pIndexPeerHashTable.end() && registered->second == this)
     {
         _pIndexPeerHashTable.erase(registered);
         // The group lives on in the surviving panel, which later panels of the property join.
         if (m_pPeer)
-            _pIndexPeerHashTable[m_nIndex] = m_pPeer;
+            _pIndexPeerHashTable[GetIndex()] = m_pPeer;
     }
     if (m_pPeer && m_pPeer->m_pPeer == this)
         m_pPeer->m_pPeer = nullptr;

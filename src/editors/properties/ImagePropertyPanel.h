@@ -1,7 +1,6 @@
 #pragma once
 
-#include "widgets/PopupPreviewHandlerProxy.h"
-#include "widgets/TransparentPanel.h"
+#include "editors/properties/PropertyPanel.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -15,10 +14,8 @@ class CControlButton;
 class CDropBitmapEvent;
 class CDropFileEvent;
 class CImageFile;
-class CPropertyChangedEvent;
 class CStaticBitmap;
 class CStaticText;
-class CTheme;
 class wxMemoryInputStream;
 
 // What the panels that show one background property in different windows share.
@@ -30,7 +27,7 @@ struct CImagePeerRecord
 // of the current image, the image's file name, optionally the colour that colorizes the image, and buttons
 // to import and remove the image. Files dropped on it are imported. Panels that show the same background
 // property (the backgrounds tab and the advanced editor show the same wallpaper) form a peer group.
-class CImagePropertyPanel : public CTransparentPanel, public CPopupPreviewHandlerProxy
+class CImagePropertyPanel : public CPropertyPanel
 {
 public:
     // Option bits.
@@ -83,7 +80,7 @@ public:
     // The client size from the children: wide enough for the widest, as high as the button row.
     void Fit() override;
     // Re-reads the property and refreshes the file name, the remove button and the picture.
-    void UpdateFromTheme();
+    void UpdateFromTheme() override;
     // Redraws the picture from the current image file.
     void UpdateBitmap();
     // Advances an animated picture to the animation clock's current frame.
@@ -123,7 +120,6 @@ public:
     // Removes the property's image.
     void Remove();
 
-    int GetIndex() const { return m_nIndex; }
     CImagePropertyPanel* GetPeer() const { return m_pPeer; }
     const std::shared_ptr<CImagePeerRecord>& GetPeerRecord() const { return m_pPeerRecord; }
     const CImageFile* GetCurrentImageFile() const { return m_pCurrentImageFile; }
@@ -138,11 +134,9 @@ protected:
     void OnErase(wxEraseEvent& event);
     void OnImport(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
-    void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnFileDropped(CDropFileEvent& event);
     void OnBitmapDropped(CDropBitmapEvent& event);
     void OnMouseEnter(wxMouseEvent& event);
-    void OnMouseExit(wxMouseEvent& event);
 
     // Pauses the animation clock and the hover preview's animation for an import.
     void PrepareForImport();
@@ -167,8 +161,6 @@ private:
     void JoinPeerGroup();
     void LeavePeerGroup();
 
-    CTheme* m_pTheme;
-    int m_nIndex;
     int m_nColorIndex;
     std::shared_ptr<CImagePeerRecord> m_pPeerRecord;
     CStaticBitmap* m_pPicture = nullptr;

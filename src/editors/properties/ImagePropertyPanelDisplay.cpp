@@ -62,7 +62,7 @@ wxSize CImagePropertyPanel::GetDisplaySize(wxSize size, wxSize required, unsigne
 
 wxBitmap CImagePropertyPanel::ResizeIfNeeded(const wxBitmap& bitmap) const
 {
-    const wxSize shown = GetDisplaySize(bitmap.GetSize(), m_requiredSize, m_pTheme->GetFlags(), m_nOptions);
+    const wxSize shown = GetDisplaySize(bitmap.GetSize(), m_requiredSize, GetTheme()->GetFlags(), m_nOptions);
     if (shown == bitmap.GetSize())
         return bitmap;
     // A picture scaled to nothing in one direction keeps a pixel there, so it stays a valid bitmap.
@@ -79,26 +79,26 @@ wxBitmap CImagePropertyPanel::CreateBitmapWithText(const wxString& text, const w
 
 bool CImagePropertyPanel::IsCompactS60() const
 {
-    return (m_pTheme->GetFlags() & MODEL_S60) && (m_nOptions & OPTION_COMPACT);
+    return (GetTheme()->GetFlags() & MODEL_S60) && (m_nOptions & OPTION_COMPACT);
 }
 
 wxSize CImagePropertyPanel::GetPlaceholderSize() const
 {
     if (IsCompactS60())
         return ThreeQuarters(m_requiredSize);
-    if (m_pTheme->GetFlags() & MODEL_HALF_SIZE)
+    if (GetTheme()->GetFlags() & MODEL_HALF_SIZE)
         return wxSize(m_requiredSize.x / 2, m_requiredSize.y / 2);
     return m_requiredSize;
 }
 
 const CImageFile* CImagePropertyPanel::GetImageFileFromTheme() const
 {
-    return m_bBitmapFlavour ? m_pTheme->GetBmpFile(m_nIndex) : m_pTheme->GetImageFile(m_nIndex);
+    return m_bBitmapFlavour ? GetTheme()->GetBmpFile(GetIndex()) : GetTheme()->GetImageFile(GetIndex());
 }
 
 const CImageFile* CImagePropertyPanel::GetImageFileFromTheme(const CImageFile* file) const
 {
-    const CThemeFile* format = m_pTheme->GetFormatFile();
+    const CThemeFile* format = GetTheme()->GetFormatFile();
     if (!file || !format)
         return nullptr;
     if (m_bBitmapFlavour)
@@ -111,23 +111,23 @@ const CImageFile* CImagePropertyPanel::GetImageFileFromTheme(const CImageFile* f
 
 void CImagePropertyPanel::SetImageFileToTheme(const CImageFile* file)
 {
-    SetImageFileToTheme(m_nIndex, file);
+    SetImageFileToTheme(GetIndex(), file);
 }
 
 void CImagePropertyPanel::SetImageFileToTheme(int index, const CImageFile* file)
 {
     if (m_bBitmapFlavour)
-        m_pTheme->SetBmpFile(index, file);
+        GetTheme()->SetBmpFile(index, file);
     else
-        m_pTheme->SetImageFile(index, file, false);
+        GetTheme()->SetImageFile(index, file, false);
 }
 
 void CImagePropertyPanel::RemoveImageFileFromTheme(const CImageFile* file)
 {
     if (m_bBitmapFlavour)
-        m_pTheme->RemoveBmpFile(file);
+        GetTheme()->RemoveBmpFile(file);
     else
-        m_pTheme->RemoveImageFileIfNotReferenced(file);
+        GetTheme()->RemoveImageFileIfNotReferenced(file);
 }
 
 void CImagePropertyPanel::UpdateFromTheme()
@@ -158,10 +158,10 @@ void CImagePropertyPanel::UpdateBitmap()
         ShowBitmap(m_placeholder);
         return;
     }
-    const wxSize target = m_pTheme->GetImageSize(m_nIndex);
+    const wxSize target = GetTheme()->GetImageSize(GetIndex());
     const CImageFile::ImageType type = m_pCurrentImageFile->GetImageType();
     wxBitmap bitmap;
-    if (FrameGrabberManager* sources = m_pTheme->GetFrameGrabberManager())
+    if (FrameGrabberManager* sources = GetTheme()->GetFrameGrabberManager())
     {
         try
         {
@@ -194,12 +194,12 @@ void CImagePropertyPanel::UpdateAnimation()
     if (type != CImageFile::IMAGE_ANIMATED_GIF && type != CImageFile::IMAGE_SVG &&
         type != CImageFile::IMAGE_FLASH)
         return;
-    FrameGrabberManager* sources = m_pTheme->GetFrameGrabberManager();
+    FrameGrabberManager* sources = GetTheme()->GetFrameGrabberManager();
     if (!sources)
         return;
     try
     {
-        const wxSize size = m_pTheme->GetImageSize(m_nIndex);
+        const wxSize size = GetTheme()->GetImageSize(GetIndex());
         const wxBitmap bitmap =
             sources->GetFrameGrabberAndForceFrameSize(m_pCurrentImageFile, ToVlSize(size), false)
                 ->GetBitmap();

@@ -55,9 +55,10 @@ void CImagePropertyPanel::OnBitmapDropped(CDropBitmapEvent& event)
     const wxImage picture = event.GetBitmap().IsOk() ? event.GetBitmap().ConvertToImage() : wxImage();
     PrepareForImport();
     CMemoryFile* file = GuardedImport(wxString(),
-                                      [&] {
-                                          return m_pTheme->GetFileManager()->ImportBitmap(
-                                              m_nIndex, picture, (m_nOptions & OPTION_PUBLISH) != 0);
+                                      [&]
+                                      {
+                                          return GetTheme()->GetFileManager()->ImportBitmap(
+                                              GetIndex(), picture, (m_nOptions & OPTION_PUBLISH) != 0);
                                       });
     FinishImport(static_cast<CImageFile*>(file));
 }
@@ -79,16 +80,16 @@ void CImagePropertyPanel::ImportFile(const wxString& path)
     PrepareForImport();
     CMemoryFile* file = GuardedImport(path,
                                       [&] {
-                                          return m_pTheme->GetFileManager()->ImportFile(
-                                              m_nIndex, path, (m_nOptions & OPTION_PUBLISH) != 0);
+                                          return GetTheme()->GetFileManager()->ImportFile(
+                                              GetIndex(), path, (m_nOptions & OPTION_PUBLISH) != 0);
                                       });
     FinishImport(static_cast<CImageFile*>(file));
 }
 
 void CImagePropertyPanel::ImportStream(wxMemoryInputStream& stream, const wxString& name)
 {
-    CMemoryFile* file =
-        GuardedImport(name, [&] { return m_pTheme->GetFileManager()->ImportFile(m_nIndex, name, stream); });
+    CMemoryFile* file = GuardedImport(
+        name, [&] { return GetTheme()->GetFileManager()->ImportFile(GetIndex(), name, stream); });
     if (file)
         ImportImageFile(static_cast<CImageFile*>(file));
 }
@@ -98,7 +99,7 @@ void CImagePropertyPanel::FinishImport(CImageFile* file)
     if (file)
     {
         ImportImageFile(file);
-        CThemeEventHandler::NotifyPropertyChanged(m_nIndex, this);
+        CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
     }
     PauseAnimationClock(false);
     if (GetPopupPreviewHandler())
@@ -113,26 +114,26 @@ void CImagePropertyPanel::ImportImageFile(CImageFile* file)
     UpdateFromTheme();
     SetImageFileToTheme(file);
     CThemePreviewManager::Instance()->UpdateAll(false);
-    const CTheme::types kind = m_pTheme->GetPropertyType(m_nIndex);
-    const wxString& tag = m_pTheme->GetImageTag(m_nIndex);
+    const CTheme::types kind = GetTheme()->GetPropertyType(GetIndex());
+    const wxString& tag = GetTheme()->GetImageTag(GetIndex());
     if ((kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ACTIVE_WALLPAPER || kind == CTheme::TYPE_ICON) &&
         (tag == STANDBY_IMAGE_TAG || tag == ACTIVE_WALLPAPER_TAG))
         ShowFlashInfo(file->GetImageType() == CImageFile::IMAGE_FLASH ? file : nullptr);
     if (IsActiveWallpaper())
         MirrorActiveWallpaper(file);
-    CThemeEventHandler::NotifyPropertyChanged(m_nIndex, this);
+    CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
 }
 
 void CImagePropertyPanel::Remove()
 {
-    const unsigned int flags = m_pTheme->GetFlags();
+    const unsigned int flags = GetTheme()->GetFlags();
     PauseAnimationClock(true);
     if (flags & (MODEL_S60 | MODEL_ACTIVE_WALLPAPER))
     {
         if (GetPopupPreviewHandler())
             CPopupPreviewHandler::HidePopupPreview();
         if (m_nColorIndex != -1)
-            m_pTheme->SetImageColorizationColor(m_nIndex, m_pTheme->GetColor(m_nColorIndex));
+            GetTheme()->SetImageColorizationColor(GetIndex(), GetTheme()->GetColor(m_nColorIndex));
     }
     const CImageFile* old = GetImageFileFromTheme();
     SetImageFileToTheme(nullptr);
@@ -152,30 +153,31 @@ void CImagePropertyPanel::Remove()
     if (flags & MODEL_HALF_SIZE)
     {
         if (old != m_pCurrentImageFile)
-            CThemeEventHandler::NotifyPropertyChanged(m_nIndex, this);
+            CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
         // The style set gives the property its own picture back in place of the one removed.
         if (CDocumentSettings::m_pScalableTheme)
-            CDocumentSettings::m_pScalableTheme->Apply(m_pTheme);
+            CDocumentSettings::m_pScalableTheme->Apply(GetTheme());
     }
     PauseAnimationClock(false);
     // The mirrored property changed too; the windows that show it must hear of it.
     if (mirror != -1)
         CThemeEventHandler::NotifyPropertyChanged(mirror, this);
     if (old != m_pCurrentImageFile)
-        CThemeEventHandler::NotifyPropertyChanged(m_nIndex, this);
+        CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
 }
 
 bool CImagePropertyPanel::IsActiveWallpaper() const
 {
-    return (m_pTheme->GetFlags() & MODEL_ACTIVE_WALLPAPER) &&
-           m_pTheme->GetImageTag(m_nIndex) == ACTIVE_WALLPAPER_TAG;
+    return (GetTheme()->GetFlags() & MODEL_ACTIVE_WALLPAPER) &&
+           GetTheme()->GetImageTag(GetIndex()) == ACTIVE_WALLPAPER_TAG;
 }
 
 int CImagePropertyPanel::FindIdleScreenBackground() const
 {
-    for (int i = 0; i < m_pTheme->GetMaxProperty(); ++i)
+    for (int i = 0; i < GetTheme()->GetMaxProperty(); ++i)
     {
-        if (m_pTheme->GetPropertyType(i) == CTheme::TYPE_IMAGE && m_pTheme->GetImageTag(i) == IDLE_SCREEN_TAG)
+        if (GetTheme()->GetPropertyType(i) == CTheme::TYPE_IMAGE &&
+            GetTheme()->GetImageTag(i) == IDLE_SCREEN_TAG)
             return i;
     }
     return -1;
@@ -187,11 +189,11 @@ void CImagePropertyPanel::MirrorActiveWallpaper(const CImageFile* file)
     if (idle == -1)
         return;
     const CImageFile* mirrored = nullptr;
-    if (FrameGrabberManager* sources = m_pTheme->GetFrameGrabberManager())
+    if (FrameGrabberManager* sources = GetTheme()->GetFrameGrabberManager())
     {
         try
         {
-            const wxSize size = m_pTheme->GetImageSize(idle);
+            const wxSize size = GetTheme()->GetImageSize(idle);
             const auto source =
                 sources->GetFrameGrabberAndForceFrameSize(file, VL::Size{size.x, size.y}, false);
             if (source->GetImage().IsOk())

@@ -77,22 +77,23 @@ const wxColour CSkinPatchPropertyPanel::ERROR_BITMAP_BACKGROUND_COLOR(176, 176, 
 const wxSize CSkinPatchPropertyPanel::TEXT_FIELD_SIZE(200, 20);
 const wxString CSkinPatchPropertyPanel::patchdrawmodes[3] = {wxS("Normal"), wxS("Stretch"), wxS("Tile")};
 
-wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CTransparentPanel) EVT_PAINT(CSkinPatchPropertyPanel::OnPaint)
+// clang-format off
+wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CPropertyPanel)
+    EVT_PAINT(CSkinPatchPropertyPanel::OnPaint)
     EVT_ERASE_BACKGROUND(CSkinPatchPropertyPanel::OnEraseBackground)
-        EVT_BUTTON(CSkinPatchPropertyPanel::ID_IMPORT, CSkinPatchPropertyPanel::OnImport)
-            EVT_BUTTON(CSkinPatchPropertyPanel::ID_REMOVE, CSkinPatchPropertyPanel::OnRemove)
-                PANEL_EVT_PROPERTY_CHANGED(CSkinPatchPropertyPanel::OnPropertyChanged)
-                    EVT_SPINCTRL(wxID_ANY, CSkinPatchPropertyPanel::OnSpinChanged)
-                        PANEL_EVT_SELECTION_CHANGED(CSkinPatchPropertyPanel::OnSelectionChanged)
-                            PANEL_EVT_FILE_DROPPED(CSkinPatchPropertyPanel::OnFileDropped)
-                                EVT_ENTER_WINDOW(CSkinPatchPropertyPanel::OnMouseEnter)
-                                    EVT_LEAVE_WINDOW(CSkinPatchPropertyPanel::OnMouseExit) wxEND_EVENT_TABLE()
+    EVT_BUTTON(CSkinPatchPropertyPanel::ID_IMPORT, CSkinPatchPropertyPanel::OnImport)
+    EVT_BUTTON(CSkinPatchPropertyPanel::ID_REMOVE, CSkinPatchPropertyPanel::OnRemove)
+    EVT_SPINCTRL(wxID_ANY, CSkinPatchPropertyPanel::OnSpinChanged)
+    PANEL_EVT_SELECTION_CHANGED(CSkinPatchPropertyPanel::OnSelectionChanged)
+    PANEL_EVT_FILE_DROPPED(CSkinPatchPropertyPanel::OnFileDropped)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                        CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(
-                                            wxWindow* parent, CTheme* theme, int* propertyIndices, int count,
-                                            const wxString& label, const wxPoint& pos, const wxSize& size)
-    : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), m_pTheme(theme),
-      m_pPropertyIndices(propertyIndices), m_nPropertyCount(count), m_nCurrentProperty(propertyIndices[0])
+    CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* propertyIndices,
+                                                     int count, const wxString& label, const wxPoint& pos,
+                                                     const wxSize& size)
+    : CPropertyPanel(parent, theme, propertyIndices[0], pos, size), m_pPropertyIndices(propertyIndices),
+      m_nPropertyCount(count)
 {
     m_pLabel = new CStaticText(this, wxID_ANY, label, wxPoint(0, 0));
     m_pLabel->SetForegroundColor(LABEL_TEXT_COLOR);
@@ -102,7 +103,7 @@ wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CTransparentPanel) EVT_PAINT(CSkinP
     for (int i = 0; i < m_nPropertyCount; ++i)
     {
         const int index = m_pPropertyIndices[i];
-        entries.Add(m_pTheme->GetSkinID(index) + " / " + m_pTheme->GetSkinTag(index));
+        entries.Add(GetTheme()->GetSkinID(index) + " / " + GetTheme()->GetSkinTag(index));
         m_hoverHandlers.emplace_back(this, index, -1);
     }
     SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(m_hoverHandlers[0]));
@@ -141,10 +142,10 @@ wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CTransparentPanel) EVT_PAINT(CSkinP
     m_pRemoveButton->Disable();
     column = std::max(column, RightEdge(m_pRemoveButton));
 
-    const wxSize first = m_pTheme->GetImageSize(m_nCurrentProperty);
+    const wxSize first = GetTheme()->GetImageSize(GetIndex());
     m_pPicture = new CStaticBitmap(this, wxID_ANY, wxBitmap(std::max(first.x, 1), std::max(first.y, 1)),
                                    wxPoint(column, PATCH_PREVIEW_ROW), wxDefaultSize, 0);
-    const wxString& filter = m_pTheme->GetImageFilter(m_nCurrentProperty);
+    const wxString& filter = GetTheme()->GetImageFilter(GetIndex());
     m_pPicture->SetDropTarget(new CFilteredFileDropTarget(this, filter, 0));
 
     m_pFileNameText = new CStaticText(this, wxID_ANY, wxString(), wxPoint(column, BottomEdge(m_pPicture)),
@@ -154,15 +155,11 @@ wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CTransparentPanel) EVT_PAINT(CSkinP
     UseHoverHandler(0);
 
     UpdateFromTheme();
-    CThemeEventHandler::Subscribe(this);
     SetDropTarget(new CFilteredFileDropTarget(this, filter, 0));
     Fit();
 }
 
-CSkinPatchPropertyPanel::~CSkinPatchPropertyPanel()
-{
-    CThemeEventHandler::Unsubscribe(this);
-}
+CSkinPatchPropertyPanel::~CSkinPatchPropertyPanel() = default;
 
 void CSkinPatchPropertyPanel::CreateMarginControls()
 {
@@ -198,12 +195,12 @@ void CSkinPatchPropertyPanel::UseHoverHandler(int i)
 
 const CImageFile* CSkinPatchPropertyPanel::GetImageFileFromTheme() const
 {
-    return m_pTheme->GetImageFile(m_nCurrentProperty);
+    return GetTheme()->GetImageFile(GetIndex());
 }
 
 const CImageFile* CSkinPatchPropertyPanel::GetImageFileFromTheme(const CImageFile* file) const
 {
-    const CThemeFile* format = m_pTheme->GetFormatFile();
+    const CThemeFile* format = GetTheme()->GetFormatFile();
     if (!file || !format)
         return nullptr;
     const auto& images = format->GetImageList();
@@ -212,12 +209,12 @@ const CImageFile* CSkinPatchPropertyPanel::GetImageFileFromTheme(const CImageFil
 
 void CSkinPatchPropertyPanel::SetImageFileToTheme(const CImageFile* file)
 {
-    m_pTheme->SetImageFile(m_nCurrentProperty, file, false);
+    GetTheme()->SetImageFile(GetIndex(), file, false);
 }
 
 void CSkinPatchPropertyPanel::RemoveImageFileFromTheme(const CImageFile* file)
 {
-    m_pTheme->RemoveImageFileIfNotReferenced(file);
+    GetTheme()->RemoveImageFileIfNotReferenced(file);
 }
 
 void CSkinPatchPropertyPanel::EnableImageControls(bool enable)
@@ -236,18 +233,18 @@ void CSkinPatchPropertyPanel::UpdateFromTheme()
     if (m_pCurrentImageFile)
     {
         fileText = GetTextString(PATCH_FILE_TEXT) + m_pCurrentImageFile->GetName();
-        m_pMargins[0]->SetValue(m_pTheme->GetLeftMargin(m_nCurrentProperty));
-        m_pMargins[1]->SetValue(m_pTheme->GetRightMargin(m_nCurrentProperty));
-        m_pMargins[2]->SetValue(m_pTheme->GetTopMargin(m_nCurrentProperty));
-        m_pMargins[3]->SetValue(m_pTheme->GetBottomMargin(m_nCurrentProperty));
-        m_pDrawStyleSelector->SetSelection(m_pTheme->GetDrawMode(m_nCurrentProperty));
+        m_pMargins[0]->SetValue(GetTheme()->GetLeftMargin(GetIndex()));
+        m_pMargins[1]->SetValue(GetTheme()->GetRightMargin(GetIndex()));
+        m_pMargins[2]->SetValue(GetTheme()->GetTopMargin(GetIndex()));
+        m_pMargins[3]->SetValue(GetTheme()->GetBottomMargin(GetIndex()));
+        m_pDrawStyleSelector->SetSelection(GetTheme()->GetDrawMode(GetIndex()));
     }
     else
     {
         fileText = GetTextString(PATCH_NO_IMAGE_TEXT);
     }
     EnableImageControls(m_pCurrentImageFile != nullptr);
-    m_pSizeText->SetLabel(PatchSizeString(*m_pTheme, m_nCurrentProperty));
+    m_pSizeText->SetLabel(PatchSizeString(*GetTheme(), GetIndex()));
     UpdateBitmap();
     m_pFileNameText->SetLabel(fileText);
     m_pFileNameText->Move(m_pPicture->GetPosition().x, BottomEdge(m_pPicture) + 1);
@@ -255,16 +252,16 @@ void CSkinPatchPropertyPanel::UpdateFromTheme()
 
 void CSkinPatchPropertyPanel::UpdateBitmap()
 {
-    const wxSize size = m_pTheme->GetImageSize(m_nCurrentProperty);
+    const wxSize size = GetTheme()->GetImageSize(GetIndex());
     if (!m_pCurrentImageFile)
     {
-        m_pPicture->SetBitmap(CreateBitmapWithText("(" + PatchSizeString(*m_pTheme, m_nCurrentProperty) + ")",
-                                                   size, DEFAULT_BITMAP_FOREGROUND_COLOR,
+        m_pPicture->SetBitmap(CreateBitmapWithText("(" + PatchSizeString(*GetTheme(), GetIndex()) + ")", size,
+                                                   DEFAULT_BITMAP_FOREGROUND_COLOR,
                                                    DEFAULT_BITMAP_BACKGROUND_COLOR));
         return;
     }
     wxBitmap bitmap;
-    if (FrameGrabberManager* sources = m_pTheme->GetFrameGrabberManager())
+    if (FrameGrabberManager* sources = GetTheme()->GetFrameGrabberManager())
     {
         try
         {
@@ -296,7 +293,7 @@ void CSkinPatchPropertyPanel::Fit()
 {
     int widestImage = 0;
     for (int i = 0; i < m_nPropertyCount; ++i)
-        widestImage = std::max(widestImage, m_pTheme->GetImageSize(m_pPropertyIndices[i]).x);
+        widestImage = std::max(widestImage, GetTheme()->GetImageSize(m_pPropertyIndices[i]).x);
     const int width = std::max({0, RightEdge(m_pLabel), RightEdge(m_pSizeText), RightEdge(m_pFileNameText),
                                 m_pPicture->GetPosition().x + widestImage});
     const int height =
@@ -330,12 +327,6 @@ void CSkinPatchPropertyPanel::OnRemove(wxCommandEvent&)
     Remove();
 }
 
-void CSkinPatchPropertyPanel::OnPropertyChanged(CPropertyChangedEvent& event)
-{
-    if (!event.IsAllProperties() && event.GetIndex() == m_nCurrentProperty)
-        UpdateFromTheme();
-}
-
 void CSkinPatchPropertyPanel::OnSpinChanged(wxSpinEvent& event)
 {
     SetMargin(event.GetId(), static_cast<CSpinCtrl*>(event.GetEventObject())->GetValue());
@@ -351,9 +342,9 @@ void CSkinPatchPropertyPanel::OnSelectionChanged(CSelectionChangedEvent& event)
 
 void CSkinPatchPropertyPanel::SelectProperty(int i)
 {
-    if (i < 0 || i >= m_nPropertyCount || m_pPropertyIndices[i] == m_nCurrentProperty)
+    if (i < 0 || i >= m_nPropertyCount || m_pPropertyIndices[i] == GetIndex())
         return;
-    m_nCurrentProperty = m_pPropertyIndices[i];
+    SetIndex(m_pPropertyIndices[i]);
     UseHoverHandler(i);
     UpdateFromTheme();
 }
@@ -362,7 +353,7 @@ void CSkinPatchPropertyPanel::SetDrawMode(int mode)
 {
     if (mode < PATCH_DRAW_NORMAL || mode > PATCH_DRAW_TILE)
         return;
-    m_pTheme->SetDrawMode(m_nCurrentProperty, static_cast<PatchDrawmode>(mode));
+    GetTheme()->SetDrawMode(GetIndex(), static_cast<PatchDrawmode>(mode));
     AnnounceChange();
 }
 
@@ -371,16 +362,16 @@ void CSkinPatchPropertyPanel::SetMargin(int id, int value)
     switch (id)
     {
     case ID_LEFT_MARGIN:
-        m_pTheme->SetLeftMargin(m_nCurrentProperty, value);
+        GetTheme()->SetLeftMargin(GetIndex(), value);
         break;
     case ID_RIGHT_MARGIN:
-        m_pTheme->SetRightMargin(m_nCurrentProperty, value);
+        GetTheme()->SetRightMargin(GetIndex(), value);
         break;
     case ID_TOP_MARGIN:
-        m_pTheme->SetTopMargin(m_nCurrentProperty, value);
+        GetTheme()->SetTopMargin(GetIndex(), value);
         break;
     case ID_BOTTOM_MARGIN:
-        m_pTheme->SetBottomMargin(m_nCurrentProperty, value);
+        GetTheme()->SetBottomMargin(GetIndex(), value);
         break;
     default:
         return;
@@ -391,7 +382,7 @@ void CSkinPatchPropertyPanel::SetMargin(int id, int value)
 void CSkinPatchPropertyPanel::AnnounceChange()
 {
     CPopupPreviewHandler::SuspendAnimation();
-    CThemeEventHandler::NotifyPropertyChanged(m_nCurrentProperty, this);
+    CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
     CPopupPreviewHandler::ResumeAnimation();
 }
 
@@ -399,9 +390,9 @@ void CSkinPatchPropertyPanel::ImportFile(const wxString& path)
 {
     CThemeAnimationTimer::Instance()->m_paused = true;
     CPopupPreviewHandler::SuspendAnimation();
-    const int property = m_nCurrentProperty;
+    const int property = GetIndex();
     CMemoryFile* file =
-        GuardedImport(path, [&] { return m_pTheme->GetFileManager()->ImportFile(property, path, false); });
+        GuardedImport(path, [&] { return GetTheme()->GetFileManager()->ImportFile(property, path, false); });
     if (file)
     {
         UpdateFromTheme();
@@ -424,31 +415,5 @@ void CSkinPatchPropertyPanel::Remove()
         RemoveImageFileFromTheme(old);
     CThemeAnimationTimer::Instance()->m_paused = false;
     if (old)
-        CThemeEventHandler::NotifyPropertyChanged(m_nCurrentProperty, this);
-}
-
-int CSkinPatchPropertyPanel::FindCurrentProperty() const
-{
-    for (int i = 0; i < m_nPropertyCount; ++i)
-    {
-        if (m_pPropertyIndices[i] == m_nCurrentProperty)
-            return i;
-    }
-    return -1;
-}
-
-void CSkinPatchPropertyPanel::OnMouseEnter(wxMouseEvent& event)
-{
-    const int i = FindCurrentProperty();
-    if (i != -1)
-        m_hoverHandlers[i].OnEnter();
-    event.Skip();
-}
-
-void CSkinPatchPropertyPanel::OnMouseExit(wxMouseEvent& event)
-{
-    const int i = FindCurrentProperty();
-    if (i != -1)
-        m_hoverHandlers[i].OnExit();
-    event.Skip();
+        CThemeEventHandler::NotifyPropertyChanged(GetIndex(), this);
 }

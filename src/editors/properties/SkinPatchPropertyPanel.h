@@ -1,7 +1,6 @@
 #pragma once
 
-#include "widgets/PopupPreviewHandlerProxy.h"
-#include "widgets/TransparentPanel.h"
+#include "editors/properties/PropertyPanel.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -13,20 +12,18 @@ class CControlButton;
 class CDropFileEvent;
 class CImageFile;
 class CPopupPreviewHandler;
-class CPropertyChangedEvent;
 class CSelectButton;
 class CSelectionChangedEvent;
 class CSpinCtrl;
 class CStaticBitmap;
 class CStaticText;
-class CTheme;
 class wxSpinEvent;
 
 // Edits the skin patches of one phone screen: each an image with four stretch margins and a draw style.
 // A drop-down list chooses the patch shown; the panel shows its required size, its picture (or a
 // placeholder), its file name, its margins and its draw style, with buttons to import and remove the
 // picture and a drop target for image files.
-class CSkinPatchPropertyPanel : public CTransparentPanel, public CPopupPreviewHandlerProxy
+class CSkinPatchPropertyPanel : public CPropertyPanel
 {
 public:
     // Window ids of the buttons and the margin controls.
@@ -63,7 +60,7 @@ public:
     ~CSkinPatchPropertyPanel() override;
 
     // Re-reads the current property: file name, buttons, margins, draw style, size text and picture.
-    void UpdateFromTheme();
+    void UpdateFromTheme() override;
     // Redraws the picture from the current image file.
     void UpdateBitmap();
     wxBitmap CreateBitmapWithText(const wxString& text, const wxSize& size, const wxColour& foreground,
@@ -86,7 +83,7 @@ public:
     virtual void SetImageFileToTheme(const CImageFile* file);
     virtual void RemoveImageFileFromTheme(const CImageFile* file);
 
-    int GetCurrentProperty() const { return m_nCurrentProperty; }
+    int GetCurrentProperty() const { return GetIndex(); }
     const CImageFile* GetCurrentImageFile() const { return m_pCurrentImageFile; }
     CSelectButton* GetPropertySelector() const { return m_pPropertySelector; }
     CSelectButton* GetDrawStyleSelector() const { return m_pDrawStyleSelector; }
@@ -101,27 +98,20 @@ protected:
     void OnEraseBackground(wxEraseEvent& event);
     void OnImport(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
-    void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnSpinChanged(wxSpinEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
     void OnFileDropped(CDropFileEvent& event);
-    void OnMouseEnter(wxMouseEvent& event);
-    void OnMouseExit(wxMouseEvent& event);
 
 private:
     void CreateMarginControls();
-    // The position of the current property in the panel's properties; -1 when it is not among them.
-    int FindCurrentProperty() const;
     // Gives the panel and its picture and buttons the hover handler of property position i.
     void UseHoverHandler(int i);
     // Announces the current property with the hover preview's animation held.
     void AnnounceChange();
     void EnableImageControls(bool enable);
 
-    CTheme* m_pTheme;
     std::unique_ptr<int[]> m_pPropertyIndices;
     int m_nPropertyCount;
-    int m_nCurrentProperty;
     const CImageFile* m_pCurrentImageFile = nullptr;
     std::vector<CPopupPreviewHandler> m_hoverHandlers;
 
