@@ -110,7 +110,7 @@ wxEND_EVENT_TABLE()
     m_pPicture->SetDropTarget(
         new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
 
-    wxPoint at(x0, BottomEdge(m_pPicture) + BITMAP_TOP_OFFSET);
+    wxPoint at(x0, y0 + m_pPicture->GetSize().y + BITMAP_TOP_OFFSET);
     if (!(m_nOptions & OPTION_COMPACT))
     {
         m_pFileNameText = new CStaticText(this, wxID_ANY, wxString(), at, TEXT_FIELD_SIZE,

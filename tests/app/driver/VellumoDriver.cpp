@@ -19,8 +19,11 @@
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
+//     and the steps in the editors of DriverEditorSteps.h (tab, import, hover, dialogshot,
+//                     dialogpress)
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
+#include "DriverEditorSteps.h"
 #include "DriverScript.h"
 
 #include "app/App.h"
@@ -235,7 +238,7 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else
+        else if (!RunEditorStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 

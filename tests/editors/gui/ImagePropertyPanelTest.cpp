@@ -55,6 +55,9 @@ TEST_F(ImagePanelTest, WithoutAnImageShowsTheRequiredSizeAndNoImage)
     EXPECT_EQ(panel->GetSizeText()->GetLabel(), CImagePropertyPanel::GetSizeString(wxSize(101, 80)));
     EXPECT_FALSE(panel->GetRemoveButton()->IsEnabled());
     EXPECT_EQ(panel->GetPicture()->GetBitmapCtrl()->GetBitmap().GetSize(), wxSize(101, 80));
+    // The file name sits right under the picture, the buttons under the file name.
+    EXPECT_EQ(panel->GetFileNameText()->GetPosition().y, panel->GetPicture()->GetRect().GetBottom() + 1);
+    EXPECT_EQ(panel->GetRemoveButton()->GetPosition().y, panel->GetFileNameText()->GetRect().GetBottom() + 1);
     // The placeholder is grey with the size written on it, inside white where the text is wider.
     const wxImage placeholder = panel->GetPlaceholder().ConvertToImage();
     EXPECT_EQ(wxColour(placeholder.GetRed(1, 1), placeholder.GetGreen(1, 1), placeholder.GetBlue(1, 1)),
