@@ -91,6 +91,13 @@ void Hover(wxWindow& frame, const wxString& tag, const std::function<void(const 
     panel->GetPopupPreviewHandler()->OnEnter();
 }
 
+void ReportImage(wxWindow& frame, const wxString& tag, const std::function<void(const wxString&)>& record)
+{
+    CImagePropertyPanel* panel = FindImagePanel(frame, tag);
+    const CImageFile* file = panel ? panel->GetCurrentImageFile() : nullptr;
+    record(wxS("image ") + tag + wxS(" -> ") + (file ? file->GetName() : wxString(wxS("(nothing)"))));
+}
+
 void Import(wxWindow& frame, const wxString& argument, const std::function<void(const wxString&)>& record)
 {
     const wxString tag = argument.BeforeFirst(' ');
@@ -129,6 +136,8 @@ bool RunEditorStep(wxWindow& frame, const DriverStep& step,
 {
     if (step.command == wxS("tab"))
         ShowTab(frame, step.argument, record);
+    else if (step.command == wxS("image"))
+        ReportImage(frame, step.argument, record);
     else if (step.command == wxS("hover"))
         Hover(frame, step.argument, record);
     else if (step.command == wxS("import"))

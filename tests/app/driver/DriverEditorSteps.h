@@ -10,6 +10,8 @@ class wxWindow;
 //     tab N|preview       the advanced editor shows the page of editor screen N, or its preview page
 //     import TAG PATH     the image panel of the property with that image tag (or display name) imports PATH,
 //                         as a file dropped on it; a crop dialog it opens stays open for the next steps
+//     image TAG           the name of the image that the image panel of that property shows goes into the
+//                         transcript
 //     hover TAG           the pointer enters the image panel of that property: its hover preview shows
 //     dialogshot PNG      the pixels of the open modal dialog on the screen, as PNG
 //     dialogpress ID      the button with that window id in the open modal dialog is clicked
