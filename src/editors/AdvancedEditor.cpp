@@ -1,7 +1,7 @@
 #include "editors/AdvancedEditor.h"
 
 #include "app/App.h"
-#include "editors/EditorPreviewPage.h"
+#include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "theme/Theme.h"
 #include "widgets/LeftCurvedPanel.h"
@@ -38,7 +38,7 @@ CAdvancedEditor::CAdvancedEditor(wxWindow* parent, int, CTheme* theme, const wxP
     SetLeftSidePanel(m_sidePanel);
 
     const wxPoint pagePosition(SIDE_PANEL_WIDTH, 0);
-    m_previewPanel = CreateEditorPreviewPage(pageArea, theme, pagePosition, pageSize);
+    m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
 
     for (int i = 0; i < m_nbrScreens; ++i)
     {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CBasicPreviewPanel;
 class CPropertiesPanel;
 class CTheme;
 class LeftCurvedPanel;
@@ -37,13 +38,13 @@ public:
     int GetNbrScreens() const { return m_nbrScreens; }
     // The page of screen i; null for a hidden screen or an index out of range.
     CPropertiesPanel* GetScreenPanel(int i) const;
-    wxPanel* GetPreviewPanel() const { return m_previewPanel; }
+    CBasicPreviewPanel* GetPreviewPanel() const { return m_previewPanel; }
     LeftCurvedPanel* GetSidePanel() const { return m_sidePanel; }
 
 private:
     CTheme* m_theme;
     std::vector<CPropertiesPanel*> m_screenPanels;
     int m_nbrScreens;
-    wxPanel* m_previewPanel;
+    CBasicPreviewPanel* m_previewPanel;
     LeftCurvedPanel* m_sidePanel;
 };

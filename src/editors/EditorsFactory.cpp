@@ -1,6 +1,7 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/AppColorToolsHost.h"
 #include "editors/EditorImportUi.h"
 
 wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
@@ -20,5 +21,7 @@ void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
+    static CAppColorToolsHost colorToolsHost;
+    CColorToolsHost::Install(&colorToolsHost);
     SetImportUi(std::make_unique<CEditorImportUi>());
 }

@@ -15,16 +15,19 @@
 //     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
+//     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
+//     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
+//     shown S N       the colour that panel shows goes into the transcript
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
-//     and the steps in the editors of DriverEditorSteps.h (tab, import, image, hover,
-//                     dialogshot, dialogpress)
+//     and the steps with the image panels of ImageSteps.h (import, image, hover, dialogshot, dialogpress)
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
-#include "DriverEditorSteps.h"
 #include "DriverScript.h"
+#include "EditorSteps.h"
+#include "ImageSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
@@ -227,6 +230,12 @@ private:
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("page"))
+            Record(EditorSteps::ShowPage(&frame, arg));
+        else if (step.command == wxS("colour"))
+            Record(EditorSteps::ChooseColour(&frame, arg));
+        else if (step.command == wxS("shown"))
+            Record(EditorSteps::ShownColour(&frame, arg));
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
         else if (step.command == wxS("title"))
@@ -238,7 +247,7 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else if (!RunEditorStep(frame, step, [this](const wxString& line) { Record(line); }))
+        else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 

@@ -6,8 +6,7 @@
 
 class wxWindow;
 
-// The driver's steps in the editors (see VellumoDriver.cpp for the script format):
-//     tab N|preview       the advanced editor shows the page of editor screen N, or its preview page
+// The driver's steps with the image panels (see VellumoDriver.cpp for the script format):
 //     import TAG PATH     the image panel of the property with that image tag (or display name) imports PATH,
 //                         as a file dropped on it; a crop dialog it opens stays open for the next steps
 //     image TAG           the name of the image that the image panel of that property shows goes into the
@@ -16,5 +15,5 @@ class wxWindow;
 //     dialogshot PNG      the pixels of the open modal dialog on the screen, as PNG
 //     dialogpress ID      the button with that window id in the open modal dialog is clicked
 // Answers false for a step that is none of these. record writes a line into the transcript.
-bool RunEditorStep(wxWindow& frame, const DriverStep& step,
+bool RunImageStep(wxWindow& frame, const DriverStep& step,
                    const std::function<void(const wxString&)>& record);

@@ -1,8 +1,6 @@
-#include "DriverEditorSteps.h"
+#include "ImageSteps.h"
 
-#include "editors/AdvancedEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
-#include "editors/properties/PropertiesPanel.h"
 #include "foundation/ImageFile.h"
 #include "theme/Theme.h"
 #include "widgets/DropEvents.h"
@@ -47,21 +45,6 @@ bool SaveScreenRect(const wxRect& rect, const wxString& path)
         dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
-
-void ShowTab(wxWindow& frame, const wxString& which, const std::function<void(const wxString&)>& record)
-{
-    auto* editor = dynamic_cast<CAdvancedEditor*>(FindWindow(
-        &frame, [](wxWindow* w) { return dynamic_cast<CAdvancedEditor*>(w) && w->IsShownOnScreen(); }));
-    long index = 0;
-    if (!editor)
-        record(wxS("tab: no advanced editor"));
-    else if (which == wxS("preview"))
-        editor->SetVisibleTab(editor->GetPreviewPanel());
-    else if (which.ToLong(&index) && editor->GetScreenPanel(static_cast<int>(index)))
-        editor->SetVisibleTab(editor->GetScreenPanel(static_cast<int>(index)));
-    if (editor)
-        record(wxString::Format(wxS("tab %d shown"), editor->GetVisibleTab()));
 }
 
 // The image panel of the property with that image tag or display name, preferably one on the screen.
@@ -131,12 +114,10 @@ void PressInDialog(const wxString& id, const std::function<void(const wxString&)
 }
 } // namespace
 
-bool RunEditorStep(wxWindow& frame, const DriverStep& step,
+bool RunImageStep(wxWindow& frame, const DriverStep& step,
                    const std::function<void(const wxString&)>& record)
 {
-    if (step.command == wxS("tab"))
-        ShowTab(frame, step.argument, record);
-    else if (step.command == wxS("image"))
+    if (step.command == wxS("image"))
         ReportImage(frame, step.argument, record);
     else if (step.command == wxS("hover"))
         Hover(frame, step.argument, record);
