@@ -15,6 +15,9 @@
 //     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
+//     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
+//     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
+//     shown S N       the colour that panel shows goes into the transcript
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
@@ -22,10 +25,12 @@
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
+#include "EditorSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
+#include "editors/EditorsFactory.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
@@ -223,6 +228,12 @@ private:
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("page"))
+            Record(EditorSteps::ShowPage(&frame, arg));
+        else if (step.command == wxS("colour"))
+            Record(EditorSteps::ChooseColour(&frame, arg));
+        else if (step.command == wxS("shown"))
+            Record(EditorSteps::ShownColour(&frame, arg));
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
         else if (step.command == wxS("title"))
@@ -298,6 +309,7 @@ private:
 int main(int argc, char** argv)
 {
     g_launch = std::chrono::steady_clock::now();
+    InstallEditors();
     wxApp::SetInstance(new CDriverApp);
     return wxEntry(argc, argv);
 }
