@@ -91,7 +91,7 @@ wxEND_EVENT_TABLE()
     m_pLabel->SetPopupPreviewHandler(CopyHoverHandler());
 
     m_pSizeText = new CStaticText(this, wxID_ANY, GetSizeString(m_requiredSize),
-                                  wxPoint(RightEdge(m_pLabel) + SIZE_TEXT_GAP, y0 + SIZE_TEXT_DROP),
+                                  wxPoint(RightEdgeOf(m_pLabel) + SIZE_TEXT_GAP, y0 + SIZE_TEXT_DROP),
                                   wxSize(-1, m_pLabel->GetSize().y), CStaticText::STYLE_CENTRE_VERTICAL);
     m_pSizeText->SetForegroundColor(SIZE_TEXT_COLOR);
     m_pSizeText->SetFont(GuiToolbox::MakeFont(SIZE_FONT_SIZE, SIZE_FONT_NAME));
@@ -148,18 +148,18 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
     {
         at.y += SKINNED_ROW_DROP;
         const long flags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
-        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button", IMAGE_BUTTON_MARGINS, at,
-                                              SKINNED_IMPORT_SIZE, flags);
+        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button",
+                                              IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportComputerButton->SetToolTip(GetTextString(IMPORT_COMPUTER_TIP_TEXT));
-        at.x = RightEdge(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
+        at.x = RightEdgeOf(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
         // Pictures from the phone come through the phone link, which this program does not offer yet.
         m_pImportPhoneButton = new CButton(this, ID_IMPORT_PHONE, wxString(), "phone_upload_button",
                                            IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportPhoneButton->SetToolTip(GetTextString(IMPORT_PHONE_TIP_TEXT));
         m_pImportPhoneButton->Disable();
-        at.x = RightEdge(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
-        m_pRemoveSkinnedButton =
-            new CButton(this, ID_REMOVE, wxString(), "gui_button_remove", IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
+        at.x = RightEdgeOf(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
+        m_pRemoveSkinnedButton = new CButton(this, ID_REMOVE, wxString(), "gui_button_remove",
+                                             IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
         m_pRemoveSkinnedButton->SetToolTip(GetTextString(REMOVE_TIP_TEXT));
         m_pRemoveSkinnedButton->Disable();
         for (CButton* button : {m_pImportComputerButton, m_pImportPhoneButton, m_pRemoveSkinnedButton})
@@ -168,9 +168,9 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
     }
     m_pImportButton = new CControlButton(this, ID_IMPORT, wxString(), at, CONTROL_IMPORT_SIZE,
                                          "gui_button_import", IMAGE_BUTTON_MARGINS);
-    at.x = RightEdge(m_pImportButton) + BUTTONS_BETWEEN_OFFSET;
-    m_pRemoveButton =
-        new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove", IMAGE_BUTTON_MARGINS);
+    at.x = RightEdgeOf(m_pImportButton) + BUTTONS_BETWEEN_OFFSET;
+    m_pRemoveButton = new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove",
+                                         IMAGE_BUTTON_MARGINS);
     m_pRemoveButton->Disable();
     m_pImportButton->SetPopupPreviewHandler(CopyHoverHandler());
     m_pRemoveButton->SetPopupPreviewHandler(CopyHoverHandler());
@@ -198,11 +198,11 @@ void CImagePropertyPanel::Fit()
     for (const wxWindow* child : widthChildren)
     {
         if (child)
-            width = std::max(width, RightEdge(child));
+            width = std::max(width, RightEdgeOf(child));
     }
     const wxWindow* lowest =
         m_pImportButton ? static_cast<const wxWindow*>(m_pImportButton) : GetRemoveButton();
-    const int height = BottomEdge(lowest);
+    const int height = BottomEdgeOf(lowest);
     SetClientSize(width + 1 + 2 * OUTLINE_TO_PANEL_OBJECTS_OFFSET.x,
                   height + 1 + 2 * OUTLINE_TO_PANEL_OBJECTS_OFFSET.y);
 }

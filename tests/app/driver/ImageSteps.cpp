@@ -91,11 +91,12 @@ void Import(wxWindow& frame, const wxString& argument, const std::function<void(
         record(wxS("import: no image panel for ") + tag);
         return;
     }
-    CDropFileEvent drop(path);
-    drop.SetEventType(wxEVT_FILE_DROPPED);
-    panel->GetEventHandler()->ProcessEvent(drop);
-    const CImageFile* file = panel->GetCurrentImageFile();
-    record(wxS("import ") + tag + wxS(" -> ") + (file ? file->GetName() : wxString(wxS("(nothing)"))));
+    // Queued, not handled here: a crop dialog that the import opens runs its own event loop, in which the
+    // driver's later steps must still come, and they come from a timer that cannot fire inside itself.
+    auto* drop = new CDropFileEvent(path);
+    drop->SetEventType(wxEVT_FILE_DROPPED);
+    wxQueueEvent(panel->GetEventHandler(), drop);
+    record(wxS("import ") + tag + wxS(" queued"));
 }
 
 void PressInDialog(const wxString& id, const std::function<void(const wxString&)>& record)
@@ -114,8 +115,7 @@ void PressInDialog(const wxString& id, const std::function<void(const wxString&)
 }
 } // namespace
 
-bool RunImageStep(wxWindow& frame, const DriverStep& step,
-                   const std::function<void(const wxString&)>& record)
+bool RunImageStep(wxWindow& frame, const DriverStep& step, const std::function<void(const wxString&)>& record)
 {
     if (step.command == wxS("image"))
         ReportImage(frame, step.argument, record);

@@ -8,7 +8,8 @@ class wxWindow;
 
 // The driver's steps with the image panels (see VellumoDriver.cpp for the script format):
 //     import TAG PATH     the image panel of the property with that image tag (or display name) imports PATH,
-//                         as a file dropped on it; a crop dialog it opens stays open for the next steps
+//                         as a file dropped on it, once the step is over; a crop dialog that the import opens
+//                         stays open for the next steps
 //     image TAG           the name of the image that the image panel of that property shows goes into the
 //                         transcript
 //     hover TAG           the pointer enters the image panel of that property: its hover preview shows
