@@ -6,6 +6,7 @@
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeKinds.h"
 #include "widgets/Button.h"
 #include "widgets/ControlButton.h"
 #include "widgets/DropEvents.h"
@@ -226,6 +227,13 @@ void CImagePropertyPanel::OnMouseEnter(wxMouseEvent& event)
     event.Skip();
 }
 
+wxString CImagePropertyPanel::GetImageTag(const CTheme& theme, int index)
+{
+    if (!ThemeKinds::In(theme.GetPropertyType(index), ThemeKinds::IMAGE_TAG))
+        return wxString();
+    return theme.GetImageTag(index);
+}
+
 bool CImagePropertyPanel::IsPeerProperty(const CTheme& theme, int index)
 {
     const CTheme::types kind = theme.GetPropertyType(index);
@@ -245,7 +253,8 @@ void CImagePropertyPanel::JoinPeerGroup()
         return;
     }
     const auto found = _pIndexPeerHashTable.find(GetIndex());
-    if (found == _pIndexPeerHashTable.end())
+    // A panel of another theme (the editors of a phone model being replaced) is no peer of this one.
+    if (found == _pIndexPeerHashTable.end() || found->second->GetTheme() != GetTheme())
     {
         m_pPeerRecord = std::make_shared<CImagePeerRecord>();
         _pIndexPeerHashTable[GetIndex()] = this;

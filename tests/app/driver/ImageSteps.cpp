@@ -54,7 +54,7 @@ CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag)
     {
         auto* image = dynamic_cast<CImagePropertyPanel*>(w);
         return image && (!shown || image->IsShownOnScreen()) &&
-               (image->GetTheme()->GetImageTag(image->GetIndex()) == tag ||
+               (CImagePropertyPanel::GetImageTag(*image->GetTheme(), image->GetIndex()) == tag ||
                 image->GetTheme()->GetPropertyName(image->GetIndex()) == tag);
     };
     wxWindow* found = FindWindow(&frame, [&](wxWindow* w) { return matches(w, true); });
