@@ -18,7 +18,8 @@ class CStaticBitmap;
 class CStaticText;
 class wxMemoryInputStream;
 
-// What the panels that show one background property in different windows share.
+// What the panels of one peer group share: one record per group, so that work started in one panel of the
+// group (a download from the online service) can show in all of them.
 struct CImagePeerRecord
 {
 };
