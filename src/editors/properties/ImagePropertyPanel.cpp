@@ -70,12 +70,12 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CPropertyPanel)
     PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
     EVT_ENTER_WINDOW(CImagePropertyPanel::OnMouseEnter)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorIndex,
-                                             const wxPoint& pos, const wxSize& size, long options)
+CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorIndex,
+                                         const wxPoint& pos, const wxSize& size, long options)
     : CPropertyPanel(parent, theme, index, pos, size), m_nColorIndex(colorIndex),
       m_requiredSize(theme->GetImageSize(index)), m_nOptions(options)
+// clang-format on
 {
     const int x0 =
         OUTLINE_TO_PANEL_OBJECTS_OFFSET.x + ((m_nOptions & OPTION_FRAMED) ? BUTTON_ROW_LEFT_OFFSET : 0);

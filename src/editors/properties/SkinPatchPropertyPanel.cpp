@@ -87,13 +87,12 @@ wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CPropertyPanel)
     PANEL_EVT_SELECTION_CHANGED(CSkinPatchPropertyPanel::OnSelectionChanged)
     PANEL_EVT_FILE_DROPPED(CSkinPatchPropertyPanel::OnFileDropped)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* propertyIndices,
-                                                     int count, const wxString& label, const wxPoint& pos,
-                                                     const wxSize& size)
+CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* propertyIndices, int count,
+                                                 const wxString& label, const wxPoint& pos, const wxSize& size)
     : CPropertyPanel(parent, theme, propertyIndices[0], pos, size), m_pPropertyIndices(propertyIndices),
       m_nPropertyCount(count)
+// clang-format on
 {
     m_pLabel = new CStaticText(this, wxID_ANY, label, wxPoint(0, 0));
     m_pLabel->SetForegroundColor(LABEL_TEXT_COLOR);
