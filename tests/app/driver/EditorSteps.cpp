@@ -9,6 +9,8 @@
 #include "editors/properties/ColorPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "theme/Theme.h"
+#include "widgets/PopupPreviewBase.h"
+#include "widgets/PopupPreviewHandler.h"
 
 #include <wx/tokenzr.h>
 #include <wx/window.h>
@@ -92,6 +94,19 @@ wxString EditorSteps::ChooseColour(wxWindow* frame, const wxString& argument)
     // What the picker does when it closes with OK.
     CColorToolsHost::Get().UpdateAllPreviews();
     return wxS("colour ") + Describe(*panel);
+}
+
+wxString EditorSteps::HoverColour(wxWindow* frame, const wxString& argument)
+{
+    CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));
+    if (!panel)
+        return wxS("hover: no such panel");
+    wxMouseEvent entered(wxEVT_ENTER_WINDOW);
+    entered.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(entered);
+    const CPopupPreviewBase* preview = CPopupPreviewHandler::m_PopupPreview;
+    const bool asked = preview && preview->HasPopupRequest();
+    return wxS("hover ") + Describe(*panel) + (asked ? wxS(", preview asked for") : wxS(", no preview"));
 }
 
 wxString EditorSteps::ShownColour(wxWindow* frame, const wxString& argument)

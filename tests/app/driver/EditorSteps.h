@@ -12,6 +12,8 @@ wxString ShowPage(wxWindow* frame, const wxString& argument);
 // "S N RRGGBB": the N-th colour panel of screen S (from 0, in the page's order) gets the colour, as when
 // it is picked in the panel's colour picker and the picker is closed with OK.
 wxString ChooseColour(wxWindow* frame, const wxString& argument);
+// "S N": the pointer enters the N-th colour panel of screen S, which asks for its hover preview.
+wxString HoverColour(wxWindow* frame, const wxString& argument);
 // "S N": the colour the N-th colour panel of screen S shows.
 wxString ShownColour(wxWindow* frame, const wxString& argument);
 } // namespace EditorSteps

@@ -18,6 +18,7 @@
 //     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
 //     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
 //     shown S N       the colour that panel shows goes into the transcript
+//     hover S N       the pointer enters that panel, which asks for its hover preview
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
@@ -234,6 +235,8 @@ private:
             Record(EditorSteps::ShowPage(&frame, arg));
         else if (step.command == wxS("colour"))
             Record(EditorSteps::ChooseColour(&frame, arg));
+        else if (step.command == wxS("hover"))
+            Record(EditorSteps::HoverColour(&frame, arg));
         else if (step.command == wxS("shown"))
             Record(EditorSteps::ShownColour(&frame, arg));
         else if (step.command == wxS("screenshot"))

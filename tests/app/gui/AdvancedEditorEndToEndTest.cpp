@@ -1,6 +1,6 @@
-// The advanced editor end to end: a colour changed through its property panel shows in the previews, is
-// saved with the theme and is there again when the theme is opened anew. Each driver run takes at most one
-// screenshot: the screen is read once per run.
+// The advanced editor end to end: a colour panel asks for its hover preview; a colour changed through its
+// panel shows in the previews, is saved with the theme and is there again when the theme is opened anew. Each
+// driver run takes at most one screenshot: the screen is read once per run.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +70,13 @@ TEST_F(AdvancedEditorEndToEnd, AColourChangedInItsPanelReachesThePreviewsAndTheS
     const std::string after = Work("after.png");
     Drive({"saveas " + original});
 
-    const std::string seen = Drive(Join({"open " + original, "editor 1", "shown 0 0", "page preview"},
-                                        Join(kSettle, {"screenshot " + before})));
+    const std::string seen =
+        Drive(Join({"open " + original, "editor 1", "shown 0 0", "hover 0 0", "page preview"},
+                   Join(kSettle, {"screenshot " + before})));
     const std::string shownBefore = LineAfter(seen, "shown ");
     ASSERT_FALSE(shownBefore.empty()) << seen;
     ASSERT_EQ(shownBefore.find("#FF0000"), std::string::npos) << "pick a colour the theme does not have";
+    EXPECT_NE(LineAfter(seen, "hover ").find("preview asked for"), std::string::npos) << seen;
 
     const std::string edited =
         Drive(Join({"open " + original, "editor 1", "page 0", "colour 0 0 FF0000", "page preview"},
