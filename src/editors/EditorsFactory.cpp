@@ -2,6 +2,7 @@
 
 #include "editors/AdvancedEditor.h"
 #include "editors/AppColorToolsHost.h"
+#include "editors/EditorImportUi.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "editors/xml/XmlEditorFrame.h"
 
@@ -34,4 +35,5 @@ void InstallEditors()
     static CAppColorToolsHost colorToolsHost;
     CColorToolsHost::Install(&colorToolsHost);
     UserDefinedIconManager::InstallFactory();
+    SetImportUi(std::make_unique<CEditorImportUi>());
 }

@@ -14,6 +14,6 @@ public:
 };
 
 // Makes the editor area use the editors of this library, gives the colour windows the program's services
-// and has the previews draw the user-defined icons; the program and the end-to-end driver call it at
-// start-up, before the main frame is made.
+// the import layer the program's windows and has the previews draw the user-defined icons; the program and
+// the end-to-end driver call it at start-up, before the main frame is made.
 void InstallEditors();
