@@ -4,6 +4,7 @@
 #include "editors/properties/PlaceholderPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "editors/properties/SkinTextPropertyPanel.h"
+#include "editors/properties/SoundPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
@@ -116,7 +117,7 @@ wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, i
 // The sound property panel.
 wxWindow* CreateSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index)
 {
-    return new CPlaceholderPropertyPanel(parent, theme, index, theme->GetPropertyName(index));
+    return new CSoundPropertyPanel(parent, theme, index);
 }
 
 // The skin patch property panel.
