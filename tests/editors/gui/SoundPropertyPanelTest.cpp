@@ -7,14 +7,20 @@
 #include "editors/properties/SoundPropertyPanel.h"
 #include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
+#include "resources/Resources.h"
 #include "support/TempDir.h"
 #include "theme/ThemeFile.h"
 #include "widgets/ControlButton.h"
 #include "widgets/StaticText.h"
 #include "widgets/WidgetHooks.h"
 
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/filename.h>
+#include <wx/panel.h>
 #include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 namespace
 {
@@ -311,4 +317,42 @@ TEST_F(SoundPropertyPanelTest, AnAnnouncementOfItsPropertyWhilePlayingRemovesThe
     EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
     EXPECT_TRUE(panel->GetPlayStopButton()->IsEnabled());
     EXPECT_TRUE(panel->GetRemoveButton()->IsEnabled());
+}
+
+TEST_F(SoundPropertyPanelTest, ScreenshotOfAPanelWithASound)
+{
+    static bool skinsRegistered = false;
+    if (!skinsRegistered)
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        InitGuiImages();
+        skinsRegistered = true;
+    }
+    // On a page of its own, as in the properties panel, which moves panels but never sizes them.
+    wxPanel* page = new wxPanel(m_frame);
+    page->SetBackgroundColour(wxColour(245, 245, 245));
+    auto player = std::make_unique<FakeSoundPlayer>();
+    m_player = player.get();
+    auto* panel = new CSoundPropertyPanel(page, m_theme.get(), m_index, std::move(player), wxPoint(20, 20));
+    panel->ImportFile(MakeSoundFile("ring.mp3", "tone"));
+    m_frame->Show();
+    for (int round = 0; round < 60; ++round)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    const wxRect rect(panel->GetScreenPosition() - wxPoint(10, 10), panel->GetSize() + wxSize(20, 20));
+    wxBitmap shot(rect.GetSize());
+    {
+        wxMemoryDC copy(shot);
+        wxScreenDC screen;
+        copy.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    const wxImage image = shot.ConvertToImage();
+    ASSERT_TRUE(image.SaveFile("sound_property_panel.png", wxBITMAP_TYPE_PNG));
+    // The buttons' skins are dark; the panel's background is light.
+    const wxPoint button = panel->GetPlayStopButton()->GetPosition() + wxPoint(10 + 4, 10 + 14);
+    EXPECT_LT(image.GetRed(button.x, button.y), 200);
+    EXPECT_GT(image.GetRed(4, 4), 200);
 }
