@@ -84,12 +84,12 @@ wxBEGIN_EVENT_TABLE(CSoundPropertyPanel, CPropertyPanel)
     EVT_BUTTON(CSoundPropertyPanel::ID_REMOVE, CSoundPropertyPanel::OnRemove)
     wx__DECLARE_EVT0(wxEVT_FILE_DROPPED,
                      wxEVENT_HANDLER_CAST(SoundFileDroppedFunction, CSoundPropertyPanel::OnFileDropped))
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index,
-                                             std::unique_ptr<CSoundPlayer> player, const wxPoint& pos,
-                                             const wxSize& size)
+CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index,
+                                         std::unique_ptr<CSoundPlayer> player, const wxPoint& pos,
+                                         const wxSize& size)
     : CPropertyPanel(parent, theme, index, pos, size),
       m_player(player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this)),
       m_tempFiles(AppPaths::TempFolder())

@@ -14,9 +14,9 @@
 namespace
 {
 // The name a sound without a usable name is played under.
-const char* const UNNAMED_SOUND = "sound";
+const char* const UNNAMED_SOUND_NAME = "sound";
 
-void RemoveIfPresent(const wxString& path)
+void RemoveSoundFileIfPresent(const wxString& path)
 {
     if (!path.empty() && wxFileName::FileExists(path))
         wxRemoveFile(path);
@@ -29,7 +29,7 @@ bool CSoundTempFiles::Write(const CMemoryFile& sound)
     m_counter += 2;
     wxString name = SafeBaseName(sound.GetName());
     if (name.empty())
-        name = UNNAMED_SOUND;
+        name = UNNAMED_SOUND_NAME;
     m_current = wxFileName(m_folder, wxString::Format("%i%s", m_counter, name)).GetFullPath();
     Clear();
 
@@ -54,15 +54,15 @@ bool CSoundTempFiles::Write(const CMemoryFile& sound)
     }
     written = file.Close() && written;
     if (!written)
-        RemoveIfPresent(m_current);
+        RemoveSoundFileIfPresent(m_current);
     return written;
 }
 
 void CSoundTempFiles::Clear()
 {
     wxLogNull noToolkitMessages;
-    RemoveIfPresent(m_previous);
-    RemoveIfPresent(m_current);
+    RemoveSoundFileIfPresent(m_previous);
+    RemoveSoundFileIfPresent(m_current);
     // Fails, and leaves the folder, while other files are in it.
     if (wxFileName::DirExists(m_folder))
         wxFileName::Rmdir(m_folder);
