@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 #include "theme/ThemeFile.h"
 #include "widgets/ControlButton.h"
+#include "widgets/DropEvents.h"
 #include "widgets/StaticText.h"
 #include "widgets/WidgetHooks.h"
 
@@ -238,6 +239,19 @@ TEST_F(SoundPropertyPanelTest, ImportingWhilePlayingStopsFirst)
     EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
     EXPECT_EQ(panel->GetCurrentSound()->GetName(), "bell.mp3");
     EXPECT_EQ(panel->GetFileNameText()->GetLabel(), "File: bell.mp3");
+}
+
+TEST_F(SoundPropertyPanelTest, AFileDroppedOnThePanelIsImported)
+{
+    CSoundPropertyPanel* panel = MakePanel(m_index);
+    AnnouncementRecorder recorder;
+    CDropFileEvent drop(MakeSoundFile("chime.wav", "RIFF chime"));
+    drop.SetEventObject(panel);
+    panel->ProcessWindowEvent(drop);
+    ASSERT_NE(m_theme->GetSoundFile(m_index), nullptr);
+    EXPECT_EQ(m_theme->GetSoundFile(m_index)->GetName(), "chime.wav");
+    EXPECT_EQ(panel->GetFileNameText()->GetLabel(), "File: chime.wav");
+    EXPECT_EQ(recorder.m_indexes, std::vector<int>{m_index});
 }
 
 TEST_F(SoundPropertyPanelTest, ACancelledOrFailedImportChangesNothing)
