@@ -19,19 +19,19 @@ wxImage MakeCoordinatePicture(int width, int height)
     return picture;
 }
 
-bool SamePixels(const wxImage& a, const wxImage& b)
+bool SameCropPixels(const wxImage& a, const wxImage& b)
 {
     return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
            std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
-bool CoversCrop(const CropScaleModel& model)
+bool PictureCoversCrop(const CropScaleModel& model)
 {
     const wxRect shown(model.GetPicturePosition(), model.GetDisplayImage().GetSize());
     return shown.Contains(model.GetCropRect());
 }
 
-bool IsCentred(const CropScaleModel& model)
+bool PictureIsCentred(const CropScaleModel& model)
 {
     const wxSize shown = model.GetDisplayImage().GetSize();
     return model.GetPicturePosition() ==
@@ -76,7 +76,7 @@ TEST(CropScaleModel, PictureSmallerThanCropIsEnlargedOnceToCoverIt)
         model.SetPicture(MakeCoordinatePicture(c.picture.x, c.picture.y));
         EXPECT_EQ(model.GetSourceImage().GetSize(), c.enlarged) << c.picture.x << "x" << c.picture.y;
         EXPECT_DOUBLE_EQ(model.GetFit(), c.fit);
-        EXPECT_TRUE(CoversCrop(model));
+        EXPECT_TRUE(PictureCoversCrop(model));
 
         // Reset does not undo the enlargement, and nothing enlarges again.
         model.Zoom(0.3, OVER_BUTTONS);
@@ -113,7 +113,7 @@ TEST(CropScaleModel, ZoomingOutStopsAtTheSmallestCoveringScale)
     // 200 / 300 covers both directions; 200 / 400 would leave the height short.
     EXPECT_DOUBLE_EQ(model.GetZoom(), 200.0 / 300.0 - 1.0);
     EXPECT_EQ(model.GetDisplayImage().GetSize(), wxSize(266, 200));
-    EXPECT_TRUE(CoversCrop(model));
+    EXPECT_TRUE(PictureCoversCrop(model));
 
     const wxPoint position = model.GetPicturePosition();
     model.Zoom(-0.1, OVER_BUTTONS);
@@ -135,7 +135,7 @@ TEST(CropScaleModel, PictureOfTheCropSizeCannotBeZoomedOutAndFittingItResets)
     model.FitIn();
     EXPECT_DOUBLE_EQ(model.GetZoom(), 0.0);
     EXPECT_EQ(model.GetDisplayImage().GetSize(), wxSize(300, 200));
-    EXPECT_TRUE(IsCentred(model));
+    EXPECT_TRUE(PictureIsCentred(model));
 }
 
 TEST(CropScaleModel, ZoomKeepsThePointUnderThePointerOrUnderTheCentre)
@@ -229,8 +229,9 @@ TEST(CropScaleModel, NoSequenceOfOperationsUncoversTheCropOrLeavesTheZoomRange)
                     model.Zoom(0.35, pointer);
                     break;
                 }
-                ASSERT_TRUE(CoversCrop(model)) << crop.x << "x" << crop.y << " on " << picture.x << "x"
-                                               << picture.y << ", step " << step << ", choice " << choice;
+                ASSERT_TRUE(PictureCoversCrop(model))
+                    << crop.x << "x" << crop.y << " on " << picture.x << "x" << picture.y << ", step " << step
+                    << ", choice " << choice;
                 ASSERT_LE(model.GetZoom(), 1.0);
                 ASSERT_EQ(model.GetCroppedImage().GetSize(), crop);
                 ASSERT_EQ(model.GetRotationAngle() % 90, 0);
@@ -253,12 +254,12 @@ TEST(CropScaleModel, FittingTwiceEqualsFittingOnce)
         const wxPoint position = model.GetPicturePosition();
         const wxImage result = model.GetCroppedImage();
         EXPECT_DOUBLE_EQ(zoom, std::max(176.0 / picture.x, 220.0 / picture.y) - 1.0);
-        EXPECT_TRUE(IsCentred(model));
+        EXPECT_TRUE(PictureIsCentred(model));
 
         model.FitIn();
         EXPECT_DOUBLE_EQ(model.GetZoom(), zoom);
         EXPECT_EQ(model.GetPicturePosition(), position);
-        EXPECT_TRUE(SamePixels(model.GetCroppedImage(), result));
+        EXPECT_TRUE(SameCropPixels(model.GetCroppedImage(), result));
     }
 }
 
@@ -275,7 +276,7 @@ TEST(CropScaleModel, FourTurnsGoBackToTheStartingAngleAndPicture)
             model.Rotate90(clockwise);
             EXPECT_EQ(model.GetRotationAngle(), angle);
         }
-        EXPECT_TRUE(SamePixels(model.GetSourceImage(), picture));
+        EXPECT_TRUE(SameCropPixels(model.GetSourceImage(), picture));
     }
 }
 
@@ -295,9 +296,9 @@ TEST(CropScaleModel, ResetUndoesTurnsZoomAndMoves)
     model.Reset();
     EXPECT_EQ(model.GetRotationAngle(), 0);
     EXPECT_DOUBLE_EQ(model.GetZoom(), 0.0);
-    EXPECT_TRUE(SamePixels(model.GetSourceImage(), picture));
-    EXPECT_TRUE(SamePixels(model.GetDisplayImage(), picture));
-    EXPECT_TRUE(IsCentred(model));
+    EXPECT_TRUE(SameCropPixels(model.GetSourceImage(), picture));
+    EXPECT_TRUE(SameCropPixels(model.GetDisplayImage(), picture));
+    EXPECT_TRUE(PictureIsCentred(model));
     EXPECT_EQ(model.GetNavigatorBox(), navigator);
 }
 
@@ -311,10 +312,10 @@ TEST(CropScaleModel, TurningAZoomedOutPictureThatJustCoversShowsItAtScaleOne)
     model.Rotate90(true);
     EXPECT_NEAR(model.GetZoom(), 0.0, 1e-9);
     EXPECT_EQ(model.GetDisplayImage().GetSize(), wxSize(300, 150));
-    EXPECT_TRUE(CoversCrop(model));
+    EXPECT_TRUE(PictureCoversCrop(model));
     model.Zoom(0.1, OVER_BUTTONS);
     EXPECT_NEAR(model.GetZoom(), 0.1, 1e-9);
-    EXPECT_TRUE(CoversCrop(model));
+    EXPECT_TRUE(PictureCoversCrop(model));
 }
 
 TEST(CropScaleModel, ResultIsThePictureUnderTheCropRectangle)
@@ -347,13 +348,13 @@ TEST(CropScaleModel, ResultIsThePictureUnderTheCropRectangle)
         const wxImage result = model.GetCroppedImage();
         ASSERT_EQ(result.GetSize(), c.crop) << c.name;
         const wxRect region(model.GetCropRect().GetPosition() - model.GetPicturePosition(), c.crop);
-        EXPECT_TRUE(SamePixels(result, model.GetDisplayImage().GetSubImage(region))) << c.name;
+        EXPECT_TRUE(SameCropPixels(result, model.GetDisplayImage().GetSubImage(region))) << c.name;
         if (c.zoom == 0.0)
         {
             wxImage source = MakeCoordinatePicture(700, 640);
             for (int turn = 0; turn < c.turns; ++turn)
                 source = source.Rotate90(true);
-            EXPECT_TRUE(SamePixels(result, source.GetSubImage(region))) << c.name;
+            EXPECT_TRUE(SameCropPixels(result, source.GetSubImage(region))) << c.name;
         }
     }
 }
@@ -369,6 +370,6 @@ TEST(CropScaleModel, StateReplaysTheSameCropOnTheFullPicture)
         model.Rotate90(clockwise);
         model.MoveBitmap(-33, 17);
         const wxImage replayed = ReplayCrop(picture, model.GetState(), wxSize(150, 200), 1, 1);
-        EXPECT_TRUE(SamePixels(replayed, model.GetCroppedImage())) << clockwise;
+        EXPECT_TRUE(SameCropPixels(replayed, model.GetCroppedImage())) << clockwise;
     }
 }

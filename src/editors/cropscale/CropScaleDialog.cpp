@@ -19,52 +19,52 @@ const wxSize CropScaleDialog::TOOL_SIZE(530, 550);
 
 namespace
 {
-enum CropScaleIds
+enum CropScaleButtonIds
 {
-    ID_ZOOM_IN = 185,
-    ID_ZOOM_OUT = 186,
-    ID_LEFT = 187,
-    ID_RIGHT = 188,
-    ID_UP = 189,
-    ID_DOWN = 190,
-    ID_RESET = 191,
-    ID_FIT_IN = 192,
-    ID_ROTATE_CLOCKWISE = 195,
-    ID_ROTATE_COUNTER_CLOCKWISE = 196,
+    CROP_ID_ZOOM_IN = 185,
+    CROP_ID_ZOOM_OUT = 186,
+    CROP_ID_LEFT = 187,
+    CROP_ID_RIGHT = 188,
+    CROP_ID_UP = 189,
+    CROP_ID_DOWN = 190,
+    CROP_ID_RESET = 191,
+    CROP_ID_FIT_IN = 192,
+    CROP_ID_ROTATE_CLOCKWISE = 195,
+    CROP_ID_ROTATE_COUNTER_CLOCKWISE = 196,
 };
 
-const unsigned long ZOOM_TEXT = 898;
-const unsigned long MOVE_TEXT = 899;
-const unsigned long ROTATE_TEXT = 1120;
+const unsigned long CROP_ZOOM_TEXT = 898;
+const unsigned long CROP_MOVE_TEXT = 899;
+const unsigned long CROP_ROTATE_TEXT = 1120;
 
 // The button style: the "_over" image while the pointer is over a button.
 const long CROP_BUTTON_FLAGS = CButton::FLAG_OVER_IMAGE;
-const int LABEL_FONT_SIZE = 20;
-const char* const LABEL_FONT_FACE = "Tahoma";
-const int CORNER_RADIUS = 10;
+const int CROP_LABEL_FONT_SIZE = 20;
+const char* const CROP_LABEL_FONT_FACE = "Tahoma";
+const int CROP_CORNER_RADIUS = 10;
 // The backdrop that the dialog blurs and tints for its background.
-const wxColour BACKDROP_TOP(190, 190, 185);
-const wxColour BACKDROP_BOTTOM(120, 120, 115);
+const wxColour CROP_BACKDROP_TOP(190, 190, 185);
+const wxColour CROP_BACKDROP_BOTTOM(120, 120, 115);
 
 // A press of a move or zoom button acts in small steps, each repeat while it is held in large ones.
-const int MOVE_STEP = 1;
-const int MOVE_REPEAT_STEP = 10;
-const double ZOOM_STEP = 0.01;
-const double ZOOM_REPEAT_STEP = 0.1;
+const int CROP_MOVE_STEP = 1;
+const int CROP_MOVE_REPEAT_STEP = 10;
+const double CROP_ZOOM_STEP = 0.01;
+const double CROP_ZOOM_REPEAT_STEP = 0.1;
 
 // The separator lines between the right column's groups.
-const char* const SEPARATOR_SKIN = "line_green2";
-const wxPoint SEPARATOR_POSITIONS[] = {{565, 102}, {565, 276}, {565, 380}};
+const char* const CROP_SEPARATOR_SKIN = "line_green2";
+const wxPoint CROP_SEPARATOR_POSITIONS[] = {{565, 102}, {565, 276}, {565, 380}};
 
-bool IsRepeat(const wxCommandEvent& event)
+bool IsCropButtonRepeat(const wxCommandEvent& event)
 {
     return event.GetExtraLong() != 0;
 }
 
 // The separator fades in from the left, is opaque in the middle and fades out to the right.
-wxBitmap MakeSeparator()
+wxBitmap MakeCropSeparator()
 {
-    const wxBitmap skin = ImageFactory::LoadSkin(SEPARATOR_SKIN);
+    const wxBitmap skin = ImageFactory::LoadSkin(CROP_SEPARATOR_SKIN);
     if (!skin.IsOk())
         return wxBitmap();
     wxImage line = skin.ConvertToImage();
@@ -80,11 +80,15 @@ wxBitmap MakeSeparator()
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CropScaleDialog::Panel, CBackgroundPanel) EVT_PAINT(CropScaleDialog::Panel::OnPaint)
+// clang-format off
+wxBEGIN_EVENT_TABLE(CropScaleDialog::Panel, CBackgroundPanel)
+    EVT_PAINT(CropScaleDialog::Panel::OnPaint)
     EVT_ERASE_BACKGROUND(CropScaleDialog::Panel::OnEraseBackground)
-        EVT_KEY_DOWN(CropScaleDialog::Panel::OnKey) wxEND_EVENT_TABLE()
+    EVT_KEY_DOWN(CropScaleDialog::Panel::OnKey)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-            CropScaleDialog::Panel::Panel(CropScaleDialog* dialog, const wxBitmap& background)
+CropScaleDialog::Panel::Panel(CropScaleDialog* dialog, const wxBitmap& background)
     : CBackgroundPanel(dialog, wxID_ANY, background, VK::Rect{1, 1, 1, 1}, wxPoint(0, 0), DIALOG_SIZE,
                        wxTAB_TRAVERSAL)
 {
@@ -106,18 +110,25 @@ void CropScaleDialog::Panel::OnKey(wxKeyEvent& event)
     GetParent()->ProcessWindowEvent(event);
 }
 
-wxBEGIN_EVENT_TABLE(CropScaleDialog, wxDialog) EVT_BUTTON(wxID_CANCEL, CropScaleDialog::OnClose)
-    EVT_BUTTON(ID_LEFT, CropScaleDialog::OnLeft) EVT_BUTTON(ID_RIGHT, CropScaleDialog::OnRight)
-        EVT_BUTTON(ID_UP, CropScaleDialog::OnUp) EVT_BUTTON(ID_DOWN, CropScaleDialog::OnDown)
-            EVT_BUTTON(ID_ZOOM_IN, CropScaleDialog::OnZoomIn) EVT_BUTTON(ID_ZOOM_OUT,
-                                                                         CropScaleDialog::OnZoomOut)
-                EVT_BUTTON(ID_RESET, CropScaleDialog::OnReset) EVT_BUTTON(ID_FIT_IN, CropScaleDialog::OnFitIn)
-                    EVT_BUTTON(wxID_OK, CropScaleDialog::OnOk) EVT_KEY_DOWN(CropScaleDialog::OnKey)
-                        EVT_BUTTON(ID_ROTATE_CLOCKWISE, CropScaleDialog::OnRotateClockwise)
-                            EVT_BUTTON(ID_ROTATE_COUNTER_CLOCKWISE, CropScaleDialog::OnRotateCounterClockwise)
-                                wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CropScaleDialog, wxDialog)
+    EVT_BUTTON(wxID_CANCEL, CropScaleDialog::OnClose)
+    EVT_BUTTON(CROP_ID_LEFT, CropScaleDialog::OnLeft)
+    EVT_BUTTON(CROP_ID_RIGHT, CropScaleDialog::OnRight)
+    EVT_BUTTON(CROP_ID_UP, CropScaleDialog::OnUp)
+    EVT_BUTTON(CROP_ID_DOWN, CropScaleDialog::OnDown)
+    EVT_BUTTON(CROP_ID_ZOOM_IN, CropScaleDialog::OnZoomIn)
+    EVT_BUTTON(CROP_ID_ZOOM_OUT, CropScaleDialog::OnZoomOut)
+    EVT_BUTTON(CROP_ID_RESET, CropScaleDialog::OnReset)
+    EVT_BUTTON(CROP_ID_FIT_IN, CropScaleDialog::OnFitIn)
+    EVT_BUTTON(wxID_OK, CropScaleDialog::OnOk)
+    EVT_KEY_DOWN(CropScaleDialog::OnKey)
+    EVT_BUTTON(CROP_ID_ROTATE_CLOCKWISE, CropScaleDialog::OnRotateClockwise)
+    EVT_BUTTON(CROP_ID_ROTATE_COUNTER_CLOCKWISE, CropScaleDialog::OnRotateCounterClockwise)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-                                    bool CropScaleDialog::FitsTool(const wxSize& cropSize)
+bool CropScaleDialog::FitsTool(const wxSize& cropSize)
 {
     return cropSize.x > 0 && cropSize.y > 0 && cropSize.x <= TOOL_SIZE.x && cropSize.y <= TOOL_SIZE.y;
 }
@@ -155,23 +166,24 @@ CropScaleDialog::CropScaleDialog(wxWindow* parent, const wxPoint& pos, const wxS
     m_pPanel = new Panel(this, m_background);
     m_pOk = CreateButton(wxID_OK, "gui_crop_scale_ok", wxSize(123, 29));
     m_pCancel = CreateButton(wxID_CANCEL, "gui_crop_scale_cancel", wxSize(123, 29));
-    m_pReset = CreateButton(ID_RESET, "gui_crop_scale_reset", wxSize(123, 29));
-    m_pFitIn = CreateButton(ID_FIT_IN, "gui_crop_scale_fit_in", wxSize(123, 29));
-    m_pZoomIn = CreatePushButton(ID_ZOOM_IN, "gui_crop_scale_zoom_in", wxSize(63, 42));
-    m_pZoomOut = CreatePushButton(ID_ZOOM_OUT, "gui_crop_scale_zoom_out", wxSize(63, 42));
-    m_pLeft = CreatePushButton(ID_LEFT, "gui_crop_scale_left", wxSize(40, 40));
-    m_pRight = CreatePushButton(ID_RIGHT, "gui_crop_scale_right", wxSize(40, 40));
-    m_pUp = CreatePushButton(ID_UP, "gui_crop_scale_up", wxSize(40, 40));
-    m_pDown = CreatePushButton(ID_DOWN, "gui_crop_scale_down", wxSize(40, 40));
-    m_pRotateClockwise = CreateButton(ID_ROTATE_CLOCKWISE, "gui_rotate_cw", wxSize(48, 47));
-    m_pRotateCounterClockwise = CreateButton(ID_ROTATE_COUNTER_CLOCKWISE, "gui_rotate_ccw", wxSize(48, 47));
-    m_pZoomLabel = CreateLabel(ZOOM_TEXT);
-    m_pMoveLabel = CreateLabel(MOVE_TEXT);
-    m_pRotateLabel = CreateLabel(ROTATE_TEXT);
+    m_pReset = CreateButton(CROP_ID_RESET, "gui_crop_scale_reset", wxSize(123, 29));
+    m_pFitIn = CreateButton(CROP_ID_FIT_IN, "gui_crop_scale_fit_in", wxSize(123, 29));
+    m_pZoomIn = CreatePushButton(CROP_ID_ZOOM_IN, "gui_crop_scale_zoom_in", wxSize(63, 42));
+    m_pZoomOut = CreatePushButton(CROP_ID_ZOOM_OUT, "gui_crop_scale_zoom_out", wxSize(63, 42));
+    m_pLeft = CreatePushButton(CROP_ID_LEFT, "gui_crop_scale_left", wxSize(40, 40));
+    m_pRight = CreatePushButton(CROP_ID_RIGHT, "gui_crop_scale_right", wxSize(40, 40));
+    m_pUp = CreatePushButton(CROP_ID_UP, "gui_crop_scale_up", wxSize(40, 40));
+    m_pDown = CreatePushButton(CROP_ID_DOWN, "gui_crop_scale_down", wxSize(40, 40));
+    m_pRotateClockwise = CreateButton(CROP_ID_ROTATE_CLOCKWISE, "gui_rotate_cw", wxSize(48, 47));
+    m_pRotateCounterClockwise =
+        CreateButton(CROP_ID_ROTATE_COUNTER_CLOCKWISE, "gui_rotate_ccw", wxSize(48, 47));
+    m_pZoomLabel = CreateLabel(CROP_ZOOM_TEXT);
+    m_pMoveLabel = CreateLabel(CROP_MOVE_TEXT);
+    m_pRotateLabel = CreateLabel(CROP_ROTATE_TEXT);
     m_pTool = new CropScaleTool(m_pPanel, TOOL_SIZE, size);
     DoLayout();
 
-    SetShape(wxRegion(ImageFactory::CreateChamferBitmap(wxRect(DIALOG_SIZE), CORNER_RADIUS), *wxWHITE));
+    SetShape(wxRegion(ImageFactory::CreateChamferBitmap(wxRect(DIALOG_SIZE), CROP_CORNER_RADIUS), *wxWHITE));
 }
 
 wxBitmap CropScaleDialog::MakeBackground()
@@ -182,14 +194,14 @@ wxBitmap CropScaleDialog::MakeBackground()
     wxBitmap backdrop(DIALOG_SIZE, 24);
     {
         wxMemoryDC dc(backdrop);
-        dc.GradientFillLinear(wxRect(DIALOG_SIZE), BACKDROP_TOP, BACKDROP_BOTTOM, wxDOWN);
+        dc.GradientFillLinear(wxRect(DIALOG_SIZE), CROP_BACKDROP_TOP, CROP_BACKDROP_BOTTOM, wxDOWN);
     }
     wxBitmap background = ImageFactory::BlurAndColorize(backdrop);
-    const wxBitmap separator = MakeSeparator();
+    const wxBitmap separator = MakeCropSeparator();
     if (background.IsOk() && separator.IsOk())
     {
         wxMemoryDC dc(background);
-        for (const wxPoint& at : SEPARATOR_POSITIONS)
+        for (const wxPoint& at : CROP_SEPARATOR_POSITIONS)
             dc.DrawBitmap(separator, at, true);
     }
     return background;
@@ -209,7 +221,7 @@ CPushButton* CropScaleDialog::CreatePushButton(int id, const wxString& imageName
 CStaticText* CropScaleDialog::CreateLabel(unsigned long textId)
 {
     CStaticText* label = new CStaticText(m_pPanel, wxID_ANY, GetTextString(textId));
-    label->SetFont(GuiToolbox::MakeFont(LABEL_FONT_SIZE, LABEL_FONT_FACE));
+    label->SetFont(GuiToolbox::MakeFont(CROP_LABEL_FONT_SIZE, CROP_LABEL_FONT_FACE));
     label->SetForegroundColor(*wxWHITE);
     return label;
 }
@@ -297,32 +309,32 @@ void CropScaleDialog::OnOk(wxCommandEvent&)
 // The arrows move the crop window over the picture in their direction: the picture moves the other way.
 void CropScaleDialog::OnLeft(wxCommandEvent& event)
 {
-    m_pTool->MoveBitmap(IsRepeat(event) ? MOVE_REPEAT_STEP : MOVE_STEP, 0);
+    m_pTool->MoveBitmap(IsCropButtonRepeat(event) ? CROP_MOVE_REPEAT_STEP : CROP_MOVE_STEP, 0);
 }
 
 void CropScaleDialog::OnRight(wxCommandEvent& event)
 {
-    m_pTool->MoveBitmap(-(IsRepeat(event) ? MOVE_REPEAT_STEP : MOVE_STEP), 0);
+    m_pTool->MoveBitmap(-(IsCropButtonRepeat(event) ? CROP_MOVE_REPEAT_STEP : CROP_MOVE_STEP), 0);
 }
 
 void CropScaleDialog::OnUp(wxCommandEvent& event)
 {
-    m_pTool->MoveBitmap(0, IsRepeat(event) ? MOVE_REPEAT_STEP : MOVE_STEP);
+    m_pTool->MoveBitmap(0, IsCropButtonRepeat(event) ? CROP_MOVE_REPEAT_STEP : CROP_MOVE_STEP);
 }
 
 void CropScaleDialog::OnDown(wxCommandEvent& event)
 {
-    m_pTool->MoveBitmap(0, -(IsRepeat(event) ? MOVE_REPEAT_STEP : MOVE_STEP));
+    m_pTool->MoveBitmap(0, -(IsCropButtonRepeat(event) ? CROP_MOVE_REPEAT_STEP : CROP_MOVE_STEP));
 }
 
 void CropScaleDialog::OnZoomIn(wxCommandEvent& event)
 {
-    m_pTool->Zoom(IsRepeat(event) ? ZOOM_REPEAT_STEP : ZOOM_STEP, true);
+    m_pTool->Zoom(IsCropButtonRepeat(event) ? CROP_ZOOM_REPEAT_STEP : CROP_ZOOM_STEP, true);
 }
 
 void CropScaleDialog::OnZoomOut(wxCommandEvent& event)
 {
-    m_pTool->Zoom(-(IsRepeat(event) ? ZOOM_REPEAT_STEP : ZOOM_STEP), true);
+    m_pTool->Zoom(-(IsCropButtonRepeat(event) ? CROP_ZOOM_REPEAT_STEP : CROP_ZOOM_STEP), true);
 }
 
 void CropScaleDialog::OnReset(wxCommandEvent&)

@@ -13,15 +13,15 @@ const wxColour CropScaleTool::BACKGROUND_COLOR(0, 80, 0);
 namespace
 {
 // The veil's alpha outside the crop rectangle and its white frame.
-const unsigned char VEIL_ALPHA = 128;
+const unsigned char CROP_VEIL_ALPHA = 128;
 // The white frame around the crop rectangle: its width and corner radius.
 const int CROP_FRAME_WIDTH = 5;
 const double CROP_FRAME_RADIUS = 5.0;
 // The navigator box and the crop rectangle's frame in it: white at these alphas.
-const unsigned char NAVIGATOR_BOX_ALPHA = 80;
-const unsigned char NAVIGATOR_FRAME_ALPHA = 200;
+const unsigned char CROP_NAVIGATOR_BOX_ALPHA = 80;
+const unsigned char CROP_NAVIGATOR_FRAME_ALPHA = 200;
 
-wxBitmap MakeWhiteVeil(const wxSize& size, unsigned char alpha)
+wxBitmap MakeCropWhiteVeil(const wxSize& size, unsigned char alpha)
 {
     if (size.x <= 0 || size.y <= 0)
         return wxBitmap();
@@ -32,7 +32,7 @@ wxBitmap MakeWhiteVeil(const wxSize& size, unsigned char alpha)
     return wxBitmap(veil);
 }
 
-wxCursor MakeHandCursor(const wxString& skinName)
+wxCursor MakeCropHandCursor(const wxString& skinName)
 {
     const wxBitmap bitmap = ImageFactory::LoadSkin(skinName);
     if (!bitmap.IsOk())
@@ -43,16 +43,22 @@ wxCursor MakeHandCursor(const wxString& skinName)
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CropScaleTool, wxPanel) EVT_PAINT(CropScaleTool::OnPaint)
-    EVT_ERASE_BACKGROUND(CropScaleTool::OnErase) EVT_LEFT_DOWN(CropScaleTool::OnLeftDown)
-        EVT_LEFT_UP(CropScaleTool::OnLeftUp) EVT_MOTION(CropScaleTool::OnMotion)
-            EVT_MOUSEWHEEL(CropScaleTool::OnMouseWheel) EVT_ENTER_WINDOW(CropScaleTool::OnMouseEnter)
-                EVT_LEAVE_WINDOW(CropScaleTool::OnMouseLeave)
-                    EVT_MOUSE_CAPTURE_LOST(CropScaleTool::OnCaptureLost) EVT_KEY_DOWN(CropScaleTool::OnKey)
-                        wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CropScaleTool, wxPanel)
+    EVT_PAINT(CropScaleTool::OnPaint)
+    EVT_ERASE_BACKGROUND(CropScaleTool::OnErase)
+    EVT_LEFT_DOWN(CropScaleTool::OnLeftDown)
+    EVT_LEFT_UP(CropScaleTool::OnLeftUp)
+    EVT_MOTION(CropScaleTool::OnMotion)
+    EVT_MOUSEWHEEL(CropScaleTool::OnMouseWheel)
+    EVT_ENTER_WINDOW(CropScaleTool::OnMouseEnter)
+    EVT_LEAVE_WINDOW(CropScaleTool::OnMouseLeave)
+    EVT_MOUSE_CAPTURE_LOST(CropScaleTool::OnCaptureLost)
+    EVT_KEY_DOWN(CropScaleTool::OnKey)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-                            CropScaleTool::CropScaleTool(wxWindow* parent, const wxSize& size,
-                                                         const wxSize& cropSize)
+CropScaleTool::CropScaleTool(wxWindow* parent, const wxSize& size, const wxSize& cropSize)
     : m_model(size, cropSize)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -84,15 +90,15 @@ void CropScaleTool::BuildOverlay()
         for (int x = 0; x < size.x; ++x, rgb += 3, ++alpha)
         {
             const bool white = rgb[0] == 255 && rgb[1] == 255 && rgb[2] == 255;
-            *alpha = crop.Contains(x, y) ? 0 : white ? 255 : VEIL_ALPHA;
+            *alpha = crop.Contains(x, y) ? 0 : white ? 255 : CROP_VEIL_ALPHA;
         }
     m_overlay = wxBitmap(image);
 }
 
 void CropScaleTool::LoadCursors()
 {
-    m_openHand = MakeHandCursor("openhand");
-    m_closedHand = MakeHandCursor("closehand");
+    m_openHand = MakeCropHandCursor("openhand");
+    m_closedHand = MakeCropHandCursor("closehand");
 }
 
 void CropScaleTool::SetBitmap(const wxBitmap& picture)
@@ -168,11 +174,11 @@ void CropScaleTool::DrawCanvas(wxDC& dc) const
     dc.DrawBitmap(m_overlay, 0, 0, true);
 
     const wxRect box = m_model.GetNavigatorBox();
-    const wxBitmap boxVeil = MakeWhiteVeil(box.GetSize(), NAVIGATOR_BOX_ALPHA);
+    const wxBitmap boxVeil = MakeCropWhiteVeil(box.GetSize(), CROP_NAVIGATOR_BOX_ALPHA);
     if (boxVeil.IsOk())
         dc.DrawBitmap(boxVeil, box.GetPosition(), true);
     const wxRect frame = m_model.GetNavigatorFrame();
-    const wxBitmap frameVeil = MakeWhiteVeil(frame.GetSize(), NAVIGATOR_FRAME_ALPHA);
+    const wxBitmap frameVeil = MakeCropWhiteVeil(frame.GetSize(), CROP_NAVIGATOR_FRAME_ALPHA);
     if (frameVeil.IsOk())
         dc.DrawBitmap(frameVeil, frame.GetPosition(), true);
 }

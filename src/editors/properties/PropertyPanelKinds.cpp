@@ -6,6 +6,7 @@
 #include "editors/properties/PropertiesPanel.h"
 #include "editors/properties/SkinPatchPropertyPanel.h"
 #include "editors/properties/SkinTextPropertyPanel.h"
+#include "editors/properties/SoundPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
@@ -112,7 +113,7 @@ wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, i
 // The sound property panel.
 wxWindow* CreateSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index)
 {
-    return new CPlaceholderPropertyPanel(parent, theme, index, theme->GetPropertyName(index));
+    return new CSoundPropertyPanel(parent, theme, index);
 }
 
 // The skin patch property panel.

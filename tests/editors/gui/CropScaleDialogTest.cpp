@@ -28,7 +28,7 @@ wxImage MakeDialogPicture(int width, int height)
     return picture;
 }
 
-void RunPendingEvents()
+void RunCropPendingEvents()
 {
     for (int round = 0; round < 5; ++round)
     {
@@ -38,7 +38,7 @@ void RunPendingEvents()
 }
 
 // Lets a shown window reach the screen.
-void LetTheToolkitRun()
+void LetCropDialogReachScreen()
 {
     for (int round = 0; round < 60; ++round)
     {
@@ -49,7 +49,7 @@ void LetTheToolkitRun()
 }
 
 // The crop-and-scale dialog shown while the test runs, if any.
-CropScaleDialog* FindShownDialog()
+CropScaleDialog* FindShownCropDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
         if (CropScaleDialog* dialog = dynamic_cast<CropScaleDialog*>(window))
@@ -58,18 +58,18 @@ CropScaleDialog* FindShownDialog()
 }
 
 // Runs action on the dialog once its modal loop is running.
-void WhenShown(std::function<void(CropScaleDialog*)> action)
+void WhenCropDialogShown(std::function<void(CropScaleDialog*)> action)
 {
     wxTheApp->CallAfter(
         [action]
         {
-            CropScaleDialog* dialog = FindShownDialog();
+            CropScaleDialog* dialog = FindShownCropDialog();
             if (dialog)
                 action(dialog);
         });
 }
 
-void SendKey(wxWindow* window, int keyCode)
+void SendCropKey(wxWindow* window, int keyCode)
 {
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = keyCode;
@@ -78,7 +78,7 @@ void SendKey(wxWindow* window, int keyCode)
     window->ProcessWindowEvent(key);
 }
 
-void ClickButton(wxWindow* dialog, int id, long repeat)
+void ClickCropButton(wxWindow* dialog, int id, long repeat)
 {
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetExtraLong(repeat);
@@ -106,7 +106,7 @@ protected:
     {
         if (m_pDialog)
             m_pDialog->Destroy();
-        RunPendingEvents();
+        RunCropPendingEvents();
     }
 
     CropScaleDialog* MakeDialog(const wxImage& picture)
@@ -167,7 +167,7 @@ TEST_F(CropScaleDialogTest, ButtonsStepOnceOnAPressAndFurtherOnEachRepeat)
     {
         dialog->GetTool()->Reset();
         const wxPoint before = model.GetPicturePosition();
-        ClickButton(dialog, c.id, c.repeat);
+        ClickCropButton(dialog, c.id, c.repeat);
         EXPECT_NEAR(model.GetZoom(), c.zoom, 1e-9) << c.id << " repeat " << c.repeat;
         if (c.zoom == 0.0)
         {
@@ -175,14 +175,14 @@ TEST_F(CropScaleDialogTest, ButtonsStepOnceOnAPressAndFurtherOnEachRepeat)
         }
     }
 
-    ClickButton(dialog, 195, 0);
+    ClickCropButton(dialog, 195, 0);
     EXPECT_EQ(model.GetRotationAngle(), -90);
-    ClickButton(dialog, 196, 0);
-    ClickButton(dialog, 196, 0);
+    ClickCropButton(dialog, 196, 0);
+    ClickCropButton(dialog, 196, 0);
     EXPECT_EQ(model.GetRotationAngle(), 90);
-    ClickButton(dialog, 192, 0);
+    ClickCropButton(dialog, 192, 0);
     EXPECT_DOUBLE_EQ(model.GetZoom(), std::max(176.0 / 500, 220.0 / 600) - 1.0);
-    ClickButton(dialog, 191, 0);
+    ClickCropButton(dialog, 191, 0);
     EXPECT_EQ(model.GetRotationAngle(), 0);
     EXPECT_DOUBLE_EQ(model.GetZoom(), 0.0);
 }
@@ -205,17 +205,17 @@ TEST_F(CropScaleDialogTest, ReturnAcceptsEscapeCancelsAndOtherKeysDoNothing)
     {
         CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(300, 300));
         const std::vector<int> keys = c.keys;
-        WhenShown(
+        WhenCropDialogShown(
             [keys](CropScaleDialog* shown)
             {
                 // The keys start where the keyboard focus is when the dialog opens: in the tool.
                 for (const int key : keys)
-                    SendKey(shown->GetTool(), key);
+                    SendCropKey(shown->GetTool(), key);
             });
         EXPECT_EQ(dialog->ShowModal(), c.result) << c.name;
         dialog->Destroy();
         m_pDialog = nullptr;
-        RunPendingEvents();
+        RunCropPendingEvents();
     }
 }
 
@@ -224,8 +224,8 @@ TEST_F(CropScaleDialogTest, CropAnswersThePictureUnderTheFrameOrNothing)
     const wxImage picture = MakeDialogPicture(500, 400);
     const wxSize crop(200, 150);
 
-    WhenShown([](CropScaleDialog* shown) { ClickButton(shown, 187, 1); });
-    WhenShown([](CropScaleDialog* shown) { ClickButton(shown, wxID_OK, 0); });
+    WhenCropDialogShown([](CropScaleDialog* shown) { ClickCropButton(shown, 187, 1); });
+    WhenCropDialogShown([](CropScaleDialog* shown) { ClickCropButton(shown, wxID_OK, 0); });
     wxImage cropped;
     CCropState state;
     ASSERT_TRUE(CropScaleDialog::Crop(nullptr, picture, crop, cropped, state));
@@ -236,7 +236,7 @@ TEST_F(CropScaleDialogTest, CropAnswersThePictureUnderTheFrameOrNothing)
     ASSERT_EQ(cropped.GetSize(), crop);
     EXPECT_TRUE(std::equal(cropped.GetData(), cropped.GetData() + crop.x * crop.y * 3, expected.GetData()));
 
-    WhenShown([](CropScaleDialog* shown) { ClickButton(shown, wxID_CANCEL, 0); });
+    WhenCropDialogShown([](CropScaleDialog* shown) { ClickCropButton(shown, wxID_CANCEL, 0); });
     wxImage untouched;
     EXPECT_FALSE(CropScaleDialog::Crop(nullptr, picture, crop, untouched, state));
     EXPECT_FALSE(untouched.IsOk());
@@ -245,14 +245,14 @@ TEST_F(CropScaleDialogTest, CropAnswersThePictureUnderTheFrameOrNothing)
     EXPECT_FALSE(CropScaleDialog::Crop(nullptr, picture, wxSize(531, 100), untouched, state));
     EXPECT_FALSE(CropScaleDialog::Crop(nullptr, picture, wxSize(100, 0), untouched, state));
     EXPECT_FALSE(CropScaleDialog::Crop(nullptr, wxImage(), crop, untouched, state));
-    EXPECT_EQ(FindShownDialog(), nullptr);
+    EXPECT_EQ(FindShownCropDialog(), nullptr);
 }
 
 TEST_F(CropScaleDialogTest, DraggingRightMovesThePictureLeft)
 {
     CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(800, 700));
     dialog->Show();
-    RunPendingEvents();
+    RunCropPendingEvents();
     CropScaleTool* tool = dialog->GetTool();
     const wxPoint before = tool->GetModel().GetPicturePosition();
 
@@ -314,10 +314,10 @@ TEST_F(CropScaleDialogTest, ScreenshotOfTheDialogWithAPicture)
     CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(640, 480));
     dialog->GetTool()->Zoom(-0.2, false);
     dialog->Show();
-    LetTheToolkitRun();
+    LetCropDialogReachScreen();
     dialog->Refresh();
     dialog->Update();
-    LetTheToolkitRun();
+    LetCropDialogReachScreen();
 
     const wxRect rect(dialog->GetTool()->GetScreenPosition() - wxPoint(20, 20), dialog->GetSize());
     wxBitmap shot(rect.GetSize());

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+// What the sound property panel needs of a sound player: load a file, which is reported when ready, then
+// play and stop it; the end of playback is reported too. The program plays through the toolkit's media
+// control (CMediaSoundPlayer); tests give the panel a player of their own.
+class CSoundPlayer
+{
+public:
+    using Callback = std::function<void()>;
+
+    virtual ~CSoundPlayer() = default;
+
+    // Who hears that a loaded file is ready to play, and that playback has finished.
+    void SetCallbacks(Callback loaded, Callback finished)
+    {
+        m_loaded = std::move(loaded);
+        m_finished = std::move(finished);
+    }
+
+    // Starts loading the file at the absolute path; false when the player cannot take it.
+    virtual bool Load(const wxString& path) = 0;
+    virtual bool Play() = 0;
+    virtual bool Stop() = 0;
+    virtual bool IsStopped() const = 0;
+    virtual bool IsPlaying() const = 0;
+
+protected:
+    void NotifyLoaded()
+    {
+        if (m_loaded)
+            m_loaded();
+    }
+    void NotifyFinished()
+    {
+        if (m_finished)
+            m_finished();
+    }
+
+private:
+    Callback m_loaded;
+    Callback m_finished;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "editors/properties/PropertyPanel.h"
+#include "editors/properties/SoundTempFiles.h"
+
+#include <wx/colour.h>
+
+#include <memory>
+
+class CControlButton;
+class CDropFileEvent;
+class CMemoryFile;
+class CSoundPlayer;
+class CStaticText;
+
+// The editor of one sound property: the property's name and the sound's file name, a button that plays
+// and stops the sound, and buttons to import a sound (or take a dropped file) and to remove it. To play,
+// the sound is written to a file of its own in the program's private temporary folder, which is removed
+// again when playback ends, the sound changes or the panel goes.
+class CSoundPropertyPanel : public CPropertyPanel
+{
+public:
+    static const wxString LABEL_FONT_NAME;
+    static const int LABEL_FONT_SIZE;
+    static const wxString FILENAME_FONT_NAME;
+    static const int FILENAME_FONT_SIZE;
+    static const wxColour LABEL_TEXT_COLOR;
+    static const wxColour FILENAME_TEXT_COLOR;
+    static const wxString PLAY_IMAGE_NAME;
+    static const wxString STOP_IMAGE_NAME;
+
+    enum
+    {
+        ID_IMPORT = 122,
+        ID_PLAY_STOP = 125,
+        ID_REMOVE = 126,
+    };
+
+    // player: what plays the sounds; null for the toolkit's media control.
+    CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index,
+                        std::unique_ptr<CSoundPlayer> player = nullptr,
+                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    ~CSoundPropertyPanel() override;
+
+    // 310 wide, the buttons' height and 40 high.
+    void Fit() override;
+    void UpdateFromTheme() override;
+    // Removes the files written for playback.
+    void ClearTemporaryFiles();
+    // The play image on the play/stop button; import enabled, and remove while there is a sound.
+    void SetStoppedModeOnControls();
+    // Stops playback, then shows the theme's sound again.
+    void StopSoundAndUpdateFile();
+    // Imports the sound file at path into the property; an empty path lets the user choose one. A
+    // cancelled or failed import changes nothing.
+    void ImportFile(const wxString& path);
+
+    // The property's sound as the theme's sound list holds it; null when there is none.
+    const CMemoryFile* GetCurrentSound() const { return m_pSound; }
+    const CSoundTempFiles& GetTemporaryFiles() const { return m_tempFiles; }
+    bool IsLoading() const { return m_bLoading; }
+    CControlButton* GetPlayStopButton() const { return m_pPlayStop; }
+    CControlButton* GetImportButton() const { return m_pImport; }
+    CControlButton* GetRemoveButton() const { return m_pRemove; }
+    CStaticText* GetFileNameText() const { return m_pFileName; }
+
+private:
+    void SetPlayStopImage(const wxString& skinName);
+    // Stops what plays now, with the controls back in stopped mode and the files removed.
+    void StopPlaying();
+    void ShowError(unsigned long textId);
+
+    void OnPlayStop(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    void OnRemove(wxCommandEvent& event);
+    void OnFileDropped(CDropFileEvent& event);
+    void OnMediaLoaded();
+    void OnFinished();
+
+    const CMemoryFile* m_pSound = nullptr;
+    std::unique_ptr<CSoundPlayer> m_player;
+    CStaticText* m_pLabel;
+    CStaticText* m_pFileName;
+    CControlButton* m_pPlayStop;
+    CControlButton* m_pImport;
+    CControlButton* m_pRemove;
+    bool m_bLoading = false;
+    CSoundTempFiles m_tempFiles;
+
+    wxDECLARE_EVENT_TABLE();
+};
