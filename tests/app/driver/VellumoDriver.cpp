@@ -26,6 +26,7 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
+#include "editors/EditorsFactory.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
@@ -298,6 +299,7 @@ private:
 int main(int argc, char** argv)
 {
     g_launch = std::chrono::steady_clock::now();
+    InstallEditors();
     wxApp::SetInstance(new CDriverApp);
     return wxEntry(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "EditorTestSupport.h"
+#include "ModelThemeSupport.h"
 
 #include "editors/StylePanel.h"
 #include "editors/StyleSelector.h"

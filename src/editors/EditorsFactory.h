@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/frame/EditorFactory.h"
+
+// The editors as the editor area gets them: the advanced editor of this library; the basic editor is
+// still the editor area's plain page.
+class CEditorsFactory : public CEditorFactory
+{
+public:
+    wxPanel* CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                                  const wxBitmap& background) override;
+    void SetReadOnly(wxPanel* editor, bool readOnly) override;
+};
+
+// Makes the editor area use the editors of this library; the program and the end-to-end driver call it
+// at start-up, before the main frame is made.
+void InstallEditors();
