@@ -1,6 +1,7 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/EditorImportUi.h"
 
 wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                                const wxBitmap& background)
@@ -19,4 +20,5 @@ void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
+    SetImportUi(std::make_unique<CEditorImportUi>());
 }

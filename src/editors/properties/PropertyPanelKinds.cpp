@@ -1,8 +1,10 @@
 #include "editors/properties/PropertyPanelKinds.h"
 
 #include "editors/properties/ColorPropertyPanel.h"
+#include "editors/properties/ImagePropertyPanel.h"
 #include "editors/properties/PlaceholderPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "editors/properties/SkinPatchPropertyPanel.h"
 #include "editors/properties/SkinTextPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
 #include "foundation/Texts.h"
@@ -109,8 +111,7 @@ wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kin
 // The image property panel.
 wxWindow* CreateImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorProperty)
 {
-    (void)colorProperty;
-    return new CPlaceholderPropertyPanel(parent, theme, index, theme->GetPropertyName(index));
+    return new CImagePropertyPanel(parent, theme, index, colorProperty);
 }
 
 // The sound property panel.
@@ -123,7 +124,5 @@ wxWindow* CreateSoundPropertyPanel(wxWindow* parent, CTheme* theme, int index)
 wxWindow* CreateSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int count,
                                        const wxString& title)
 {
-    (void)count;
-    std::unique_ptr<int[]> owned(indexes);
-    return new CPlaceholderPropertyPanel(parent, theme, owned[0], title);
+    return new CSkinPatchPropertyPanel(parent, theme, indexes, count, title);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <wx/window.h>
+
+// Where a child window ends in its parent, for panels that place their children by hand.
+inline int RightEdge(const wxWindow* window)
+{
+    return window->GetPosition().x + window->GetSize().x;
+}
+
+inline int BottomEdge(const wxWindow* window)
+{
+    return window->GetPosition().y + window->GetSize().y;
+}
