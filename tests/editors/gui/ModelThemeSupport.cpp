@@ -25,7 +25,6 @@ void PrepareProgramServices()
     wxXmlResource::Get()->InitAllHandlers();
     InitEmbeddedResources();
     InitAllPreviewResources();
-    SetThemeServices(std::make_unique<CAppThemeServices>());
     ready = true;
 }
 
@@ -39,6 +38,8 @@ const CPhoneModels& Models()
 ModelTheme::ModelTheme(int model)
 {
     PrepareProgramServices();
+    // Other window tests install services of their own.
+    SetThemeServices(std::make_unique<CAppThemeServices>());
     m_theme = CThemeFactory::CreateTheme(&Models(), model, ArrayTextId(), nullptr);
     CThemeAnimationTimer::Instance()->m_pTheme = m_theme.get();
     CThemePreviewManager::Instance()->SetTheme(m_theme.get());
@@ -55,6 +56,7 @@ ModelTheme::~ModelTheme()
 int ModelTheme::FindModel(const std::function<bool(const CTheme&)>& test)
 {
     PrepareProgramServices();
+    SetThemeServices(std::make_unique<CAppThemeServices>());
     for (int model = 0; model < Models().GetMaxModel(); ++model)
     {
         const std::unique_ptr<CTheme> theme = CThemeFactory::CreateTheme(&Models(), model, ArrayTextId(), nullptr);
