@@ -1,22 +1,27 @@
 #pragma once
 
+#include "color/ColorRule.h"
 #include "widgets/ScrolledBackgroundPanel.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/longlong.h>
 
+#include <memory>
+
 class CColorMood;
 class CColorRule;
 class CControlButton;
 class CPropertyChangedEvent;
 class CPushButton;
+class CSchemePictureChoices;
 class CSelectionChangedEvent;
 class CTheme;
 class CsColorSwatch;
 class ColorWheelControl2;
 class NewColorEvent;
 class PreviewHolder;
+class ThemeColorizer;
 
 // The "Colour Scheme" tab of the basic editor. It derives six scheme colours (four base colours and two
 // text colours) from the colour wheel tied by a harmony rule, from four points that a colour mood places
@@ -95,7 +100,7 @@ public:
     void OnImportAse(wxCommandEvent& event);
 
     int GetMode() const { return m_mode; }
-    const wxColour* GetColors() const { return m_colors; }
+    const ColorScheme& GetColors() const { return m_colors; }
     PreviewHolder* GetPreviewHolder() const { return m_pPreviewHolder; }
     ColorWheelControl2* GetColorWheel() const { return m_pColorWheel; }
     ImagePanel* GetImagePanel() const { return m_pImagePanel; }
@@ -106,33 +111,38 @@ public:
     ColorButton* GetColorButton(int i) const { return m_pColorButtons[i]; }
     const CColorRule* GetRule() const { return m_pRule; }
     const CColorMood* GetMood() const { return m_pMood; }
-    const int* GetImageProperties() const { return m_imageProperties; }
+    const CSchemePictureChoices& GetPictureChoices() const { return *m_pPictureChoices; }
     int GetCurrentImage() const { return m_currentImage; }
+    bool IsPreviewsPending() const { return m_previewsPending; }
 
 private:
     void CreateButtons();
     void CreateRuleSelector();
     void CreateImagePanel();
     void CreateMoodSelector();
+    void CreateColorizer();
     void InitColors();
-    // The tags of picture choices 1 to 3 and their labels, by the model's flags.
-    void BuildPictureChoices(wxArrayString& labels);
     // The picture of an image property, scaled to half on models with flag 0x8000; null without file.
     wxBitmap GetPicture(int property) const;
+    // Whether the theme has an image of its own for the property (not one a style set brought).
     bool IsPictureUsable(int property) const;
+    // Shows the picture of a property (-1: the default picture) and analyses it.
     void ShowPicture(int property);
     // The rows of the mood list and the mood selector's samples from the picture panel's picture.
     void FillMoodColors();
+    // The mood places the picture panel's points; the colours under them go to colors.
+    void PlaceMoodPoints(CColorMood* mood, wxColour* colors);
     // Closes a selector's open list without a signal.
     void CloseSelector(Selector* selector, CsColorSwatch* swatch);
     void EnableArrows();
     void DisableArrows();
-    Selector* CurrentSelector() const;
     CsColorSwatch* CurrentSwatch() const;
     bool IsAnySelectorOpen() const;
     wxWindow* ModeControl() const;
     void SetControlHighlight(int index);
-    void ApplyAll(bool render);
+    // Recolours the theme and redraws the previews after a choice that changed the whole scheme.
+    void ApplyScheme(bool render);
+    void SetModeItemName(Selector* selector, const wxString& name);
 
     void OnPaint(wxPaintEvent& event);
     void OnErase(wxEraseEvent& event);
@@ -152,9 +162,11 @@ private:
 
     PreviewHolder* m_pPreviewHolder = nullptr;
     CTheme* m_pTheme;
+    // The colorizer this tab installed as the document's; it goes with the tab.
+    std::unique_ptr<ThemeColorizer> m_pColorizer;
     int m_colorizeIndex = -1;
     ColorButton* m_pColorButtons[N_KEY_COLORS] = {};
-    wxColour m_colors[N_KEY_COLORS];
+    ColorScheme m_colors;
     int m_changedColor = 0;
     wxLongLong m_lastRefresh = 0;
     int m_mode = MODE_WHEEL;
@@ -163,6 +175,7 @@ private:
     ColorWheelControl2* m_pColorWheel = nullptr;
     Selector* m_pMoodSelector = nullptr;
     CColorMood* m_pMood = nullptr;
+    std::unique_ptr<CSchemePictureChoices> m_pPictureChoices;
     ImagePanel* m_pImagePanel = nullptr;
     CsColorSwatch* m_pRuleSwatch = nullptr;
     CsColorSwatch* m_pMoodSwatch = nullptr;
@@ -171,12 +184,14 @@ private:
     CPushButton* m_pLeftButton = nullptr;
     CPushButton* m_pRightButton = nullptr;
     bool m_previewsPending = false;
+    // A drag on the wheel is under way: change announcements are suspended until it ends.
+    bool m_wheelDragging = false;
     bool m_imagesChanged = false;
     bool m_leftEnabled = false;
     bool m_rightEnabled = true;
     int m_currentImage = -1;
+    // Picture choice k is stale (choice 0 also stands for a change of all properties).
     bool m_imageChanged[4] = {};
-    int m_imageProperties[4] = {-1, -1, -1, -1};
     wxBitmap m_labelBitmap;
     wxBitmap m_wheelBackground;
 
