@@ -106,7 +106,8 @@ void SchemePanelTest::Build(int model)
     FlushEvents();
 }
 
-void SchemePanelTest::DragWheelCursor(int cursor, int dx, int dy, int steps)
+void SchemePanelTest::DragWheelCursor(int cursor, int dx, int dy, int steps,
+                                      const std::function<void()>& beforeRelease)
 {
     ColorWheelControl2* wheel = m_pPanel->GetColorWheel();
     const wxPoint start = wheel->GetCursor(cursor);
@@ -120,6 +121,8 @@ void SchemePanelTest::DragWheelCursor(int cursor, int dx, int dy, int steps)
     send(wxEVT_LEFT_DOWN, start, true);
     for (int i = 1; i <= steps; ++i)
         send(wxEVT_MOTION, start + wxPoint(dx * i / steps, dy * i / steps), true);
+    if (beforeRelease)
+        beforeRelease();
     send(wxEVT_LEFT_UP, start + wxPoint(dx, dy), false);
 }
 

@@ -37,8 +37,10 @@ protected:
 
     // Builds the tab on a new theme of the model.
     void Build(int model);
-    // Drags cursor `cursor` of the tab's wheel by (dx, dy) pixels in `steps` steps.
-    void DragWheelCursor(int cursor, int dx, int dy, int steps);
+    // Drags cursor `cursor` of the tab's wheel by (dx, dy) pixels in `steps` steps; beforeRelease runs
+    // with the button still down.
+    void DragWheelCursor(int cursor, int dx, int dy, int steps,
+                         const std::function<void()>& beforeRelease = {});
     // Clicks a button-like window: a press and a release inside it.
     static void Click(wxWindow* window);
 
