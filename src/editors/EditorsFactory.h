@@ -2,13 +2,15 @@
 
 #include "app/frame/EditorFactory.h"
 
-// The editors as the editor area gets them: the advanced editor of this library; the basic editor is
-// still the editor area's plain page.
+// The editors as the editor area gets them: the basic and advanced editors of this library.
 class CEditorsFactory : public CEditorFactory
 {
 public:
+    wxPanel* CreateBasicEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                               const wxBitmap& background) override;
     wxPanel* CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                   const wxBitmap& background) override;
+    wxSize GetMinimumSize(wxPanel* editor) override;
     void SetReadOnly(wxPanel* editor, bool readOnly) override;
 };
 
