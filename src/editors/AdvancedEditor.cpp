@@ -8,7 +8,7 @@
 
 namespace
 {
-const VK::Rect NO_MARGINS = {0, 0, 0, 0};
+const VK::Rect ADVANCED_EDITOR_MARGINS = {0, 0, 0, 0};
 
 // The features hidden in this run: the application's list, or what the application starts with when
 // the editor runs without it.
@@ -25,7 +25,7 @@ ArrayTextId HiddenTextIds()
 
 CAdvancedEditor::CAdvancedEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& pos, const wxSize& size,
                                  const wxBitmap& background)
-    : CTabbedPanel(parent, wxID_ANY, background, NO_MARGINS, pos, size, 0), m_theme(theme)
+    : CTabbedPanel(parent, wxID_ANY, background, ADVANCED_EDITOR_MARGINS, pos, size, 0), m_theme(theme)
 {
     Show(false);
     const wxSize pageSize(size.x, size.y - PAGE_HEIGHT_REDUCTION);

@@ -1,6 +1,7 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
+#include "editors/AppColorToolsHost.h"
 #include "editors/BasicEditor.h"
 #include "editors/EditorImportUi.h"
 
@@ -37,4 +38,6 @@ void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
     SetImportUi(std::make_unique<CEditorImportUi>());
+    static CAppColorToolsHost colorToolsHost;
+    CColorToolsHost::Install(&colorToolsHost);
 }

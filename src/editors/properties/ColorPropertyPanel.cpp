@@ -5,22 +5,25 @@
 #include "editors/properties/PropertyColorPreviewHandler.h"
 #include "theme/Theme.h"
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CColorPropertyPanel, CPropertyPanel)
-    EVT_NEW_COLOR(wxID_ANY, CColorPropertyPanel::OnNewColor) wxEND_EVENT_TABLE()
+    EVT_NEW_COLOR(wxID_ANY, CColorPropertyPanel::OnNewColor)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-        namespace
+namespace
 {
-    wxString ColorPanelLabel(const CTheme& theme, int index, int part, long style)
-    {
-        if (style & CColorPropertyPanel::STYLE_NO_LABEL)
-            return wxString();
-        wxString label = theme.GetPropertyName(index);
-        if (part == CColorPropertyPanel::PART_A)
-            label += wxS(": ") + theme.GetColorNameA(index);
-        else if (part == CColorPropertyPanel::PART_B)
-            label += wxS(": ") + theme.GetColorNameB(index);
-        return label;
-    }
+wxString ColorPanelLabel(const CTheme& theme, int index, int part, long style)
+{
+    if (style & CColorPropertyPanel::STYLE_NO_LABEL)
+        return wxString();
+    wxString label = theme.GetPropertyName(index);
+    if (part == CColorPropertyPanel::PART_A)
+        label += wxS(": ") + theme.GetColorNameA(index);
+    else if (part == CColorPropertyPanel::PART_B)
+        label += wxS(": ") + theme.GetColorNameB(index);
+    return label;
+}
 } // namespace
 
 bool CColorPropertyPanel::IsConColorKind(int kind)

@@ -10,10 +10,13 @@
 
 #include <algorithm>
 
-wxBEGIN_EVENT_TABLE(CPropertiesPanel, CScrolledBackgroundPanel) EVT_SIZE(CPropertiesPanel::OnSize)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPropertiesPanel, CScrolledBackgroundPanel)
+    EVT_SIZE(CPropertiesPanel::OnSize)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-        const wxSize CPropertiesPanel::PADDING(40, 40);
+const wxSize CPropertiesPanel::PADDING(40, 40);
 const VK::Rect CPropertiesPanel::MARGINS = {26, 26, 26, 26};
 const wxString CPropertiesPanel::BACKGROUND_SKIN = wxS("gui_panel_background");
 const VK::Rect CPropertiesPanel::BACKGROUND_MARGINS = {1, 0, 1, 2};
@@ -44,8 +47,8 @@ CPropertiesPanel::CPropertiesPanel(wxWindow* parent, int id, CTheme* theme, int 
     m_bDecorateBackground = true;
     m_panels.reserve(CountNbrNeededPanels(*theme, screen));
     CreateChildren(theme, screen);
-    // Every file is accepted, and only the first of a drop reported; nobody here handles it, so it
-    // reaches the main frame, which opens it as a theme.
+    // Every file is accepted, and only the first of a drop reported; nobody here handles it, so it climbs
+    // to the main frame, which opens it as a theme.
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     DoLayout();
 }
@@ -118,6 +121,13 @@ void CPropertiesPanel::DoLayout()
     CPropertyPanelLayout layout(PADDING, MARGINS);
     layout.m_windows.assign(m_panels.begin(), m_panels.end());
     const wxSize needed = layout.DoLayout(GetSize());
+    // The layout places in content coordinates; a scrolled page shows them shifted.
+    const wxPoint scrolled(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL));
+    if (scrolled != wxPoint(0, 0))
+    {
+        for (wxWindow* panel : m_panels)
+            panel->Move(panel->GetPosition() + scrolled);
+    }
     const wxSize client = GetClientSize();
     m_virtualSize = wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y));
     SetVirtualSize(m_virtualSize);

@@ -3,12 +3,16 @@
 #include "preview/PropertyChangedEntry.h"
 #include "theme/ThemeEventHandler.h"
 
-wxBEGIN_EVENT_TABLE(CPropertyPanel, CTransparentPanel) EVT_PROPERTY_CHANGED(CPropertyPanel::OnPropertyChanged)
-    EVT_ENTER_WINDOW(CPropertyPanel::OnMouseEnter) EVT_LEAVE_WINDOW(CPropertyPanel::OnMouseExit)
-        wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPropertyPanel, CTransparentPanel)
+    EVT_PROPERTY_CHANGED(CPropertyPanel::OnPropertyChanged)
+    EVT_ENTER_WINDOW(CPropertyPanel::OnMouseEnter)
+    EVT_LEAVE_WINDOW(CPropertyPanel::OnMouseExit)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-            CPropertyPanel::CPropertyPanel(wxWindow* parent, CTheme* theme, int index, const wxPoint& pos,
-                                           const wxSize& size)
+CPropertyPanel::CPropertyPanel(wxWindow* parent, CTheme* theme, int index, const wxPoint& pos,
+                               const wxSize& size)
     : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), m_pTheme(theme), m_nIndex(index)
 {
     CThemeEventHandler::Subscribe(this);

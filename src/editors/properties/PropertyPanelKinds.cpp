@@ -70,7 +70,7 @@ void CreateSlotPropertyPanels(wxWindow* parent, CTheme* theme, int screen, int s
     }
     else if (IsColorPairKind(kind))
     {
-        // B is made first, as the tab order has always had it, but A comes first in the list.
+        // B is made first, so keyboard focus reaches B before A; the list puts A first.
         wxWindow* colorB = new CColorPropertyPanel(parent, theme, index, CColorPropertyPanel::PART_B);
         wxWindow* colorA = new CColorPropertyPanel(parent, theme, index, CColorPropertyPanel::PART_A);
         panels.push_back(colorA);
@@ -93,11 +93,6 @@ void CreateSlotPropertyPanels(wxWindow* parent, CTheme* theme, int screen, int s
         panels.push_back(new CPreviewTextPropertyPanel(parent, theme, index));
         panels.push_back(CreateImagePropertyPanel(parent, theme, index, -1));
     }
-}
-
-bool IsScreenWidePropertyKind(int kind)
-{
-    return kind == CTheme::TYPE_PATCH || kind == CTheme::TYPE_SKIN_TEXT;
 }
 
 wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kind, int* indexes, int count)

@@ -18,8 +18,6 @@ void CreateSlotPropertyPanels(wxWindow* parent, CTheme* theme, int screen, int s
 // How many panels CreateSlotPropertyPanels makes for the slot.
 int CountSlotPropertyPanels(const CTheme& theme, int screen, int slot);
 
-// Whether the kind is shown in one panel for the whole screen.
-bool IsScreenWidePropertyKind(int kind);
 // The screen-wide panel of kind (16 skin patch or 20 skin text) for the count flat indexes of the
 // array, which the panel takes over.
 wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kind, int* indexes, int count);

@@ -13,27 +13,28 @@
 
 #include <algorithm>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CSkinTextPropertyPanel, CPropertyPanel)
     EVT_ERASE_BACKGROUND(CSkinTextPropertyPanel::OnEraseBackground)
-        wx__DECLARE_EVT1(wxEVT_SELECTION_CHANGED, wxID_ANY,
-                         wxEVENT_HANDLER_CAST(void (wxEvtHandler::*)(CSelectionChangedEvent&),
-                                              CSkinTextPropertyPanel::OnSelectionChanged))
-            EVT_NEW_COLOR(wxID_ANY, CSkinTextPropertyPanel::OnNewColor) wxEND_EVENT_TABLE()
+    wx__DECLARE_EVT1(wxEVT_SELECTION_CHANGED, wxID_ANY, wxEVENT_HANDLER_CAST(void (wxEvtHandler::*)(CSelectionChangedEvent&), CSkinTextPropertyPanel::OnSelectionChanged))
+    EVT_NEW_COLOR(wxID_ANY, CSkinTextPropertyPanel::OnNewColor)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-                const wxColour CSkinTextPropertyPanel::LABEL_TEXT_COLOR(63, 63, 63);
+const wxColour CSkinTextPropertyPanel::LABEL_TEXT_COLOR(63, 63, 63);
 const wxString CSkinTextPropertyPanel::LABEL_FONT_NAME = wxS("Microsoft Sans Serif");
 
 namespace
 {
 constexpr int SKIN_TEXT_TITLE_FONT_SIZE = 14;
-const wxString SELECT_SKIN = wxS("gui_select");
-const VK::Rect SELECT_MARGINS = {4, 4, 28, 4};
+const wxString SKIN_TEXT_SELECT_SKIN = wxS("gui_select");
+const VK::Rect SKIN_TEXT_SELECT_MARGINS = {4, 4, 28, 4};
 const wxPoint SKIN_TEXT_SELECTOR_POS(0, 27);
 const wxSize SKIN_TEXT_SELECTOR_SIZE(420, 32);
 constexpr int STYLE_ROW_Y = 67;
 const wxSize STYLE_SELECTOR_SIZE(150, 32);
 constexpr int STYLE_CAPTION_HEIGHT = 23;
-constexpr int CAPTION_GAP = 4;
+constexpr int SKIN_TEXT_CAPTION_GAP = 4;
 constexpr int TEXT_ROW_Y = 107;
 constexpr int SHADOW_ROW_Y = 138;
 constexpr int OUTLINE_ROW_Y = 169;
@@ -44,7 +45,7 @@ constexpr unsigned long TEXT_CAPTION_ID = 507;
 constexpr unsigned long SHADOW_CAPTION_ID = 508;
 constexpr unsigned long OUTLINE_CAPTION_ID = 509;
 
-int RightEdge(const wxWindow* window)
+int SkinTextRightEdge(const wxWindow* window)
 {
     return window->GetPosition().x + window->GetSize().x;
 }
@@ -52,9 +53,10 @@ int RightEdge(const wxWindow* window)
 
 CSkinTextPropertyPanel::CSkinTextPropertyPanel(wxWindow* parent, CTheme* theme, int* indexes, int count,
                                                const wxString& title, const wxPoint& pos, const wxSize& size)
-    : CPropertyPanel(parent, theme, indexes[0], pos, size), m_pIndexArray(indexes),
-      m_indexes(indexes, indexes + count)
+    : CPropertyPanel(parent, theme, indexes[0], pos, size), m_indexes(indexes, indexes + count)
 {
+    // The panel owns the array; it keeps the indexes as they were handed over.
+    std::unique_ptr<int[]> owned(indexes);
     m_pTitle = new CStaticText(this, wxID_ANY, title, wxPoint(0, 0));
     m_pTitle->SetForegroundColor(LABEL_TEXT_COLOR);
     m_pTitle->SetFont(GuiToolbox::MakeFont(SKIN_TEXT_TITLE_FONT_SIZE, LABEL_FONT_NAME));
@@ -66,8 +68,9 @@ CSkinTextPropertyPanel::CSkinTextPropertyPanel(wxWindow* parent, CTheme* theme, 
         skinTexts.Add(theme->GetSkinID(index) + wxS(" / ") + theme->GetSkinTag(index));
         m_previewHandlers.push_back(std::make_shared<CPropertyColorPreviewHandler>(this, index, -1));
     }
-    m_pSkinTextSelector = new CSelectButton(this, wxID_ANY, skinTexts, SKIN_TEXT_SELECTOR_POS,
-                                            SKIN_TEXT_SELECTOR_SIZE, 0, SELECT_SKIN, SELECT_MARGINS);
+    m_pSkinTextSelector =
+        new CSelectButton(this, wxID_ANY, skinTexts, SKIN_TEXT_SELECTOR_POS, SKIN_TEXT_SELECTOR_SIZE, 0,
+                          SKIN_TEXT_SELECT_SKIN, SKIN_TEXT_SELECT_MARGINS);
     // Hovering the selector hides the shared preview.
     m_pSkinTextSelector->SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, -1, -1));
 
@@ -77,9 +80,9 @@ CSkinTextPropertyPanel::CSkinTextPropertyPanel(wxWindow* parent, CTheme* theme, 
     wxArrayString styles;
     for (unsigned long id : STYLE_TEXT_IDS)
         styles.Add(GetTextString(id));
-    m_pStyleSelector = new CSelectButton(this, wxID_ANY, styles,
-                                         wxPoint(m_pStyleCaption->GetSize().x + CAPTION_GAP, STYLE_ROW_Y),
-                                         STYLE_SELECTOR_SIZE, 0, SELECT_SKIN, SELECT_MARGINS);
+    m_pStyleSelector = new CSelectButton(
+        this, wxID_ANY, styles, wxPoint(m_pStyleCaption->GetSize().x + SKIN_TEXT_CAPTION_GAP, STYLE_ROW_Y),
+        STYLE_SELECTOR_SIZE, 0, SKIN_TEXT_SELECT_SKIN, SKIN_TEXT_SELECT_MARGINS);
 
     CreateColorPanels();
     SetPreviewHandlers(0);
@@ -109,7 +112,7 @@ void CSkinTextPropertyPanel::CreateColorPanels()
 
     const int x = std::max({m_pTextCaption->GetSize().x, m_pShadowCaption->GetSize().x,
                             m_pOutlineCaption->GetSize().x}) +
-                  CAPTION_GAP;
+                  SKIN_TEXT_CAPTION_GAP;
     m_pTextColor->Move(x, TEXT_ROW_Y);
     m_pShadowColor->Move(x, SHADOW_ROW_Y);
     m_pOutlineColor->Move(x, OUTLINE_ROW_Y);
@@ -143,8 +146,8 @@ void CSkinTextPropertyPanel::UpdateFromTheme()
 
 void CSkinTextPropertyPanel::Fit()
 {
-    const int width = std::max({0, RightEdge(m_pTitle), RightEdge(m_pSkinTextSelector),
-                                RightEdge(m_pStyleSelector), RightEdge(m_pTextColor)});
+    const int width = std::max({0, SkinTextRightEdge(m_pTitle), SkinTextRightEdge(m_pSkinTextSelector),
+                                SkinTextRightEdge(m_pStyleSelector), SkinTextRightEdge(m_pTextColor)});
     const int height = m_pOutlineColor->GetPosition().y + m_pOutlineColor->GetSize().y;
     SetClientSize(width + 1, height + 1);
 }

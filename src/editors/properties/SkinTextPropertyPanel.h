@@ -58,7 +58,6 @@ private:
     void OnNewColor(NewColorEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
 
-    std::unique_ptr<int[]> m_pIndexArray;
     std::vector<int> m_indexes;
     std::vector<std::shared_ptr<CPropertyColorPreviewHandler>> m_previewHandlers;
     CStaticText* m_pTitle;

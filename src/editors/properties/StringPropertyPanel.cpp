@@ -10,21 +10,24 @@
 
 #include <algorithm>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CStringPropertyPanel, CPropertyPanel)
     EVT_TEXT_ENTER(CStringPropertyPanel::TEXT_ID, CStringPropertyPanel::OnEnter)
-        EVT_ERASE_BACKGROUND(CStringPropertyPanel::OnEraseBackground)
-            EVT_KILL_FOCUS(CStringPropertyPanel::OnKillFocus) wxEND_EVENT_TABLE()
+    EVT_ERASE_BACKGROUND(CStringPropertyPanel::OnEraseBackground)
+    EVT_KILL_FOCUS(CStringPropertyPanel::OnKillFocus)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-                const wxColour CStringPropertyPanel::LABEL_TEXT_COLOR(63, 63, 63);
+const wxColour CStringPropertyPanel::LABEL_TEXT_COLOR(63, 63, 63);
 const wxString CStringPropertyPanel::LABEL_FONT_NAME = wxS("Microsoft Sans Serif");
 const wxSize CStringPropertyPanel::TEXT_SIZE(250, 25);
 const wxPoint CStringPropertyPanel::TEXT_POSITION(1, 30);
 
 namespace
 {
-constexpr int LABEL_FONT_SIZE = 14;
-const VK::Rect TEXT_MARGINS = {3, 3, 3, 3};
-const VK::Rect NO_SKIN_MARGINS = {0, 0, 0, 0};
+constexpr int STRING_LABEL_FONT_SIZE = 14;
+const VK::Rect STRING_FIELD_MARGINS = {3, 3, 3, 3};
+const VK::Rect STRING_FIELD_SKIN_MARGINS = {0, 0, 0, 0};
 } // namespace
 
 CStringPropertyPanel::CStringPropertyPanel(wxWindow* parent, CTheme* theme, int index, const wxPoint& pos,
@@ -33,11 +36,11 @@ CStringPropertyPanel::CStringPropertyPanel(wxWindow* parent, CTheme* theme, int 
 {
     m_pCaption = new CStaticText(this, wxID_ANY, theme->GetPropertyName(index));
     m_pCaption->SetForegroundColor(LABEL_TEXT_COLOR);
-    m_pCaption->SetFont(GuiToolbox::MakeFont(LABEL_FONT_SIZE, LABEL_FONT_NAME));
+    m_pCaption->SetFont(GuiToolbox::MakeFont(STRING_LABEL_FONT_SIZE, LABEL_FONT_NAME));
     m_pCaption->Fit();
 
     m_pText = new CTextCtrl(this, TEXT_ID, wxString(), TEXT_POSITION, TEXT_SIZE, wxTE_PROCESS_ENTER,
-                            TEXT_MARGINS, wxString(), NO_SKIN_MARGINS);
+                            STRING_FIELD_MARGINS, wxString(), STRING_FIELD_SKIN_MARGINS);
     // Focus events do not climb to the parent by themselves.
     m_pText->Bind(wxEVT_KILL_FOCUS, &CStringPropertyPanel::OnKillFocus, this);
     Fit();

@@ -17,6 +17,10 @@
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
 //     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
+//     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
+//     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
+//     shown S N       the colour that panel shows goes into the transcript
+//     hover S N       the pointer enters that panel, which asks for its hover preview
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
@@ -24,6 +28,7 @@
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
+#include "EditorSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
@@ -242,6 +247,14 @@ private:
             arg.ToLong(&index);
             PickStyle(frame, static_cast<int>(index));
         }
+        else if (step.command == wxS("page"))
+            Record(EditorSteps::ShowPage(&frame, arg));
+        else if (step.command == wxS("colour"))
+            Record(EditorSteps::ChooseColour(&frame, arg));
+        else if (step.command == wxS("hover"))
+            Record(EditorSteps::HoverColour(&frame, arg));
+        else if (step.command == wxS("shown"))
+            Record(EditorSteps::ShownColour(&frame, arg));
         else if (step.command == wxS("screenshot"))
             Screenshot(frame, arg);
         else if (step.command == wxS("title"))

@@ -1,11 +1,7 @@
-// The properties panel: the panels it makes for a screen, in their order, and how it arranges them.
+// The properties panel over the whole phone database: for every screen of every model it makes as many
+// panels as it counts.
 #include "editors/properties/PropertiesPanel.h"
 #include "EditorTestSupport.h"
-#include "editors/properties/ColorPropertyPanel.h"
-#include "editors/properties/SkinTextPropertyPanel.h"
-#include "editors/properties/StringPropertyPanel.h"
-
-#include <wx/stopwatch.h>
 
 namespace
 {

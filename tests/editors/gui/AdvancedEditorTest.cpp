@@ -1,0 +1,109 @@
+// The advanced editor: a page per screen that is not hidden, the "Preview" page last, and the read-only
+// switch.
+#include "editors/AdvancedEditor.h"
+#include "EditorTestSupport.h"
+#include "editors/preview/BasicPreviewPanel.h"
+#include "editors/properties/PropertiesPanel.h"
+#include "foundation/Texts.h"
+#include "widgets/Button.h"
+
+namespace
+{
+class AdvancedEditorTest : public EditorWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        EditorWindowTest::TearDown();
+        m_theme.reset();
+    }
+
+    CAdvancedEditor* Make(int model)
+    {
+        m_theme = NewTheme(model);
+        return new CAdvancedEditor(m_frame, wxID_ANY, m_theme.get(), wxPoint(0, 0), wxSize(675, 700),
+                                   wxBitmap(675, 700));
+    }
+
+    // The first model with a screen of that name; -1 when none has one.
+    int ModelWithScreen(const wxString& name) const
+    {
+        for (int model = 0; model < m_models.GetMaxModel(); ++model)
+        {
+            const std::unique_ptr<CTheme> theme = NewTheme(model);
+            for (int screen = 0; screen < theme->GetMaxScreen(); ++screen)
+            {
+                if (theme->GetScreenName(screen) == name)
+                    return model;
+            }
+        }
+        return -1;
+    }
+
+    static std::vector<wxString> TabLabels(const CAdvancedEditor& editor)
+    {
+        std::vector<wxString> labels;
+        for (const auto& tab : editor.GetTabs())
+            labels.push_back(tab->m_pTabButton->GetLabel());
+        return labels;
+    }
+
+    std::unique_ptr<CTheme> m_theme;
+};
+} // namespace
+
+TEST_F(AdvancedEditorTest, HiddenFeaturesGetNoPageAndTheOtherScreensKeepTheirOrder)
+{
+    for (unsigned long hidden : {678ul, 89ul})
+    {
+        const wxString hiddenName = GetTextString(hidden);
+        const int model = ModelWithScreen(hiddenName);
+        ASSERT_GE(model, 0) << hiddenName;
+        CAdvancedEditor* editor = Make(model);
+        EXPECT_FALSE(editor->IsShown());
+
+        std::vector<wxString> expected;
+        for (int screen = 0; screen < m_theme->GetMaxScreen(); ++screen)
+        {
+            const wxString name = m_theme->GetScreenName(screen);
+            const bool isHidden = name == GetTextString(678) || name == GetTextString(89);
+            EXPECT_EQ(editor->GetScreenPanel(screen) == nullptr, isHidden) << name;
+            if (!isHidden)
+            {
+                expected.push_back(name);
+                EXPECT_EQ(editor->GetScreenPanel(screen)->GetScreen(), screen);
+            }
+        }
+        expected.push_back(GetTextString(530));
+        EXPECT_EQ(TabLabels(*editor), expected) << hiddenName;
+        EXPECT_EQ(editor->GetTabs().back()->m_nIndex, CAdvancedEditor::PREVIEW_TAB_ID);
+        EXPECT_EQ(editor->GetTabs().back()->m_pPage, editor->GetPreviewPanel());
+        EXPECT_EQ(editor->GetTabs().front()->m_pPage, editor->GetScreenPanel(0)) << "the first page shows";
+        EXPECT_TRUE(editor->GetScreenPanel(0)->IsShown());
+        editor->Destroy();
+    }
+}
+
+TEST_F(AdvancedEditorTest, ReadOnlyShowsThePreviewWithGreyScreenTabsAndBackTheFirstScreen)
+{
+    CAdvancedEditor* editor = Make(19);
+    ASSERT_GE(editor->GetTabs().size(), 3u);
+    editor->SetVisibleTab(editor->GetTabs()[1]->m_pPage);
+
+    editor->SetReadOnly(true);
+    EXPECT_EQ(editor->GetVisibleTab(), CAdvancedEditor::PREVIEW_TAB_ID);
+    for (const auto& tab : editor->GetTabs())
+    {
+        if (tab->m_pPage != editor->GetPreviewPanel())
+        {
+            EXPECT_FALSE(tab->m_pTabButton->IsEnabled());
+        }
+    }
+
+    editor->SetReadOnly(false);
+    EXPECT_TRUE(editor->GetScreenPanel(0)->IsShown()) << "the first screen, not the page shown before";
+    EXPECT_FALSE(editor->GetTabs()[1]->m_pPage->IsShown());
+    EXPECT_FALSE(editor->GetPreviewPanel()->IsShown());
+    for (size_t i = 1; i < editor->GetTabs().size(); ++i)
+        EXPECT_TRUE(editor->GetTabs()[i]->m_pTabButton->IsEnabled()) << i;
+}
