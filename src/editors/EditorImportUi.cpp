@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
+#include "editors/cropscale/CropScaleDialog.h"
 #include "preview/FrameGrabber.h"
 
 #include <wx/app.h>
@@ -27,6 +28,12 @@ wxString CEditorImportUi::AskForFile(const wxString& filter)
     // The working folder stays as it is: every path the program uses is absolute.
     return AppDialogs::SelectFile(wxString(), wxString(), wxString(), wxString(), filter,
                                   wxFD_OPEN | wxFD_FILE_MUST_EXIST, GetTopWindow());
+}
+
+bool CEditorImportUi::CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped,
+                                  CCropState& state)
+{
+    return CropScaleDialog::Crop(GetTopWindow(), picture, cropSize, cropped, state);
 }
 
 void CEditorImportUi::ModifyDocument(bool modified)

@@ -9,6 +9,8 @@ class CEditorImportUi : public CImportUi
 {
 public:
     wxString AskForFile(const wxString& filter) override;
+    // The crop-and-scale dialog, in front of the main window.
+    bool CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state) override;
     void ModifyDocument(bool modified) override;
     void BeginBusyCursor() override;
     void EndBusyCursor() override;

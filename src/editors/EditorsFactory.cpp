@@ -37,7 +37,7 @@ void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
-    SetImportUi(std::make_unique<CEditorImportUi>());
     static CAppColorToolsHost colorToolsHost;
     CColorToolsHost::Install(&colorToolsHost);
+    SetImportUi(std::make_unique<CEditorImportUi>());
 }

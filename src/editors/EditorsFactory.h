@@ -14,7 +14,7 @@ public:
     void SetReadOnly(wxPanel* editor, bool readOnly) override;
 };
 
-// Makes the editor area use the editors of this library, the import layer use the program's windows and
-// gives the colour windows the program's services; the program and the end-to-end driver call it at
-// start-up, before the main frame is made.
+// Makes the editor area use the editors of this library, gives the colour windows the program's services
+// and the import layer the program's windows; the program and the end-to-end driver call it at start-up,
+// before the main frame is made.
 void InstallEditors();

@@ -6,6 +6,7 @@
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeKinds.h"
 #include "widgets/Button.h"
 #include "widgets/ControlButton.h"
 #include "widgets/DropEvents.h"
@@ -69,12 +70,12 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CPropertyPanel)
     PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
     EVT_ENTER_WINDOW(CImagePropertyPanel::OnMouseEnter)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorIndex,
-                                             const wxPoint& pos, const wxSize& size, long options)
+CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int index, int colorIndex,
+                                         const wxPoint& pos, const wxSize& size, long options)
     : CPropertyPanel(parent, theme, index, pos, size), m_nColorIndex(colorIndex),
       m_requiredSize(theme->GetImageSize(index)), m_nOptions(options)
+// clang-format on
 {
     const int x0 =
         OUTLINE_TO_PANEL_OBJECTS_OFFSET.x + ((m_nOptions & OPTION_FRAMED) ? BUTTON_ROW_LEFT_OFFSET : 0);
@@ -91,7 +92,7 @@ wxEND_EVENT_TABLE()
     m_pLabel->SetPopupPreviewHandler(CopyHoverHandler());
 
     m_pSizeText = new CStaticText(this, wxID_ANY, GetSizeString(m_requiredSize),
-                                  wxPoint(RightEdge(m_pLabel) + SIZE_TEXT_GAP, y0 + SIZE_TEXT_DROP),
+                                  wxPoint(RightEdgeOf(m_pLabel) + SIZE_TEXT_GAP, y0 + SIZE_TEXT_DROP),
                                   wxSize(-1, m_pLabel->GetSize().y), CStaticText::STYLE_CENTRE_VERTICAL);
     m_pSizeText->SetForegroundColor(SIZE_TEXT_COLOR);
     m_pSizeText->SetFont(GuiToolbox::MakeFont(SIZE_FONT_SIZE, SIZE_FONT_NAME));
@@ -110,7 +111,7 @@ wxEND_EVENT_TABLE()
     m_pPicture->SetDropTarget(
         new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
 
-    wxPoint at(x0, BottomEdge(m_pPicture) + BITMAP_TOP_OFFSET);
+    wxPoint at(x0, y0 + m_pPicture->GetSize().y + BITMAP_TOP_OFFSET);
     if (!(m_nOptions & OPTION_COMPACT))
     {
         m_pFileNameText = new CStaticText(this, wxID_ANY, wxString(), at, TEXT_FIELD_SIZE,
@@ -148,18 +149,18 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
     {
         at.y += SKINNED_ROW_DROP;
         const long flags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
-        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button", IMAGE_BUTTON_MARGINS, at,
-                                              SKINNED_IMPORT_SIZE, flags);
+        m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button",
+                                              IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportComputerButton->SetToolTip(GetTextString(IMPORT_COMPUTER_TIP_TEXT));
-        at.x = RightEdge(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
+        at.x = RightEdgeOf(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
         // Pictures from the phone come through the phone link, which this program does not offer yet.
         m_pImportPhoneButton = new CButton(this, ID_IMPORT_PHONE, wxString(), "phone_upload_button",
                                            IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportPhoneButton->SetToolTip(GetTextString(IMPORT_PHONE_TIP_TEXT));
         m_pImportPhoneButton->Disable();
-        at.x = RightEdge(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
-        m_pRemoveSkinnedButton =
-            new CButton(this, ID_REMOVE, wxString(), "gui_button_remove", IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
+        at.x = RightEdgeOf(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
+        m_pRemoveSkinnedButton = new CButton(this, ID_REMOVE, wxString(), "gui_button_remove",
+                                             IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
         m_pRemoveSkinnedButton->SetToolTip(GetTextString(REMOVE_TIP_TEXT));
         m_pRemoveSkinnedButton->Disable();
         for (CButton* button : {m_pImportComputerButton, m_pImportPhoneButton, m_pRemoveSkinnedButton})
@@ -168,9 +169,9 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
     }
     m_pImportButton = new CControlButton(this, ID_IMPORT, wxString(), at, CONTROL_IMPORT_SIZE,
                                          "gui_button_import", IMAGE_BUTTON_MARGINS);
-    at.x = RightEdge(m_pImportButton) + BUTTONS_BETWEEN_OFFSET;
-    m_pRemoveButton =
-        new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove", IMAGE_BUTTON_MARGINS);
+    at.x = RightEdgeOf(m_pImportButton) + BUTTONS_BETWEEN_OFFSET;
+    m_pRemoveButton = new CControlButton(this, ID_REMOVE, wxString(), at, REMOVE_SIZE, "gui_button_remove",
+                                         IMAGE_BUTTON_MARGINS);
     m_pRemoveButton->Disable();
     m_pImportButton->SetPopupPreviewHandler(CopyHoverHandler());
     m_pRemoveButton->SetPopupPreviewHandler(CopyHoverHandler());
@@ -198,11 +199,11 @@ void CImagePropertyPanel::Fit()
     for (const wxWindow* child : widthChildren)
     {
         if (child)
-            width = std::max(width, RightEdge(child));
+            width = std::max(width, RightEdgeOf(child));
     }
     const wxWindow* lowest =
         m_pImportButton ? static_cast<const wxWindow*>(m_pImportButton) : GetRemoveButton();
-    const int height = BottomEdge(lowest);
+    const int height = BottomEdgeOf(lowest);
     SetClientSize(width + 1 + 2 * OUTLINE_TO_PANEL_OBJECTS_OFFSET.x,
                   height + 1 + 2 * OUTLINE_TO_PANEL_OBJECTS_OFFSET.y);
 }
@@ -226,6 +227,13 @@ void CImagePropertyPanel::OnMouseEnter(wxMouseEvent& event)
     event.Skip();
 }
 
+wxString CImagePropertyPanel::GetImageTag(const CTheme& theme, int index)
+{
+    if (!ThemeKinds::In(theme.GetPropertyType(index), ThemeKinds::IMAGE_TAG))
+        return wxString();
+    return theme.GetImageTag(index);
+}
+
 bool CImagePropertyPanel::IsPeerProperty(const CTheme& theme, int index)
 {
     const CTheme::types kind = theme.GetPropertyType(index);
@@ -245,7 +253,8 @@ void CImagePropertyPanel::JoinPeerGroup()
         return;
     }
     const auto found = _pIndexPeerHashTable.find(GetIndex());
-    if (found == _pIndexPeerHashTable.end())
+    // A panel of another theme (the editors of a phone model being replaced) is no peer of this one.
+    if (found == _pIndexPeerHashTable.end() || found->second->GetTheme() != GetTheme())
     {
         m_pPeerRecord = std::make_shared<CImagePeerRecord>();
         _pIndexPeerHashTable[GetIndex()] = this;

@@ -18,7 +18,8 @@ class CStaticBitmap;
 class CStaticText;
 class wxMemoryInputStream;
 
-// What the panels that show one background property in different windows share.
+// What the panels of one peer group share: one record per group, so that work started in one panel of the
+// group (a download from the online service) can show in all of them.
 struct CImagePeerRecord
 {
 };
@@ -98,6 +99,8 @@ public:
     // quarters on S60 models in a compact panel, then scaled by the larger of the two factors that bring
     // it back to the required size when it is larger in either direction.
     static wxSize GetDisplaySize(wxSize size, wxSize required, unsigned int modelFlags, long options);
+    // The property's image tag; empty for the kinds that have none.
+    static wxString GetImageTag(const CTheme& theme, int index);
     // Whether panels of the property join a peer group: wallpapers, and icons and images that hold one of
     // the phone's background pictures.
     static bool IsPeerProperty(const CTheme& theme, int index);

@@ -115,7 +115,7 @@ void CImagePropertyPanel::ImportImageFile(CImageFile* file)
     SetImageFileToTheme(file);
     CThemePreviewManager::Instance()->UpdateAll(false);
     const CTheme::types kind = GetTheme()->GetPropertyType(GetIndex());
-    const wxString& tag = GetTheme()->GetImageTag(GetIndex());
+    const wxString tag = GetImageTag(*GetTheme(), GetIndex());
     if ((kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ACTIVE_WALLPAPER || kind == CTheme::TYPE_ICON) &&
         (tag == STANDBY_IMAGE_TAG || tag == ACTIVE_WALLPAPER_TAG))
         ShowFlashInfo(file->GetImageType() == CImageFile::IMAGE_FLASH ? file : nullptr);
@@ -169,7 +169,7 @@ void CImagePropertyPanel::Remove()
 bool CImagePropertyPanel::IsActiveWallpaper() const
 {
     return (GetTheme()->GetFlags() & MODEL_ACTIVE_WALLPAPER) &&
-           GetTheme()->GetImageTag(GetIndex()) == ACTIVE_WALLPAPER_TAG;
+           GetImageTag(*GetTheme(), GetIndex()) == ACTIVE_WALLPAPER_TAG;
 }
 
 int CImagePropertyPanel::FindIdleScreenBackground() const

@@ -42,8 +42,8 @@ const int MARGIN_IDS[4] = {CSkinPatchPropertyPanel::ID_LEFT_MARGIN, CSkinPatchPr
 const unsigned long MARGIN_TEXTS[4] = {498, 499, 500, 501};
 const int MARGIN_ROWS[4] = {67, 98, 129, 160};
 
-const wxString SELECT_SKIN = wxS("gui_select");
-const VK::Rect SELECT_MARGINS{4, 4, 28, 4};
+const wxString PATCH_SELECT_SKIN = wxS("gui_select");
+const VK::Rect PATCH_SELECT_MARGINS{4, 4, 28, 4};
 const VK::Rect PATCH_BUTTON_MARGINS{0, 0, 0, 0};
 const wxPoint PROPERTY_SELECTOR_POS(0, 27);
 const wxSize PROPERTY_SELECTOR_SIZE(370, 32);
@@ -87,13 +87,12 @@ wxBEGIN_EVENT_TABLE(CSkinPatchPropertyPanel, CPropertyPanel)
     PANEL_EVT_SELECTION_CHANGED(CSkinPatchPropertyPanel::OnSelectionChanged)
     PANEL_EVT_FILE_DROPPED(CSkinPatchPropertyPanel::OnFileDropped)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* propertyIndices,
-                                                     int count, const wxString& label, const wxPoint& pos,
-                                                     const wxSize& size)
+CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme, int* propertyIndices, int count,
+                                                 const wxString& label, const wxPoint& pos, const wxSize& size)
     : CPropertyPanel(parent, theme, propertyIndices[0], pos, size), m_pPropertyIndices(propertyIndices),
       m_nPropertyCount(count)
+// clang-format on
 {
     m_pLabel = new CStaticText(this, wxID_ANY, label, wxPoint(0, 0));
     m_pLabel->SetForegroundColor(LABEL_TEXT_COLOR);
@@ -108,13 +107,14 @@ wxEND_EVENT_TABLE()
     }
     SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(m_hoverHandlers[0]));
 
-    m_pPropertySelector = new CSelectButton(this, wxID_ANY, entries, PROPERTY_SELECTOR_POS,
-                                            PROPERTY_SELECTOR_SIZE, 0, SELECT_SKIN, SELECT_MARGINS);
+    m_pPropertySelector =
+        new CSelectButton(this, wxID_ANY, entries, PROPERTY_SELECTOR_POS, PROPERTY_SELECTOR_SIZE, 0,
+                          PATCH_SELECT_SKIN, PATCH_SELECT_MARGINS);
     m_pPropertySelector->SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, -1, -1));
 
     m_pSizeText =
         new CStaticText(this, wxID_ANY, wxString::FromUTF8("000 \xC3\x97 000"),
-                        wxPoint(RightEdge(m_pPropertySelector) + PATCH_COLUMN_GAP, PROPERTY_SELECTOR_POS.y),
+                        wxPoint(RightEdgeOf(m_pPropertySelector) + PATCH_COLUMN_GAP, PROPERTY_SELECTOR_POS.y),
                         wxSize(-1, PATCH_TEXT_HEIGHT), CStaticText::STYLE_CENTRE_VERTICAL);
     m_pSizeText->SetForegroundColor(SIZE_TEXT_COLOR);
     m_pSizeText->SetFont(GuiToolbox::MakeFont(SIZE_FONT_SIZE, SIZE_FONT_NAME));
@@ -122,7 +122,7 @@ wxEND_EVENT_TABLE()
     CreateMarginControls();
     int column = 0;
     for (const CSpinCtrl* margin : m_pMargins)
-        column = std::max(column, RightEdge(margin));
+        column = std::max(column, RightEdgeOf(margin));
     column += PATCH_COLUMN_GAP;
 
     m_pDrawStyleLabel =
@@ -130,17 +130,18 @@ wxEND_EVENT_TABLE()
                         wxSize(-1, PATCH_TEXT_HEIGHT), CStaticText::STYLE_CENTRE_VERTICAL);
     const wxArrayString modes(3, patchdrawmodes);
     m_pDrawStyleSelector = new CSelectButton(
-        this, wxID_ANY, modes, wxPoint(RightEdge(m_pDrawStyleLabel) + DRAW_STYLE_GAP, DRAW_STYLE_ROW),
-        DRAW_STYLE_SELECTOR_SIZE, 0, SELECT_SKIN, SELECT_MARGINS);
-    column = std::max(column, RightEdge(m_pDrawStyleSelector) + PATCH_COLUMN_GAP);
+        this, wxID_ANY, modes, wxPoint(RightEdgeOf(m_pDrawStyleLabel) + DRAW_STYLE_GAP, DRAW_STYLE_ROW),
+        DRAW_STYLE_SELECTOR_SIZE, 0, PATCH_SELECT_SKIN, PATCH_SELECT_MARGINS);
+    column = std::max(column, RightEdgeOf(m_pDrawStyleSelector) + PATCH_COLUMN_GAP);
 
     m_pImportButton = new CControlButton(this, ID_IMPORT, wxString(), wxPoint(0, PATCH_BUTTON_ROW),
                                          PATCH_IMPORT_SIZE, "gui_button_import", PATCH_BUTTON_MARGINS);
-    m_pRemoveButton = new CControlButton(
-        this, ID_REMOVE, wxString(), wxPoint(RightEdge(m_pImportButton) + PATCH_COLUMN_GAP, PATCH_BUTTON_ROW),
-        PATCH_REMOVE_SIZE, "gui_button_remove", PATCH_BUTTON_MARGINS);
+    m_pRemoveButton =
+        new CControlButton(this, ID_REMOVE, wxString(),
+                           wxPoint(RightEdgeOf(m_pImportButton) + PATCH_COLUMN_GAP, PATCH_BUTTON_ROW),
+                           PATCH_REMOVE_SIZE, "gui_button_remove", PATCH_BUTTON_MARGINS);
     m_pRemoveButton->Disable();
-    column = std::max(column, RightEdge(m_pRemoveButton));
+    column = std::max(column, RightEdgeOf(m_pRemoveButton));
 
     const wxSize first = GetTheme()->GetImageSize(GetIndex());
     m_pPicture = new CStaticBitmap(this, wxID_ANY, wxBitmap(std::max(first.x, 1), std::max(first.y, 1)),
@@ -148,7 +149,7 @@ wxEND_EVENT_TABLE()
     const wxString& filter = GetTheme()->GetImageFilter(GetIndex());
     m_pPicture->SetDropTarget(new CFilteredFileDropTarget(this, filter, 0));
 
-    m_pFileNameText = new CStaticText(this, wxID_ANY, wxString(), wxPoint(column, BottomEdge(m_pPicture)),
+    m_pFileNameText = new CStaticText(this, wxID_ANY, wxString(), wxPoint(column, BottomEdgeOf(m_pPicture)),
                                       TEXT_FIELD_SIZE, CStaticText::STYLE_CENTRE_VERTICAL);
     m_pFileNameText->SetForegroundColor(FILENAME_TEXT_COLOR);
     m_pFileNameText->SetFont(GuiToolbox::MakeFont(FILENAME_FONT_SIZE, FILENAME_FONT_NAME));
@@ -247,7 +248,7 @@ void CSkinPatchPropertyPanel::UpdateFromTheme()
     m_pSizeText->SetLabel(PatchSizeString(*GetTheme(), GetIndex()));
     UpdateBitmap();
     m_pFileNameText->SetLabel(fileText);
-    m_pFileNameText->Move(m_pPicture->GetPosition().x, BottomEdge(m_pPicture) + 1);
+    m_pFileNameText->Move(m_pPicture->GetPosition().x, BottomEdgeOf(m_pPicture) + 1);
 }
 
 void CSkinPatchPropertyPanel::UpdateBitmap()
@@ -294,10 +295,10 @@ void CSkinPatchPropertyPanel::Fit()
     int widestImage = 0;
     for (int i = 0; i < m_nPropertyCount; ++i)
         widestImage = std::max(widestImage, GetTheme()->GetImageSize(m_pPropertyIndices[i]).x);
-    const int width = std::max({0, RightEdge(m_pLabel), RightEdge(m_pSizeText), RightEdge(m_pFileNameText),
-                                m_pPicture->GetPosition().x + widestImage});
+    const int width = std::max({0, RightEdgeOf(m_pLabel), RightEdgeOf(m_pSizeText),
+                                RightEdgeOf(m_pFileNameText), m_pPicture->GetPosition().x + widestImage});
     const int height =
-        std::max({0, BottomEdge(m_pPicture), BottomEdge(m_pImportButton), BottomEdge(m_pFileNameText)});
+        std::max({0, BottomEdgeOf(m_pPicture), BottomEdgeOf(m_pImportButton), BottomEdgeOf(m_pFileNameText)});
     SetClientSize(width + 1, height + 1);
 }
 

@@ -3,12 +3,12 @@
 #include <wx/window.h>
 
 // Where a child window ends in its parent, for panels that place their children by hand.
-inline int RightEdge(const wxWindow* window)
+inline int RightEdgeOf(const wxWindow* window)
 {
     return window->GetPosition().x + window->GetSize().x;
 }
 
-inline int BottomEdge(const wxWindow* window)
+inline int BottomEdgeOf(const wxWindow* window)
 {
     return window->GetPosition().y + window->GetSize().y;
 }

@@ -25,10 +25,12 @@
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
+//     and the steps with the image panels of ImageSteps.h (import, image, hover, dialogshot, dialogpress)
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
 #include "EditorSteps.h"
+#include "ImageSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
@@ -266,7 +268,7 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else
+        else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 

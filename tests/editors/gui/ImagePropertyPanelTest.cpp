@@ -55,6 +55,9 @@ TEST_F(ImagePanelTest, WithoutAnImageShowsTheRequiredSizeAndNoImage)
     EXPECT_EQ(panel->GetSizeText()->GetLabel(), CImagePropertyPanel::GetSizeString(wxSize(101, 80)));
     EXPECT_FALSE(panel->GetRemoveButton()->IsEnabled());
     EXPECT_EQ(panel->GetPicture()->GetBitmapCtrl()->GetBitmap().GetSize(), wxSize(101, 80));
+    // The file name sits right under the picture, the buttons under the file name.
+    EXPECT_EQ(panel->GetFileNameText()->GetPosition().y, panel->GetPicture()->GetRect().GetBottom() + 1);
+    EXPECT_EQ(panel->GetRemoveButton()->GetPosition().y, panel->GetFileNameText()->GetRect().GetBottom() + 1);
     // The placeholder is grey with the size written on it, inside white where the text is wider.
     const wxImage placeholder = panel->GetPlaceholder().ConvertToImage();
     EXPECT_EQ(wxColour(placeholder.GetRed(1, 1), placeholder.GetGreen(1, 1), placeholder.GetBlue(1, 1)),
@@ -233,6 +236,20 @@ TEST_F(ImagePanelTest, PanelsOfOneBackgroundFormAPeerGroup)
     EXPECT_EQ(third->GetPeer(), nullptr);
 }
 
+TEST_F(ImagePanelTest, APanelOfAnotherThemeIsNoPeer)
+{
+    CImagePropertyPanel* old = NewPanel(m_desktop);
+    std::unique_ptr<CTheme> oldTheme = std::move(m_theme);
+    NewTheme("Morvane A100");
+    CImagePropertyPanel* fresh = NewPanel(m_desktop);
+    EXPECT_EQ(fresh->GetPeer(), nullptr);
+    EXPECT_EQ(old->GetPeer(), nullptr);
+    delete old;
+    // The new theme's panels group among themselves.
+    CImagePropertyPanel* second = NewPanel(m_desktop);
+    EXPECT_EQ(second->GetPeer(), fresh);
+}
+
 TEST_F(ImagePanelTest, PeerPropertiesAreWallpapersAndBackgroundPictures)
 {
     EXPECT_TRUE(CImagePropertyPanel::IsPeerProperty(*m_theme, m_background));
@@ -250,5 +267,35 @@ TEST_F(ImagePanelTest, BackgroundsTabLayoutFramesAndIndents)
               CImagePropertyPanel::BUTTON_ROW_LEFT_OFFSET);
     EXPECT_EQ(framed->GetPicture()->GetSize(),
               wxSize(101 + 2 * CStaticBitmap::FRAME_WIDTH, 80 + 2 * CStaticBitmap::FRAME_WIDTH));
+}
+// Multi-bitmap members keep their pictures in the theme's bitmap list, not its image list.
+class BitmapFlavourTest : public PanelTest
+{
+};
+
+TEST_F(BitmapFlavourTest, ImportsAndRemovesThroughTheBitmapList)
+{
+    NewTheme("Morvane Marrok");
+    const std::vector<int> members = FindProperties(CTheme::TYPE_MBM_BMP);
+    ASSERT_FALSE(members.empty());
+    const int member = members[0];
+    const wxSize size = m_theme->GetImageSize(member);
+    wxImage picture(size.x, size.y);
+    picture.SetRGB(wxRect(0, 0, size.x, size.y), 10, 120, 200);
+    const wxString path = wxFileName(m_folder, "bar.bmp").GetFullPath();
+    ASSERT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_BMP));
+    auto* panel = new CImagePropertyPanel(m_frame, m_theme.get(), member, -1);
+
+    panel->ImportFile(path);
+    const CImageFile* file = m_theme->GetBmpFile(member);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(panel->GetCurrentImageFile(), file);
+    EXPECT_TRUE(panel->GetRemoveButton()->IsEnabled());
+
+    m_listener->m_indexes.clear();
+    panel->Remove();
+    EXPECT_EQ(m_theme->GetBmpFile(member), nullptr);
+    EXPECT_EQ(panel->GetFileNameText()->GetLabel(), NO_IMAGE);
+    EXPECT_EQ(m_listener->m_indexes, (std::vector<int>{member}));
 }
 } // namespace
