@@ -26,7 +26,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DocumentSettings.h"
-#include "widgets/MessageDialog.h"
+#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -294,13 +294,19 @@ void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
                         wxFD_OPEN | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() == wxID_CANCEL)
         return;
+    ImportAse(dialog.GetPath());
+}
+
+void CColorSchemePanel2::ImportAse(const wxString& path)
+{
     if (m_pRuleSelector->m_isOpen)
         CloseSelector(m_pRuleSelector, m_pRuleSwatch);
-    const int count = CAseFileParser::Parse(dialog.GetPath(), CDocumentSettings::m_pColorizationColors, 4);
+    const int count = CAseFileParser::Parse(path, CDocumentSettings::m_pColorizationColors, 4);
     if (count < 0)
     {
         const unsigned long message = count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
-        tsMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT), MESSAGE_OK | MESSAGE_ERROR_ICON);
+        WidgetHooks::ShowMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT),
+                                    MESSAGE_OK | MESSAGE_ERROR_ICON, nullptr);
         return;
     }
     if (count == 0)
@@ -384,7 +390,7 @@ void CColorSchemePanel2::OnImageSelectionChange(CSelectionChangedEvent& event)
     else if (m_pTheme->GetImageFile(property))
         ShowPicture(property);
     else
-        tsMessageBox("No image is loaded", "Message", MESSAGE_OK);
+        WidgetHooks::ShowMessageBox("No image is loaded", "Message", MESSAGE_OK, nullptr);
 }
 
 void CColorSchemePanel2::OnPropertyChanged(CPropertyChangedEvent& event)

@@ -179,9 +179,11 @@ void CColorSchemePanel2::CreateRuleSelector()
 
 void CColorSchemePanel2::CreateImagePanel()
 {
+    // The size of the theme's first panel preview; the common screen size when it has none.
     wxSize screen(240, 320);
-    if (m_pTheme->GetNbrPanelPreviews() > 0)
-        screen = m_pTheme->GetPreviewSize(m_pTheme->GetPanelPreviewIndex(0));
+    const int preview = m_pTheme->GetNbrPanelPreviews() > 0 ? m_pTheme->GetPanelPreviewIndex(0) : -1;
+    if (preview >= 0 && preview < m_pTheme->GetMaxPreviewScreen())
+        screen = m_pTheme->GetPreviewSize(preview);
     const int d = screen.y >= 350 ? 0 : 350 - screen.y;
     const wxPoint pos(163 - screen.x / 2, d > 11 ? 205 + d / 2 : 210);
     m_pImagePanel = new ImagePanel(this, pos, screen, screen);

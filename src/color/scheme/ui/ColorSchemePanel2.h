@@ -98,6 +98,10 @@ public:
     void OnNewColor(NewColorEvent& event);
     void OnColor(wxCommandEvent& event);
     void OnImportAse(wxCommandEvent& event);
+    // Takes up to four base colours from a swatch-exchange file; the text colours follow the first.
+    void ImportAse(const wxString& path);
+    void OnImageSelectionChange(CSelectionChangedEvent& event);
+    void OnUpdateColors(wxCommandEvent& event);
 
     int GetMode() const { return m_mode; }
     const ColorScheme& GetColors() const { return m_colors; }
@@ -154,11 +158,9 @@ private:
     void OnLoadImage(wxCommandEvent& event);
     void OnMouseOver(wxCommandEvent& event);
     void OnMouseOut(wxCommandEvent& event);
-    void OnUpdateColors(wxCommandEvent& event);
     void OnSelectorOpen(wxCommandEvent& event);
     void OnSelectorClose(wxCommandEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
-    void OnImageSelectionChange(CSelectionChangedEvent& event);
 
     PreviewHolder* m_pPreviewHolder = nullptr;
     CTheme* m_pTheme;
