@@ -123,7 +123,30 @@ void CColorSchemePanel2::UpdateColorRects(bool force)
             m_pColorButtons[i]->Refresh();
     }
     if (refresh)
+    {
         m_lastRefresh = now;
+        m_refreshTimer.Stop();
+    }
+    else if (!m_refreshTimer.IsRunning())
+    {
+        // The last change of a burst must show too: repaint once the window has passed.
+        m_refreshTimer.StartOnce(MILLIS_BEFORE_NEXT_UPDATE);
+    }
+}
+
+void CColorSchemePanel2::OnRefreshTimer(wxTimerEvent&)
+{
+    m_lastRefresh = wxGetLocalTimeMillis();
+    Selector* selector = m_mode == MODE_WHEEL ? m_pRuleSelector : m_pMoodSelector;
+    for (int i = 0; i < 4; ++i)
+        selector->RefreshColorRect(i);
+    if (m_pRuleSelector->m_isOpen)
+    {
+        for (CsColorSwatch::Item* row : m_pRuleSwatch->m_items)
+            row->Refresh();
+    }
+    for (ColorButton* button : m_pColorButtons)
+        button->Refresh();
 }
 
 void CColorSchemePanel2::UpdateTheme()

@@ -89,8 +89,9 @@ const int CColorSchemePanel2::SWATCH_OFFSET_Y = 126;
 CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size)
     : CScrolledBackgroundPanel(parent, id, "gui_panel_background", {1, 0, 1, 2}, pos, size,
                                wxCLIP_CHILDREN | wxTAB_TRAVERSAL | wxVSCROLL),
-      m_pTheme(theme)
+      m_pTheme(theme), m_refreshTimer(this, wxID_ANY)
 {
+    Bind(wxEVT_TIMER, &CColorSchemePanel2::OnRefreshTimer, this, m_refreshTimer.GetId());
     m_bDecorateBackground = true;
     m_labelBitmap = wxXmlResource::Get()->LoadBitmap("cs_label");
     m_wheelBackground = wxXmlResource::Get()->LoadBitmap("cs_color_wheel_glass_background");
@@ -461,7 +462,8 @@ void CColorSchemePanel2::OnMouseOver(wxCommandEvent& event)
 {
     if (event.GetEventObject() != ModeControl())
     {
-        SetControlHighlight(ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID);
+        const int index = ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID;
+        SetControlHighlight(index >= 0 && index < N_KEY_COLORS ? index : -1);
         return;
     }
     const int highlighted = ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID;

@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/longlong.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -161,6 +162,8 @@ private:
     void OnSelectorOpen(wxCommandEvent& event);
     void OnSelectorClose(wxCommandEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
+    // Repaints the colour holders whose repaint UpdateColorRects held back.
+    void OnRefreshTimer(wxTimerEvent& event);
 
     PreviewHolder* m_pPreviewHolder = nullptr;
     CTheme* m_pTheme;
@@ -171,6 +174,7 @@ private:
     ColorScheme m_colors;
     int m_changedColor = 0;
     wxLongLong m_lastRefresh = 0;
+    wxTimer m_refreshTimer;
     int m_mode = MODE_WHEEL;
     Selector* m_pRuleSelector = nullptr;
     const CColorRule* m_pRule = nullptr;

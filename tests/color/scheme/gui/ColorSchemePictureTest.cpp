@@ -27,6 +27,7 @@ namespace
 // picture: picture choices 2 and 3 stand at list entries 1 and 2.
 const int MODEL_WITH_BACKGROUND = 23;
 const int STANDBY_CHOICE = 2;
+const int DESKTOP_CHOICE = 3;
 
 class SchemePictureTest : public SchemePanelTest
 {
@@ -48,22 +49,25 @@ protected:
         }
         return image;
     }
-    // Gives the theme's first picture choice a picture and announces it, as an editor does.
-    int SetBackground(const wxImage& image)
+    // Gives picture choice `choice` a picture, one a style set brought or the user's own, and announces
+    // it, as an editor does.
+    int SetPicture(int choice, const wxImage& image, bool fromStyleSet = false)
     {
-        const int property = m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE);
+        const int property = m_pPanel->GetPictureChoices().GetProperty(choice);
         EXPECT_GE(property, 0);
         wxMemoryOutputStream png;
         image.SaveFile(png, wxBITMAP_TYPE_PNG);
         std::vector<unsigned char> bytes(png.GetSize());
         png.CopyTo(bytes.data(), bytes.size());
-        const CImageFile* file =
-            m_theme->ImportImageFile(CMemoryFile("background.png", bytes.data(), bytes.size()), wxDefaultSize);
+        CImageFile* file = m_theme->ImportImageFile(
+            CMemoryFile(wxString::Format("picture%d.png", choice), bytes.data(), bytes.size()), wxDefaultSize);
         EXPECT_NE(file, nullptr);
+        file->m_bFromStyle = fromStyleSet;
         m_theme->SetImageFile(property, file, false);
         CThemeEventHandler::NotifyPropertyChanged(property, nullptr);
         return property;
     }
+    int SetBackground(const wxImage& image) { return SetPicture(STANDBY_CHOICE, image); }
     void ChoosePicture(int entry)
     {
         CSelectionChangedEvent choice(wxEVT_SELECTION_CHANGED, 112, entry);
@@ -248,4 +252,34 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], GetTextString(878));
     EXPECT_EQ(messages[1], GetTextString(879));
+}
+
+TEST_F(SchemePictureTest, PictureFromAStyleSetMakesWayForTheUsersOwn)
+{
+    Build(MODEL_WITH_BACKGROUND);
+    const wxSize size = m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE));
+    SetPicture(STANDBY_CHOICE, SolidImage(size.x, size.y, wxColour(200, 0, 0)));
+    Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
+    ASSERT_EQ(m_pPanel->GetCurrentImage(), m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE));
+
+    // The standby picture is replaced by a style set's, and the desktop gets one of the user's.
+    const int desktop = SetPicture(DESKTOP_CHOICE, SolidImage(size.x, size.y, wxColour(0, 0, 200)));
+    SetPicture(STANDBY_CHOICE, SolidImage(size.x, size.y, wxColour(0, 200, 0)), true);
+    m_pPanel->Show(true);
+    EXPECT_EQ(m_pPanel->GetCurrentImage(), desktop);
+    EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5), wxColour(0, 0, 200));
+    EXPECT_EQ(m_pPanel->GetColors()[0], wxColour(0, 0, 200));
+    EXPECT_EQ(m_pPanel->GetMoodSelector()->m_pSelectButton->GetLabel(),
+              m_pPanel->GetPictureChoices().GetLabels()[m_pPanel->GetPictureChoices().GetEntry(DESKTOP_CHOICE)]);
+}
+
+TEST_F(SchemePictureTest, StyleSetPictureIsNeverTheStartingChoice)
+{
+    Build(MODEL_WITH_BACKGROUND);
+    const wxSize size = m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE));
+    SetPicture(STANDBY_CHOICE, SolidImage(size.x, size.y, wxColour(0, 200, 0)), true);
+    Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
+    EXPECT_EQ(m_pPanel->GetCurrentImage(), -1);
+    const wxImage shown = m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage();
+    EXPECT_EQ(PixelAt(shown, 5, 5), PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
 }
