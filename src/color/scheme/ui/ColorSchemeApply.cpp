@@ -35,7 +35,8 @@
 
 namespace
 {
-// Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half size.
+// Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
+// size.
 const unsigned int HALF_SIZE_PICTURE_MODELS = 0x8000;
 const unsigned long PRODUCT_TITLE_TEXT = 564;
 const unsigned long ASE_FILTER_TEXT = 877;
@@ -220,7 +221,8 @@ void CColorSchemePanel2::OnColor(wxCommandEvent& event)
         return;
     }
     ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(PRODUCT_TITLE_TEXT));
-    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X),
+                        wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
     if (!s_schemePickerPlaced)
     {
         s_schemePickerPosition = CColorButton2::FirstPickerPosition(screen, picker.GetSize());
@@ -327,7 +329,8 @@ void CColorSchemePanel2::ImportAse(const wxString& path)
     const int count = CAseFileParser::Parse(path, CDocumentSettings::m_pColorizationColors, 4);
     if (count < 0)
     {
-        const unsigned long message = count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
+        const unsigned long message =
+            count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
         WidgetHooks::ShowMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT),
                                     MESSAGE_OK | MESSAGE_ERROR_ICON, nullptr);
         return;

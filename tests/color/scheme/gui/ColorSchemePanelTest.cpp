@@ -3,13 +3,13 @@
 #include "color/ColorRuleManager.h"
 #include "color/ColorRules.h"
 #include "color/scheme/ThemeColorizer.h"
+#include "color/scheme/ui/CsColorSwatch.h"
 #include "color/scheme/ui/PreviewHolder.h"
 #include "color/scheme/ui/SchemeColorButton.h"
 #include "color/scheme/ui/SchemeImagePanel.h"
 #include "color/scheme/ui/SchemeSelector.h"
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
-#include "color/scheme/ui/CsColorSwatch.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/PushButton.h"
@@ -123,7 +123,8 @@ TEST_F(SchemePanelTest, ChangesWhileAListIsOpenRedrawThePreviewsWhenItCloses)
     Click(selector->m_pOpenButton);
     DragWheelCursor(1, 15, 15, 2);
     EXPECT_TRUE(m_pPanel->IsPreviewsPending());
-    EXPECT_TRUE(m_pPanel->GetPreviewHolder()->GetQueue().empty()) << "no background rendering behind the list";
+    EXPECT_TRUE(m_pPanel->GetPreviewHolder()->GetQueue().empty())
+        << "no background rendering behind the list";
     Click(selector->m_pCloseButton);
     EXPECT_FALSE(m_pPanel->IsPreviewsPending());
     EXPECT_FALSE(m_pPanel->GetRuleSwatch()->IsShown());

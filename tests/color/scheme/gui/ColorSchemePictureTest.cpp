@@ -35,7 +35,8 @@ protected:
     // Bands of strong colours, the kind of picture a user takes a scheme from.
     static wxImage Picture(const wxSize& size)
     {
-        const wxColour bands[] = {{250, 90, 40}, {250, 200, 20}, {20, 150, 250}, {190, 50, 250}, {20, 230, 120}};
+        const wxColour bands[] = {
+            {250, 90, 40}, {250, 200, 20}, {20, 150, 250}, {190, 50, 250}, {20, 230, 120}};
         wxImage image(size);
         for (int y = 0; y < size.y; ++y)
         {
@@ -60,7 +61,8 @@ protected:
         std::vector<unsigned char> bytes(png.GetSize());
         png.CopyTo(bytes.data(), bytes.size());
         CImageFile* file = m_theme->ImportImageFile(
-            CMemoryFile(wxString::Format("picture%d.png", choice), bytes.data(), bytes.size()), wxDefaultSize);
+            CMemoryFile(wxString::Format("picture%d.png", choice), bytes.data(), bytes.size()),
+            wxDefaultSize);
         EXPECT_NE(file, nullptr);
         file->m_bFromStyle = fromStyleSet;
         m_theme->SetImageFile(property, file, false);
@@ -96,7 +98,8 @@ protected:
 TEST_F(SchemePictureTest, ThemePictureGivesTheSchemeWhenPictureModeOpens)
 {
     Build(MODEL_WITH_BACKGROUND);
-    const wxImage picture = Picture(m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE)));
+    const wxImage picture =
+        Picture(m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE)));
     const int property = SetBackground(picture);
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
 
@@ -118,7 +121,8 @@ TEST_F(SchemePictureTest, ThemePictureGivesTheSchemeWhenPictureModeOpens)
         wxMemoryDC dc(shot);
         m_pPanel->Paint(dc, wxPoint(0, 0));
     }
-    EXPECT_TRUE(shot.SaveFile(wxString(VELLUMO_SCHEME_SCREENSHOTS) + "/scheme_tab_picture.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(
+        shot.SaveFile(wxString(VELLUMO_SCHEME_SCREENSHOTS) + "/scheme_tab_picture.png", wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(SchemePictureTest, MovingAPointTurnsToTheCustomMood)
@@ -269,8 +273,9 @@ TEST_F(SchemePictureTest, PictureFromAStyleSetMakesWayForTheUsersOwn)
     EXPECT_EQ(m_pPanel->GetCurrentImage(), desktop);
     EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5), wxColour(0, 0, 200));
     EXPECT_EQ(m_pPanel->GetColors()[0], wxColour(0, 0, 200));
-    EXPECT_EQ(m_pPanel->GetMoodSelector()->m_pSelectButton->GetLabel(),
-              m_pPanel->GetPictureChoices().GetLabels()[m_pPanel->GetPictureChoices().GetEntry(DESKTOP_CHOICE)]);
+    EXPECT_EQ(
+        m_pPanel->GetMoodSelector()->m_pSelectButton->GetLabel(),
+        m_pPanel->GetPictureChoices().GetLabels()[m_pPanel->GetPictureChoices().GetEntry(DESKTOP_CHOICE)]);
 }
 
 TEST_F(SchemePictureTest, StyleSetPictureIsNeverTheStartingChoice)
@@ -281,5 +286,6 @@ TEST_F(SchemePictureTest, StyleSetPictureIsNeverTheStartingChoice)
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
     EXPECT_EQ(m_pPanel->GetCurrentImage(), -1);
     const wxImage shown = m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage();
-    EXPECT_EQ(PixelAt(shown, 5, 5), PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
+    EXPECT_EQ(PixelAt(shown, 5, 5),
+              PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
 }
