@@ -227,3 +227,15 @@ TEST_F(SchemePanelTest, ChangingATextColourLeavesTheBaseColours)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_pPanel->GetColors()[i], before[i]);
 }
+
+TEST_F(SchemePanelTest, PortraitAndLandscapeModelsStartFromFixedColours)
+{
+    // The one model whose pictures come in portrait and landscape.
+    Build(124);
+    ASSERT_TRUE(m_theme->GetFlags() & 0x8000);
+    const ColorScheme expected = {wxColour(17, 17, 17),    wxColour(255, 255, 255), wxColour(221, 221, 221),
+                                  wxColour(164, 163, 156), wxColour(240, 240, 240), wxColour(92, 90, 88)};
+    EXPECT_EQ(m_pPanel->GetColors(), expected);
+    for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+        EXPECT_EQ(CDocumentSettings::m_pColorizationColors[i], expected[i]);
+}
