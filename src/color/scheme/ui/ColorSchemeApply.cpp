@@ -315,8 +315,9 @@ void CColorSchemePanel2::OnUpdateColors(wxCommandEvent&)
 void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
 {
     const wxString filter = GetTextString(ASE_FILTER_TEXT) + "|" + GetTextString(ALL_FILES_FILTER_TEXT);
+    // The dialog leaves the working folder alone: nothing of the program depends on it.
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxEmptyString, wxEmptyString, wxEmptyString, filter,
-                        wxFD_OPEN | wxFD_CHANGE_DIR);
+                        wxFD_OPEN);
     if (dialog.ShowModal() == wxID_CANCEL)
         return;
     ImportAse(dialog.GetPath());
