@@ -26,7 +26,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DocumentSettings.h"
-#include "widgets/MessageDialog.h"
+#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -35,7 +35,8 @@
 
 namespace
 {
-// Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half size.
+// Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
+// size.
 const unsigned int HALF_SIZE_PICTURE_MODELS = 0x8000;
 const unsigned long PRODUCT_TITLE_TEXT = 564;
 const unsigned long ASE_FILTER_TEXT = 877;
@@ -123,7 +124,30 @@ void CColorSchemePanel2::UpdateColorRects(bool force)
             m_pColorButtons[i]->Refresh();
     }
     if (refresh)
+    {
         m_lastRefresh = now;
+        m_refreshTimer.Stop();
+    }
+    else if (!m_refreshTimer.IsRunning())
+    {
+        // The last change of a burst must show too: repaint once the window has passed.
+        m_refreshTimer.StartOnce(MILLIS_BEFORE_NEXT_UPDATE);
+    }
+}
+
+void CColorSchemePanel2::OnRefreshTimer(wxTimerEvent&)
+{
+    m_lastRefresh = wxGetLocalTimeMillis();
+    Selector* selector = m_mode == MODE_WHEEL ? m_pRuleSelector : m_pMoodSelector;
+    for (int i = 0; i < 4; ++i)
+        selector->RefreshColorRect(i);
+    if (m_pRuleSelector->m_isOpen)
+    {
+        for (CsColorSwatch::Item* row : m_pRuleSwatch->m_items)
+            row->Refresh();
+    }
+    for (ColorButton* button : m_pColorButtons)
+        button->Refresh();
 }
 
 void CColorSchemePanel2::UpdateTheme()
@@ -197,7 +221,8 @@ void CColorSchemePanel2::OnColor(wxCommandEvent& event)
         return;
     }
     ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(PRODUCT_TITLE_TEXT));
-    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X),
+                        wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
     if (!s_schemePickerPlaced)
     {
         s_schemePickerPosition = CColorButton2::FirstPickerPosition(screen, picker.GetSize());
@@ -290,17 +315,25 @@ void CColorSchemePanel2::OnUpdateColors(wxCommandEvent&)
 void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
 {
     const wxString filter = GetTextString(ASE_FILTER_TEXT) + "|" + GetTextString(ALL_FILES_FILTER_TEXT);
+    // The dialog leaves the working folder alone: nothing of the program depends on it.
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxEmptyString, wxEmptyString, wxEmptyString, filter,
-                        wxFD_OPEN | wxFD_CHANGE_DIR);
+                        wxFD_OPEN);
     if (dialog.ShowModal() == wxID_CANCEL)
         return;
+    ImportAse(dialog.GetPath());
+}
+
+void CColorSchemePanel2::ImportAse(const wxString& path)
+{
     if (m_pRuleSelector->m_isOpen)
         CloseSelector(m_pRuleSelector, m_pRuleSwatch);
-    const int count = CAseFileParser::Parse(dialog.GetPath(), CDocumentSettings::m_pColorizationColors, 4);
+    const int count = CAseFileParser::Parse(path, CDocumentSettings::m_pColorizationColors, 4);
     if (count < 0)
     {
-        const unsigned long message = count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
-        tsMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT), MESSAGE_OK | MESSAGE_ERROR_ICON);
+        const unsigned long message =
+            count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
+        WidgetHooks::ShowMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT),
+                                    MESSAGE_OK | MESSAGE_ERROR_ICON, nullptr);
         return;
     }
     if (count == 0)
@@ -384,7 +417,7 @@ void CColorSchemePanel2::OnImageSelectionChange(CSelectionChangedEvent& event)
     else if (m_pTheme->GetImageFile(property))
         ShowPicture(property);
     else
-        tsMessageBox("No image is loaded", "Message", MESSAGE_OK);
+        WidgetHooks::ShowMessageBox("No image is loaded", "Message", MESSAGE_OK, nullptr);
 }
 
 void CColorSchemePanel2::OnPropertyChanged(CPropertyChangedEvent& event)

@@ -1,6 +1,7 @@
 #include "color/scheme/ui/ColorSchemePanel2.h"
 
 #include "color/ColorRuleManager.h"
+#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/SignalEvent.h"
 #include "color/scheme/ColorMoodManager.h"
@@ -17,10 +18,9 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/ControlButton.h"
-#include "widgets/FilteredFileDropTarget.h"
 #include "widgets/DocumentSettings.h"
+#include "widgets/FilteredFileDropTarget.h"
 #include "widgets/PushButton.h"
-#include "color/ColorToolsHost.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -47,6 +47,7 @@ const wxColour SCHEME_FRAME_FILL(245, 245, 245);
 #define EVT_SCHEME_SELECTION_CHANGED(fn)                                                                     \
     wx__DECLARE_EVT0(wxEVT_SELECTION_CHANGED, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CColorSchemePanel2, CScrolledBackgroundPanel)
     EVT_PAINT(CColorSchemePanel2::OnPaint)
     EVT_ERASE_BACKGROUND(CColorSchemePanel2::OnErase)
@@ -67,7 +68,8 @@ wxBEGIN_EVENT_TABLE(CColorSchemePanel2, CScrolledBackgroundPanel)
     EVT_NEW_COLOR(wxID_ANY, CColorSchemePanel2::OnNewColor)
     EVT_SCHEME_PROPERTY_CHANGED(CColorSchemePanel2::OnPropertyChanged)
     EVT_SCHEME_SELECTION_CHANGED(CColorSchemePanel2::OnImageSelectionChange)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 const wxPoint CColorSchemePanel2::COLOR_SELECTOR_POS(325, 8);
 const wxPoint CColorSchemePanel2::COLOR_WHEEL_OFFSET(49, 268);
@@ -89,8 +91,9 @@ const int CColorSchemePanel2::SWATCH_OFFSET_Y = 126;
 CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size)
     : CScrolledBackgroundPanel(parent, id, "gui_panel_background", {1, 0, 1, 2}, pos, size,
                                wxCLIP_CHILDREN | wxTAB_TRAVERSAL | wxVSCROLL),
-      m_pTheme(theme)
+      m_pTheme(theme), m_refreshTimer(this, wxID_ANY)
 {
+    Bind(wxEVT_TIMER, &CColorSchemePanel2::OnRefreshTimer, this, m_refreshTimer.GetId());
     m_bDecorateBackground = true;
     m_labelBitmap = wxXmlResource::Get()->LoadBitmap("cs_label");
     m_wheelBackground = wxXmlResource::Get()->LoadBitmap("cs_color_wheel_glass_background");
@@ -98,8 +101,8 @@ CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, 
     m_pPreviewHolder = new PreviewHolder(this, wxID_ANY, m_pTheme, PREVIEW_HOLDER_POS, PREVIEW_HOLDER_SIZE);
     CreateColorizer();
     InitColors();
-    m_pColorWheel = new ColorWheelControl2(this, wxID_ANY, m_colors.data(), COLOR_WHEEL_OFFSET, COLOR_WHEEL_SIZE,
-                                           wxTAB_TRAVERSAL);
+    m_pColorWheel = new ColorWheelControl2(this, wxID_ANY, m_colors.data(), COLOR_WHEEL_OFFSET,
+                                           COLOR_WHEEL_SIZE, wxTAB_TRAVERSAL);
     CreateRuleSelector();
     m_pMood = CColorMoodManager::GetDefaultMood();
     CreateImagePanel();
@@ -133,23 +136,25 @@ void CColorSchemePanel2::CreateButtons()
     m_pLeftButton = new CPushButton(this, ID_LEFT, wxEmptyString, "cs_preview_light_left",
                                     wxPoint(PREVIEW_HOLDER_BORDER_POS.x + 6, 364), SCROLL_BUTTON_SIZE,
                                     CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
-    m_pRightButton = new CPushButton(this, ID_RIGHT, wxEmptyString, "cs_preview_light_right",
-                                     wxPoint(PREVIEW_HOLDER_POS.x + PREVIEW_HOLDER_SIZE.x + 1, 364),
-                                     SCROLL_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
+    m_pRightButton =
+        new CPushButton(this, ID_RIGHT, wxEmptyString, "cs_preview_light_right",
+                        wxPoint(PREVIEW_HOLDER_POS.x + PREVIEW_HOLDER_SIZE.x + 1, 364), SCROLL_BUTTON_SIZE,
+                        CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
     m_pLeftButton->Disable();
 
     const VK::Rect noMargins = {0, 0, 0, 0};
     m_pUseWheelButton = new CControlButton(this, ID_USE_WHEEL, wxEmptyString, wxPoint(6, 81), wxSize(148, 31),
                                            "cs_button_use_colorwheel", noMargins);
-    m_pUseImageButton = new CControlButton(this, ID_USE_IMAGE, wxEmptyString, wxPoint(156, 81), wxSize(164, 31),
-                                           "cs_button_use_image", noMargins);
+    m_pUseImageButton = new CControlButton(this, ID_USE_IMAGE, wxEmptyString, wxPoint(156, 81),
+                                           wxSize(164, 31), "cs_button_use_image", noMargins);
     m_pUseWheelButton->Disable();
 
     for (int k = 0; k < N_KEY_COLORS; ++k)
     {
         m_pColorButtons[k] = new ColorButton(
             this, FIRST_COLOR_BUTTON_ID + k,
-            wxPoint(COLOR_BUTTONS_OFFSET.x + COLOR_BUTTONS_SIZE.x * k, COLOR_BUTTONS_OFFSET.y), COLOR_BUTTONS_SIZE);
+            wxPoint(COLOR_BUTTONS_OFFSET.x + COLOR_BUTTONS_SIZE.x * k, COLOR_BUTTONS_OFFSET.y),
+            COLOR_BUTTONS_SIZE);
     }
 }
 
@@ -179,9 +184,11 @@ void CColorSchemePanel2::CreateRuleSelector()
 
 void CColorSchemePanel2::CreateImagePanel()
 {
+    // The size of the theme's first panel preview; the common screen size when it has none.
     wxSize screen(240, 320);
-    if (m_pTheme->GetNbrPanelPreviews() > 0)
-        screen = m_pTheme->GetPreviewSize(m_pTheme->GetPanelPreviewIndex(0));
+    const int preview = m_pTheme->GetNbrPanelPreviews() > 0 ? m_pTheme->GetPanelPreviewIndex(0) : -1;
+    if (preview >= 0 && preview < m_pTheme->GetMaxPreviewScreen())
+        screen = m_pTheme->GetPreviewSize(preview);
     const int d = screen.y >= 350 ? 0 : 350 - screen.y;
     const wxPoint pos(163 - screen.x / 2, d > 11 ? 205 + d / 2 : 210);
     m_pImagePanel = new ImagePanel(this, pos, screen, screen);
@@ -197,7 +204,8 @@ void CColorSchemePanel2::CreateMoodSelector()
     m_pMoodSelector = new Selector(this, GetTextString(MOODS_TITLE_TEXT), COLOR_SELECTOR_POS, &labels);
     m_pMoodSelector->m_itemName = m_pMood->GetName();
     m_pMoodSelector->RefreshSelectorDecor();
-    m_pMoodSwatch = new CsColorSwatch(this, wxPoint(COLOR_SELECTOR_POS.x, COLOR_SELECTOR_POS.y + SWATCH_OFFSET_Y));
+    m_pMoodSwatch =
+        new CsColorSwatch(this, wxPoint(COLOR_SELECTOR_POS.x, COLOR_SELECTOR_POS.y + SWATCH_OFFSET_Y));
     m_pMoodSwatch->Hide();
     m_pMoodSwatch->Bind(wxEVT_BUTTON, &CColorSchemePanel2::OnSelect, this);
     // The theme's pictures are offered once they are known to be there (UpdateImage).
@@ -265,8 +273,8 @@ void CColorSchemePanel2::DecorateBackground(wxMemoryDC& dc)
         dc.DrawBitmap(m_labelBitmap, 17, 32, true);
     if (m_wheelBackground.IsOk())
         dc.DrawBitmap(m_wheelBackground, 42, 220, true);
-    dc.DrawRoundedRectangle(PREVIEW_HOLDER_BORDER_POS.x, PREVIEW_HOLDER_BORDER_POS.y, PREVIEW_HOLDER_BORDER_WIDTH,
-                            height, 3.0);
+    dc.DrawRoundedRectangle(PREVIEW_HOLDER_BORDER_POS.x, PREVIEW_HOLDER_BORDER_POS.y,
+                            PREVIEW_HOLDER_BORDER_WIDTH, height, 3.0);
     // A frame one pixel around the six colour buttons.
     dc.SetPen(wxPen(SCHEME_FRAME_OUTLINE, 1));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -459,13 +467,15 @@ void CColorSchemePanel2::OnMouseOver(wxCommandEvent& event)
 {
     if (event.GetEventObject() != ModeControl())
     {
-        SetControlHighlight(ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID);
+        const int index = ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID;
+        SetControlHighlight(index >= 0 && index < N_KEY_COLORS ? index : -1);
         return;
     }
     const int highlighted = ColorButton::m_highlighted - FIRST_COLOR_BUTTON_ID;
     if (highlighted >= 0 && highlighted < N_KEY_COLORS)
         m_pColorButtons[highlighted]->RemoveHighLight();
-    const int hovered = m_mode == MODE_WHEEL ? m_pColorWheel->m_highlightedCursor : m_pImagePanel->m_hoverIndex;
+    const int hovered =
+        m_mode == MODE_WHEEL ? m_pColorWheel->m_highlightedCursor : m_pImagePanel->m_hoverIndex;
     if (hovered >= 0 && hovered < N_KEY_COLORS)
         m_pColorButtons[hovered]->HighLight();
 }

@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/longlong.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -98,6 +99,10 @@ public:
     void OnNewColor(NewColorEvent& event);
     void OnColor(wxCommandEvent& event);
     void OnImportAse(wxCommandEvent& event);
+    // Takes up to four base colours from a swatch-exchange file; the text colours follow the first.
+    void ImportAse(const wxString& path);
+    void OnImageSelectionChange(CSelectionChangedEvent& event);
+    void OnUpdateColors(wxCommandEvent& event);
 
     int GetMode() const { return m_mode; }
     const ColorScheme& GetColors() const { return m_colors; }
@@ -154,11 +159,11 @@ private:
     void OnLoadImage(wxCommandEvent& event);
     void OnMouseOver(wxCommandEvent& event);
     void OnMouseOut(wxCommandEvent& event);
-    void OnUpdateColors(wxCommandEvent& event);
     void OnSelectorOpen(wxCommandEvent& event);
     void OnSelectorClose(wxCommandEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
-    void OnImageSelectionChange(CSelectionChangedEvent& event);
+    // Repaints the colour holders whose repaint UpdateColorRects held back.
+    void OnRefreshTimer(wxTimerEvent& event);
 
     PreviewHolder* m_pPreviewHolder = nullptr;
     CTheme* m_pTheme;
@@ -169,6 +174,7 @@ private:
     ColorScheme m_colors;
     int m_changedColor = 0;
     wxLongLong m_lastRefresh = 0;
+    wxTimer m_refreshTimer;
     int m_mode = MODE_WHEEL;
     Selector* m_pRuleSelector = nullptr;
     const CColorRule* m_pRule = nullptr;

@@ -17,9 +17,11 @@ const unsigned char SWATCH_FILL_ALPHA = 230;
 const int SWATCH_FIRST_TRANSLUCENT_ROW = 15;
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CsColorSwatch, CTransparentPanel)
     EVT_PAINT(CsColorSwatch::OnPaint)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 const int CsColorSwatch::PANEL_WIDTH = 671;
 const int CsColorSwatch::BUTTON_HEIGHT = 32;

@@ -1,16 +1,18 @@
 #include "color/scheme/ui/PreviewHolder.h"
 
 #include "editors/preview/PreviewPanel.h"
-#include "widgets/Clock.h"
 #include "theme/Theme.h"
+#include "widgets/Clock.h"
 
 #include <wx/dcclient.h>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(PreviewHolder, CTransparentPanel)
     EVT_TIMER(wxID_ANY, PreviewHolder::OnTimer)
     EVT_PAINT(PreviewHolder::OnPaint)
     EVT_ERASE_BACKGROUND(PreviewHolder::OnErase)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 const int PreviewHolder::UPDATE_PREVIEW_FRAMES_PER_SECOND = 5;
 const int PreviewHolder::PREVIEW_GAP = 8;

@@ -5,13 +5,15 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CColorSchemePanel2::ColorButton, CTransparentPanel)
     EVT_PAINT(CColorSchemePanel2::ColorButton::OnPaint)
     EVT_ERASE_BACKGROUND(CColorSchemePanel2::ColorButton::OnEraseBackground)
     EVT_LEFT_UP(CColorSchemePanel2::ColorButton::OnLeftUp)
     EVT_ENTER_WINDOW(CColorSchemePanel2::ColorButton::OnMouseEnter)
     EVT_LEAVE_WINDOW(CColorSchemePanel2::ColorButton::OnMouseLeave)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 int CColorSchemePanel2::ColorButton::m_highlighted = -1;
 int CColorSchemePanel2::ColorButton::m_selected = -1;

@@ -21,6 +21,7 @@ const int PICK_POINT_RADIUS = 5;
 const unsigned int PICTURE_FORMATS = 39;
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CColorSchemePanel2::ImagePanel, CTransparentPanel)
     EVT_PAINT(CColorSchemePanel2::ImagePanel::OnPaint)
     EVT_ERASE_BACKGROUND(CColorSchemePanel2::ImagePanel::OnErase)
@@ -29,7 +30,8 @@ wxBEGIN_EVENT_TABLE(CColorSchemePanel2::ImagePanel, CTransparentPanel)
     EVT_LEFT_UP(CColorSchemePanel2::ImagePanel::OnLeftUp)
     EVT_BUTTON(0, CColorSchemePanel2::ImagePanel::OnLoad)
     EVT_TIMER(wxID_ANY, CColorSchemePanel2::ImagePanel::OnTimer)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CColorSchemePanel2::ImagePanel::ImagePanel(wxWindow* parent, wxPoint pos, wxSize size, wxSize screenSize)
     : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), m_timer(this, wxID_ANY)
@@ -61,13 +63,13 @@ void CColorSchemePanel2::ImagePanel::SetBitmap(const wxBitmap& picture)
     const wxSize panel = GetSize();
     if (cropped.GetWidth() > panel.x)
     {
-        cropped = cropped.GetSubBitmap(
-            wxRect((cropped.GetWidth() - panel.x) / 2, 0, panel.x, cropped.GetHeight()));
+        cropped =
+            cropped.GetSubBitmap(wxRect((cropped.GetWidth() - panel.x) / 2, 0, panel.x, cropped.GetHeight()));
     }
     if (cropped.GetHeight() > panel.y)
     {
-        cropped = cropped.GetSubBitmap(
-            wxRect(0, (cropped.GetHeight() - panel.y) / 2, cropped.GetWidth(), panel.y));
+        cropped =
+            cropped.GetSubBitmap(wxRect(0, (cropped.GetHeight() - panel.y) / 2, cropped.GetWidth(), panel.y));
     }
     m_bitmap = cropped;
 }

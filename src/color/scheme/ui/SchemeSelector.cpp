@@ -26,13 +26,15 @@ const wxColour SELECTOR_BOX_OUTLINE(208, 208, 208);
 const wxColour SELECTOR_BOX_FILL(245, 245, 245);
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CColorSchemePanel2::Selector, CTransparentPanel)
     EVT_PAINT(CColorSchemePanel2::Selector::OnPaint)
     EVT_ERASE_BACKGROUND(CColorSchemePanel2::Selector::OnErase)
     EVT_BUTTON(ID_OPEN, CColorSchemePanel2::Selector::OnShowItems)
     EVT_BUTTON(ID_CLOSE, CColorSchemePanel2::Selector::OnHideItems)
     EVT_BUTTON(ID_ASE, CColorSchemePanel2::Selector::OnASE)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 const wxSize CColorSchemePanel2::Selector::PANEL_SIZE(671, 130);
 const wxPoint CColorSchemePanel2::Selector::SAMPLE_COLOR_POS(372, 61);
@@ -105,7 +107,9 @@ void CColorSchemePanel2::Selector::RefreshSelectorDecor()
 void CColorSchemePanel2::Selector::DrawSelectorBitmap(wxBitmap& bitmap)
 {
     wxMemoryDC dc(bitmap);
-    const char* label = IsMoodSelector() ? "cs_color_mood_label" : IsRuleSelector() ? "cs_color_rule_label" : nullptr;
+    const char* label = IsMoodSelector()   ? "cs_color_mood_label"
+                        : IsRuleSelector() ? "cs_color_rule_label"
+                                           : nullptr;
     if (label)
     {
         const wxBitmap image = wxXmlResource::Get()->LoadBitmap(label);

@@ -3,13 +3,13 @@
 #include "color/ColorRuleManager.h"
 #include "color/ColorRules.h"
 #include "color/scheme/ThemeColorizer.h"
+#include "color/scheme/ui/CsColorSwatch.h"
 #include "color/scheme/ui/PreviewHolder.h"
 #include "color/scheme/ui/SchemeColorButton.h"
 #include "color/scheme/ui/SchemeImagePanel.h"
 #include "color/scheme/ui/SchemeSelector.h"
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
-#include "color/scheme/ui/CsColorSwatch.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/PushButton.h"
@@ -123,7 +123,8 @@ TEST_F(SchemePanelTest, ChangesWhileAListIsOpenRedrawThePreviewsWhenItCloses)
     Click(selector->m_pOpenButton);
     DragWheelCursor(1, 15, 15, 2);
     EXPECT_TRUE(m_pPanel->IsPreviewsPending());
-    EXPECT_TRUE(m_pPanel->GetPreviewHolder()->GetQueue().empty()) << "no background rendering behind the list";
+    EXPECT_TRUE(m_pPanel->GetPreviewHolder()->GetQueue().empty())
+        << "no background rendering behind the list";
     Click(selector->m_pCloseButton);
     EXPECT_FALSE(m_pPanel->IsPreviewsPending());
     EXPECT_FALSE(m_pPanel->GetRuleSwatch()->IsShown());
@@ -225,4 +226,16 @@ TEST_F(SchemePanelTest, ChangingATextColourLeavesTheBaseColours)
     Click(m_pPanel->GetColorButton(4));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_pPanel->GetColors()[i], before[i]);
+}
+
+TEST_F(SchemePanelTest, PortraitAndLandscapeModelsStartFromFixedColours)
+{
+    // The one model whose pictures come in portrait and landscape.
+    Build(124);
+    ASSERT_TRUE(m_theme->GetFlags() & 0x8000);
+    const ColorScheme expected = {wxColour(17, 17, 17),    wxColour(255, 255, 255), wxColour(221, 221, 221),
+                                  wxColour(164, 163, 156), wxColour(240, 240, 240), wxColour(92, 90, 88)};
+    EXPECT_EQ(m_pPanel->GetColors(), expected);
+    for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+        EXPECT_EQ(CDocumentSettings::m_pColorizationColors[i], expected[i]);
 }

@@ -69,7 +69,8 @@ TEST_F(CsColorSwatchTest, BackdropLetsWhatLiesBeneathTintTheBox)
     {
         const wxBitmap beneath(SolidImage(671, 65, colour));
         const wxImage backdrop = CsColorSwatch::ComposeBackdrop(beneath, wxNullBitmap).ConvertToImage();
-        const wxColour expected((245 * 230 + colour.Red() * 25) / 255, (245 * 230 + colour.Green() * 25) / 255,
+        const wxColour expected((245 * 230 + colour.Red() * 25) / 255,
+                                (245 * 230 + colour.Green() * 25) / 255,
                                 (245 * 230 + colour.Blue() * 25) / 255);
         EXPECT_TRUE(Near(PixelAt(backdrop, 300, 40), expected, 2)) << Text(colour);
         EXPECT_EQ(PixelAt(backdrop, 300, 5), wxColour(245, 245, 245)); // the top rows are opaque

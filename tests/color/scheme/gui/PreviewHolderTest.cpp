@@ -26,7 +26,8 @@ class FakeRendererHolder : public PreviewHolder
 {
 public:
     FakeRendererHolder(wxWindow* parent, CTheme* theme, int renderMillis)
-        : PreviewHolder(parent, wxID_ANY, theme, wxPoint(0, 0), wxSize(584, 400)), m_renderMillis(renderMillis)
+        : PreviewHolder(parent, wxID_ANY, theme, wxPoint(0, 0), wxSize(584, 400)),
+          m_renderMillis(renderMillis)
     {
     }
     ~FakeRendererHolder() override { StopThread(); }

@@ -18,4 +18,3 @@ void SchemeGuiTest::SetUp()
     m_pReceiver->SetSize(m_pFrame->GetClientSize());
     FlushEvents();
 }
-

@@ -120,7 +120,8 @@ TEST_F(SchemeImagePanelTest, HitDistanceIsTruncatedToFivePixels)
         int hover;
     };
     // 3,4 is 5 away; 4,4 is 5.66, truncated to 5; 5,3 is 5.83; 6,0 is 6.
-    for (const Case& c : {Case{{103, 104}, 0}, Case{{104, 104}, 0}, Case{{105, 103}, 0}, Case{{106, 100}, -1}})
+    for (const Case& c :
+         {Case{{103, 104}, 0}, Case{{104, 104}, 0}, Case{{105, 103}, 0}, Case{{106, 100}, -1}})
     {
         Move(150, 150);
         Move(c.at.x, c.at.y);
@@ -163,10 +164,10 @@ TEST_F(SchemeImagePanelTest, MarkersRingHoveredAndHighlightedPoints)
     Points({{50, 50}, {150, 150}, {50, 250}, {150, 250}});
     m_pPanel->m_highlightIndex = 1;
     const wxImage picture = OffScreen(m_pPanel);
-    EXPECT_EQ(PixelAt(picture, 45, 50), *wxWHITE);          // 10 x 10 white outline
-    EXPECT_EQ(PixelAt(picture, 46, 50), *wxBLACK);          // 8 x 8 black outline
+    EXPECT_EQ(PixelAt(picture, 45, 50), *wxWHITE);            // 10 x 10 white outline
+    EXPECT_EQ(PixelAt(picture, 46, 50), *wxBLACK);            // 8 x 8 black outline
     EXPECT_EQ(PixelAt(picture, 43, 50), wxColour(0, 0, 120)); // no ring: not hovered
-    EXPECT_EQ(PixelAt(picture, 143, 150), *wxWHITE);        // the 14 x 14 ring of the highlighted point
+    EXPECT_EQ(PixelAt(picture, 143, 150), *wxWHITE);          // the 14 x 14 ring of the highlighted point
     EXPECT_EQ(PixelAt(picture, 50, 50), wxColour(0, 0, 120)); // the pixel itself stays visible
 }
 
@@ -177,8 +178,9 @@ TEST_F(SchemeImagePanelTest, PictureTypeComesFromTheExactExtension)
         const char* extension;
         wxBitmapType type;
     };
-    const Case cases[] = {{"jpg", wxBITMAP_TYPE_JPEG}, {"JPEG", wxBITMAP_TYPE_JPEG}, {"Jpg", wxBITMAP_TYPE_INVALID},
-                          {"png", wxBITMAP_TYPE_PNG},  {"GIF", wxBITMAP_TYPE_GIF},   {"bmp", wxBITMAP_TYPE_BMP},
+    const Case cases[] = {{"jpg", wxBITMAP_TYPE_JPEG},    {"JPEG", wxBITMAP_TYPE_JPEG},
+                          {"Jpg", wxBITMAP_TYPE_INVALID}, {"png", wxBITMAP_TYPE_PNG},
+                          {"GIF", wxBITMAP_TYPE_GIF},     {"bmp", wxBITMAP_TYPE_BMP},
                           {"Png", wxBITMAP_TYPE_INVALID}, {"tif", wxBITMAP_TYPE_INVALID}};
     for (const Case& c : cases)
         EXPECT_EQ(ImagePanel::PictureType(c.extension), c.type) << c.extension;

@@ -10,8 +10,8 @@
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
 #include "theme/PhoneModels.h"
-#include "theme/ThemeFile.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
 #include "widgets/DocumentSettings.h"
 

@@ -72,8 +72,9 @@ TEST_F(SchemeSelectorTest, OpenSignalsBeforeAndCloseAfterTheButtonsChange)
     Click(selector->m_pCloseButton);
     EXPECT_FALSE(selector->m_isOpen);
     Click(selector->FindWindow(102));
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{
-                        {SIGNAL_SELECTOR_OPEN, true}, {SIGNAL_SELECTOR_CLOSE, true}, {SIGNAL_IMPORT_ASE, true}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<int, bool>>{
+                  {SIGNAL_SELECTOR_OPEN, true}, {SIGNAL_SELECTOR_CLOSE, true}, {SIGNAL_IMPORT_ASE, true}}));
     // The selector's own clicks stop there: the tab's buttons of the same ids are others.
     EXPECT_TRUE(m_pReceiver->clicks.empty());
 }
