@@ -34,21 +34,22 @@ const wxSize CBackgroundSelectionPanel::PADDING(50, 40);
 const VK::Rect CBackgroundSelectionPanel::MARGINS{17, 17, 7, 0};
 const VK::Rect CBackgroundSelectionPanel::ELEMENT_BORDER_MARGINS{7, 7, 7, 0};
 
-CBackgroundSelectionPanel::CBackgroundSelectionPanel(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos,
-                                                     const wxSize& size)
+CBackgroundSelectionPanel::CBackgroundSelectionPanel(wxWindow* parent, int id, CTheme* theme,
+                                                     const wxPoint& pos, const wxSize& size)
     : CScrolledBackgroundPanel(parent, id, wxS("gui_panel_background"), VK::Rect{1, 0, 1, 2}, pos, size,
                                wxCAPTION | wxCLIP_CHILDREN | wxTAB_TRAVERSAL),
       m_theme(theme)
 {
     m_bDecorateBackground = true;
     // The skinned button row belongs to the other platforms' panels.
-    const bool platform = (theme->GetFlags() & (ModelFlags::WINDOWS_MOBILE | ModelFlags::S60 |
-                                                ModelFlags::ACTIVE_WALLPAPER)) != 0;
-    const long options =
-        platform ? ALL_IMAGE_PANEL_OPTIONS & ~CImagePropertyPanel::OPTION_SKINNED_ROW : ALL_IMAGE_PANEL_OPTIONS;
+    const bool platform =
+        (theme->GetFlags() & (ModelFlags::WINDOWS_MOBILE | ModelFlags::S60 | ModelFlags::ACTIVE_WALLPAPER)) !=
+        0;
+    const long options = platform ? ALL_IMAGE_PANEL_OPTIONS & ~CImagePropertyPanel::OPTION_SKINNED_ROW
+                                  : ALL_IMAGE_PANEL_OPTIONS;
     for (int n = 0; n < GetNbrBackgrounds(); ++n)
-        m_panels.push_back(new CImagePropertyPanel(this, theme, GetBackgroundProperty(n), -1, wxDefaultPosition,
-                                                   wxDefaultSize, options));
+        m_panels.push_back(new CImagePropertyPanel(this, theme, GetBackgroundProperty(n), -1,
+                                                   wxDefaultPosition, wxDefaultSize, options));
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     DoLayout();
 }
@@ -61,11 +62,12 @@ CBackgroundSelectionPanel::~CBackgroundSelectionPanel()
 wxArrayString CBackgroundSelectionPanel::GetBackgroundImageTags(unsigned int modelFlags)
 {
     wxArrayString tags;
-    for (const char* tag : {"standby_image", "desktop_image", "background_image", "wallpaper_image",
-                            "desktop_background_image", "datalist_image", "general_background_image",
-                            "secondary_image"})
+    for (const char* tag :
+         {"standby_image", "desktop_image", "background_image", "wallpaper_image", "desktop_background_image",
+          "datalist_image", "general_background_image", "secondary_image"})
         tags.Add(tag);
-    tags.Add((modelFlags & ModelFlags::ACTIVE_WALLPAPER) ? wxS("active_wallpaper") : wxS("qsn_bg_screen_idle"));
+    tags.Add((modelFlags & ModelFlags::ACTIVE_WALLPAPER) ? wxS("active_wallpaper")
+                                                         : wxS("qsn_bg_screen_idle"));
     tags.Add(wxS("qsn_bg_screen"));
     return tags;
 }

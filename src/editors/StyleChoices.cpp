@@ -1,8 +1,8 @@
 #include "editors/StyleChoices.h"
 
 #include "editors/ModelFlags.h"
-#include "foundation/Exception.h"
 #include "formats/ScalableTheme.h"
+#include "foundation/Exception.h"
 #include "widgets/DocumentSettings.h"
 
 #include <wx/filename.h>
@@ -38,7 +38,8 @@ const wxString& GetDataFolder()
         wxString path;
         if (!wxGetEnv(wxS("VELLUMO_DATA_DIR"), &path) || path.empty())
         {
-            wxFileName data = wxFileName::DirName(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
+            wxFileName data =
+                wxFileName::DirName(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
             data.RemoveLastDir();
             data.AppendDir(wxS("share"));
             data.AppendDir(wxS("vellumo"));

@@ -3,8 +3,8 @@
 #include "editors/ModelFlags.h"
 #include "editors/StyleSelector.h"
 #include "editors/preview/PreviewPanel.h"
-#include "foundation/Events.h"
 #include "formats/ScalableTheme.h"
+#include "foundation/Events.h"
 #include "preview/PropertyChangedEntry.h"
 #include "theme/Theme.h"
 #include "widgets/DocumentSettings.h"
@@ -90,9 +90,10 @@ CStylePanel::~CStylePanel()
 
 std::unique_ptr<CScalableTheme> CStylePanel::LoadCustomStyle()
 {
-    wxFileDialog dialog(this, wxS("Select a theme style"), LastCustomStyleFolder(), wxString(),
-                        wxS("Morvane Theme Style files (*.sets)|*.sets|TAR files (*.tar)|*.tar|All files (*.*)|*.*"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(
+        this, wxS("Select a theme style"), LastCustomStyleFolder(), wxString(),
+        wxS("Morvane Theme Style files (*.sets)|*.sets|TAR files (*.tar)|*.tar|All files (*.*)|*.*"),
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     LastCustomStyleFolder() = dialog.GetDirectory();
@@ -158,7 +159,8 @@ void CStylePanel::DecorateBackground(wxMemoryDC& dc)
     dc.SetBrush(wxBrush(STYLE_FRAME_BRUSH, wxBRUSHSTYLE_SOLID));
 
     const wxSize selector = m_selector->GetSize();
-    dc.DrawRoundedRectangle(STYLE_SELECTOR_POS.x, STYLE_SELECTOR_POS.y, selector.x - 2, selector.y, BORDER_RADIUS);
+    dc.DrawRoundedRectangle(STYLE_SELECTOR_POS.x, STYLE_SELECTOR_POS.y, selector.x - 2, selector.y,
+                            BORDER_RADIUS);
 
     const int y = STYLE_SELECTOR_POS.y + selector.y + 7;
     const int width = GetSize().x;

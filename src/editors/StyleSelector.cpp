@@ -90,14 +90,10 @@ void CStylePanel::StyleSelector::OnButtonSelect(wxCommandEvent& event)
     const auto found = std::find(m_buttons.begin(), m_buttons.end(), clicked);
     if (!clicked || found == m_buttons.end() || clicked == m_current)
         return;
-    m_current->SelectButton(false);
-    m_current->Refresh();
-    m_current = clicked;
-    m_current->SelectButton(true);
-    m_current->Refresh();
+    const int index = static_cast<int>(found - m_buttons.begin());
+    SelectButton(index);
 
-    CSelectionChangedEvent changed(wxEVT_SELECTION_CHANGED, GetId(), static_cast<int>(found - m_buttons.begin()),
-                                   clicked->GetText());
+    CSelectionChangedEvent changed(wxEVT_SELECTION_CHANGED, GetId(), index, clicked->GetText());
     changed.SetEventObject(this);
     GetEventHandler()->ProcessEvent(changed);
 }

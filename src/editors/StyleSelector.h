@@ -17,7 +17,8 @@ class CStylePanel::StyleSelector : public CTransparentPanel
 public:
     static const wxPoint BUTTON_POSITIONS[5];
 
-    StyleSelector(wxWindow* parent, int id, const wxArrayString& labels, const wxPoint& pos, const wxSize& size);
+    StyleSelector(wxWindow* parent, int id, const wxArrayString& labels, const wxPoint& pos,
+                  const wxSize& size);
 
     // Selects the first button without telling anyone.
     void SelectDefaultButton();

@@ -18,9 +18,11 @@ struct ChoiceCase
 };
 
 const ChoiceCase CHOICE_CASES[] = {
-    {0x0, {"None", "Multi", "Rounded", "Tech", "Custom"},
+    {0x0,
+     {"None", "Multi", "Rounded", "Tech", "Custom"},
      {"", "pallin_multi.sets", "pallin_rounded.sets", "pallin_tech.sets", ""}},
-    {0x40a02, {"None", "Multi", "Rounded", "Tech", "Custom"},
+    {0x40a02,
+     {"None", "Multi", "Rounded", "Tech", "Custom"},
      {"", "pallin_multi.sets", "pallin_rounded.sets", "pallin_tech.sets", ""}},
     {0x1d2000, {"None", "Multi", "Rounded", "Custom"}, {"", "S60_multi.sets", "S60_rounded.sets", ""}},
     {0x1f2100, {"None", "Multi", "Rounded", "Custom"}, {"", "S60_multi.sets", "S60_rounded.sets", ""}},
@@ -40,7 +42,7 @@ TEST(StyleChoices, TableFollowsTheModelsPlatformFlags)
         {
             EXPECT_EQ(c.labels[i], choices[i].label.ToStdString()) << std::hex << c.flags << " " << i;
             EXPECT_EQ(c.files[i], choices[i].fileName.ToStdString()) << std::hex << c.flags << " " << i;
-            const StyleChoice::Kind kind = !c.files[i].empty() ? StyleChoice::SHIPPED
+            const StyleChoice::Kind kind = !c.files[i].empty()       ? StyleChoice::SHIPPED
                                            : c.labels[i] == "Custom" ? StyleChoice::CUSTOM
                                                                      : StyleChoice::NONE;
             EXPECT_EQ(kind, choices[i].kind) << std::hex << c.flags << " " << i;

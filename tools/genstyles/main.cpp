@@ -97,8 +97,8 @@ wxImage Draw(const StylePicture& p)
     {
         // A gradient with a lighter upper half, as a raised bar.
         canvas.RoundRect(0.5, 0.5, w - 1, h - 1, p.radius, p.top, p.bottom, p.border);
-        canvas.RoundRect(1.5, 1.5, w - 3, h / 2 - 1, std::max(0.0, p.radius - 1), Palette::Lighter(p.top, 0.45),
-                         Palette::Lighter(p.top, 0.15));
+        canvas.RoundRect(1.5, 1.5, w - 3, h / 2 - 1, std::max(0.0, p.radius - 1),
+                         Palette::Lighter(p.top, 0.45), Palette::Lighter(p.top, 0.15));
     }
     else if (p.shape == "frame")
     {

@@ -71,7 +71,8 @@ TEST(BackgroundSelectionPanel, OnePanelPerBackgroundInPropertyOrder)
     {
         ModelTheme theme(c.model);
         EditorTestFrame frame(wxSize(675, 659));
-        auto* tab = new CBackgroundSelectionPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 659));
+        auto* tab = new CBackgroundSelectionPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0),
+                                                  wxSize(675, 659));
         const int count = tab->GetNbrBackgrounds();
         ASSERT_EQ(static_cast<size_t>(count), tab->GetPanels().size());
         ASSERT_GT(count, 0);
@@ -83,7 +84,8 @@ TEST(BackgroundSelectionPanel, OnePanelPerBackgroundInPropertyOrder)
             EXPECT_TRUE(CBackgroundSelectionPanel::IsBackground(*theme.Get(), index));
             EXPECT_EQ(index, tab->GetPanels()[n]->GetIndex());
             // Only the skinned button row has a button for pictures from the phone.
-            const bool skinned = tab->GetPanels()[n]->FindWindow(CImagePropertyPanel::ID_IMPORT_PHONE) != nullptr;
+            const bool skinned =
+                tab->GetPanels()[n]->FindWindow(CImagePropertyPanel::ID_IMPORT_PHONE) != nullptr;
             EXPECT_EQ(c.skinnedRow, skinned) << "model " << c.model;
             previous = index;
         }
@@ -97,7 +99,8 @@ TEST(BackgroundSelectionPanel, FollowsTheAnimationClockOnlyWhileShown)
 {
     ModelTheme theme(33);
     EditorTestFrame frame;
-    auto* tab = new CBackgroundSelectionPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 659));
+    auto* tab =
+        new CBackgroundSelectionPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 659));
     CThemeAnimationTimer* clock = CThemeAnimationTimer::Instance();
     EXPECT_TRUE(clock->IsRunning());
     tab->Show(false);

@@ -1,12 +1,12 @@
 #include "ModelThemeSupport.h"
 
+#include "color/scheme/ui/ColorSchemePanel2.h"
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
 #include "editors/EditorsFactory.h"
 #include "editors/StylePanel.h"
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
-#include "color/scheme/ui/ColorSchemePanel2.h"
 #include "foundation/Texts.h"
 #include "widgets/Button.h"
 #include "widgets/LeftCurvedPanel.h"
@@ -31,7 +31,8 @@ std::vector<TabInfo> Tabs(const CBasicEditor& editor)
 {
     std::vector<TabInfo> tabs;
     for (const auto& tab : editor.GetTabs())
-        tabs.push_back({tab->m_pTabButton->GetLabel().ToStdString(), tab->m_nIndex, tab->m_pTabButton->IsEnabled()});
+        tabs.push_back(
+            {tab->m_pTabButton->GetLabel().ToStdString(), tab->m_nIndex, tab->m_pTabButton->IsEnabled()});
     return tabs;
 }
 
@@ -80,7 +81,8 @@ TEST(BasicEditor, TabsInOrderWithSoundsWhenTheThemeHasThem)
         {
             labels.push_back(tab.label);
             EXPECT_EQ(tab.label == "Preview" ? 102 : -1, tab.id) << tab.label;
-            EXPECT_TRUE(tab.enabled || tab.label == "Background") << tab.label; // the visible tab's button is off
+            EXPECT_TRUE(tab.enabled || tab.label == "Background")
+                << tab.label; // the visible tab's button is off
         }
         EXPECT_EQ(c.labels, labels) << "model " << model;
         EXPECT_EQ(c.sounds, editor->GetSoundsPanel() != nullptr);

@@ -1,6 +1,7 @@
 #include "ModelThemeSupport.h"
 
 #include "app/AppThemeServices.h"
+#include "formats/ScalableTheme.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
@@ -8,7 +9,6 @@
 #include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
 #include "widgets/DocumentSettings.h"
-#include "formats/ScalableTheme.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -59,14 +59,16 @@ int ModelTheme::FindModel(const std::function<bool(const CTheme&)>& test)
     SetThemeServices(std::make_unique<CAppThemeServices>());
     for (int model = 0; model < Models().GetMaxModel(); ++model)
     {
-        const std::unique_ptr<CTheme> theme = CThemeFactory::CreateTheme(&Models(), model, ArrayTextId(), nullptr);
+        const std::unique_ptr<CTheme> theme =
+            CThemeFactory::CreateTheme(&Models(), model, ArrayTextId(), nullptr);
         if (test(*theme))
             return model;
     }
     return -1;
 }
 
-EditorTestFrame::EditorTestFrame(const wxSize& clientSize) : m_frame(new wxFrame(nullptr, wxID_ANY, "Editors test"))
+EditorTestFrame::EditorTestFrame(const wxSize& clientSize)
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "Editors test"))
 {
     m_frame->SetClientSize(clientSize);
     m_frame->Show();

@@ -3,9 +3,9 @@
 #include "editors/StylePanel.h"
 #include "editors/StyleSelector.h"
 #include "editors/preview/PreviewPanel.h"
+#include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
-#include "formats/ScalableTheme.h"
 #include "widgets/Button.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/StaticText.h"
@@ -37,7 +37,8 @@ public:
 
 wxString CurrentStyleName()
 {
-    return CDocumentSettings::m_pScalableTheme ? CDocumentSettings::m_pScalableTheme->GetName() : wxString("-");
+    return CDocumentSettings::m_pScalableTheme ? CDocumentSettings::m_pScalableTheme->GetName()
+                                               : wxString("-");
 }
 
 std::vector<wxString> Labels(const CStylePanel& panel)
@@ -86,8 +87,10 @@ TEST(StylePanel, SelectorAndPreviewsFollowThePhoneModel)
         ASSERT_EQ(static_cast<size_t>(theme->GetNbrPanelPreviews()), panel->GetPreviews().size()) << c.model;
         for (size_t i = 0; i < panel->GetPreviews().size(); ++i)
         {
-            EXPECT_EQ(theme->GetPanelPreviewIndex(static_cast<int>(i)), panel->GetPreviews()[i]->GetPreviewIndex());
-            EXPECT_EQ(wxPoint(c.firstPreviewX + 318 * static_cast<int>(i), 172), panel->GetPreviews()[i]->GetPosition());
+            EXPECT_EQ(theme->GetPanelPreviewIndex(static_cast<int>(i)),
+                      panel->GetPreviews()[i]->GetPreviewIndex());
+            EXPECT_EQ(wxPoint(c.firstPreviewX + 318 * static_cast<int>(i), 172),
+                      panel->GetPreviews()[i]->GetPosition());
         }
     }
 }
