@@ -2,9 +2,16 @@
 
 #include "editors/AdvancedEditor.h"
 #include "editors/AppColorToolsHost.h"
+#include "editors/BasicEditor.h"
 #include "editors/EditorImportUi.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "editors/xml/XmlEditorFrame.h"
+
+wxPanel* CEditorsFactory::CreateBasicEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                                            const wxBitmap& background)
+{
+    return new CBasicEditor(parent, wxID_ANY, theme, wxPoint(0, 0), size, background);
+}
 
 wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
                                                const wxBitmap& background)
@@ -12,9 +19,18 @@ wxPanel* CEditorsFactory::CreateAdvancedEditor(wxWindow* parent, CTheme* theme, 
     return new CAdvancedEditor(parent, wxID_ANY, theme, wxPoint(0, 0), size, background);
 }
 
+wxSize CEditorsFactory::GetMinimumSize(wxPanel* editor)
+{
+    if (const auto* basic = dynamic_cast<const CBasicEditor*>(editor))
+        return basic->GetMinimumSize();
+    return CEditorFactory::GetMinimumSize(editor);
+}
+
 void CEditorsFactory::SetReadOnly(wxPanel* editor, bool readOnly)
 {
-    if (auto* advanced = dynamic_cast<CAdvancedEditor*>(editor))
+    if (auto* basic = dynamic_cast<CBasicEditor*>(editor))
+        basic->SetReadOnly(readOnly);
+    else if (auto* advanced = dynamic_cast<CAdvancedEditor*>(editor))
         advanced->SetReadOnly(readOnly);
     else
         CEditorFactory::SetReadOnly(editor, readOnly);

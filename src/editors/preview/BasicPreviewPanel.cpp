@@ -86,8 +86,8 @@ void CBasicPreviewPanel::DoLayout()
             rowHeight = 0;
         }
         m_previews[i]->Move(x + scroll.x, y + scroll.y);
-        wxLogTrace("BasicPreviewPanel", "Preview %d: pos=(%d,%d) size=(%d,%d)", static_cast<int>(i), x, y, size.x,
-                   size.y);
+        wxLogTrace("BasicPreviewPanel", "Preview %d: pos=(%d,%d) size=(%d,%d)", static_cast<int>(i), x, y,
+                   size.x, size.y);
         rowHeight = std::max(rowHeight, size.y);
         x += size.x + BETWEEN_OFFSET_X;
     }

@@ -97,7 +97,8 @@ void CPreviewPanel::Fit()
 {
     const wxSize picture = m_bitmapCtrl->GetSize();
     const int width = picture.x + m_padding.left + m_padding.right;
-    const int height = m_label->GetSize().y + picture.y + m_padding.top + m_padding.bottom + TEXT_TO_BITMAP_SPACE;
+    const int height =
+        m_label->GetSize().y + picture.y + m_padding.top + m_padding.bottom + TEXT_TO_BITMAP_SPACE;
     SetClientSize(width, height);
     SetSize(width, height);
 }

@@ -29,8 +29,8 @@ public:
     static constexpr int TEXT_TO_BITMAP_SPACE = 17;
 
     // previewIndex -1 names no preview screen. A width in size sets the name's width.
-    CPreviewPanel(wxWindow* parent, const CTheme* theme, int previewIndex, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = 0);
+    CPreviewPanel(wxWindow* parent, const CTheme* theme, int previewIndex,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
 
     // Shows the cached picture, rendered afresh first when render is true. Any thread.
     void UpdateBitmap(bool render);

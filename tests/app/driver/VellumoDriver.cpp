@@ -20,6 +20,8 @@
 //     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
+//     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
+//     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
 //     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
 //     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
 //     shown S N       the colour that panel shows goes into the transcript
@@ -44,14 +46,22 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
+#include "editors/BackgroundSelectionPanel.h"
+#include "editors/BasicEditor.h"
 #include "editors/EditorsFactory.h"
+#include "editors/StylePanel.h"
+#include "editors/StyleSelector.h"
+#include "editors/properties/ImagePropertyPanel.h"
 #include "editors/xml/XmlEditorFrame.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
+#include "widgets/Button.h"
 #include "widgets/DropEvents.h"
+#include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
 #include "widgets/WidgetHooks.h"
 
@@ -309,6 +319,14 @@ private:
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("background"))
+            PickBackground(frame, arg);
+        else if (step.command == wxS("style"))
+        {
+            long index = 0;
+            arg.ToLong(&index);
+            PickStyle(frame, static_cast<int>(index));
+        }
         else if (step.command == wxS("page"))
             Record(EditorSteps::ShowPage(&frame, arg));
         else if (step.command == wxS("colour"))
@@ -401,6 +419,67 @@ private:
     {
         CSelectionChangedEvent select(wxEVT_SELECTION_CHANGED, id, selection);
         frame.GetEventHandler()->ProcessEvent(select);
+    }
+
+    CBasicEditor* BasicEditor(CThemeFrame& frame)
+    {
+        auto* editor = dynamic_cast<CBasicEditor*>(frame.GetEditorArea()->GetBasicEditor());
+        if (!editor)
+            Record(wxS("no basic editor"));
+        return editor;
+    }
+
+    // A click on the tab of page, which slides the page in as the user sees it.
+    void ClickTab(CBasicEditor& editor, const wxPanel* page)
+    {
+        for (const auto& tab : editor.GetTabs())
+        {
+            if (tab->m_pPage != page || !tab->m_pTabButton->IsEnabled())
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, tab->m_pTabButton->GetId());
+            click.SetEventObject(tab->m_pTabButton);
+            tab->m_pTabButton->GetEventHandler()->ProcessEvent(click);
+            if (tab->m_pTabButton->HasCapture())
+                tab->m_pTabButton->ReleaseMouse();
+        }
+    }
+
+    void PickBackground(CThemeFrame& frame, const wxString& file)
+    {
+        CBasicEditor* editor = BasicEditor(frame);
+        if (!editor)
+            return;
+        CBackgroundSelectionPanel* tab = editor->GetBackgroundPanel();
+        ClickTab(*editor, tab);
+        if (tab->GetPanels().empty())
+        {
+            Record(wxS("no background picture"));
+            return;
+        }
+        m_answers.files.push_back(file);
+        wxCommandEvent press(wxEVT_BUTTON, CImagePropertyPanel::ID_IMPORT);
+        press.SetEventObject(tab->GetPanels().front());
+        tab->GetPanels().front()->GetEventHandler()->ProcessEvent(press);
+        m_answers.files.clear();
+    }
+
+    void PickStyle(CThemeFrame& frame, int index)
+    {
+        CBasicEditor* editor = BasicEditor(frame);
+        if (!editor)
+            return;
+        CStylePanel* page = editor->GetStylePanel();
+        ClickTab(*editor, page);
+        const auto& buttons = page->GetSelector()->GetButtons();
+        if (index < 0 || index >= static_cast<int>(buttons.size()))
+        {
+            Record(wxString::Format(wxS("no style %d"), index));
+            return;
+        }
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetEventObject(buttons[index]->GetLabelCtrl());
+        buttons[index]->GetLabelCtrl()->GetEventHandler()->ProcessEvent(up);
+        Record(wxS("style ") + buttons[index]->GetText());
     }
 
     void RecordTools(const CThemeToolBar& bar)

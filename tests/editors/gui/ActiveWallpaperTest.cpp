@@ -56,4 +56,16 @@ TEST_F(ActiveWallpaperTest, RemovingItClearsTheIdleScreenAndAnnouncesItToo)
     // The idle screen's windows and previews must hear that its picture went.
     EXPECT_EQ(m_listener->m_indexes, (std::vector<int>{m_idle, m_active}));
 }
+TEST_F(ActiveWallpaperTest, RemovingItOnTheseModelsColorizesWithTheColourPart)
+{
+    const int colour = m_theme->GetImageColorProperty(m_active);
+    ASSERT_NE(colour, -1);
+    auto* panel = new CImagePropertyPanel(m_frame, m_theme.get(), m_active, colour);
+    const wxSize size = m_theme->GetImageSize(m_active);
+    panel->ImportFile(WritePng("live.png", size.x, size.y));
+    m_theme->SetColor(colour, wxColour(12, 34, 56));
+
+    panel->Remove();
+    EXPECT_EQ(m_theme->GetImageColorizationColor(m_active), wxColour(12, 34, 56));
+}
 } // namespace

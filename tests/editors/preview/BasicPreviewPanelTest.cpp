@@ -35,11 +35,7 @@ const GridCase GRID_CASES[] = {
      {{120, 100}, {120, 100}},
      {{26, 89}, {26, 209}},
      309},
-    {"a preview that just fits stays in the row",
-     272,
-     {{100, 10}, {100, 10}},
-     {{26, 69}, {146, 69}},
-     300},
+    {"a preview that just fits stays in the row", 272, {{100, 10}, {100, 10}}, {{26, 69}, {146, 69}}, 300},
     {"no previews", 300, {}, {}, 300},
 };
 
@@ -53,7 +49,8 @@ TEST_P(BasicPreviewGridTest, PlacesPreviewsInRows)
     const GridCase& c = GetParam();
     PreviewTestTheme theme(std::vector<wxSize>(c.previewSizes.size(), wxSize(10, 10)));
     TestFrame frame;
-    auto* grid = new CBasicPreviewPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(c.pageWidth, 300));
+    auto* grid =
+        new CBasicPreviewPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(c.pageWidth, 300));
     ASSERT_EQ(wxSize(c.pageWidth, 300), grid->GetClientSize());
     ASSERT_EQ(c.previewSizes.size(), grid->GetPreviews().size());
     for (size_t i = 0; i < c.previewSizes.size(); ++i)
@@ -61,7 +58,8 @@ TEST_P(BasicPreviewGridTest, PlacesPreviewsInRows)
 
     grid->DoLayout();
     for (size_t i = 0; i < c.expectedPositions.size(); ++i)
-        EXPECT_EQ(c.expectedPositions[i], grid->GetPreviews()[i]->GetPosition()) << c.name << ": preview " << i;
+        EXPECT_EQ(c.expectedPositions[i], grid->GetPreviews()[i]->GetPosition())
+            << c.name << ": preview " << i;
     EXPECT_EQ(wxSize(c.pageWidth, c.expectedVirtualHeight), grid->GetVirtualSize()) << c.name;
 }
 

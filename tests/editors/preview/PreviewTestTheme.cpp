@@ -36,8 +36,7 @@ PreviewTestTheme::~PreviewTestTheme()
     CThemePreviewManager::Instance()->SetTheme(nullptr);
 }
 
-TestFrame::TestFrame(const wxSize& clientSize)
-    : m_frame(new wxFrame(nullptr, wxID_ANY, "Preview test"))
+TestFrame::TestFrame(const wxSize& clientSize) : m_frame(new wxFrame(nullptr, wxID_ANY, "Preview test"))
 {
     m_frame->SetClientSize(clientSize);
     m_frame->Show();

@@ -1,0 +1,61 @@
+#include "editors/BasicEditor.h"
+
+#include "color/scheme/ui/ColorSchemePanel2.h"
+#include "editors/BackgroundSelectionPanel.h"
+#include "editors/StylePanel.h"
+#include "editors/preview/BasicPreviewPanel.h"
+#include "editors/properties/PropertiesPanel.h"
+#include "foundation/Texts.h"
+#include "theme/Theme.h"
+#include "widgets/LeftCurvedPanel.h"
+
+CBasicEditor::CBasicEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& pos, const wxSize& size,
+                           const wxBitmap& background)
+    : CTabbedPanel(parent, wxID_ANY, background, VK::Rect{0, 0, 0, 0}, pos, size, 0), m_theme(theme)
+{
+    Show(false);
+    const wxSize pageSize(size.x, size.y - TAB_STRIP_HEIGHT);
+    const wxPoint pagePosition(SIDE_PANEL_WIDTH, 0);
+    wxWindow* pageArea = GetContentPanel();
+
+    m_sidePanel = new LeftCurvedPanel(pageArea, wxID_ANY, wxPoint(0, 0),
+                                      wxSize(SIDE_PANEL_WIDTH, size.y - TAB_STRIP_HEIGHT));
+    SetLeftSidePanel(m_sidePanel);
+
+    m_colorSchemePanel = new CColorSchemePanel2(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    m_backgroundPanel = new CBackgroundSelectionPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    m_stylePanel = new CStylePanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+
+    AddTab(GetTextString(BACKGROUND_LABEL_ID), m_backgroundPanel, -1);
+    AddTab(GetTextString(COLOR_SCHEME_LABEL_ID), m_colorSchemePanel, -1);
+    AddTab(GetTextString(STYLE_LABEL_ID), m_stylePanel, -1);
+    const int soundsScreen = theme->GetSoundsTabIndex();
+    if (soundsScreen != -1)
+    {
+        m_soundsPanel = new CPropertiesPanel(pageArea, wxID_ANY, theme, soundsScreen, pagePosition, pageSize);
+        AddTab(GetTextString(SOUNDS_LABEL_ID), m_soundsPanel, -1);
+    }
+    AddTab(GetTextString(PREVIEW_LABEL_ID), m_previewPanel, PREVIEW_TAB_ID);
+    InitCacheBitmap(GetSize());
+}
+
+void CBasicEditor::SetReadOnly(bool readOnly)
+{
+    const wxPanel* lookPages[] = {m_backgroundPanel, m_colorSchemePanel, m_stylePanel};
+    if (readOnly)
+    {
+        SetVisibleTab(PREVIEW_TAB_ID);
+        for (const wxPanel* page : lookPages)
+            EnableTab(page, false);
+        return;
+    }
+    for (const wxPanel* page : lookPages)
+        EnableTab(page, true);
+    SetVisibleTab(m_backgroundPanel);
+}
+
+wxSize CBasicEditor::GetMinimumSize() const
+{
+    return GetSize();
+}

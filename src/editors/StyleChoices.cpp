@@ -1,0 +1,78 @@
+#include "editors/StyleChoices.h"
+
+#include "editors/ModelFlags.h"
+#include "formats/ScalableTheme.h"
+#include "foundation/Exception.h"
+#include "widgets/DocumentSettings.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
+{
+    if (modelFlags & ModelFlags::WINDOWS_MOBILE)
+    {
+        return {{StyleChoice::SHIPPED, wxS("ZORV"), wxS("brenn_zorv.sets")},
+                {StyleChoice::SHIPPED, wxS("Simple"), wxS("brenn_simple.sets")},
+                {StyleChoice::CUSTOM, wxS("Custom"), wxString()}};
+    }
+    if (modelFlags & ModelFlags::S60)
+    {
+        return {{StyleChoice::NONE, wxS("None"), wxString()},
+                {StyleChoice::SHIPPED, wxS("Multi"), wxS("S60_multi.sets")},
+                {StyleChoice::SHIPPED, wxS("Rounded"), wxS("S60_rounded.sets")},
+                {StyleChoice::CUSTOM, wxS("Custom"), wxString()}};
+    }
+    return {{StyleChoice::NONE, wxS("None"), wxString()},
+            {StyleChoice::SHIPPED, wxS("Multi"), wxS("pallin_multi.sets")},
+            {StyleChoice::SHIPPED, wxS("Rounded"), wxS("pallin_rounded.sets")},
+            {StyleChoice::SHIPPED, wxS("Tech"), wxS("pallin_tech.sets")},
+            {StyleChoice::CUSTOM, wxS("Custom"), wxString()}};
+}
+
+const wxString& GetDataFolder()
+{
+    static const wxString folder = []
+    {
+        wxString path;
+        if (!wxGetEnv(wxS("VELLUMO_DATA_DIR"), &path) || path.empty())
+        {
+            wxFileName data =
+                wxFileName::DirName(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
+            data.RemoveLastDir();
+            data.AppendDir(wxS("share"));
+            data.AppendDir(wxS("vellumo"));
+            path = data.GetPath();
+        }
+        return wxFileName::DirName(path).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    }();
+    return folder;
+}
+
+std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path)
+{
+    try
+    {
+        return std::make_unique<CScalableTheme>(path);
+    }
+    catch (CException* raised)
+    {
+        // A damaged style file is a style that did not load; the page says nothing of it.
+        std::unique_ptr<CException> owned(raised);
+        return nullptr;
+    }
+}
+
+void ReplaceCurrentStyle(CTheme* theme, std::unique_ptr<CScalableTheme> style)
+{
+    std::unique_ptr<CScalableTheme> old(CDocumentSettings::m_pScalableTheme);
+    CDocumentSettings::m_pScalableTheme = nullptr;
+    if (old)
+        old->Remove(theme);
+    if (style)
+    {
+        CDocumentSettings::m_pScalableTheme = style.release();
+        CDocumentSettings::m_pScalableTheme->Apply(theme);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class CScalableTheme;
+class CTheme;
+
+// One choice of the style page: no style, a style set shipped in the data folder, or a file of the user's.
+struct StyleChoice
+{
+    enum Kind
+    {
+        NONE,
+        SHIPPED,
+        CUSTOM,
+    };
+
+    Kind kind;
+    wxString label;
+    wxString fileName; // SHIPPED only: the style set's file in the data folder
+};
+
+// The style choices for a phone model with these flags, in the order the page shows them.
+std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags);
+
+// The program's read-only data folder, with a "/" at the end: VELLUMO_DATA_DIR when it is set, else
+// share/vellumo beside the folder of the executable. Found once.
+const wxString& GetDataFolder();
+
+// The style set of the file; null when the file is no readable style archive. A style that reads but has
+// not loaded comes back as it is: callers test IsLoaded.
+std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path);
+
+// Makes style the current style of the document: takes the current one, if any, off the theme and
+// deletes it, then applies the new one (none when null) to the theme.
+void ReplaceCurrentStyle(CTheme* theme, std::unique_ptr<CScalableTheme> style);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "editors/StyleChoices.h"
+#include "widgets/ScrolledBackgroundPanel.h"
+
+#include <wx/bitmap.h>
+
+#include <memory>
+#include <vector>
+
+class CPreviewPanel;
+class CPropertyChangedEvent;
+class CScalableTheme;
+class CSelectionChangedEvent;
+class CTheme;
+
+// The "Style" page of the basic editor: a row of radio buttons choosing one style set for the whole
+// theme (the shipped sets of the phone's platform, "None" and "Custom"), above the theme's panel
+// previews, which show the effect at once. The chosen style is the document's current style
+// (CDocumentSettings::m_pScalableTheme).
+class CStylePanel : public CScrolledBackgroundPanel
+{
+public:
+    class StyleSelector;
+    class RadioButton;
+
+    static const wxPoint STYLE_SELECTOR_POS;
+    static const wxSize STYLE_SELECTOR_SIZE;
+    static constexpr int BORDER_RADIUS = 3;
+
+    CStylePanel(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize);
+    ~CStylePanel() override;
+
+    // Asks the user for a style file and reads it; null when the user cancels or the file is no style
+    // archive.
+    virtual std::unique_ptr<CScalableTheme> LoadCustomStyle();
+    void UpdatePreviews();
+    void DoLayout();
+    bool Show(bool show = true) override;
+    void DecorateBackground(wxMemoryDC& dc) override;
+
+    // Applies the choice at that index of the selector, as a click on its radio button does.
+    void ChooseStyle(int index);
+
+    const std::vector<StyleChoice>& GetChoices() const { return m_choices; }
+    const std::vector<CPreviewPanel*>& GetPreviews() const { return m_previews; }
+    StyleSelector* GetSelector() const { return m_selector; }
+    // The choice whose style is applied: the selector returns to it when a new choice fails.
+    int GetCurrentChoice() const { return m_currentChoice; }
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnPropertyChanged(CPropertyChangedEvent& event);
+    void OnSelectionChanged(CSelectionChangedEvent& event);
+
+    CTheme* m_theme;
+    std::vector<CPreviewPanel*> m_previews; // the panels belong to the window tree
+    wxBitmap m_labelBitmap;
+    StyleSelector* m_selector = nullptr;
+    std::vector<StyleChoice> m_choices;
+    int m_currentChoice = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
