@@ -25,13 +25,13 @@
 #include "preview/ThemePreviewManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "widgets/Clock.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/settings.h>
-#include <wx/time.h>
 
 namespace
 {
@@ -77,7 +77,7 @@ void CColorSchemePanel2::InitColors()
 
 void CColorSchemePanel2::UpdateColorRects(bool force)
 {
-    const wxLongLong now = wxGetLocalTimeMillis();
+    const int64_t now = MonotonicMillis();
     const bool refresh = now - m_lastRefresh > MILLIS_BEFORE_NEXT_UPDATE;
     if (m_mode == MODE_WHEEL && m_changedColor < 4)
     {
@@ -137,7 +137,7 @@ void CColorSchemePanel2::UpdateColorRects(bool force)
 
 void CColorSchemePanel2::OnRefreshTimer(wxTimerEvent&)
 {
-    m_lastRefresh = wxGetLocalTimeMillis();
+    m_lastRefresh = MonotonicMillis();
     Selector* selector = m_mode == MODE_WHEEL ? m_pRuleSelector : m_pMoodSelector;
     for (int i = 0; i < 4; ++i)
         selector->RefreshColorRect(i);

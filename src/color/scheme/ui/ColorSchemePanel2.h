@@ -5,9 +5,9 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
-#include <wx/longlong.h>
 #include <wx/timer.h>
 
+#include <cstdint>
 #include <memory>
 
 class CColorMood;
@@ -94,15 +94,8 @@ public:
     // Brings the picture choices in line with the theme's background images.
     void UpdateImage();
 
-    // Handlers, reachable by the tests.
-    void OnSelect(wxCommandEvent& event);
-    void OnNewColor(NewColorEvent& event);
-    void OnColor(wxCommandEvent& event);
-    void OnImportAse(wxCommandEvent& event);
     // Takes up to four base colours from a swatch-exchange file; the text colours follow the first.
     void ImportAse(const wxString& path);
-    void OnImageSelectionChange(CSelectionChangedEvent& event);
-    void OnUpdateColors(wxCommandEvent& event);
 
     int GetMode() const { return m_mode; }
     const ColorScheme& GetColors() const { return m_colors; }
@@ -149,6 +142,12 @@ private:
     void ApplyScheme(bool render);
     void SetModeItemName(Selector* selector, const wxString& name);
 
+    void OnSelect(wxCommandEvent& event);
+    void OnNewColor(NewColorEvent& event);
+    void OnColor(wxCommandEvent& event);
+    void OnImportAse(wxCommandEvent& event);
+    void OnImageSelectionChange(CSelectionChangedEvent& event);
+    void OnUpdateColors(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnErase(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -173,7 +172,7 @@ private:
     ColorButton* m_pColorButtons[N_KEY_COLORS] = {};
     ColorScheme m_colors;
     int m_changedColor = 0;
-    wxLongLong m_lastRefresh = 0;
+    int64_t m_lastRefresh = 0; // monotonic milliseconds of the last visible refresh
     wxTimer m_refreshTimer;
     int m_mode = MODE_WHEEL;
     Selector* m_pRuleSelector = nullptr;

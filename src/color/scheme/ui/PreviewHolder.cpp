@@ -4,6 +4,7 @@
 #include "theme/Theme.h"
 #include "widgets/Clock.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 
 // clang-format off
@@ -106,9 +107,25 @@ void PreviewHolder::StopUpdatePreviews()
         wxMutexLocker lock(m_queueMutex);
         m_queue.clear();
     }
-    wxMutexLocker lock(m_abortMutex);
-    m_abort = true;
-    m_abortCondition.Broadcast();
+    {
+        wxMutexLocker lock(m_abortMutex);
+        m_abort = true;
+        m_abortCondition.Broadcast();
+        // The cycle's workers stop between two drawing steps; once they have, no rendering of the
+        // colours before the stop can reach a window any more.
+        while (m_cycleBusy)
+            m_abortCondition.Wait();
+    }
+    for (CPreviewPanel* preview : m_previews)
+        DropPostedRenderings(preview);
+}
+
+void PreviewHolder::DropPostedRenderings(CPreviewPanel* preview)
+{
+    preview->DeletePendingEvents();
+    // The application would otherwise keep visiting the window for events it no longer has.
+    if (wxTheApp)
+        wxTheApp->RemovePendingEventHandler(preview);
 }
 
 std::set<int> PreviewHolder::GetQueue()
@@ -183,6 +200,12 @@ void PreviewHolder::WaitForWorker(CPreviewWorkerThread* worker)
         m_abortCondition.Wait();
 }
 
+void PreviewHolder::SetCycleBusy(bool busy)
+{
+    wxMutexLocker lock(m_abortMutex);
+    m_cycleBusy = busy;
+}
+
 void PreviewHolder::OnWorkerFinished(CPreviewWorkerThread* worker)
 {
     wxMutexLocker lock(m_abortMutex);
@@ -197,6 +220,7 @@ wxThread::ExitCode PreviewHolder::Entry()
     {
         const int64_t start = MonotonicMillis();
         std::vector<CPreviewWorkerThread*> workers;
+        SetCycleBusy(true);
         {
             wxMutexLocker lock(m_queueMutex);
             for (int index : m_queue)
@@ -219,6 +243,8 @@ wxThread::ExitCode PreviewHolder::Entry()
         {
             wxMutexLocker lock(m_abortMutex);
             m_abort = false;
+            m_cycleBusy = false;
+            m_abortCondition.Broadcast();
         }
         const int64_t elapsed = MonotonicMillis() - start;
         if (elapsed < cycleMillis)

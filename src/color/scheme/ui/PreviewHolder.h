@@ -35,7 +35,8 @@ public:
     void UpdatePreviews(bool render);
     // Adds the visible previews to those the background cycles render.
     void StartUpdatePreviews();
-    // Empties the queue and cuts the cycle under way short.
+    // Empties the queue, cuts the cycle under way short and waits until its workers have stopped;
+    // renderings they posted and the windows have not shown yet are dropped.
     void StopUpdatePreviews();
     // Slides the row towards the first preview; returns the number still hidden on the left.
     int MoveLeft();
@@ -66,6 +67,9 @@ private:
     void StartSlide(int direction, int incoming);
     // Waits until the worker ended or the cycle is aborted.
     void WaitForWorker(CPreviewWorkerThread* worker);
+    void SetCycleBusy(bool busy);
+    // Drops the renderings posted to the preview that it has not shown yet. Main thread, no worker running.
+    static void DropPostedRenderings(CPreviewPanel* preview);
     // Marks the worker ended and wakes the cycle waiting for it.
     void OnWorkerFinished(CPreviewWorkerThread* worker);
 
@@ -86,6 +90,8 @@ private:
     bool m_running = false;
     // The abort flag and the workers' ends are signalled under the abort mutex.
     bool m_abort = false;
+    // A cycle has workers under way.
+    bool m_cycleBusy = false;
     wxMutex m_abortMutex;
     wxCondition m_abortCondition{m_abortMutex};
 

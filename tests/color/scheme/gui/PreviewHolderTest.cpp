@@ -1,6 +1,7 @@
 #include "SchemeGuiFixture.h"
 
 #include "color/scheme/ui/PreviewHolder.h"
+#include "editors/preview/PreviewCreatedEvent.h"
 #include "editors/preview/PreviewPanel.h"
 #include "editors/preview/PreviewTestTheme.h"
 #include "widgets/Clock.h"
@@ -37,11 +38,6 @@ public:
         wxMutexLocker lock(m_mutex);
         return m_renderings;
     }
-    void WaitForRenderings(size_t count)
-    {
-        RunUntil([this, count] { return Renderings().size() >= count; });
-    }
-
     static constexpr int SLOW = -1;
 
 protected:
@@ -193,7 +189,7 @@ TEST_F(PreviewHolderTest, StopCancelsTheRenderingsUnderWayAndLaterCyclesRenderNo
     RunFor(100);
     const int64_t stop = MonotonicMillis();
     holder->StopUpdatePreviews();
-    holder->WaitForRenderings(2);
+    // The stop returns once the cancelled renderings have ended.
     const std::vector<Rendering> renderings = holder->Renderings();
     ASSERT_EQ(renderings.size(), 2u);
     for (const Rendering& rendering : renderings)
@@ -226,4 +222,19 @@ TEST_F(PreviewHolderTest, BackgroundRenderingsReachThePreviewWindows)
     EXPECT_TRUE(holder->GetPreview(0)->GetBitmap().IsOk());
     EXPECT_TRUE(holder->GetPreview(1)->GetBitmap().IsOk());
     EXPECT_EQ(holder->GetPreview(0)->GetBitmap().GetSize(), wxSize(120, 160));
+}
+
+TEST_F(PreviewHolderTest, RenderingsNotShownBeforeTheStopAreDropped)
+{
+    auto* holder = new PreviewHolder(m_pReceiver, wxID_ANY, m_theme.Get(), wxPoint(0, 0), wxSize(584, 400));
+    holder->UpdatePreviews(true);
+    holder->StartUpdatePreviews();
+    RunFor(250);
+    // A worker's rendering of the colours before the stop, still on its way to the window.
+    const wxBitmap stale(SolidImage(120, 160, wxColour(255, 0, 0)));
+    wxQueueEvent(holder->GetPreview(0), new CPreviewCreatedEvent(0, stale));
+    holder->StopUpdatePreviews();
+    DeliverQueued();
+    const wxImage shown = holder->GetPreview(0)->GetBitmap().ConvertToImage();
+    EXPECT_NE(PixelAt(shown, 5, 5), wxColour(255, 0, 0));
 }
