@@ -14,4 +14,7 @@ public:
     static CScalableTheme* m_pScalableTheme;  // the style set in use; null at start
     static ThemeColorizer* m_pThemeColorizer; // the colour-scheme tool in use; null at start
     static wxColour m_pColorizationColors[6]; // the colour scheme's colours; unset at start
+    // Set while the editors are built for a theme read from a file: its colours are the user's, so the
+    // colour-scheme tab shows its scheme without recolouring the theme.
+    static bool m_bKeepThemeColors;
 };

@@ -13,8 +13,10 @@
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFactory.h"
 #include "widgets/BackgroundPanel.h"
+#include "widgets/DocumentSettings.h"
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
+#include "widgets/PopupPreviewBase.h"
 
 #include <wx/confbase.h>
 #include <wx/dcclient.h>
@@ -136,6 +138,9 @@ CThemeFrame::~CThemeFrame()
             m_pDocManager->AssociateTemplate(docTemplate);
     }
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
+    // The hover preview outlives the frame: its timers must not render the theme that goes with it.
+    if (CPopupPreviewHandler::m_PopupPreview)
+        CPopupPreviewHandler::m_PopupPreview->SetTheme(nullptr);
 }
 
 wxSize CThemeFrame::GetDefaultSize()
@@ -194,7 +199,9 @@ void CThemeFrame::AdoptTheme(std::unique_ptr<CTheme> theme)
     std::unique_ptr<CTheme> old = std::move(m_pTheme);
     SetCurrentTheme(std::move(theme));
     Freeze();
+    CDocumentSettings::m_bKeepThemeColors = true;
     m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
+    CDocumentSettings::m_bKeepThemeColors = false;
     Thaw();
     CThemeAnimationTimer::ForgetTheme(old.get());
 }

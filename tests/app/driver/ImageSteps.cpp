@@ -125,12 +125,12 @@ bool RunImageStep(wxWindow& frame, const DriverStep& step, const std::function<v
         Import(frame, step.argument, record);
     else if (step.command == wxS("dialogpress"))
         PressInDialog(step.argument, record);
-    else if (step.command == wxS("dialogshot"))
+    else if (step.command == wxS("modalshot"))
     {
         wxDialog* dialog = FindModalDialog();
         const bool saved =
             dialog && (dialog->Update(), SaveScreenRect(dialog->GetScreenRect(), step.argument));
-        record(wxString::Format(wxS("dialogshot %s"), saved ? wxS("saved") : wxS("failed")));
+        record(wxString::Format(wxS("modalshot %s"), saved ? wxS("saved") : wxS("failed")));
     }
     else
         return false;

@@ -13,7 +13,7 @@ class wxWindow;
 //     image TAG           the name of the image that the image panel of that property shows goes into the
 //                         transcript
 //     hover TAG           the pointer enters the image panel of that property: its hover preview shows
-//     dialogshot PNG      the pixels of the open modal dialog on the screen, as PNG
+//     modalshot PNG       the pixels of the open modal dialog on the screen, as PNG
 //     dialogpress ID      the button with that window id in the open modal dialog is clicked
 // Answers false for a step that is none of these. record writes a line into the transcript.
 bool RunImageStep(wxWindow& frame, const DriverStep& step,

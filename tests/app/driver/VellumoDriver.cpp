@@ -36,7 +36,7 @@
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
-//     and the steps with the image panels of ImageSteps.h (import, image, hover, dialogshot, dialogpress)
+//     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"

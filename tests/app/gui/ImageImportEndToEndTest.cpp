@@ -67,9 +67,9 @@ TEST_F(ImageImportEndToEnd, APictureCroppedIntoTheWallpaperIsSavedAndOpensAgain)
     const std::string picture = WritePicture();
     const std::string theme = m_work / "evening.thm";
     const std::string imported = Drive({"editor 1", "page 1", "import " + kWallpaper + " " + picture, "title",
-                                        "title", "dialogshot " + (m_work / "crop.png"), "dialogpress 5100",
+                                        "title", "modalshot " + (m_work / "crop.png"), "dialogpress 5100",
                                         "image " + kWallpaper, "saveas " + theme, "quit"});
-    EXPECT_TRUE(TranscriptHas(imported, "dialogshot saved")) << imported;
+    EXPECT_TRUE(TranscriptHas(imported, "modalshot saved")) << imported;
     EXPECT_TRUE(TranscriptHas(ReadFileBytes(m_work / "crop.png").substr(0, 8), "PNG"));
     // The cropped picture is stored under the picture's name and the property's index.
     EXPECT_TRUE(TranscriptHas(imported, "image " + kWallpaper + " -> sunset_")) << imported;

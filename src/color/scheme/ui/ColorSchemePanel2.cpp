@@ -109,7 +109,8 @@ CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, 
     CreateMoodSelector();
 
     UpdateColorRects(true);
-    UpdateTheme();
+    if (!CDocumentSettings::m_bKeepThemeColors)
+        UpdateTheme();
     CColorToolsHost::Get().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(false);
 

@@ -239,3 +239,19 @@ TEST_F(SchemePanelTest, PortraitAndLandscapeModelsStartFromFixedColours)
     for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
         EXPECT_EQ(CDocumentSettings::m_pColorizationColors[i], expected[i]);
 }
+
+// A tab built for a theme read from a file shows its scheme and leaves the user's colours alone; a tab built
+// for a new theme gives the theme its scheme.
+TEST_F(SchemePanelTest, TabBuiltForAThemeReadFromAFileLeavesItsColours)
+{
+    for (const bool keep : {true, false})
+    {
+        CDocumentSettings::m_bKeepThemeColors = keep;
+        AnnouncementCounter counter;
+        Build(0);
+        CDocumentSettings::m_bKeepThemeColors = false;
+        EXPECT_EQ(counter.Total() == 0, keep) << "keep " << keep;
+        m_pPanel->Destroy();
+        m_pPanel = nullptr;
+    }
+}
