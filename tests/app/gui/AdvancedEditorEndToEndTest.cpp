@@ -1,9 +1,7 @@
 // The advanced editor end to end: a colour panel asks for its hover preview; a colour changed through its
 // panel shows in the previews, is saved with the theme and is there again when the theme is opened anew. Each
 // driver run takes at most one screenshot: the screen is read once per run.
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
+#include "DriverTest.h"
 
 #include <string>
 #include <vector>
@@ -14,31 +12,10 @@ namespace
 const char* const kEditorModelConfig = "[Default]\nPhoneID=19\n";
 const std::vector<std::string> kSettle = {"title", "title", "title"};
 
-class AdvancedEditorEndToEnd : public ::testing::Test
+class AdvancedEditorEndToEnd : public DriverTest
 {
 protected:
-    void SetUp() override
-    {
-        RunTool("mkdir -p '" + m_home.Path() + "/.config/vellumo'");
-        WriteFileBytes(m_home.Path() + "/.config/vellumo/vellumo.conf", kEditorModelConfig);
-    }
-
-    std::string Work(const std::string& name) const { return m_work / name; }
-
-    // Runs the driver over the steps; answers the transcript.
-    std::string Drive(std::vector<std::string> steps)
-    {
-        steps.push_back("quit");
-        std::string script;
-        for (const std::string& step : steps)
-            script += step + "\n";
-        WriteFileBytes(Work("script.txt"), script);
-        const int status = RunTool("HOME='" + m_home.Path() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" +
-                                   Work("script.txt") + "' '" + Work("transcript.txt") + "' -r > '" +
-                                   Work("driver.out") + "' 2>&1");
-        EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
-        return ReadFileBytes(Work("transcript.txt"));
-    }
+    void SetUp() override { WriteConfig(kEditorModelConfig); }
 
     // The rest of the transcript's first line that starts with prefix; empty when there is none.
     static std::string LineAfter(const std::string& transcript, const std::string& prefix)
@@ -55,10 +32,6 @@ protected:
         steps.insert(steps.end(), more.begin(), more.end());
         return steps;
     }
-
-private:
-    TempDir m_home;
-    TempDir m_work;
 };
 } // namespace
 
@@ -68,11 +41,11 @@ TEST_F(AdvancedEditorEndToEnd, AColourChangedInItsPanelReachesThePreviewsAndTheS
     const std::string changed = Work("changed.thm");
     const std::string before = Work("before.png");
     const std::string after = Work("after.png");
-    Drive({"saveas " + original});
+    Drive({"saveas " + original, "quit"});
 
     const std::string seen =
         Drive(Join({"open " + original, "editor 1", "shown 0 0", "hover 0 0", "page preview"},
-                   Join(kSettle, {"screenshot " + before})));
+                   Join(kSettle, {"screenshot " + before, "quit"})));
     const std::string shownBefore = LineAfter(seen, "shown ");
     ASSERT_FALSE(shownBefore.empty()) << seen;
     ASSERT_EQ(shownBefore.find("#FF0000"), std::string::npos) << "pick a colour the theme does not have";
@@ -80,13 +53,13 @@ TEST_F(AdvancedEditorEndToEnd, AColourChangedInItsPanelReachesThePreviewsAndTheS
 
     const std::string edited =
         Drive(Join({"open " + original, "editor 1", "page 0", "colour 0 0 FF0000", "page preview"},
-                   Join(kSettle, {"screenshot " + after, "saveas " + changed})));
+                   Join(kSettle, {"screenshot " + after, "saveas " + changed, "quit"})));
     const std::string chosen = LineAfter(edited, "colour ");
     EXPECT_NE(chosen.find("#FF0000"), std::string::npos) << edited;
     EXPECT_NE(LineAfter(edited.substr(edited.find("\ncolour ")), "title ").find('*'), std::string::npos)
         << "the change marks the document";
     EXPECT_TRUE(ReadFileBytes(before) != ReadFileBytes(after)) << "the preview shows the new colour";
 
-    const std::string reopened = Drive({"open " + changed, "editor 1", "shown 0 0"});
+    const std::string reopened = Drive({"open " + changed, "editor 1", "shown 0 0", "quit"});
     EXPECT_EQ(LineAfter(reopened, "shown "), chosen) << reopened;
 }

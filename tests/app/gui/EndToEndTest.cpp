@@ -1,9 +1,7 @@
 // The program end to end under a display: the real executable for start-up and usage, and the driver (the
 // real application object under a script of user steps) for opening, saving, dropping and the phone change.
 // Every run has a private home folder, so the configuration and temporary folder are the test's own.
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
+#include "DriverTest.h"
 
 #include <fstream>
 #include <sstream>
@@ -12,45 +10,14 @@
 
 namespace
 {
-const std::string kConfig = "/.config/vellumo/vellumo.conf";
 // A ".thm" model whose preview sheets exist, and another one.
 const std::string kModel = "Morvane C195";
 const char* const kModelConfig = "[Default]\nPhoneID=19\n";
 const char* const kOtherModelConfig = "[Default]\nPhoneID=10\n";
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-class EndToEnd : public ::testing::Test
+class EndToEnd : public DriverTest
 {
 protected:
-    std::string Home() const { return m_home.Path(); }
-    std::string Config() const { return ReadFileBytes(Home() + kConfig); }
-    void WriteConfig(const std::string& text)
-    {
-        RunTool("mkdir -p '" + Home() + "/.config/vellumo'");
-        WriteFileBytes(Home() + kConfig, text);
-    }
-
-    // Runs the driver with the script's lines and the program's arguments; answers the transcript.
-    std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r")
-    {
-        std::string script;
-        for (const std::string& step : steps)
-            script += step + "\n";
-        WriteFileBytes(m_work / "script.txt", script);
-        const std::string transcript = m_work / "transcript.txt";
-        const int status =
-            RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + (m_work / "script.txt") +
-                    "' '" + transcript + "' " + args + " > '" + (m_work / "driver.out") + "' 2>&1");
-        EXPECT_EQ(status, 0) << ReadFileBytes(m_work / "driver.out");
-        return ReadFileBytes(transcript);
-    }
-
-    std::string Work(const std::string& name) const { return m_work / name; }
-
     // A theme of kModel saved by the program as name.
     std::string SavedTheme(const std::string& name)
     {
@@ -66,10 +33,6 @@ protected:
     {
         return CaptureTool("tar -xOf '" + archive + "' --wildcards '*.xml'");
     }
-
-private:
-    TempDir m_home;
-    TempDir m_work;
 };
 
 TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
@@ -79,8 +42,7 @@ TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
     const std::string run = "HOME='" + Home() +
                             "' XDG_CONFIG_HOME= " VELLUMO_EXE " -r & pid=$!; "
                             "for i in $(seq 200); do grep -q FinishedInitialization=1 '" +
-                            Home() + kConfig +
-                            "' 2>/dev/null && break; sleep 0.1; done; kill $pid; wait $pid";
+                            ConfigPath() + "' 2>/dev/null && break; sleep 0.1; done; kill $pid; wait $pid";
     RunTool(run);
     EXPECT_TRUE(Contains(Config(), "FinishedInitialization=1")) << Config();
     EXPECT_TRUE(Contains(Config(), "KeepFamilyProperties=0"));
@@ -226,7 +188,7 @@ TEST_F(EndToEnd, ASecondStartRaisesTheRunningOneAndHandsItTheFile)
     const std::string run = home + VELLUMO_EXE " -l '" + log +
                             "' & first=$!; "
                             "for i in $(seq 300); do grep -q FinishedInitialization=1 '" +
-                            Home() + kConfig +
+                            ConfigPath() +
                             "' 2>/dev/null && break; sleep 0.1; done; "
                             "cd '" +
                             Work("") + "' && " + home +
@@ -358,11 +320,12 @@ TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)
     const std::string saved = Work("saved.thm");
     // The previews as the user sees them first, in a run of their own: under the virtual display, a picture
     // of the frame taken before the editor opens leaves the later pictures of it stale.
-    Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "quit"}, "-r '" + path + "'");
+    Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "quit"},
+          "-r '" + path + "'");
     const std::string transcript =
-        Drive({"editor 1", "page preview", "xml open", "title", "title", "xmlcolor Background 0xff0000", "title",
-               "xmlshot " + editor, "xml apply", "title", "title", "title", "screenshot " + applied, "xml ok",
-               "saveas " + saved, "quit"},
+        Drive({"editor 1", "page preview", "xml open", "title", "title", "xmlcolor Background 0xff0000",
+               "title", "xmlshot " + editor, "xml apply", "title", "title", "title", "screenshot " + applied,
+               "xml ok", "saveas " + saved, "quit"},
               "-r '" + path + "'");
     EXPECT_TRUE(Contains(transcript, "xmlcolor Background set")) << transcript;
     EXPECT_TRUE(Contains(transcript, "xml editor open colours.thm - Morvane Vellumo")) << transcript;
@@ -379,10 +342,9 @@ TEST_F(EndToEnd, CancelledXmlEditorLeavesTheThemeAlone)
 {
     const std::string path = SavedTheme("kept.thm");
     const std::string saved = Work("again.thm");
-    const std::string transcript =
-        Drive({"xml open", "title", "xmlcolor Standby_operatorname 0xff0000", "xml cancel", "saveas " + saved,
-               "quit"},
-              "-r '" + path + "'");
+    const std::string transcript = Drive({"xml open", "title", "xmlcolor Standby_operatorname 0xff0000",
+                                          "xml cancel", "saveas " + saved, "quit"},
+                                         "-r '" + path + "'");
     EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
     EXPECT_EQ(ThemeXml(saved), ThemeXml(path));
 }

@@ -1,9 +1,8 @@
 // A picture imported into a wallpaper through the crop dialog, end to end: the driver runs the real program,
 // the picture goes through the crop-and-scale dialog into the theme, the theme is saved, and a second run
 // opens it again and finds the picture there. The screenshots stay in the test's folder while it runs.
-#include "support/TempDir.h"
+#include "DriverTest.h"
 
-#include <gtest/gtest.h>
 #include <wx/image.h>
 
 #include <string>
@@ -15,34 +14,14 @@ namespace
 const char* const kFirstModelConfig = "[Default]\nPhoneID=0\n";
 const std::string kWallpaper = "Desktop_background_image";
 
-bool TranscriptHas(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-class ImageImportEndToEnd : public ::testing::Test
+class ImageImportEndToEnd : public DriverTest
 {
 protected:
     void SetUp() override
     {
-        RunTool("mkdir -p '" + m_home.Path() + "/.config/vellumo'");
-        WriteFileBytes(m_home / ".config/vellumo/vellumo.conf", kFirstModelConfig);
+        WriteConfig(kFirstModelConfig);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-    }
-
-    std::string Drive(const std::vector<std::string>& steps)
-    {
-        std::string script;
-        for (const std::string& step : steps)
-            script += step + "\n";
-        WriteFileBytes(m_work / "script.txt", script);
-        const std::string transcript = m_work / "transcript.txt";
-        const int status = RunTool("HOME='" + m_home.Path() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" +
-                                   (m_work / "script.txt") + "' '" + transcript + "' -r > '" +
-                                   (m_work / "driver.out") + "' 2>&1");
-        EXPECT_EQ(status, 0) << ReadFileBytes(m_work / "driver.out");
-        return ReadFileBytes(transcript);
     }
 
     // A 300 x 200 picture, larger than the screen in both directions: an evening sky with a sun.
@@ -53,44 +32,41 @@ protected:
             for (int x = 0; x < 300; ++x)
                 picture.SetRGB(x, y, 255 - y / 2, 80 + y / 2, 200 - y / 2);
         picture.SetRGB(wxRect(180, 40, 40, 40), 255, 220, 40);
-        const std::string path = m_work / "sunset.png";
+        const std::string path = Work("sunset.png");
         EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
     }
-
-    TempDir m_home;
-    TempDir m_work;
 };
 
 TEST_F(ImageImportEndToEnd, APictureCroppedIntoTheWallpaperIsSavedAndOpensAgain)
 {
     const std::string picture = WritePicture();
-    const std::string theme = m_work / "evening.thm";
+    const std::string theme = Work("evening.thm");
     const std::string imported = Drive({"editor 1", "page 1", "import " + kWallpaper + " " + picture, "title",
-                                        "title", "modalshot " + (m_work / "crop.png"), "dialogpress 5100",
+                                        "title", "modalshot " + Work("crop.png"), "dialogpress 5100",
                                         "image " + kWallpaper, "saveas " + theme, "quit"});
-    EXPECT_TRUE(TranscriptHas(imported, "modalshot saved")) << imported;
-    EXPECT_TRUE(TranscriptHas(ReadFileBytes(m_work / "crop.png").substr(0, 8), "PNG"));
+    EXPECT_TRUE(Contains(imported, "modalshot saved")) << imported;
+    EXPECT_TRUE(Contains(ReadFileBytes(Work("crop.png")).substr(0, 8), "PNG"));
     // The cropped picture is stored under the picture's name and the property's index.
-    EXPECT_TRUE(TranscriptHas(imported, "image " + kWallpaper + " -> sunset_")) << imported;
-    EXPECT_TRUE(TranscriptHas(imported, "title Morvane Vellumo - evening.thm")) << imported;
-    EXPECT_FALSE(TranscriptHas(imported, "message")) << imported;
-    EXPECT_TRUE(TranscriptHas(CaptureTool("tar -tf '" + theme + "'"), "sunset"))
+    EXPECT_TRUE(Contains(imported, "image " + kWallpaper + " -> sunset_")) << imported;
+    EXPECT_TRUE(Contains(imported, "title Morvane Vellumo - evening.thm")) << imported;
+    EXPECT_FALSE(Contains(imported, "message")) << imported;
+    EXPECT_TRUE(Contains(CaptureTool("tar -tf '" + theme + "'"), "sunset"))
         << "the archive keeps the picture";
 
     std::vector<std::string> reopen = {
-        "open " + theme, "editor 1", "page 1", "image " + kWallpaper, "screenshot " + (m_work / "panel.png"),
+        "open " + theme, "editor 1", "page 1", "image " + kWallpaper, "screenshot " + Work("panel.png"),
         "page preview"};
     // Each screenshot lets the preview grid paint; the last one shows it.
     for (int i = 0; i < 5; ++i)
-        reopen.push_back("screenshot " + (m_work / "preview.png"));
+        reopen.push_back("screenshot " + Work("preview.png"));
     reopen.push_back("quit");
     const std::string reopened = Drive(reopen);
-    EXPECT_TRUE(TranscriptHas(reopened, "image " + kWallpaper + " -> sunset_")) << reopened;
+    EXPECT_TRUE(Contains(reopened, "image " + kWallpaper + " -> sunset_")) << reopened;
 
     // The wallpaper's preview screen shows the crop: the sky's colours appear on the screen.
     wxImage shot;
-    ASSERT_TRUE(shot.LoadFile(m_work / "preview.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(shot.LoadFile(Work("preview.png"), wxBITMAP_TYPE_PNG));
     int sky = 0;
     for (int y = 0; y < shot.GetHeight(); ++y)
         for (int x = 0; x < shot.GetWidth(); ++x)

@@ -1,0 +1,36 @@
+#include "DriverTest.h"
+
+namespace
+{
+const std::string kConfigFile = "/.config/vellumo/vellumo.conf";
+}
+
+std::string DriverTest::ConfigPath() const
+{
+    return Home() + kConfigFile;
+}
+
+std::string DriverTest::Config() const
+{
+    return ReadFileBytes(ConfigPath());
+}
+
+void DriverTest::WriteConfig(const std::string& text)
+{
+    RunTool("mkdir -p '" + Home() + "/.config/vellumo'");
+    WriteFileBytes(ConfigPath(), text);
+}
+
+std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::string& args)
+{
+    std::string script;
+    for (const std::string& step : steps)
+        script += step + "\n";
+    WriteFileBytes(Work("script.txt"), script);
+    const std::string transcript = Work("transcript.txt");
+    const int status =
+        RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + Work("script.txt") + "' '" +
+                transcript + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
+    EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
+    return ReadFileBytes(transcript);
+}

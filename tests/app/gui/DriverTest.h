@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A test that runs the end-to-end driver (the real application object under a script of user steps) with a
+// private home folder, so the configuration and temporary folder are the test's own.
+class DriverTest : public ::testing::Test
+{
+protected:
+    std::string Home() const { return m_home.Path(); }
+    std::string Work(const std::string& name) const { return m_work / name; }
+    std::string ConfigPath() const;
+    std::string Config() const;
+    void WriteConfig(const std::string& text);
+
+    // Runs the driver with the script's lines and the program's arguments; answers the transcript.
+    std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r");
+
+    static bool Contains(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+
+private:
+    TempDir m_home;
+    TempDir m_work;
+};
