@@ -27,8 +27,7 @@ public:
         if (!file)
             return wxImage();
         wxLogNull quiet;
-        wxMemoryInputStream bytes(file->GetData(), file->GetSize());
-        return wxImage(bytes);
+        return Decoded(file);
     }
     wxSize GetFrameSize(const CImageFile* file) override
     {
@@ -335,4 +334,10 @@ ColourValues AllColours(const CTheme& theme)
         values.push_back(value);
     }
     return values;
+}
+
+wxImage Decoded(const CImageFile* file)
+{
+    wxMemoryInputStream bytes(file->GetData(), file->GetSize());
+    return wxImage(bytes);
 }

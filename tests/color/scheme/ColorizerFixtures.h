@@ -7,6 +7,8 @@
 #include "theme/Theme.h"
 #include "theme/ThemeFile.h"
 
+#include <wx/image.h>
+
 #include <gtest/gtest.h>
 #include <wx/event.h>
 
@@ -82,5 +84,7 @@ template <class Colorizer> int CountTags(const wxString* list)
 SmallColorItemArray SixColors();
 // Colour k (1 to 6) of SixColors().
 wxColour SchemeColor(int k);
+// The picture an image file holds, decoded; not ok when the bytes are no picture.
+wxImage Decoded(const CImageFile* file);
 // A PNG of the size in one colour.
 std::string PngBytes(int width, int height, const wxColour& colour);

@@ -3,7 +3,6 @@
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <atomic>
 #include <chrono>
@@ -317,8 +316,7 @@ TEST_F(ThmThemeColorizerTest, ImagesToBeRecolouredAreSavedInTheirSchemeColour)
 
     const CImageFile* saved = reread->GetImageFile(background);
     ASSERT_NE(saved, nullptr);
-    wxMemoryInputStream bytes(saved->GetData(), saved->GetSize());
-    const wxImage picture(bytes);
+    const wxImage picture = Decoded(saved);
     ASSERT_TRUE(picture.IsOk());
     // Colour 1 is a strong red: the grey picture comes out reddish.
     EXPECT_GT(picture.GetRed(50, 40), picture.GetBlue(50, 40) + 40);

@@ -3,7 +3,6 @@
 #include "foundation/ImageFile.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <atomic>
 #include <chrono>
@@ -24,12 +23,6 @@ public:
         UtzThemeColorizer::ColorizeTheme(colors);
     }
 };
-
-wxImage Decoded(const CImageFile* file)
-{
-    wxMemoryInputStream bytes(file->GetData(), file->GetSize());
-    return wxImage(bytes);
-}
 
 wxColour PixelColour(const wxImage& picture, int x, int y)
 {
