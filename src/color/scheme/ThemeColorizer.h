@@ -21,6 +21,18 @@ using SmallColorItemArray = std::vector<SmallColorItem>;
 class ThemeColorizer
 {
 public:
+    // A scheme colour's name and its tag list, which ends with END_OF_ARRAY().
+    struct PropertyGroup
+    {
+        PropertyGroup(const wxString& name, const wxString* properties)
+            : m_name(name), m_properties(properties)
+        {
+        }
+
+        wxString m_name;
+        const wxString* m_properties;
+    };
+
     virtual ~ThemeColorizer() = default;
 
     // Applies the item at index of colors, or every item in list order when index is -1.
@@ -31,4 +43,21 @@ public:
     virtual void ResetThemeColors() = 0;
     // Makes a provisional colouring part of the theme; nothing to do where colouring writes the values.
     virtual void ApplyChangesPermanent() {}
+
+    // Ends every tag list and names the closing entry of a group table.
+    static const wxString& END_OF_ARRAY()
+    {
+        static const wxString sentinel(L"END_OF_ARRAY");
+        return sentinel;
+    }
+
+protected:
+    // The group of the name in a table closed by an entry named END_OF_ARRAY(); null when none.
+    static const PropertyGroup* FindGroupIn(const PropertyGroup* groups, const wxString& name)
+    {
+        for (const PropertyGroup* group = groups; group->m_name != END_OF_ARRAY(); ++group)
+            if (group->m_name == name)
+                return group;
+        return nullptr;
+    }
 };

@@ -43,18 +43,9 @@ ThmThemeColorizer::ThmThemeColorizer(CTheme* theme)
 
 ThmThemeColorizer::~ThmThemeColorizer() = default;
 
-const wxString& ThmThemeColorizer::END_OF_ARRAY()
-{
-    static const wxString sentinel(L"END_OF_ARRAY");
-    return sentinel;
-}
-
 const ThmThemeColorizer::PropertyGroup* ThmThemeColorizer::FindGroup(const wxString& name)
 {
-    for (const PropertyGroup* group = properties_color; group->m_name != END_OF_ARRAY(); ++group)
-        if (group->m_name == name)
-            return group;
-    return nullptr;
+    return FindGroupIn(properties_color, name);
 }
 
 template <class Visit> void ThmThemeColorizer::ForEachReached(const wxString& tag, Visit visit) const

@@ -55,18 +55,9 @@ UtzThemeColorizer::UtzThemeColorizer(CTheme* theme)
 
 UtzThemeColorizer::~UtzThemeColorizer() = default;
 
-const wxString& UtzThemeColorizer::END_OF_ARRAY()
-{
-    static const wxString sentinel(L"END_OF_ARRAY");
-    return sentinel;
-}
-
 const UtzThemeColorizer::PropertyGroup* UtzThemeColorizer::FindGroup(const wxString& name)
 {
-    for (const PropertyGroup* group = properties_color; group->m_name != END_OF_ARRAY(); ++group)
-        if (group->m_name == name)
-            return group;
-    return nullptr;
+    return FindGroupIn(properties_color, name);
 }
 
 template <class Visit> void UtzThemeColorizer::ForEachReached(const wxString& tag, Visit visit) const

@@ -15,18 +15,6 @@ class CTheme;
 class UtzThemeColorizer : public ThemeColorizer
 {
 public:
-    // A scheme colour's name and its tag list, which ends with END_OF_ARRAY().
-    struct PropertyGroup
-    {
-        PropertyGroup(const wxString& name, const wxString* properties)
-            : m_name(name), m_properties(properties)
-        {
-        }
-
-        wxString m_name;
-        const wxString* m_properties;
-    };
-
     explicit UtzThemeColorizer(CTheme* theme);
     ~UtzThemeColorizer() override;
 
@@ -57,7 +45,6 @@ public:
     static const wxString properties_color4[];
     static const wxString properties_color5[];
     static const wxString properties_color6[];
-    static const wxString& END_OF_ARRAY();
 
     // The group of the scheme colour's name (compared exactly), or null.
     static const PropertyGroup* FindGroup(const wxString& name);
