@@ -102,7 +102,13 @@ void StatusStrip(wxGraphicsContext& gc, const Box& band)
 
 bool IsTab(const std::vector<std::string>& words)
 {
-    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other");
+    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other" ||
+                                     words.back() == "select" || words.back() == "unselect");
+}
+
+bool IsSelectedTab(const std::vector<std::string>& words)
+{
+    return words.back() == "active" || words.back() == "select";
 }
 
 // Screens without a status bar put their tab row at the top, where the indicators would stand.
@@ -166,13 +172,13 @@ void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, co
     DrawGlyph(gc, glyph, box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, colour, false);
 }
 
-// Icons on the tab row: one on the active tab, three spread over the other tabs.
-void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks)
+// Icons on the tab row of a screen: one on the active tab, three spread over the other tabs.
+void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& screen)
 {
-    for (const ClipRow* tab : MasksWhere(masks, row, IsTab))
+    for (const ClipRow* tab : MasksWhere(masks, row, [&](const auto& w) { return IsTab(w) && w.front() == screen; }))
     {
         const Box box = BoxOf(*tab);
-        if (tab->Element(masks->PrefixOf(*tab)).find("active") != std::string::npos)
+        if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
             GlyphIn(gc, "phone", box, Named("ink"));
         else
             for (int k = 0; k < 3; ++k)
@@ -226,9 +232,11 @@ void Bullets(Canvas& canvas, const ClipRow& row)
 // Faint lines between the week rows of the month view.
 void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 {
-    for (const ClipRow* days : MasksWhere(
-             masks, row,
-             [](const auto& w) { return w.front() == "calendar" && w.back() == "text" && w.size() == 2; }))
+    for (const ClipRow* days : MasksWhere(masks, row,
+                                          [](const auto& w) {
+                                              return (w.front() == "calendar" || w.front() == "calender") &&
+                                                     w.back() == "text" && w.size() == 2;
+                                          }))
         for (int k = 1; k < 5; ++k)
         {
             const double y = std::round(days->y + days->height * k / 5.0) - 1.5;
@@ -236,9 +244,64 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
                         WithAlpha(Named("teal"), 90));
         }
 }
-} // namespace
+// A picture that a theme image replaces: translucent paper with faint ruled lines.
+void Paper(Canvas& canvas, const Box& box)
+{
+    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110), WithAlpha(Named("teallight"), 70));
+    for (double y = box.y + 12; y < box.Bottom() - 4; y += 14)
+        canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
+}
 
-wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
+// A single icon, as the selected tab or entry shows it.
+void SingleIcon(Canvas& canvas, const Box& box, int variant)
+{
+    Tile(canvas, box, 1, variant);
+}
+
+// A ring around the selected desktop icon.
+void HighlightRing(Canvas& canvas, const Box& box)
+{
+    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2, wxTransparentColour,
+                     wxTransparentColour, Named("amber"), 2.0);
+}
+
+// A row of icons across a tab strip.
+void IconRow(Canvas& canvas, const Box& box, int variant)
+{
+    const int count = std::max(1, static_cast<int>(box.w / std::max(box.h, 1.0)));
+    for (int i = 0; i < count; ++i)
+        Tile(canvas, {box.x + box.w * i / count, box.y, box.w / count, box.h}, i + 3, variant);
+}
+
+void EdgeLine(Canvas& canvas, const Box& box)
+{
+    canvas.Gc().SetBrush(wxNullGraphicsBrush);
+    canvas.Gc().SetPen(canvas.Gc().CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 48), 1.0)));
+    canvas.Gc().DrawRectangle(box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
+}
+
+// The pictures that are not a screen's ornament; false when the element is none of them.
+bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words, int variant)
+{
+    const Box whole = BoxOf(row);
+    const std::string& last = words.back();
+    if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))
+        Paper(canvas, whole);
+    else if (HasWord(words, "highlight") && last == "image")
+        canvas.RoundRect(whole.x, whole.y, whole.w, whole.h, std::min(whole.w, whole.h) * 0.2,
+                         WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
+    else if (words.front() == "desktop" && HasWord(words, "highlight"))
+        HighlightRing(canvas, whole);
+    else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
+        SingleIcon(canvas, whole, variant);
+    else if (HasWord(words, "icons") || HasWord(words, "icon"))
+        IconRow(canvas, whole, variant);
+    else
+        return false;
+    return true;
+}
+
+wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
 {
     Canvas canvas(row.width, row.height, true);
     wxGraphicsContext& gc = canvas.Gc();
@@ -251,6 +314,8 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);
         return canvas.TakeImage();
     }
+    if (DrawPicture(canvas, row, words, variant))
+        return canvas.TakeImage();
     if (row.height <= 4)
     {
         MiniIndicator(gc, whole);
@@ -262,19 +327,32 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
         return canvas.TakeImage();
     }
     const int statusBottom = StatusBottom(masks, row);
-    const bool tabScreen = screen == "tab" || screen == "phonebook";
+    const bool tabScreen = screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
     if (row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
     if (screen == "desktop")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
-        TabIcons(gc, row, masks);
+        TabIcons(gc, row, masks, screen);
     else if (screen == "double" || screen == "messaging")
         TitleMark(gc, row, screen, masks);
     else if (screen == "single" && row.width < 20)
         Bullets(canvas, row);
-    else if (screen == "calendar")
+    else if (screen == "calendar" || screen == "calender")
         CalendarGrid(canvas, row, masks);
+    return canvas.TakeImage();
+}
+} // namespace
+
+wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
+                  bool tight)
+{
+    wxImage image = Decor(row, element, masks, variant);
+    if (!tight)
+        return image;
+    Canvas canvas(row.width, row.height, true);
+    canvas.Gc().DrawBitmap(canvas.Gc().CreateBitmapFromImage(image), 0, 0, row.width, row.height);
+    EdgeLine(canvas, {0, 0, double(row.width), double(row.height)});
     return canvas.TakeImage();
 }

@@ -1,9 +1,9 @@
 #include "MaskArt.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
+#include "MaskShapes.h"
 #include "SampleText.h"
 
 namespace
@@ -40,62 +40,39 @@ std::vector<std::string> PartnerCandidates(const std::vector<std::string>& words
     return names;
 }
 
-// How many columns a rounded corner of radius r cuts from its k-th row (0 the outermost).
-int CornerCut(int r, int k)
+// A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c".
+bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
 {
-    const double d = r - k - 0.5;
-    return r - static_cast<int>(std::lround(std::sqrt(std::max(0.0, r * r - d * d))));
+    return words.front() == "softkey" && words.size() <= 3 && words.back() != "image" &&
+           words.back() != "background" && !HasStem(words, "shadow");
 }
 
-void DrawRounded(ShapeGrid& grid, const ClipRow& row, bool bottomToo)
+// Crops the shape to its ink and stretches the ink over the whole grid, nearest pixel, so that it reaches
+// every edge of its rectangle.
+ShapeGrid Stretched(const ShapeGrid& shape)
 {
-    grid.Fill(row.x, row.y, row.width, row.height);
-    const int r = std::clamp(std::min(row.width, row.height) / 5, 1, 4);
-    if (std::min(row.width, row.height) < 4)
-        return;
-    for (int k = 0; k < r; ++k)
-    {
-        const int cut = CornerCut(r, k);
-        for (int c = 0; c < cut; ++c)
-        {
-            grid.Set(row.x + c, row.y + k, false);
-            grid.Set(row.x + row.width - 1 - c, row.y + k, false);
-            if (bottomToo)
+    int left = shape.Left() + shape.Width(), top = shape.Top() + shape.Height(), right = -1, bottom = -1;
+    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
+        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
+            if (shape.At(x, y))
             {
-                grid.Set(row.x + c, row.y + row.height - 1 - k, false);
-                grid.Set(row.x + row.width - 1 - c, row.y + row.height - 1 - k, false);
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
             }
-        }
-    }
-}
-
-// Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles.
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row)
-{
-    unsigned long seed = 2166136261u;
-    for (unsigned char c : row.name)
-        seed = (seed ^ c) * 16777619u;
-    const auto next = [&seed](int range)
+    ShapeGrid out(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+    if (right < 0)
     {
-        seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
-        return range > 0 ? static_cast<int>((seed >> 8) % static_cast<unsigned long>(range)) : 0;
-    };
-    const int largest = std::clamp(std::min(row.width, row.height) / 3, 2, 12);
-    const int count = row.width * row.height / (largest * largest * 5) + 2;
-    for (int i = 0; i < count; ++i)
-    {
-        const int r = 2 + next(largest - 1);
-        const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
-        const int cy = row.y + r + next(std::max(1, row.height - 2 * r));
-        const bool hollow = next(2) == 0;
-        for (int y = cy - r; y <= cy + r; ++y)
-            for (int x = cx - r; x <= cx + r; ++x)
-            {
-                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                if (d <= r * r && (!hollow || d > (r - 1) * (r - 1)))
-                    grid.Set(x, y);
-            }
+        out.Fill(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+        return out;
     }
+    const int inkW = right - left + 1, inkH = bottom - top + 1;
+    for (int y = 0; y < shape.Height(); ++y)
+        for (int x = 0; x < shape.Width(); ++x)
+            if (shape.At(left + x * inkW / shape.Width(), top + y * inkH / shape.Height()))
+                out.Set(shape.Left() + x, shape.Top() + y);
+    return out;
 }
 } // namespace
 
@@ -104,25 +81,35 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
     const std::string& last = words.back();
     if (last == "outline")
         return MaskForm::Outline;
+    if (HasWord(words, "staples"))
+        return HasStem(words, "shadow") ? MaskForm::StaplesShadow : MaskForm::Staples;
     if (HasStem(words, "shadow"))
         return MaskForm::Shadow;
     if (HasWord(words, "bubbles"))
         return MaskForm::Bubbles;
+    if (HasWord(words, "bevel"))
+        return last == "high" ? MaskForm::BevelHigh : MaskForm::BevelLow;
     if (HasTextWord(words) || last == "time" || last == "operator" || last == "operatorname" ||
-        last == "service" || (last == "title" && !titleHasText))
+        last == "service" || last == "provider" || (last == "title" && !titleHasText) ||
+        IsBareSoftKeyLabel(words))
         return MaskForm::Text;
     if (last == "frame")
         return MaskForm::Frame;
-    if (HasWord(words, "tab") && (last == "active" || last == "other"))
+    if (HasWord(words, "tab") && (last == "active" || last == "select"))
         return MaskForm::Tab;
+    if (HasWord(words, "tab") && (last == "other" || last == "unselect"))
+        return MaskForm::TabRow;
+    if (HasWord(words, "highlight") && last == "background")
+        return MaskForm::HighlightBars;
     if (HasWord(words, "highlight") || HasWord(words, "activated") || HasWord(words, "meetmark") ||
         last == "slider" || last == "scrollbar" ||
-        (HasWord(words, "softkeys") && WordStem(last) == "background"))
+        (HasWord(words, "softkeys") && WordStem(last) == "background") ||
+        (words.front() == "softkey" && last == "background"))
         return MaskForm::RoundedArea;
     return MaskForm::Area;
 }
 
-MaskSheetArt::MaskSheetArt(const ClipSheet& sheet) : m_sheet(sheet)
+MaskSheetArt::MaskSheetArt(const ClipSheet& sheet, MaskSheetOptions options) : m_sheet(sheet), m_options(options)
 {
 }
 
@@ -147,43 +134,50 @@ const ShapeGrid& MaskSheetArt::Shape(const ClipRow& row)
 
 const ClipRow* MaskSheetArt::Find(const std::string& prefix, const std::string& element) const
 {
-    const std::string name = prefix + "_" + element;
-    const auto it = std::find_if(m_sheet.rows.begin(), m_sheet.rows.end(),
-                                 [&](const ClipRow& r) { return r.name == name; });
-    return it == m_sheet.rows.end() ? nullptr : &*it;
+    return m_sheet.Find(prefix + "_" + element);
 }
 
-const ClipRow& MaskSheetArt::Partner(const ClipRow& row) const
+const ClipLink* MaskSheetArt::LinkOf(const ClipRow& row) const
 {
+    for (const ClipLink& link : m_sheet.links)
+        if (link.clip == row.name && (link.rule == LinkRule::Box || link.rule == LinkRule::Shadow))
+            return &link;
+    return nullptr;
+}
+
+std::vector<const ClipRow*> MaskSheetArt::Partners(const ClipRow& row) const
+{
+    if (const ClipLink* link = LinkOf(row))
+    {
+        std::vector<const ClipRow*> partners;
+        for (const std::string& name : link->partners)
+            partners.push_back(m_sheet.Find(name));
+        return partners;
+    }
     const std::string prefix = m_sheet.PrefixOf(row);
     for (const std::string& element : PartnerCandidates(ElementWords(row.Element(prefix)), Form(row)))
         if (const ClipRow* partner = Find(prefix, element); partner && partner != &row)
-            return *partner;
+            return {partner};
     throw std::runtime_error(row.where.Text() + ": " + row.name + " has no clip to follow or surround");
 }
 
-ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
+bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
+{
+    if (LinkOf(row))
+        return true;
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+}
+
+ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
-    switch (Form(row))
+    const auto partners = Partners(row);
+    if (!LinkOf(row))
     {
-    case MaskForm::Text:
-        return DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
-    case MaskForm::Outline:
-    {
-        const ShapeGrid& inner = Shape(Partner(row));
-        for (int y = row.y; y < row.y + row.height; ++y)
-            for (int x = row.x; x < row.x + row.width; ++x)
-                if (!inner.At(x, y))
-                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            if (inner.At(x + dx, y + dy))
-                                grid.Set(x, y);
-        return grid;
-    }
-    case MaskForm::Shadow:
-    {
-        const ClipRow& partner = Partner(row);
+        const ClipRow& partner = *partners.front();
         const int dx = row.x - partner.x, dy = row.y - partner.y;
         const bool close = dx >= 0 && dx <= 2 && dy >= 0 && dy <= 2;
         // A window's shadow is the whole window, not its border.
@@ -193,18 +187,134 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         grid.Paint(cast, close ? dx : 1, close ? dy : 1);
         return grid;
     }
+    // The partners moved one pixel right and down, less what the partners cover themselves.
+    ShapeGrid cast(0, 0, 0, 0);
+    int left = row.x, top = row.y, right = row.x + row.width, bottom = row.y + row.height;
+    for (const ClipRow* partner : partners)
+    {
+        left = std::min(left, partner->x);
+        top = std::min(top, partner->y);
+        right = std::max(right, partner->x + partner->width);
+        bottom = std::max(bottom, partner->y + partner->height);
+    }
+    cast = ShapeGrid(left, top, right - left, bottom - top);
+    for (const ClipRow* partner : partners)
+    {
+        ShapeGrid shape = Shape(*partner);
+        if (Form(*partner) == MaskForm::Frame)
+            shape.Fill(partner->x, partner->y, partner->width, partner->height);
+        cast.Paint(shape);
+    }
+    grid.Paint(cast, 1, 1);
+    for (int y = row.y; y < row.y + row.height; ++y)
+        for (int x = row.x; x < row.x + row.width; ++x)
+            if (cast.At(x, y))
+                grid.Set(x, y, false);
+    return grid;
+}
+
+// One bar per highlighted entry when the rectangle holds several, each as far from its entry's text as
+// the first is from the top; a single entry lights the whole rectangle.
+ShapeGrid MaskSheetArt::DrawHighlightBars(const ClipRow& row)
+{
+    ShapeGrid grid(row.x, row.y, row.width, row.height);
+    const std::string element = row.Element(m_sheet.PrefixOf(row));
+    const std::string list = element.substr(0, element.find("highlight")); // "navigation_", "popup_"
+    std::vector<const ClipRow*> texts;
+    for (const ClipRow& other : m_sheet.rows)
+    {
+        const std::string name = other.Element(m_sheet.PrefixOf(other));
+        const auto words = ElementWords(name);
+        if (&other == &row || name.compare(0, list.size() + 9, list + "highlight") != 0 || !HasTextWord(words) ||
+            HasStem(words, "shadow"))
+            continue;
+        if (other.x >= row.x && other.y >= row.y && other.x + other.width <= row.x + row.width &&
+            other.y + other.height <= row.y + row.height)
+            texts.push_back(&other);
+    }
+    std::sort(texts.begin(), texts.end(), [](const ClipRow* a, const ClipRow* b) { return a->y < b->y; });
+    const bool apart = texts.size() >= 2 && texts[1]->y >= texts[0]->y + texts[0]->height + texts[0]->height / 2;
+    if (!m_options.highlightBars || !apart)
+    {
+        DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+        return grid;
+    }
+    const int pad = texts.front()->y - row.y;
+    for (const ClipRow* text : texts)
+    {
+        const int top = std::max(row.y, text->y - pad);
+        const int bottom = std::min(row.y + row.height, text->y + text->height + pad);
+        DrawRounded(grid, row.x, top, row.width, bottom - top, true);
+    }
+    return grid;
+}
+
+ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
+{
+    ShapeGrid grid(row.x, row.y, row.width, row.height);
+    switch (Form(row))
+    {
+    case MaskForm::Text:
+    {
+        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+        return m_options.tight ? Stretched(text) : text;
+    }
+    case MaskForm::Outline:
+    {
+        if (!HasOutlinePartner(row))
+        {
+            // an outline of its own, around nothing else of the sheet: a ring
+            grid.Fill(row.x, row.y, row.width, row.height);
+            grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
+            return grid;
+        }
+        for (const ClipRow* partner : Partners(row))
+        {
+            const ShapeGrid& inner = Shape(*partner);
+            for (int y = row.y; y < row.y + row.height; ++y)
+                for (int x = row.x; x < row.x + row.width; ++x)
+                    if (!inner.At(x, y))
+                        for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                if (inner.At(x + dx, y + dy))
+                                    grid.Set(x, y);
+        }
+        for (const ClipRow* partner : Partners(row))
+            for (int y = partner->y; y < partner->y + partner->height; ++y)
+                for (int x = partner->x; x < partner->x + partner->width; ++x)
+                    if (Shape(*partner).At(x, y))
+                        grid.Set(x, y, false);
+        return grid;
+    }
+    case MaskForm::Shadow:
+        return DrawShadow(row);
     case MaskForm::Frame:
         grid.Fill(row.x, row.y, row.width, row.height);
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     case MaskForm::RoundedArea:
-        DrawRounded(grid, row, true);
+        DrawRounded(grid, row.x, row.y, row.width, row.height, true);
         return grid;
     case MaskForm::Tab:
-        DrawRounded(grid, row, false);
+        DrawRounded(grid, row.x, row.y, row.width, row.height, false);
+        return grid;
+    case MaskForm::TabRow:
+        DrawTabRow(grid, row);
         return grid;
     case MaskForm::Bubbles:
         DrawBubbles(grid, row);
+        return grid;
+    case MaskForm::HighlightBars:
+        return DrawHighlightBars(row);
+    case MaskForm::Staples:
+        DrawStaples(grid, row);
+        return grid;
+    case MaskForm::StaplesShadow:
+        DrawStaplesShadow(grid, row);
+        return grid;
+    case MaskForm::BevelHigh:
+    case MaskForm::BevelLow:
+        DrawBevel(grid, row, Form(row) == MaskForm::BevelHigh);
         return grid;
     case MaskForm::Area:
         break;

@@ -1,6 +1,7 @@
 #include "SampleText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -15,9 +16,9 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
 {
     static const std::map<std::string, std::vector<std::string>> entries = {
         {"menu",
-         {"Messages", "Contacts", "Call log", "Settings", "Gallery", "Media", "Organiser", "Extras",
-          "Profiles", "Games"}},
-        {"popup", {"Open", "Reply", "Forward", "Delete", "Details", "Send", "Mark", "Move"}},
+         {"Messages|Inbox", "Contacts|Names", "Call log|Calls", "Settings|Setup", "Gallery|Photos", "Media|Music",
+          "Organiser|Diary", "Extras|Tools", "Profiles|Tones", "Games|Fun"}},
+        {"popup", {"Open", "Reply", "Forward|Send", "Delete", "Details|Info", "Send", "Mark", "Move"}},
         {"double",
          {"Anna Berg", "Lunch at noon?", "Tom Reed", "On my way", "Mia Lund", "Photos attached", "Ben Ode",
           "Call me back"}},
@@ -26,6 +27,10 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
           "Hugo Stein"}},
         {"notes", {"Meeting 10:00", "Room 4", "Bring slides", "Call Tom"}},
         {"standby", {"Operator", "Mon 12 Mar", "12:45"}},
+        {"input", {"Hello Anna,", "see you at", "eight tonight", "by the old", "harbour cafe.", "Bring the",
+                   "photos!", "Tom"}},
+        {"marked", {"tonight"}},
+        {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
     };
     return entries;
 }
@@ -34,7 +39,8 @@ const std::vector<std::string>& EntriesFor(const std::string& screen)
 {
     static const std::map<std::string, std::string> lists = {
         {"popup", "popup"},     {"double", "double"}, {"messaging", "double"}, {"tab", "names"},
-        {"phonebook", "names"}, {"notes", "notes"},   {"standby", "standby"},
+        {"phonebook", "names"}, {"notes", "notes"},   {"standby", "standby"}, {"input1", "input"},
+        {"input2", "input"},    {"progress", "progress"},
     };
     const auto list = lists.find(screen);
     return ListEntries().at(list == lists.end() ? "menu" : list->second);
@@ -49,7 +55,12 @@ std::string TitleFor(const std::string& screen)
         {"calendar", "March|May"},   {"desktop", "Menu"},
         {"double", "Messages|Mail"}, {"messaging", "Messages|Mail"},
         {"tab", "Contacts|Names"},   {"phonebook", "Contacts|Names"},
-        {"notes", "Notes"},
+        {"notes", "Notes"},          {"calender", "March|May"},
+        {"input1", "Message|Text"},  {"input2", "Notes"},
+        {"volumeinput", "Volume"},   {"rowtitle", "Messages|Inbox"},
+        {"homescreen", "Menu"},      {"activity", "Menu"},
+        {"morelist", "Options"},     {"expandmorelist", "Options"},
+        {"progress", "Copying"},
     };
     const auto title = titles.find(screen);
     return title == titles.end() ? "Menu" : title->second;
@@ -197,7 +208,19 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
     return block;
 }
 
-// Up to two lines filling the clip: the first text on top, the second below it.
+// The second line of a title that stands on two lines.
+std::string SecondTitleLine(const std::string& screen)
+{
+    static const std::map<std::string, std::string> lines = {
+        {"rowtitle", "3 new|New"}, {"calender", "Week 10|W10"}, {"calendar", "Week 10|W10"},
+        {"input1", "160 left|160"}, {"input2", "Today|Now"}, {"tab", "All|A-Z"},
+    };
+    const auto line = lines.find(screen);
+    return line == lines.end() ? "" : line->second;
+}
+
+// Up to two lines filling the clip: the first text on top, the second below it. A single line is at most
+// half as high again as the screen's lines, in the middle of the clip.
 TextBlock Stacked(const ClipRow& row, const std::string& first, const std::string& second, Align align)
 {
     TextBlock block;
@@ -205,8 +228,8 @@ TextBlock Stacked(const ClipRow& row, const std::string& first, const std::strin
     const int line = DefaultLineHeight(row.screenWidth);
     if (second.empty() || row.height < 2 * line)
     {
-        block.lineHeight = row.height;
-        block.lines.push_back({first, "", row.y});
+        block.lineHeight = std::min(row.height, line * 3 / 2 + 2);
+        block.lines.push_back({first, "", row.y + (row.height - block.lineHeight) / 2});
         return block;
     }
     block.lineHeight = row.height / 2 - 1;
@@ -215,12 +238,27 @@ TextBlock Stacked(const ClipRow& row, const std::string& first, const std::strin
     return block;
 }
 
+std::string Capitalised(std::string word)
+{
+    if (word == "ok")
+        return "OK";
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word;
+}
+
 TextBlock SoftKeyText(const ClipRow& row, const std::vector<std::string>& words, const std::string& screen)
 {
     TextBlock block;
     block.lineHeight = row.height;
     const bool standby = screen == "standby";
-    if (words.front() == "lsk" || words.front() == "rsk")
+    if (words.front() == "softkey" && words.size() >= 2)
+    {
+        // softkey_<label>[_<side>][_text][_c]: the label's own word
+        const bool right = HasWord(words, "right") || words.size() <= 3;
+        block.align = words.back() == "c" ? Align::Centre : right ? Align::Right : Align::Left;
+        block.lines.push_back({Capitalised(words[1]), "", row.y});
+    }
+    else if (words.front() == "lsk" || words.front() == "rsk")
     {
         std::string label = words[1];
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
@@ -243,9 +281,10 @@ TextBlock SoftKeyText(const ClipRow& row, const std::vector<std::string>& words,
 }
 
 // Day numbers in a grid of cells two digits wide; a clip too narrow for two digits holds one.
-TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                     const std::string& screen)
 {
-    const Neighbours n = FindNeighbours(sheet, row, prefix, "calendar");
+    const Neighbours n = FindNeighbours(sheet, row, prefix, screen);
     TextBlock block;
     block.align = Align::Right;
     const int line = std::min(n.lineHeight, row.height);
@@ -273,18 +312,22 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();
-    if (words.front() == "lsk" || words.front() == "rsk" || HasWord(words, "softkeys"))
+    if (words.front() == "lsk" || words.front() == "rsk" || words.front() == "softkey" ||
+        HasWord(words, "softkeys"))
         return SoftKeyText(row, words, screen);
     if (HasWord(words, "title"))
-        return Stacked(row, TitleFor(screen), screen == "double" ? "Inbox|New" : "", Align::Centre);
+        return Stacked(row, TitleFor(screen), screen == "double" ? "Inbox|New" : SecondTitleLine(screen),
+                       Align::Centre);
     if (HasWord(words, "time"))
         return Stacked(row, "12:45", row.height >= 40 ? "Mon 12 Mar" : "", Align::Centre);
     if (HasWord(words, "operator") || HasWord(words, "operatorname"))
         return Stacked(row, "Operator", "", Align::Centre);
-    if (HasWord(words, "service"))
+    if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
-    if (screen == "calendar")
-        return DayNumbers(sheet, row, prefix);
+    if (HasWord(words, "marked"))
+        return Stacked(row, "tonight", "", Align::Left);
+    if (screen == "calendar" || screen == "calender")
+        return DayNumbers(sheet, row, prefix, screen);
     return ListText(sheet, row, prefix, screen);
 }
 
@@ -327,8 +370,9 @@ ShapeGrid FittedLine(const std::string& text, int width, int height, int largest
 {
     const int smallest = std::min(largest, SmallestRows(height));
     const auto alternatives = Alternatives(text);
-    for (const std::string& alternative : alternatives)
-        for (int rows = largest; rows >= smallest; --rows)
+    // the largest size at which one of the alternatives fits, the earlier alternative at equal sizes
+    for (int rows = largest; rows >= smallest; --rows)
+        for (const std::string& alternative : alternatives)
         {
             const ShapeGrid line = RasterLine(alternative, rows, bold);
             if (line.Width() <= width)
