@@ -1,6 +1,6 @@
-// The preview screens of one model of each of the oldest families, rendered with a coloured theme from the
-// program's own sheets and clips. Each model's screens are written side by side as phone_<model>.png into
-// the suite's build folder, for looking at.
+// The preview screens of one model of each family with a clip table, rendered with a coloured theme from
+// the program's own sheets and clips. Each model's screens are written four to a row as phone_<model>.png
+// into the suite's build folder, for looking at.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +17,7 @@ namespace
 {
 const int SHOT_SCALE = 2;
 const int SHOT_GAP = 4;
+const int SHOTS_PER_ROW = 4;
 
 // Themes get the program's frame sources, renderer and sheets.
 class ScreenServices : public CThemeServices
@@ -135,8 +136,10 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
     const int screens = theme->GetMaxPreviewScreen();
     ASSERT_GE(screens, 3);
     const wxSize size = theme->GetMaxScreenSize();
-    wxImage row((size.x + SHOT_GAP) * screens * SHOT_SCALE, size.y * SHOT_SCALE);
-    row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
+    const int rows = (screens + SHOTS_PER_ROW - 1) / SHOTS_PER_ROW;
+    wxImage sheet((size.x + SHOT_GAP) * std::min(screens, SHOTS_PER_ROW) * SHOT_SCALE,
+                  (size.y + SHOT_GAP) * rows * SHOT_SCALE);
+    sheet.SetRGB(wxRect(sheet.GetSize()), 128, 128, 128);
     for (int p = 0; p < screens; ++p)
     {
         SCOPED_TRACE(theme->GetPreviewName(p).ToStdString());
@@ -146,13 +149,15 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
         // A bar or highlight and its text at least, in the theme's colours (the KV10 family's background
         // is the phone's own art).
         EXPECT_GE(CountColours(image, colours), 2);
-        row.Paste(image.Scale(image.GetWidth() * SHOT_SCALE, image.GetHeight() * SHOT_SCALE),
-                  (size.x + SHOT_GAP) * p * SHOT_SCALE, 0);
+        sheet.Paste(image.Scale(image.GetWidth() * SHOT_SCALE, image.GetHeight() * SHOT_SCALE),
+                    (size.x + SHOT_GAP) * (p % SHOTS_PER_ROW) * SHOT_SCALE,
+                    (size.y + SHOT_GAP) * (p / SHOTS_PER_ROW) * SHOT_SCALE);
     }
     const wxString path = wxString::Format("%s/phone_%d.png", VELLUMO_PHONE_SCREENS, model);
-    EXPECT_TRUE(row.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    EXPECT_TRUE(sheet.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
 }
 
-// One model of each family: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0 and DUD 3.1.
+// One model of each family: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0, DUD 3.1, DUD 4.0 and DUD 4.1
+// (model 40 too, which shares the lists of model 39 but for its standby screen).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachFamily, PhoneScreens,
-                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 22, 23, 31, 27, 30));
+                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 22, 23, 31, 27, 30, 33, 37, 39, 40, 41, 43));
