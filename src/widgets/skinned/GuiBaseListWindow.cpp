@@ -1,7 +1,7 @@
 #include "widgets/skinned/GuiBaseListWindow.h"
 
-GuiBaseListWindow::GuiBaseListWindow(wxWindow* parent, GuiBackgroundProvider* provider, const wxString& skinName,
-                                     const wxPoint& pos, const wxSize& size)
+GuiBaseListWindow::GuiBaseListWindow(wxWindow* parent, GuiBackgroundProvider* provider,
+                                     const wxString& skinName, const wxPoint& pos, const wxSize& size)
     : GuiSkinnedPanel(parent, provider, skinName, pos, size, false)
 {
 }

@@ -119,9 +119,10 @@ wxColour GuiButton::GetFontColor(int state) const
 wxPoint GuiButton::GetLabelPosition(int textWidth, int textHeight) const
 {
     const wxRect& r = m_labelRect;
-    return wxPoint(AlignedStart(m_nHorizontalAlignment, wxALIGN_LEFT, wxALIGN_RIGHT, r.x, r.width, textWidth, 0),
-                   AlignedStart(m_nVerticalAlignment, wxALIGN_TOP, wxALIGN_BOTTOM, r.y, r.height, textHeight,
-                                m_nVerticalCenterOffset));
+    return wxPoint(
+        AlignedStart(m_nHorizontalAlignment, wxALIGN_LEFT, wxALIGN_RIGHT, r.x, r.width, textWidth, 0),
+        AlignedStart(m_nVerticalAlignment, wxALIGN_TOP, wxALIGN_BOTTOM, r.y, r.height, textHeight,
+                     m_nVerticalCenterOffset));
 }
 
 void GuiButton::SetLabelPosition(const wxPoint& point)

@@ -14,12 +14,14 @@ wxBEGIN_EVENT_TABLE(GuiComboButton, GuiButton)
     EVT_BUTTON(wxID_ANY, GuiComboButton::OnClick)
 wxEND_EVENT_TABLE()
 
-GuiComboButton::GuiComboButton(wxWindow* parent, int id, const wxString& skinName, GuiBackgroundProvider* provider,
-                               const wxString& label, const wxPoint& pos, const wxSize& size, int imageFlags)
+GuiComboButton::GuiComboButton(wxWindow* parent, int id, const wxString& skinName,
+                               GuiBackgroundProvider* provider, const wxString& label, const wxPoint& pos,
+                               const wxSize& size, int imageFlags)
     : GuiButton(parent, id, skinName, provider, label, wxString(), pos, size, imageFlags)
 {
-    m_pListWindow = new GuiSlidingListWindow(wxTheApp->GetTopWindow(), wxID_ANY, wxDefaultPosition,
-                                             wxSize(GetSize().x - 1, LIST_HEIGHT), wxWANTS_CHARS, wxPanelNameStr);
+    m_pListWindow =
+        new GuiSlidingListWindow(wxTheApp->GetTopWindow(), wxID_ANY, wxDefaultPosition,
+                                 wxSize(GetSize().x - 1, LIST_HEIGHT), wxWANTS_CHARS, wxPanelNameStr);
     ConnectList();
 }
 

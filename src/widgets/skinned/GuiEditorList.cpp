@@ -36,8 +36,8 @@ void GuiEditorList::InitializeComponents()
     m_rows.assign(GetItemsCount(), nullptr);
     for (int i = 0; i < GetItemsCount(); ++i)
     {
-        GuiButton* row =
-            ListRows::MakeRow(this, GetItem(i).text, wxDefaultPosition, wxDefaultSize, GuiButton::IMAGE_NORMAL);
+        GuiButton* row = ListRows::MakeRow(this, GetItem(i).text, wxDefaultPosition, wxDefaultSize,
+                                           GuiButton::IMAGE_NORMAL);
         row->Bind(wxEVT_BUTTON, &GuiEditorList::OnItemClick, this, row->GetId());
         row->Bind(wxEVT_ENTER_WINDOW, &GuiEditorList::OnMouseEnter, this, row->GetId());
         row->Bind(wxEVT_LEAVE_WINDOW, &GuiEditorList::OnMouseLeave, this, row->GetId());

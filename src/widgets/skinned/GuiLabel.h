@@ -9,8 +9,8 @@ class GuiBackgroundProvider;
 class GuiLabel : public wxGenericStaticText
 {
 public:
-    GuiLabel(wxWindow* parent, int id, GuiBackgroundProvider* provider, const wxString& label, const wxPoint& pos,
-             const wxSize& size);
+    GuiLabel(wxWindow* parent, int id, GuiBackgroundProvider* provider, const wxString& label,
+             const wxPoint& pos, const wxSize& size);
 
     // Sets the text and repaints the whole label.
     void SetLabel(const wxString& label) override;

@@ -10,8 +10,9 @@
 class GuiSkinnedScrolledWindow : public wxScrolledWindow, public GuiBackgroundProvider
 {
 public:
-    GuiSkinnedScrolledWindow(wxWindow* parent, GuiBackgroundProvider* parentProvider, const wxString& skinName,
-                             const wxPoint& pos, const wxSize& size, bool transparent);
+    GuiSkinnedScrolledWindow(wxWindow* parent, GuiBackgroundProvider* parentProvider,
+                             const wxString& skinName, const wxPoint& pos, const wxSize& size,
+                             bool transparent);
 
     void SetParentBackgroundProvider(GuiBackgroundProvider* provider);
     GuiBackgroundProvider* GetParentBackgroundProvider() const;

@@ -32,7 +32,8 @@ wxBEGIN_EVENT_TABLE(GuiSlidingListWindow, wxWindow)
     EVT_KEY_DOWN(GuiSlidingListWindow::OnKeyDown)
     EVT_LEFT_UP(GuiSlidingListWindow::OnMouseUpEvent)
     EVT_LEFT_DOWN(GuiSlidingListWindow::OnMouseDownEvent)
-    EVT_LEFT_DCLICK(GuiSlidingListWindow::OnMouseDownEvent) // the second press of a quick double click
+    // The toolkit turns the second press of a quick double click into this alone: it presses too.
+    EVT_LEFT_DCLICK(GuiSlidingListWindow::OnMouseDownEvent)
     EVT_MOTION(GuiSlidingListWindow::OnMouseMove)
     EVT_MOUSE_CAPTURE_LOST(GuiSlidingListWindow::OnMouseCaptureLost)
     EVT_KILL_FOCUS(GuiSlidingListWindow::OnKillFocus)
@@ -64,8 +65,9 @@ void GuiSlidingListWindow::CreateComponents()
     m_pUpArrow->Bind(wxEVT_LEFT_UP, &GuiSlidingListWindow::OnUpLeftUp, this);
     m_pScrollUpTimer = std::make_unique<wxTimer>(this, SCROLL_UP_TIMER_ID);
     m_rows.assign(GetMaximumVisibleItems(), nullptr);
-    m_pDownArrow = new GuiButton(this, wxID_ANY, wxS("gui_hej_scroll_bar_down"), nullptr, wxString(), wxString(),
-                                 wxPoint(size.x - 18, size.y - 18), SCROLL_BUTTON_SIZE, GuiButton::IMAGE_NORMAL);
+    m_pDownArrow =
+        new GuiButton(this, wxID_ANY, wxS("gui_hej_scroll_bar_down"), nullptr, wxString(), wxString(),
+                      wxPoint(size.x - 18, size.y - 18), SCROLL_BUTTON_SIZE, GuiButton::IMAGE_NORMAL);
     m_pDownArrow->Bind(wxEVT_LEFT_DOWN, &GuiSlidingListWindow::OnDownLeftDown, this);
     m_pDownArrow->Bind(wxEVT_LEFT_DCLICK, &GuiSlidingListWindow::OnDownLeftDown, this);
     m_pDownArrow->Bind(wxEVT_LEFT_UP, &GuiSlidingListWindow::OnDownLeftUp, this);

@@ -15,7 +15,8 @@ public:
     static const wxSize ARROW_SIZE;
 
     // id is the text field's window id.
-    GuiSpinEdit(wxWindow* parent, int id, GuiBackgroundProvider* provider, const wxPoint& pos, const wxSize& size);
+    GuiSpinEdit(wxWindow* parent, int id, GuiBackgroundProvider* provider, const wxPoint& pos,
+                const wxSize& size);
 
     int GetValue() const { return m_nValue; }
     int GetMin() const { return m_nMin; }

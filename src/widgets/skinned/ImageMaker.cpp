@@ -7,6 +7,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <algorithm>
+
 namespace
 {
 // Trace mask of the image maker's diagnostics (shown when the WXTRACE environment variable names it).
@@ -56,7 +58,9 @@ void ImageMaker::GrowTo(const wxRect& rect)
     const int bottom = rect.y + rect.height;
     if (m_size.x < right || m_size.y < bottom)
     {
-        m_size = wxSize(right, bottom);
+        // Only the dimension the request reaches past grows: a child reaching past a panel's right edge must
+        // not squash the panel's skin to the child's height.
+        m_size = wxSize(std::max(m_size.x, right), std::max(m_size.y, bottom));
         m_bDirty = true;
     }
 }

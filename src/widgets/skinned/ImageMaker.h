@@ -31,8 +31,8 @@ public:
     wxRect GetInnerRect() const { return wxRect(0, 0, 0, 0); }
 
     // An opaque copy of the part of the stretched skin under rect (in the picture's coordinates). A request
-    // reaching past the current size stretches the skin anew to (right, bottom) of the request. An empty
-    // rectangle gives an invalid bitmap.
+    // reaching past the current size stretches the skin anew, grown to the request's right or bottom edge.
+    // An empty rectangle gives an invalid bitmap.
     wxBitmap GetParticularRect(const wxRect& rect);
     // Lays the part of the stretched skin under rect over target's top-left corner, keeping the skin's
     // transparency, so that what target shows stays visible through it.

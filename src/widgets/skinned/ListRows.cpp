@@ -7,7 +7,8 @@
 GuiButton* ListRows::MakeRow(GuiBaseListWindow* list, const wxString& text, const wxPoint& pos,
                              const wxSize& size, long imageFlags)
 {
-    return new GuiButton(list, wxID_ANY, wxS("gui_sliding_item"), list, text, wxString(), pos, size, imageFlags);
+    return new GuiButton(list, wxID_ANY, wxS("gui_sliding_item"), list, text, wxString(), pos, size,
+                         imageFlags);
 }
 
 void ListRows::StyleRow(wxMouseEvent& event, const wxColour& colour, wxFontWeight weight)

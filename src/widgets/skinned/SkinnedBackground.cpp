@@ -4,14 +4,16 @@
 
 #include <wx/window.h>
 
-SkinnedBackground::SkinnedBackground(wxWindow& window, GuiBackgroundProvider* parentProvider, bool transparent)
+SkinnedBackground::SkinnedBackground(wxWindow& window, GuiBackgroundProvider* parentProvider,
+                                     bool transparent)
     : m_window(window), m_bTransparent(transparent), m_pParentProvider(parentProvider)
 {
 }
 
 bool SkinnedBackground::CanWorkTransparent() const
 {
-    return m_bTransparent && m_pParentProvider && m_pParentProvider->GetBackgroundImage(m_window.GetRect()).IsOk();
+    return m_bTransparent && m_pParentProvider &&
+           m_pParentProvider->GetBackgroundImage(m_window.GetRect()).IsOk();
 }
 
 void SkinnedBackground::CreateImageMaker(const wxString& name, const wxSize& size)

@@ -20,7 +20,8 @@ protected:
         SkinnedTest::TearDown();
     }
 
-    GuiButton* MakeButton(long flags, const wxString& label = wxString(), GuiBackgroundProvider* provider = nullptr)
+    GuiButton* MakeButton(long flags, const wxString& label = wxString(),
+                          GuiBackgroundProvider* provider = nullptr)
     {
         auto* button = new GuiButton(m_pFrame, 321, "test_button", provider, label, "tip", wxPoint(40, 40),
                                      wxSize(120, 30), flags);

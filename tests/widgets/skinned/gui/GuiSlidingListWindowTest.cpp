@@ -12,8 +12,8 @@ protected:
     // A list of the combo button's height with items "item 0", "item 1", ... of values 100, 101, ...
     GuiSlidingListWindow* MakeList(int count)
     {
-        auto* list = new GuiSlidingListWindow(m_pFrame, wxID_ANY, wxPoint(20, 20), wxSize(119, 155), wxWANTS_CHARS,
-                                              wxPanelNameStr);
+        auto* list = new GuiSlidingListWindow(m_pFrame, wxID_ANY, wxPoint(20, 20), wxSize(119, 155),
+                                              wxWANTS_CHARS, wxPanelNameStr);
         for (int i = 0; i < count; ++i)
             list->AddItem(100 + i, wxString::Format("item %d", i));
         RealInput::Settle();

@@ -46,8 +46,8 @@ TEST_F(ImageMakerTest, ARequestPastTheSizeStretchesTheSkinAnewToIt)
     ImageMaker maker("gui_hints_panel", wxSize(100, 40), VK::NullRect);
     maker.GetParticularRect(wxRect(0, 0, 100, 40));
     const wxImage part = maker.GetParticularRect(wxRect(90, 0, 20, 10)).ConvertToImage();
-    EXPECT_EQ(maker.GetImageSize(), wxSize(110, 10)) << "both dimensions come from the request";
-    EXPECT_EQ(Buffer(maker).GetSize(), wxSize(110, 10));
+    EXPECT_EQ(maker.GetImageSize(), wxSize(110, 40)) << "the height it had stays";
+    EXPECT_EQ(Buffer(maker).GetSize(), wxSize(110, 40));
     // Stretched to 110 wide, the right band starts at 99: the part shows it from its tenth column.
     EXPECT_EQ(PixelAt(part, 8, 5), TestSkins::HINTS_MIDDLE);
     EXPECT_EQ(PixelAt(part, 9, 5), TestSkins::HINTS_RIGHT);
@@ -89,7 +89,8 @@ TEST_F(ImageMakerTest, ARebuildDrawsTheSkinOverASuppliedPicture)
     // The skin's left half is clear: the supplied red shows through it; its right half is blue.
     EXPECT_EQ(BitmapPixel(picture, 2, 5), wxColour(255, 0, 0));
     EXPECT_EQ(BitmapPixel(picture, 15, 5), wxColour(0, 0, 255));
-    EXPECT_EQ(BitmapPixel(background, 15, 5), wxColour(0, 0, 255)) << "the supplied picture holds the skin too";
+    EXPECT_EQ(BitmapPixel(background, 15, 5), wxColour(0, 0, 255))
+        << "the supplied picture holds the skin too";
 
     wxBitmap green(SolidImage(20, 10, wxColour(0, 255, 0)));
     EXPECT_EQ(BitmapPixel(maker.GenerateBuffer(green), 2, 5), wxColour(255, 0, 0))

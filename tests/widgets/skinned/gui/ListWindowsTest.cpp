@@ -35,7 +35,10 @@ protected:
         return list;
     }
 
-    static wxPoint Middle(wxWindow* window) { return wxPoint(window->GetSize().x / 2, window->GetSize().y / 2); }
+    static wxPoint Middle(wxWindow* window)
+    {
+        return wxPoint(window->GetSize().x / 2, window->GetSize().y / 2);
+    }
 
     std::vector<CSelectionChangedEvent> m_selections;
     std::vector<std::string> m_arrivals;

@@ -1,7 +1,7 @@
 #include "ScreenPixels.h"
 
-// The X headers define names (None, Status, True) that clash with the toolkit's: they come last, and this file
-// compiles on its own.
+// The X headers define names (None, Status, True) that clash with the toolkit's: they come last, and this
+// file compiles on its own.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 

@@ -11,7 +11,8 @@ using SkinnedPanelTest = SkinnedTest;
 
 TEST_F(SkinnedPanelTest, AnOpaquePanelShowsItsStretchedSkin)
 {
-    auto* panel = new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), false);
+    auto* panel =
+        new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), false);
     const wxImage part = panel->GetBackgroundImage(wxRect(85, 5, 10, 10)).ConvertToImage();
     EXPECT_EQ(PixelAt(part, 3, 0), TestSkins::HINTS_MIDDLE);
     EXPECT_EQ(PixelAt(part, 4, 0), TestSkins::HINTS_RIGHT);
@@ -24,7 +25,8 @@ TEST_F(SkinnedPanelTest, AnOpaquePanelShowsItsStretchedSkin)
 
 TEST_F(SkinnedPanelTest, TransparencyNeedsAParentThatGivesAPicture)
 {
-    auto* panel = new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), true);
+    auto* panel =
+        new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), true);
     EXPECT_TRUE(panel->GetTransparent());
     EXPECT_FALSE(panel->SetTransparent(true)) << "no parent provider";
     EXPECT_EQ(BitmapPixel(panel->GetBackgroundImage(wxRect(0, 0, 10, 10)), 5, 5), TestSkins::HINTS_LEFT);
@@ -40,7 +42,8 @@ TEST_F(SkinnedPanelTest, ATransparentPanelPassesRequestsUpShiftedByItsPosition)
 {
     SolidProvider parent(TestSkins::GROUND);
     // No skin of its own: the parent's picture shows alone.
-    auto* panel = new GuiSkinnedPanel(m_pFrame, &parent, wxString(), wxPoint(100, 50), wxSize(200, 100), true);
+    auto* panel =
+        new GuiSkinnedPanel(m_pFrame, &parent, wxString(), wxPoint(100, 50), wxSize(200, 100), true);
     parent.asked.clear();
     const wxBitmap picture = panel->GetBackgroundImage(wxRect(10, 20, 30, 15));
     ASSERT_EQ(parent.asked.size(), 2u);
@@ -53,7 +56,8 @@ TEST_F(SkinnedPanelTest, ATransparentPanelPassesRequestsUpShiftedByItsPosition)
 TEST_F(SkinnedPanelTest, ATransparentPanelLaysItsSkinOverTheParentsPicture)
 {
     SolidProvider parent(TestSkins::GROUND);
-    auto* panel = new GuiSkinnedPanel(m_pFrame, &parent, "test_half_clear", wxPoint(0, 0), wxSize(20, 10), true);
+    auto* panel =
+        new GuiSkinnedPanel(m_pFrame, &parent, "test_half_clear", wxPoint(0, 0), wxSize(20, 10), true);
     const wxBitmap picture = panel->GetBackgroundImage(wxRect(0, 0, 20, 10));
     EXPECT_EQ(BitmapPixel(picture, 2, 5), TestSkins::GROUND) << "through the skin's clear half";
     EXPECT_EQ(BitmapPixel(picture, 15, 5), wxColour(0, 0, 255));
@@ -61,7 +65,8 @@ TEST_F(SkinnedPanelTest, ATransparentPanelLaysItsSkinOverTheParentsPicture)
 
 TEST_F(SkinnedPanelTest, AnEmptySkinNameKeepsTheSkin)
 {
-    auto* panel = new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), false);
+    auto* panel =
+        new GuiSkinnedPanel(m_pFrame, nullptr, "gui_hints_panel", wxPoint(0, 0), wxSize(100, 40), false);
     panel->SetImageResource("");
     EXPECT_EQ(BitmapPixel(panel->GetBackgroundImage(wxRect(0, 0, 10, 10)), 5, 5), TestSkins::HINTS_LEFT);
     panel->SetImageResource("test_half_clear");
@@ -80,8 +85,8 @@ TEST_F(SkinnedPanelTest, APanelMadeByClassNameTakesItsSkinLater)
 
 TEST_F(SkinnedPanelTest, AScrolledWindowHandsOutTheSkinOfItsScrolledArea)
 {
-    auto* window =
-        new GuiSkinnedScrolledWindow(m_pFrame, nullptr, "test_banded", wxPoint(0, 0), wxSize(100, 100), false);
+    auto* window = new GuiSkinnedScrolledWindow(m_pFrame, nullptr, "test_banded", wxPoint(0, 0),
+                                                wxSize(100, 100), false);
     window->SetScrollbars(1, 1, 100, 300);
     window->Scroll(0, 50);
     RealInput::Settle();
