@@ -14,7 +14,7 @@ GuiImage::GuiImage(wxWindow* parent, const wxString& imageName, const wxPoint& p
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, pos, size, 0);
-    Initialize(size);
+    Initialize(GetSize()); // the size the window took, also when it was left to the toolkit
     SetResourceName(imageName);
 }
 
