@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "MaskShapes.h"
 #include "SampleText.h"
 
 using namespace Palette;
@@ -173,20 +174,48 @@ void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, co
 }
 
 // Icons on the tab row of a screen: one on the active tab, three spread over the other tabs.
-void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& screen)
+// The words before `word` ("activity_small_tab_select" -> "activity_small"); the first word when `word`
+// leads or is missing.
+std::string OwnerBefore(const std::vector<std::string>& words, const std::string& word)
 {
-    for (const ClipRow* tab : MasksWhere(masks, row, [&](const auto& w) { return IsTab(w) && w.front() == screen; }))
-    {
-        const Box box = BoxOf(*tab);
+    const auto at = std::find(words.begin(), words.end(), word);
+    if (at == words.begin() || at == words.end())
+        return words.front();
+    std::string owner;
+    for (auto w = words.begin(); w != at; ++w)
+        owner += (owner.empty() ? "" : "_") + *w;
+    return owner;
+}
+
+// An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
+// highlighted icon is a picture of its own), others on the tabs of the row that it leaves in view.
+void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& owner)
+{
+    const auto tabs =
+        MasksWhere(masks, row, [&](const auto& w) { return IsTab(w) && OwnerBefore(w, "tab") == owner; });
+    std::vector<Box> selected;
+    for (const ClipRow* tab : tabs)
         if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
-            GlyphIn(gc, "phone", box, Named("ink"));
-        else
-            for (int k = 0; k < 3; ++k)
-                GlyphIn(gc,
-                        k == 0   ? "document"
-                        : k == 1 ? "clock"
-                                 : "folder",
-                        {box.x + k * box.w / 3, box.y, box.w / 3, box.h}, Named("slate"));
+            selected.push_back(BoxOf(*tab));
+    static const char* const icons[] = {"document", "clock", "folder", "note", "picture"};
+    for (const ClipRow* tab : tabs)
+    {
+        if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
+        {
+            if (owner.compare(0, 8, "activity") != 0)
+                GlyphIn(gc, "phone", BoxOf(*tab), Named("ink"));
+            continue;
+        }
+        const int count = TabCount(*tab);
+        for (int k = 0; k < count; ++k)
+        {
+            const Box box{tab->x + double(tab->width) * k / count, double(tab->y), double(tab->width) / count,
+                          double(tab->height)};
+            const double cx = box.x + box.w / 2;
+            if (std::none_of(selected.begin(), selected.end(),
+                             [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }))
+                GlyphIn(gc, icons[k % 5], box, Named("slate"));
+        }
     }
 }
 
@@ -247,7 +276,8 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 // A picture that a theme image replaces: translucent paper with faint ruled lines.
 void Paper(Canvas& canvas, const Box& box)
 {
-    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110), WithAlpha(Named("teallight"), 70));
+    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
+                            WithAlpha(Named("teallight"), 70));
     for (double y = box.y + 12; y < box.Bottom() - 4; y += 14)
         canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
 }
@@ -261,8 +291,8 @@ void SingleIcon(Canvas& canvas, const Box& box, int variant)
 // A ring around the selected desktop icon.
 void HighlightRing(Canvas& canvas, const Box& box)
 {
-    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2, wxTransparentColour,
-                     wxTransparentColour, Named("amber"), 2.0);
+    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2,
+                     wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
 }
 
 // A row of icons across a tab strip.
@@ -327,14 +357,15 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         return canvas.TakeImage();
     }
     const int statusBottom = StatusBottom(masks, row);
-    const bool tabScreen = screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    const bool tabScreen =
+        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
     if (row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
     if (screen == "desktop")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
-        TabIcons(gc, row, masks, screen);
+        TabIcons(gc, row, masks, OwnerBefore(words, "decor"));
     else if (screen == "double" || screen == "messaging")
         TitleMark(gc, row, screen, masks);
     else if (screen == "single" && row.width < 20)

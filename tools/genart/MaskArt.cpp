@@ -5,6 +5,7 @@
 
 #include "MaskShapes.h"
 #include "SampleText.h"
+#include "TightText.h"
 
 namespace
 {
@@ -46,34 +47,6 @@ bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
     return words.front() == "softkey" && words.size() <= 3 && words.back() != "image" &&
            words.back() != "background" && !HasStem(words, "shadow");
 }
-
-// Crops the shape to its ink and stretches the ink over the whole grid, nearest pixel, so that it reaches
-// every edge of its rectangle.
-ShapeGrid Stretched(const ShapeGrid& shape)
-{
-    int left = shape.Left() + shape.Width(), top = shape.Top() + shape.Height(), right = -1, bottom = -1;
-    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
-        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
-            if (shape.At(x, y))
-            {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    ShapeGrid out(shape.Left(), shape.Top(), shape.Width(), shape.Height());
-    if (right < 0)
-    {
-        out.Fill(shape.Left(), shape.Top(), shape.Width(), shape.Height());
-        return out;
-    }
-    const int inkW = right - left + 1, inkH = bottom - top + 1;
-    for (int y = 0; y < shape.Height(); ++y)
-        for (int x = 0; x < shape.Width(); ++x)
-            if (shape.At(left + x * inkW / shape.Width(), top + y * inkH / shape.Height()))
-                out.Set(shape.Left() + x, shape.Top() + y);
-    return out;
-}
 } // namespace
 
 MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
@@ -109,7 +82,8 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
     return MaskForm::Area;
 }
 
-MaskSheetArt::MaskSheetArt(const ClipSheet& sheet, MaskSheetOptions options) : m_sheet(sheet), m_options(options)
+MaskSheetArt::MaskSheetArt(const ClipSheet& sheet, MaskSheetOptions options)
+    : m_sheet(sheet), m_options(options)
 {
 }
 
@@ -225,15 +199,16 @@ ShapeGrid MaskSheetArt::DrawHighlightBars(const ClipRow& row)
     {
         const std::string name = other.Element(m_sheet.PrefixOf(other));
         const auto words = ElementWords(name);
-        if (&other == &row || name.compare(0, list.size() + 9, list + "highlight") != 0 || !HasTextWord(words) ||
-            HasStem(words, "shadow"))
+        if (&other == &row || name.compare(0, list.size() + 9, list + "highlight") != 0 ||
+            !HasTextWord(words) || HasStem(words, "shadow"))
             continue;
         if (other.x >= row.x && other.y >= row.y && other.x + other.width <= row.x + row.width &&
             other.y + other.height <= row.y + row.height)
             texts.push_back(&other);
     }
     std::sort(texts.begin(), texts.end(), [](const ClipRow* a, const ClipRow* b) { return a->y < b->y; });
-    const bool apart = texts.size() >= 2 && texts[1]->y >= texts[0]->y + texts[0]->height + texts[0]->height / 2;
+    const bool apart =
+        texts.size() >= 2 && texts[1]->y >= texts[0]->y + texts[0]->height + texts[0]->height / 2;
     if (!m_options.highlightBars || !apart)
     {
         DrawRounded(grid, row.x, row.y, row.width, row.height, true);
@@ -256,8 +231,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     {
     case MaskForm::Text:
     {
-        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
-        return m_options.tight ? Stretched(text) : text;
+        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row), m_options.tight);
+        return m_options.tight ? Tightened(text) : text;
     }
     case MaskForm::Outline:
     {

@@ -43,9 +43,14 @@ void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bott
     }
 }
 
+int TabCount(const ClipRow& row)
+{
+    return std::clamp(static_cast<int>(std::lround(row.width / (row.height * 2.2))), 2, 5);
+}
+
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row)
 {
-    const int count = std::clamp(static_cast<int>(std::lround(row.width / (row.height * 2.2))), 2, 5);
+    const int count = TabCount(row);
     const int gap = row.width >= count * 8 ? 1 : 0;
     for (int i = 0; i < count; ++i)
     {
@@ -106,7 +111,7 @@ void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row)
         const int left = row.x + (row.width - 1 - stepWidth) * i / (count - 1);
         const int height = lowest + (row.height - 1 - lowest) * i / (count - 1);
         grid.Fill(left + stepWidth, bottom - height, 1, height + 1); // right side, one row lower
-        grid.Fill(left, bottom, stepWidth + 1, 1);                    // bottom, one column further
+        grid.Fill(left, bottom, stepWidth + 1, 1);                   // bottom, one column further
     }
 }
 

@@ -7,6 +7,8 @@
 
 // The rectangle with rounded corners; the bottom corners too when `bottomToo`.
 void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo);
+// How many tabs side by side a tab row's rectangle holds.
+int TabCount(const ClipRow& row);
 // Tabs side by side over the whole width, each with rounded top corners.
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row);
 // Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles.

@@ -5,8 +5,9 @@
 
 // The glyphs of a text element of a mask sheet, laid out in the clip's rectangle (screen coordinates):
 // the sample words its element names (soft-key labels, titles, list entries, a clock, an operator name,
-// day numbers), sized and spaced after the text clips around it on the same screen.
-ShapeGrid DrawSampleText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+// day numbers), sized and spaced after the text clips around it on the same screen. A clip one line high
+// is filled by its line when `fill` (else the line is as high as the screen's lines).
+ShapeGrid DrawSampleText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, bool fill);
 
 // The words of an element name ("popup_title_text" -> popup, title, text).
 std::vector<std::string> ElementWords(const std::string& element);

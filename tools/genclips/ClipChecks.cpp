@@ -67,19 +67,19 @@ void CheckScreens(const ClipSheet& sheet)
 {
     for (const ScreenCount& screen : sheet.screens)
     {
-        const auto rows = std::count_if(sheet.rows.begin(), sheet.rows.end(),
-                                        [&](const ClipRow& row) {
-                                            return row.screenWidth == screen.width &&
-                                                   row.screenHeight == screen.height;
-                                        });
+        const auto rows =
+            std::count_if(sheet.rows.begin(), sheet.rows.end(),
+                          [&](const ClipRow& row)
+                          { return row.screenWidth == screen.width && row.screenHeight == screen.height; });
         if (screen.rows >= 0 && rows != screen.rows)
             throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " +
                                                  std::to_string(screen.rows) + " rows of the " +
-                                                 SizeText(screen.width, screen.height) + " screen, its file has " +
-                                                 std::to_string(rows));
+                                                 SizeText(screen.width, screen.height) +
+                                                 " screen, its file has " + std::to_string(rows));
     }
     for (const ClipRow& row : sheet.rows)
-        if (std::none_of(sheet.screens.begin(), sheet.screens.end(), [&](const ScreenCount& screen)
+        if (std::none_of(sheet.screens.begin(), sheet.screens.end(),
+                         [&](const ScreenCount& screen)
                          { return row.screenWidth == screen.width && row.screenHeight == screen.height; }))
             throw ClipDataError(row.where, "clip '" + row.name + "' belongs to a " +
                                                SizeText(row.screenWidth, row.screenHeight) +
@@ -95,8 +95,9 @@ void CheckOrder(const ClipSheet& sheet)
         if (row.width < before.width)
             throw ClipDataError(row.where, "clip '" + row.name + "' is narrower than the row before it");
         if (sheet.columnCount > 0 && row.width == before.width && row.name <= before.name)
-            throw ClipDataError(row.where, "clip '" + row.name + "' is as wide as the row before it and "
-                                           "does not follow it in name order");
+            throw ClipDataError(row.where, "clip '" + row.name +
+                                               "' is as wide as the row before it and "
+                                               "does not follow it in name order");
     }
 }
 
@@ -174,8 +175,8 @@ void CheckLink(const ClipSheet& sheet, const ClipLink& link)
         static const char* const names[] = {"left", "top", "right", "bottom"};
         for (int e = 0; e < 4; ++e)
             if (link.values[e] != ClipLink::ANY && ownEdges[e] != partnerEdges[e] + link.values[e])
-                throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + ": its " + names[e] +
-                                                    " edge should be " +
+                throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + ": its " +
+                                                    names[e] + " edge should be " +
                                                     std::to_string(partnerEdges[e] + link.values[e]) +
                                                     ", tied to " + partners.Text());
         return;
@@ -189,20 +190,21 @@ void CheckLink(const ClipSheet& sheet, const ClipLink& link)
     case LinkRule::Inside:
         if (own.left < partners.left || own.top < partners.top || own.right > partners.right ||
             own.bottom > partners.bottom)
-            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + " does not lie within " +
-                                                partners.Text());
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
+                                                " does not lie within " + partners.Text());
         return;
     case LinkRule::Centre:
         if (std::abs((own.left + own.right) - (partners.left + partners.right)) > link.values[0])
-            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
-                                                " is not centred on " + partners.Text());
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + " is not centred on " +
+                                                partners.Text());
         return;
     case LinkRule::Across:
         if (own.right - own.left != partners.right - partners.left ||
-            own.bottom - own.top != partners.bottom - partners.top || own.top != partners.top + link.values[0])
-            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + " should have the size of " +
-                                                partners.Text() + " and lie " + std::to_string(link.values[0]) +
-                                                " rows below it");
+            own.bottom - own.top != partners.bottom - partners.top ||
+            own.top != partners.top + link.values[0])
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
+                                                " should have the size of " + partners.Text() + " and lie " +
+                                                std::to_string(link.values[0]) + " rows below it");
         return;
     }
 }

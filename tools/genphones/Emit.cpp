@@ -181,7 +181,7 @@ void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
         const std::string base = a.name + "_" + std::to_string(s);
         o << "    {" << screen.textId << "u, " << screen.size << "u, "
           << (screen.hasSlots ? "slots_" + base : "nullptr") << ", "
-          << (screen.entries.empty()         ? std::string("nullptr")
+          << (screen.entries.empty()      ? std::string("nullptr")
               : screen.sharedList.empty() ? "entries_" + base
                                           : "entries_" + SymbolOf(screen.sharedList))
           << "},\n";

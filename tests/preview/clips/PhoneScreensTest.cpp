@@ -48,7 +48,7 @@ bool Has(const wxString& tag, const char* word)
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
-                      tag == "Desktop_title" || Has(tag, "cursor");
+                      tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     const bool onBar =
         (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey")) && !Has(tag, "desktop");
     if (Has(tag, "shadow"))
@@ -59,12 +59,12 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(140, 150, 155);
     else if (text)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
-    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill"))
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples"))
         colour = wxColour(235, 120, 30);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar"))
         colour = wxColour(15, 60, 80);
     else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || tag == "Popup" ||
-             Has(tag, "morelist") || Has(tag, "prompt"))
+             Has(tag, "morelist") || tag == "Tab" || tag == "Home_screen_tab")
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
@@ -160,4 +160,5 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // One model of each family: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0, DUD 3.1, DUD 4.0 and DUD 4.1
 // (model 40 too, which shares the lists of model 39 but for its standby screen).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachFamily, PhoneScreens,
-                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 22, 23, 31, 27, 30, 33, 37, 39, 40, 41, 43));
+                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 22, 23, 31, 27, 30, 33, 37, 39, 40,
+                                           41, 43));
