@@ -1,5 +1,8 @@
 #include "preview/AnimGifFrameGrabber.h"
 #include "PreviewTestSupport.h"
+#include "preview/AutoFrameGrabber.h"
+#include "preview/FrameGrabberUtils.h"
+#include "support/GifTripwire.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,47 @@ TEST(AnimGifFrameGrabber, CountsGraphicBlocksOfTheWalk)
         EXPECT_EQ(played.source->GetNbrOfFrames(), c.frames) << c.what;
         EXPECT_EQ(played.source->GetNbrOfComposedFrames(), c.composed) << c.what;
         EXPECT_EQ(played.source->GetImage().IsOk(), c.composed > 0) << c.what;
+    }
+}
+
+TEST(AnimGifFrameGrabber, DamagedGifsGiveAShortenedPictureAndNeverReachTheToolkitsDecoder)
+{
+    CGifTripwire tripwire;
+    const auto frame = [](int width, int height, int codeSize = 2)
+    {
+        GifImage image;
+        image.width = width;
+        image.height = height;
+        image.codeSize = codeSize;
+        image.indices = {1}; // the data of one pixel, whatever the size claims
+        return image;
+    };
+    const std::string three = GifBuilder(4, 4).Fill(0).Fill(1).Fill(2).Bytes();
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int frames;
+        int composed;
+    } cases[] = {
+        {"LZW code size 0 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 0)).Fill(2).Bytes(), 1, 1},
+        {"LZW code size 12 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 12)).Bytes(), 1, 1},
+        {"LZW code size 255 on the first frame", GifBuilder(4, 4).Image(frame(4, 4, 255)).Fill(1).Bytes(), 0, 0},
+        {"a second frame larger than the screen", GifBuilder(4, 4).Fill(0).Image(frame(9, 3)).Fill(1).Bytes(), 3, 1},
+        {"a second frame of 65535 x 65535", GifBuilder(4, 4).Fill(0).Image(frame(65535, 65535)).Bytes(), 2, 1},
+        {"sub-blocks cut in the second frame", three.substr(0, 13 + 12 + 31 + 8 + 10 + 1 + 5), 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        Played played = Play(c.bytes);
+        EXPECT_EQ(played.source->GetNbrOfFrames(), c.frames) << c.what;
+        EXPECT_EQ(played.source->GetNbrOfComposedFrames(), c.composed) << c.what;
+        // The still source, which the theme makes of a file of one frame, and the size the editors ask.
+        const auto file = MakeImageFile("damaged.gif", c.bytes);
+        AutoFrameGrabber still(file.get(), nullptr);
+        still.GetImage();
+        const wxSize size = FrameGrabberUtils::GetImageSize(*file);
+        EXPECT_EQ(size.x > 0, c.composed > 0) << c.what;
     }
 }
 
