@@ -78,7 +78,8 @@ wxImage CScalableThemeXmlParser::GetImage(const wxString& src)
         Log(wxString::Format("Image '%s' is too large (%d x %d).", src, size.x, size.y));
         return wxImage();
     }
-    return DecodePicture(entry->GetData(), entry->GetSize()); // an undecodable picture is traced by the caller
+    // An undecodable picture is traced by the caller.
+    return DecodePicture(entry->GetData(), entry->GetSize());
 }
 
 void CScalableThemeXmlParser::Log(const wxString& message) const

@@ -5,7 +5,8 @@
 
 #include <wx/arrstr.h>
 
-CArchiveFile::CArchiveFile(const CArchiveFile& other) : std::list<CMemoryFile*>(), m_sizeLimit(other.m_sizeLimit)
+CArchiveFile::CArchiveFile(const CArchiveFile& other)
+    : std::list<CMemoryFile*>(), m_sizeLimit(other.m_sizeLimit)
 {
     for (const CMemoryFile* file : other)
         push_back(new CMemoryFile(*file));

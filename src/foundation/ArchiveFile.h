@@ -14,7 +14,7 @@ class CArchiveFile : public std::list<CMemoryFile*>
 {
 public:
     // What the members of an archive may hold in all unless the reader is told otherwise.
-    static const uint64_t DEFAULT_SIZE_LIMIT = uint64_t(256) << 20;
+    static constexpr uint64_t DEFAULT_SIZE_LIMIT = uint64_t(256) << 20;
 
     CArchiveFile() = default;
     // Copies every member; the copies share the members' data.

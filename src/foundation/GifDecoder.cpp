@@ -24,7 +24,8 @@ struct CGifSource
 int ReadSource(GifFileType* gif, GifByteType* buffer, int wanted)
 {
     auto* source = static_cast<CGifSource*>(gif->UserData);
-    const size_t count = std::min(static_cast<size_t>(std::max(wanted, 0)), source->bytes.size() - source->position);
+    const size_t count =
+        std::min(static_cast<size_t>(std::max(wanted, 0)), source->bytes.size() - source->position);
     std::memcpy(buffer, source->bytes.data() + source->position, count);
     source->position += count;
     return static_cast<int>(count);
@@ -106,7 +107,8 @@ wxImage DecodeGifPicture(const unsigned char* data, size_t size, int index)
     {
         // The mask colour stands for the transparent index alone.
         for (size_t i = 0; i < colours; ++i)
-            if (picture.palette[3 * i] == 255 && picture.palette[3 * i + 1] == 0 && picture.palette[3 * i + 2] == 255)
+            if (picture.palette[3 * i] == 255 && picture.palette[3 * i + 1] == 0 &&
+                picture.palette[3 * i + 2] == 255)
                 picture.palette[3 * i + 2] = 254;
     }
     wxImage result(picture.width, picture.height, false);

@@ -1,9 +1,9 @@
 #include "preview/AnimGifFrameGrabber.h"
 
-#include "foundation/ImageFile.h"
-#include "preview/FrameGrabberUtils.h"
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
+#include "foundation/ImageFile.h"
+#include "preview/FrameGrabberUtils.h"
 
 #include <algorithm>
 #include <cstring>

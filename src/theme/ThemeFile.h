@@ -84,7 +84,7 @@ public:
     // model shows, as 32-bit pixels, for every member a theme of it can have; never less than
     // MIN_SIZE_LIMIT, which any small theme with photos and sounds of its own stays under. The readers
     // refuse archives beyond it (CArchiveFile::SetSizeLimit).
-    static const uint64_t MIN_SIZE_LIMIT = uint64_t(64) << 20;
+    static constexpr uint64_t MIN_SIZE_LIMIT = uint64_t(64) << 20;
     static uint64_t GetSizeLimit(const CTheme& theme);
     // A table of the PNG images with their sizes after reduction to the palette, with and without
     // dithering; empty when there is no PNG image.

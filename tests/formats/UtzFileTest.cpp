@@ -237,7 +237,8 @@ TEST_F(UtzFileTest, ABombIsRefusedByWhatAThemeOfTheModelCanHoldInLittleMemory)
         refused.reset(e);
     }
     ASSERT_NE(dynamic_cast<CArchiveSizeException*>(refused.get()), nullptr);
-    EXPECT_EQ(refused->GetErrorMessage(), "Its contents would unpack to more than 64 MB, more than a theme can hold");
+    EXPECT_EQ(refused->GetErrorMessage(),
+              "Its contents would unpack to more than 64 MB, more than a theme can hold");
     EXPECT_EQ(theme->GetXmlCode(), before);
 }
 

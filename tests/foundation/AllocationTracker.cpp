@@ -98,4 +98,3 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-

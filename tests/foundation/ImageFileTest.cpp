@@ -1,5 +1,5 @@
-#include "foundation/GifBlockParser.h"
 #include "foundation/ImageFile.h"
+#include "foundation/GifBlockParser.h"
 #include "support/GifBuilder.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ TEST(GifFrames, PlainTextBlocksCountAndBlocksCutShortDoNot)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(CountGifFrames(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()), c.frames)
+        EXPECT_EQ(CountGifFrames(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()),
+                  c.frames)
             << c.what;
         EXPECT_EQ(Detect(c.bytes, "a.gif"), c.type) << c.what;
     }

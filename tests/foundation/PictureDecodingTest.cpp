@@ -1,8 +1,8 @@
 // Pictures from outside the program: GIFs decoded by giflib after their structure is checked, the shapes that
 // crash the toolkit's own GIF decoder refused, and pictures whose header claims a huge size refused unread.
+#include "foundation/PictureDecoding.h"
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
-#include "foundation/PictureDecoding.h"
 
 #include "support/GifBuilder.h"
 #include "support/GifTripwire.h"
@@ -71,7 +71,8 @@ TEST_F(PictureDecoding, GifsDecodeWithTheirTransparentColourAsMask)
     EXPECT_EQ(picture.GetBlue(0, 3), 0) << "the first image, not the second";
 
     const std::string two = GifBuilder(4, 4).Fill(0).Fill(2).Bytes();
-    const wxImage second = DecodeGifPicture(reinterpret_cast<const unsigned char*>(two.data()), two.size(), 1);
+    const wxImage second =
+        DecodeGifPicture(reinterpret_cast<const unsigned char*>(two.data()), two.size(), 1);
     ASSERT_TRUE(second.IsOk());
     EXPECT_EQ(second.GetBlue(2, 2), 255);
 }

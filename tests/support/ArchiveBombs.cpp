@@ -38,7 +38,8 @@ std::string DeflatedZeros(uint32_t count)
 uint32_t CrcOfZeros(uint32_t count)
 {
     const std::string zeros(MEGABYTE, '\0');
-    const uLong block = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+    const uLong block =
+        crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
     uLong crc = 0;
     for (uint32_t i = 0; i < count / MEGABYTE; ++i)
         crc = crc32_combine(crc, block, static_cast<z_off_t>(MEGABYTE));

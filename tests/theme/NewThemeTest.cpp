@@ -88,7 +88,8 @@ TEST_F(NewThemeTest, EveryModelBuildsWithoutInconsistenciesAndMatchesItsRecords)
         EXPECT_NE(theme->GetFormatFile(), nullptr);
         EXPECT_EQ(theme->GetThemeVer(), m.version);
         EXPECT_EQ(theme->GetFlags(), m.flags);
-        // What a theme file of the model may unpack to: enough for any real theme, far from a zip bomb's gigabyte.
+        // What a theme file of the model may unpack to: enough for any real theme, far from a zip bomb's
+        // gigabyte.
         const uint64_t limit = CThemeFile::GetSizeLimit(*theme);
         EXPECT_GE(limit, CThemeFile::MIN_SIZE_LIMIT) << model;
         EXPECT_LT(limit, uint64_t(512) << 20) << model;
