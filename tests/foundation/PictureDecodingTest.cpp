@@ -6,6 +6,7 @@
 
 #include "support/GifBuilder.h"
 #include "support/GifTripwire.h"
+#include "support/PictureBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -18,15 +19,6 @@ namespace
 wxImage Decode(const std::string& bytes)
 {
     return DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-}
-
-std::string Encoded(const wxImage& picture, wxBitmapType type)
-{
-    wxMemoryOutputStream out;
-    picture.SaveFile(out, type);
-    std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
 }
 
 class PictureDecoding : public ::testing::Test
@@ -137,8 +129,8 @@ TEST_F(PictureDecoding, CrashingGifShapesAreRefusedOrShortened)
 TEST_F(PictureDecoding, PicturesClaimingAHugeSizeAreNotDecoded)
 {
     wxImage small(8, 8);
-    std::string png = Encoded(small, wxBITMAP_TYPE_PNG);
-    std::string bmp = Encoded(small, wxBITMAP_TYPE_BMP);
+    std::string png = EncodedPicture(small, wxBITMAP_TYPE_PNG);
+    std::string bmp = EncodedPicture(small, wxBITMAP_TYPE_BMP);
     ASSERT_TRUE(Decode(png).IsOk());
     ASSERT_TRUE(Decode(bmp).IsOk());
     // 60000 x 60000 in the PNG header (its checksum no longer matters: nothing is decoded).

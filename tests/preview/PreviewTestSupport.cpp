@@ -1,5 +1,7 @@
 #include "PreviewTestSupport.h"
 
+#include "support/PictureBytes.h"
+
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/mstream.h>
@@ -16,11 +18,7 @@ std::unique_ptr<CImageFile> MakeImageFile(const std::string& name, const std::st
 
 std::string PngBytes(const wxImage& image)
 {
-    wxMemoryOutputStream out;
-    image.SaveFile(out, wxBITMAP_TYPE_PNG);
-    std::string bytes(out.GetSize(), '\0');
-    out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return EncodedPicture(image, wxBITMAP_TYPE_PNG);
 }
 
 wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue,
