@@ -10,12 +10,13 @@
 
 namespace
 {
-const int MAX_STEPS = 64;
+// Steps that show the first frames and step on: every step copies a whole canvas, up to 16 M pixels.
+const int STEPS = 3;
 
 void Play(FrameGrabber& source, int64_t& now)
 {
     source.ForceImageSize({16, 16});
-    for (int step = 0; step < MAX_STEPS; ++step)
+    for (int step = 0; step < STEPS; ++step)
     {
         source.GetImage();
         source.GetImageWithTranspGrid();
