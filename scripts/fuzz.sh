@@ -3,6 +3,8 @@
 # and UndefinedBehaviorSanitizer) and runs each for a fixed time with a fixed seed, starting from the seeds that
 # fuzz_seeds writes and from the inputs that once found a fault (tests/fuzz/regressions/<target>/). A finding
 # fails the run; its input is left in build-fuzz/findings/ and belongs in the regressions folder once mended.
+# A unit may take up to a minute before it counts as a hang: the sanitizers make the largest pictures the
+# decoders accept slow.
 #
 #   scripts/fuzz.sh [target...]                       every target (or those named) for 15 s each
 #   FUZZ_SECONDS=600 FUZZ_JOBS=3 scripts/fuzz.sh      the long run by hand: 10 minutes each, 3 at a time
@@ -32,7 +34,7 @@ run() {
     cp -r "$out/seeds/$target" "$out/corpus/$target"
     local dirs=("$out/corpus/$target")
     [ -d "$regressions" ] && dirs+=("$regressions")
-    "build-fuzz/bin/fuzz_$target" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    "build-fuzz/bin/fuzz_$target" -seed=1 -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "${dirs[@]}" \
         >"$out/logs/$target.log" 2>&1
 }
