@@ -364,6 +364,43 @@ void ReadCounts(Database& db, const std::string& dir)
                        throw DataError(loc, "unknown row type '" + c[0] + "'");
                });
 }
+
+// given.tsv: record (family or family:index), model, kind, display name id or "-", words.
+void ReadGiven(Database& db, const std::string& dir)
+{
+    bool header = true;
+    ForEachRow(
+        dir + "/given.tsv",
+        [&](const std::vector<std::string>& c, const Loc& loc)
+        {
+            if (header)
+            {
+                header = false;
+                return;
+            }
+            NeedCells(c, 4, loc);
+            GivenRecord g;
+            g.loc = loc;
+            const auto colon = c[0].find(':');
+            g.family = c[0].substr(0, colon);
+            if (colon != std::string::npos)
+                g.index = static_cast<int>(ParseNumber(c[0].substr(colon + 1), loc, "property index"));
+            g.model = static_cast<int>(ParseNumber(c[1], loc, "model"));
+            g.kind = static_cast<int>(ParseNumber(c[2], loc, "kind"));
+            g.nameId = c[3] == "-" ? -1 : static_cast<int>(ParseNumber(c[3], loc, "display name"));
+            const auto& defs = RecordFields(g.kind);
+            for (const auto& word : SplitSpaces(c.size() > 4 ? c[4] : std::string()))
+            {
+                const auto eq = word.find('=');
+                const std::string key = word.substr(0, eq);
+                if (eq == std::string::npos ||
+                    std::none_of(defs.begin(), defs.end(), [&](const FieldDef& d) { return key == d.name; }))
+                    throw DataError(loc, "'" + word + "' is no word of kind " + c[2]);
+                g.words.emplace_back(key, word.substr(eq + 1));
+            }
+            db.given.push_back(g);
+        });
+}
 } // namespace
 
 void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
@@ -427,6 +464,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
                });
     ReadCounts(db, dir);
     ReadModels(db, dir);
+    ReadGiven(db, dir);
 
     // Families in the order of their number, so a shared row always names an earlier family.
     std::vector<std::string> families;
