@@ -8,6 +8,16 @@
 
 namespace
 {
+std::vector<std::string> SplitOn(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
 // Below this many rows no face draws letters: the text becomes a row of dashes.
 const int SMALLEST_LINE = 5;
 
@@ -165,22 +175,12 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
 
 std::vector<std::string> Alternatives(const std::string& text)
 {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    std::string word;
-    while (std::getline(in, word, '|'))
-        words.push_back(word);
-    return words;
+    return SplitOn(text, '|');
 }
 
 std::vector<std::string> ElementWords(const std::string& element)
 {
-    std::vector<std::string> words;
-    std::istringstream in(element);
-    std::string word;
-    while (std::getline(in, word, '_'))
-        words.push_back(word);
-    return words;
+    return SplitOn(element, '_');
 }
 
 bool HasWord(const std::vector<std::string>& words, const std::string& word)
