@@ -65,7 +65,7 @@ std::map<std::string, unsigned char> CoveredGreys(const ArtEntry& entry)
 wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
 {
     wxImage image = TransparentSheet(sheet);
-    MaskSheetArt art(sheet, {entry.Param("tight") == "yes", entry.Param("highlights") == "bars"});
+    MaskSheetArt art(sheet);
     const auto greys = CoveredGreys(entry);
     for (const ClipRow& row : sheet.rows)
     {
@@ -80,7 +80,7 @@ wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
     return image;
 }
 
-wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha, bool tight)
+wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
 {
     wxImage image = TransparentSheet(sheet);
     const ClipSheet* masks = FindSheet(Sheets(), sheet.Family() + "_masks");
@@ -89,7 +89,7 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha, bool tight)
         const std::string prefix = sheet.PrefixOf(row);
         const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                              sheet.prefixes.begin());
-        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant, tight);
+        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {
@@ -116,7 +116,7 @@ wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
     const std::string alpha = entry.Param("alpha", "soft");
     if (alpha != "soft" && alpha != "binary")
         throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");
-    return DrawImageSheet(*sheet, alpha == "binary", entry.Param("tight") == "yes");
+    return DrawImageSheet(*sheet, alpha == "binary");
 }
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "MaskArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "MaskShapes.h"
 #include "SampleText.h"
+#include "TextPlan.h"
 #include "TightText.h"
 
 namespace
@@ -41,11 +43,124 @@ std::vector<std::string> PartnerCandidates(const std::vector<std::string>& words
     return names;
 }
 
+bool Overlap(int a, int aLength, int b, int bLength)
+{
+    return a < b + bLength && b < a + aLength;
+}
+
+// A highlight's band around each of its texts ("navigation_highlight" holds "navigation_highlight_text"
+// and "navigation_highlight_disabled_text"): a few rows above and below the text's lines, never reaching
+// the lines of the list's other texts. None when the highlight holds no text.
+std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const ClipRow& row,
+                                                const std::string& prefix)
+{
+    std::string base = row.Element(prefix);
+    for (const char* area : {"_background", "_bg"})
+        if (base.size() > std::string(area).size() &&
+            base.compare(base.size() - std::string(area).size(), std::string::npos, area) == 0)
+            base.erase(base.size() - std::string(area).size());
+    std::vector<std::pair<int, int>> bands;
+    std::vector<SampleLine> others;
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    for (const ClipRow& text : sheet.rows)
+    {
+        if (sheet.PrefixOf(text) != prefix || text.screenWidth != row.screenWidth ||
+            !Overlap(text.x, text.width, row.x, row.width) ||
+            !Overlap(text.y, text.height, row.y, row.height))
+            continue;
+        const std::string element = text.Element(prefix);
+        const auto words = ElementWords(element);
+        if (!IsListText(words) || ScreenOf(words) != group)
+            continue;
+        const auto lines = SampleLines(sheet, text, prefix);
+        if (element.rfind(base + "_", 0) != 0)
+        {
+            for (const SampleLine& line : lines)
+                if (Overlap(line.left, line.width, row.x, row.width))
+                    others.push_back(line);
+            continue;
+        }
+        if (lines.empty())
+            continue;
+        const int pad = std::max(1, lines.front().height / 4);
+        bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
+    }
+    for (auto& [top, bottom] : bands)
+    {
+        const int middle = (top + bottom) / 2;
+        for (const SampleLine& other : others)
+        {
+            if (other.top + other.height <= middle)
+                top = std::max(top, other.top + other.height + 1);
+            else if (other.top >= middle)
+                bottom = std::min(bottom, other.top - 1);
+        }
+        top = std::max(top, row.y);
+        bottom = std::min(bottom, row.y + row.height);
+    }
+    return bands;
+}
+
 // A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c".
 bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
 {
     return words.front() == "softkey" && words.size() <= 3 && words.back() != "image" &&
            words.back() != "background" && !HasStem(words, "shadow");
+}
+
+// A small rounded square at the right end of the clip beside every list line it spans, or one in its
+// middle.
+void DrawMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& lines)
+{
+    int marks = 0;
+    for (const SampleLine& line : lines)
+    {
+        if (line.top < row.y || line.top + line.height > row.y + row.height)
+            continue;
+        const int side = std::clamp(line.height - 4, 3, 5);
+        DrawRounded(grid, row.x + row.width - side - 1, line.top + (line.height - side) / 2, side, side,
+                    true);
+        ++marks;
+    }
+    if (marks == 0)
+        DrawRounded(grid, row.x + row.width / 2 - 2, row.y + row.height / 2 - 2, 5, 5, true);
+}
+
+// Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles;
+// none over the screen's texts.
+void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
+{
+    unsigned long seed = 2166136261u;
+    for (unsigned char c : row.name)
+        seed = (seed ^ c) * 16777619u;
+    const auto next = [&seed](int range)
+    {
+        seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
+        return range > 0 ? static_cast<int>((seed >> 8) % static_cast<unsigned long>(range)) : 0;
+    };
+    const int largest = std::clamp(std::min(row.width, row.height) / 3, 2, 12);
+    const int count = row.width * row.height / (largest * largest * 5) + 2;
+    for (int i = 0; i < count; ++i)
+    {
+        const int r = 2 + next(largest - 1);
+        const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
+        const int cy = row.y + r + next(std::max(1, row.height - 2 * r));
+        const bool hollow = next(2) == 0;
+        if (std::any_of(texts.begin(), texts.end(),
+                        [&](const SampleLine& t)
+                        {
+                            return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
+                                   Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
+                        }))
+            continue;
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x)
+            {
+                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                if (d <= r * r && (!hollow || d > (r - 1) * (r - 1)))
+                    grid.Set(x, y);
+            }
+    }
 }
 } // namespace
 
@@ -62,6 +177,9 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Bubbles;
     if (HasWord(words, "bevel"))
         return last == "high" ? MaskForm::BevelHigh : MaskForm::BevelLow;
+    // a month view's meeting mark is a block over its days, a list's a mark beside its lines
+    if (HasWord(words, "meetmark"))
+        return IsCalendar(words.front()) ? MaskForm::RoundedArea : MaskForm::Marks;
     if (HasTextWord(words) || last == "time" || last == "operator" || last == "operatorname" ||
         last == "service" || last == "provider" || (last == "title" && !titleHasText) ||
         IsBareSoftKeyLabel(words))
@@ -72,18 +190,14 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Tab;
     if (HasWord(words, "tab") && (last == "other" || last == "unselect"))
         return MaskForm::TabRow;
-    if (HasWord(words, "highlight") && last == "background")
-        return MaskForm::HighlightBars;
-    if (HasWord(words, "highlight") || HasWord(words, "activated") || HasWord(words, "meetmark") ||
-        last == "slider" || last == "scrollbar" ||
-        (HasWord(words, "softkeys") && WordStem(last) == "background") ||
+    if (IsSelection(words) || HasWord(words, "activated") || HasWord(words, "meetmark") || last == "slider" ||
+        last == "scrollbar" || (HasWord(words, "softkeys") && WordStem(last) == "background") ||
         (words.front() == "softkey" && last == "background"))
         return MaskForm::RoundedArea;
     return MaskForm::Area;
 }
 
-MaskSheetArt::MaskSheetArt(const ClipSheet& sheet, MaskSheetOptions options)
-    : m_sheet(sheet), m_options(options)
+MaskSheetArt::MaskSheetArt(const ClipSheet& sheet) : m_sheet(sheet)
 {
 }
 
@@ -109,6 +223,39 @@ const ShapeGrid& MaskSheetArt::Shape(const ClipRow& row)
 const ClipRow* MaskSheetArt::Find(const std::string& prefix, const std::string& element) const
 {
     return m_sheet.Find(prefix + "_" + element);
+}
+
+std::vector<SampleLine> MaskSheetArt::ListLines(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    std::vector<SampleLine> lines;
+    for (const ClipRow& other : m_sheet.rows)
+    {
+        const auto words = ElementWords(other.Element(m_sheet.PrefixOf(other)));
+        if (m_sheet.PrefixOf(other) == prefix && IsListText(words) && ScreenOf(words) == group &&
+            other.x < row.x + row.width && row.x < other.x + other.width)
+        {
+            const auto own = SampleLines(m_sheet, other, prefix);
+            lines.insert(lines.end(), own.begin(), own.end());
+        }
+    }
+    return lines;
+}
+
+std::vector<SampleLine> MaskSheetArt::TextsOfScreen(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    std::vector<SampleLine> texts;
+    for (const ClipRow& other : m_sheet.rows)
+        if (m_sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            ElementWords(other.Element(prefix)).front() == screen && Form(other) == MaskForm::Text)
+        {
+            const auto lines = SampleLines(m_sheet, other, prefix);
+            texts.insert(texts.end(), lines.begin(), lines.end());
+        }
+    return texts;
 }
 
 const ClipLink* MaskSheetArt::LinkOf(const ClipRow& row) const
@@ -145,24 +292,56 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
                        [&](const std::string& element) { return Find(prefix, element) != nullptr; });
 }
 
+ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
+{
+    ShapeGrid grid(row.x, row.y, row.width, row.height);
+    if (!HasOutlinePartner(row))
+    {
+        // an outline of its own, around nothing else of the sheet: a ring
+        grid.Fill(row.x, row.y, row.width, row.height);
+        grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
+        return grid;
+    }
+    for (const ClipRow* partner : Partners(row))
+    {
+        const ShapeGrid& inner = Shape(*partner);
+        for (int y = row.y; y < row.y + row.height; ++y)
+            for (int x = row.x; x < row.x + row.width; ++x)
+                if (!inner.At(x, y))
+                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (inner.At(x + dx, y + dy))
+                                grid.Set(x, y);
+    }
+    for (const ClipRow* partner : Partners(row))
+        for (int y = partner->y; y < partner->y + partner->height; ++y)
+            for (int x = partner->x; x < partner->x + partner->width; ++x)
+                if (Shape(*partner).At(x, y))
+                    grid.Set(x, y, false);
+    return grid;
+}
+
 ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
     const auto partners = Partners(row);
+    // A window's shadow is the whole window, not its border.
+    const auto cast = [&](const ClipRow& partner)
+    {
+        ShapeGrid shape = Shape(partner);
+        if (Form(partner) == MaskForm::Frame)
+            shape.Fill(partner.x, partner.y, partner.width, partner.height);
+        return shape;
+    };
     if (!LinkOf(row))
     {
         const ClipRow& partner = *partners.front();
         const int dx = row.x - partner.x, dy = row.y - partner.y;
         const bool close = dx >= 0 && dx <= 2 && dy >= 0 && dy <= 2;
-        // A window's shadow is the whole window, not its border.
-        ShapeGrid cast = Shape(partner);
-        if (Form(partner) == MaskForm::Frame)
-            cast.Fill(partner.x, partner.y, partner.width, partner.height);
-        grid.Paint(cast, close ? dx : 1, close ? dy : 1);
+        grid.Paint(cast(partner), close ? dx : 1, close ? dy : 1);
         return grid;
     }
     // The partners moved one pixel right and down, less what the partners cover themselves.
-    ShapeGrid cast(0, 0, 0, 0);
     int left = row.x, top = row.y, right = row.x + row.width, bottom = row.y + row.height;
     for (const ClipRow* partner : partners)
     {
@@ -171,56 +350,14 @@ ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
         right = std::max(right, partner->x + partner->width);
         bottom = std::max(bottom, partner->y + partner->height);
     }
-    cast = ShapeGrid(left, top, right - left, bottom - top);
+    ShapeGrid covered(left, top, right - left, bottom - top);
     for (const ClipRow* partner : partners)
-    {
-        ShapeGrid shape = Shape(*partner);
-        if (Form(*partner) == MaskForm::Frame)
-            shape.Fill(partner->x, partner->y, partner->width, partner->height);
-        cast.Paint(shape);
-    }
-    grid.Paint(cast, 1, 1);
+        covered.Paint(cast(*partner));
+    grid.Paint(covered, 1, 1);
     for (int y = row.y; y < row.y + row.height; ++y)
         for (int x = row.x; x < row.x + row.width; ++x)
-            if (cast.At(x, y))
+            if (covered.At(x, y))
                 grid.Set(x, y, false);
-    return grid;
-}
-
-// One bar per highlighted entry when the rectangle holds several, each as far from its entry's text as
-// the first is from the top; a single entry lights the whole rectangle.
-ShapeGrid MaskSheetArt::DrawHighlightBars(const ClipRow& row)
-{
-    ShapeGrid grid(row.x, row.y, row.width, row.height);
-    const std::string element = row.Element(m_sheet.PrefixOf(row));
-    const std::string list = element.substr(0, element.find("highlight")); // "navigation_", "popup_"
-    std::vector<const ClipRow*> texts;
-    for (const ClipRow& other : m_sheet.rows)
-    {
-        const std::string name = other.Element(m_sheet.PrefixOf(other));
-        const auto words = ElementWords(name);
-        if (&other == &row || name.compare(0, list.size() + 9, list + "highlight") != 0 ||
-            !HasTextWord(words) || HasStem(words, "shadow"))
-            continue;
-        if (other.x >= row.x && other.y >= row.y && other.x + other.width <= row.x + row.width &&
-            other.y + other.height <= row.y + row.height)
-            texts.push_back(&other);
-    }
-    std::sort(texts.begin(), texts.end(), [](const ClipRow* a, const ClipRow* b) { return a->y < b->y; });
-    const bool apart =
-        texts.size() >= 2 && texts[1]->y >= texts[0]->y + texts[0]->height + texts[0]->height / 2;
-    if (!m_options.highlightBars || !apart)
-    {
-        DrawRounded(grid, row.x, row.y, row.width, row.height, true);
-        return grid;
-    }
-    const int pad = texts.front()->y - row.y;
-    for (const ClipRow* text : texts)
-    {
-        const int top = std::max(row.y, text->y - pad);
-        const int bottom = std::min(row.y + row.height, text->y + text->height + pad);
-        DrawRounded(grid, row.x, top, row.width, bottom - top, true);
-    }
     return grid;
 }
 
@@ -231,36 +368,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     {
     case MaskForm::Text:
     {
-        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row), m_options.tight);
-        return m_options.tight ? Tightened(text) : text;
+        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+        return m_sheet.tightBoxes ? Tightened(text) : text;
     }
     case MaskForm::Outline:
-    {
-        if (!HasOutlinePartner(row))
-        {
-            // an outline of its own, around nothing else of the sheet: a ring
-            grid.Fill(row.x, row.y, row.width, row.height);
-            grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
-            return grid;
-        }
-        for (const ClipRow* partner : Partners(row))
-        {
-            const ShapeGrid& inner = Shape(*partner);
-            for (int y = row.y; y < row.y + row.height; ++y)
-                for (int x = row.x; x < row.x + row.width; ++x)
-                    if (!inner.At(x, y))
-                        for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
-                            for (int dx = -1; dx <= 1; ++dx)
-                                if (inner.At(x + dx, y + dy))
-                                    grid.Set(x, y);
-        }
-        for (const ClipRow* partner : Partners(row))
-            for (int y = partner->y; y < partner->y + partner->height; ++y)
-                for (int x = partner->x; x < partner->x + partner->width; ++x)
-                    if (Shape(*partner).At(x, y))
-                        grid.Set(x, y, false);
-        return grid;
-    }
+        return DrawOutline(row);
     case MaskForm::Shadow:
         return DrawShadow(row);
     case MaskForm::Frame:
@@ -268,19 +380,22 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     case MaskForm::RoundedArea:
-        DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+    {
+        const auto bands = IsSelection(ElementWords(row.Element(m_sheet.PrefixOf(row))))
+                               ? HighlightBands(m_sheet, row, m_sheet.PrefixOf(row))
+                               : std::vector<std::pair<int, int>>{};
+        if (bands.empty())
+            DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+        for (const auto& [top, bottom] : bands)
+            DrawRounded(grid, row.x, top, row.width, bottom - top, true);
         return grid;
+    }
     case MaskForm::Tab:
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::TabRow:
         DrawTabRow(grid, row);
         return grid;
-    case MaskForm::Bubbles:
-        DrawBubbles(grid, row);
-        return grid;
-    case MaskForm::HighlightBars:
-        return DrawHighlightBars(row);
     case MaskForm::Staples:
         DrawStaples(grid, row);
         return grid;
@@ -290,6 +405,12 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::BevelHigh:
     case MaskForm::BevelLow:
         DrawBevel(grid, row, Form(row) == MaskForm::BevelHigh);
+        return grid;
+    case MaskForm::Bubbles:
+        DrawBubbles(grid, row, TextsOfScreen(row));
+        return grid;
+    case MaskForm::Marks:
+        DrawMarks(grid, row, ListLines(row));
         return grid;
     case MaskForm::Area:
         break;

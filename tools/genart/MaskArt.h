@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ClipData.h"
+#include "SampleText.h"
 #include "ShapeGrid.h"
 
 // What a mask clip's element words make of its rectangle.
@@ -20,7 +21,7 @@ enum class MaskForm
     Tab,           // the rectangle with its top corners rounded
     TabRow,        // several tabs side by side: the tabs that are not selected
     Bubbles,       // filled and hollow circles
-    HighlightBars, // a highlight: with MaskSheetOptions::highlightBars one bar per highlighted entry
+    Marks,         // a small mark at the end of each list line it spans: the meeting marks of a message list
     Staples,       // the filled steps of a volume scale, rising to the right
     StaplesShadow, // the shadow of the outlines of all steps of a volume scale
     BevelHigh,     // the light edges of a mark: its top row and left column
@@ -31,24 +32,16 @@ enum class MaskForm
 // the title's own glyphs).
 MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText);
 
-// How a sheet's shapes are drawn beyond their element words.
-struct MaskSheetOptions
-{
-    // Every shape reaches all four edges of its rectangle: texts are stretched over it.
-    bool tight = false;
-    // A highlight background that holds several highlighted entries of its list is one bar per entry.
-    bool highlightBars = false;
-};
-
 // Draws the shapes of a mask sheet's clips. Outlines and shadows are made from the shape of their partners:
 // the clips that a link of the sheet (links.tsv) ties them to, else the clip of the same prefix that they
 // surround or follow ("popup_title_text_shadow" follows "popup_title_text", "standby_time_outline"
 // surrounds "standby_time" or "standby_time_text", "popup_popup_shadow" follows the window
 // "popup_popup_frame"). A linked shadow is its partners moved one pixel right and down, less the partners.
+// On a sheet with tight boxes every text reaches all four edges of its clip (TightText.h).
 class MaskSheetArt
 {
 public:
-    explicit MaskSheetArt(const ClipSheet& sheet, MaskSheetOptions options = {});
+    explicit MaskSheetArt(const ClipSheet& sheet);
 
     // The shape of one of the sheet's rows, in screen coordinates. Throws std::runtime_error naming the
     // row when an outline or shadow has no partner.
@@ -57,16 +50,19 @@ public:
 
 private:
     ShapeGrid Draw(const ClipRow& row);
+    ShapeGrid DrawOutline(const ClipRow& row);
     ShapeGrid DrawShadow(const ClipRow& row);
-    ShapeGrid DrawHighlightBars(const ClipRow& row);
     const ClipRow* Find(const std::string& prefix, const std::string& element) const;
     // The partners a link ties the row to, else the one partner its name gives.
     std::vector<const ClipRow*> Partners(const ClipRow& row) const;
     const ClipLink* LinkOf(const ClipRow& row) const;
     bool HasOutlinePartner(const ClipRow& row) const;
+    // The lines of the list of the row's screen that share its columns.
+    std::vector<SampleLine> ListLines(const ClipRow& row) const;
+    // The lines of the texts of the row's screen, where bubbles keep away from.
+    std::vector<SampleLine> TextsOfScreen(const ClipRow& row) const;
 
     const ClipSheet& m_sheet;
-    MaskSheetOptions m_options;
     std::map<const ClipRow*, ShapeGrid> m_shapes;
     std::set<const ClipRow*> m_drawing; // rows whose partners are being drawn
 };

@@ -60,34 +60,6 @@ void DrawTabRow(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row)
-{
-    unsigned long seed = 2166136261u;
-    for (unsigned char c : row.name)
-        seed = (seed ^ c) * 16777619u;
-    const auto next = [&seed](int range)
-    {
-        seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
-        return range > 0 ? static_cast<int>((seed >> 8) % static_cast<unsigned long>(range)) : 0;
-    };
-    const int largest = std::clamp(std::min(row.width, row.height) / 3, 2, 12);
-    const int count = row.width * row.height / (largest * largest * 5) + 2;
-    for (int i = 0; i < count; ++i)
-    {
-        const int r = 2 + next(largest - 1);
-        const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
-        const int cy = row.y + r + next(std::max(1, row.height - 2 * r));
-        const bool hollow = next(2) == 0;
-        for (int y = cy - r; y <= cy + r; ++y)
-            for (int x = cx - r; x <= cx + r; ++x)
-            {
-                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                if (d <= r * r && (!hollow || d > (r - 1) * (r - 1)))
-                    grid.Set(x, y);
-            }
-    }
-}
-
 void DrawStaples(ShapeGrid& grid, const ClipRow& row)
 {
     const int count = StepCount(row.width);

@@ -11,8 +11,6 @@ void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bott
 int TabCount(const ClipRow& row);
 // Tabs side by side over the whole width, each with rounded top corners.
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row);
-// Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles.
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row);
 // Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
 // fifth of the height to the whole height.
 void DrawStaples(ShapeGrid& grid, const ClipRow& row);

@@ -120,7 +120,7 @@ std::vector<ScreenCount> ParseScreens(const std::string& text, const DataLocatio
 
 ClipSheet ParseSheetLine(const std::vector<std::string>& fields, const DataLocation& where)
 {
-    NeedFields(fields, 7, where);
+    NeedFields(fields, 8, where);
     ClipSheet sheet;
     sheet.name = fields[0];
     sheet.where = where;
@@ -137,7 +137,10 @@ ClipSheet ParseSheetLine(const std::vector<std::string>& fields, const DataLocat
         sheet.columnHeight = Number(fields[3], "column height", where);
     sheet.prefixes = SplitOn(fields[4], ',');
     sheet.screens = ParseScreens(fields[5], where);
-    sheet.provenance = fields[6];
+    if (fields[6] != "tight" && fields[6] != "-")
+        throw ClipDataError(where, "boxes '" + fields[6] + "' is neither 'tight' nor '-'");
+    sheet.tightBoxes = fields[6] == "tight";
+    sheet.provenance = fields[7];
     return sheet;
 }
 

@@ -106,6 +106,8 @@ struct ClipSheet
     int columnCount = 0;  // packed by column count, rows in the order of width and name
     std::vector<std::string> prefixes;
     std::vector<ScreenCount> screens;
+    // Every clip's rectangle is the bounding box of its picture: the pictures reach all four edges.
+    bool tightBoxes = false;
     std::string provenance;
     DataLocation where; // its row in sheets.tsv
     std::vector<ClipRow> rows;
