@@ -14,7 +14,9 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"menu",
          {"Messages", "Contacts", "Call log", "Settings", "Gallery", "Media", "Organiser", "Extras",
           "Profiles", "Games", "Radio", "Web", "Mail"}},
-        {"popup", {"Open", "Reply", "Forward", "Delete", "Details", "Send", "Mark", "Move", "Copy", "Save"}},
+        {"popup",
+         {"Open", "Reply", "Forward", "Delete", "Details", "Send", "Mark", "Move", "Copy", "Save", "Add",
+          "Cut", "Go"}},
         {"double",
          {"Anna", "Lunch?", "Tom", "On my way", "Mia", "Photos", "Ben", "Call me", "Eva", "Thanks"}},
         {"names", {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"}},
@@ -24,6 +26,7 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
          {"Hello Anna,", "see you at", "eight tonight", "by the old", "harbour cafe.", "Bring the", "photos!",
           "Tom"}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
+        {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
     };
     return entries;
 }
@@ -46,7 +49,7 @@ const std::vector<std::string>& EntriesFor(const std::string& screen)
     static const std::map<std::string, std::string> lists = {
         {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
-        {"input2", "input"},    {"progress", "progress"},
+        {"input2", "input"},    {"progress", "progress"}, {"items", "items"},
     };
     const auto list = lists.find(screen);
     return ListEntries().at(list == lists.end() ? "menu" : list->second);

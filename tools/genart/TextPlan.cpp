@@ -8,8 +8,8 @@
 
 namespace
 {
-// The window words of a pop-up's variants.
-const char* const g_windows[] = {"t", "s", "morelist", "popup"};
+// The window words of a pop-up's variants, and of the sub-list an entry opens ("expandmorelist_expand").
+const char* const g_windows[] = {"t", "s", "morelist", "popup", "expand"};
 
 std::string TitleFor(const std::string& screen)
 {
@@ -207,10 +207,11 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, "tonight|today|now", "", Align::Left);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
-    // the words a pop-up offers over a screen ("input1_popup"): the pop-up's own list
+    // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items
+    // ("expandmorelist_expand")
     const std::string group = ScreenOf(words);
-    const bool popup = group.size() > 6 && group.compare(group.size() - 6, 6, "_popup") == 0;
-    return ListText(sheet, row, prefix, popup ? "popup" : screen);
+    const std::string window = group == screen ? "" : group.substr(screen.size() + 1);
+    return ListText(sheet, row, prefix, window == "popup" ? "popup" : window == "expand" ? "items" : screen);
 }
 } // namespace
 

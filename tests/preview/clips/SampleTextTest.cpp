@@ -60,10 +60,18 @@ bool Overlap(int a, int aLength, int b, int bLength)
     return a < b + bLength && b < a + aLength;
 }
 
-// A text of a pop-up window, which lies over the screen behind it.
+// A text of a pop-up window, which lies over the screen behind it: the pop-up screens' windows, a pop-up
+// over another screen ("input1_popup") and the sub-list an entry opens ("expandmorelist_expand").
 bool IsWindow(const std::vector<std::string>& words)
 {
-    return words.front() == "popup";
+    return words.front() == "popup" || (words.size() > 2 && (words[1] == "popup" || words[1] == "expand"));
+}
+
+// A soft-key label and its "_c" twin on the pressed key ("softkey_select_left_text_c"): a screen shows the
+// twin, over the key that hides the plain label, only where the screen's picture is missing.
+bool Twins(const std::string& a, const std::string& b)
+{
+    return a + "_c" == b || b + "_c" == a;
 }
 
 // The rows of a line's glyphs that its clip shows.
@@ -153,9 +161,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
     EXPECT_GT(bands, 20);
 }
 
-// What each preview screen of the older families shows: no text twice, and no text over another (day
-// numbers of the month run on into the next month and may come again; a pop-up window covers the texts of
-// the screen behind it).
+// What each preview screen shows: no text twice, and no text over another (day numbers of the month run on
+// into the next month and may come again; a pop-up window covers the texts of the screen behind it; a
+// soft-key label and its twin on the pressed key never show together).
 TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
 {
     std::set<const Phones::CPreviewItem*> seen;
@@ -172,11 +180,13 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
             for (auto a = clips.begin(); a != clips.end(); ++a)
                 for (auto b = std::next(a); b != clips.end(); ++b)
                 {
+                    if (Twins(*a, *b))
+                        continue;
                     const TextClip& first = TextClips().at(*a);
                     const TextClip& second = TextClips().at(*b);
                     const auto firstWords = WordsOf(*first.sheet, *first.row);
                     const auto secondWords = WordsOf(*second.sheet, *second.row);
-                    const bool days = firstWords.front() == "calendar" &&
+                    const bool days = IsCalendar(firstWords.front()) &&
                                       (first.lines.size() > 1 || second.lines.size() > 1);
                     const bool window = IsWindow(firstWords) != IsWindow(secondWords);
                     for (const SampleLine& one : first.lines)
