@@ -13,6 +13,7 @@ struct MonthGrid
     const ClipRow* days = nullptr;
     int line = 0;      // rows of a day number
     int cellWidth = 0; // the columns two digits and a gap take
+    int columns = 0;   // of the grid's own text
     double columnPitch = 0;
     int rowPitch = 0;
     int rows = 0;
@@ -40,10 +41,12 @@ std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& 
     return texts;
 }
 
-// The columns of a text's cells: several where two digits fit more than once, else one.
+// The columns of a text's cells: the grid's own columns, else several where two digits fit more than once,
+// else one.
 std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
 {
-    const int cells = std::max(1, (row.width + 2) / grid.cellWidth);
+    const int cells = &row == grid.days && grid.columns > 0 ? grid.columns
+                                                            : std::max(1, (row.width + 2) / grid.cellWidth);
     std::vector<double> centres;
     for (int k = 0; k < cells; ++k)
         centres.push_back(row.x + (k + 0.5) * row.width / cells);
@@ -72,6 +75,7 @@ MonthGrid GridOf(const ClipSheet& sheet, const std::string& prefix)
     grid.rows = std::clamp((days.height + 2) / (grid.line + 2), 1, wholeWeeks ? 6 : days.height);
     grid.rowPitch = grid.rows > 1 ? (days.height - grid.line) / (grid.rows - 1) : 0;
     grid.week = columns;
+    grid.columns = columns;
     for (const ClipRow* text : texts)
         for (double centre : CellCentres(grid, *text))
             grid.week = std::max(grid.week, grid.ColumnAt(centre) + 1);

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
+#include "FillWords.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 
@@ -44,7 +46,8 @@ std::string DetailFor(const std::string& screen)
     return detail == details.end() ? "" : detail->second;
 }
 
-const std::vector<std::string>& EntriesFor(const std::string& screen)
+// The list of entries a screen shows.
+std::string ListOf(const std::string& screen)
 {
     static const std::map<std::string, std::string> lists = {
         {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
@@ -52,7 +55,12 @@ const std::vector<std::string>& EntriesFor(const std::string& screen)
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},
     };
     const auto list = lists.find(screen);
-    return ListEntries().at(list == lists.end() ? "menu" : list->second);
+    return list == lists.end() ? "menu" : list->second;
+}
+
+const std::vector<std::string>& EntriesFor(const std::string& screen)
+{
+    return ListEntries().at(ListOf(screen));
 }
 
 // The entry of a line and, for a cell too narrow for it, stand-ins from the entries no line of the list
@@ -102,9 +110,48 @@ const ClipRow* HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const s
 }
 } // namespace
 
+namespace
+{
+// The words that the more specific texts of the list draw on other lines than the block's (a text over
+// the block's own line stands for another state of that line).
+std::set<std::string> TakenWords(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                                 const std::string& group, const TextBlock& block)
+{
+    std::set<std::string> taken;
+    for (const ClipRow& other : sheet.rows)
+    {
+        if (&other == &row || sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth ||
+            !MoreSpecific(row, other))
+            continue;
+        const auto words = ElementWords(other.Element(prefix));
+        if (!IsListText(words) || ScreenOf(words) != group)
+            continue;
+        for (const SampleLine& line : SampleLines(sheet, other, prefix))
+            if (std::none_of(block.lines.begin(), block.lines.end(),
+                             [&](const TextLine& own)
+                             { return own.top < line.top + line.height && line.top < own.top + block.lineHeight; }))
+                taken.insert(line.text);
+    }
+    return taken;
+}
+
+// The lines' alternatives less the words that are taken, unless that leaves a line none.
+void AvoidWords(TextBlock& block, const std::set<std::string>& taken)
+{
+    for (TextLine& line : block.lines)
+    {
+        std::string kept;
+        for (const std::string& alternative : Alternatives(line.text))
+            if (!taken.count(alternative))
+                kept += (kept.empty() ? "" : "|") + alternative;
+        if (!kept.empty())
+            line.text = kept;
+    }
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
-TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                    const std::string& screen)
 {
     const auto words = ElementWords(row.Element(prefix));
@@ -114,7 +161,9 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
-    const auto entryAt = [&](int top) { return EntryAndStandIns(entries, indexAt(top), spare); };
+    // on a sheet of tight boxes an entry may be any word of its list, to fill its clip
+    const std::string fill = sheet.tightBoxes ? FillWords(ListOf(screen)) : "";
+    const auto entryAt = [&](int top) { return EntryAndStandIns(entries, indexAt(top), spare) + fill; };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -149,8 +198,8 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             const int second = row.y + row.height - block.lineHeight;
             block.lines.push_back(
-                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) : detail, second, 0, 0,
-                 align});
+                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second, 0,
+                 0, align});
         }
         return block;
     }
@@ -183,5 +232,16 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
     if (block.lines.empty())
         for (int top = onPitch(row.y); top + n.lineHeight <= row.y + row.height; top += n.pitch)
             block.lines.push_back({entryAt(top), top, 0, 0, align});
+    return block;
+}
+} // namespace
+
+// A list never shows a word twice: a text leaves out the words that the list's more specific texts draw. On
+// a sheet of tight boxes a text may draw further words of its list, to fill its clip.
+TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                   const std::string& screen)
+{
+    TextBlock block = PlanList(sheet, row, prefix, screen);
+    AvoidWords(block, TakenWords(sheet, row, prefix, ScreenOf(ElementWords(row.Element(prefix))), block));
     return block;
 }

@@ -85,6 +85,17 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         const int pad = std::max(1, lines.front().height / 4);
         bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
     }
+    // On a sheet of tight boxes the highlight reaches the clip's top and bottom rows: every band grows by
+    // as much as the first must above and the last below.
+    if (sheet.tightBoxes && !bands.empty())
+    {
+        const int above = bands.front().first - row.y, below = row.y + row.height - bands.back().second;
+        for (auto& [top, bottom] : bands)
+        {
+            top -= above;
+            bottom += below;
+        }
+    }
     for (auto& [top, bottom] : bands)
     {
         const int middle = (top + bottom) / 2;
@@ -99,6 +110,56 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         bottom = std::min(bottom, row.y + row.height);
     }
     return bands;
+}
+
+// On a sheet of tight boxes the shadow of a text is its glyphs moved a pixel right and down, less the
+// glyphs, and its clip is that shadow's bounding box: one or two columns right of the text's, as the link
+// says. The glyphs' left column decides which; a pixel set or cleared there makes the shadow begin where
+// its clip does.
+void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet)
+{
+    for (const ClipLink& link : sheet.links)
+    {
+        if (link.rule != LinkRule::Box || link.partners != std::vector<std::string>{row.name})
+            continue;
+        const ClipRow* shadow = sheet.Find(link.clip);
+        const int left = row.x, bottom = row.y + row.height - 1;
+        // the text's rows whose shadow falls in the shadow's clip
+        const int first = std::max(row.y, shadow->y - 1);
+        const int last = std::min(bottom, shadow->y + shadow->height - 2);
+        if (shadow->x == left + 1)
+        {
+            // some pixel of the left column casts its shadow beside itself: its lowest one does
+            int lowest = -1;
+            for (int y = first; y <= last; ++y)
+                if (text.At(left, y))
+                    lowest = y;
+            if (lowest < 0)
+                text.Set(left, lowest = last);
+            if (lowest < bottom)
+                text.Set(left + 1, lowest + 1, false);
+        }
+        else if (shadow->x == left + 2)
+        {
+            // every pixel of the left column has its shadow covered by the column beside it, and one of
+            // that column's pixels casts a shadow
+            for (int y = first; y <= last; ++y)
+                if (text.At(left, y))
+                {
+                    if (y < bottom)
+                        text.Set(left + 1, y + 1);
+                    else
+                    {
+                        text.Set(left, y, false);
+                        text.Set(left, y - 1);
+                        text.Set(left + 1, y);
+                    }
+                }
+            text.Set(left + 1, last);
+            if (last < bottom)
+                text.Set(left + 2, last + 1, false);
+        }
+    }
 }
 
 // A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c".
@@ -369,7 +430,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Text:
     {
         const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
-        return m_sheet.tightBoxes ? Tightened(text) : text;
+        if (!m_sheet.tightBoxes)
+            return text;
+        ShapeGrid tight = Tightened(text);
+        KeepShadowEdges(tight, row, m_sheet);
+        return tight;
     }
     case MaskForm::Outline:
         return DrawOutline(row);

@@ -32,7 +32,8 @@ struct TextBlock
     int lineHeight = 0;
     bool bold = true;
     bool matchLines = true; // every line at the same size
-    // The widest of a line's alternatives that fits, rather than the first: a clip its text must fill.
+    // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
+    // of several lines reaches across it.
     bool widest = false;
 };
 
@@ -42,7 +43,8 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
 int DefaultLineHeight(int screenWidth);
 
 // The words that name the screen or window a text belongs to: the screen word, and the window word after
-// it for the variants of a pop-up ("popup_t", "popup_morelist", the window "popup_popup").
+// it for the variants of a pop-up ("popup_t", "popup_morelist", the window "popup_popup") and for the
+// activity menu's small variant ("activity_small").
 std::string ScreenOf(const std::vector<std::string>& words);
 
 // The month view's screen word, in either of the tables' spellings ("calendar", "calender").

@@ -1,6 +1,10 @@
 #include "TightText.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "TextRaster.h"
 
 namespace
 {
@@ -94,6 +98,21 @@ template <typename IsBlank> int Lines(const Ink& ink, IsBlank rowBlank)
 }
 } // namespace
 
+namespace
+{
+// The runs of rows with ink, first and one past the last.
+template <typename IsBlank> std::vector<std::pair<int, int>> Bands(int top, int bottom, IsBlank rowBlank)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = top; y <= bottom; ++y)
+        if (!rowBlank(y) && (bands.empty() || bands.back().second != y))
+            bands.emplace_back(y, y + 1);
+        else if (!rowBlank(y))
+            bands.back().second = y + 1;
+    return bands;
+}
+} // namespace
+
 ShapeGrid Tightened(const ShapeGrid& text)
 {
     ShapeGrid out(text.Left(), text.Top(), text.Width(), text.Height());
@@ -118,22 +137,32 @@ ShapeGrid Tightened(const ShapeGrid& text)
         return true;
     };
     const int bottom = text.Top() + text.Height() - 1;
-    std::vector<int> rows;
     std::vector<int> columns = Stretch(text.Left(), text.Width(), text.Width());
     if (Lines(ink, rowBlank) > 1)
     {
-        // Lines of a list stay where they stand, in line with the screen's other texts; a rule along the
-        // top or bottom row, the width of the clip, closes a list that leaves it empty.
-        rows = Stretch(text.Top(), text.Height(), text.Height());
-        if (ink.top > text.Top())
-            out.Fill(text.Left(), text.Top(), text.Width(), 1);
-        if (ink.bottom < bottom)
-            out.Fill(text.Left(), bottom, text.Width(), 1);
+        // Lines of a list keep their places, in line with the screen's other texts; the first moves up to
+        // the top row and the last down to the bottom row.
+        auto bands = Bands(ink.top, ink.bottom, rowBlank);
+        const int up = bands.front().first - text.Top(), down = bottom + 1 - bands.back().second;
+        ShapeGrid moved(text.Left(), text.Top(), text.Width(), text.Height());
+        for (size_t b = 0; b < bands.size(); ++b)
+        {
+            const int dy = b == 0 ? -up : b + 1 == bands.size() ? down : 0;
+            for (int y = bands[b].first; y < bands[b].second; ++y)
+                for (int x = text.Left(); x < text.Left() + text.Width(); ++x)
+                    if (text.At(x, y))
+                        moved.Set(x, y + dy);
+        }
+        if (ink.left > text.Left() || ink.right < text.Left() + text.Width() - 1)
+            columns = Fit(ink.left, ink.right - ink.left + 1, text.Width(), MOST_SPACING, columnBlank);
+        for (int y = text.Top(); y <= bottom; ++y)
+            for (int x = 0; x < text.Width(); ++x)
+                if (columns[static_cast<size_t>(x)] >= 0 && moved.At(columns[static_cast<size_t>(x)], y))
+                    out.Set(text.Left() + x, y);
+        return out;
     }
-    else
-        rows = Fit(ink.top, ink.bottom - ink.top + 1, text.Height(), 0, rowBlank);
-    if (!out.Any())
-        columns = Fit(ink.left, ink.right - ink.left + 1, text.Width(), MOST_SPACING, columnBlank);
+    const std::vector<int> rows = Fit(ink.top, ink.bottom - ink.top + 1, text.Height(), 0, rowBlank);
+    columns = Fit(ink.left, ink.right - ink.left + 1, text.Width(), MOST_SPACING, columnBlank);
     for (int y = 0; y < text.Height(); ++y)
         for (int x = 0; x < text.Width(); ++x)
         {
@@ -142,4 +171,120 @@ ShapeGrid Tightened(const ShapeGrid& text)
                 out.Set(text.Left() + x, text.Top() + y);
         }
     return out;
+}
+
+namespace
+{
+// The rows a text's own ink spans in a grid, first and one past the last; {0, 0} for none.
+std::pair<int, int> InkSpan(const ShapeGrid& grid)
+{
+    int first = grid.Height(), last = -1;
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x)
+            if (grid.At(x, y))
+            {
+                first = std::min(first, y);
+                last = y;
+                break;
+            }
+    return last < 0 ? std::pair<int, int>{0, 0} : std::pair<int, int>{first, last + 1};
+}
+
+// The text drawn so that its own ink is `height` rows high: each character's glyphs (at one size, on one
+// baseline) with the columns that the whole word leaves between them, cropped to the ink's rows.
+struct Letters
+{
+    std::vector<ShapeGrid> glyphs; // a space is an empty grid as wide as the gap it makes
+    std::vector<int> gaps;         // before each glyph but the first
+    int top = 0;                   // the ink's rows in the glyphs' grids
+    int width = 0;                 // with the gaps
+};
+
+// `ink`: the text's own ink is `height` rows high; else the face's capitals and descenders are, and the
+// letters keep the rows of the face's line.
+Letters DrawLetters(const std::string& text, int height, bool ink, bool bold)
+{
+    static std::map<std::tuple<std::string, int, bool, bool>, Letters> known;
+    const auto key = std::make_tuple(text, height, ink, bold);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    Letters letters;
+    // the smallest nominal line height whose glyphs' ink reaches `height` rows
+    for (int rows = height; rows <= height * 3 && letters.glyphs.empty(); ++rows)
+    {
+        const ShapeGrid word = RasterLine(text, rows, bold);
+        const auto [top, bottom] = ink ? InkSpan(word) : std::pair<int, int>{0, rows};
+        if (bottom - top < height)
+            continue;
+        if (bottom - top > height || word.Width() == 0)
+            break;
+        letters.top = top;
+        int inked = 0, spaces = 0;
+        for (char c : text)
+        {
+            ShapeGrid glyph = c == ' ' ? ShapeGrid(0, 0, std::max(2, height / 3), rows)
+                                       : RasterLine(std::string(1, c), rows, bold);
+            (c == ' ' ? spaces : inked) += glyph.Width();
+            letters.glyphs.push_back(std::move(glyph));
+        }
+        const int gaps = static_cast<int>(letters.glyphs.size()) - 1;
+        // the word's own spacing, shared out evenly
+        const int spare = std::max(0, word.Width() - inked - spaces);
+        for (int g = 0; g < gaps; ++g)
+            letters.gaps.push_back(std::max(1, spare / std::max(1, gaps) + (g < spare % std::max(1, gaps))));
+        letters.width = inked + spaces;
+        for (int gap : letters.gaps)
+            letters.width += gap;
+    }
+    return known.emplace(key, letters).first->second;
+}
+} // namespace
+
+int TightNaturalWidth(const std::string& text, int height, bool ink, bool bold)
+{
+    const Letters letters = DrawLetters(text, height, ink, bold);
+    return letters.glyphs.empty() ? -1 : letters.width;
+}
+
+ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold)
+{
+    const Letters letters = DrawLetters(text, height, ink, bold);
+    if (letters.glyphs.empty() || letters.width > width)
+        return {};
+    // The gaps grow by a few columns each; the letters widen by the rest, each by its share.
+    const int gaps = static_cast<int>(letters.gaps.size());
+    const int extra = width - letters.width;
+    const int spacing = gaps == 0 ? 0 : std::min(extra / gaps, std::max(1, height / 5));
+    int widen = extra - spacing * gaps;
+    int inked = 0;
+    for (const ShapeGrid& glyph : letters.glyphs)
+        inked += glyph.Width();
+    ShapeGrid line(0, 0, width, height);
+    int x = 0, shared = 0, done = 0;
+    for (size_t i = 0; i < letters.glyphs.size(); ++i)
+    {
+        if (i > 0)
+            x += letters.gaps[i - 1] + spacing;
+        const ShapeGrid& glyph = letters.glyphs[i];
+        shared += glyph.Width();
+        // the glyph's columns spread over its share of the widening, nearest column first
+        const int wide = glyph.Width() + (inked > 0 ? widen * shared / inked : 0) - done;
+        for (int c = 0; c < wide; ++c)
+        {
+            const int from = glyph.Width() > 0 ? c * glyph.Width() / wide : 0;
+            for (int y = 0; y < glyph.Height(); ++y)
+                if (glyph.At(from, y))
+                    line.Set(x + c, y - letters.top);
+        }
+        done += wide - glyph.Width();
+        x += wide;
+    }
+    // a last gap left over by rounding goes to the last letter's right edge
+    if (x < width && !letters.glyphs.empty())
+        for (int y = 0; y < height; ++y)
+            if (line.At(x - 1, y))
+                for (int c = x; c < width; ++c)
+                    line.Set(c, y);
+    return line;
 }

@@ -3,6 +3,7 @@
 // or one text over another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +75,21 @@ bool Twins(const std::string& a, const std::string& b)
     return a + "_c" == b || b + "_c" == a;
 }
 
+// Whether the row's screen has texts of a list: the highlighted row of a screen without one ("Row Title")
+// holds no entry.
+bool HasList(const ClipSheet& sheet, const ClipRow& row)
+{
+    const std::string screen = ScreenOf(WordsOf(sheet, row));
+    return std::any_of(TextClips().begin(), TextClips().end(),
+                       [&](const auto& text)
+                       {
+                           const TextClip& clip = text.second;
+                           const auto words = WordsOf(*clip.sheet, *clip.row);
+                           return clip.sheet == &sheet && clip.sheet->PrefixOf(*clip.row) == sheet.PrefixOf(row) &&
+                                  IsListText(words) && ScreenOf(words) == screen;
+                       });
+}
+
 // The rows of a line's glyphs that its clip shows.
 std::pair<int, int> InkRows(const TextClip& clip, const SampleLine& line)
 {
@@ -130,7 +146,7 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
-            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea)
+            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
@@ -201,7 +217,9 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
                                 Overlap(one.inkLeft, one.inkWidth, other.inkLeft, other.inkWidth) &&
                                 Overlap(oneTop, oneBottom - oneTop, otherTop, otherBottom - otherTop));
                             if (!days)
+                            {
                                 EXPECT_NE(one.text, other.text);
+                            }
                         }
                 }
         });
