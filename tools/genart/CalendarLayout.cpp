@@ -45,8 +45,8 @@ std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& 
 // else one.
 std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
 {
-    const int cells = &row == grid.days && grid.columns > 0 ? grid.columns
-                                                            : std::max(1, (row.width + 2) / grid.cellWidth);
+    const int cells =
+        &row == grid.days && grid.columns > 0 ? grid.columns : std::max(1, (row.width + 2) / grid.cellWidth);
     std::vector<double> centres;
     for (int k = 0; k < cells; ++k)
         centres.push_back(row.x + (k + 0.5) * row.width / cells);

@@ -24,9 +24,10 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"names", {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"}},
         {"notes", {"Meeting 10:00", "Room 4", "Bring slides", "Call Tom", "Lunch", "Gym", "Pay rent"}},
         {"standby", {"Operator", "Mon 12 Mar", "12:45"}},
+        // a message's lines, each with its shorter form for a narrow clip
         {"input",
-         {"Hello Anna,", "see you at", "eight tonight", "by the old", "harbour cafe.", "Bring the", "photos!",
-          "Tom"}},
+         {"Hello Anna,|Hello,", "see you at|see you", "eight tonight|at eight", "by the old|by the",
+          "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
     };
@@ -128,8 +129,10 @@ std::set<std::string> TakenWords(const ClipSheet& sheet, const ClipRow& row, con
             continue;
         for (const SampleLine& line : SampleLines(sheet, other, prefix))
             if (std::none_of(block.lines.begin(), block.lines.end(),
-                             [&](const TextLine& own)
-                             { return own.top < line.top + line.height && line.top < own.top + block.lineHeight; }))
+                             [&](const TextLine& own) {
+                                 return own.top < line.top + line.height &&
+                                        line.top < own.top + block.lineHeight;
+                             }))
                 taken.insert(line.text);
     }
     return taken;
@@ -198,8 +201,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             const int second = row.y + row.height - block.lineHeight;
             block.lines.push_back(
-                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second, 0,
-                 0, align});
+                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second,
+                 0, 0, align});
         }
         return block;
     }

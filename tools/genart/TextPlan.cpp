@@ -20,7 +20,8 @@ std::string TitleFor(const std::string& screen)
         {"navigation", "Menu|Main menu|My menu|Applications|Phone menu"},
         {"single", "Menu"},
         {"popup", "Message|Edit|Options|Message options"},
-        {"calendar", "March|May|June|April|August|October|November|December|February|March 2024|Mar 2024|March 24|May 2024"},
+        {"calendar", "March|May|June|April|August|October|November|December|February|March 2024|Mar "
+                     "2024|March 24|May 2024"},
         {"desktop", "Menu|Main menu|My menu|Shortcuts"},
         {"double", "Messages|Mail"},
         {"messaging", "Messages|Mail"},
@@ -45,8 +46,9 @@ std::string TitleFor(const std::string& screen)
 std::string SecondTitleLine(const std::string& screen)
 {
     static const std::map<std::string, std::string> lines = {
-        {"double", "Inbox|New"},    {"rowtitle", "3 new|New|3 unread|3 new messages"}, {"calender", "Week 10|W10|Wk 10"}, {"calendar", "Week 10|W10|Wk 10|Week 10 of 52"},
-        {"input1", "160 left|160"}, {"input2", "Today|Now"},
+        {"double", "Inbox|New"},           {"rowtitle", "3 new|New|3 unread|3 new messages"},
+        {"calender", "Week 10|W10|Wk 10"}, {"calendar", "Week 10|W10|Wk 10|Week 10 of 52"},
+        {"input1", "160 left|160"},        {"input2", "Today|Now"},
     };
     const auto line = lines.find(screen);
     return line == lines.end() ? "" : line->second;

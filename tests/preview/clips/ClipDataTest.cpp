@@ -163,7 +163,8 @@ TEST(ClipData, SheetListMustMatchTheFolder)
 {
     auto files = ValidFiles();
     files["other_v1_4x4_masks.tsv"] = "other_a\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
-    EXPECT_NE(ClipDataErrorOf(files).find("other_v1_4x4_masks.tsv: this sheet is not listed"), std::string::npos);
+    EXPECT_NE(ClipDataErrorOf(files).find("other_v1_4x4_masks.tsv: this sheet is not listed"),
+              std::string::npos);
 
     files = ValidFiles();
     files.erase("fam_v1_20x10_images.tsv");
@@ -175,7 +176,8 @@ TEST(ClipData, SheetListMustMatchTheFolder)
               std::string::npos);
 
     files = ValidFiles();
-    files["sheets.tsv"] = ReplaceOnce(files["sheets.tsv"], "fam_v1_20x10_images\t", "fam_v1_20x10_pictures\t");
+    files["sheets.tsv"] =
+        ReplaceOnce(files["sheets.tsv"], "fam_v1_20x10_images\t", "fam_v1_20x10_pictures\t");
     files["fam_v1_20x10_pictures.tsv"] = files["fam_v1_20x10_images.tsv"];
     files.erase("fam_v1_20x10_images.tsv");
     EXPECT_NE(ClipDataErrorOf(files).find(

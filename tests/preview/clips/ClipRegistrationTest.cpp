@@ -97,11 +97,16 @@ TEST_F(ClipRegistration, NamesFollowTheirFamilysSpelling)
         const char* name;
         int x, y, width, height; // -1: no clip of that name
     } lookups[] = {
-        {"sq41_calendar_background", 0, 0, 128, 143}, {"sq41_calender_background", -1, -1, -1, -1},
-        {"qc40_calender_background", 0, 0, 176, 194}, {"qc40_calendar_background", -1, -1, -1, -1},
-        {"qv41_calender_background", 0, 0, 240, 290}, {"qv41_calendar_background", -1, -1, -1, -1},
-        {"qv41_rowtitle_title_background", -1, -1, -1, -1}, {"qc41_rowtitle_title_background", 0, 18, 176, 52},
-        {"qc40_homescreen_title_shadow", 23, 63, 129, 18}, // named by no preview item, registered all the same
+        {"sq41_calendar_background", 0, 0, 128, 143},
+        {"sq41_calender_background", -1, -1, -1, -1},
+        {"qc40_calender_background", 0, 0, 176, 194},
+        {"qc40_calendar_background", -1, -1, -1, -1},
+        {"qv41_calender_background", 0, 0, 240, 290},
+        {"qv41_calendar_background", -1, -1, -1, -1},
+        {"qv41_rowtitle_title_background", -1, -1, -1, -1},
+        {"qc41_rowtitle_title_background", 0, 18, 176, 52},
+        {"qc40_homescreen_title_shadow", 23, 63, 129, 18}, // named by no preview item, registered all the
+                                                           // same
     };
     for (const auto& lookup : lookups)
     {

@@ -50,19 +50,21 @@ TEST(ClipData, ASheetPackedByColumnCountIsCheckedAgainstEveryOtherCount)
 
     auto files = ColumnFiles();
     files["sheets.tsv"] = "kc_v1_10x10_masks\t4\t7x12\tk=2\tkc\t10x10\t-\tours\n";
-    files["kc_v1_10x10_masks.tsv"] = ReplaceOnce(ReplaceOnce(files["kc_v1_10x10_masks.tsv"], "kc_c\t2\t0", "kc_c\t0\t8"),
-                                             "kc_d\t2\t4", "kc_d\t3\t0");
-    EXPECT_NE(ClipDataErrorOf(files).find("sheets.tsv:1: sheet kc_v1_10x10_masks packs to a smaller sheet in 3 columns "
-                                  "than in 2"),
+    files["kc_v1_10x10_masks.tsv"] = ReplaceOnce(
+        ReplaceOnce(files["kc_v1_10x10_masks.tsv"], "kc_c\t2\t0", "kc_c\t0\t8"), "kc_d\t2\t4", "kc_d\t3\t0");
+    EXPECT_NE(ClipDataErrorOf(files).find(
+                  "sheets.tsv:1: sheet kc_v1_10x10_masks packs to a smaller sheet in 3 columns "
+                  "than in 2"),
               std::string::npos)
         << ClipDataErrorOf(files);
 
     // Clips of one width follow the order of their names.
     files = ColumnFiles();
-    files["kc_v1_10x10_masks.tsv"] = ReplaceOnce(files["kc_v1_10x10_masks.tsv"], "kc_d\t2\t4\t10\t10\t0\t0\t4",
-                                             "kc_0\t2\t4\t10\t10\t0\t0\t3");
-    EXPECT_NE(ClipDataErrorOf(files).find("kc_v1_10x10_masks.tsv:4: clip 'kc_0' is as wide as the row before it and "
-                                  "does not follow it in name order"),
+    files["kc_v1_10x10_masks.tsv"] = ReplaceOnce(
+        files["kc_v1_10x10_masks.tsv"], "kc_d\t2\t4\t10\t10\t0\t0\t4", "kc_0\t2\t4\t10\t10\t0\t0\t3");
+    EXPECT_NE(ClipDataErrorOf(files).find(
+                  "kc_v1_10x10_masks.tsv:4: clip 'kc_0' is as wide as the row before it and "
+                  "does not follow it in name order"),
               std::string::npos)
         << ClipDataErrorOf(files);
 }
@@ -82,20 +84,23 @@ TEST(ClipData, LinksTieRectanglesToTheirPartners)
         const char* message;
     } cases[] = {
         {"box\t1 1 1 1", "box\t1 2 1 1",
-         "links.tsv:2: clip 'lk_text_shadow' (6, 6, 10 x 4): its top edge should be 7, tied to (5, 5, 10 x 4)"},
+         "links.tsv:2: clip 'lk_text_shadow' (6, 6, 10 x 4): its top edge should be 7, tied to (5, 5, 10 x "
+         "4)"},
         {"inside\t-\tlk_background", "inside\t-\tlk_key",
          "links.tsv:4: clip 'lk_text' (5, 5, 10 x 4) does not lie within (4, 18, 20 x 8)"},
         {"centre\t1\tlk_key", "centre\t1\tlk_text",
          "links.tsv:5: clip 'lk_label' (8, 20, 12 x 4) is not centred on (5, 5, 10 x 4)"},
         {"across\t4", "across\t5",
-         "links.tsv:6: clip 'lk_copy' (20, 24, 12 x 4) should have the size of (8, 20, 12 x 4) and lie 5 rows "
+         "links.tsv:6: clip 'lk_copy' (20, 24, 12 x 4) should have the size of (8, 20, 12 x 4) and lie 5 "
+         "rows "
          "below it"},
         {"shadow\t-\tlk_text", "shadow\t-\tlk_background",
          "links.tsv:7: clip 'lk_glow' (5, 5, 12 x 6) does not hold the shadow of (4, 4, 20 x 10)"},
         {"\tlk_background\tours\nlk_text", "\tlk_nothing\tours\nlk_text",
          "links.tsv:3: the partner 'lk_nothing' of 'lk_frame' is no clip of lk_v1_40x30_masks"},
         {"lk_glow\tshadow", "lk_gone\tshadow", "links.tsv:7: no sheet has the clip 'lk_gone'"},
-        {"centre\t1", "middle\t1", "links.tsv:5: link rule 'middle' is not box, inside, centre, across or shadow"},
+        {"centre\t1", "middle\t1",
+         "links.tsv:5: link rule 'middle' is not box, inside, centre, across or shadow"},
         {"box\t1 1 1 1", "box\t1 1 1", "links.tsv:2: link rule 'box' takes 4 values"},
         {"across\t4", "across\tfour", "links.tsv:6: link value 'four' is not a number"},
     };

@@ -306,6 +306,26 @@ TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
     EXPECT_EQ(tight, 2) << "the 4.1 128x160 family's two sheets";
 }
 
+// The shadows of the 4.1 128x160 family are their texts moved a pixel right and down, less the texts
+// themselves, whether the shadow's clip begins one column right of the text's or two.
+TEST_F(ClipSheets, TightShadowsAreTheirTextsMovedLessTheTexts)
+{
+    for (const char* name :
+         {"sq41_navigation_title_text", "sq41_popup_title_text", "sq41_softkey_select_left_text"})
+    {
+        const std::string text = name;
+        const std::string shadowName =
+            text == "sq41_softkey_select_left_text" ? "sq41_common_softkey_shadow" : text + "_shadow";
+        const CResourceMask& shadow = Mask(shadowName);
+        const CResourceMask& glyphs = Mask(text);
+        for (int y = shadow.GetTop() - 1; y <= shadow.GetTop() + shadow.GetHeight(); ++y)
+            for (int x = shadow.GetLeft() - 1; x <= shadow.GetLeft() + shadow.GetWidth(); ++x)
+                ASSERT_EQ(shadow.Unmasked(x, y), glyphs.Unmasked(x - 1, y - 1) && !glyphs.Unmasked(x, y))
+                    << shadowName << " at " << x << ", " << y;
+        EXPECT_GT(SetPixels(shadow), 0) << shadowName;
+    }
+}
+
 // A stencil smaller than its rectangle: the 4.1 240x320 family's shadow of the lone "Select" label covers
 // the whole screen's height but is inside only under the label.
 TEST_F(ClipSheets, AShadowInsideOnlyUnderItsLabel)

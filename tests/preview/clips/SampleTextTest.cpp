@@ -85,7 +85,8 @@ bool HasList(const ClipSheet& sheet, const ClipRow& row)
                        {
                            const TextClip& clip = text.second;
                            const auto words = WordsOf(*clip.sheet, *clip.row);
-                           return clip.sheet == &sheet && clip.sheet->PrefixOf(*clip.row) == sheet.PrefixOf(row) &&
+                           return clip.sheet == &sheet &&
+                                  clip.sheet->PrefixOf(*clip.row) == sheet.PrefixOf(row) &&
                                   IsListText(words) && ScreenOf(words) == screen;
                        });
 }
@@ -202,8 +203,8 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
                     const TextClip& second = TextClips().at(*b);
                     const auto firstWords = WordsOf(*first.sheet, *first.row);
                     const auto secondWords = WordsOf(*second.sheet, *second.row);
-                    const bool days = IsCalendar(firstWords.front()) &&
-                                      (first.lines.size() > 1 || second.lines.size() > 1);
+                    const bool days =
+                        IsCalendar(firstWords.front()) && (first.lines.size() > 1 || second.lines.size() > 1);
                     const bool window = IsWindow(firstWords) != IsWindow(secondWords);
                     for (const SampleLine& one : first.lines)
                         for (const SampleLine& other : second.lines)
