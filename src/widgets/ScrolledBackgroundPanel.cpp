@@ -8,6 +8,8 @@
 #include <wx/module.h>
 #include <wx/region.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CScrolledBackgroundPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(CScrolledBackgroundPanel, wxPanel)
@@ -105,6 +107,17 @@ void CScrolledBackgroundPanel::SetVirtualSize(const wxSize& size)
     Refresh();
 }
 
+wxSize CScrolledBackgroundPanel::FitToContent(const wxSize& content)
+{
+    const wxWindow* parent = GetParent();
+    const int height = std::max(content.y, parent ? parent->GetClientSize().y : 0);
+    if (GetSize().y != height)
+        SetSize(GetSize().x, height);
+    const wxSize scrollable(std::max(content.x, GetClientSize().x), GetClientSize().y);
+    SetVirtualSize(scrollable);
+    return scrollable;
+}
+
 int CScrolledBackgroundPanel::GetScrollOffset(int orientation) const
 {
     if (orientation == wxHORIZONTAL)
@@ -166,14 +179,17 @@ void CScrolledBackgroundPanel::OnMouseWheel(wxMouseEvent& event)
 void CScrolledBackgroundPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
+    // A page taller than its tabbed panel's area is mostly out of sight: only what is exposed is drawn.
+    const wxRect exposed = GetUpdateRegion().GetBox().Intersect(wxRect(GetClientSize()));
+    if (exposed.IsEmpty())
         return;
-    wxBitmap buffer(size);
+    wxBitmap buffer(exposed.GetSize());
     {
         wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
+        memory.SetDeviceOrigin(-exposed.x, -exposed.y);
+        const wxRegion region(exposed);
+        DrawBackground(memory, &region);
         DoPaint(memory, wxPoint(0, 0));
     }
-    dc.DrawBitmap(buffer, 0, 0);
+    dc.DrawBitmap(buffer, exposed.GetPosition());
 }

@@ -34,6 +34,10 @@ public:
     // Makes size the scrollable content size and rebuilds the background for it.
     void SetVirtualSize(const wxSize& size);
     using wxScrolled<wxPanel>::SetVirtualSize;
+    // A page of a tabbed panel: the panel becomes as tall as its content, and at least as tall as its
+    // parent's client area, and that is its scrollable size. The tabbed panel scrolls a page taller than
+    // its area. Returns the scrollable size.
+    wxSize FitToContent(const wxSize& content);
 
     // The accumulated scroll offset along wxHORIZONTAL or wxVERTICAL (0 at the start, negative after
     // scrolling towards the end); -1 for any other orientation.

@@ -99,7 +99,10 @@ void CTabbedPanel::AddTab(const wxString& label, wxPanel* page, int index)
         m_pRightArrow->Show();
     }
     if (m_pContentPanel)
+    {
         tab->m_bNeedsScrollBar = page->GetSize().y > m_pContentPanel->GetSize().y;
+        page->Bind(wxEVT_SIZE, &CTabbedPanel::OnPageSize, this);
+    }
     else
         SetSize(GetSize().x, std::max(GetSize().y, page->GetSize().y));
 
@@ -307,6 +310,25 @@ void CTabbedPanel::OnSize(wxSizeEvent& event)
         KeepPageFilled(tab->m_pPage, height);
         tab->m_bNeedsScrollBar = height < tab->m_pPage->GetSize().y;
     }
+}
+
+void CTabbedPanel::OnPageSize(wxSizeEvent& event)
+{
+    event.Skip();
+    auto found = std::find_if(m_tabs.begin(), m_tabs.end(), [&event](const auto& tab)
+                              { return tab->m_pPage == event.GetEventObject(); });
+    if (found == m_tabs.end())
+        return;
+    CTabButtonPanel::ClientData* tab = found->get();
+    const int height = m_pContentPanel->GetSize().y;
+    tab->m_bNeedsScrollBar = height < tab->m_pPage->GetSize().y;
+    if (tab != m_pVisibleTab || m_bAnimating)
+        return;
+    KeepPageFilled(tab->m_pPage, height);
+    if (tab->m_bNeedsScrollBar)
+        ShowScrollBar();
+    else
+        HideScrollBar();
 }
 
 void CTabbedPanel::OnSelectionChanged(CSelectionChangedEvent& event)

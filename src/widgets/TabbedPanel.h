@@ -117,6 +117,8 @@ protected:
     void OnLeft(wxCommandEvent& event);
     void OnRight(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    // A page grew or shrank with its content: it gets the scroll bar it now needs.
+    void OnPageSize(wxSizeEvent& event);
 
 private:
     CTabButtonPanel::ClientData* FindTab(const wxWindow* button) const;

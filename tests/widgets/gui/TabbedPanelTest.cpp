@@ -319,4 +319,25 @@ TEST_F(TabbedPanelTest, ResizeKeepsScrolledPagesFilledAndLeavesShortOnesAlone)
     EXPECT_FALSE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
     EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
 }
+
+TEST_F(TabbedPanelTest, PageThatGrowsWithItsContentGetsTheBarAndOneThatShrinksLosesIt)
+{
+    CScrolledBackgroundPanel* page = AddPage(m_pTabs, "Page", 0, 359);
+    m_pTabs->Show();
+    EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
+
+    EXPECT_EQ(page->FitToContent(wxSize(100, 900)), wxSize(700, 900));
+    EXPECT_EQ(page->GetSize().y, 900);
+    EXPECT_TRUE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    ASSERT_TRUE(m_pTabs->GetScrollBar()->IsShown());
+    EXPECT_EQ(m_pTabs->GetScrollBar()->m_pTargetPanel, page);
+
+    // Scrolled to the end, the content shrinks below the area: the page fills the area, unscrolled.
+    m_pTabs->GetScrollBar()->Scroll(100);
+    ASSERT_EQ(page->GetScrollOffset(wxVERTICAL), 359 - 900);
+    EXPECT_EQ(page->FitToContent(wxSize(100, 200)), wxSize(700, 359)) << "never shorter than the area";
+    EXPECT_EQ(page->GetScrollOffset(wxVERTICAL), 0);
+    EXPECT_FALSE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
+}
 } // namespace
