@@ -98,11 +98,23 @@ void CScrolledBackgroundPanel::DrawBackground(wxDC& dc, const wxRegion* region)
 
 void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&) {}
 
+bool CScrolledBackgroundPanel::Show(bool show)
+{
+    const bool changed = wxScrolled<wxPanel>::Show(show);
+    if (!show)
+    {
+        m_background = wxNullBitmap;
+        m_builtSize = wxDefaultSize;
+        CTransparentPanel::InvalidateChildBackgrounds(this);
+    }
+    return changed;
+}
+
 void CScrolledBackgroundPanel::SetVirtualSize(const wxSize& size)
 {
     wxScrolled<wxPanel>::SetVirtualSize(size);
+    m_background = wxNullBitmap;
     m_builtSize = wxDefaultSize;
-    GetBackgroundBitmap();
     CTransparentPanel::InvalidateChildBackgrounds(this);
     Refresh();
 }
