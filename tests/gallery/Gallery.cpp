@@ -3,6 +3,8 @@
 // window, so a second page in the same process would photograph the first.
 #include "GalleryPages.h"
 
+#include "widgets/skinned/MarginsProvider.h"
+
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -64,6 +66,7 @@ public:
         InitGuiImages();
         InitVornGui();
 #endif
+        MarginsProvider::InitMargins();
         return true;
     }
 
