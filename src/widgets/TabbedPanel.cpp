@@ -17,7 +17,6 @@ namespace
 const wxSize TAB_ARROW_SIZE(36, 36);
 constexpr int ARROW_Y = 5;
 const wxString CONTENT_NAME = "panel";
-const wxColour GREYED_TAB_TEXT(105, 105, 105);
 
 typedef void (wxEvtHandler::*SelectionChangedFunction)(CSelectionChangedEvent&);
 
@@ -30,6 +29,8 @@ int VerticalOffset(const wxWindow* page)
 
 #define EVT_SELECTION_CHANGED(id, fn)                                                                        \
     wx__DECLARE_EVT1(wxEVT_SELECTION_CHANGED, id, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
+
+const wxColour CTabbedPanel::GREYED_TAB_TEXT(150, 164, 168);
 
 wxBEGIN_EVENT_TABLE(CTabbedPanel, CBackgroundPanel)
     EVT_BUTTON(CTabButtonPanel::TAB_BUTTON_ID, CTabbedPanel::OnButton)

@@ -30,6 +30,8 @@ public:
     static constexpr int TAB_STRIP_HEIGHT = 41;
     // A slide takes this many steps across the panel (one frame more to settle).
     static constexpr int SLIDE_STEPS = 20;
+    // The label of a greyed tab: dimmed, yet still to be made out on the dark tab.
+    static const wxColour GREYED_TAB_TEXT;
 
     // Shows the slide bitmap.
     class BitmapPanel : public wxPanel

@@ -225,6 +225,8 @@ void BuildTabbedPanel(wxWindow* page)
                                                      wxSize(608, std::max(359, rows * 40 + 20)), rows);
         tabs->AddTab(labels[i], content, i);
     }
+    // A greyed tab, as a read-only theme shows its look tabs.
+    tabs->EnableTab(tabs->GetTabs()[2]->m_pPage, false);
     tabs->InitCacheBitmap(wxSize(608, 359));
     tabs->SetName("tabs");
 }

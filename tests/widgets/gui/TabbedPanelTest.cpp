@@ -166,7 +166,7 @@ TEST_F(TabbedPanelTest, GreyedTabShowsNeitherVisibleNorHoverLook)
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_EQ(button->GetFlags() & CButton::IMAGE_FLAGS, 0);
     EXPECT_TRUE(button->GetFlags() & CButton::FLAG_GROW_FIXED_WIDTH);
-    EXPECT_EQ(button->GetTextColour(), wxColour(105, 105, 105));
+    EXPECT_EQ(button->GetTextColour(), CTabbedPanel::GREYED_TAB_TEXT);
 
     m_pTabs->EnableTab(second, true);
     EXPECT_TRUE(button->IsEnabled());
