@@ -4,9 +4,8 @@
 #include "foundation/ImageFile.h"
 #include "theme/Theme.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ScreenCapture.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
@@ -38,13 +37,7 @@ wxDialog* FindModalDialog()
 
 bool SaveScreenRect(const wxRect& rect, const wxString& path)
 {
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return ScreenCapture::Grab(rect).SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 // The image panel of the property with that image tag or display name, preferably one on the screen.
