@@ -2,6 +2,10 @@
 
 #include <wx/textfile.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 std::vector<DriverStep> ReadDriverScript(const wxString& path)
 {
     std::vector<DriverStep> steps;
@@ -20,4 +24,22 @@ std::vector<DriverStep> ReadDriverScript(const wxString& path)
         steps.push_back(step);
     }
     return steps;
+}
+
+void CTranscriptLog::DoLogTextAtLevel(wxLogLevel level, const wxString& text)
+{
+    if (level <= wxLOG_Message)
+        m_record(wxString::Format(wxS("log %d %s"), static_cast<int>(level), text));
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
 }

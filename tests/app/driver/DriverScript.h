@@ -1,8 +1,10 @@
 #pragma once
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // One step of a driver script: a command and its argument (the rest of the line).
@@ -26,3 +28,19 @@ struct DriverAnswers
     std::deque<int> dialogs;
     std::deque<wxString> dialogShots;
 };
+
+// Toolkit log messages go into the transcript: a log window would wait for a person.
+class CTranscriptLog : public wxLog
+{
+public:
+    explicit CTranscriptLog(std::function<void(const wxString&)> record) : m_record(std::move(record)) {}
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override;
+
+private:
+    std::function<void(const wxString&)> m_record;
+};
+
+// The resident memory of the process in kB; -1 when it cannot be read.
+long ResidentKilobytes();

@@ -319,22 +319,19 @@ TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)
     const std::string editor = Work("editor.png");
     const std::string applied = Work("applied.png");
     const std::string saved = Work("saved.thm");
-    // The previews as the user sees them first, in a run of their own: under the virtual display, a picture
-    // of the frame taken before the editor opens leaves the later pictures of it stale.
-    Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "quit"},
-          "-r '" + path + "'");
     const std::string transcript =
-        Drive({"editor 1", "page preview", "xml open", "title", "title", "xmlcolor Background 0xff0000",
-               "title", "xmlshot " + editor, "xml apply", "title", "title", "title", "screenshot " + applied,
-               "xml ok", "saveas " + saved, "quit"},
+        Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "xml open", "title",
+               "title", "xmlcolor Background 0xff0000", "title", "xmlshot " + editor, "xml apply", "title",
+               "title", "title", "screenshot " + applied, "xml ok", "saveas " + saved, "quit"},
               "-r '" + path + "'");
     EXPECT_TRUE(Contains(transcript, "xmlcolor Background set")) << transcript;
     EXPECT_TRUE(Contains(transcript, "xml editor open colours.thm - Morvane Vellumo")) << transcript;
     EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - colours.thm*")) << transcript;
-    for (const std::string& shot : {before, editor, applied})
-        EXPECT_TRUE(Contains(ReadFileBytes(shot).substr(0, 8), "PNG")) << shot;
-    EXPECT_TRUE(ReadFileBytes(before) != ReadFileBytes(applied)) << "the previews look the same after Apply";
+    EXPECT_TRUE(Contains(ReadFileBytes(editor).substr(0, 8), "PNG"));
+    // The previews, which showed no pure red before, show the applied background after.
+    EXPECT_EQ(CountPixels(before, *wxRED), 0);
+    EXPECT_GT(CountPixels(applied, *wxRED), 5000);
     EXPECT_TRUE(Contains(ThemeXml(saved), "<Background Color=\"0xff0000\"/>")) << ThemeXml(saved);
     EXPECT_FALSE(Contains(ThemeXml(path), "0xff0000"));
 }
