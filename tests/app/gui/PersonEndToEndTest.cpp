@@ -130,8 +130,13 @@ TEST_F(AsAPerson, PicksABackgroundOnTheBasicEditorAndSavesIt)
     const std::string one = Work("morning.thm");
     const std::string two = Work("evening.thm");
     std::vector<std::string> steps = {"person", "timelimit 150", "wait frame"};
-    for (const char* tab : {"Colour Scheme", "Style", "Sounds", "Preview", "Background"})
-        steps = Join(steps, {std::string("click tab ") + tab, Shot(std::string("basic-") + tab)});
+    const std::pair<const char*, const char*> tabs[] = {{"Colour Scheme", "colour-scheme"},
+                                                        {"Style", "style"},
+                                                        {"Sounds", "sounds"},
+                                                        {"Preview", "preview"},
+                                                        {"Background", "background"}};
+    for (const auto& [tab, picture] : tabs)
+        steps = Join(steps, {std::string("click tab ") + tab, Shot(std::string("basic-") + picture)});
     // The model's own colours are too alike for the phone: saving says so.
     const std::vector<std::string> similarColours = {"wait dialog Morvane Vellumo", "click label OK",
                                                      "wait frame"};
