@@ -3,6 +3,8 @@
 #include "GalleryPages.h"
 #include "widgets/ScreenCapture.h"
 
+#include "widgets/skinned/MarginsProvider.h"
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -55,6 +57,7 @@ public:
         InitGuiImages();
         InitVornGui();
 #endif
+        MarginsProvider::InitMargins();
         return true;
     }
 
