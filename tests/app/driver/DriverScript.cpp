@@ -1,10 +1,23 @@
 #include "DriverScript.h"
 
 #include <wx/textfile.h>
+#include <wx/window.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+wxWindow* FindWindowBelow(wxWindow* root, const std::function<bool(wxWindow*)>& test)
+{
+    if (test(root))
+        return root;
+    for (wxWindow* child : root->GetChildren())
+    {
+        if (wxWindow* found = FindWindowBelow(child, test))
+            return found;
+    }
+    return nullptr;
+}
 
 std::vector<DriverStep> ReadDriverScript(const wxString& path)
 {

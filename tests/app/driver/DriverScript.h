@@ -14,6 +14,11 @@ struct DriverStep
     wxString argument;
 };
 
+class wxWindow;
+
+// The first window at or below root, depth first, for which test holds; null when none does.
+wxWindow* FindWindowBelow(wxWindow* root, const std::function<bool(wxWindow*)>& test);
+
 // Reads a script: one step a line, "command argument"; blank lines and lines starting with "#" are skipped.
 std::vector<DriverStep> ReadDriverScript(const wxString& path);
 

@@ -11,19 +11,6 @@
 
 namespace
 {
-// The first window below root, root included, for which test holds.
-wxWindow* FindWindow(wxWindow* root, const std::function<bool(wxWindow*)>& test)
-{
-    if (test(root))
-        return root;
-    for (wxWindow* child : root->GetChildren())
-    {
-        if (wxWindow* found = FindWindow(child, test))
-            return found;
-    }
-    return nullptr;
-}
-
 wxDialog* FindModalDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
@@ -50,9 +37,9 @@ CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag)
                (CImagePropertyPanel::GetImageTag(*image->GetTheme(), image->GetIndex()) == tag ||
                 image->GetTheme()->GetPropertyName(image->GetIndex()) == tag);
     };
-    wxWindow* found = FindWindow(&frame, [&](wxWindow* w) { return matches(w, true); });
+    wxWindow* found = FindWindowBelow(&frame, [&](wxWindow* w) { return matches(w, true); });
     if (!found)
-        found = FindWindow(&frame, [&](wxWindow* w) { return matches(w, false); });
+        found = FindWindowBelow(&frame, [&](wxWindow* w) { return matches(w, false); });
     return static_cast<CImagePropertyPanel*>(found);
 }
 

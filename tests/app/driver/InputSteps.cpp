@@ -51,14 +51,7 @@ CThemeFrame* Frame()
 // The first window at or below root that is on the screen and for which test holds, depth first.
 wxWindow* FindShown(wxWindow* root, const std::function<bool(wxWindow*)>& test)
 {
-    if (!root->IsShownOnScreen())
-        return nullptr;
-    if (test(root))
-        return root;
-    for (wxWindow* child : root->GetChildren())
-        if (wxWindow* found = FindShown(child, test))
-            return found;
-    return nullptr;
+    return FindWindowBelow(root, [&](wxWindow* w) { return w->IsShownOnScreen() && test(w); });
 }
 
 // The drop-down list open anywhere in the program, or null.
@@ -115,22 +108,10 @@ wxWindow* FindTool(const wxString& name)
     CThemeFrame* frame = Frame();
     if (!frame)
         return nullptr;
-    const CThemeToolBar& bar = *frame->GetThemeToolBar();
-    const std::map<wxString, wxWindow*> tools = {
-        {"new", bar.GetTool(wxID_NEW)},
-        {"open", bar.GetTool(CThemeToolBar::ID_OPEN)},
-        {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
-        {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
-        {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
-        {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
-        {"settings", bar.GetToolsMenu()},
-        {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
-        {"export", bar.GetExportMenu()},
-        {"info", bar.GetTool(CThemeToolBar::ID_PHONE_INFO)},
-        {"phone", bar.GetPhoneSelector()},
-    };
-    const auto found = tools.find(name);
-    return found == tools.end() ? nullptr : found->second;
+    for (const auto& [toolName, tool] : InputSteps::NamedTools(*frame->GetThemeToolBar()))
+        if (toolName == name)
+            return tool;
+    return nullptr;
 }
 
 CMenuButton* FindRow(const wxString& text)
@@ -197,6 +178,21 @@ int KeyCode(const wxString& name)
     return found == keys.end() ? 0 : found->second;
 }
 } // namespace
+
+std::vector<std::pair<wxString, wxWindow*>> InputSteps::NamedTools(const CThemeToolBar& bar)
+{
+    return {{"new", bar.GetTool(wxID_NEW)},
+            {"open", bar.GetTool(CThemeToolBar::ID_OPEN)},
+            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
+            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
+            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
+            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
+            {"settings", bar.GetToolsMenu()},
+            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
+            {"export", bar.GetExportMenu()},
+            {"info", bar.GetTool(CThemeToolBar::ID_PHONE_INFO)},
+            {"phone", bar.GetPhoneSelector()}};
+}
 
 CInputSteps::CInputSteps(std::function<void(const wxString&)> record) : m_record(std::move(record))
 {

@@ -7,9 +7,17 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class CThemeToolBar;
 class wxWindow;
+
+namespace InputSteps
+{
+// The tools of the tool bar by the names the steps give them, left to right.
+std::vector<std::pair<wxString, wxWindow*>> NamedTools(const CThemeToolBar& bar);
+} // namespace InputSteps
 
 // The steps of a person at the screen: real pointer and key input through the display server, aimed at the
 // windows the driver finds where the person sees them (see VellumoDriver.cpp for the script format):

@@ -512,17 +512,14 @@ private:
 
     void RecordTools(const CThemeToolBar& bar)
     {
-        const std::pair<const char*, wxWindow*> tools[] = {
-            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
-            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
-            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
-            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
-            {"settings", bar.GetToolsMenu()},
-            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
-            {"export", bar.GetExportMenu()}};
+        // The tools whose state the model and the read-only switch set.
+        const wxArrayString untouched = wxSplit(wxS("new open info phone"), ' ');
         wxString line = wxS("tools");
-        for (const auto& [name, tool] : tools)
-            line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        for (const auto& [name, tool] : InputSteps::NamedTools(bar))
+        {
+            if (untouched.Index(name) == wxNOT_FOUND)
+                line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        }
         Record(line);
     }
 

@@ -46,7 +46,7 @@ protected:
         m_pBar->Bind(wxEVT_SELECTION_CHANGED,
                      [this](CSelectionChangedEvent& event) { m_selections.push_back(event.GetSelection()); });
         m_pBar->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_commands.push_back(event.GetId()); });
-        RunFor(100);
+        RunEventLoopFor(100);
     }
 
     void TearDown() override
@@ -67,20 +67,10 @@ protected:
         return condition();
     }
 
-    static void RunFor(long milliseconds)
-    {
-        wxStopWatch watch;
-        while (watch.Time() < milliseconds)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-    }
-
     void ClickAt(const wxPoint& screen)
     {
         m_input.MouseMove(screen);
-        RunFor(50);
+        RunEventLoopFor(50);
         m_input.MouseClick();
     }
 
@@ -89,7 +79,7 @@ protected:
     void Press(int key)
     {
         m_input.Char(key);
-        RunFor(30);
+        RunEventLoopFor(30);
     }
 
     static wxColour ScreenPixel(const wxPoint& at)
@@ -115,7 +105,7 @@ TEST_F(DropDownWindowTest, TheListOpensInFrontOfTheWindowsMadeAfterItsButton)
     ClickOn(m_pSelect);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
     EXPECT_TRUE(WidgetHooks::IsPopupShown());
-    RunFor(100);
+    RunEventLoopFor(100);
     CListCtrl* list = m_pSelect->GetList();
     EXPECT_EQ(list->GetSize().y, 242) << "twelve rows of twenty and the frame";
     // Its last row shows on the screen, over the cover.
@@ -172,7 +162,7 @@ TEST_F(DropDownWindowTest, AClickOutsideClosesTheListAndGoesNoFurther)
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
     ClickOn(m_pSelect);
     EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
-    RunFor(100);
+    RunEventLoopFor(100);
     EXPECT_FALSE(dropDown->IsShown());
 }
 
@@ -181,7 +171,7 @@ TEST_F(DropDownWindowTest, AToolMenuOpensWholeInFrontAndItsRowsSendTheirCommands
     CDropDownWindow* dropDown = m_pMenu->GetDropDown();
     ClickOn(m_pMenu);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
-    RunFor(100);
+    RunEventLoopFor(100);
     CListCtrl* list = m_pMenu->GetList();
     EXPECT_EQ(dropDown->GetSize(), list->GetSize());
     EXPECT_GT(list->GetSize().y, 150) << "every item has a row";

@@ -3,10 +3,8 @@
 #include "widgets/Clock.h"
 #include "widgets/ZoomingButton.h"
 
-#include <wx/app.h>
 #include <wx/panel.h>
 #include <wx/popupwin.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <vector>
@@ -34,16 +32,6 @@ protected:
         m_pParent = new wxPanel(m_pFrame);
         // Where the buttons stand: a button that is told the mouse entered finds the pointer over it.
         MovePointer(wxPoint(15, 15));
-    }
-
-    static void RunFor(long milliseconds)
-    {
-        wxStopWatch watch;
-        while (watch.Time() < milliseconds)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
     }
 
     // Moves the real pointer to a point of the parent, as a person would.
@@ -132,7 +120,7 @@ TEST_F(ZoomingButtonTest, ShrinksWhenAPopupTookThePointerAway)
     CZoomingButton* button = Make();
     MovePointer(wxPoint(10, 10));
     MovePointer(wxPoint(15, 15));
-    RunFor(300);
+    RunEventLoopFor(300);
     ASSERT_TRUE(button->IsMouseOver());
     ASSERT_EQ(button->GetCurrentFrame().GetWidth(), 22);
 
@@ -141,9 +129,9 @@ TEST_F(ZoomingButtonTest, ShrinksWhenAPopupTookThePointerAway)
     popup->SetClientSize(100, 100);
     popup->Move(m_pParent->ClientToScreen(wxPoint(150, 100)));
     popup->Popup();
-    RunFor(100);
+    RunEventLoopFor(100);
     MovePointer(wxPoint(200, 150));
-    RunFor(300);
+    RunEventLoopFor(300);
     EXPECT_FALSE(button->IsMouseOver());
     EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10);
     popup->Dismiss();
