@@ -83,7 +83,7 @@ private:
     Result Wait(const wxString& what);
     Result Shot(const wxString& path);
     Result Count(const wxString& colour);
-    // Answers Waiting until the program has run for the time given since the step began.
+    // Whether the program has run that long since the step began (its first call starts the clock).
     bool Settled(long milliseconds);
     void ClickOn(wxWindow* window);
 
