@@ -251,16 +251,16 @@ wxImage HoverFrame(const ArtEntry& e, ArtState)
     return c.TakeImage();
 }
 
-// The row highlight of menus and lists: nothing but under the pointer.
+// The row highlight of menus and lists: nothing but under the pointer, where the row's white label stands
+// on it, so it is dark enough for white.
 wxImage Highlight(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
-    // The row under the pointer carries white text.
     if (state == ArtState::Over)
     {
-        c.VerticalGradient(0, 0, e.width, e.height, wxColour(52, 124, 32), wxColour(40, 104, 22));
-        c.Line(0, 0.5, e.width, 0.5, wxColour(74, 146, 50));
-        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(30, 86, 16));
+        c.VerticalGradient(0, 0, e.width, e.height, wxColour(58, 128, 62), wxColour(40, 106, 46));
+        c.Line(0, 0.5, e.width, 0.5, wxColour(52, 120, 56));
+        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(30, 84, 36));
     }
     return c.TakeImage();
 }
