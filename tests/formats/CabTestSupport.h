@@ -1,0 +1,20 @@
+#pragma once
+
+// Cabinets for the tests: built from (name, bytes) members with a fixed clock, and written into memory.
+
+#include "formats/Cab.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cab_test
+{
+// The moment every test cabinet is dated: 14 December 2026, 10:30:44.
+wxDateTime FixedMoment();
+// A cabinet of the members in order, dated FixedMoment().
+std::unique_ptr<CCab> Cabinet(const std::vector<std::pair<wxString, std::string>>& members);
+// The cabinet written into memory.
+std::string CabBytes(const CCab& archive);
+} // namespace cab_test
