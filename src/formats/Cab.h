@@ -1,16 +1,33 @@
 #pragma once
 
 #include "foundation/ArchiveFile.h"
+#include "foundation/Exception.h"
 
 #include <wx/datetime.h>
 
 #include <cstdint>
 #include <functional>
 
+// An MSZIP block that zlib refuses: garbled contents, with zlib's result kept (and the system's error
+// number when zlib reports one), and the system's text for that error as its message.
+class CCabException : public CArchiveException
+{
+public:
+    explicit CCabException(int zlibResult);
+    int GetZlibResult() const { return m_nZlibResult; }
+    wxString GetErrorMessage() const override;
+
+private:
+    int m_nZlibResult;
+    int m_nErrno;
+    mutable wxString m_message;
+};
+
 // A cabinet archive ("MSCF") held in memory, as the Windows Mobile themes carry it: one cabinet, one
-// folder, the members' bytes stored without compression in data blocks of at most 32768 bytes and without
-// checksums. Member names are one byte per character (the character's low 8 bits); bytes read back become
-// the characters of the same code points.
+// folder, the members' bytes in data blocks of at most 32768 bytes. Written cabinets store the bytes without
+// compression and without checksums; the reader also takes MSZIP-compressed folders. Member names are one
+// byte per character (the character's low 8 bits); bytes read back become the characters of the same code
+// points.
 class CCab : public CArchiveFile
 {
 public:
@@ -28,10 +45,11 @@ public:
 
     // Replaces the members by those of the cabinet on the stream, in table order. Input that ends early
     // throws CStreamException(1); no "MSCF" signature, cabinet sets, more than one folder, per-folder or
-    // per-block reserves, compressed data, a block whose two sizes differ or that holds more than a block
-    // may, and blocks that do not supply exactly the members' bytes throw CArchiveException(4); members
-    // beyond the size limit in all a CArchiveSizeException, before their data is read. A failed read
-    // leaves the archive without members.
+    // per-block reserves, compression other than MSZIP, a stored block whose two sizes differ, a block
+    // that holds more than a block may, and blocks that do not give exactly the members' bytes throw
+    // CArchiveException(4); an MSZIP block without its "CK" CArchiveException(3), one that zlib refuses a
+    // CCabException; members beyond the size limit in all, or more than the compressed data can give, are
+    // refused before their data is read. A failed read leaves the archive without members.
     void Read(wxInputStream& stream) override;
     // Writes the members as one cabinet; the tag is not stored (a cabinet carries none). An archive
     // without members writes nothing. A name of more than MAX_NAME_LENGTH characters or with a character

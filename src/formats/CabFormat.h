@@ -38,6 +38,7 @@ const uint16_t FLAG_RESERVE_PRESENT = 0x0004;
 const uint16_t CABINET_SET_ID = 2977;
 const uint16_t ATTRIBUTE_ARCHIVE = 0x0020;
 const uint16_t COMPRESSION_NONE = 0;
+const uint16_t COMPRESSION_MSZIP = 1;
 
 // Refuses a cabinet, or members, that the format cannot hold.
 [[noreturn]] inline void Garbled()

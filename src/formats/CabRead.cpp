@@ -1,5 +1,6 @@
-// Reading cabinet archives. Every count, size and offset is checked against the bytes the stream still
-// holds before anything is allocated for it, and the reader never reaches past its buffers.
+// Reading cabinet archives, stored or compressed with MSZIP. Every count, size and offset is checked against
+// the bytes the stream still holds before anything is allocated for it, and the reader never reaches past
+// its buffers.
 #include "formats/Cab.h"
 
 #include "formats/CabFormat.h"
@@ -8,9 +9,13 @@
 #include "foundation/MemoryFile.h"
 #include "foundation/Streams.h"
 
+#include <wx/log.h>
 #include <wx/stream.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -19,6 +24,12 @@ using namespace CabFormat;
 namespace
 {
 using Bytes = std::vector<unsigned char>;
+
+// Deflate cannot expand data more than about 1032 times.
+const uint64_t MAX_DEFLATE_RATIO = 1032;
+// The most bytes an MSZIP block may take: a full block's worth of data that did not compress, and its
+// framing.
+const size_t MAX_MSZIP_BLOCK = CCab::BLOCK_SIZE + 12;
 
 struct FileEntry
 {
@@ -61,10 +72,16 @@ public:
             Read(skipped, static_cast<size_t>(std::min<uint64_t>(offset - m_nPosition, 1 << 16)));
     }
 
+    // Whether the stream still holds count bytes, or its length is not known.
+    bool Holds(uint64_t count) const
+    {
+        return m_nLength == UNKNOWN || count <= m_nLength - std::min(m_nLength, m_nPosition);
+    }
+
     // Refuses a claim of more bytes than the stream still holds, where its length is known.
     void CheckLeft(uint64_t count) const
     {
-        if (m_nLength != UNKNOWN && count > m_nLength - std::min(m_nLength, m_nPosition))
+        if (!Holds(count))
             throw new CStreamException(CStreamException::END_OF_FILE);
     }
 
@@ -93,7 +110,60 @@ private:
     uint64_t m_nPosition = 0;
     uint64_t m_nLength = UNKNOWN;
 };
+
+// Inflates MSZIP blocks: each is "CK" and a deflate stream whose history is the folder's last 32 KiB.
+class CMsZipInflater
+{
+public:
+    CMsZipInflater()
+    {
+        const int result = inflateInit2(&m_stream, -MAX_WBITS);
+        if (result != Z_OK)
+            throw new CCabException(result);
+    }
+    ~CMsZipInflater() { inflateEnd(&m_stream); }
+    CMsZipInflater(const CMsZipInflater&) = delete;
+    CMsZipInflater& operator=(const CMsZipInflater&) = delete;
+
+    // Inflates the block into exactly count bytes at out, which follow the folder's data from start.
+    void Inflate(const Bytes& block, const unsigned char* start, unsigned char* out, size_t count)
+    {
+        if (block.size() < 2 || block[0] != 'C' || block[1] != 'K')
+            throw new CArchiveException(CArchiveException::BAD_CHECKSUM);
+        int result = inflateReset(&m_stream);
+        const size_t history = std::min<size_t>(static_cast<size_t>(out - start), CCab::BLOCK_SIZE);
+        if (result == Z_OK && history > 0)
+            result = inflateSetDictionary(&m_stream, out - history, static_cast<uInt>(history));
+        if (result != Z_OK)
+            throw new CCabException(result);
+        m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
+        m_stream.avail_in = static_cast<uInt>(block.size() - 2);
+        m_stream.next_out = out;
+        m_stream.avail_out = static_cast<uInt>(count);
+        result = inflate(&m_stream, Z_SYNC_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+            throw new CCabException(result);
+        // The block must give exactly the bytes its header claims.
+        if (m_stream.avail_out != 0 || (result != Z_STREAM_END && m_stream.avail_in != 0))
+            Garbled();
+    }
+
+private:
+    z_stream m_stream{};
+};
 } // namespace
+
+CCabException::CCabException(int zlibResult)
+    : CArchiveException(GARBLED), m_nZlibResult(zlibResult), m_nErrno(zlibResult == Z_ERRNO ? errno : 0)
+{
+}
+
+wxString CCabException::GetErrorMessage() const
+{
+    if (m_message.empty() && m_nZlibResult == Z_ERRNO)
+        m_message = wxSysErrorMsgStr(m_nErrno);
+    return m_message.empty() ? CArchiveException::GetErrorMessage() : m_message;
+}
 
 void CCab::Read(wxInputStream& stream)
 {
@@ -117,7 +187,8 @@ void CCab::Read(wxInputStream& stream)
 
     Bytes folder;
     reader.Read(folder, FOLDER_SIZE);
-    if (ReadLittleEndian16(&folder[6]) != COMPRESSION_NONE)
+    const uint16_t compression = ReadLittleEndian16(&folder[6]);
+    if (compression != COMPRESSION_NONE && compression != COMPRESSION_MSZIP)
         Garbled();
     const uint32_t dataStart = ReadLittleEndian32(folder.data());
     const uint16_t blocks = ReadLittleEndian16(&folder[4]);
@@ -133,20 +204,43 @@ void CCab::Read(wxInputStream& stream)
     }
     CheckTotalSize(total);
 
-    // The members' bytes, laid one after another in table order, come from the blocks.
+    // The members' bytes, laid one after another in table order, come from the blocks. Stored blocks hold
+    // them as they are; compressed ones cannot give more than deflate can from the bytes there are.
     reader.SkipTo(dataStart);
-    reader.CheckLeft(total + uint64_t(blocks) * BLOCK_HEADER_SIZE);
+    if (total > uint64_t(blocks) * BLOCK_SIZE)
+        Garbled();
+    reader.CheckLeft(uint64_t(blocks) * BLOCK_HEADER_SIZE);
+    if (compression == COMPRESSION_NONE)
+        reader.CheckLeft(total + uint64_t(blocks) * BLOCK_HEADER_SIZE);
+    else if (!reader.Holds(total / MAX_DEFLATE_RATIO))
+        Garbled();
     Bytes data(static_cast<size_t>(total));
+    std::unique_ptr<CMsZipInflater> inflater;
+    if (compression == COMPRESSION_MSZIP)
+        inflater = std::make_unique<CMsZipInflater>();
     size_t filled = 0;
     Bytes blockHeader;
+    Bytes block;
     for (uint16_t i = 0; i < blocks; ++i)
     {
         reader.Read(blockHeader, BLOCK_HEADER_SIZE);
-        const uint16_t stored = ReadLittleEndian16(&blockHeader[4]);
+        const uint16_t packed = ReadLittleEndian16(&blockHeader[4]);
         const uint16_t unpacked = ReadLittleEndian16(&blockHeader[6]);
-        if (stored != unpacked || unpacked > BLOCK_SIZE || unpacked > data.size() - filled)
+        if (unpacked > BLOCK_SIZE || unpacked > data.size() - filled)
             Garbled();
-        reader.Read(data.data() + filled, unpacked);
+        if (!inflater)
+        {
+            if (packed != unpacked)
+                Garbled();
+            reader.Read(data.data() + filled, unpacked);
+        }
+        else
+        {
+            if (packed > MAX_MSZIP_BLOCK)
+                Garbled();
+            reader.Read(block, packed);
+            inflater->Inflate(block, data.data(), data.data() + filled, unpacked);
+        }
         filled += unpacked;
     }
     if (filled != data.size())
@@ -163,3 +257,4 @@ void CCab::Read(wxInputStream& stream)
         push_back(member.release());
     }
 }
+

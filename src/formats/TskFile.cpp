@@ -26,16 +26,6 @@ const wchar_t* const START_EXTENSION = L"002";
 const wchar_t* const DEFAULT_WALLPAPER = L"Copy_stwater_480_800";
 const size_t SHORT_NAME_LENGTH = 8;
 
-// Suspends preview updates while it lives; the end re-renders every preview once, also after a failure.
-class CPreviewSuspension
-{
-public:
-    CPreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~CPreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(false); }
-    CPreviewSuspension(const CPreviewSuspension&) = delete;
-    CPreviewSuspension& operator=(const CPreviewSuspension&) = delete;
-};
-
 wxString ExtensionOf(const wxString& name)
 {
     const int point = name.Find('.', true);
@@ -82,7 +72,7 @@ void CTskFile::Read(wxInputStream& stream, CTheme& theme)
 
     theme.clear();
     clear();
-    CPreviewSuspension suspension;
+    CPreviewUpdateSuspension suspension;
     auto setup = setups.begin();
     for (const CMemoryFile* member : archive)
     {

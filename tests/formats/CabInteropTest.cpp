@@ -1,5 +1,5 @@
 // Cabinets against gcab and cabextract: what we write they test and list, cabextract extracts it to the same
-// bytes, and what gcab makes we read back.
+// bytes, and what gcab makes, stored or compressed, we read back.
 #include "CabTestSupport.h"
 
 #include "formats/Cab.h"
@@ -86,30 +86,46 @@ TEST_F(CabInteropTest, StoredCabinetsOfGcabReadBackEqual)
     }
     const std::string cabinet = Path("gcab.cab");
     ASSERT_EQ(RunTool("cd '" + m_work.Path() + "' && gcab -c -n '" + cabinet + "'" + names + " 2>/dev/null"), 0);
-    const std::string bytes = ReadFileBytes(cabinet);
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    CCab archive;
-    archive.Read(in);
-    ASSERT_EQ(archive.size(), Members().size());
-    auto member = archive.begin();
-    for (const auto& [name, content] : Members())
-    {
-        EXPECT_EQ((*member)->GetName(), name);
-        EXPECT_EQ(Bytes(**member), content) << name;
-        ++member;
-    }
+    cab_test::ExpectMembers(*cab_test::ReadCab(ReadFileBytes(cabinet)), Members());
 }
 
-TEST_F(CabInteropTest, CompressedCabinetsOfGcabAreRefusedCleanly)
+TEST_F(CabInteropTest, CompressedCabinetsOfGcabReadBackEqual)
 {
-    WriteFileBytes(Path("a.bin"), Pattern(70000, 4));
+    // Text that repeats across the blocks: the later blocks refer back into the earlier ones.
+    std::string text;
+    for (int line = 0; text.size() < 150000; ++line)
+        text += "colour " + std::to_string(line % 700) + " of the today screen\n";
+    const std::vector<std::pair<wxString, std::string>> members = {
+        {"text.txt", text}, {"noise.bin", Pattern(70000, 4)}, {"empty", ""}, {"tail.txt", text.substr(0, 999)}};
+    std::string names;
+    for (const auto& [name, bytes] : members)
+    {
+        WriteFileBytes(Path(name.ToStdString()), bytes);
+        names += " '" + name.ToStdString() + "'";
+    }
     const std::string cabinet = Path("zipped.cab");
-    ASSERT_EQ(RunTool("cd '" + m_work.Path() + "' && gcab -c -z -n '" + cabinet + "' a.bin 2>/dev/null"), 0);
+    ASSERT_EQ(RunTool("cd '" + m_work.Path() + "' && gcab -c -z -n '" + cabinet + "'" + names + " 2>/dev/null"), 0);
     const std::string bytes = ReadFileBytes(cabinet);
-    wxMemoryInputStream in(bytes.data(), bytes.size());
+    ASSERT_LT(bytes.size(), (text.size() + 70000) / 2);
+    cab_test::ExpectMembers(*cab_test::ReadCab(bytes), members);
+
+    // A block without its "CK", and one whose deflate data is damaged, are refused.
+    const size_t mark = bytes.find("CK");
+    ASSERT_NE(mark, std::string::npos);
+    std::string unmarked = bytes;
+    unmarked[mark + 1] = 'X';
+    wxMemoryInputStream unmarkedIn(unmarked.data(), unmarked.size());
     CCab archive;
-    const auto refused = CatchException<CArchiveException>([&] { archive.Read(in); });
+    const auto noMark = CatchException<CArchiveException>([&] { archive.Read(unmarkedIn); });
+    ASSERT_TRUE(noMark);
+    EXPECT_EQ(noMark->GetCode(), CArchiveException::BAD_CHECKSUM);
+    std::string damaged = bytes;
+    for (size_t i = mark + 2; i < mark + 40; ++i)
+        damaged[i] = '\xFF';
+    wxMemoryInputStream damagedIn(damaged.data(), damaged.size());
+    const auto refused = CatchException<CArchiveException>([&] { archive.Read(damagedIn); });
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->GetCode(), CArchiveException::GARBLED);
+    EXPECT_FALSE(refused->GetErrorMessage().empty());
     EXPECT_TRUE(archive.empty());
 }

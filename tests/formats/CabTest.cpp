@@ -7,32 +7,18 @@
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <zlib.h>
+
+#include <cerrno>
 
 namespace
 {
 using cab_test::Cabinet;
 using cab_test::CabBytes;
-
-// The cabinet read back from bytes.
-std::unique_ptr<CCab> ReadCab(const std::string& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    auto archive = std::make_unique<CCab>();
-    archive->Read(in);
-    return archive;
-}
-
-void ExpectMembers(const CCab& archive, const std::vector<std::pair<wxString, std::string>>& members)
-{
-    ASSERT_EQ(archive.size(), members.size());
-    auto member = archive.begin();
-    for (const auto& [name, bytes] : members)
-    {
-        EXPECT_EQ((*member)->GetName(), name);
-        EXPECT_EQ(Bytes(**member), bytes) << name;
-        ++member;
-    }
-}
+using cab_test::ExpectMembers;
+using cab_test::ReadCab;
 
 std::string Filled(size_t size, char seed)
 {
@@ -212,14 +198,15 @@ TEST(Cab, DamagedAndUnsupportedCabinetsAreRefusedWithoutMembers)
         {"no folder", patched(26, Le16(0)), false},
         {"part of a cabinet set", patched(30, Le16(2)), false},
         {"a per-folder reserve", patched(30, Le16(4)).insert(36, Le16(0) + std::string("\x01\x00", 2)), false},
-        {"compressed", patched(42, Le16(1)), false},
+        {"compressed other than with MSZIP", patched(42, Le16(3)), false},
         {"block sizes that differ", patched(92, Le16(7) + Le16(8)), false},
         {"data behind the file entries", patched(36, Le32(80)), false},
         {"blocks that hold more than the members", patched(44, Le32(2)), false},
         {"no blocks for the members", patched(40, Le16(0)), false},
         {"members that the blocks do not fill", patched(44, Le32(4)) + "x", false},
         {"more members than the input holds", patched(28, Le16(60000)), true},
-        {"a member larger than the input", patched(44, Le32(1 << 20)), true},
+        {"a member larger than the input", patched(44, Le32(1 << 20)).replace(40, 2, Le16(40)), true},
+        {"a member larger than its blocks can hold", patched(44, Le32(1 << 20)), false},
     };
     for (const Case& c : cases)
     {
@@ -282,4 +269,15 @@ TEST(Cab, EveryTruncationIsRefusedCleanly)
         EXPECT_TRUE(refused);
         EXPECT_TRUE(archive.empty());
     }
+}
+
+TEST(Cab, ZlibFailuresSayWhatWentWrong)
+{
+    errno = ENOSPC;
+    const CCabException system(Z_ERRNO);
+    EXPECT_EQ(system.GetCode(), CArchiveException::GARBLED);
+    EXPECT_EQ(system.GetErrorMessage(), wxSysErrorMsgStr(ENOSPC));
+    const CCabException data(Z_DATA_ERROR);
+    EXPECT_EQ(data.GetZlibResult(), Z_DATA_ERROR);
+    EXPECT_EQ(data.GetErrorMessage(), CArchiveException(CArchiveException::GARBLED).GetErrorMessage());
 }

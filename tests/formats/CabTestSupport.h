@@ -17,4 +17,8 @@ wxDateTime FixedMoment();
 std::unique_ptr<CCab> Cabinet(const std::vector<std::pair<wxString, std::string>>& members);
 // The cabinet written into memory.
 std::string CabBytes(const CCab& archive);
+// The cabinet read from the bytes.
+std::unique_ptr<CCab> ReadCab(const std::string& bytes);
+// Checks that the archive holds exactly the members, in order, with those names and bytes.
+void ExpectMembers(const CCab& archive, const std::vector<std::pair<wxString, std::string>>& members);
 } // namespace cab_test
