@@ -1,6 +1,8 @@
-// Reading and writing a theme-sized tar and zip archive (about 2 MB of mixed media) through files.
-// Run by hand: build/bin/archives_bench. "--export-media=DIR" writes the media files instead, so
+// Reading and writing a theme-sized tar and zip archive (about 2 MB of mixed media), and a cabinet of about
+// 2 MB of wallpapers as the Windows Mobile themes hold them, through files. Run by hand:
+// build/bin/archives_bench. "--export-media=DIR" and "--export-wallpapers=DIR" write the files instead, so
 // that bench/archives_vs_peers.sh can time other tools on the very same files.
+#include "formats/Cab.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "foundation/Zip.h"

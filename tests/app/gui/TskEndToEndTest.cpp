@@ -14,6 +14,7 @@ const char* const kTskConfig = "[Default]\nPhoneID=108\n";
 const char* const kOtherConfig = "[Default]\nPhoneID=19\n";
 const std::string kSaveAs = "click 119";
 const std::string kOpen = "click 117";
+const std::string kColour = "12A0E0";
 
 // A member of a cabinet, as cabextract extracts it.
 std::string Member(const std::string& cabinet, const std::string& name)
@@ -46,13 +47,14 @@ bool SamePicture(const std::string& one, const std::string& two)
 class TskEndToEnd : public DriverTest
 {
 protected:
-    // A ".tsk" theme saved by the program at folder/name.
+    // A ".tsk" theme, its first colour changed in the advanced editor, saved by the program at folder/name.
     std::string SavedTheme(const std::string& folder, const std::string& name)
     {
         WriteConfig(kTskConfig);
         RunTool("mkdir -p '" + Work(folder) + "'");
         const std::string path = Work(folder + "/" + name);
-        const std::string transcript = Drive({"file " + path, kSaveAs, "quit"});
+        const std::string transcript =
+            Drive({"editor 1", "page 0", "colour 0 0 " + kColour, "file " + path, kSaveAs, "quit"});
         EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - " + name)) << transcript;
         return path;
     }
@@ -83,8 +85,10 @@ TEST_F(TskEndToEnd, SaveAsWritesATskThemeThatReopensToTheSameTheme)
     WriteConfig(kOtherConfig);
     RunTool("mkdir -p '" + Work("b") + "'");
     const std::string two = Work("b/Harbour.tsk");
-    const std::string transcript = Drive({"title", "file " + two, kSaveAs, "quit"}, "-r '" + one + "'");
+    const std::string transcript = Drive(
+        {"title", "editor 1", "page 0", "shown 0 0", "file " + two, kSaveAs, "quit"}, "-r '" + one + "'");
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - Harbour.tsk")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "#" + kColour + "\n")) << transcript;
     EXPECT_FALSE(Contains(transcript, "message")) << transcript;
     EXPECT_TRUE(Contains(Config(), "PhoneID=108")) << Config();
     ExpectSameTheme(one, two);
@@ -98,10 +102,12 @@ TEST_F(TskEndToEnd, ADamagedTskFileIsReportedAndChangesNothing)
     WriteFileBytes(bad, bytes.substr(0, bytes.size() / 2));
     RunTool("mkdir -p '" + Work("c") + "'");
     const std::string after = Work("c/Harbour.tsk");
-    const std::string transcript =
-        Drive({"modify", "answer 8", "file " + bad, kOpen, "file " + after, kSaveAs, "quit"}, "-r '" + one + "'");
+    const std::string transcript = Drive({"modify", "answer 8", "file " + bad, kOpen, "editor 1", "page 0",
+                                          "shown 0 0", "file " + after, kSaveAs, "quit"},
+                                         "-r '" + one + "'");
     EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.tsk'. An End-Of-File occurred.")) << transcript;
     EXPECT_TRUE(Contains(transcript.substr(transcript.find("step " + kOpen)), "title Morvane Vellumo - Harbour.tsk"))
         << transcript;
+    EXPECT_TRUE(Contains(transcript, "#" + kColour + "\n")) << transcript;
     ExpectSameTheme(one, after);
 }
