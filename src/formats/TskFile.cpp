@@ -36,6 +36,17 @@ bool IsKind(const CMemoryFile& member, const wchar_t* extension)
 {
     return ExtensionOf(member.GetName()).IsSameAs(extension, false);
 }
+
+// A new file of that name holding what was written to the stream.
+std::unique_ptr<CMemoryFile> FileOf(const wxString& name, const wxMemoryOutputStream& written)
+{
+    CMemoryFile::Buffer bytes(static_cast<size_t>(written.GetLength()));
+    written.CopyTo(bytes.data(), bytes.size());
+    auto file = std::make_unique<CMemoryFile>();
+    file->SetPathName(name);
+    file->SetData(std::move(bytes));
+    return file;
+}
 } // namespace
 
 std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name)
@@ -43,12 +54,7 @@ std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, cons
     wxMemoryOutputStream encoded;
     if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_JPEG) || encoded.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
-    CMemoryFile::Buffer bytes(static_cast<size_t>(encoded.GetLength()));
-    encoded.CopyTo(bytes.data(), bytes.size());
-    auto file = std::make_unique<CMemoryFile>();
-    file->SetPathName(name);
-    file->SetData(std::move(bytes));
-    return file;
+    return FileOf(name, encoded);
 }
 
 wxString CTskFile::GetSetupMemberName(const wxString& themeName)
@@ -116,12 +122,7 @@ void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
     CCab archive;
     wxMemoryOutputStream setup;
     CreateInfSimple(setup, theme);
-    CMemoryFile::Buffer setupBytes(static_cast<size_t>(setup.GetLength()));
-    setup.CopyTo(setupBytes.data(), setupBytes.size());
-    auto setupFile = std::make_unique<CMemoryFile>();
-    setupFile->SetPathName(GetSetupMemberName(theme.GetSaveName()));
-    setupFile->SetData(std::move(setupBytes));
-    archive.push_back(setupFile.release());
+    archive.push_back(FileOf(GetSetupMemberName(theme.GetSaveName()), setup).release());
 
     wxImage today;
     if (!GetWallpaper(theme, TODAY_WALLPAPER_TAG, today))

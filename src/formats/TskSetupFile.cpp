@@ -24,6 +24,8 @@ const size_t KEY_TABLE_OFFSET = 76;
 // A registry value's fixed fields before its name, and the room of its value.
 const size_t KEY_FIXED_SIZE = 12;
 const size_t KEY_VALUE_SIZE = 4;
+// The one directory: its id, the length of its list, string 1 and the end of the list.
+const uint32_t DIRECTORY_SIZE = 8;
 
 const uint32_t TYPE_TEXT = 0x00000000;
 const uint32_t TYPE_BYTES = 0x00000001;
@@ -200,12 +202,12 @@ unsigned long CTskFile::CreateInfSimple(wxMemoryOutputStream& stream, const CThe
         AppendLittleEndian32(keys, colour.IsOk() ? ConvertToUint32(colour) : key.value);
     }
 
-    const uint32_t strings_at = static_cast<uint32_t>(HEADER_SIZE + application.size() + provider.size());
-    const uint32_t directory_at = strings_at + static_cast<uint32_t>(strings.size());
-    const uint32_t files_at = directory_at + 8;
-    const uint32_t paths_at = directory_at + static_cast<uint32_t>(directoryAndFiles.size());
-    const uint32_t keys_at = paths_at + static_cast<uint32_t>(paths.size());
-    const uint32_t end = keys_at + static_cast<uint32_t>(keys.size());
+    const uint32_t stringsAt = static_cast<uint32_t>(HEADER_SIZE + application.size() + provider.size());
+    const uint32_t directoryAt = stringsAt + static_cast<uint32_t>(strings.size());
+    const uint32_t filesAt = directoryAt + DIRECTORY_SIZE;
+    const uint32_t pathsAt = directoryAt + static_cast<uint32_t>(directoryAndFiles.size());
+    const uint32_t keysAt = pathsAt + static_cast<uint32_t>(paths.size());
+    const uint32_t end = keysAt + static_cast<uint32_t>(keys.size());
 
     Bytes file;
     PutText(file, Bytes{'M', 'S', 'C', 'E'});
@@ -214,14 +216,14 @@ unsigned long CTskFile::CreateInfSimple(wxMemoryOutputStream& stream, const CThe
     // Strings, directories, files, registry paths, registry values, links.
     for (const uint16_t count : {5, 1, 2, 2, static_cast<int>(std::size(REGISTRY_KEYS)), 0})
         AppendLittleEndian16(file, count);
-    for (const uint32_t offset : {strings_at, directory_at, files_at, paths_at, keys_at, end})
+    for (const uint32_t offset : {stringsAt, directoryAt, filesAt, pathsAt, keysAt, end})
         AppendLittleEndian32(file, offset);
     // The application name, the provider and the empty text of unsupported platforms: offset and length.
     AppendLittleEndian16(file, static_cast<uint16_t>(HEADER_SIZE));
     AppendLittleEndian16(file, static_cast<uint16_t>(application.size()));
     AppendLittleEndian16(file, static_cast<uint16_t>(HEADER_SIZE + application.size()));
     AppendLittleEndian16(file, static_cast<uint16_t>(provider.size()));
-    AppendLittleEndian16(file, static_cast<uint16_t>(strings_at));
+    AppendLittleEndian16(file, static_cast<uint16_t>(stringsAt));
     AppendLittleEndian16(file, 0);
     AppendLittleEndian32(file, 0);
     for (const Bytes& part : {application, provider, strings, directoryAndFiles, paths, keys})
