@@ -15,8 +15,6 @@
 //     open PATH       the tool bar's Open with PATH chosen in the file dialog
 //     save            the tool bar's Save
 //     saveas PATH     the tool bar's Save As with PATH chosen
-//     click N         the pointer moves onto the tool bar's tool with window id N and clicks it (real input
-//                     events through the display); a file queued before answers the dialog it opens
 //     drop PATH       a file dropped on the frame
 //     modify          a property changes (property 0 announced)
 //     readonly        the theme becomes read-only, as one from the online service
@@ -78,7 +76,6 @@
 #include <wx/log.h>
 #include <wx/regex.h>
 #include <wx/timer.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -333,8 +330,6 @@ private:
             Press(frame, 118, wxString());
         else if (step.command == wxS("saveas"))
             Press(frame, 119, arg);
-        else if (step.command == wxS("click"))
-            ClickTool(frame, arg);
         else if (step.command == wxS("drop"))
         {
             CDropFileEvent drop(arg);
@@ -526,35 +521,6 @@ private:
                 line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
         }
         Record(line);
-    }
-
-    void ClickTool(CThemeFrame& frame, const wxString& id)
-    {
-        long number = 0;
-        id.ToLong(&number);
-        wxWindow* tool = frame.GetThemeToolBar()->GetTool(static_cast<int>(number));
-        if (!tool)
-        {
-            Record(wxS("no tool ") + id);
-            return;
-        }
-        frame.Raise();
-        const wxRect rect = tool->GetScreenRect();
-        wxUIActionSimulator pointer;
-        pointer.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
-        wxYield();
-        pointer.MouseClick();
-        // The click comes back through the display; the command it starts has run once the file queued for
-        // its dialog is taken, or after a while when it asked for none.
-        const bool waitsForFile = !m_answers.files.empty();
-        for (int turn = 0; turn < (waitsForFile ? 250 : 10) && (!waitsForFile || !m_answers.files.empty()); ++turn)
-        {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        if (!m_answers.files.empty())
-            Record(wxS("the click on tool ") + id + wxS(" opened no file dialog"));
-        m_answers.files.clear();
     }
 
     void Screenshot(wxWindow& window, const wxString& path)

@@ -1,20 +1,34 @@
-// ".tsk" themes of the Windows Mobile model in the program: saved with a click on the tool bar's Save As,
-// reopened into the same theme, and a damaged file refused without touching the theme that is open.
+// ".tsk" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing answered
+// for the person; see InputSteps.h): a colour changed through its picker, the theme saved, opened again and
+// saved once more; a damaged file refused while the theme on screen stays as it was. The pictures go to the
+// suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-const char* const kTskConfig = "[Default]\nPhoneID=108\n";
-const char* const kOtherConfig = "[Default]\nPhoneID=19\n";
-const std::string kSaveAs = "click 119";
-const std::string kOpen = "click 117";
-const std::string kColour = "12A0E0";
+// The ".tsk" model, with the advanced editor.
+const char* const kTskConfig = "[Default]\nPhoneID=108\nStartupMode=2\n";
+// The first colour of the "Today" page (tag "39") after the picker: pure red.
+const std::string kShownRed = "shown 39 (part -1) #FF0000";
+
+std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+// In the desktop's file dialog the person types the path over the name it offers and presses Return.
+std::vector<std::string> ChooseFile(const std::string& path)
+{
+    return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+}
 
 // A member of a cabinet, as cabextract extracts it.
 std::string Member(const std::string& cabinet, const std::string& name)
@@ -30,7 +44,7 @@ wxImage Picture(const std::string& jpeg)
     return wxImage(in, wxBITMAP_TYPE_JPEG);
 }
 
-// Whether the two wallpapers show the same picture: JPEG saved again loses a little.
+// Whether the two wallpapers show the same picture: a JPEG saved again loses a little.
 bool SamePicture(const std::string& one, const std::string& two)
 {
     const wxImage a = Picture(one);
@@ -44,70 +58,106 @@ bool SamePicture(const std::string& one, const std::string& two)
     return difference / double(bytes) < 3.0;
 }
 
-class TskEndToEnd : public DriverTest
+class TskAsAPerson : public DriverTest
 {
 protected:
-    // A ".tsk" theme, its first colour changed in the advanced editor, saved by the program at folder/name.
-    std::string SavedTheme(const std::string& folder, const std::string& name)
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
     {
-        WriteConfig(kTskConfig);
-        RunTool("mkdir -p '" + Work(folder) + "'");
-        const std::string path = Work(folder + "/" + name);
-        const std::string transcript =
-            Drive({"editor 1", "page 0", "colour 0 0 " + kColour, "file " + path, kSaveAs, "quit"});
-        EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - " + name)) << transcript;
-        return path;
+        for (const char* failure : {"waited in vain", "nothing to click", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+
+    // The first colour of the "Today" page made pure red in its picker: hue, saturation and brightness typed
+    // over the picker's numbers.
+    static std::vector<std::string> PickRed()
+    {
+        std::vector<std::string> steps = {"click tab Today", "click swatch 0 0", "wait dialog Color Picker"};
+        const char* const hsb[] = {"0", "100", "100"};
+        for (int field = 0; field < 3; ++field)
+            steps = Join(steps, {"click field " + std::to_string(field), "key End", "key BackSpace 4",
+                                 std::string("type ") + hsb[field], "key Tab"});
+        return Join(steps, {"click id 5100", "wait frame"});
     }
 
     void ExpectSameTheme(const std::string& one, const std::string& two)
     {
-        EXPECT_EQ(Member(two, "Harbour0.000"), Member(one, "Harbour0.000"));
-        EXPECT_FALSE(Member(one, "Harbour0.000").empty());
+        const std::string setup = Member(one, "Harbour0.000");
+        EXPECT_FALSE(setup.empty());
+        EXPECT_EQ(Member(two, "Harbour0.000"), setup);
         for (const char* wallpaper : {"tdywater.001", "0stwater.002"})
         {
             EXPECT_EQ(Picture(Member(one, wallpaper)).GetSize(), wxSize(240, 400)) << wallpaper;
             EXPECT_TRUE(SamePicture(Member(one, wallpaper), Member(two, wallpaper))) << wallpaper;
         }
     }
+
+    // A theme with a red colour saved at early/Harbour.tsk by a person.
+    std::string SavedTheme(const std::string& shot = std::string())
+    {
+        WriteConfig(kTskConfig);
+        // No name in the work folder starts as another does: the file dialog would offer to complete it.
+        RunTool("mkdir -p '" + Work("early") + "'");
+        const std::string path = Work("early/Harbour.tsk");
+        std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame"}, PickRed());
+        if (!shot.empty())
+            steps.push_back(Shot(shot));
+        steps = Join(Join(Join(steps, {"shown 0 0", "click tool saveas"}), ChooseFile(path)),
+                     {"wait title Morvane Vellumo - Harbour.tsk", "quit"});
+        const std::string transcript = Drive(steps);
+        ExpectEveryStepReached(transcript);
+        EXPECT_TRUE(Contains(transcript, kShownRed)) << transcript;
+        return path;
+    }
 };
 } // namespace
 
-TEST_F(TskEndToEnd, SaveAsWritesATskThemeThatReopensToTheSameTheme)
+TEST_F(TskAsAPerson, ChangesAColourSavesATskThemeAndOpensItAgainTheSame)
 {
-    const std::string one = SavedTheme("a", "Harbour.tsk");
+    const std::string one = SavedTheme("tsk-red-picked");
     const std::string listing = CaptureTool("cabextract -l '" + one + "' 2>&1");
     for (const char* member : {"Harbour0.000", "tdywater.001", "0stwater.002"})
         EXPECT_TRUE(Contains(listing, member)) << listing;
     EXPECT_EQ(RunTool("cabextract -q -t '" + one + "' >/dev/null 2>&1"), 0) << listing;
 
-    // Started on another model with the file: its extension selects the ".tsk" model, and the theme saved
-    // again under the same name is the same theme.
-    WriteConfig(kOtherConfig);
-    RunTool("mkdir -p '" + Work("b") + "'");
-    const std::string two = Work("b/Harbour.tsk");
-    const std::string transcript = Drive(
-        {"title", "editor 1", "page 0", "shown 0 0", "file " + two, kSaveAs, "quit"}, "-r '" + one + "'");
-    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - Harbour.tsk")) << transcript;
-    EXPECT_TRUE(Contains(transcript, "#" + kColour + "\n")) << transcript;
-    EXPECT_FALSE(Contains(transcript, "message")) << transcript;
-    EXPECT_TRUE(Contains(Config(), "PhoneID=108")) << Config();
+    // Opened again with the tool bar's Open and saved under the same name in another folder.
+    RunTool("mkdir -p '" + Work("late") + "'");
+    const std::string two = Work("late/Harbour.tsk");
+    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tab Today", "shown 0 0",
+                         Shot("tsk-reopened"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(two)), {"wait frame", "quit"});
+    WriteConfig(kTskConfig);
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, kShownRed)) << transcript;
     ExpectSameTheme(one, two);
 }
 
-TEST_F(TskEndToEnd, ADamagedTskFileIsReportedAndChangesNothing)
+TEST_F(TskAsAPerson, ADamagedTskFileIsReportedAndTheThemeOnScreenStays)
 {
-    const std::string one = SavedTheme("a", "Harbour.tsk");
-    const std::string bad = Work("bad.tsk");
+    const std::string one = SavedTheme();
+    const std::string bad = Work("broken.tsk");
     const std::string bytes = ReadFileBytes(one);
     WriteFileBytes(bad, bytes.substr(0, bytes.size() / 2));
-    RunTool("mkdir -p '" + Work("c") + "'");
-    const std::string after = Work("c/Harbour.tsk");
-    const std::string transcript = Drive({"modify", "answer 8", "file " + bad, kOpen, "editor 1", "page 0",
-                                          "shown 0 0", "file " + after, kSaveAs, "quit"},
-                                         "-r '" + one + "'");
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.tsk'. An End-Of-File occurred.")) << transcript;
-    EXPECT_TRUE(Contains(transcript.substr(transcript.find("step " + kOpen)), "title Morvane Vellumo - Harbour.tsk"))
-        << transcript;
-    EXPECT_TRUE(Contains(transcript, "#" + kColour + "\n")) << transcript;
+    RunTool("mkdir -p '" + Work("late") + "'");
+    const std::string after = Work("late/Harbour.tsk");
+    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tool open"});
+    steps = Join(Join(steps, ChooseFile(bad)),
+                 {"wait dialog Morvane Vellumo", Shot("tsk-damaged"), "click label OK", "wait frame",
+                  "title", "click tab Today", "shown 0 0", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(after)), {"wait frame", "quit"});
+    WriteConfig(kTskConfig);
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    // The open was refused: the document keeps its name and the theme its colour.
+    const std::string afterRefusal = transcript.substr(transcript.find("step click label OK"));
+    EXPECT_TRUE(Contains(afterRefusal, "title Morvane Vellumo - Harbour.tsk")) << transcript;
+    EXPECT_TRUE(Contains(afterRefusal, kShownRed)) << transcript;
     ExpectSameTheme(one, after);
 }
