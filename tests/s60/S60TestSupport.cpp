@@ -11,7 +11,7 @@
 
 wxString ToolFolder()
 {
-    return wxString::FromUTF8(VELLUMO_TEST_TOOL_FOLDER);
+    return wxString::FromUTF8(VELLUMO_TEST_TOOL_FOLDER "/");
 }
 
 void WriteTheme(const wxString& path, const std::string& elements, const std::vector<Member>& members)
