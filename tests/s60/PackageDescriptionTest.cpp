@@ -111,11 +111,10 @@ TEST_F(PackageDescription, EveryLineEndsInCrLfAndNoneIsEmpty)
     const std::string text = Describe("Summer.tdf", sounds, soundFiles);
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    size_t bareLineFeeds = 0;
     for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == '\n')
-            EXPECT_EQ(text[i - 1], '\r') << "at " << i;
-    }
+        bareLineFeeds += text[i] == '\n' && text[i - 1] != '\r';
+    EXPECT_EQ(bareLineFeeds, 0u);
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos);
 }
 
