@@ -165,7 +165,8 @@ bool SplitSignature(const std::string& bytes, std::string& unsignedBytes, Signat
 {
     if (bytes.size() < kTrailerSize || bytes.compare(bytes.size() - kMagicSize, kMagicSize, kTrailerMagic) != 0)
         return false;
-    Reader trailer(bytes.substr(bytes.size() - kTrailerSize), 8);
+    const std::string tail = bytes.substr(bytes.size() - kTrailerSize);
+    Reader trailer(tail, 8);
     uint64_t length = 0;
     if (!trailer.Get64(length) || length > bytes.size() - kTrailerSize)
         return false;

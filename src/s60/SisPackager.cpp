@@ -8,7 +8,6 @@
 #include "s60/ThemeDescription.h"
 #include "s60/ToolRun.h"
 
-#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>

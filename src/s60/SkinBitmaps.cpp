@@ -78,7 +78,11 @@ bool FitsMargins(const SisPackager::TS60Element& element, const wxImage& image)
 std::unique_ptr<CImageFile> SisPackager::ToImageFile(const wxImage& image)
 {
     wxMemoryOutputStream out;
-    if (!image.IsOk() || !image.SaveFile(out, wxBITMAP_TYPE_PNG) || out.GetLength() == 0)
+    // The files live only until the multi-bitmap build: speed matters more than their size.
+    wxImage fast = image;
+    if (fast.IsOk())
+        fast.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    if (!fast.IsOk() || !fast.SaveFile(out, wxBITMAP_TYPE_PNG) || out.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
     std::vector<unsigned char> bytes(out.GetLength());
     out.CopyTo(bytes.data(), bytes.size());
