@@ -191,7 +191,7 @@ bool SisPackager::SignSIS(const wxString& certificate, const wxString& key)
 {
     m_strFailure.clear();
     const wxFileName destination(m_strSisDestination);
-    const wxString target = destination.GetPath() + pathSeparator + destination.GetName() + wxS(".sis");
+    const wxString target = wxFileName(destination.GetPath(), destination.GetName(), wxS("sis")).GetFullPath();
     const wxString signedPackage = WorkPath(kSignedPackage);
     wxRemoveFile(signedPackage);
 

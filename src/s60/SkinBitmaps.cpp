@@ -218,16 +218,16 @@ void SisPackager::WriteWallpaper(const ThemeDescription& theme, wxXmlNode* first
 {
     const wxString base = ToPlainName(BaseName(m_strThemeFile));
     const wxString source = GetSource(first, kWallpaperElement);
-    if (!source.empty())
+    const wxString name = DecodeSource(source);
+    const CMemoryFile* member = source.empty() ? nullptr : theme.FindMemberNoCase(name);
+    if (member)
     {
-        const wxString name = DecodeSource(source);
-        if (const CMemoryFile* member = theme.FindMemberNoCase(name))
-        {
-            m_strWallpaperFile = base + wxS(".") + FilterExtension(ExtensionOf(name));
-            WriteWorkFile(m_strWallpaperFile, member->GetData(), member->GetSize());
-        }
+        m_strWallpaperFile = base + wxS(".") + FilterExtension(ExtensionOf(name));
+        WriteWorkFile(m_strWallpaperFile, member->GetData(), member->GetSize());
         return;
     }
+    // Without a wallpaper of its own, also when the source names no member, the theme gets a plain one:
+    // the package always installs the file it names.
     const wxSize screen = DefaultImageSize(kIdleScreen, wxSize(360, 640));
     const std::unique_ptr<CImageFile> wallpaper =
         ToImageFile(PlainImage(screen, GetColor(first, kIdleScreen + wxS("_color"))));

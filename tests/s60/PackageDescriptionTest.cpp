@@ -141,11 +141,14 @@ TEST_F(PackageDescription, TheWallpaperModelInstallsItsWallpaperAndText)
     {
         const char* uid;
         const char* wallpaper;
+        const char* file;
         bool systemText;
         const char* folder;
     } cases[] = {
-        {"0xA00000EB", "<active_wallpaper Source=\"Beach.SWF\"/>", false, "Flash Active Wallpaper"},
-        {"0x2001A2B3", "<active_wallpaper Source=\"Beach.jpg\"/>", true, "IMAGES\\Backgrounds"},
+        {"0xA00000EB", "<active_wallpaper Source=\"Beach.SWF\"/>", "Summer.SWF", false, "Flash Active Wallpaper"},
+        {"0x2001A2B3", "<active_wallpaper Source=\"Beach.jpg\"/>", "Summer.jpg", true, "IMAGES\\Backgrounds"},
+        // A wallpaper the archive lacks gives way to a plain one, which the package installs.
+        {"0xA00000EB", "<active_wallpaper Source=\"gone.jpg\"/>", "Summer.png", false, "IMAGES\\Backgrounds"},
     };
     for (const Case& c : cases)
     {
@@ -161,7 +164,8 @@ TEST_F(PackageDescription, TheWallpaperModelInstallsItsWallpaperAndText)
         const std::string text(reinterpret_cast<const char*>(file->GetData()), file->GetSize());
         const std::string dir = packager.m_strUid == "0xA00000EB" ? packager.GetSkinId().ToStdString() : "2001A2B3";
         const std::string wall = packager.GetWallpaperFile().ToStdString();
-        EXPECT_EQ(wall, std::string("Summer.") + (c.systemText ? "jpg" : "SWF"));
+        EXPECT_EQ(wall, c.file);
+        EXPECT_TRUE(Exists(packager.GetWorkFolder() + wall));
         EXPECT_NE(text.find("\"install_wallpaper.txt\" - \"!:\\private\\10207114\\import\\" + dir +
                             "\\install_wallpaper.txt\", FILETEXT, TEXTCONTINUE\r\n"),
                   std::string::npos)
