@@ -6,7 +6,6 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
-#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 wxString ToolFolder()
@@ -27,29 +26,6 @@ void WriteTheme(const wxString& path, const std::string& elements, const std::ve
     wxFFileOutputStream out(path);
     ASSERT_TRUE(out.IsOk());
     tar.Write(out, wxS("Morvane Pellor"));
-}
-
-std::string PictureBytes(const wxImage& image, wxBitmapType type)
-{
-    wxMemoryOutputStream out;
-    EXPECT_TRUE(image.SaveFile(out, type));
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-wxImage FilledImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue, int alpha)
-{
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
-    if (alpha >= 0)
-    {
-        image.InitAlpha();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                image.SetAlpha(x, y, static_cast<unsigned char>(alpha));
-    }
-    return image;
 }
 
 std::string ReadBytes(const wxString& path)

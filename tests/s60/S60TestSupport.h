@@ -4,6 +4,7 @@
 // the tests, pictures as bytes, and the files of the work folder.
 
 #include "s60/SisPackager.h"
+#include "support/PictureBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -22,10 +23,6 @@ using Member = std::pair<std::string, std::string>;
 // Writes a ".tdf" theme file: a tar archive of "Theme.xml" (the root "Theme" around elements) and the
 // members.
 void WriteTheme(const wxString& path, const std::string& elements, const std::vector<Member>& members = {});
-// The picture's bytes in the format (wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_BMP).
-std::string PictureBytes(const wxImage& image, wxBitmapType type);
-// A picture of that size in one colour, with an alpha plane when alpha is not negative.
-wxImage FilledImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue, int alpha = -1);
 
 std::string ReadBytes(const wxString& path);
 bool Exists(const wxString& path);

@@ -90,9 +90,9 @@ TEST_F(SkinBitmaps, ThemeImagesAreCutAtTheirOwnSizeAndUnusableOnesGiveWayToTheDe
     const std::vector<wxSize> sizes =
         Build("<S60_2_6_qsn_fr_grid Source=\"grid.png\"/><qsn_fr_popup Source=\"tiny.png\"/>"
               "<qsn_fr_popup_sub Source=\"missing.png\"/><qgn_graf_tab_active Source=\"TAB.PNG\"/>",
-              {{"grid.png", PictureBytes(FilledImage(40, 30, 1, 2, 3, 128), wxBITMAP_TYPE_PNG)},
-               {"tiny.png", PictureBytes(FilledImage(20, 20, 1, 2, 3), wxBITMAP_TYPE_PNG)},
-               {"tab.png", PictureBytes(FilledImage(50, 10, 1, 2, 3), wxBITMAP_TYPE_PNG)}});
+              {{"grid.png", EncodedPicture(SolidImage(40, 30, 1, 2, 3, 128), wxBITMAP_TYPE_PNG)},
+               {"tiny.png", EncodedPicture(SolidImage(20, 20, 1, 2, 3), wxBITMAP_TYPE_PNG)},
+               {"tab.png", EncodedPicture(SolidImage(50, 10, 1, 2, 3), wxBITMAP_TYPE_PNG)}});
     ASSERT_EQ(sizes.size(), 242u);
     EXPECT_EQ(Slice(sizes, 24, 18), NineSlices(40, 30, 5, false)) << "the grid at its own size";
     EXPECT_EQ(Slice(sizes, 42, 18), NineSlices(360, 321, 12, false)) << "too small for its margins";
@@ -111,10 +111,10 @@ TEST_F(SkinBitmaps, MasksHoldTheOpacityBottomRowFirstInPaddedRows)
     } cases[] = {{34, 100, 36}, {36, 7, 36}, {1, 200, 4}, {3, -1, 4}};
     for (const auto& c : cases)
     {
-        wxImage picture = FilledImage(c.width, 2, 9, 9, 9, c.alpha);
+        wxImage picture = SolidImage(c.width, 2, 9, 9, 9, c.alpha);
         if (c.alpha >= 0)
             picture.SetAlpha(0, 1, 33); // the bottom row's first pixel
-        const std::unique_ptr<CImageFile> image = Image(PictureBytes(picture, wxBITMAP_TYPE_PNG));
+        const std::unique_ptr<CImageFile> image = Image(EncodedPicture(picture, wxBITMAP_TYPE_PNG));
         ASSERT_EQ(packager.WriteMask(*image, 7), 8);
         const std::string mask = ReadBytes(packager.GetWorkFolder() + "bmp_007.bmp");
         ASSERT_EQ(mask.size(), 1078 + 2 * c.row) << c.width;
@@ -139,11 +139,11 @@ TEST_F(SkinBitmaps, MasksHoldTheOpacityBottomRowFirstInPaddedRows)
 
 TEST_F(SkinBitmaps, ABitmapIsCopiedAsItIsAndOtherPicturesBecomeBitmaps)
 {
-    const std::string bmp = PictureBytes(FilledImage(5, 3, 10, 20, 30), wxBITMAP_TYPE_BMP);
+    const std::string bmp = EncodedPicture(SolidImage(5, 3, 10, 20, 30), wxBITMAP_TYPE_BMP);
     EXPECT_EQ(packager.WriteBmp(*Image(bmp), 1), 2);
     EXPECT_EQ(ReadBytes(packager.GetWorkFolder() + "bmp_001.bmp"), bmp);
 
-    EXPECT_EQ(packager.WriteBmp(*Image(PictureBytes(FilledImage(5, 3, 10, 20, 30, 9), wxBITMAP_TYPE_PNG)), 2), 3);
+    EXPECT_EQ(packager.WriteBmp(*Image(EncodedPicture(SolidImage(5, 3, 10, 20, 30, 9), wxBITMAP_TYPE_PNG)), 2), 3);
     wxImage written(packager.GetWorkFolder() + "bmp_002.bmp", wxBITMAP_TYPE_BMP);
     ASSERT_TRUE(written.IsOk());
     EXPECT_EQ(written.GetSize(), wxSize(5, 3));
