@@ -18,12 +18,13 @@ public:
 
 using PopupTest = GuiTest;
 
-TEST_F(PopupTest, NewPopupIsAHiddenEmptyChildOfItsParent)
+TEST_F(PopupTest, NewPopupIsAHiddenEmptyWindowOfItsParent)
 {
     CPopup popup(m_pFrame);
     CPopupWindow* window = popup.GetWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), m_pFrame);
+    EXPECT_TRUE(window->IsTopLevel()) << "a window of its own, in front of every window of its parent";
     EXPECT_FALSE(popup.IsShown());
     EXPECT_FALSE(window->IsShown());
     EXPECT_FALSE(window->GetBitmap().IsOk()) << "the constructor's bitmap is not shown";
@@ -49,7 +50,8 @@ TEST_F(PopupTest, ShowHideAndMove)
     CPopup popup(m_pFrame);
     popup.GetWindow()->SetBitmap(wxBitmap(SolidImage(40, 30, *wxBLUE)));
     popup.SetPosition(30, 40);
-    EXPECT_EQ(popup.GetWindow()->GetPosition(), wxPoint(30, 40));
+    EXPECT_EQ(popup.GetWindow()->GetPosition(), m_pFrame->ClientToScreen(wxPoint(30, 40)))
+        << "placed by its parent's client coordinates";
     EXPECT_EQ(popup.GetWindow()->GetSize(), wxSize(45, 35));
     popup.Show();
     EXPECT_TRUE(popup.IsShown());
