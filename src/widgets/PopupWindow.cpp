@@ -1,8 +1,8 @@
 #include "widgets/PopupWindow.h"
 
+#include "widgets/ScreenCapture.h"
+
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/region.h>
 
 namespace
@@ -67,10 +67,7 @@ void CPopupWindow::TakeBackdrop()
     const wxRect rect(GetPosition(), GetSize());
     if (rect.IsEmpty())
         return;
-    m_backdrop = wxBitmap(rect.GetSize());
-    wxMemoryDC copy(m_backdrop);
-    wxScreenDC screen;
-    copy.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    m_backdrop = ScreenCapture::Grab(rect);
 }
 
 void CPopupWindow::OnPaint(wxPaintEvent&)

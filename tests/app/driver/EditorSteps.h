@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+class CColorPropertyPanel;
 class wxWindow;
 
 // Steps a person takes in the advanced editor, found under the frame; each answers its transcript line.
@@ -16,4 +17,6 @@ wxString ChooseColour(wxWindow* frame, const wxString& argument);
 wxString HoverColour(wxWindow* frame, const wxString& argument);
 // "S N": the colour the N-th colour panel of screen S shows.
 wxString ShownColour(wxWindow* frame, const wxString& argument);
+// "S N": the N-th colour panel of screen S; null when there is none.
+CColorPropertyPanel* ColourPanel(wxWindow* frame, const wxString& argument);
 } // namespace EditorSteps

@@ -37,11 +37,13 @@
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
+//     and the steps with the real pointer of PointerSteps.h (pointer, press, pause, popups, popupshot, sound)
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
 #include "EditorSteps.h"
 #include "ImageSteps.h"
+#include "PointerSteps.h"
 
 #include "app/App.h"
 #include "app/AppDialogs.h"
@@ -256,7 +258,8 @@ private:
     {
         CThemeFrame* frame = GetFrame();
         // A phone change pending or running (its progress window lets timers through) comes first.
-        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy())
+        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy() ||
+            m_pointer.IsPausing())
             return;
         if (m_next >= m_steps.size())
         {
@@ -357,7 +360,8 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
+        else if (!m_pointer.Run(frame, step) &&
+                 !RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 
@@ -542,6 +546,7 @@ private:
     wxFFile m_transcript;
     wxTimer m_stepper;
     wxTimer m_limit;
+    CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
 };
 
 int main(int argc, char** argv)
