@@ -2,10 +2,9 @@
 // Each page runs in a process of its own: the screen a process reads back keeps showing its first
 // window, so a second page in the same process would photograph the first.
 #include "GalleryPages.h"
+#include "widgets/ScreenCapture.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -35,14 +34,7 @@ void LetTheToolkitRun()
 // back on this platform.
 wxBitmap Screenshot(wxWindow* window)
 {
-    const wxSize size = window->GetClientSize();
-    wxBitmap shot(size);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, window->ClientToScreen(wxPoint(0, 0)).x,
-                window->ClientToScreen(wxPoint(0, 0)).y);
-    memory.SelectObject(wxNullBitmap);
-    return shot;
+    return ScreenCapture::GrabClientArea(*window);
 }
 
 class GalleryApp : public wxApp
