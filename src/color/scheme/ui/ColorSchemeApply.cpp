@@ -411,13 +411,15 @@ void CColorSchemePanel2::OnImageSelectionChange(CSelectionChangedEvent& event)
     if (choice < 0)
         return;
     const int property = m_pPictureChoices->GetProperty(choice);
-    m_currentImage = property;
-    if (property < 0)
-        ShowPicture(-1);
-    else if (m_pTheme->GetImageFile(property))
-        ShowPicture(property);
-    else
+    if (property >= 0 && !m_pTheme->GetImageFile(property))
+    {
+        // The picture shown stays the current choice, and the list names it again.
+        m_pMoodSelector->SetSelection(
+            m_pPictureChoices->GetEntry(m_pPictureChoices->GetChoiceOf(m_currentImage)));
         WidgetHooks::ShowMessageBox("No image is loaded", "Message", MESSAGE_OK, nullptr);
+        return;
+    }
+    ShowPicture(property);
 }
 
 void CColorSchemePanel2::OnPropertyChanged(CPropertyChangedEvent& event)
@@ -465,13 +467,12 @@ void CColorSchemePanel2::UpdateImage()
             continue;
         }
         m_pMoodSelector->SetEnabled(entry, true);
-        if (m_currentImage == -1)
+        // A changed picture that is current, or that takes the place of the default one, is shown with
+        // its name in the list; an unchanged one waits to be chosen, so the list never names a picture
+        // other than the one shown.
+        if (m_imageChanged[k] && (property == m_currentImage || m_currentImage == -1))
         {
-            m_currentImage = property;
             m_pMoodSelector->SetSelection(entry);
-        }
-        if (m_imageChanged[k] && property == m_currentImage)
-        {
             ShowPicture(property);
             m_imageChanged[k] = false;
         }
