@@ -113,6 +113,7 @@ TEST_F(SchemePictureTest, ThemePictureGivesTheSchemeWhenPictureModeOpens)
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
 
     EXPECT_EQ(m_pPanel->GetCurrentImage(), property);
+    EXPECT_EQ(ListLabel(), LabelOf(STANDBY_CHOICE)) << "the list names the picture shown";
     const wxImage shown = m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage();
     EXPECT_EQ(PixelAt(shown, 10, 10), PixelAt(picture, 10, 10));
     EXPECT_EQ(BaseColours(), UnderPoints());
