@@ -19,6 +19,7 @@
 #include "theme/ThemeFactory.h"
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/WidgetHooks.h"
+#include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -202,6 +203,7 @@ void CApp::RegisterResources()
 {
     InitEmbeddedResources();
     InitAllPreviewResources();
+    MarginsProvider::InitMargins();
 }
 
 void CApp::InstallServices()

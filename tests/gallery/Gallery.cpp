@@ -4,6 +4,8 @@
 #include "GalleryPages.h"
 #include "widgets/ScreenCapture.h"
 
+#include "widgets/skinned/MarginsProvider.h"
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -56,6 +58,7 @@ public:
         InitGuiImages();
         InitVornGui();
 #endif
+        MarginsProvider::InitMargins();
         return true;
     }
 

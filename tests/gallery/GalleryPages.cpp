@@ -132,6 +132,7 @@ void Hover(wxWindow* window)
 {
     wxMouseEvent enter(wxEVT_ENTER_WINDOW);
     enter.SetEventObject(window);
+    enter.SetId(window->GetId());
     window->GetEventHandler()->ProcessEvent(enter);
 }
 
@@ -187,20 +188,6 @@ void BuildButtons(wxWindow* page)
          states | CButton::FLAG_ELLIPSIS);
     make("Grows to its label", "gallery_button", wxPoint(220, 280), wxSize(60, -1),
          states | CButton::FLAG_GROW_FIXED_WIDTH);
-}
-
-void HoverNamed(wxWindow* page)
-{
-    wxWindowList stack(page->GetChildren());
-    while (!stack.empty())
-    {
-        wxWindow* window = stack.front();
-        stack.pop_front();
-        if (window->GetName() == "hover")
-            Hover(window);
-        for (wxWindow* child : window->GetChildren())
-            stack.push_back(child);
-    }
 }
 
 void BuildCheckBoxes(wxWindow* page)
@@ -390,6 +377,20 @@ void BuildImages(wxWindow* page)
 }
 } // namespace
 
+void HoverNamed(wxWindow* page)
+{
+    wxWindowList stack(page->GetChildren());
+    while (!stack.empty())
+    {
+        wxWindow* window = stack.front();
+        stack.pop_front();
+        if (window->GetName() == "hover")
+            Hover(window);
+        for (wxWindow* child : window->GetChildren())
+            stack.push_back(child);
+    }
+}
+
 std::vector<GalleryPage> MakeGalleryPages()
 {
     std::vector<GalleryPage> pages = {
@@ -407,6 +408,8 @@ std::vector<GalleryPage> MakeGalleryPages()
     for (GalleryPage& page : MakeFieldAndContainerPages())
         pages.push_back(std::move(page));
     for (GalleryPage& page : MakeColorGalleryPages())
+        pages.push_back(std::move(page));
+    for (GalleryPage& page : MakeSkinnedPages())
         pages.push_back(std::move(page));
     return pages;
 }

@@ -20,7 +20,11 @@ struct GalleryPage
 };
 
 std::vector<GalleryPage> MakeGalleryPages();
+// Hovers every window named "hover" on the page, as the pointer would.
+void HoverNamed(wxWindow* page);
 // The pages of the text field, spin control, pictures, pop-up, scroll bar and tabbed panel.
 std::vector<GalleryPage> MakeFieldAndContainerPages();
 // The pages of the colour windows.
 std::vector<GalleryPage> MakeColorGalleryPages();
+// The pages of the skinned list widgets.
+std::vector<GalleryPage> MakeSkinnedPages();

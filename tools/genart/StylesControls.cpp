@@ -262,14 +262,20 @@ wxImage Highlight(const ArtEntry& e, ArtState state)
     return c.TakeImage();
 }
 
-// A list row: plain, tinted under the pointer, with a faint rule at its bottom.
+// A list row: plain, tinted under the pointer (over=teal: a dark highlight), with a faint rule at its bottom.
 wxImage Row(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     const bool glass = e.Param("tone") == "glass";
     wxColour top = glass ? WithAlpha(*wxWHITE, 150) : *wxWHITE;
     wxColour bottom = glass ? WithAlpha(wxColour(240, 245, 246), 120) : wxColour(246, 249, 249);
-    if (state == ArtState::Over)
+    if (state == ArtState::Over && e.Param("over") == "teal")
+    {
+        // A strong highlight that white text stands on.
+        top = wxColour(76, 110, 119);
+        bottom = wxColour(58, 88, 97);
+    }
+    else if (state == ArtState::Over)
     {
         top = wxColour(238, 247, 230, glass ? 200 : 255);
         bottom = wxColour(214, 236, 196, glass ? 200 : 255);
