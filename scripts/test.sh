@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite. Each test that needs a display starts a virtual display of
-# its own (scripts/with-display.sh); anything else that opens one finds a shared virtual display.
+# its own (scripts/with-display.sh); anything else that opens one finds a shared virtual display. Before the
+# suites of a full run (no arguments), every fuzz target runs for a short fixed time in its sanitizer build
+# (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
+if [ $# -eq 0 ]; then
+    scripts/fuzz.sh
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build --output-on-failure -j "$jobs" "$@"

@@ -4,12 +4,14 @@
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
 #include "app/DdeLink.h"
+#include "app/SecretStore.h"
 #include "app/SplashScreen.h"
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
 #include "formats/UtzHooks.h"
 #include "foundation/Constants.h"
+#include "foundation/PictureDecoding.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -74,7 +76,7 @@ bool CApp::OnInit()
     if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti, firstPass.file))
         return false;
 
-    wxInitAllImageHandlers();
+    InitImageHandlers();
     wxXmlResource::Get()->InitAllHandlers();
     InitSplash();
     m_hiddenTextIds.Add(HIDDEN_MEDIA_TEXT_ID);
@@ -153,6 +155,11 @@ void CApp::CreateConfiguration()
     auto* config = new wxFileConfig(GetAppName(), gCompanyName, AppPaths::ConfigFile(), wxString(),
                                     wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
     delete wxConfigBase::Set(config);
+    // A proxy password that an older configuration holds leaves the file at once.
+    const wxString path = config->GetPath();
+    config->SetPath(REG_SECTION);
+    SecretStore::MoveOutOfConfiguration(*config, PROXY_PASSWORD);
+    config->SetPath(path);
 }
 
 bool CApp::CheckSingleInstance(bool runMulti, const wxString& file)

@@ -24,6 +24,9 @@ const SecretSchema* Schema()
     return &schema;
 }
 
+// A setting name that no secret has, looked up to see whether the service answers.
+const char* const PROBE_SETTING = "Vellumo availability probe";
+
 // Takes the error, when there is one, and tells whether there was none.
 bool Succeeded(GError* error)
 {
@@ -40,11 +43,12 @@ bool CDesktopSecretStore::IsAvailable()
     wxString address;
     if (!wxGetEnv(wxS("DBUS_SESSION_BUS_ADDRESS"), &address) || address.empty())
         return false;
+    // Reaching the bus proves nothing: only a search that the service itself answers does. It finds
+    // nothing and so asks for no unlocking.
     GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
-    if (service)
-        g_object_unref(service);
-    return Succeeded(error) && service;
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "setting", PROBE_SETTING, nullptr);
+    secret_password_free(found);
+    return Succeeded(error);
 }
 
 bool CDesktopSecretStore::Load(const wxString& name, wxString* secret)

@@ -6,7 +6,7 @@
 class CDesktopSecretStore : public CSecretStore
 {
 public:
-    // Whether a secret service can be reached on the session's message bus.
+    // Whether a secret service answers on the session's message bus: a session bus alone is not enough.
     static bool IsAvailable();
 
     bool Load(const wxString& name, wxString* secret) override;

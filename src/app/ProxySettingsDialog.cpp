@@ -24,18 +24,6 @@ wxConfigBase* ProxyConfig()
     config->SetPath(REG_SECTION);
     return config;
 }
-
-// The password as an older configuration may hold it: it moves into the secret store and leaves the file.
-void MoveStoredPassword(wxConfigBase* config)
-{
-    wxString password;
-    if (!config->Read(PROXY_PASSWORD, &password))
-        return;
-    wxString kept;
-    if (password.empty() || SecretStore::Get().Load(PROXY_PASSWORD, &kept) ||
-        SecretStore::Get().Save(PROXY_PASSWORD, password))
-        config->DeleteEntry(PROXY_PASSWORD, false);
-}
 } // namespace
 
 // clang-format off
@@ -96,7 +84,7 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
 
 wxString CProxySettingsDialog::LoadPassword()
 {
-    MoveStoredPassword(ProxyConfig());
+    SecretStore::MoveOutOfConfiguration(*ProxyConfig(), PROXY_PASSWORD);
     wxString password;
     SecretStore::Get().Load(PROXY_PASSWORD, &password);
     return password;
@@ -134,7 +122,7 @@ void CProxySettingsDialog::OnSave(wxCommandEvent&)
     config->Write(PROXY_PORT, m_pPort->GetValue());
     config->Write(PROXY_USERNAME, m_pUser->GetValue());
     config->Write(USE_PROXY, m_pUseProxy->GetValue() ? 1L : 0L);
-    SecretStore::Get().Save(PROXY_PASSWORD, m_pPassword->GetValue());
+    SecretStore::Keep(PROXY_PASSWORD, m_pPassword->GetValue());
     Finish(RESULT_SAVED);
 }
 

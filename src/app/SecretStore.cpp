@@ -2,6 +2,8 @@
 
 #include "app/DesktopSecretStore.h"
 
+#include <wx/confbase.h>
+
 namespace
 {
 std::unique_ptr<CSecretStore>& CurrentStore()
@@ -45,4 +47,25 @@ CSecretStore& SecretStore::Get()
 void SecretStore::Set(std::unique_ptr<CSecretStore> store)
 {
     CurrentStore() = std::move(store);
+}
+
+void SecretStore::Keep(const wxString& name, const wxString& secret)
+{
+    if (Get().Save(name, secret))
+        return;
+    // The desktop's store refused it (locked, or no service behind the bus after all).
+    Set(std::make_unique<CSessionSecretStore>());
+    Get().Save(name, secret);
+}
+
+void SecretStore::MoveOutOfConfiguration(wxConfigBase& config, const wxString& key)
+{
+    wxString secret;
+    if (!config.Read(key, &secret))
+        return;
+    wxString kept;
+    if (!secret.empty() && !Get().Load(key, &kept))
+        Keep(key, secret);
+    config.DeleteEntry(key, false);
+    config.Flush();
 }

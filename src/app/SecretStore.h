@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+class wxConfigBase;
+
 // Where the program keeps a secret (the proxy password) out of its configuration file: the desktop's
 // secret service when one runs, otherwise the memory of this session only.
 class CSecretStore
@@ -35,4 +37,10 @@ namespace SecretStore
 CSecretStore& Get();
 // Replaces the store in use; null goes back to choosing it as above.
 void Set(std::unique_ptr<CSecretStore> store);
+// Saves the secret in the store in use. When that store cannot keep it, a session store takes over for
+// the rest of the session and keeps it: a secret is never dropped, and never falls back to a file.
+void Keep(const wxString& name, const wxString& secret);
+// A secret that an older configuration holds in the current path under key moves to the store (unless
+// the store has one already) and leaves the configuration, which is written at once.
+void MoveOutOfConfiguration(wxConfigBase& config, const wxString& key);
 } // namespace SecretStore

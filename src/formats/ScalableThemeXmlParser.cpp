@@ -1,13 +1,13 @@
 #include "formats/ScalableThemeXmlParser.h"
 
-#include "formats/PictureSize.h"
 #include "formats/ScalableTheme.h"
 #include "foundation/ArchiveFile.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PictureDecoding.h"
+#include "foundation/PictureSize.h"
 #include "foundation/Tar.h"
 
 #include <wx/log.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <climits>
@@ -71,19 +71,15 @@ wxImage CScalableThemeXmlParser::GetImage(const wxString& src)
     }
     if (!entry->GetData() || entry->GetSize() == 0)
         return wxImage();
-    // The toolkit allocates the whole picture its header declares before it reads a pixel.
+    // DecodePicture refuses a picture too large without a word: say why here.
     wxSize size;
     if (ReadPictureSize(entry->GetData(), entry->GetSize(), size) && !IsPictureSizeAcceptable(size))
     {
         Log(wxString::Format("Image '%s' is too large (%d x %d).", src, size.x, size.y));
         return wxImage();
     }
-    wxLogNull quiet; // an undecodable picture is traced by the caller
-    wxMemoryInputStream stream(entry->GetData(), entry->GetSize());
-    wxImage picture;
-    if (!picture.LoadFile(stream, wxBITMAP_TYPE_ANY) || !IsPictureSizeAcceptable(picture.GetSize()))
-        return wxImage();
-    return picture;
+    // An undecodable picture is traced by the caller.
+    return DecodePicture(entry->GetData(), entry->GetSize());
 }
 
 void CScalableThemeXmlParser::Log(const wxString& message) const

@@ -129,6 +129,7 @@ const CMemoryFile* CThmFile::FindDescription(const CTar& archive)
 void CThmFile::Read(wxInputStream& stream, CTheme& theme)
 {
     CTar archive;
+    archive.SetSizeLimit(GetSizeLimit(theme));
     theme.clear();
     clear();
     archive.Read(stream);

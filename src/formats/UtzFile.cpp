@@ -91,6 +91,7 @@ CUtzFile::~CUtzFile()
 void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
 {
     CZip archive;
+    archive.SetSizeLimit(GetSizeLimit(theme));
     archive.Read(stream);
     const CMemoryFile description(FindDescription(archive));
 

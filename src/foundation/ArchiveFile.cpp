@@ -5,7 +5,8 @@
 
 #include <wx/arrstr.h>
 
-CArchiveFile::CArchiveFile(const CArchiveFile& other) : std::list<CMemoryFile*>()
+CArchiveFile::CArchiveFile(const CArchiveFile& other)
+    : std::list<CMemoryFile*>(), m_sizeLimit(other.m_sizeLimit)
 {
     for (const CMemoryFile* file : other)
         push_back(new CMemoryFile(*file));
@@ -21,6 +22,12 @@ void CArchiveFile::Clear()
     for (CMemoryFile* file : *this)
         delete file;
     clear();
+}
+
+void CArchiveFile::CheckTotalSize(uint64_t total) const
+{
+    if (total > m_sizeLimit)
+        throw new CArchiveSizeException(m_sizeLimit);
 }
 
 CMemoryFile* CArchiveFile::Find(const wxString& name) const

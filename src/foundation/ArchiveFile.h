@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <list>
 
 class CMemoryFile;
@@ -12,13 +13,17 @@ class wxOutputStream;
 class CArchiveFile : public std::list<CMemoryFile*>
 {
 public:
+    // What the members of an archive may hold in all unless the reader is told otherwise.
+    static constexpr uint64_t DEFAULT_SIZE_LIMIT = uint64_t(256) << 20;
+
     CArchiveFile() = default;
     // Copies every member; the copies share the members' data.
     CArchiveFile(const CArchiveFile& other);
     CArchiveFile& operator=(const CArchiveFile&) = delete;
     virtual ~CArchiveFile();
 
-    // Replaces the members by those read from the stream.
+    // Replaces the members by those read from the stream. Members that would hold more than the size
+    // limit in all are refused with a CArchiveSizeException before their data is read.
     virtual void Read(wxInputStream& stream) = 0;
     // Writes every member in list order; tag identifies the phone model.
     virtual void Write(wxOutputStream& stream, const wxString& tag) const = 0;
@@ -32,8 +37,18 @@ public:
     // Deletes every member.
     void Clear();
 
+    // The most bytes that Read accepts in all the members of an archive: what one file may hold.
+    uint64_t GetSizeLimit() const { return m_sizeLimit; }
+    void SetSizeLimit(uint64_t bytes) { m_sizeLimit = bytes; }
+
+protected:
+    // Throws CArchiveSizeException when members of total bytes pass the size limit.
+    void CheckTotalSize(uint64_t total) const;
+
 private:
     CMemoryFile* Find(const wxString& name) const;
+
+    uint64_t m_sizeLimit = DEFAULT_SIZE_LIMIT;
 };
 
 // A member's name with its folder in front ("folder/name"), the path archives store.

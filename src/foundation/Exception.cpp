@@ -37,6 +37,13 @@ wxString CArchiveException::GetErrorMessage() const
     return TextByCode(m_nCode, ids);
 }
 
+wxString CArchiveSizeException::GetErrorMessage() const
+{
+    const unsigned long long megabytes = (m_limit + (1 << 20) - 1) >> 20;
+    return wxString::Format("Its contents would unpack to more than %llu MB, more than a theme can hold",
+                            megabytes);
+}
+
 wxString CXmlException::GetErrorMessage() const
 {
     return wxString::Format(GetTextString(558), m_nLine, m_nColumn, ExpatDescription(m_nCode));

@@ -53,6 +53,19 @@ private:
     int m_nZlibResult;
 };
 
+// An archive whose members would unpack to more than the reader accepts (CArchiveFile::GetSizeLimit):
+// garbled contents, said in words.
+class CArchiveSizeException : public CArchiveException
+{
+public:
+    explicit CArchiveSizeException(unsigned long long limit) : CArchiveException(GARBLED), m_limit(limit) {}
+    unsigned long long GetLimit() const { return m_limit; }
+    wxString GetErrorMessage() const override;
+
+private:
+    unsigned long long m_limit;
+};
+
 // An XML syntax error as the XML library reports it: its error code, line and column.
 class CXmlException : public CException
 {

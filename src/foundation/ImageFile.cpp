@@ -1,7 +1,7 @@
 #include "foundation/ImageFile.h"
 
 #include "foundation/Constants.h"
-#include "foundation/GifFrames.h"
+#include "foundation/GifBlockParser.h"
 
 #include <wx/filename.h>
 

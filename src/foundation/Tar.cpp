@@ -216,6 +216,7 @@ void CTar::Read(wxInputStream& stream)
 {
     CInputStream in(stream);
     std::vector<std::unique_ptr<CMemoryFile>> members;
+    uint64_t total = 0;
     Header header;
     while (ReadHeader(in, header) && !IsZero(header))
     {
@@ -223,12 +224,17 @@ void CTar::Read(wxInputStream& stream)
         unsigned long long size;
         if (!ParseOctal(header, SIZE, size))
             throw new CArchiveException(CArchiveException::GARBLED);
+        // Data that the input cannot hold ends inside the member: known before a byte of it is read.
         const long long left = BytesLeft(stream);
         if (left >= 0 && size > static_cast<unsigned long long>(left))
-            throw new CArchiveException(CArchiveException::GARBLED);
+            throw new CStreamException(CStreamException::END_OF_FILE);
 
         if (IsRegularFile(header))
+        {
+            total += size;
+            CheckTotalSize(total);
             members.push_back(MakeMember(header, ReadData(in, size)));
+        }
         else
             SkipData(in, size);
         SkipData(in, PaddedSize(size) - size);

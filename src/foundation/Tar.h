@@ -12,7 +12,8 @@ public:
     // Replaces the members by those of the archive on the stream, in archive order. The archive ends
     // at an all-zero header or where the input ends on a header boundary. A bad checksum throws
     // CArchiveException(3), a garbled header CArchiveException(4), input that ends inside a header
-    // or its data CStreamException(1). The members are kept as they were when reading fails.
+    // or its data CStreamException(1), members that hold more than the size limit in all a
+    // CArchiveSizeException. The members are kept as they were when reading fails.
     void Read(wxInputStream& stream) override;
     // Writes every member in list order, then the end record unless it is omitted.
     // A short write throws CStreamException(2).

@@ -12,8 +12,10 @@ public:
 
     // Replaces the members by those of the archive on the stream, in archive order. A CRC mismatch
     // throws CArchiveException(3); damaged or foreign data, encryption, other compression methods,
-    // zip64 and members that would inflate beyond a sane size throw CArchiveException(4) (a
-    // CZipException when the compressed data itself is refused). Members are kept when reading fails.
+    // zip64 and a member that claims more than deflate can give throw CArchiveException(4) (a
+    // CZipException when the compressed data itself is refused); members that claim more than the size
+    // limit in all, a CArchiveSizeException before anything is inflated. A member never inflates beyond
+    // what it claims. Members are kept when reading fails.
     void Read(wxInputStream& stream) override;
     // Writes every member in list order, its central directory and the end record with tag as
     // comment. An empty archive writes nothing. A short write throws CStreamException(2).

@@ -22,8 +22,8 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Limits against archives that would fill the memory: the archive itself and its members together.
-const uint64_t MAX_TOTAL_SIZE = uint64_t(1) << 30;
+// The largest archive read into memory; what its members may hold is the archive's size limit.
+const uint64_t MAX_ARCHIVE_SIZE = uint64_t(1) << 30;
 // Deflate cannot expand data more than about 1032 times; a member that claims more is garbled.
 const uint64_t MAX_DEFLATE_RATIO = 1032;
 const size_t READ_CHUNK = 1 << 16;
@@ -42,7 +42,7 @@ Bytes ReadAll(CInputStream& in)
     size_t got;
     while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {
-        if (bytes.size() + got > MAX_TOTAL_SIZE)
+        if (bytes.size() + got > MAX_ARCHIVE_SIZE)
             Garbled();
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
@@ -136,16 +136,11 @@ std::vector<CEntry> ReadCentralDirectory(const Bytes& archive, const EndRecord& 
     std::vector<CEntry> entries;
     const unsigned char* p = archive.data() + end.directoryOffset;
     const unsigned char* last = p + end.directorySize;
-    uint64_t total = 0;
     for (unsigned i = 0; i < end.entries; ++i)
     {
         CEntry entry = ReadCentralHeader(p, last, p);
-        if (entry.directory)
-            continue;
-        total += entry.size;
-        if (total > MAX_TOTAL_SIZE)
-            Garbled();
-        entries.push_back(std::move(entry));
+        if (!entry.directory)
+            entries.push_back(std::move(entry));
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const CEntry& a, const CEntry& b) { return a.localOffset < b.localOffset; });
@@ -286,7 +281,12 @@ void CZip::Read(wxInputStream& stream)
     if (!archive.empty())
     {
         const EndRecord end = FindEndRecord(archive.data(), archive.size(), 0);
-        for (const CEntry& entry : ReadCentralDirectory(archive, end))
+        const std::vector<CEntry> entries = ReadCentralDirectory(archive, end);
+        uint64_t total = 0;
+        for (const CEntry& entry : entries)
+            total += entry.size;
+        CheckTotalSize(total);
+        for (const CEntry& entry : entries)
             members.push_back(ReadMember(archive, end, entry));
     }
     Clear();

@@ -1,12 +1,9 @@
 #include "preview/AnimGifFrameGrabber.h"
 
+#include "foundation/GifBlockParser.h"
+#include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
 #include "preview/FrameGrabberUtils.h"
-#include "preview/GifBlockParser.h"
-
-#include <wx/gifdecod.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cstring>
@@ -62,19 +59,6 @@ void ClearRect(wxImage& canvas, const GifGraphicBlock& block)
             alpha[index] = 0;
         }
     }
-}
-
-// Decodes one image of the file on its own: the file's header and colour table, the image, a trailer.
-bool DecodeImage(const CImageFile& file, size_t headerSize, const GifGraphicBlock& block,
-                 wxGIFDecoder& decoder)
-{
-    const unsigned char* data = file.GetData();
-    std::vector<unsigned char> bytes(data, data + headerSize);
-    bytes.insert(bytes.end(), data + block.start, data + block.end);
-    bytes.push_back(0x3B);
-    wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    return decoder.LoadGIF(stream) == wxGIF_OK && decoder.GetFrameCount() == 1;
 }
 
 // Frames that turned out fully opaque drop their alpha channel.
@@ -136,10 +120,10 @@ void AnimGifFrameGrabber::Load()
     for (int i = 0; i < composable; ++i)
     {
         const GifGraphicBlock& block = blocks[i];
-        wxGIFDecoder decoder;
-        if (block.isImage && !DecodeImage(*file, parser.GetHeaderSize(), block, decoder))
+        GifPicture picture;
+        if (block.isImage && !DecodeGifImage(parser, block, picture))
             break; // a picture that does not decode ends the animation
-        wxImage frame = ComposeFrame(block, base, baseDisposal, decoder);
+        wxImage frame = ComposeFrame(block, base, baseDisposal, picture);
         if (!frame.IsOk())
             break;
         m_frames.push_back(frame);
@@ -158,19 +142,17 @@ void AnimGifFrameGrabber::Load()
 }
 
 wxImage AnimGifFrameGrabber::ComposeFrame(const GifGraphicBlock& block, const wxImage& base, int baseDisposal,
-                                          const wxGIFDecoder& decoder) const
+                                          const GifPicture& picture) const
 {
     wxImage canvas = base.Copy();
     if (!block.isImage || !canvas.IsOk())
         return canvas; // a text block is not drawn: the canvas shows on for its delay
 
-    const wxSize size = decoder.GetFrameSize(0);
-    const wxPoint position = decoder.GetFramePosition(0);
-    const unsigned char* indices = decoder.GetData(0);
-    const unsigned char* palette = decoder.GetPalette(0);
-    const unsigned int colours = decoder.GetNcolours(0);
-    if (!indices || !palette)
-        return wxImage();
+    const wxSize size(picture.width, picture.height);
+    const wxPoint position(block.left, block.top);
+    const unsigned char* indices = picture.indices.data();
+    const unsigned char* palette = picture.palette.data();
+    const size_t colours = picture.palette.size() / 3;
     // Where the previous frame's disposal is none of the defined ones, transparent pixels stay holes.
     const bool holes = baseDisposal > DISPOSE_TO_PREVIOUS;
     unsigned char* rgb = canvas.GetData();
@@ -190,7 +172,7 @@ wxImage AnimGifFrameGrabber::ComposeFrame(const GifGraphicBlock& block, const wx
             if (transparent && !holes)
                 continue;
             const size_t pixel = static_cast<size_t>(y) * m_canvasWidth + x;
-            const bool known = static_cast<unsigned int>(index) < colours;
+            const bool known = static_cast<size_t>(index) < colours;
             for (int c = 0; c < 3; ++c)
                 rgb[3 * pixel + c] = known ? palette[3 * index + c] : 0;
             alpha[pixel] = transparent ? 0 : 255;

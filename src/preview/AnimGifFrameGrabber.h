@@ -7,7 +7,7 @@
 #include <vector>
 
 struct GifGraphicBlock;
-class wxGIFDecoder;
+struct GifPicture;
 
 // Plays a GIF animation. At construction it walks the file's blocks for the frames, their delays,
 // disposal methods and positions, decodes each picture once and composes every frame onto a full canvas,
@@ -44,7 +44,7 @@ private:
     int CapComposedFrames(const std::vector<GifGraphicBlock>& blocks) const;
     // Composes the image or text block over the canvas as it stands before the block.
     wxImage ComposeFrame(const GifGraphicBlock& block, const wxImage& base, int baseDisposal,
-                         const wxGIFDecoder& decoder) const;
+                         const GifPicture& picture) const;
     long GetDelayMs(int frame) const;
 
     TimeSource m_now;

@@ -1,9 +1,7 @@
 #include "preview/FrameGrabberUtils.h"
 
 #include "foundation/MemoryFile.h"
-
-#include <wx/log.h>
-#include <wx/mstream.h>
+#include "foundation/PictureDecoding.h"
 
 #include <algorithm>
 
@@ -34,14 +32,7 @@ void FrameGrabberUtils::SetTransparentBlockGrid(wxImage& image, int x, int y)
 
 wxImage FrameGrabberUtils::DecodeImage(const CMemoryFile& file)
 {
-    if (!file.GetData() || file.GetSize() == 0)
-        return wxImage();
-    wxLogNull quiet; // an undecodable file is an answer here, not an error
-    wxMemoryInputStream stream(file.GetData(), file.GetSize());
-    wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY, 0))
-        return wxImage();
-    return image;
+    return DecodePicture(file.GetData(), file.GetSize());
 }
 
 wxSize FrameGrabberUtils::GetImageSize(const CMemoryFile& file)

@@ -23,7 +23,8 @@ public:
     // invalid image.
     static void EnsureImageSize(wxImage& image, VL::Size size);
 
-    // The file's first picture in any format the toolkit decodes; invalid when it does not. Logs nothing.
+    // The file's first picture (DecodePicture: PNG, JPEG, GIF, BMP or TIFF of an acceptable size); invalid
+    // when it does not decode. Logs nothing.
     static wxImage DecodeImage(const CMemoryFile& file);
     // The frame blended over the checkerboard: the frame's top-left part, each side cut to the forced
     // size where that is smaller. Mask-coloured pixels show the checkerboard; alpha blends.

@@ -3,12 +3,36 @@
 #include "foundation/ArchiveFile.h"
 #include "foundation/Exception.h"
 #include "foundation/Streams.h"
+#include "theme/Theme.h"
+#include "theme/ThemeKinds.h"
 
 #include <wx/filename.h>
 
 #include <algorithm>
 
 const wchar_t* const CThemeFile::m_pszXmlExt = L".xml";
+
+namespace
+{
+// Members of a theme file that no property names: the description, the format's own pictures.
+const uint64_t FORMAT_MEMBERS = 8;
+const uint64_t BYTES_PER_PIXEL = 4;
+
+uint64_t Area(const wxSize& size)
+{
+    return size.x > 0 && size.y > 0 ? uint64_t(size.x) * uint64_t(size.y) : 0;
+}
+} // namespace
+
+uint64_t CThemeFile::GetSizeLimit(const CTheme& theme)
+{
+    uint64_t largest = Area(theme.GetMaxScreenSize());
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+        if (ThemeKinds::In(theme.GetPropertyType(i), ThemeKinds::IMAGE_VALUE))
+            largest = std::max(largest, Area(theme.GetImageSize(i)));
+    const uint64_t members = uint64_t(std::max(theme.GetMaxProperty(), 0)) + FORMAT_MEMBERS;
+    return std::max(MIN_SIZE_LIMIT, members * largest * BYTES_PER_PIXEL);
+}
 
 CThemeFile::~CThemeFile()
 {

@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 
@@ -78,6 +79,13 @@ public:
     // Filters the images to the palette while a progress window counts the work. With apply false every
     // image counts one step and none changes.
     void PerformColorReduction(CImageFile::Palette_t palette, bool apply);
+
+    // What the members of one theme file of the theme's model may hold in all: the largest picture the
+    // model shows, as 32-bit pixels, for every member a theme of it can have; never less than
+    // MIN_SIZE_LIMIT, which any small theme with photos and sounds of its own stays under. The readers
+    // refuse archives beyond it (CArchiveFile::SetSizeLimit).
+    static constexpr uint64_t MIN_SIZE_LIMIT = uint64_t(64) << 20;
+    static uint64_t GetSizeLimit(const CTheme& theme);
     // A table of the PNG images with their sizes after reduction to the palette, with and without
     // dithering; empty when there is no PNG image.
     wxString GetSizeInfoString(CImageFile::Palette_t palette) const;

@@ -1,4 +1,4 @@
-#include "formats/PictureSize.h"
+#include "foundation/PictureSize.h"
 #include "formats/StyleFixtures.h"
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/Tar.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PictureBytes.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeServices.h"
@@ -80,10 +81,8 @@ void EnsureImageHandlers()
 std::string EncodePicture(const wxImage& picture, wxBitmapType type)
 {
     EnsureImageHandlers();
-    wxMemoryOutputStream out;
-    EXPECT_TRUE(picture.SaveFile(out, type));
-    std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
+    const std::string bytes = EncodedPicture(picture, type);
+    EXPECT_FALSE(bytes.empty());
     return bytes;
 }
 

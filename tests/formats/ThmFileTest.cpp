@@ -100,12 +100,12 @@ TEST_F(ThmFileTest, ImageExtensionsAreLowerCasedAndSoundsKeepTheirNames)
 {
     auto theme = NewTheme("Morvane B150");
     const int background = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
-    const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
+    const int ring = FindProperty(*theme, CTheme::TYPE_SOUND, "Ring_signal");
     const int highlight = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_small");
     ASSERT_EQ(
         ReadTheme(*theme, TarBytes({{"Theme.xml", Xml("<Highlight_image_medium Source=\"Wall.JPG.PNG\"/>\r\n"
                                                       "<Highlight_image_small Source=\"bare\"/>\r\n"
-                                                      "<Reminder Source=\"Ring.MP3\"/>\r\n",
+                                                      "<Ring_signal Source=\"Ring.MP3\"/>\r\n",
                                                       "<Morvane_theme version=\"2.0\">")},
                                     {"Wall.JPG.PNG", PngBytes(4, 4)},
                                     {"bare", PngBytes(4, 4)},
@@ -115,8 +115,8 @@ TEST_F(ThmFileTest, ImageExtensionsAreLowerCasedAndSoundsKeepTheirNames)
     EXPECT_EQ(theme->GetImageFile(background)->GetName(), "Wall.JPG.png");
     ASSERT_NE(theme->GetImageFile(highlight), nullptr);
     EXPECT_EQ(theme->GetImageFile(highlight)->GetName(), "bare");
-    ASSERT_NE(theme->GetSoundFile(reminder), nullptr);
-    EXPECT_EQ(theme->GetSoundFile(reminder)->GetName(), "Ring.MP3");
+    ASSERT_NE(theme->GetSoundFile(ring), nullptr);
+    EXPECT_EQ(theme->GetSoundFile(ring)->GetName(), "Ring.MP3");
 }
 
 TEST_F(ThmFileTest, MalformedDescriptionKeepsWhatWasReadAndSaysWhere)

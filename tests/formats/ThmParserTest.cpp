@@ -340,17 +340,17 @@ TEST_F(ThmParserTest, TextModeTakesTheThemesOwnFileByName)
 {
     auto theme = NewTheme("Morvane B150");
     const int background = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
-    const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
+    const int ring = FindProperty(*theme, CTheme::TYPE_SOUND, "Ring_signal");
     const CImageFile* image = SetImage(*theme, background, "bg.png", PngBytes(4, 4));
     theme->SetImageFile(background, nullptr, false);
-    const CMemoryFile* sound = SetSound(*theme, reminder, "ring.mp3", "ID3");
-    theme->SetSoundFile(reminder, nullptr);
+    const CMemoryFile* sound = SetSound(*theme, ring, "ring.mp3", "ID3");
+    theme->SetSoundFile(ring, nullptr);
     const wxArrayString warnings = ParseText(
         *theme, Document("Morvane_theme version=\"2.0\"",
-                         "<Highlight_image_medium Source=\"bg.png\"/>\n<Reminder Source=\"ring.mp3\"/>\n"));
+                         "<Highlight_image_medium Source=\"bg.png\"/>\n<Ring_signal Source=\"ring.mp3\"/>\n"));
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(theme->GetImageFile(background), image);
-    EXPECT_EQ(theme->GetSoundFile(reminder), sound);
+    EXPECT_EQ(theme->GetSoundFile(ring), sound);
 }
 
 TEST_F(ThmParserTest, TextModeImportsFromDiskWhatTheThemeLacks)
@@ -361,19 +361,19 @@ TEST_F(ThmParserTest, TextModeImportsFromDiskWhatTheThemeLacks)
     WriteFileBytes(folder / "logo.bin", "logo");
     auto theme = NewTheme("Morvane B150");
     const int highlight = FindProperty(*theme, CTheme::TYPE_IMAGE, "Highlight_image_medium");
-    const int reminder = FindProperty(*theme, CTheme::TYPE_SOUND, "Reminder");
+    const int ring = FindProperty(*theme, CTheme::TYPE_SOUND, "Ring_signal");
     const wxArrayString warnings =
         ParseText(*theme, Document("Morvane_theme version=\"2.0\"",
                                    "<Highlight_image_medium Source=\"" + folder / "bg.png" +
-                                       "\"/>\n<Reminder Source=\"" + folder / "ring.mp3" +
+                                       "\"/>\n<Ring_signal Source=\"" + folder / "ring.mp3" +
                                        "\"/>\n<extra Source=\"" + folder / "logo.bin" + "\"/>\n"));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
               "Warning (5): Unknown tag extra. It will be ignored by Vellumo but saved to theme file.");
     ASSERT_NE(theme->GetImageFile(highlight), nullptr);
     EXPECT_EQ(theme->GetImageFile(highlight)->GetName(), "bg.png");
-    ASSERT_NE(theme->GetSoundFile(reminder), nullptr);
-    EXPECT_EQ(Bytes(*theme->GetSoundFile(reminder)), "ID3 ring");
+    ASSERT_NE(theme->GetSoundFile(ring), nullptr);
+    EXPECT_EQ(Bytes(*theme->GetSoundFile(ring)), "ID3 ring");
     ASSERT_EQ(m_kept.list.size(), 1u);
     EXPECT_EQ(m_kept.list.front()->GetValue("Source"), "logo.bin");
     const CMemoryFile* logo = theme->GetFileManager()->GetFile("logo.bin");

@@ -69,10 +69,10 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
 <Morvane_theme version="">
   <active_wallpaper Source="Wall.png"/>
   <qsn_bg_screen_idle Source="Wall.png"/>
+  <active_wallpaper_color Color="0xffffff"/>
   <S60_2_6_qsn_fr_grid Source="grid.png"/>
   <S60_2_6_qsn_fr_grid_color Color="0x9b9b9b"/>
   <S60_2_6_qsn_fr_list_color Color="0x1b1b1b"/>
-  <active_wallpaper_color Color="0xb4b4b4"/>
   <icon13 Color="0x7f4d2a"/>
   <icon16 Color="0xd8d8d8"/>
   <icon2 Color="0x7f7f7f"/>
@@ -137,7 +137,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <dummy1 Color="0x7f4d2a"/>
   <icon20 Color="0x1b1b1b"/>
   <dummy2 Color="0xd8d8d8"/>
-  <text39 Color="0xb4b4b4"/>
+  <text39 Color="0xffffff"/>
   <dummy3 Color="0x7f7f7f"/>
   <text40 Color="0x7f4d2a"/>
   <SoundMessageAlert Source="alert.mp3"/>

@@ -3,6 +3,7 @@
 #include "foundation/Streams.h"
 #include "foundation/XmlElement.h"
 #include "foundation/Zip.h"
+#include "support/ArchiveBombs.h"
 #include "support/TempDir.h"
 #include "theme/PhoneModels.h"
 
@@ -11,6 +12,9 @@
 #include <wx/mstream.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace utz_test;
 
@@ -59,6 +63,30 @@ template <class Action> int ArchiveErrorOf(Action action)
 class UtzFileTest : public UtzTest
 {
 };
+
+// Reads the bytes into the theme with the address space allowed to grow by a quarter of a gigabyte at most
+// (run in a child process): 0 when a size error with the limit refused them.
+int ReadInBoundedMemory(CTheme& theme, const std::string& bytes, uint64_t limit)
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (rlim_t(256) << 20);
+    const rlimit bounded{room, room};
+    setrlimit(RLIMIT_AS, &bounded);
+    try
+    {
+        ReadTheme(theme, bytes);
+    }
+    catch (CArchiveSizeException* refused)
+    {
+        return refused->GetLimit() == limit ? 0 : 2;
+    }
+    catch (...)
+    {
+        return 3;
+    }
+    return 4;
+}
 } // namespace
 
 TEST_F(UtzFileTest, ReadingWhatWasWrittenGivesTheSameDescription)
@@ -188,6 +216,30 @@ TEST_F(UtzFileTest, WhatIsNoThemeFileLeavesTheThemeAlone)
     EXPECT_NE(ArchiveErrorOf([&] { ReadTheme(*theme, "PK\x03\x04 this is no archive"); }), -2);
     EXPECT_EQ(theme->GetXmlCode(), before);
     EXPECT_EQ(Format(*theme).GetImageList().size(), 7u);
+}
+
+TEST_F(UtzFileTest, ABombIsRefusedByWhatAThemeOfTheModelCanHoldInLittleMemory)
+{
+    std::unique_ptr<CTheme> theme = FilledSmallTheme(true);
+    const wxString before = theme->GetXmlCode();
+    const uint64_t limit = CThemeFile::GetSizeLimit(*theme);
+    ASSERT_LT(limit, GIGABYTE);
+    const std::string bomb = ZipBomb(DeflatedZeros(GIGABYTE), GIGABYTE, CrcOfZeros(GIGABYTE));
+
+    EXPECT_EXIT(std::exit(ReadInBoundedMemory(*theme, bomb, limit)), ::testing::ExitedWithCode(0), "");
+    std::unique_ptr<CException> refused;
+    try
+    {
+        ReadTheme(*theme, bomb);
+    }
+    catch (CException* e)
+    {
+        refused.reset(e);
+    }
+    ASSERT_NE(dynamic_cast<CArchiveSizeException*>(refused.get()), nullptr);
+    EXPECT_EQ(refused->GetErrorMessage(),
+              "Its contents would unpack to more than 64 MB, more than a theme can hold");
+    EXPECT_EQ(theme->GetXmlCode(), before);
 }
 
 TEST_F(UtzFileTest, UnknownElementsAreKeptOnYesAndTheirMembersWrittenBack)

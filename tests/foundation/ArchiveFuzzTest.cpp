@@ -1,10 +1,11 @@
 // Bounded mutation runs over the archive readers and the GIF frame counter: damaged input may only
 // end in a CException or in success, never in a crash, a foreign exception or a huge allocation.
 #include "foundation/Exception.h"
-#include "foundation/GifFrames.h"
+#include "foundation/GifBlockParser.h"
 #include "foundation/Tar.h"
 #include "foundation/Zip.h"
 
+#include "AllocationTracker.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,90 +22,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
-
-// Every allocation of this test program passes here, so the runs can see the largest one.
-namespace
-{
-std::atomic<size_t> g_largestAllocation{0};
-}
-
-// The replacements pair malloc with free themselves.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace
-{
-void* Allocate(std::size_t size) noexcept
-{
-    size_t largest = g_largestAllocation.load(std::memory_order_relaxed);
-    while (size > largest && !g_largestAllocation.compare_exchange_weak(largest, size))
-    {
-    }
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateOrThrow(std::size_t size)
-{
-    if (void* p = Allocate(size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace
 {
@@ -187,7 +104,7 @@ private:
 // Runs the reader over many damaged copies of the seed; some must be refused.
 void Fuzz(CMutator& mutator, unsigned runs, const std::function<void(const std::string&, bool pipe)>& read)
 {
-    g_largestAllocation = 0;
+    ResetLargestAllocation();
     unsigned refused = 0;
     for (unsigned run = 0; run < runs; ++run)
     {
@@ -207,7 +124,7 @@ void Fuzz(CMutator& mutator, unsigned runs, const std::function<void(const std::
         }
     }
     EXPECT_GT(refused, 0u);
-    EXPECT_LE(g_largestAllocation.load(), MAX_ALLOCATION);
+    EXPECT_LE(LargestAllocation(), MAX_ALLOCATION);
 }
 
 template <typename Archive> void ReadArchive(const std::string& bytes, bool pipe)

@@ -1,5 +1,6 @@
-#include "foundation/GifFrames.h"
 #include "foundation/ImageFile.h"
+#include "foundation/GifBlockParser.h"
+#include "support/GifBuilder.h"
 
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
@@ -52,6 +53,36 @@ TEST(GifFrames, TruncatedOrForeignDataIsBounded)
     // A colour table claiming more bytes than exist.
     std::string bad("GIF89a\1\0\1\0\x87\0\0", 13);
     EXPECT_EQ(CountGifFrames(reinterpret_cast<const unsigned char*>(bad.data()), bad.size()), -1);
+}
+
+TEST(GifFrames, PlainTextBlocksCountAndBlocksCutShortDoNot)
+{
+    const std::string two = GifBuilder(4, 4).Fill(0).Fill(1).Bytes();
+    GifImage badCode;
+    badCode.codeSize = 9;
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int frames;
+        CImageFile::ImageType type;
+    } cases[] = {
+        {"an image and a plain text block", GifBuilder(4, 4).Fill(0).PlainText().Bytes(), 2,
+         CImageFile::IMAGE_ANIMATED_GIF},
+        {"two images", two, 2, CImageFile::IMAGE_ANIMATED_GIF},
+        {"the second image's sub-blocks cut before their end", two.substr(0, two.size() - 2), 1,
+         CImageFile::IMAGE_GIF},
+        {"the second image's LZW code size out of range", GifBuilder(4, 4).Fill(0).Image(badCode).Bytes(), 1,
+         CImageFile::IMAGE_GIF},
+        {"the first image's sub-blocks cut", two.substr(0, 13 + 12 + 8 + 11), -1, CImageFile::IMAGE_GIF},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CountGifFrames(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()),
+                  c.frames)
+            << c.what;
+        EXPECT_EQ(Detect(c.bytes, "a.gif"), c.type) << c.what;
+    }
 }
 
 TEST(ImageFile, DetectsTypesByContentAndExtension)

@@ -266,7 +266,7 @@ TEST(Tar, EndOfInputOnlyEndsTheArchiveOnAHeaderBoundary)
         {second + 100, false, 0, 1, 0}, // inside a header
         {second + 100, true, 0, 1, 0},
         {BLOCK + 300, true, 0, 1, 0},       // inside data, the stream cannot tell its length
-        {BLOCK + 300, false, 0, 0, 4},      // inside data: the size is beyond the bytes left
+        {BLOCK + 300, false, 0, 1, 0},      // inside data: the size is beyond the bytes left
         {BLOCK + 600 + 100, true, 0, 1, 0}, // inside the padding
     };
     for (const Case& c : cases)
@@ -300,14 +300,15 @@ TEST(Tar, DamagedHeadersGiveTheirCodes)
         size_t width;
         std::string value;
         bool fixChecksum;
-        int code;
+        int archiveCode;
+        int streamCode;
     };
     const Case cases[] = {
-        {"name changed, checksum not", 0, 100, "b.bin", false, 3},
-        {"checksum not a number", 148, 8, "12x4", false, 3},
-        {"size not octal", 124, 12, "00000009000", true, 4},
-        {"size with garbage", 124, 12, "0000001 x", true, 4},
-        {"size beyond the input", 124, 12, "77777777777", true, 4},
+        {"name changed, checksum not", 0, 100, "b.bin", false, 3, 0},
+        {"checksum not a number", 148, 8, "12x4", false, 3, 0},
+        {"size not octal", 124, 12, "00000009000", true, 4, 0},
+        {"size with garbage", 124, 12, "0000001 x", true, 4, 0},
+        {"size beyond the input: the data ends early", 124, 12, "77777777777", true, 0, 1},
     };
     for (const Case& c : cases)
     {
@@ -318,21 +319,27 @@ TEST(Tar, DamagedHeadersGiveTheirCodes)
         else
             bytes.replace(c.offset, c.value.size(), c.value);
         CTar tar;
-        auto error = CatchException<CArchiveException>([&] { ReadTar(tar, bytes); });
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->GetCode(), c.code);
+        std::unique_ptr<CArchiveException> archiveError;
+        auto streamError = CatchException<CStreamException>(
+            [&] { archiveError = CatchException<CArchiveException>([&] { ReadTar(tar, bytes); }); });
+        EXPECT_EQ(archiveError ? archiveError->GetCode() : 0, c.archiveCode);
+        EXPECT_EQ(streamError ? streamError->GetCode() : 0, c.streamCode);
     }
 }
 
 TEST(Tar, HugeSizeOnAStreamOfUnknownLengthReadsOnlyWhatIsThere)
 {
     std::string bytes = OneMemberTar(100);
-    SetField(bytes, 0, 124, 12, "77777777777"); // 8 GiB
+    SetField(bytes, 0, 124, 12, "00620000000"); // 100 MiB: within the size limit, beyond the input
     CTar tar;
     CUnknownLengthInputStream pipe(bytes);
     auto error = CatchException<CStreamException>([&] { tar.Read(pipe); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetCode(), CStreamException::END_OF_FILE);
+
+    SetField(bytes, 0, 124, 12, "77777777777"); // 8 GiB: beyond the size limit, refused unread
+    CUnknownLengthInputStream again(bytes);
+    EXPECT_TRUE(CatchException<CArchiveSizeException>([&] { tar.Read(again); }));
 }
 
 TEST(Tar, NamesNeverLeaveTheirFolder)

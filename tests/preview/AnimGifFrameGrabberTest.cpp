@@ -1,5 +1,8 @@
 #include "preview/AnimGifFrameGrabber.h"
 #include "PreviewTestSupport.h"
+#include "preview/AutoFrameGrabber.h"
+#include "preview/FrameGrabberUtils.h"
+#include "support/GifTripwire.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +86,21 @@ GifImage HalfTransparentSquare(int disposal = 1)
 }
 } // namespace
 
+// Damaged files give a shortened picture or none, and never reach the toolkit's decoder: neither in the
+// animated source, nor in the source a theme makes of the file (the still source for one frame), nor in
+// the size the editors ask.
 TEST(AnimGifFrameGrabber, CountsGraphicBlocksOfTheWalk)
 {
+    CGifTripwire tripwire;
+    const auto frame = [](int width, int height, int codeSize = 2)
+    {
+        GifImage image;
+        image.width = width;
+        image.height = height;
+        image.codeSize = codeSize;
+        image.indices = {1}; // the data of one pixel, whatever the size claims
+        return image;
+    };
     const std::string three = GifBuilder(4, 4).Fill(0).Fill(1).Fill(2).Bytes();
     const struct
     {
@@ -106,6 +122,14 @@ TEST(AnimGifFrameGrabber, CountsGraphicBlocksOfTheWalk)
         {"header only", three.substr(0, 13 + 12), 0, 0},
         {"not a GIF", "PNG is not a GIF at all", 0, 0},
         {"empty", "", 0, 0},
+        {"LZW code size 0 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 0)).Fill(2).Bytes(), 1,
+         1},
+        {"LZW code size 12 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 12)).Bytes(), 1, 1},
+        {"LZW code size 255 on the first frame", GifBuilder(4, 4).Image(frame(4, 4, 255)).Fill(1).Bytes(), 0, 0},
+        {"a second frame larger than the screen", GifBuilder(4, 4).Fill(0).Image(frame(9, 3)).Fill(1).Bytes(), 3,
+         1},
+        {"a second frame of 65535 x 65535", GifBuilder(4, 4).Fill(0).Image(frame(65535, 65535)).Bytes(), 2, 1},
+        {"sub-blocks cut in the second frame", three.substr(0, 13 + 12 + 31 + 8 + 10 + 1 + 5), 1, 1},
     };
     for (const auto& c : cases)
     {
@@ -113,6 +137,10 @@ TEST(AnimGifFrameGrabber, CountsGraphicBlocksOfTheWalk)
         EXPECT_EQ(played.source->GetNbrOfFrames(), c.frames) << c.what;
         EXPECT_EQ(played.source->GetNbrOfComposedFrames(), c.composed) << c.what;
         EXPECT_EQ(played.source->GetImage().IsOk(), c.composed > 0) << c.what;
+        const auto file = MakeImageFile("damaged.gif", c.bytes);
+        AutoFrameGrabber themes(file.get(), nullptr);
+        EXPECT_EQ(themes.GetImage().IsOk(), c.composed > 0) << c.what;
+        EXPECT_EQ(FrameGrabberUtils::GetImageSize(*file).x > 0, c.composed > 0) << c.what;
     }
 }
 

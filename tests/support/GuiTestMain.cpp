@@ -1,5 +1,6 @@
 // Entry point of the suites that need a display (run under xvfb-run): a real toolkit application
 // whose event loop the tests drive themselves (wxYield, ProcessPendingEvents).
+#include "foundation/PictureDecoding.h"
 #include "support/AssertHandler.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class TestApp : public wxApp
 public:
     bool OnInit() override
     {
-        wxInitAllImageHandlers();
+        InitImageHandlers();
         return true;
     }
 };

@@ -89,6 +89,16 @@ TEST(PhoneDatabaseGenerator, RefusesBrokenRowsAndNamesThem)
         {"models.tsv", "\tthm\tzir_v10_101x80_masks", "\tthx\tzir_v10_101x80_masks", "unknown theme format"},
         {"pools.tsv", "1\t3\tAuthor_email", "1\t3\tAuthor_nickname\tgiven\n1\t3\tAuthor_email",
          "used by no record"},
+        // records of our own that contradict the published example records
+        {"families/F19.tsv", "tag=OpName skin=Homescreen text=0xff483c37",
+         "tag=OpName skin=Homescreen text=0xff000000", "text=0xff000000 where the given record"},
+        {"families/F3.tsv", "313\ttag=Ring_signal", "313\ttag=Reminder",
+         "tag=Reminder where the given record"},
+        {"families/F3.tsv", "33\t4\t339\t", "33\t4\t59\t", "display name 59 where the given record"},
+        {"families/F47.tsv", "color=1\tours", "color=80\tours", "color=80 where the given record"},
+        {"given.tsv", "tag=HSFOWallpaper", "tag=HSFXWallpaper",
+         "F19 holds 0 records of kind 12 tag=HSFXWallpaper"},
+        {"given.tsv", "F3\t10\t23", "F3\t18\t23", "model 18 is not of family F3"},
     };
     for (const auto& c : cases)
     {

@@ -2,6 +2,7 @@
 #include "ThemeTestSupport.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
+#include "theme/ThemeFile.h"
 #include "widgets/ProgressTracker.h"
 
 #include <algorithm>
@@ -87,6 +88,11 @@ TEST_F(NewThemeTest, EveryModelBuildsWithoutInconsistenciesAndMatchesItsRecords)
         EXPECT_NE(theme->GetFormatFile(), nullptr);
         EXPECT_EQ(theme->GetThemeVer(), m.version);
         EXPECT_EQ(theme->GetFlags(), m.flags);
+        // What a theme file of the model may unpack to: enough for any real theme, far from a zip bomb's
+        // gigabyte.
+        const uint64_t limit = CThemeFile::GetSizeLimit(*theme);
+        EXPECT_GE(limit, CThemeFile::MIN_SIZE_LIMIT) << model;
+        EXPECT_LT(limit, uint64_t(512) << 20) << model;
     }
 }
 

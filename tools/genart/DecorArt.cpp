@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <wx/brush.h>
 
 #include "Canvas.h"
 #include "Glyphs.h"
 #include "SampleText.h"
+#include "TextPlan.h"
 
 using namespace Palette;
 
@@ -184,12 +186,27 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks)
     }
 }
 
-void Envelope(wxGraphicsContext& gc, const Box& band)
+// A message icon at the left end of a title band, or at its right end where the title's words stand left.
+void Envelope(wxGraphicsContext& gc, const Box& band, const std::vector<SampleLine>& title)
 {
     const double h = std::min(band.h - 6, 11.0), w = h * 1.45;
     if (h < 5)
         return;
-    const double x = band.x + 5, y = band.y + (band.h - h) / 2;
+    const double y = band.y + (band.h - h) / 2;
+    const auto clear = [&](double x)
+    {
+        return std::none_of(title.begin(), title.end(),
+                            [&](const SampleLine& line)
+                            {
+                                return x - 2 < line.inkLeft + line.inkWidth && line.inkLeft < x + w + 2 &&
+                                       y < line.top + line.height && line.top < y + h;
+                            });
+    };
+    double x = band.x + 5;
+    if (!clear(x))
+        x = band.Right() - 5 - w;
+    if (!clear(x))
+        return;
     wxGraphicsPath path = gc.CreatePath();
     path.AddRectangle(x + 0.5, y + 0.5, w - 1, h - 1);
     path.MoveToPoint(x + 0.5, y + 0.5);
@@ -204,23 +221,37 @@ void Envelope(wxGraphicsContext& gc, const Box& band)
 // A message icon at the left of the list screen's title bar.
 void TitleMark(wxGraphicsContext& gc, const ClipRow& row, const std::string& screen, const ClipSheet* masks)
 {
+    std::vector<SampleLine> title;
+    for (const ClipRow* text : MasksWhere(
+             masks, row,
+             [&](const auto& w) { return w.front() == screen && HasWord(w, "title") && IsTextElement(w); }))
+    {
+        const auto lines = SampleLines(*masks, *text, masks->PrefixOf(*text));
+        title.insert(title.end(), lines.begin(), lines.end());
+    }
     for (const ClipRow* band :
          MasksWhere(masks, row,
                     [&](const auto& w)
                     { return w.front() == screen && HasWord(w, "title") && w.back() == "background"; }))
-        Envelope(gc, BoxOf(*band));
+        Envelope(gc, BoxOf(*band), title);
 }
 
-// Round marks down a narrow strip beside a list.
-void Bullets(Canvas& canvas, const ClipRow& row)
+// Round marks down a narrow strip beside a list: one beside each of the list's lines, or three.
+void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, const ClipSheet* masks)
 {
     const double d = std::min(row.width - 2.0, 7.0);
-    for (int k = 0; k < 3; ++k)
-    {
-        const double cy = row.y + row.height * (k + 0.5) / 3;
+    std::vector<double> centres;
+    for (const ClipRow* text :
+         MasksWhere(masks, row, [&](const auto& w) { return w.front() == screen && IsListText(w); }))
+        for (const SampleLine& line : SampleLines(*masks, *text, masks->PrefixOf(*text)))
+            if (line.top + line.height / 2.0 >= row.y && line.top + line.height / 2.0 < row.y + row.height)
+                centres.push_back(line.top + line.height / 2.0);
+    if (centres.empty())
+        for (int k = 0; k < 3; ++k)
+            centres.push_back(row.y + row.height * (k + 0.5) / 3);
+    for (double cy : centres)
         canvas.Circle(row.x + row.width / 2.0, cy, d / 2, Named("teallight"), Named("teal"),
                       Named("tealdark"));
-    }
 }
 
 // Faint lines between the week rows of the month view.
@@ -229,12 +260,19 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
     for (const ClipRow* days : MasksWhere(
              masks, row,
              [](const auto& w) { return w.front() == "calendar" && w.back() == "text" && w.size() == 2; }))
-        for (int k = 1; k < 5; ++k)
+    {
+        // in the middle of the gap between two weeks' numbers
+        std::set<std::pair<int, int>> rows;
+        for (const SampleLine& line : SampleLines(*masks, *days, masks->PrefixOf(*days)))
+            rows.emplace(line.top, line.top + line.height);
+        const std::vector<std::pair<int, int>> weeks(rows.begin(), rows.end());
+        for (size_t k = 1; k < weeks.size(); ++k)
         {
-            const double y = std::round(days->y + days->height * k / 5.0) - 1.5;
+            const double y = std::floor((weeks[k - 1].second + weeks[k].first) / 2.0) + 0.5;
             canvas.Line(std::max<double>(row.x, days->x), y, row.x + row.width, y,
                         WithAlpha(Named("teal"), 90));
         }
+    }
 }
 } // namespace
 
@@ -273,7 +311,7 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
     else if (screen == "double" || screen == "messaging")
         TitleMark(gc, row, screen, masks);
     else if (screen == "single" && row.width < 20)
-        Bullets(canvas, row);
+        Bullets(canvas, row, screen, masks);
     else if (screen == "calendar")
         CalendarGrid(canvas, row, masks);
     return canvas.TakeImage();

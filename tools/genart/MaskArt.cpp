@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "SampleText.h"
+#include "TextPlan.h"
 
 namespace
 {
@@ -47,30 +48,107 @@ int CornerCut(int r, int k)
     return r - static_cast<int>(std::lround(std::sqrt(std::max(0.0, r * r - d * d))));
 }
 
-void DrawRounded(ShapeGrid& grid, const ClipRow& row, bool bottomToo)
+void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo)
 {
-    grid.Fill(row.x, row.y, row.width, row.height);
-    const int r = std::clamp(std::min(row.width, row.height) / 5, 1, 4);
-    if (std::min(row.width, row.height) < 4)
+    grid.Fill(x, y, width, height);
+    const int r = std::clamp(std::min(width, height) / 5, 1, 4);
+    if (std::min(width, height) < 4)
         return;
     for (int k = 0; k < r; ++k)
     {
         const int cut = CornerCut(r, k);
         for (int c = 0; c < cut; ++c)
         {
-            grid.Set(row.x + c, row.y + k, false);
-            grid.Set(row.x + row.width - 1 - c, row.y + k, false);
+            grid.Set(x + c, y + k, false);
+            grid.Set(x + width - 1 - c, y + k, false);
             if (bottomToo)
             {
-                grid.Set(row.x + c, row.y + row.height - 1 - k, false);
-                grid.Set(row.x + row.width - 1 - c, row.y + row.height - 1 - k, false);
+                grid.Set(x + c, y + height - 1 - k, false);
+                grid.Set(x + width - 1 - c, y + height - 1 - k, false);
             }
         }
     }
 }
 
-// Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles.
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row)
+bool Overlap(int a, int aLength, int b, int bLength)
+{
+    return a < b + bLength && b < a + aLength;
+}
+
+// A highlight's band around each of its texts ("navigation_highlight" holds "navigation_highlight_text"
+// and "navigation_highlight_disabled_text"): a few rows above and below the text's lines, never reaching
+// the lines of the list's other texts. None when the highlight holds no text.
+std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const ClipRow& row,
+                                                const std::string& prefix)
+{
+    std::string base = row.Element(prefix);
+    for (const char* area : {"_background", "_bg"})
+        if (base.size() > std::string(area).size() &&
+            base.compare(base.size() - std::string(area).size(), std::string::npos, area) == 0)
+            base.erase(base.size() - std::string(area).size());
+    std::vector<std::pair<int, int>> bands;
+    std::vector<SampleLine> others;
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    for (const ClipRow& text : sheet.rows)
+    {
+        if (sheet.PrefixOf(text) != prefix || text.screenWidth != row.screenWidth ||
+            !Overlap(text.x, text.width, row.x, row.width) ||
+            !Overlap(text.y, text.height, row.y, row.height))
+            continue;
+        const std::string element = text.Element(prefix);
+        const auto words = ElementWords(element);
+        if (!IsListText(words) || ScreenOf(words) != group)
+            continue;
+        const auto lines = SampleLines(sheet, text, prefix);
+        if (element.rfind(base + "_", 0) != 0)
+        {
+            for (const SampleLine& line : lines)
+                if (Overlap(line.left, line.width, row.x, row.width))
+                    others.push_back(line);
+            continue;
+        }
+        if (lines.empty())
+            continue;
+        const int pad = std::max(1, lines.front().height / 4);
+        bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
+    }
+    for (auto& [top, bottom] : bands)
+    {
+        const int middle = (top + bottom) / 2;
+        for (const SampleLine& other : others)
+        {
+            if (other.top + other.height <= middle)
+                top = std::max(top, other.top + other.height + 1);
+            else if (other.top >= middle)
+                bottom = std::min(bottom, other.top - 1);
+        }
+        top = std::max(top, row.y);
+        bottom = std::min(bottom, row.y + row.height);
+    }
+    return bands;
+}
+
+// A small rounded square at the right end of the clip beside every list line it spans, or one in its
+// middle.
+void DrawMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& lines)
+{
+    int marks = 0;
+    for (const SampleLine& line : lines)
+    {
+        if (line.top < row.y || line.top + line.height > row.y + row.height)
+            continue;
+        const int side = std::clamp(line.height - 4, 3, 5);
+        DrawRounded(grid, row.x + row.width - side - 1, line.top + (line.height - side) / 2, side, side,
+                    true);
+        ++marks;
+    }
+    if (marks == 0)
+        DrawRounded(grid, row.x + row.width / 2 - 2, row.y + row.height / 2 - 2, 5, 5, true);
+}
+
+// Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles;
+// none over the screen's texts.
+void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
 {
     unsigned long seed = 2166136261u;
     for (unsigned char c : row.name)
@@ -88,6 +166,13 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row)
         const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
         const int cy = row.y + r + next(std::max(1, row.height - 2 * r));
         const bool hollow = next(2) == 0;
+        if (std::any_of(texts.begin(), texts.end(),
+                        [&](const SampleLine& t)
+                        {
+                            return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
+                                   Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
+                        }))
+            continue;
         for (int y = cy - r; y <= cy + r; ++y)
             for (int x = cx - r; x <= cx + r; ++x)
             {
@@ -108,6 +193,8 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Shadow;
     if (HasWord(words, "bubbles"))
         return MaskForm::Bubbles;
+    if (HasWord(words, "meetmark"))
+        return MaskForm::Marks;
     if (HasTextWord(words) || last == "time" || last == "operator" || last == "operatorname" ||
         last == "service" || (last == "title" && !titleHasText))
         return MaskForm::Text;
@@ -115,9 +202,8 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Frame;
     if (HasWord(words, "tab") && (last == "active" || last == "other"))
         return MaskForm::Tab;
-    if (HasWord(words, "highlight") || HasWord(words, "activated") || HasWord(words, "meetmark") ||
-        last == "slider" || last == "scrollbar" ||
-        (HasWord(words, "softkeys") && WordStem(last) == "background"))
+    if (IsSelection(words) || HasWord(words, "activated") || HasWord(words, "meetmark") || last == "slider" ||
+        last == "scrollbar" || (HasWord(words, "softkeys") && WordStem(last) == "background"))
         return MaskForm::RoundedArea;
     return MaskForm::Area;
 }
@@ -151,6 +237,39 @@ const ClipRow* MaskSheetArt::Find(const std::string& prefix, const std::string& 
     const auto it = std::find_if(m_sheet.rows.begin(), m_sheet.rows.end(),
                                  [&](const ClipRow& r) { return r.name == name; });
     return it == m_sheet.rows.end() ? nullptr : &*it;
+}
+
+std::vector<SampleLine> MaskSheetArt::ListLines(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    std::vector<SampleLine> lines;
+    for (const ClipRow& other : m_sheet.rows)
+    {
+        const auto words = ElementWords(other.Element(m_sheet.PrefixOf(other)));
+        if (m_sheet.PrefixOf(other) == prefix && IsListText(words) && ScreenOf(words) == group &&
+            other.x < row.x + row.width && row.x < other.x + other.width)
+        {
+            const auto own = SampleLines(m_sheet, other, prefix);
+            lines.insert(lines.end(), own.begin(), own.end());
+        }
+    }
+    return lines;
+}
+
+std::vector<SampleLine> MaskSheetArt::TextsOfScreen(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    std::vector<SampleLine> texts;
+    for (const ClipRow& other : m_sheet.rows)
+        if (m_sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            ElementWords(other.Element(prefix)).front() == screen && Form(other) == MaskForm::Text)
+        {
+            const auto lines = SampleLines(m_sheet, other, prefix);
+            texts.insert(texts.end(), lines.begin(), lines.end());
+        }
+    return texts;
 }
 
 const ClipRow& MaskSheetArt::Partner(const ClipRow& row) const
@@ -198,13 +317,24 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     case MaskForm::RoundedArea:
-        DrawRounded(grid, row, true);
+    {
+        const auto bands = IsSelection(ElementWords(row.Element(m_sheet.PrefixOf(row))))
+                               ? HighlightBands(m_sheet, row, m_sheet.PrefixOf(row))
+                               : std::vector<std::pair<int, int>>{};
+        if (bands.empty())
+            DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+        for (const auto& [top, bottom] : bands)
+            DrawRounded(grid, row.x, top, row.width, bottom - top, true);
         return grid;
+    }
     case MaskForm::Tab:
-        DrawRounded(grid, row, false);
+        DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::Bubbles:
-        DrawBubbles(grid, row);
+        DrawBubbles(grid, row, TextsOfScreen(row));
+        return grid;
+    case MaskForm::Marks:
+        DrawMarks(grid, row, ListLines(row));
         return grid;
     case MaskForm::Area:
         break;

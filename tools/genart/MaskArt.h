@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ClipData.h"
+#include "SampleText.h"
 #include "ShapeGrid.h"
 
 // What a mask clip's element words make of its rectangle.
@@ -19,6 +20,7 @@ enum class MaskForm
     RoundedArea, // the rectangle with rounded corners: highlights, keys, sliders, marks
     Tab,         // the rectangle with its top corners rounded
     Bubbles,     // filled and hollow circles
+    Marks,       // a small mark at the end of each list line it spans: the meeting marks of a message list
 };
 
 // `titleHasText`: the element "..._title" has a sibling "..._title_text" (then it is the title band, else
@@ -43,6 +45,10 @@ private:
     ShapeGrid Draw(const ClipRow& row);
     const ClipRow* Find(const std::string& prefix, const std::string& element) const;
     const ClipRow& Partner(const ClipRow& row) const;
+    // The lines of the list of the row's screen that share its columns.
+    std::vector<SampleLine> ListLines(const ClipRow& row) const;
+    // The lines of the texts of the row's screen, where bubbles keep away from.
+    std::vector<SampleLine> TextsOfScreen(const ClipRow& row) const;
 
     const ClipSheet& m_sheet;
     std::map<const ClipRow*, ShapeGrid> m_shapes;

@@ -11,7 +11,7 @@
 namespace
 {
 // Debian's fonts-dejavu; any sans-serif face stands in when it is missing.
-const char FACE[] = "DejaVu Sans";
+const char FACE[] = "DejaVu Sans Condensed";
 // The coverage from which an anti-aliased glyph pixel counts as set.
 const unsigned char INK_THRESHOLD = 100;
 // Capitals, an ascender and descenders: the rows a line of any text needs.

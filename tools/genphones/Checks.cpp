@@ -640,6 +640,7 @@ void CheckDatabase(const Database& db)
                                                g.family);
         }
     }
+    CheckGivenRecords(db);
     CheckModelSpecific(db);
     CheckClipsDrawn(db);
     CheckPools(db);

@@ -140,6 +140,18 @@ struct Counts
     Loc loc;
 };
 
+// A published record (given.tsv), compared word by word with the family's record.
+struct GivenRecord
+{
+    std::string family;
+    int index = -1; // -1: the record is found by its identifying words
+    int model = 0;
+    int kind = 0;
+    int nameId = -1; // -1: no display name given
+    std::vector<std::pair<std::string, std::string>> words;
+    Loc loc;
+};
+
 struct Database
 {
     std::map<int, std::string> texts;
@@ -155,12 +167,17 @@ struct Database
     std::map<std::string, std::map<std::string, Loc>>
         clips; // sheet -> clip name -> its row, for sheets with a table
     Counts counts;
+    std::vector<GivenRecord> given;
 };
 
 // Reading (Reader.cpp)
+long ParseNumber(const std::string& text, const Loc& loc, const char* what);
+std::pair<int, int> ParsePair(const std::string& text, char sep, const Loc& loc, const char* what);
 void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
                   const std::string& clipsDir);
 // Checking (Checks.cpp); throws DataError on the first fault.
 void CheckDatabase(const Database& db);
+// The given records against the families (GivenChecks.cpp).
+void CheckGivenRecords(const Database& db);
 // Writing (Emit.cpp)
 std::string EmitDatabase(const Database& db);

@@ -53,6 +53,20 @@ template <typename F> void ForEachRow(const std::string& path, F row)
     }
 }
 
+// As ForEachRow, for a file whose first row names its columns.
+template <typename F> void ForEachRowAfterHeader(const std::string& path, F row)
+{
+    bool header = true;
+    ForEachRow(path,
+               [&](const std::vector<std::string>& cells, const Loc& loc)
+               {
+                   if (header)
+                       header = false;
+                   else
+                       row(cells, loc);
+               });
+}
+
 void NeedCells(const std::vector<std::string>& cells, size_t n, const Loc& loc)
 {
     if (cells.size() < n)
@@ -260,46 +274,42 @@ std::vector<int> ParseIdList(const std::string& text, const Loc& loc, const char
 
 void ReadModels(Database& db, const std::string& dir)
 {
-    bool header = true;
-    ForEachRow(dir + "/models.tsv",
-               [&](const std::vector<std::string>& c, const Loc& loc)
-               {
-                   if (header)
-                   {
-                       header = false;
-                       return;
-                   }
-                   NeedCells(c, 25, loc);
-                   Model m;
-                   m.loc = loc;
-                   m.index = static_cast<int>(ParseNumber(c[0], loc, "index"));
-                   m.name = c[1];
-                   m.format = c[2];
-                   m.masks = c[3];
-                   m.images = c[4];
-                   std::tie(m.width, m.height) = ParsePair(c[5], 'x', loc, "main size");
-                   std::tie(m.width2, m.height2) = ParsePair(c[6], 'x', loc, "second size");
-                   m.w12 = static_cast<int>(ParseNumber(c[7], loc, "word 12"));
-                   m.w13 = static_cast<int>(ParseNumber(c[8], loc, "word 13"));
-                   m.resolution = c[9];
-                   m.hasVersion = c[10] != "-";
-                   m.version = c[10] == "\"\"" || c[10] == "-" ? std::string() : c[10];
-                   m.threshold = static_cast<unsigned>(ParseNumber(c[11], loc, "threshold"));
-                   m.flags = static_cast<unsigned>(ParseNumber(c[12], loc, "flags"));
-                   m.mbm = c[13];
-                   m.sound = c[14];
-                   m.group = static_cast<int>(ParseNumber(c[15], loc, "group"));
-                   m.family = c[16];
-                   m.screens = c[17];
-                   m.previews = c[18];
-                   m.icons = c[19];
-                   m.propGroups = c[20];
-                   m.platform = c[21] == "-" ? std::string() : c[21];
-                   m.mainImage = c[22] == "-" ? -1 : static_cast<int>(ParseNumber(c[22], loc, "main image"));
-                   m.panels = ParseIdList(c[23], loc, "panel preview");
-                   m.specific = static_cast<unsigned>(ParseNumber(c[24], loc, "model-specific properties"));
-                   db.models.push_back(m);
-               });
+    ForEachRowAfterHeader(dir + "/models.tsv",
+                          [&](const std::vector<std::string>& c, const Loc& loc)
+                          {
+                              NeedCells(c, 25, loc);
+                              Model m;
+                              m.loc = loc;
+                              m.index = static_cast<int>(ParseNumber(c[0], loc, "index"));
+                              m.name = c[1];
+                              m.format = c[2];
+                              m.masks = c[3];
+                              m.images = c[4];
+                              std::tie(m.width, m.height) = ParsePair(c[5], 'x', loc, "main size");
+                              std::tie(m.width2, m.height2) = ParsePair(c[6], 'x', loc, "second size");
+                              m.w12 = static_cast<int>(ParseNumber(c[7], loc, "word 12"));
+                              m.w13 = static_cast<int>(ParseNumber(c[8], loc, "word 13"));
+                              m.resolution = c[9];
+                              m.hasVersion = c[10] != "-";
+                              m.version = c[10] == "\"\"" || c[10] == "-" ? std::string() : c[10];
+                              m.threshold = static_cast<unsigned>(ParseNumber(c[11], loc, "threshold"));
+                              m.flags = static_cast<unsigned>(ParseNumber(c[12], loc, "flags"));
+                              m.mbm = c[13];
+                              m.sound = c[14];
+                              m.group = static_cast<int>(ParseNumber(c[15], loc, "group"));
+                              m.family = c[16];
+                              m.screens = c[17];
+                              m.previews = c[18];
+                              m.icons = c[19];
+                              m.propGroups = c[20];
+                              m.platform = c[21] == "-" ? std::string() : c[21];
+                              m.mainImage =
+                                  c[22] == "-" ? -1 : static_cast<int>(ParseNumber(c[22], loc, "main image"));
+                              m.panels = ParseIdList(c[23], loc, "panel preview");
+                              m.specific =
+                                  static_cast<unsigned>(ParseNumber(c[24], loc, "model-specific properties"));
+                              db.models.push_back(m);
+                          });
 }
 
 void ReadCounts(Database& db, const std::string& dir)
@@ -364,38 +374,57 @@ void ReadCounts(Database& db, const std::string& dir)
                        throw DataError(loc, "unknown row type '" + c[0] + "'");
                });
 }
+
+// given.tsv: record (family or family:index), model, kind, display name id or "-", words.
+void ReadGiven(Database& db, const std::string& dir)
+{
+    ForEachRowAfterHeader(
+        dir + "/given.tsv",
+        [&](const std::vector<std::string>& c, const Loc& loc)
+        {
+            NeedCells(c, 4, loc);
+            GivenRecord g;
+            g.loc = loc;
+            const auto colon = c[0].find(':');
+            g.family = c[0].substr(0, colon);
+            if (colon != std::string::npos)
+                g.index = static_cast<int>(ParseNumber(c[0].substr(colon + 1), loc, "property index"));
+            g.model = static_cast<int>(ParseNumber(c[1], loc, "model"));
+            g.kind = static_cast<int>(ParseNumber(c[2], loc, "kind"));
+            g.nameId = c[3] == "-" ? -1 : static_cast<int>(ParseNumber(c[3], loc, "display name"));
+            const auto& defs = RecordFields(g.kind);
+            for (const auto& word : SplitSpaces(c.size() > 4 ? c[4] : std::string()))
+            {
+                const auto eq = word.find('=');
+                const std::string key = word.substr(0, eq);
+                if (eq == std::string::npos ||
+                    std::none_of(defs.begin(), defs.end(), [&](const FieldDef& d) { return key == d.name; }))
+                    throw DataError(loc, "'" + word + "' is no word of kind " + c[2]);
+                g.words.emplace_back(key, word.substr(eq + 1));
+            }
+            db.given.push_back(g);
+        });
+}
 } // namespace
 
 void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
                   const std::string& clipsDir)
 {
-    bool header = true;
-    ForEachRow(textsFile,
-               [&](const std::vector<std::string>& c, const Loc& loc)
-               {
-                   if (header)
-                   {
-                       header = false;
-                       return;
-                   }
-                   NeedCells(c, 2, loc);
-                   db.texts[static_cast<int>(ParseNumber(c[0], loc, "text id"))] = c[1];
-               });
-    header = true;
-    ForEachRow(dir + "/pools.tsv",
-               [&](const std::vector<std::string>& c, const Loc& loc)
-               {
-                   if (header)
-                   {
-                       header = false;
-                       return;
-                   }
-                   NeedCells(c, 3, loc);
-                   const std::pair<int, int> key(static_cast<int>(ParseNumber(c[0], loc, "kind")),
-                                                 static_cast<int>(ParseNumber(c[1], loc, "word")));
-                   db.pools[key].push_back(c[2]);
-                   db.poolLocs.emplace(key, loc);
-               });
+    ForEachRowAfterHeader(textsFile,
+                          [&](const std::vector<std::string>& c, const Loc& loc)
+                          {
+                              NeedCells(c, 2, loc);
+                              db.texts[static_cast<int>(ParseNumber(c[0], loc, "text id"))] = c[1];
+                          });
+    ForEachRowAfterHeader(dir + "/pools.tsv",
+                          [&](const std::vector<std::string>& c, const Loc& loc)
+                          {
+                              NeedCells(c, 3, loc);
+                              const std::pair<int, int> key(static_cast<int>(ParseNumber(c[0], loc, "kind")),
+                                                            static_cast<int>(ParseNumber(c[1], loc, "word")));
+                              db.pools[key].push_back(c[2]);
+                              db.poolLocs.emplace(key, loc);
+                          });
     ForEachRow(dir + "/filters.tsv",
                [&](const std::vector<std::string>& c, const Loc& loc)
                {
@@ -427,6 +456,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
                });
     ReadCounts(db, dir);
     ReadModels(db, dir);
+    ReadGiven(db, dir);
 
     // Families in the order of their number, so a shared row always names an earlier family.
     std::vector<std::string> families;

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <iostream>
 
-long ParseNumber(const std::string& text, const Loc& loc, const char* what);
-
 namespace
 {
 // Record words that name a property hold its index in the defining family.

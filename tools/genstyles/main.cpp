@@ -13,8 +13,10 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -37,6 +39,7 @@ struct StylePicture
     double radius = 0;
     int margins[4] = {0, 0, 0, 0};
     std::vector<std::string> tags;
+    int line = 0; // the manifest's row
 };
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -95,10 +98,11 @@ wxImage Draw(const StylePicture& p)
     }
     else if (p.shape == "gloss")
     {
-        // A gradient with a lighter upper half, as a raised bar.
+        // A gradient with a slightly lighter upper half, as a raised bar; the sheen stays faint enough for
+        // labels on the bar.
         canvas.RoundRect(0.5, 0.5, w - 1, h - 1, p.radius, p.top, p.bottom, p.border);
         canvas.RoundRect(1.5, 1.5, w - 3, h / 2 - 1, std::max(0.0, p.radius - 1),
-                         Palette::Lighter(p.top, 0.45), Palette::Lighter(p.top, 0.15));
+                         Palette::Lighter(p.top, 0.12), Palette::Lighter(p.top, 0.04));
     }
     else if (p.shape == "frame")
     {
@@ -122,6 +126,53 @@ wxImage Draw(const StylePicture& p)
     return canvas.TakeImage();
 }
 
+// The tags of the older phones whose pictures carry the light labels of title bars, soft keys, highlights
+// and tabs.
+bool CarriesLightText(const std::string& tag)
+{
+    static const char* const parts[] = {"Title_image",      "title_image",
+                                        "Highlight_",       "highlight_",
+                                        "Softkey",          "Standby_softkey",
+                                        "Tab_image",        "Tab_selected_image",
+                                        "screen_tab_image", "screen_tab_selected_image"};
+    return std::any_of(std::begin(parts), std::end(parts),
+                       [&](const char* part) { return tag.find(part) != std::string::npos; });
+}
+
+double Luminance(unsigned char red, unsigned char green, unsigned char blue)
+{
+    const auto linear = [](unsigned char c)
+    {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+// A picture under light labels keeps white legible on every opaque pixel of its middle column inside the
+// border.
+void CheckLightText(const StylePicture& p, const wxImage& image)
+{
+    const auto tag = std::find_if(p.tags.begin(), p.tags.end(), CarriesLightText);
+    if (tag == p.tags.end())
+        return;
+    const int x = image.GetWidth() / 2;
+    for (int y = 2; y < image.GetHeight() - 2; ++y)
+    {
+        if (image.HasAlpha() && image.GetAlpha(x, y) < 255)
+            continue;
+        const double contrast =
+            1.05 / (Luminance(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) + 0.05);
+        if (contrast < 4.5)
+        {
+            std::ostringstream message;
+            message << p.name << " carries light labels (" << *tag << ") but gives white a contrast of only "
+                    << std::fixed << std::setprecision(1) << contrast << ":1 at row " << y;
+            throw std::invalid_argument(message.str());
+        }
+    }
+}
+
 std::string Description(const std::vector<StylePicture>& pictures)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<morvane_scalable_theme>\n";
@@ -143,15 +194,20 @@ CMemoryFile* Member(const std::string& name, const void* data, size_t size)
                            static_cast<unsigned long>(size));
 }
 
-void WriteSet(const std::string& folder, const std::string& set, const std::vector<StylePicture>& pictures)
+// Draws and packs one set; `row` follows the picture being drawn, for the messages.
+void WriteSet(const std::string& folder, const std::string& set, const std::vector<StylePicture>& pictures,
+              int& row)
 {
     CTar archive;
     const std::string xml = Description(pictures);
     archive.push_back(Member("description.xml", xml.data(), xml.size()));
     for (const StylePicture& p : pictures)
     {
+        row = p.line;
         wxMemoryOutputStream png;
-        if (!Draw(p).SaveFile(png, wxBITMAP_TYPE_PNG))
+        const wxImage image = Draw(p);
+        CheckLightText(p, image);
+        if (!image.SaveFile(png, wxBITMAP_TYPE_PNG))
             throw std::runtime_error("cannot encode " + p.name);
         std::vector<char> bytes(png.GetLength());
         png.CopyTo(bytes.data(), bytes.size());
@@ -194,9 +250,10 @@ int main(int argc, char** argv)
                 continue;
             const std::vector<std::string> cells = Split(line, '\t');
             sets[cells[0]].push_back(ParseRow(cells));
+            sets[cells[0]].back().line = row;
         }
         for (const auto& [set, pictures] : sets)
-            WriteSet(argv[2], set, pictures);
+            WriteSet(argv[2], set, pictures, row);
     }
     catch (const std::exception& error)
     {

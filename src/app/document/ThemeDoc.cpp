@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppDialogs.h"
 #include "app/document/OpenLog.h"
+#include "app/document/SaveTarget.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
@@ -157,15 +158,24 @@ bool CThemeDoc::DoOpenDocument(const wxString& file)
 
 bool CThemeDoc::DoSaveDocument(const wxString& file)
 {
-    // The theme goes to a temporary file beside the target, which replaces the target only once the
-    // whole theme is written: a failed save leaves the old file as it was.
-    wxTempFileOutputStream store(file);
+    // The theme goes to a temporary file beside the file it replaces, which is renamed over that file
+    // only once the whole theme is written: a failed save leaves the old file as it was. Over a symbolic
+    // link the file the link leads to is replaced, and the link stays.
+    const wxString target = SaveTarget::Resolve(file);
+    if (target.empty() || !SaveTarget::IsWritable(target))
+    {
+        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        return false;
+    }
+    wxTempFileOutputStream store(target);
     if (!store.IsOk())
     {
         ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
         return false;
     }
+    m_strSavingTo = file;
     SaveObject(store);
+    m_strSavingTo.clear();
     if (m_bFailed || !store.IsOk())
     {
         store.Discard();
@@ -177,6 +187,11 @@ bool CThemeDoc::DoSaveDocument(const wxString& file)
         return false;
     }
     return true;
+}
+
+wxString CThemeDoc::GetSavePath() const
+{
+    return m_strSavingTo.empty() ? GetFilename() : m_strSavingTo;
 }
 
 wxInputStream& CThemeDoc::LoadObject(wxInputStream& stream)
@@ -254,7 +269,7 @@ bool CThemeDoc::WriteTheme(wxOutputStream& stream, CTheme& theme)
 {
     try
     {
-        theme.SetSaveName(wxFileName(GetFilename()).GetName());
+        theme.SetSaveName(wxFileName(GetSavePath()).GetName());
         if (!theme.GetFormatFile())
             throw new CStreamException(CStreamException::WRITE_ERROR);
         theme.Write(stream);
@@ -265,7 +280,7 @@ bool CThemeDoc::WriteTheme(wxOutputStream& stream, CTheme& theme)
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
-        ShowError(522, GetFilename(), owned->GetErrorMessage());
+        ShowError(522, GetSavePath(), owned->GetErrorMessage());
     }
     return false;
 }

@@ -42,11 +42,15 @@ private:
     bool ReadInto(wxInputStream& stream, CTheme& theme);
     // Writes the theme; false, after the error box, when writing failed.
     bool WriteTheme(wxOutputStream& stream, CTheme& theme);
+    // The path being saved to: during a save (also a Save As) the file being written, else the document's.
+    wxString GetSavePath() const;
     void AppendToLog(const wxString& record) const;
 
     bool m_bReadOnly = false;
     // Whether the last LoadObject or SaveObject failed; the framework only sees the stream's state.
     bool m_bFailed = false;
+    // The file that the save in progress writes; empty outside a save.
+    wxString m_strSavingTo;
 
     wxDECLARE_DYNAMIC_CLASS(CThemeDoc);
 };

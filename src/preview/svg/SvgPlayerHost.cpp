@@ -1,6 +1,7 @@
 #include "preview/svg/SvgPlayerHost.h"
 
 #include "foundation/MemoryFile.h"
+#include "foundation/PictureDecoding.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -194,14 +195,8 @@ ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void*, void* stream, void*, voi
     {
         auto picture = std::make_unique<wxImage>();
         std::vector<unsigned char> bytes;
-        if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES) &&
-            !bytes.empty())
-        {
-            wxLogNull quiet; // a picture that does not decode is an answer, not an error
-            wxMemoryInputStream in(bytes.data(), bytes.size());
-            if (!picture->LoadFile(in, wxBITMAP_TYPE_ANY, 0))
-                *picture = wxImage();
-        }
+        if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES))
+            *picture = DecodePicture(bytes.data(), bytes.size());
         *session = picture.release();
         return ZP_OK;
     }

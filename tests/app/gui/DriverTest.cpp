@@ -21,7 +21,8 @@ void DriverTest::WriteConfig(const std::string& text)
     WriteFileBytes(ConfigPath(), text);
 }
 
-std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::string& args)
+std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::string& args,
+                              const std::string& setup)
 {
     std::string script;
     for (const std::string& step : steps)
@@ -29,8 +30,8 @@ std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::
     WriteFileBytes(Work("script.txt"), script);
     const std::string transcript = Work("transcript.txt");
     const int status =
-        RunTool("HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + Work("script.txt") + "' '" +
-                transcript + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
+        RunTool(setup + " HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + Work("script.txt") +
+                "' '" + transcript + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
     EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
     return ReadFileBytes(transcript);
 }

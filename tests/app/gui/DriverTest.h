@@ -18,8 +18,10 @@ protected:
     std::string Config() const;
     void WriteConfig(const std::string& text);
 
-    // Runs the driver with the script's lines and the program's arguments; answers the transcript.
-    std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r");
+    // Runs the driver with the script's lines and the program's arguments; answers the transcript. The shell
+    // runs setup (such as limits) first, in the driver's own process.
+    std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r",
+                      const std::string& setup = "");
 
     static bool Contains(const std::string& text, const std::string& part)
     {

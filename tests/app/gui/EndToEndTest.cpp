@@ -147,6 +147,45 @@ TEST_F(EndToEnd, AFailedSaveIsReportedAndTheDocumentStaysModified)
     EXPECT_EQ(ReadFileBytes(one), before);
 }
 
+TEST_F(EndToEnd, SavingOverALinkWritesThroughItAndAReadOnlyTargetChangesNothing)
+{
+    const std::string one = SavedTheme("one.thm");
+    ASSERT_EQ(
+        RunTool("cd '" + Work("") +
+                "' && mkdir real && printf 'not a theme yet' > real/target.thm && "
+                "ln -s real/target.thm link.thm && ln -s real/new.thm dangling.thm && "
+                "printf kept > readonly.thm && chmod 444 readonly.thm && mkdir locked && chmod 555 locked"),
+        0);
+    const std::string transcript =
+        Drive({"modify", "saveas " + Work("link.thm"), "modify", "saveas " + Work("dangling.thm"), "modify",
+               "saveas " + Work("readonly.thm"), "saveas " + Work("locked/x.thm"), "quit"},
+              "-r '" + one + "'");
+    // The links stay links, and the files they lead to hold the theme.
+    for (const char* link : {"link.thm", "dangling.thm"})
+        EXPECT_EQ(RunTool("test -L '" + Work(link) + "'"), 0) << link;
+    EXPECT_TRUE(Contains(ThemeXml(Work("real/target.thm")), "<?xml"))
+        << ReadFileBytes(Work("real/target.thm"));
+    EXPECT_TRUE(Contains(ThemeXml(Work("real/new.thm")), "<?xml"));
+    // A read-only file or folder: the error names the file being written, which stays as it was.
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'readonly.thm'.")) << transcript;
+    EXPECT_EQ(ReadFileBytes(Work("readonly.thm")), "kept");
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'x.thm'.")) << transcript;
+    EXPECT_NE(RunTool("test -e '" + Work("locked/x.thm") + "'"), 0);
+    RunTool("chmod 755 '" + Work("locked") + "'");
+}
+
+TEST_F(EndToEnd, SaveAsOntoAFullDiskNamesTheFileBeingWritten)
+{
+    const std::string one = SavedTheme("one.thm");
+    // The file system takes no file beyond half the theme's size: a full disk for that file alone.
+    const size_t blocks = ReadFileBytes(one).size() / 2 / 512;
+    const std::string transcript = Drive({"modify", "saveas " + Work("copy.thm"), "quit"}, "-r '" + one + "'",
+                                         "trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";");
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'copy.thm'.")) << transcript;
+    EXPECT_FALSE(Contains(transcript, "Vellumo could not save 'one.thm'.")) << transcript;
+    EXPECT_NE(RunTool("test -e '" + Work("copy.thm") + "'"), 0);
+}
+
 TEST_F(EndToEnd, AReadOnlyDocumentIsNeverSaved)
 {
     const std::string one = SavedTheme("one.thm");

@@ -1,5 +1,6 @@
 #include "app/ProxySettingsDialog.h"
 #include "WindowTestSupport.h"
+#include "app/RefusingSecretStore.h"
 #include "app/SecretStore.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,23 @@ TEST_F(ProxySettings, APasswordLeftInTheConfigurationMovesToTheSecretStore)
     EXPECT_EQ(dialog.GetPasswordField()->GetValue(), "old secret");
     EXPECT_EQ(m_config.Text().find("Password"), std::string::npos) << m_config.Text();
     EXPECT_EQ(StoredPassword(), "old secret");
+}
+
+TEST_F(ProxySettings, APasswordTheDesktopStoreRefusesIsKeptForTheSessionAndNeverWritten)
+{
+    SecretStore::Set(std::make_unique<CRefusingSecretStore>());
+    m_config.Set(wxS("Proxy Password"), wxS("old secret"));
+    CProxySettingsDialog dialog(nullptr);
+    EXPECT_EQ(dialog.GetPasswordField()->GetValue(), "old secret");
+    EXPECT_EQ(m_config.Text().find("secret"), std::string::npos) << m_config.Text();
+
+    Tick(dialog, true);
+    dialog.GetPasswordField()->ChangeValue(wxS("typed"));
+    Click(&dialog, CProxySettingsDialog::ID_SAVE);
+    EXPECT_EQ(m_config.Text().find("Password"), std::string::npos) << m_config.Text();
+    EXPECT_EQ(m_config.Text().find("typed"), std::string::npos) << m_config.Text();
+    EXPECT_EQ(StoredPassword(), "typed");
+    EXPECT_EQ(CProxySettingsDialog::LoadPassword(), "typed");
 }
 
 TEST_F(ProxySettings, LooksAsTheUserSeesIt)

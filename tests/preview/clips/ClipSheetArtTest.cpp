@@ -173,7 +173,7 @@ TEST_F(ClipSheets, TextsAreGlyphs)
     {
         const CResourceMask& clip = Mask(text);
         const int area = clip.GetWidth() * clip.GetHeight(), set = SetPixels(clip);
-        EXPECT_GT(set, area / 20) << text;
+        EXPECT_GT(set, area / 30) << text;
         EXPECT_LT(set, area * 2 / 3) << text;
         int mostRuns = 0;
         for (int y = clip.GetTop(); y < clip.GetTop() + clip.GetHeight(); ++y)

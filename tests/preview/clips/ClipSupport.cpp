@@ -49,3 +49,16 @@ wxImage SheetImage(const std::string& name)
     RegisterSheetsAndClips();
     return LoadEmbeddedImage(name);
 }
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string narrow;
+    for (; text && *text; ++text)
+        narrow += static_cast<char>(*text);
+    return narrow;
+}
+
+bool DrawsImageClip(uint32_t kind)
+{
+    return (kind >= 8 && kind <= 13) || kind == 23;
+}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/image.h>
 
 #include "ClipData.h"
+#include "theme/PhoneDb.h"
 
 // The program's clip tables as their data files hold them, read once.
 const std::vector<ClipSheet>& ProgramSheets();
@@ -16,3 +18,41 @@ const ClipRow& ProgramRow(const std::string& name);
 void RegisterSheetsAndClips();
 // The embedded sheet of that name, decoded.
 wxImage SheetImage(const std::string& name);
+
+// The database's wide texts as ASCII.
+std::string Narrow(const wchar_t* text);
+
+// Illuminations, colourised icons and decor lay pictures of the image sheet; all other items draw through
+// shapes of the mask sheet.
+bool DrawsImageClip(uint32_t kind);
+
+// Calls f(model, first item, mask sheet, image sheet) for every preview screen of the models that draw from
+// the program's sheets; answers how many models there are.
+template <typename F> int ForEachPreview(F f)
+{
+    int models = 0;
+    for (const Phones::CModel* model = Phones::models; model->name; ++model)
+    {
+        const std::string masks = Narrow(model->maskSheet), images = Narrow(model->imageSheet);
+        if (!FindSheet(ProgramSheets(), masks) || !FindSheet(ProgramSheets(), images))
+            continue;
+        ++models;
+        for (const Phones::CScreen* screen = model->previews ? model->previews : model->screens;
+             screen && screen->textId; ++screen)
+            for (const Phones::CPreviewEntry* entry = screen->previews; entry && entry->items; ++entry)
+                f(*model, entry->items, masks, images);
+    }
+    return models;
+}
+
+// Calls f(model, item, clip's sheet) for every preview item of the models that draw from these sheets.
+template <typename F> int ForEachItem(F f)
+{
+    return ForEachPreview(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
+            const std::string& images)
+        {
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+                f(model, *item, DrawsImageClip(item->kind) ? images : masks);
+        });
+}

@@ -11,45 +11,11 @@
 
 namespace
 {
-std::string Narrow(const wchar_t* text)
-{
-    std::string narrow;
-    for (; text && *text; ++text)
-        narrow += static_cast<char>(*text);
-    return narrow;
-}
-
 bool InSheet(const std::string& sheet, const std::string& clip)
 {
     const ClipSheet* table = FindSheet(ProgramSheets(), sheet);
     return table && std::any_of(table->rows.begin(), table->rows.end(),
                                 [&](const ClipRow& row) { return row.name == clip; });
-}
-
-// Illuminations, colourised icons and decor lay pictures of the image sheet; all other items draw through
-// shapes of the mask sheet.
-bool DrawsImageClip(uint32_t kind)
-{
-    return (kind >= 8 && kind <= 13) || kind == 23;
-}
-
-// Calls f(model, item, clip's sheet) for every preview item of the models that draw from these sheets.
-template <typename F> int ForEachItem(F f)
-{
-    int models = 0;
-    for (const Phones::CModel* model = Phones::models; model->name; ++model)
-    {
-        const std::string masks = Narrow(model->maskSheet), images = Narrow(model->imageSheet);
-        if (!FindSheet(ProgramSheets(), masks) || !FindSheet(ProgramSheets(), images))
-            continue;
-        ++models;
-        for (const Phones::CScreen* screen = model->previews ? model->previews : model->screens;
-             screen && screen->textId; ++screen)
-            for (const Phones::CPreviewEntry* entry = screen->previews; entry && entry->items; ++entry)
-                for (const Phones::CPreviewItem* item = entry->items; item->kind; ++item)
-                    f(*model, *item, DrawsImageClip(item->kind) ? images : masks);
-    }
-    return models;
 }
 } // namespace
 

@@ -1,16 +1,22 @@
-// The preview screens of one model of each of the oldest families, rendered with a coloured theme from the
-// program's own sheets and clips. Each model's screens are written side by side as phone_<model>.png into
-// the suite's build folder, for looking at.
+// The preview screens of one model of each screen array of the oldest families, rendered from the
+// program's own sheets and clips with a coloured theme and with a new theme's own colours. Each model's
+// screens are written side by side, twice as large, as phone_<model>.png and phone_<model>_new.png into the
+// suite's build folder, for looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
 #include "ClipSupport.h"
+#include "formats/ScalableTheme.h"
+#include "formats/ThemeFileFactory.h"
 #include "preview/FrameGrabberSources.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
 #include "theme/PhoneModels.h"
+#include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
 
 namespace
@@ -18,10 +24,14 @@ namespace
 const int SHOT_SCALE = 2;
 const int SHOT_GAP = 4;
 
-// Themes get the program's frame sources, renderer and sheets.
+// Themes get the program's theme files, frame sources, renderer and sheets.
 class ScreenServices : public CThemeServices
 {
 public:
+    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
+    {
+        return CreateFormatThemeFile(type);
+    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<FrameGrabberSources>();
@@ -124,19 +134,40 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The model's preview screens side by side, twice as large.
+wxImage ScreensSideBySide(CTheme& theme)
+{
+    PreviewFactory factory(&theme, nullptr);
+    const int screens = theme.GetMaxPreviewScreen();
+    const wxSize size = theme.GetMaxScreenSize();
+    wxImage row((size.x + SHOT_GAP) * screens * SHOT_SCALE, size.y * SHOT_SCALE);
+    row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
+    for (int p = 0; p < screens; ++p)
+    {
+        wxImage image(theme.GetPreviewSize(p));
+        factory.CreatePreview(p, image);
+        row.Paste(image.Scale(image.GetWidth() * SHOT_SCALE, image.GetHeight() * SHOT_SCALE),
+                  (size.x + SHOT_GAP) * p * SHOT_SCALE, 0);
+    }
+    return row;
+}
+} // namespace
+
 TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 {
     const int model = GetParam();
     CPhoneModels models;
+    const auto fresh = models.NewTheme(model, ArrayTextId(), nullptr);
+    const wxString plain = wxString::Format("%s/phone_%d_new.png", VELLUMO_PHONE_SCREENS, model);
+    EXPECT_TRUE(ScreensSideBySide(*fresh).SaveFile(plain, wxBITMAP_TYPE_PNG)) << plain;
+
     const auto theme = models.NewTheme(model, ArrayTextId(), nullptr);
     const auto colours = Colour(*theme);
     PreviewFactory factory(theme.get(), nullptr);
-
     const int screens = theme->GetMaxPreviewScreen();
     ASSERT_GE(screens, 3);
-    const wxSize size = theme->GetMaxScreenSize();
-    wxImage row((size.x + SHOT_GAP) * screens * SHOT_SCALE, size.y * SHOT_SCALE);
-    row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
     for (int p = 0; p < screens; ++p)
     {
         SCOPED_TRACE(theme->GetPreviewName(p).ToStdString());
@@ -146,13 +177,85 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
         // A bar or highlight and its text at least, in the theme's colours (the KV10 family's background
         // is the phone's own art).
         EXPECT_GE(CountColours(image, colours), 2);
-        row.Paste(image.Scale(image.GetWidth() * SHOT_SCALE, image.GetHeight() * SHOT_SCALE),
-                  (size.x + SHOT_GAP) * p * SHOT_SCALE, 0);
     }
     const wxString path = wxString::Format("%s/phone_%d.png", VELLUMO_PHONE_SCREENS, model);
-    EXPECT_TRUE(row.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    EXPECT_TRUE(ScreensSideBySide(*theme).SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
 }
 
-// One model of each family: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0 and DUD 3.1.
-INSTANTIATE_TEST_SUITE_P(OneModelOfEachFamily, PhoneScreens,
-                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 22, 23, 31, 27, 30));
+// One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0
+// and DUD 3.1.
+INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
+                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30));
+
+namespace
+{
+double Luminance(const unsigned char* rgb)
+{
+    const auto linear = [](unsigned char c)
+    {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The contrast between a text clip's glyphs and the pixels right around them, as the preview shows them.
+double TextContrast(const wxImage& image, const CResourceMask& clip)
+{
+    std::vector<double> glyphs, around;
+    for (int y = clip.GetTop(); y < clip.GetTop() + clip.GetHeight(); ++y)
+        for (int x = clip.GetLeft(); x < clip.GetLeft() + clip.GetWidth(); ++x)
+        {
+            const double luminance = Luminance(image.GetData() + 3 * (y * image.GetWidth() + x));
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    near = near || clip.Unmasked(x + dx, y + dy);
+            if (clip.Unmasked(x, y))
+                glyphs.push_back(luminance);
+            else if (near)
+                around.push_back(luminance);
+        }
+    const double a = Median(glyphs), b = Median(around);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+} // namespace
+
+// The styles the older phones offer lay their pictures under the title bar, the soft keys and the
+// highlighted row; a new theme's light labels stay legible on every one of them.
+TEST(StyledPhoneScreens, HighlightedRowsStayLegibleInEveryStyle)
+{
+    RegisterSheetsAndClips();
+    SetThemeServices(std::make_unique<ScreenServices>());
+    for (const char* style : {"", "pallin_multi", "pallin_rounded", "pallin_tech"})
+    {
+        SCOPED_TRACE(style);
+        CPhoneModels models;
+        const auto theme = models.NewTheme(73, ArrayTextId(), nullptr);
+        if (*style)
+            CScalableTheme(wxString::Format("%s/%s.sets", VELLUMO_STYLES, style)).Apply(theme.get());
+        PreviewFactory factory(theme.get(), nullptr);
+        for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
+        {
+            wxImage image(theme->GetPreviewSize(p));
+            factory.CreatePreview(p, image);
+            for (const auto& element : theme->GetPreviewScreen(p)->m_elements)
+                if (element.m_clipName.Contains("highlight_text"))
+                {
+                    const CResourceMask* clip = CResources::GetMask(element.m_clipName);
+                    ASSERT_NE(clip, nullptr);
+                    EXPECT_GE(TextContrast(image, *clip), 4.5) << element.m_clipName;
+                }
+        }
+        const wxString path =
+            wxString::Format("%s/phone_73_%s.png", VELLUMO_PHONE_SCREENS, *style ? style : "none");
+        EXPECT_TRUE(ScreensSideBySide(*theme).SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    }
+    SetThemeServices(nullptr);
+}

@@ -1,13 +1,13 @@
 #include "color/scheme/ui/SchemeImagePanel.h"
 
 #include "color/scheme/ui/SchemeSignal.h"
+#include "foundation/PictureDecoding.h"
 #include "theme/PhoneModels.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/xrc/xmlres.h>
 
@@ -216,12 +216,7 @@ void CColorSchemePanel2::ImagePanel::OnLoad(wxCommandEvent&)
         return;
     const wxString path = dialog.GetPath();
     const wxBitmapType type = PictureType(wxFileName(path).GetExt());
-    wxImage picture;
-    if (type != wxBITMAP_TYPE_INVALID)
-    {
-        wxLogNull quiet;
-        picture.LoadFile(path, type);
-    }
+    const wxImage picture = type != wxBITMAP_TYPE_INVALID ? LoadPictureFile(path) : wxImage();
     if (!picture.IsOk())
     {
         wxMessageBox("Failed to load bitmap", "Message", wxOK | wxCENTRE);

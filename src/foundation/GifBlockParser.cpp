@@ -1,4 +1,4 @@
-#include "preview/GifBlockParser.h"
+#include "foundation/GifBlockParser.h"
 
 #include <cstring>
 
@@ -6,6 +6,9 @@ namespace
 {
 const size_t HEADER_AND_SCREEN = 13;
 const size_t IMAGE_DESCRIPTOR = 10;
+// The LZW minimum code sizes a GIF image may declare.
+const unsigned char MIN_CODE_SIZE = 2;
+const unsigned char MAX_CODE_SIZE = 8;
 
 size_t ColorTableSize(unsigned char packed)
 {
@@ -112,6 +115,9 @@ long GifBlockParser::GetNextBlockLen() const
         const size_t header = IMAGE_DESCRIPTOR + ColorTableSize(m_data[m_pos + 9]) + 1; // + LZW code size
         if (header >= m_size - m_pos)
             return 0;
+        const unsigned char codeSize = m_data[m_pos + header - 1];
+        if (codeSize < MIN_CODE_SIZE || codeSize > MAX_CODE_SIZE)
+            return 0;
         const size_t chain = GetSubBlocksLen(m_pos + header);
         return chain ? static_cast<long>(header + chain) : 0;
     }
@@ -173,4 +179,10 @@ bool GifBlockParser::GetFrameInfo(GifGraphicBlock& block)
         }
         m_pos += length;
     }
+}
+
+int CountGifFrames(const unsigned char* data, size_t size)
+{
+    const size_t frames = GifBlockParser(data, size).WalkGraphicBlocks().size();
+    return frames > 0 ? static_cast<int>(frames) : -1;
 }

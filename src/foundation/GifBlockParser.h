@@ -21,11 +21,15 @@ struct GifGraphicBlock
 };
 
 // Walks the block structure of a GIF file to find its graphic blocks. Every read stays within the
-// data: a block that does not end inside it, an unknown block or the trailer ends the walk.
+// data: a block that does not end inside it, an image whose LZW code size lies outside 2 to 8, an
+// unknown block or the trailer ends the walk.
 class GifBlockParser
 {
 public:
     GifBlockParser(const unsigned char* data, size_t size);
+
+    // The file's bytes; null when the data is no GIF.
+    const unsigned char* GetData() const { return m_data; }
 
     // The header, the logical screen descriptor and the global colour table: what a GIF of one of
     // the file's images needs before the image; 0 when the data is no GIF.
@@ -66,3 +70,7 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
 };
+
+// The number of graphic blocks (images and plain text blocks) that the walk finds; -1 when the data is
+// no GIF or the walk finds none. A block cut short before the end of its sub-blocks is not counted.
+int CountGifFrames(const unsigned char* data, size_t size);

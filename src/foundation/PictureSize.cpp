@@ -1,4 +1,4 @@
-#include "formats/PictureSize.h"
+#include "foundation/PictureSize.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,6 +68,36 @@ bool BmpSize(const unsigned char* data, unsigned long size, wxSize& picture)
     return true;
 }
 
+// The first image of a TIFF file: its directory's ImageWidth (256) and ImageLength (257) entries, each a
+// SHORT or a LONG.
+bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxSize& picture)
+{
+    const auto u16 = [&](unsigned long at) { return bigEndian ? Be16(data + at) : Le16(data + at); };
+    const auto u32 = [&](unsigned long at) { return bigEndian ? Be32(data + at) : Le32(data + at); };
+    const unsigned long directory = u32(4);
+    if (directory > size || size - directory < 2)
+        return false;
+    const unsigned long entries = u16(directory);
+    int64_t width = -1;
+    int64_t height = -1;
+    for (unsigned long i = 0; i < entries; ++i)
+    {
+        const unsigned long at = directory + 2 + 12 * i;
+        if (at > size || size - at < 12)
+            return false;
+        const uint32_t tag = u16(at);
+        const uint32_t type = u16(at + 2);
+        if ((tag != 256 && tag != 257) || (type != 3 && type != 4))
+            continue;
+        const int64_t value = type == 3 ? u16(at + 8) : u32(at + 8);
+        (tag == 256 ? width : height) = value;
+    }
+    if (width < 0 || height < 0)
+        return false;
+    picture = wxSize(Side(width), Side(height));
+    return true;
+}
+
 bool IsStartOfFrame(unsigned char marker)
 {
     // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
@@ -126,6 +156,10 @@ bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& pict
         return BmpSize(data, size, picture);
     if (StartsWith(data, size, "\xFF\xD8"))
         return JpegSize(data, size, picture);
+    if (size >= 8 && StartsWith(data, size, "II*"))
+        return TiffSize(data, size, false, picture);
+    if (size >= 8 && StartsWith(data, size, "MM") && data[2] == 0 && data[3] == '*')
+        return TiffSize(data, size, true, picture);
     return false;
 }
 

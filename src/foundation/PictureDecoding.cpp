@@ -1,0 +1,147 @@
+#include "foundation/PictureDecoding.h"
+
+#include "foundation/GifBlockParser.h"
+#include "foundation/GifDecoder.h"
+#include "foundation/ImageFile.h"
+#include "foundation/PictureSize.h"
+
+#include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <vector>
+
+namespace
+{
+// A picture file is refused beyond this size: more than any picture of an acceptable size needs.
+const size_t MAX_PICTURE_FILE_BYTES = size_t(256) << 20;
+const size_t READ_CHUNK = 1 << 16;
+
+// The toolkit handler for a picture that is no GIF, by its signature.
+wxBitmapType ToolkitType(const unsigned char* data, size_t size)
+{
+    switch (DetectImageType(data, size, wxString()))
+    {
+    case CImageFile::IMAGE_PNG:
+        return wxBITMAP_TYPE_PNG;
+    case CImageFile::IMAGE_JPEG:
+        return wxBITMAP_TYPE_JPEG;
+    case CImageFile::IMAGE_RASTER:
+        return data[0] == 'B' ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_TIFF;
+    default:
+        return wxBITMAP_TYPE_INVALID;
+    }
+}
+
+bool IsGif(const unsigned char* data, size_t size)
+{
+    const CImageFile::ImageType type = DetectImageType(data, size, wxString());
+    return type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF;
+}
+
+// The toolkit's GIF handler in name and type; decodes with giflib and saves nothing.
+class CGifImageHandler : public wxImageHandler
+{
+public:
+    CGifImageHandler()
+    {
+        SetName(wxS("GIF file"));
+        SetExtension(wxS("gif"));
+        SetType(wxBITMAP_TYPE_GIF);
+        SetMimeType(wxS("image/gif"));
+    }
+
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool, int index) override
+    {
+        std::vector<unsigned char> bytes;
+        if (!ReadAll(stream, bytes))
+            return false;
+        *image = DecodeGifPicture(bytes.data(), bytes.size(), index < 0 ? 0 : index);
+        return image->IsOk();
+    }
+
+    bool SaveFile(wxImage*, wxOutputStream&, bool) override { return false; }
+
+protected:
+    bool DoCanRead(wxInputStream& stream) override
+    {
+        unsigned char signature[6];
+        return stream.Read(signature, sizeof signature).LastRead() == sizeof signature &&
+               IsGif(signature, sizeof signature);
+    }
+
+    int DoGetImageCount(wxInputStream& stream) override
+    {
+        std::vector<unsigned char> bytes;
+        if (!ReadAll(stream, bytes))
+            return 0;
+        int images = 0;
+        GifBlockParser parser(bytes.data(), bytes.size());
+        for (const GifGraphicBlock& block : parser.WalkGraphicBlocks())
+            images += block.isImage ? 1 : 0;
+        return images;
+    }
+
+private:
+    static bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
+    {
+        unsigned char chunk[READ_CHUNK];
+        while (!stream.Eof())
+        {
+            const size_t got = stream.Read(chunk, sizeof chunk).LastRead();
+            if (got == 0)
+                break;
+            if (bytes.size() + got > MAX_PICTURE_FILE_BYTES)
+                return false;
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
+        return !bytes.empty();
+    }
+
+    wxDECLARE_NO_COPY_CLASS(CGifImageHandler);
+};
+} // namespace
+
+wxImage DecodePicture(const unsigned char* data, size_t size)
+{
+    if (!data || size == 0)
+        return wxImage();
+    if (IsGif(data, size))
+        return DecodeGifPicture(data, size);
+    const wxBitmapType type = ToolkitType(data, size);
+    wxSize declared;
+    if (type == wxBITMAP_TYPE_INVALID || !ReadPictureSize(data, size, declared) ||
+        !IsPictureSizeAcceptable(declared) || !wxImage::FindHandler(type))
+        return wxImage();
+    wxLogNull quiet; // a picture that does not decode is an answer here, not an error
+    wxMemoryInputStream stream(data, size);
+    wxImage picture;
+    if (!picture.LoadFile(stream, type) || !IsPictureSizeAcceptable(picture.GetSize()))
+        return wxImage();
+    return picture;
+}
+
+wxImage LoadPictureFile(const wxString& path)
+{
+    wxLogNull quiet; // a file that cannot be read is an answer here, not an error
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : wxInvalidOffset;
+    if (length <= 0 || static_cast<unsigned long long>(length) > MAX_PICTURE_FILE_BYTES)
+        return wxImage();
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return wxImage();
+    return DecodePicture(bytes.data(), bytes.size());
+}
+
+void InitImageHandlers()
+{
+    wxInitAllImageHandlers();
+    if (wxImageHandler* toolkit = wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+    {
+        if (dynamic_cast<CGifImageHandler*>(toolkit))
+            return;
+        wxImage::RemoveHandler(toolkit->GetName());
+    }
+    wxImage::AddHandler(new CGifImageHandler);
+}

@@ -1,0 +1,170 @@
+// Pictures from outside the program: GIFs decoded by giflib after their structure is checked, the shapes that
+// crash the toolkit's own GIF decoder refused, and pictures whose header claims a huge size refused unread.
+#include "foundation/PictureDecoding.h"
+#include "foundation/GifBlockParser.h"
+#include "foundation/GifDecoder.h"
+
+#include "support/GifBuilder.h"
+#include "support/GifTripwire.h"
+#include "support/PictureBytes.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <string>
+
+namespace
+{
+wxImage Decode(const std::string& bytes)
+{
+    return DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+class PictureDecoding : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+            wxImage::AddHandler(new wxBMPHandler);
+    }
+
+    CGifTripwire m_tripwire;
+};
+
+// A 4 x 4 picture: red with a transparent (palette index 3) top row.
+GifImage TransparentTop()
+{
+    GifImage image;
+    image.width = 4;
+    image.height = 4;
+    image.transparent = 3;
+    image.indices.assign(16, 0);
+    for (int x = 0; x < 4; ++x)
+        image.indices[x] = 3;
+    return image;
+}
+} // namespace
+
+TEST_F(PictureDecoding, GifsDecodeWithTheirTransparentColourAsMask)
+{
+    const wxImage picture = Decode(GifBuilder(4, 4).Image(TransparentTop()).Fill(2).Bytes());
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(4, 4));
+    ASSERT_TRUE(picture.HasMask());
+    EXPECT_EQ(picture.GetMaskRed(), 255);
+    EXPECT_EQ(picture.GetMaskGreen(), 0);
+    EXPECT_EQ(picture.GetMaskBlue(), 255);
+    EXPECT_TRUE(picture.IsTransparent(0, 0));
+    EXPECT_EQ(picture.GetRed(0, 3), 255);
+    EXPECT_EQ(picture.GetBlue(0, 3), 0) << "the first image, not the second";
+
+    const std::string two = GifBuilder(4, 4).Fill(0).Fill(2).Bytes();
+    const wxImage second =
+        DecodeGifPicture(reinterpret_cast<const unsigned char*>(two.data()), two.size(), 1);
+    ASSERT_TRUE(second.IsOk());
+    EXPECT_EQ(second.GetBlue(2, 2), 255);
+}
+
+TEST_F(PictureDecoding, CrashingGifShapesAreRefusedOrShortened)
+{
+    const std::string two = GifBuilder(4, 4).Fill(1).Fill(0).Bytes();
+    const auto withCodeSize = [](int codeSize)
+    {
+        GifImage image;
+        image.width = 4;
+        image.height = 4;
+        image.codeSize = codeSize;
+        return GifBuilder(4, 4).Fill(1).Image(image).Bytes();
+    };
+    GifImage wide;
+    wide.width = 5;
+    wide.height = 2;
+    GifImage empty;
+    empty.width = 0;
+    GifImage starved; // 16 pixels declared, data for 3
+    starved.width = 4;
+    starved.height = 4;
+    starved.indices = {1, 1, 1};
+    GifImage dot;
+    GifImage huge; // 65535 x 65535 pixels on a screen as large
+    huge.width = 65535;
+    huge.height = 65535;
+    huge.indices = {1};
+    const struct
+    {
+        const char* shape;
+        std::string bytes;
+        int frames;  // the walk's count
+        bool second; // whether a second image decodes
+    } cases[] = {
+        {"code size 0", withCodeSize(0), 1, false},
+        {"code size 1", withCodeSize(1), 1, false},
+        {"code size 9", withCodeSize(9), 1, false},
+        {"code size 12", withCodeSize(12), 1, false},
+        {"code size 255", withCodeSize(255), 1, false},
+        {"a frame wider than the screen", GifBuilder(4, 4).Fill(1).Image(wide).Bytes(), 2, false},
+        {"a frame of no area", GifBuilder(4, 4).Fill(1).Image(empty).Bytes(), 2, false},
+        {"picture data that ends early", GifBuilder(4, 4).Fill(1).Image(starved).Bytes(), 2, false},
+        {"sub-blocks cut before their end", two.substr(0, two.size() - 2), 1, false},
+        {"a huge frame", GifBuilder(65535, 65535).Image(dot).Image(huge).Bytes(), 2, false},
+        {"a good second frame", GifBuilder(4, 4).Fill(1).Fill(2).Bytes(), 2, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shape);
+        const auto* data = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        GifBlockParser parser(data, c.bytes.size());
+        const std::vector<GifGraphicBlock> blocks = parser.WalkGraphicBlocks();
+        EXPECT_EQ(static_cast<int>(blocks.size()), c.frames);
+        GifPicture picture;
+        EXPECT_EQ(blocks.size() > 1 && DecodeGifImage(parser, blocks[1], picture), c.second);
+        EXPECT_EQ(DecodeGifPicture(data, c.bytes.size(), 1).IsOk(), c.second);
+    }
+}
+
+TEST_F(PictureDecoding, PicturesClaimingAHugeSizeAreNotDecoded)
+{
+    wxImage small(8, 8);
+    std::string png = EncodedPicture(small, wxBITMAP_TYPE_PNG);
+    std::string bmp = EncodedPicture(small, wxBITMAP_TYPE_BMP);
+    ASSERT_TRUE(Decode(png).IsOk());
+    ASSERT_TRUE(Decode(bmp).IsOk());
+    // 60000 x 60000 in the PNG header (its checksum no longer matters: nothing is decoded).
+    png.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));
+    bmp.replace(18, 8, std::string("\x60\xEA\0\0\x60\xEA\0\0", 8));
+    EXPECT_FALSE(Decode(png).IsOk());
+    EXPECT_FALSE(Decode(bmp).IsOk());
+    EXPECT_FALSE(Decode("neither picture nor anything else").IsOk());
+    EXPECT_FALSE(Decode("").IsOk());
+}
+
+TEST(PictureHandlers, TheToolkitsGifHandlerIsReplacedByOneThatUsesGiflib)
+{
+    InitImageHandlers();
+    wxImageHandler* handler = wxImage::FindHandler(wxBITMAP_TYPE_GIF);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(dynamic_cast<wxGIFHandler*>(handler), nullptr);
+    InitImageHandlers(); // again: still one handler of ours
+    EXPECT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_GIF), handler);
+
+    const std::string gif = GifBuilder(4, 4).Image(TransparentTop()).Fill(2).Bytes();
+    wxMemoryInputStream stream(gif.data(), gif.size());
+    EXPECT_EQ(wxImage::GetImageCount(stream, wxBITMAP_TYPE_ANY), 2);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(stream, wxBITMAP_TYPE_ANY));
+    EXPECT_TRUE(picture.HasMask());
+    wxMemoryInputStream again(gif.data(), gif.size());
+    ASSERT_TRUE(picture.LoadFile(again, wxBITMAP_TYPE_GIF, 1));
+    EXPECT_EQ(picture.GetBlue(0, 0), 255);
+
+    GifImage badCode;
+    badCode.codeSize = 11;
+    const std::string bad = GifBuilder(4, 4).Image(badCode).Bytes();
+    wxMemoryInputStream refused(bad.data(), bad.size());
+    wxLogNull quiet;
+    EXPECT_FALSE(picture.LoadFile(refused, wxBITMAP_TYPE_ANY));
+}

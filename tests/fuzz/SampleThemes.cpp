@@ -1,0 +1,133 @@
+#include "SampleThemes.h"
+
+#include "formats/MbmParser.h"
+#include "formats/ThemeFileFactory.h"
+#include "foundation/PictureDecoding.h"
+#include "preview/FrameGrabberSources.h"
+#include "support/GifBuilder.h"
+#include "support/PictureBytes.h"
+#include "theme/PhoneDb.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeFile.h"
+#include "theme/ThemeServices.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/mstream.h>
+
+namespace
+{
+int g_answer = 8; // No
+
+class CFuzzServices : public CThemeServices
+{
+public:
+    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
+    {
+        return CreateFormatThemeFile(type);
+    }
+    std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
+    {
+        return std::make_unique<FrameGrabberSources>();
+    }
+    void ExtractMbm(CMbmTheme& theme, int property) override { CMbmParser(&theme).ExtractMbm(property); }
+    wxString UpdateMbm(CMbmTheme& theme, int property, bool showMessages) override
+    {
+        return CMbmParser(&theme).UpdateMBM(property, showMessages);
+    }
+};
+
+std::string Png()
+{
+    wxImage picture(4, 4);
+    picture.SetRGB(wxRect(0, 0, 4, 2), 200, 40, 40);
+    return EncodedPicture(picture, wxBITMAP_TYPE_PNG);
+}
+
+CMemoryFile Media(const wxString& name, const std::string& bytes)
+{
+    return CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()),
+                       static_cast<unsigned long>(bytes.size()));
+}
+
+// The first property of one of the kinds; -1 when there is none.
+int FirstProperty(const CTheme& theme, std::initializer_list<CTheme::types> kinds)
+{
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+        for (CTheme::types kind : kinds)
+            if (theme.GetPropertyType(i) == kind)
+                return i;
+    return -1;
+}
+
+// The first model of the file type, with a version or without one.
+int FirstModel(const Phones::CFileType& type, bool versioned)
+{
+    const CPhoneModels models;
+    for (int i = 0; i < models.GetMaxModel(); ++i)
+        if (Phones::models[i].fileType == &type && (Phones::models[i].version != nullptr) == versioned)
+            return i;
+    return -1;
+}
+} // namespace
+
+const std::vector<int>& fuzz::SampleModels()
+{
+    static const std::vector<int> models = []
+    {
+        std::vector<int> found;
+        for (const auto& [type, versioned] : {std::pair{&Phones::file_thm, false},
+                                              {&Phones::file_tdf, false},
+                                              {&Phones::file_utz, true},
+                                              {&Phones::file_utz, false}})
+        {
+            const int model = FirstModel(*type, versioned);
+            if (model >= 0)
+                found.push_back(model);
+        }
+        return found;
+    }();
+    return models;
+}
+
+std::unique_ptr<CTheme> fuzz::SampleTheme(int model)
+{
+    const CPhoneModels models;
+    std::unique_ptr<CTheme> theme = models.NewTheme(model, ArrayTextId(), nullptr);
+    CThemeFile& format = *theme->GetFormatFile();
+    const CImageFile* picture = format.ImportImageFile(Media("picture.png", Png()), wxDefaultSize, 0);
+    const CImageFile* animation = format.ImportImageFile(
+        Media("animation.gif", GifBuilder(4, 4).Fill(0, 10).Fill(1, 10).Bytes()), wxDefaultSize, 0);
+    CMemoryFile* sound =
+        theme->ImportSoundFile(new CMemoryFile(Media("tone.amr", "#!AMR\n\x04\x00\x00\x00")));
+    const int pictureAt = FirstProperty(*theme, {CTheme::TYPE_IMAGE, CTheme::TYPE_WALLPAPER});
+    const int animationAt = FirstProperty(*theme, {CTheme::TYPE_SCREEN_SAVER});
+    const int soundAt = FirstProperty(*theme, {CTheme::TYPE_SOUND});
+    if (pictureAt >= 0)
+        theme->SetImageFile(pictureAt, picture, false);
+    if (animationAt >= 0)
+        theme->SetImageFile(animationAt, animation, false);
+    if (soundAt >= 0)
+        theme->SetSoundFile(soundAt, sound);
+    return theme;
+}
+
+std::string fuzz::WriteTheme(const CTheme& theme)
+{
+    wxMemoryOutputStream out;
+    theme.GetFormatFile()->Write(out, theme);
+    std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+void fuzz::InstallThemeServices()
+{
+    InitImageHandlers();
+    SetThemeServices(std::make_unique<CFuzzServices>());
+    WidgetHooks::SetMessageBox([](const wxString&, const wxString&, int, wxWindow*) { return g_answer; });
+}
+
+void fuzz::SetMessageBoxAnswer(int answer)
+{
+    g_answer = answer;
+}

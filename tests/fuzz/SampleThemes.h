@@ -1,0 +1,26 @@
+#pragma once
+
+// Small themes of a few phone models, one per theme file format, with a picture, an animation and a
+// sound set: the theme fuzz target stores fuzzed descriptions with their media, and the seed generator
+// writes their descriptions and whole files as seeds.
+
+#include "theme/Theme.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fuzz
+{
+// The phone models the theme target reads into, by their index in the database: a ".thm", a ".tdf" and
+// ".utz" models with and without a theme version.
+const std::vector<int>& SampleModels();
+// A new theme of the model with the sample media set on its first properties that take them.
+std::unique_ptr<CTheme> SampleTheme(int model);
+// The theme file that the model's format object writes for the theme.
+std::string WriteTheme(const CTheme& theme);
+// Installs the services a theme needs to be read and written as the program does (the real format objects,
+// frame sources and multi-bitmap codec), without windows: message boxes are answered with answer.
+void InstallThemeServices();
+void SetMessageBoxAnswer(int answer);
+} // namespace fuzz

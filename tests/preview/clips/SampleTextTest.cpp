@@ -1,0 +1,199 @@
+// The sample texts of the mask sheets, as the sheets' drawing lays them out: whole words inside their clips
+// at a legible size, one entry in every band of a highlight, and no preview screen that shows a text twice
+// or one text over another.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "ClipSupport.h"
+#include "MaskArt.h"
+#include "SampleText.h"
+#include "TextPlan.h"
+
+namespace
+{
+struct TextClip
+{
+    const ClipSheet* sheet;
+    const ClipRow* row;
+    std::vector<SampleLine> lines;
+};
+
+const std::map<std::string, std::unique_ptr<MaskSheetArt>>& Arts()
+{
+    static const auto arts = []
+    {
+        std::map<std::string, std::unique_ptr<MaskSheetArt>> made;
+        for (const ClipSheet& sheet : ProgramSheets())
+            if (sheet.kind == ClipKind::Mask)
+                made[sheet.name] = std::make_unique<MaskSheetArt>(sheet);
+        return made;
+    }();
+    return arts;
+}
+
+// Every clip of the mask sheets that holds glyphs, with its lines.
+const std::map<std::string, TextClip>& TextClips()
+{
+    static const auto texts = []
+    {
+        std::map<std::string, TextClip> found;
+        for (const ClipSheet& sheet : ProgramSheets())
+            if (sheet.kind == ClipKind::Mask)
+                for (const ClipRow& row : sheet.rows)
+                    if (Arts().at(sheet.name)->Form(row) == MaskForm::Text)
+                        found[row.name] = {&sheet, &row, SampleLines(sheet, row, sheet.PrefixOf(row))};
+        return found;
+    }();
+    return texts;
+}
+
+std::vector<std::string> WordsOf(const ClipSheet& sheet, const ClipRow& row)
+{
+    return ElementWords(row.Element(sheet.PrefixOf(row)));
+}
+
+bool Overlap(int a, int aLength, int b, int bLength)
+{
+    return a < b + bLength && b < a + aLength;
+}
+
+// A text of a pop-up window, which lies over the screen behind it.
+bool IsWindow(const std::vector<std::string>& words)
+{
+    return words.front() == "popup";
+}
+
+// The rows of a line's glyphs that its clip shows.
+std::pair<int, int> InkRows(const TextClip& clip, const SampleLine& line)
+{
+    const int top = line.top + (line.height - line.rows) / 2;
+    return {top, std::min(top + line.rows, clip.row->y + clip.row->height)};
+}
+} // namespace
+
+TEST(SampleTexts, EveryLineIsWholeAndInsideItsClip)
+{
+    ASSERT_GT(TextClips().size(), 200u);
+    for (const auto& [name, clip] : TextClips())
+    {
+        const ClipRow& row = *clip.row;
+        EXPECT_FALSE(clip.lines.empty()) << name;
+        for (const SampleLine& line : clip.lines)
+        {
+            SCOPED_TRACE(name + " '" + line.text + "'");
+            EXPECT_TRUE(line.whole);
+            EXPECT_FALSE(line.text.empty());
+            EXPECT_GE(line.inkLeft, row.x);
+            EXPECT_LE(line.inkLeft + line.inkWidth, row.x + row.width);
+            EXPECT_GE(line.top, row.y);
+            // Only the title of the screen behind a pop-up window runs on below its clip, under the window.
+            if (line.covered)
+                EXPECT_EQ(row.Element(clip.sheet->PrefixOf(row)), "popup_title_text");
+            else
+                EXPECT_LE(line.top + line.height, row.y + row.height);
+        }
+    }
+}
+
+// A list's lines are drawn at the list's line height, or nearly; other texts at eight rows at least.
+TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
+{
+    for (const auto& [name, clip] : TextClips())
+    {
+        const bool list = IsListText(WordsOf(*clip.sheet, *clip.row));
+        for (const SampleLine& line : clip.lines)
+            EXPECT_GE(line.rows, list ? line.height * 5 / 6 : std::min(line.height, 8))
+                << name << " '" << line.text << "'";
+    }
+}
+
+// A highlight marks one entry of its list: each band of it holds the lines of one text and no other.
+TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
+{
+    int bands = 0;
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.kind != ClipKind::Mask)
+            continue;
+        MaskSheetArt& art = *Arts().at(sheet.name);
+        for (const ClipRow& row : sheet.rows)
+        {
+            const auto words = WordsOf(sheet, row);
+            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea)
+                continue;
+            const ShapeGrid& shape = art.Shape(row);
+            const int x = row.x + row.width / 2;
+            for (int y = row.y; y < row.y + row.height; ++y)
+            {
+                if (!shape.At(x, y) || shape.At(x, y - 1))
+                    continue;
+                int bottom = y;
+                while (shape.At(x, bottom))
+                    ++bottom;
+                std::set<std::string> holders;
+                for (const auto& [name, clip] : TextClips())
+                {
+                    const auto other = WordsOf(*clip.sheet, *clip.row);
+                    if (clip.sheet != &sheet || clip.sheet->PrefixOf(*clip.row) != sheet.PrefixOf(row) ||
+                        !IsListText(other) || ScreenOf(other) != ScreenOf(words))
+                        continue;
+                    for (const SampleLine& line : clip.lines)
+                        if (Overlap(line.top, line.height, y, bottom - y) &&
+                            Overlap(line.inkLeft, line.inkWidth, row.x, row.width))
+                            holders.insert(name);
+                }
+                ++bands;
+                EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            }
+        }
+    }
+    EXPECT_GT(bands, 20);
+}
+
+// What each preview screen of the older families shows: no text twice, and no text over another (day
+// numbers of the month run on into the next month and may come again; a pop-up window covers the texts of
+// the screen behind it).
+TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
+{
+    std::set<const Phones::CPreviewItem*> seen;
+    ForEachPreview(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
+            const std::string&)
+        {
+            if (!seen.insert(items).second)
+                return;
+            std::set<std::string> clips;
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+                if (!DrawsImageClip(item->kind) && TextClips().count(Narrow(item->clip)))
+                    clips.insert(Narrow(item->clip));
+            for (auto a = clips.begin(); a != clips.end(); ++a)
+                for (auto b = std::next(a); b != clips.end(); ++b)
+                {
+                    const TextClip& first = TextClips().at(*a);
+                    const TextClip& second = TextClips().at(*b);
+                    const auto firstWords = WordsOf(*first.sheet, *first.row);
+                    const auto secondWords = WordsOf(*second.sheet, *second.row);
+                    const bool days = firstWords.front() == "calendar" &&
+                                      (first.lines.size() > 1 || second.lines.size() > 1);
+                    const bool window = IsWindow(firstWords) != IsWindow(secondWords);
+                    for (const SampleLine& one : first.lines)
+                        for (const SampleLine& other : second.lines)
+                        {
+                            SCOPED_TRACE(Narrow(model.name) + " (" + masks + "): " + *a + " '" + one.text +
+                                         "', " + *b + " '" + other.text + "'");
+                            const auto [oneTop, oneBottom] = InkRows(first, one);
+                            const auto [otherTop, otherBottom] = InkRows(second, other);
+                            EXPECT_FALSE(
+                                !window &&
+                                Overlap(one.inkLeft, one.inkWidth, other.inkLeft, other.inkWidth) &&
+                                Overlap(oneTop, oneBottom - oneTop, otherTop, otherBottom - otherTop));
+                            if (!days)
+                                EXPECT_NE(one.text, other.text);
+                        }
+                }
+        });
+    EXPECT_GT(seen.size(), 15u);
+}

@@ -1,0 +1,118 @@
+// The month view: day numbers in a grid laid out by the widest day text; the weekend columns and the
+// highlighted days beside it continue the same weeks.
+#include <algorithm>
+#include <cmath>
+
+#include "SampleText.h"
+#include "TextPlan.h"
+
+namespace
+{
+struct MonthGrid
+{
+    const ClipRow* days = nullptr;
+    int line = 0;      // rows of a day number
+    int cellWidth = 0; // the columns two digits and a gap take
+    double columnPitch = 0;
+    int rowPitch = 0;
+    int rows = 0;
+    int week = 0; // columns of a week: those of the grid and of the texts beside it
+
+    int ColumnAt(double centre) const
+    {
+        return static_cast<int>(std::lround((centre - days->x - columnPitch / 2) / columnPitch));
+    }
+    int Top(int r) const { return days->y + r * rowPitch; }
+    std::string Day(int r, int c) const { return std::to_string((r * week + c) % 31 + 1); }
+};
+
+std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& prefix)
+{
+    std::vector<const ClipRow*> texts;
+    for (const ClipRow& row : sheet.rows)
+    {
+        if (sheet.PrefixOf(row) != prefix)
+            continue;
+        const auto words = ElementWords(row.Element(prefix));
+        if (words.front() == "calendar" && IsListText(words))
+            texts.push_back(&row);
+    }
+    return texts;
+}
+
+// The columns of a text's cells: several where two digits fit more than once, else one.
+std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
+{
+    const int cells = std::max(1, (row.width + 2) / grid.cellWidth);
+    std::vector<double> centres;
+    for (int k = 0; k < cells; ++k)
+        centres.push_back(row.x + (k + 0.5) * row.width / cells);
+    return centres;
+}
+
+MonthGrid GridOf(const ClipSheet& sheet, const std::string& prefix)
+{
+    const auto texts = DayTexts(sheet, prefix);
+    MonthGrid grid;
+    grid.days = *std::max_element(texts.begin(), texts.end(),
+                                  [](const ClipRow* a, const ClipRow* b) { return a->width < b->width; });
+    const ClipRow& days = *grid.days;
+    const Neighbours n = FindNeighbours(sheet, days, prefix, "calendar");
+    grid.line = std::min(n.lineHeight, days.height);
+    grid.cellWidth = grid.line + 5;
+    const int columns = std::max(1, (days.width + 2) / grid.cellWidth);
+    grid.columnPitch = static_cast<double>(days.width) / columns;
+    grid.rows = std::max(1, (days.height + 2) / (grid.line + 2));
+    grid.rowPitch = grid.rows > 1 ? (days.height - grid.line) / (grid.rows - 1) : 0;
+    grid.week = columns;
+    for (const ClipRow* text : texts)
+        for (double centre : CellCentres(grid, *text))
+            grid.week = std::max(grid.week, grid.ColumnAt(centre) + 1);
+    return grid;
+}
+} // namespace
+
+TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const MonthGrid grid = GridOf(sheet, prefix);
+    TextBlock block;
+    const auto centres = CellCentres(grid, row);
+    const int cellWidth = row.width / static_cast<int>(centres.size());
+    // A single cell holds the day of its place in the grid, at its own height.
+    if (centres.size() == 1 && row.height < 2 * grid.line)
+    {
+        block.lineHeight = row.height;
+        const int r =
+            grid.rowPitch > 0 ? std::max(0, (row.y + row.height / 2 - grid.days->y) / grid.rowPitch) : 0;
+        block.lines.push_back(
+            {grid.Day(r, grid.ColumnAt(centres.front())), row.y, row.x, row.width, Align::Centre});
+        return block;
+    }
+    block.lineHeight = grid.line;
+    for (int r = 0; r < grid.rows; ++r)
+    {
+        const int top = grid.Top(r);
+        if (top < row.y || top + grid.line > row.y + row.height)
+            continue;
+        for (size_t k = 0; k < centres.size(); ++k)
+        {
+            const int left = row.x + static_cast<int>(k) * cellWidth;
+            const bool held =
+                std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                            [&](const ClipRow& other)
+                            {
+                                // a highlighted day over this cell
+                                return &other != &row && sheet.PrefixOf(other) == prefix &&
+                                       other.height < row.height &&
+                                       IsListText(ElementWords(other.Element(prefix))) &&
+                                       ElementWords(other.Element(prefix)).front() == "calendar" &&
+                                       other.x < left + cellWidth && left < other.x + other.width &&
+                                       other.y < top + grid.line && top < other.y + other.height;
+                            });
+            if (!held)
+                block.lines.push_back(
+                    {grid.Day(r, grid.ColumnAt(centres[k])), top, left, cellWidth - 2, Align::Right});
+        }
+    }
+    return block;
+}

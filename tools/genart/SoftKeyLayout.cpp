@@ -1,0 +1,96 @@
+// Soft-key labels: one label, a middle label, or a label at each end of the bar, each inside its own key
+// and clear of the middle label.
+#include <algorithm>
+#include <cctype>
+
+#include "SampleText.h"
+#include "TextPlan.h"
+
+namespace
+{
+// Columns [left, right) of the bar a label may take.
+struct Cell
+{
+    int left = 0;
+    int right = 0;
+};
+
+// The key drawn behind a label: a soft-key background of the same screen that holds column x.
+const ClipRow* KeyAt(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int x)
+{
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    for (const ClipRow& key : sheet.rows)
+    {
+        if (sheet.PrefixOf(key) != prefix || key.x > x || x >= key.x + key.width || key.y > row.y ||
+            row.y >= key.y + key.height)
+            continue;
+        const auto words = ElementWords(key.Element(prefix));
+        if (words.front() == screen && HasWord(words, "softkeys") && !HasWord(words, "image") &&
+            (WordStem(words.back()) == "background" || HasWord(words, "activated")))
+            return &key;
+    }
+    return nullptr;
+}
+
+// The middle label that shares the bar with a label at each end: "_text" has "_text_c", "_text2" has
+// "_text_c2".
+const ClipRow* MiddleLabel(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const std::string element = row.Element(prefix);
+    const std::string base = WordStem(element);
+    return FindRow(sheet, prefix, base + "_c" + element.substr(base.size()));
+}
+
+// The cells of the labels at the two ends: halves of the clip, narrowed to their keys and kept apart from
+// the middle label's glyphs.
+std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const int right = row.x + row.width;
+    Cell first{row.x, row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
+    const ClipRow* leftKey = KeyAt(sheet, row, prefix, row.x + 1);
+    const ClipRow* rightKey = KeyAt(sheet, row, prefix, right - 2);
+    if (leftKey && leftKey != rightKey)
+        first = {std::max(first.left, leftKey->x + 2),
+                 std::min(first.right, leftKey->x + leftKey->width - 2)};
+    if (rightKey && leftKey != rightKey)
+        second = {std::max(second.left, rightKey->x + 2),
+                  std::min(second.right, rightKey->x + rightKey->width - 2)};
+    if (const ClipRow* middle = MiddleLabel(sheet, row, prefix))
+        for (const SampleLine& label : SampleLines(sheet, *middle, prefix))
+        {
+            first.right = std::min(first.right, label.inkLeft - 4);
+            second.left = std::max(second.left, label.inkLeft + label.inkWidth + 4);
+        }
+    return {first, second};
+}
+} // namespace
+
+TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                      const std::vector<std::string>& words)
+{
+    TextBlock block;
+    block.lineHeight = row.height;
+    const std::string& screen = words.front();
+    const bool standby = screen == "standby", popup = screen == "popup";
+    // A pop-up's keys choose or leave it.
+    const std::string single = standby ? "Menu" : popup ? "Select|OK" : "Options|OK";
+    if (words.front() == "lsk" || words.front() == "rsk")
+    {
+        std::string label = words[1];
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        block.lines.push_back({label, row.y, 0, 0, words.front() == "lsk" ? Align::Left : Align::Right});
+    }
+    else if (HasWord(words, "c") || words.back() == "c2")
+        block.lines.push_back({popup ? "OK" : "Select|OK", row.y, 0, 0, Align::Centre});
+    else if (row.width * 100 >= row.screenWidth * 55)
+    {
+        const auto [first, second] = EndCells(sheet, row, prefix);
+        block.lines.push_back(
+            {single, row.y, first.left, std::max(1, first.right - first.left), Align::Left});
+        block.lines.push_back({standby ? "Names|Back" : "Back", row.y, second.left,
+                               std::max(1, second.right - second.left), Align::Right});
+    }
+    else
+        block.lines.push_back({single, row.y, 0, 0, Align::Left});
+    return block;
+}

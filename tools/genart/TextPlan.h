@@ -1,0 +1,73 @@
+#pragma once
+
+// Where the sample words of a text clip go, before they are fitted and drawn (SampleText.cpp). Each kind of
+// text plans its lines in a file of its own: lists (ListLayout.cpp), soft-key labels (SoftKeyLayout.cpp),
+// the month view's day numbers (CalendarLayout.cpp), and titles, clocks and names (TextPlan.cpp).
+#include <string>
+#include <vector>
+
+#include "ClipData.h"
+
+enum class Align
+{
+    Left,
+    Centre,
+    Right,
+};
+
+// One line of text: its words ("|"-separated alternatives, the first that fits is drawn) and the cell it
+// stands in. A cell of width 0 is the whole width of the clip.
+struct TextLine
+{
+    std::string text;
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    Align align = Align::Left;
+};
+
+struct TextBlock
+{
+    std::vector<TextLine> lines;
+    int lineHeight = 0;
+    bool bold = true;
+    bool matchLines = true; // every line at the same size
+};
+
+TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+
+// The rows of one line of text on a screen this wide, when nothing around says otherwise.
+int DefaultLineHeight(int screenWidth);
+
+// The words that name the screen or window a text belongs to: the screen word, and the window word after
+// it for the variants of a pop-up ("popup_t", "popup_morelist", the window "popup_popup").
+std::string ScreenOf(const std::vector<std::string>& words);
+
+// The texts a list is made of: every text of a screen but its titles, soft-key labels, clock and names.
+bool IsListText(const std::vector<std::string>& words);
+bool IsSoftKeyText(const std::vector<std::string>& words);
+// The selected entry of a list and what marks it: "highlight", or "select" in the message list.
+bool IsSelection(const std::vector<std::string>& words);
+
+// The other text clips of the same screen and prefix: they settle line height and spacing.
+struct Neighbours
+{
+    int lineHeight = 0;
+    int pitch = 0;
+    int top = 0;    // the first line of the screen's texts
+    int bottom = 0; // below the last
+};
+Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                          const std::string& group);
+
+// The row of that prefix and element, or null.
+const ClipRow* FindRow(const ClipSheet& sheet, const std::string& prefix, const std::string& element);
+
+// The alternatives of a text, in order.
+std::vector<std::string> Alternatives(const std::string& text);
+
+TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                   const std::string& screen);
+TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                      const std::vector<std::string>& words);
+TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
