@@ -33,6 +33,8 @@
 #include <wx/filedlg.h>
 #include <wx/settings.h>
 
+#include <utility>
+
 namespace
 {
 // Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
@@ -442,6 +444,8 @@ void CColorSchemePanel2::UpdateImage()
     if (!m_imagesChanged)
         return;
     const CSchemePictureChoices& choices = *m_pPictureChoices;
+    // The first usable picture takes the default picture's place.
+    bool defaultPlaceFree = m_currentImage == -1;
     for (int k = 1; k < CSchemePictureChoices::CHOICES; ++k)
     {
         const int property = choices.GetProperty(k);
@@ -467,10 +471,11 @@ void CColorSchemePanel2::UpdateImage()
             continue;
         }
         m_pMoodSelector->SetEnabled(entry, true);
-        // A changed picture that is current, or that takes the place of the default one, is shown with
-        // its name in the list; an unchanged one waits to be chosen, so the list never names a picture
-        // other than the one shown.
-        if (m_imageChanged[k] && (property == m_currentImage || m_currentImage == -1))
+        // A changed picture that is current, or that takes the default picture's place, is shown with its
+        // name in the list and gives the scheme. An unchanged one is not taken: the default picture stays
+        // shown and named, since the list never names a picture other than the one shown.
+        const bool current = property == m_currentImage || std::exchange(defaultPlaceFree, false);
+        if (m_imageChanged[k] && current)
         {
             m_pMoodSelector->SetSelection(entry);
             ShowPicture(property);

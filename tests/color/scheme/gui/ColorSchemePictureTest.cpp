@@ -50,9 +50,9 @@ protected:
         }
         return image;
     }
-    // Gives picture choice `choice` a picture, one a style set brought or the user's own, and announces
-    // it, as an editor does.
-    int SetPicture(int choice, const wxImage& image, bool fromStyleSet = false)
+    // Gives picture choice `choice` a picture, one a style set brought or the user's own, without a word
+    // to the tab, as a theme read from a file has it.
+    int PutPicture(int choice, const wxImage& image, bool fromStyleSet = false)
     {
         const int property = m_pPanel->GetPictureChoices().GetProperty(choice);
         EXPECT_GE(property, 0);
@@ -66,6 +66,12 @@ protected:
         EXPECT_NE(file, nullptr);
         file->m_bFromStyle = fromStyleSet;
         m_theme->SetImageFile(property, file, false);
+        return property;
+    }
+    // The same, announced, as an editor does.
+    int SetPicture(int choice, const wxImage& image, bool fromStyleSet = false)
+    {
+        const int property = PutPicture(choice, image, fromStyleSet);
         CThemeEventHandler::NotifyPropertyChanged(property, nullptr);
         return property;
     }
@@ -84,6 +90,20 @@ protected:
         CSelectionChangedEvent choice(wxEVT_SELECTION_CHANGED, 112, entry);
         choice.SetEventObject(m_pPanel->GetMoodSelector()->m_pSelectButton);
         m_pPanel->GetMoodSelector()->GetEventHandler()->ProcessEvent(choice);
+    }
+    // Switches picture mode on and checks that the theme stays as it was and the default picture stays
+    // shown and named.
+    void SwitchOnKeepingTheDefaultPicture()
+    {
+        const ColorScheme before = m_pPanel->GetColors();
+        AnnouncementCounter announcements;
+        Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
+        EXPECT_EQ(announcements.Total(), 0) << "switching on recolours nothing";
+        EXPECT_EQ(m_pPanel->GetColors(), before);
+        EXPECT_EQ(m_pPanel->GetCurrentImage(), -1);
+        EXPECT_EQ(ListLabel(), LabelOf(0));
+        EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5),
+                  PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
     }
     static void Click(wxWindow* window)
     {
@@ -207,16 +227,7 @@ TEST_F(SchemePictureTest, SwitchingOnKeepsTheDefaultPictureUntilAPictureChanges)
     ChoosePicture(0);
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_WHEEL));
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
-    const auto before = m_pPanel->GetColors();
-
-    AnnouncementCounter announcements;
-    Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
-    EXPECT_EQ(announcements.Total(), 0) << "switching on recolours nothing";
-    EXPECT_EQ(m_pPanel->GetColors(), before);
-    EXPECT_EQ(m_pPanel->GetCurrentImage(), -1);
-    EXPECT_EQ(ListLabel(), LabelOf(0));
-    EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5),
-              PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
+    SwitchOnKeepingTheDefaultPicture();
 
     // Offered: chosen, it is shown and named.
     ChoosePicture(m_pPanel->GetPictureChoices().GetEntry(STANDBY_CHOICE));
@@ -224,6 +235,17 @@ TEST_F(SchemePictureTest, SwitchingOnKeepsTheDefaultPictureUntilAPictureChanges)
     EXPECT_EQ(ListLabel(), LabelOf(STANDBY_CHOICE));
     EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 10, 10),
               PixelAt(Picture(size), 10, 10));
+}
+
+// The first picture the theme has takes the default picture's place when it changes; one that changed
+// behind it is not taken in its stead.
+TEST_F(SchemePictureTest, APictureChangedBehindAnUnchangedOneWaitsToBeChosen)
+{
+    Build(MODEL_WITH_BACKGROUND);
+    const wxSize size = m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE));
+    PutPicture(STANDBY_CHOICE, SolidImage(size.x, size.y, wxColour(200, 0, 0)));
+    SetPicture(DESKTOP_CHOICE, Picture(size));
+    SwitchOnKeepingTheDefaultPicture();
 }
 
 namespace
