@@ -35,16 +35,25 @@ CMediaSoundPlayer::~CMediaSoundPlayer()
 bool CMediaSoundPlayer::Load(const wxString& path)
 {
     m_watch.Stop();
-    return m_pMedia && m_pMedia->Load(path);
+    if (!m_pMedia || !m_pMedia->Load(path))
+        return false;
+    Watch();
+    return true;
 }
 
 bool CMediaSoundPlayer::Play()
 {
+    m_watch.Stop();
     if (!m_pMedia || !m_pMedia->Play())
         return false;
+    Watch();
+    return true;
+}
+
+void CMediaSoundPlayer::Watch()
+{
     m_notPlayingSince = std::chrono::steady_clock::now();
     m_watch.Start(WATCH_INTERVAL_MS);
-    return true;
 }
 
 bool CMediaSoundPlayer::Stop()
@@ -55,6 +64,7 @@ bool CMediaSoundPlayer::Stop()
 
 void CMediaSoundPlayer::OnLoaded(wxMediaEvent&)
 {
+    m_watch.Stop();
     NotifyLoaded();
 }
 

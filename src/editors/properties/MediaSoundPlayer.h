@@ -12,8 +12,9 @@ class wxWindow;
 
 // Plays sounds through the toolkit's media control, a hidden child of the window that owns the player.
 // The control says nothing when its back end cannot go on (a format it has no decoder for, no audio
-// device): the player watches the control while a sound should play and reports a failure when it has not
-// been playing for FAILURE_DELAY_MS without reporting the end.
+// device): the player watches the control from a load until the sound has played, and reports a failure
+// when, for FAILURE_DELAY_MS, it has neither reported the file loaded nor been playing nor reported the
+// end.
 class CMediaSoundPlayer : public CSoundPlayer
 {
 public:
@@ -32,11 +33,13 @@ public:
 private:
     void OnLoaded(wxMediaEvent& event);
     void OnFinished(wxMediaEvent& event);
+    // Watches the control from now on.
+    void Watch();
     void OnWatch(wxTimerEvent& event);
 
     // Null when the toolkit has no media back end to play with.
     wxMediaCtrl* m_pMedia = nullptr;
     wxTimer m_watch;
-    // Since when the control, asked to play, has not been playing.
+    // Since when the control, asked to load or play, has not been playing.
     std::chrono::steady_clock::time_point m_notPlayingSince;
 };
