@@ -13,11 +13,16 @@ constexpr int BITMAP_BORDER = 5;
 constexpr unsigned char VISIBLE_ALPHA = 1;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CPopupWindow, wxPopupWindow) EVT_PAINT(CPopupWindow::OnPaint)
-    EVT_ERASE_BACKGROUND(CPopupWindow::OnErase) EVT_KILL_FOCUS(CPopupWindow::OnSetFocus) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPopupWindow, wxPopupWindow)
+    EVT_PAINT(CPopupWindow::OnPaint)
+    EVT_ERASE_BACKGROUND(CPopupWindow::OnErase)
+    EVT_KILL_FOCUS(CPopupWindow::OnSetFocus)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-        CPopupWindow::CPopupWindow(const wxBitmap&, wxWindow* parent, int id, const wxPoint& pos,
-                                   const wxSize& size, long style)
+CPopupWindow::CPopupWindow(const wxBitmap&, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                           long style)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxPopupWindow::Create(parent, style);

@@ -8,7 +8,6 @@
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 
-
 #include <vector>
 
 namespace
