@@ -19,4 +19,9 @@ wxString HoverColour(wxWindow* frame, const wxString& argument);
 wxString ShownColour(wxWindow* frame, const wxString& argument);
 // "S N": the N-th colour panel of screen S; null when there is none.
 CColorPropertyPanel* ColourPanel(wxWindow* frame, const wxString& argument);
+// "S N": the swatch a person clicks to open the picker of the N-th colour panel of screen S; null when there
+// is no such panel.
+wxWindow* FindSwatch(wxWindow* frame, const wxString& argument);
+// The advanced editor's "Preview" page; null when there is no advanced editor.
+wxWindow* FindPreviewPage(wxWindow* frame);
 } // namespace EditorSteps

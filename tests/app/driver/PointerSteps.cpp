@@ -1,9 +1,9 @@
 #include "PointerSteps.h"
 
 #include "EditorSteps.h"
+#include "InputSteps.h"
 
 #include "editors/properties/SoundPropertyPanel.h"
-#include "widgets/Button.h"
 #include "widgets/ControlButton.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
@@ -12,32 +12,15 @@
 
 namespace
 {
-void Collect(wxWindow* root, const std::function<bool(wxWindow*)>& test, std::vector<wxWindow*>& found)
-{
-    if (test(root))
-        found.push_back(root);
-    for (wxWindow* child : root->GetChildren())
-        Collect(child, test, found);
-}
-
-// The sound panels the person sees, in the order they were made.
-std::vector<CSoundPropertyPanel*> ShownSoundPanels(wxWindow& frame)
-{
-    std::vector<wxWindow*> found;
-    Collect(
-        &frame, [](wxWindow* w) { return dynamic_cast<CSoundPropertyPanel*>(w) && w->IsShownOnScreen(); },
-        found);
-    std::vector<CSoundPropertyPanel*> panels;
-    for (wxWindow* window : found)
-        panels.push_back(static_cast<CSoundPropertyPanel*>(window));
-    return panels;
-}
-
+// The N-th sound panel the person sees, in the order they were made; null when there is none.
 CSoundPropertyPanel* ShownSoundPanel(wxWindow& frame, const wxString& number)
 {
-    long n = -1;
-    const std::vector<CSoundPropertyPanel*> panels = ShownSoundPanels(frame);
-    return number.ToLong(&n) && n >= 0 && n < long(panels.size()) ? panels[n] : nullptr;
+    long wanted = -1;
+    if (!number.ToLong(&wanted) || wanted < 0)
+        return nullptr;
+    return static_cast<CSoundPropertyPanel*>(FindWindowBelow(
+        &frame, [&wanted](wxWindow* w)
+        { return dynamic_cast<CSoundPropertyPanel*>(w) && w->IsShownOnScreen() && wanted-- == 0; }));
 }
 
 // The shown windows of their own that the frame owns: its pop-ups.
@@ -98,18 +81,7 @@ wxWindow* CPointerSteps::FindTarget(wxWindow& frame, const wxString& target) con
     if (kind == wxS("colour"))
         return EditorSteps::ColourPanel(&frame, rest);
     if (kind == wxS("tab"))
-    {
-        std::vector<wxWindow*> tabs;
-        Collect(
-            &frame,
-            [&rest](wxWindow* w)
-            {
-                auto* button = dynamic_cast<CButton*>(w);
-                return button && button->IsShownOnScreen() && button->GetLabel() == rest;
-            },
-            tabs);
-        return tabs.empty() ? nullptr : tabs.front();
-    }
+        return InputSteps::FindTab(rest);
     if (kind == wxS("sound"))
     {
         CSoundPropertyPanel* panel = ShownSoundPanel(frame, rest.BeforeFirst(' '));

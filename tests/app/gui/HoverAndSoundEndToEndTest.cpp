@@ -4,7 +4,7 @@
 // format, no audio device) comes back to Play with its message.
 #include "DriverTest.h"
 
-#include <wx/image.h>
+#include <wx/colour.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -39,31 +39,9 @@ std::string ShortMidi()
            std::string("\x00\x00\x00", 3) + static_cast<char>(track.size()) + track;
 }
 
-// How many pixels of the picture have the colour "#RRGGBB".
-int CountColour(const std::string& path, const std::string& html)
-{
-    wxImage image;
-    unsigned int red = 0, green = 0, blue = 0;
-    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) ||
-        std::sscanf(html.c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3)
-        return -1;
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count +=
-                image.GetRed(x, y) == red && image.GetGreen(x, y) == green && image.GetBlue(x, y) == blue;
-    return count;
-}
-
 class HoverAndSoundEndToEnd : public DriverTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-    }
-
     // Where a person looks at the pictures after the run: the build folder.
     static std::string Shot(const std::string& name)
     {
@@ -103,7 +81,7 @@ TEST_F(HoverAndSoundEndToEnd, RestingOnAColourPanelShowsThePopupPreviewBesideIt)
     // It shows the theme's screen that uses the colour: the colour is there, as the phone draws it.
     const std::string colour =
         LineAfter(transcript, "shown ").substr(LineAfter(transcript, "shown ").rfind('#'));
-    EXPECT_GT(CountColour(shot, colour), 100) << colour << "\n" << transcript;
+    EXPECT_GT(CountPixels(shot, wxColour(colour)), 100) << colour << "\n" << transcript;
 }
 
 TEST_F(HoverAndSoundEndToEnd, StopStopsAndAPlaybackThatFailsComesBackToPlayWithItsMessage)
