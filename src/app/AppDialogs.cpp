@@ -41,7 +41,12 @@ wxString AppDialogs::SelectFile(const wxString& title, const wxString& dir, cons
 {
     if (Selector())
         return Selector()(title, dir, name, extension, wildcard, style, parent);
-    return wxFileSelector(title, dir, name, extension, wildcard, style, parent);
+    // The program's filters may end with the separator that would start another pair; the toolkit's dialog
+    // takes only whole "description|pattern" pairs.
+    wxString pairs = wildcard;
+    if (pairs.EndsWith(wxS("|")))
+        pairs.RemoveLast();
+    return wxFileSelector(title, dir, name, extension, pairs, style, parent);
 }
 
 int AppDialogs::Message(const wxString& message, const wxString& caption, int style, wxWindow* parent)

@@ -1,6 +1,7 @@
 #include "formats/ThemeFileFactory.h"
 
 #include "formats/TdfFile.h"
+#include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
 
@@ -12,5 +13,7 @@ std::unique_ptr<CThemeFile> CreateFormatThemeFile(const Phones::CFileType& type)
         return std::make_unique<CTdfFile>();
     if (&type == &Phones::file_utz)
         return std::make_unique<CUtzFile>();
+    if (&type == &Phones::file_tsk)
+        return std::make_unique<CTskFile>();
     return nullptr;
 }

@@ -5,6 +5,9 @@
 class wxInputStream;
 class wxOutputStream;
 
+// The bytes that readers of large streams take at a time.
+inline constexpr size_t STREAM_READ_CHUNK = 1 << 16;
+
 // A thin reading wrapper over a toolkit input stream; it refers to the stream, which the caller keeps.
 class CInputStream
 {

@@ -43,7 +43,6 @@ const unsigned long FIXED_MTIME = 946684800; // 2000-01-01 00:00:00 UTC
 const unsigned long long MAX_MEMBER_SIZE = 077777777777ULL;
 // Member data is read in growing pieces, starting at this size, so a size field larger than the
 // input cannot make us allocate much more than the input holds.
-const size_t READ_CHUNK = 1 << 16;
 
 using Header = std::array<unsigned char, BLOCK>;
 
@@ -144,7 +143,7 @@ CMemoryFile::Buffer ReadData(CInputStream& in, unsigned long long count)
     while (data.size() < count)
     {
         const size_t have = data.size();
-        const size_t piece = std::max(READ_CHUNK, have);
+        const size_t piece = std::max(STREAM_READ_CHUNK, have);
         data.resize(have + static_cast<size_t>(std::min<unsigned long long>(piece, count - have)));
         in.ReadExactly(data.data() + have, data.size() - have);
     }

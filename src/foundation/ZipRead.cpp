@@ -26,7 +26,6 @@ using Bytes = std::vector<unsigned char>;
 const uint64_t MAX_ARCHIVE_SIZE = uint64_t(1) << 30;
 // Deflate cannot expand data more than about 1032 times; a member that claims more is garbled.
 const uint64_t MAX_DEFLATE_RATIO = 1032;
-const size_t READ_CHUNK = 1 << 16;
 const size_t INFLATE_CHUNK = 1 << 16;
 
 [[noreturn]] void Garbled()
@@ -38,7 +37,7 @@ const size_t INFLATE_CHUNK = 1 << 16;
 Bytes ReadAll(CInputStream& in)
 {
     Bytes bytes;
-    unsigned char chunk[READ_CHUNK];
+    unsigned char chunk[STREAM_READ_CHUNK];
     size_t got;
     while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {
@@ -65,7 +64,7 @@ Bytes ReadTail(wxInputStream& stream, CInputStream& in, uint64_t& tailOffset)
     }
     // Keep a window of the last bytes read; it grows to twice the search size before it slides.
     Bytes tail;
-    unsigned char chunk[READ_CHUNK];
+    unsigned char chunk[STREAM_READ_CHUNK];
     size_t got;
     while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {

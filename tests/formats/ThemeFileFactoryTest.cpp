@@ -1,5 +1,6 @@
 #include "formats/TdfFile.h"
 #include "formats/ThemeFileFactory.h"
+#include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
 
@@ -12,6 +13,7 @@ TEST(ThemeFileFactory, EachBuiltInFileTypeGetsItsOwnFormatObject)
     EXPECT_NE(dynamic_cast<CThmFile*>(thm.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CTdfFile*>(thm.get()), nullptr);
     EXPECT_NE(dynamic_cast<CUtzFile*>(CreateFormatThemeFile(Phones::file_utz).get()), nullptr);
-    for (const Phones::CFileType* other : {&Phones::file_hme, &Phones::file_tsk, &Phones::file_cab})
+    EXPECT_NE(dynamic_cast<CTskFile*>(CreateFormatThemeFile(Phones::file_tsk).get()), nullptr);
+    for (const Phones::CFileType* other : {&Phones::file_hme, &Phones::file_cab})
         EXPECT_EQ(CreateFormatThemeFile(*other), nullptr);
 }

@@ -177,17 +177,19 @@ wxImage Tab(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     const double r = e.IntParam("radius", 4);
-    wxColour top = wxColour(122, 155, 163), bottom = Named("teal"), border = Named("tealdark");
+    // White labels stay readable (4.5:1) on the normal and the lit tab; the visible tab (the disabled
+    // image) is light like the page it opens, under its dark green label.
+    wxColour top(72, 104, 113), bottom(56, 84, 93), border(40, 64, 72);
     if (state == ArtState::Over)
     {
-        top = Lighter(top, 0.2);
-        bottom = Lighter(bottom, 0.18);
+        top = wxColour(86, 118, 127);
+        bottom = wxColour(68, 98, 107);
     }
     else if (state == ArtState::Disabled)
     {
-        top = Faded(top);
-        bottom = Faded(bottom);
-        border = Faded(border);
+        top = *wxWHITE;
+        bottom = wxColour(236, 241, 242);
+        border = Named("teallight");
     }
     c.RoundRect(0, 0, e.width, e.height + r + 1, r, top, bottom, border);
     c.Line(r, 1.5, e.width - r, 1.5, WithAlpha(*wxWHITE, 80));
@@ -249,15 +251,16 @@ wxImage HoverFrame(const ArtEntry& e, ArtState)
     return c.TakeImage();
 }
 
-// The row highlight of menus and lists: nothing but under the pointer.
+// The row highlight of menus and lists: nothing but under the pointer, where the row's white label stands
+// on it, so it is dark enough for white.
 wxImage Highlight(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     if (state == ArtState::Over)
     {
-        c.VerticalGradient(0, 0, e.width, e.height, wxColour(236, 246, 226), wxColour(212, 235, 192));
-        c.Line(0, 0.5, e.width, 0.5, wxColour(190, 222, 160));
-        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(170, 208, 136));
+        c.VerticalGradient(0, 0, e.width, e.height, wxColour(58, 128, 62), wxColour(40, 106, 46));
+        c.Line(0, 0.5, e.width, 0.5, wxColour(52, 120, 56));
+        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(30, 84, 36));
     }
     return c.TakeImage();
 }

@@ -109,8 +109,25 @@ wxString EditorSteps::HoverColour(wxWindow* frame, const wxString& argument)
     return wxS("hover ") + Describe(*panel) + (asked ? wxS(", preview asked for") : wxS(", no preview"));
 }
 
+CColorPropertyPanel* EditorSteps::ColourPanel(wxWindow* frame, const wxString& argument)
+{
+    return FindColourPanel(frame, Words(argument));
+}
+
 wxString EditorSteps::ShownColour(wxWindow* frame, const wxString& argument)
 {
     CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));
     return panel ? wxS("shown ") + Describe(*panel) : wxS("shown: no such panel");
+}
+
+wxWindow* EditorSteps::FindSwatch(wxWindow* frame, const wxString& argument)
+{
+    CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));
+    return panel ? panel->GetColorPanel()->GetButton(0) : nullptr;
+}
+
+wxWindow* EditorSteps::FindPreviewPage(wxWindow* frame)
+{
+    CAdvancedEditor* editor = FindAdvancedEditor(frame);
+    return editor ? editor->GetPreviewPanel() : nullptr;
 }
