@@ -8,7 +8,7 @@
 // per row in registration order, and "sheets.tsv", which lists the sheets in registration order with
 // what is known of each. Both are tab-separated; blank lines and lines starting with '#' are skipped.
 //
-//   sheets.tsv:    sheet  rows  WIDTHxHEIGHT  column  prefixes  screens  provenance
+//   sheets.tsv:    sheet  rows  WIDTHxHEIGHT  column  prefixes  screens  boxes  provenance
 //   <sheet>.tsv:   name  sheetX  sheetY  screenW  screenH  x  y  w  h  provenance
 //   links.tsv:     clip  rule  values  partners  provenance
 //
@@ -16,7 +16,8 @@
 // them, an underscore and an element. The column is the packer's rule (see SheetPacker.h): a column
 // height, or "k=N" for N columns of a table in the order of width and name. The screens are the screen
 // sizes the rows belong to, comma-separated, each with its row count where the sheet has several
-// ("128x160:169,80x101:5"). links.tsv ties rectangles to others of their sheet (see ClipLink).
+// ("128x160:169,80x101:5"). Boxes is "tight" where every clip is the bounding box of its picture, else "-".
+// links.tsv ties rectangles to others of their sheet (see ClipLink).
 
 // Where a datum stands: file and line (1-based; 0 for the file as a whole).
 struct DataLocation
