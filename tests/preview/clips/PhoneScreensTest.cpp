@@ -52,14 +52,16 @@ bool Has(const wxString& tag, const char* word)
     return tag.Lower().Contains(word);
 }
 
-// The colour a user's theme might give the colour of that tag: dark text on pale screens (outlined in
-// white), light text on the teal bars and the orange highlight. Shadows keep their own.
+// The colour a user's theme might give the colour of that tag: dark text on pale screens and pop-ups
+// (outlined in white), light text on the teal bars and lists and the orange highlight. Shadows keep their
+// own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
                       tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     const bool onBar =
-        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey")) && !Has(tag, "desktop");
+        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist")) &&
+        !Has(tag, "desktop");
     if (Has(tag, "shadow"))
         return false;
     if (Has(tag, "outline"))
@@ -72,8 +74,8 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(235, 120, 30);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar"))
         colour = wxColour(15, 60, 80);
-    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || tag == "Popup" ||
-             Has(tag, "morelist") || tag == "Tab" || tag == "Home_screen_tab")
+    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
+             tag == "Tab" || tag == "Home_screen_tab")
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
