@@ -160,10 +160,13 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
         else if (shadow->x == left + 2)
         {
             // every pixel of the left column has its shadow covered by the column beside it, and one of
-            // that column's pixels casts a shadow
+            // that column's pixels casts a shadow (glyphs whose rows by the shadow stand clear of the left
+            // column are left alone)
+            bool inked = false;
             for (int y = first; y <= last; ++y)
                 if (text.At(left, y))
                 {
+                    inked = true;
                     if (y < bottom)
                         text.Set(left + 1, y + 1);
                     else
@@ -173,9 +176,12 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
                         text.Set(left + 1, y);
                     }
                 }
-            text.Set(left + 1, last);
-            if (last < bottom)
-                text.Set(left + 2, last + 1, false);
+            if (inked)
+            {
+                text.Set(left + 1, last);
+                if (last < bottom)
+                    text.Set(left + 2, last + 1, false);
+            }
         }
     }
 }
