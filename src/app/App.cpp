@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppHost.h"
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
@@ -9,7 +10,7 @@
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
-#include "formats/UtzHooks.h"
+#include "formats/ThemeFileFactory.h"
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
 #include "preview/clips/ClipTables.h"
@@ -41,7 +42,6 @@ CApp& wxGetApp()
 
 namespace
 {
-constexpr int SAVED_COLOR_SLOTS = 54;
 constexpr int SPLASH_DISPLAY_MS = 6000;
 // What the main frame is told of the content: the only mode there is.
 constexpr int CONTENT_MODE = 2;
@@ -94,7 +94,8 @@ bool CApp::OnInit()
     }
     m_pDocManager = std::make_unique<CThemeDocManager>();
     m_pDocManager->SetMaxDocsOpen(1);
-    m_pSavedColors = std::make_unique<SavedColorsData>(SAVED_COLOR_SLOTS);
+    m_pSavedColors = std::make_unique<SavedColorsData>(SavedColorsData::PROGRAM_COLOR_COUNT);
+    SavedColorsData::InstallProgramPalette(m_pSavedColors.get());
 
     if (args.size() > 1 && !ApplyCommandLine(CCommandLine::Parse(static_cast<int>(args.size()), args.data())))
     {
@@ -133,6 +134,7 @@ int CApp::OnExit()
 {
     m_pDocManager.reset();
     m_pPhoneModels.reset();
+    SavedColorsData::InstallProgramPalette(nullptr);
     m_pSavedColors.reset();
     if (m_pDdeServer)
     {
@@ -215,18 +217,19 @@ void CApp::RegisterResources()
 
 void CApp::InstallServices()
 {
+    InstallHost();
+    RegisterThemeFileFormats();
     RegisterSvgFrameSource();
     RegisterFlashFrameSource();
     SetThemeServices(std::make_unique<CAppThemeServices>());
     WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
     WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
     CPopupPreviewHandler::SetPopupPreviewFactory([](wxWindow* top) { return new CPopupPreview(top); });
-    UtzHooks::SetDocumentNameQuery(
-        []
-        {
-            CThemeFrame* frame = wxGetApp().GetFrame();
-            return frame ? frame->GetDocumentFilename() : wxString();
-        });
+}
+
+void CApp::InstallHost()
+{
+    CAppHost::InstallProgramHost();
 }
 
 CSplashScreen* CApp::CreateSplashScreen(int steps)

@@ -78,6 +78,11 @@ public:
     bool IsPopupShown() const { return m_bPopupShown; }
     void SetPopupShown(bool shown) { m_bPopupShown = shown; }
 
+protected:
+    // Installs the program's answers to what the libraries ask of it (host/); a program that drives the
+    // application without a person installs its own questions over them.
+    virtual void InstallHost();
+
 private:
     // The splash screen that counts the theme's creation; none when its picture is missing.
     CSplashScreen* CreateSplashScreen(int steps);

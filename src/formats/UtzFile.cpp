@@ -8,9 +8,9 @@
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
 #include "foundation/Zip.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 
@@ -124,9 +124,8 @@ void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
 bool CUtzFile::KeepUnknownElements(CTheme& theme, std::list<VL::XmlElement*>& kept)
 {
     const wxString question = wxString::Format(GetTextString(KEEP_QUESTION_TEXT), KeptListing(kept));
-    const int answer = WidgetHooks::ShowMessageBox(question, GetTextString(PRODUCT_TEXT),
-                                                   wxYES_NO | wxICON_EXCLAMATION, nullptr);
-    if (answer != wxYES)
+    if (Host::Ask(question, GetTextString(PRODUCT_TEXT), wxYES_NO | wxICON_EXCLAMATION) !=
+        EMessageAnswer::Yes)
         return false;
     theme.ReplaceUnmappedElements(std::move(kept));
     kept.clear();

@@ -5,8 +5,8 @@
 #include "formats/UtzFile.h"
 #include "foundation/Texts.h"
 #include "foundation/Utf.h"
+#include "host/UserMessages.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>
@@ -220,8 +220,7 @@ void CUtzParser::VersionConflict(const char* version)
     const bool busy = wxIsBusy();
     if (busy)
         wxEndBusyCursor();
-    WidgetHooks::ShowMessageBox(message, GetTextString(VERSION_CONFLICT_CAPTION), wxOK | wxICON_EXCLAMATION,
-                                nullptr);
+    Host::Ask(message, GetTextString(VERSION_CONFLICT_CAPTION), wxOK | wxICON_EXCLAMATION);
     if (busy)
         wxBeginBusyCursor();
 }

@@ -4,6 +4,7 @@
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
 #include "foundation/PictureSize.h"
+#include "foundation/Streams.h"
 
 #include <wx/ffile.h>
 #include <wx/log.h>
@@ -15,7 +16,6 @@ namespace
 {
 // A picture file is refused beyond this size: more than any picture of an acceptable size needs.
 const size_t MAX_PICTURE_FILE_BYTES = size_t(256) << 20;
-const size_t READ_CHUNK = 1 << 16;
 
 // The toolkit handler for a picture that is no GIF, by its signature.
 wxBitmapType ToolkitType(const unsigned char* data, size_t size)

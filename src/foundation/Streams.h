@@ -5,6 +5,9 @@
 class wxInputStream;
 class wxOutputStream;
 
+// Input of unknown or untrusted length is read in pieces of this size.
+inline constexpr size_t READ_CHUNK = 1 << 16;
+
 // A thin reading wrapper over a toolkit input stream; it refers to the stream, which the caller keeps.
 class CInputStream
 {

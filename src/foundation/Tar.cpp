@@ -41,9 +41,6 @@ const unsigned long MEMBER_MODE = 0644;
 const unsigned long FIXED_MTIME = 946684800; // 2000-01-01 00:00:00 UTC
 // The largest size eleven octal digits hold.
 const unsigned long long MAX_MEMBER_SIZE = 077777777777ULL;
-// Member data is read in growing pieces, starting at this size, so a size field larger than the
-// input cannot make us allocate much more than the input holds.
-const size_t READ_CHUNK = 1 << 16;
 
 using Header = std::array<unsigned char, BLOCK>;
 
@@ -141,6 +138,8 @@ long long BytesLeft(wxInputStream& stream)
 CMemoryFile::Buffer ReadData(CInputStream& in, unsigned long long count)
 {
     CMemoryFile::Buffer data;
+    // Read in growing pieces, so a size field larger than the input cannot make us allocate much more
+    // than the input holds.
     while (data.size() < count)
     {
         const size_t have = data.size();

@@ -26,7 +26,6 @@ using Bytes = std::vector<unsigned char>;
 const uint64_t MAX_ARCHIVE_SIZE = uint64_t(1) << 30;
 // Deflate cannot expand data more than about 1032 times; a member that claims more is garbled.
 const uint64_t MAX_DEFLATE_RATIO = 1032;
-const size_t READ_CHUNK = 1 << 16;
 const size_t INFLATE_CHUNK = 1 << 16;
 
 [[noreturn]] void Garbled()

@@ -1,6 +1,6 @@
 #include "preview/Resources.h"
 
-#include "preview/PreviewErrors.h"
+#include "host/UserMessages.h"
 
 #include <wx/filesys.h>
 #include <wx/log.h>
@@ -21,7 +21,7 @@ bool LoadSheet(const wxString& name, wxImage& sheet)
     sheet = LoadEmbeddedImage(name);
     if (sheet.IsOk())
         return true;
-    ShowPreviewError(name, LOAD_ERROR_CAPTION);
+    Host::ReportError(name, LOAD_ERROR_CAPTION);
     return false;
 }
 } // namespace

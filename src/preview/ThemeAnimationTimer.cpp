@@ -1,8 +1,8 @@
 #include "preview/ThemeAnimationTimer.h"
 
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/PreviewErrors.h"
 #include "theme/FrameSourceTheme.h"
 
 #include <wx/timer.h>
@@ -107,7 +107,7 @@ void CThemeAnimationTimer::UpdateFrameGrabbers()
         {
             // The file keeps an empty source, so this is reported once. The error box runs an event
             // loop in which the theme may be replaced: then this tick is over.
-            ShowPreviewError(failure.GetErrorMessage(), GetTextString(TXT_PROGRAM_CAPTION));
+            Host::ReportError(failure.GetErrorMessage(), GetTextString(TXT_PROGRAM_CAPTION));
             if (m_pTheme != theme)
                 return;
         }

@@ -2,6 +2,7 @@
 // demands of the property (size, crop, scale, unique names), re-encodes changed pictures and sets the
 // result into the property and into every property that held a picture of the same name.
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "theme/CropReplay.h"
 #include "theme/FileManager.h"
 #include "theme/ImportUi.h"
@@ -97,7 +98,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
 {
     if (!file)
     {
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(INVALID_IMAGE_TEXT), name.GetFullName()));
+        Host::ErrorBox(wxString::Format(GetTextString(INVALID_IMAGE_TEXT), name.GetFullName()));
         return nullptr;
     }
     if (!ThemeKinds::In(m_pTheme->GetPropertyType(index), ThemeKinds::IMAGE_VALUE))
@@ -116,7 +117,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
         file = CropToExactSize(file, name, index, upload);
     else if ((flags & MODEL_UNIQUE_NAMES) && m_pTheme->ContainsImageByName(file->GetName()))
     {
-        GetImportUi().ErrorBox(GetTextString(SAME_NAME_TEXT));
+        Host::ErrorBox(GetTextString(SAME_NAME_TEXT));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
@@ -135,7 +136,7 @@ CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& nam
     if (!IsOneOf(tag, MAIN_WALLPAPER_TAGS) ||
         !RunCropDialog(file, required, m_pTheme->GetFlags() & MODEL_HALF_SIZE_CROP, false, run))
     {
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(EXACT_SIZE_TEXT), required.x, required.y));
+        Host::ErrorBox(wxString::Format(GetTextString(EXACT_SIZE_TEXT), required.x, required.y));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
@@ -162,7 +163,7 @@ CImageFile* FileManager::FitWrongSize(CImageFile* file, wxSize own, const wxFile
     if (kind == CTheme::TYPE_WALLPAPER || IsOneOf(tag, CROP_TAGS))
         return CropToRequiredSize(file, name, newName, index, upload);
 
-    ui.WarningBox(wxString::Format(GetTextString(WRONG_SIZE_TEXT), own.x, own.y, required.x, required.y));
+    Host::WarningBox(wxString::Format(GetTextString(WRONG_SIZE_TEXT), own.x, own.y, required.x, required.y));
     if (!(m_pTheme->GetFlags() & MODEL_SCALE_TO_SIZE))
         return file;
     const wxImage picture = m_pTheme->GetFrameSources().GetImage(file);

@@ -1,11 +1,11 @@
 // Theme construction: a complete theme from the phone database's records of one model.
 #include "foundation/Constants.h"
+#include "host/ProgressTracker.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeFile.h"
+#include "theme/ThemeFormats.h"
 #include "theme/ThemeKinds.h"
-#include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
 
 using ThemeBuilding::Text;
 
@@ -105,7 +105,7 @@ std::unique_ptr<CTheme> CPhoneModels::NewTheme(int model, ArrayTextId hidden, CP
     BuildPreviews(m, m.previews ? m.previews : m.screens, setup.m_previewScreens, setup.m_properties, hidden,
                   tracker);
     setup.m_panelPreviews = PanelPreviews(m, setup.m_previewScreens);
-    setup.m_pThemeFile = GetThemeServices().CreateThemeFile(*m.fileType);
+    setup.m_pThemeFile = ThemeFormats::Create(*m.fileType);
 
     setup.m_name = GetName(model);
     setup.m_extension = Text(m.fileType->name);

@@ -1,11 +1,11 @@
 // Preview screen construction: one preview screen per preview-list entry of the model, one element per
 // preview item, each pointing into the values of the theme's properties.
+#include "host/ProgressTracker.h"
 #include "theme/PhoneModels.h"
 #include "theme/PreviewElements.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeKinds.h"
 #include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
 
 #include <wx/log.h>
 

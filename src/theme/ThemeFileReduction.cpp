@@ -1,9 +1,10 @@
 #include "theme/ThemeFile.h"
 
+#include "foundation/TextTable.h"
 #include "foundation/Texts.h"
-#include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
-#include "widgets/TextTable.h"
+#include "host/Host.h"
+#include "host/ProgressHost.h"
+#include "host/ProgressTracker.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ void CThemeFile::PerformColorReduction(CImageFile::Palette_t palette, bool apply
         total += apply && image->m_bDither ? 2 : 1;
 
     const auto progress =
-        GetThemeServices().OpenProgressWindow(GetTextString(TXT_PERFORMING_COLOR_REDUCTION), total);
+        Host::Get<IProgressHost>().OpenProgress(GetTextString(TXT_PERFORMING_COLOR_REDUCTION), total);
     int step = 0;
     for (CImageFile* image : m_images)
     {

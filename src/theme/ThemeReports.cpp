@@ -1,10 +1,11 @@
 // The reports shown around saving, and the developer commands that export placeholder images for every
 // image property and import them back.
 #include "foundation/Streams.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
+#include "host/UserMessages.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeKinds.h"
-#include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -27,13 +28,9 @@ const unsigned long TXT_OVERWRITE_WITH_EMPTY = 642;
 const unsigned long TXT_FILES_NOT_FOUND = 644;
 const unsigned long TXT_WARNING = 517;
 
-// Message-box styles and answers.
-const int STYLE_YES_NO_ALL = 0x8a;
-const int STYLE_OK_INFORMATION = 0x804;
-const int ANSWER_YES = 2;
-const int ANSWER_NO = 8;
-const int ANSWER_YES_TO_ALL = 134;
-const int ANSWER_NO_TO_ALL = 135;
+// Message-box styles.
+const int STYLE_YES_NO_ALL = wxYES_NO | 0x80; // with "Yes to all" and "No to all"
+const int STYLE_OK_INFORMATION = wxOK | wxICON_INFORMATION;
 // The folder dialog's new-folder button.
 const long FOLDER_NEW_BUTTON = 0x80;
 
@@ -188,28 +185,26 @@ bool CTheme::ForEachPlaceholder(const std::function<bool(int index, const wxStri
 void CTheme::ExportResources() const
 {
     RegisterImageHandlers();
-    const wxString folder = GetThemeServices().SelectFolder(FOLDER_NEW_BUTTON);
+    const wxString folder = Host::Get<IFileChooser>().ChooseFolder(FOLDER_NEW_BUTTON);
     if (folder.empty())
         return;
 
-    int toAll = 0;
+    EMessageAnswer toAll = EMessageAnswer::Cancel; // "Yes to all" or "No to all" once chosen
     ForEachPlaceholder(
         [this, &toAll](int index, const wxString& path)
         {
             if (wxFileExists(path))
             {
-                int answer = toAll;
-                if (!answer)
+                EMessageAnswer answer = toAll;
+                if (answer != EMessageAnswer::YesToAll && answer != EMessageAnswer::NoToAll)
                 {
-                    answer = WidgetHooks::ShowMessageBox(
-                        wxString::Format(GetTextString(TXT_OVERWRITE_WITH_EMPTY), path),
-                        GetTextString(TXT_OVERWRITE_CAPTION), STYLE_YES_NO_ALL, nullptr);
-                    if (answer == ANSWER_YES_TO_ALL || answer == ANSWER_NO_TO_ALL)
-                        toAll = answer;
+                    answer = Host::Ask(wxString::Format(GetTextString(TXT_OVERWRITE_WITH_EMPTY), path),
+                                       GetTextString(TXT_OVERWRITE_CAPTION), STYLE_YES_NO_ALL);
+                    toAll = answer;
                 }
-                if (answer == ANSWER_NO || answer == ANSWER_NO_TO_ALL)
+                if (answer == EMessageAnswer::No || answer == EMessageAnswer::NoToAll)
                     return true;
-                if (answer != ANSWER_YES && answer != ANSWER_YES_TO_ALL)
+                if (answer != EMessageAnswer::Yes && answer != EMessageAnswer::YesToAll)
                     return false; // closed: the export ends
             }
             const wxSize& size = GetImageSize(index);
@@ -225,7 +220,7 @@ void CTheme::ExportResources() const
 void CTheme::ImportResources()
 {
     RegisterImageHandlers();
-    const wxString folder = GetThemeServices().SelectFolder(0);
+    const wxString folder = Host::Get<IFileChooser>().ChooseFolder(0);
     if (folder.empty())
         return;
 
@@ -265,6 +260,6 @@ void CTheme::ImportResources()
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
 
     if (!missing.empty())
-        WidgetHooks::ShowMessageBox(GetTextString(TXT_FILES_NOT_FOUND) + missing, GetTextString(TXT_WARNING),
-                                    STYLE_OK_INFORMATION, nullptr);
+        Host::Ask(GetTextString(TXT_FILES_NOT_FOUND) + missing, GetTextString(TXT_WARNING),
+                  STYLE_OK_INFORMATION);
 }

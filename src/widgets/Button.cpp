@@ -1,5 +1,6 @@
 #include "widgets/Button.h"
 
+#include "widgets/BufferedPaint.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/WidgetHooks.h"
@@ -252,16 +253,12 @@ void CButton::OnMouse(wxMouseEvent& event)
 void CButton::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        DrawButton(memory);
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      DrawButton(memory);
+                  });
 }
 
 bool CButton::Enable(bool enable)

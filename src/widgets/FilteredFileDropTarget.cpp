@@ -1,10 +1,10 @@
 #include "widgets/FilteredFileDropTarget.h"
 
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/CompositeDataObject.h"
 #include "widgets/DropEvents.h"
 #include "widgets/VornResourceDataObject.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -70,11 +70,7 @@ bool CFilteredFileDropTarget::OnDropFiles(const wxArrayString& files)
     }
     // Shown once the drop has ended: a modal box inside the drop would hold up the desktop's drag.
     if (refused)
-        m_pHandler->CallAfter(
-            [] {
-                WidgetHooks::ShowMessageBox(GetTextString(675), GetTextString(564), wxOK | wxICON_EXCLAMATION,
-                                            nullptr);
-            });
+        m_pHandler->CallAfter([] { Host::WarningBox(GetTextString(675)); });
     return posted;
 }
 

@@ -1,9 +1,9 @@
 #include "widgets/GuiTextOutDlg.h"
 
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/Button.h"
 #include "widgets/GuiToolbox.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -73,8 +73,8 @@ void GuiTextOutDlg::OnButtonSaveToFile(wxCommandEvent&)
     if (dialog.ShowModal() == wxID_CANCEL)
         return;
     if (!SaveToFile(dialog.GetPath()))
-        WidgetHooks::ShowMessageBox(wxString::Format(GetTextString(476), dialog.GetPath(), wxSysErrorMsgStr()),
-                                    GetTextString(564), wxOK | wxICON_ERROR, this);
+        Host::Ask(wxString::Format(GetTextString(476), dialog.GetPath(), wxSysErrorMsgStr()),
+                  GetTextString(564), wxOK | wxICON_ERROR, this);
 }
 
 void GuiTextOutDlg::OnButtonClose(wxCommandEvent&)

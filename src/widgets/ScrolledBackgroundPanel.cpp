@@ -1,5 +1,6 @@
 #include "widgets/ScrolledBackgroundPanel.h"
 
+#include "widgets/BufferedPaint.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/TransparentPanel.h"
 
@@ -166,14 +167,10 @@ void CScrolledBackgroundPanel::OnMouseWheel(wxMouseEvent& event)
 void CScrolledBackgroundPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        DoPaint(memory, wxPoint(0, 0));
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      DoPaint(memory, wxPoint(0, 0));
+                  });
 }

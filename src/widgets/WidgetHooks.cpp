@@ -1,16 +1,8 @@
 #include "widgets/WidgetHooks.h"
 
-#include "widgets/MessageDialog.h"
-
 namespace
 {
 bool popupShown = false;
-
-WidgetHooks::MessageBoxFunction& MessageBoxHook()
-{
-    static WidgetHooks::MessageBoxFunction hook;
-    return hook;
-}
 
 WidgetHooks::PopupShownFunction& PopupShownHook()
 {
@@ -24,17 +16,6 @@ WidgetHooks::PopupShownSetter& PopupSetterHook()
     return hook;
 }
 } // namespace
-
-void WidgetHooks::SetMessageBox(MessageBoxFunction function)
-{
-    MessageBoxHook() = std::move(function);
-}
-
-int WidgetHooks::ShowMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent)
-{
-    const MessageBoxFunction& hook = MessageBoxHook();
-    return hook ? hook(message, caption, style, parent) : tsMessageBox(message, caption, style, parent);
-}
 
 void WidgetHooks::SetPopupShownQuery(PopupShownFunction function)
 {

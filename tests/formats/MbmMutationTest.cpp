@@ -1,8 +1,8 @@
 // Damaged copies of valid files, made with a fixed seed: every one must be refused or decoded within its
 // bounds, never crash, hang or allocate without limit.
-#include "formats/MbmFixtures.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
+#include "support/MbmFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "formats/MbmFixtures.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
 #include "foundation/Texts.h"
+#include "support/MbmFixtures.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

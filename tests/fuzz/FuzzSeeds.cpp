@@ -3,12 +3,12 @@
 #include "FuzzSupport.h"
 #include "SampleThemes.h"
 #include "editors/usericons/UserDefinedIconManager.h"
-#include "formats/MbmFixtures.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "foundation/Zip.h"
 #include "support/AseBuilder.h"
 #include "support/GifBuilder.h"
+#include "support/MbmFixtures.h"
 #include "support/PictureBytes.h"
 #include "theme/PhoneDb.h"
 

@@ -1,6 +1,6 @@
 #include "preview/Resources.h"
-#include "PreviewTestSupport.h"
-#include "preview/PreviewErrors.h"
+#include "support/PreviewTestSupport.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,16 @@ wxImage MaskSheet()
 struct ErrorLog
 {
     std::vector<wxString> shown;
+    CScriptedHost host;
     ErrorLog()
     {
-        SetPreviewErrorHook([this](const wxString& message, const wxString& caption)
-                            { shown.push_back(caption + ": " + message); });
+        host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& message)
+            {
+                shown.push_back(message.caption + ": " + message.text);
+                return EMessageAnswer::Ok;
+            });
     }
-    ~ErrorLog() { SetPreviewErrorHook(nullptr); }
 };
 } // namespace
 

@@ -1,9 +1,9 @@
 // Themes built from the phone database: every model, the oldest model in detail, and the model tables.
 #include "ThemeTestSupport.h"
+#include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
-#include "widgets/ProgressTracker.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -282,11 +282,12 @@ TEST_F(ThemeWriteTest, PlaceholdersExportAndImportByTheSamePaths)
     const std::string background = base + "Pop_up_Background.bmp";
     const std::string back = base + "_Back.bmp";
     std::vector<wxString> asked;
-    WidgetHooks::SetMessageBox(
-        [&asked](const wxString& message, const wxString& caption, int style, wxWindow*)
+    CScriptedHost host;
+    host.AnswerMessagesWith(
+        [&asked](const CScriptedHost::ShownMessage& shown)
         {
-            asked.push_back(message + "|" + caption + "|" + std::to_string(style));
-            return 8; // No
+            asked.push_back(shown.text + "|" + shown.caption + "|" + std::to_string(shown.style));
+            return EMessageAnswer::No;
         });
     WriteFileBytes(background, "keep me");
     theme->ExportResources();

@@ -1,6 +1,5 @@
 // The main frame's tool and setting commands, and the phone change.
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/ProxySettingsDialog.h"
 #include "app/frame/EditorFactory.h"
 #include "app/frame/ThemeFrame.h"
@@ -8,6 +7,7 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
@@ -153,7 +153,7 @@ void CThemeFrame::OnProxySettings(wxCommandEvent&)
     CProxySettingsDialog dialog(this);
     dialog.Centre(wxBOTH);
     // The network content that would be read again with the new settings comes with the network services.
-    AppDialogs::ShowModal(dialog);
+    Host::ShowModal(dialog);
 }
 
 void CThemeFrame::OnEditXml(wxCommandEvent&)

@@ -1,9 +1,9 @@
 // The main frame's information pages: the About box, the hints page, the list of missing theme elements and
 // the image sizes after colour reduction.
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "widgets/GuiHtmlWindow.h"
 #include "widgets/GuiTextOutDlg.h"
@@ -108,7 +108,7 @@ void CThemeFrame::OnAbout(wxCommandEvent&)
         label->SetLabel(GetAboutText());
     about.SetTitle(GetAboutTitle());
     about.Fit();
-    AppDialogs::ShowModal(about);
+    Host::ShowModal(about);
 }
 
 void CThemeFrame::OnHints(wxCommandEvent&)
@@ -123,14 +123,14 @@ void CThemeFrame::OnHints(wxCommandEvent&)
     hints.SetSizer(sizer);
     hints.SetSize(GetSize());
     hints.Centre(wxBOTH);
-    AppDialogs::ShowModal(hints);
+    Host::ShowModal(hints);
 }
 
 void CThemeFrame::OnListMissingElements(wxCommandEvent&)
 {
     GuiTextOutDlg report(this, m_pTheme->GetMissingElements(), gAppFullName, 0);
     report.Centre(wxBOTH);
-    AppDialogs::ShowModal(report);
+    Host::ShowModal(report);
 }
 
 void CThemeFrame::OnImageSizeInfo(wxCommandEvent&)
@@ -141,5 +141,5 @@ void CThemeFrame::OnImageSizeInfo(wxCommandEvent&)
         m_pTheme->PerformColorReduction(true);
     }
     GuiTextOutDlg report(this, m_pTheme->GetFilteredSizeInfo(), GetTextString(664), 0);
-    AppDialogs::ShowModal(report);
+    Host::ShowModal(report);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabber.h"
 #include "theme/ImportUi.h"
 
@@ -18,7 +19,7 @@ const unsigned long INVALID_IMAGE_TEXT = 487;
 
 void ShowFailure(const wxString& source, const wxString& reason)
 {
-    GetImportUi().ErrorBox(
+    Host::ErrorBox(
         wxString::Format(GetTextString(OPEN_ERROR_TEXT), wxFileName(source).GetFullName(), reason));
 }
 } // namespace
@@ -44,8 +45,7 @@ CMemoryFile* GuardedImport(const wxString& source, const std::function<CMemoryFi
     }
     catch (const std::exception&)
     {
-        GetImportUi().ErrorBox(
-            wxString::Format(GetTextString(INVALID_IMAGE_TEXT), wxFileName(source).GetFullName()));
+        Host::ErrorBox(wxString::Format(GetTextString(INVALID_IMAGE_TEXT), wxFileName(source).GetFullName()));
     }
     return nullptr;
 }

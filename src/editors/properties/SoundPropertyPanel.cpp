@@ -5,6 +5,7 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "theme/FileManager.h"
 #include "theme/Theme.h"
@@ -15,7 +16,6 @@
 #include "widgets/GuiToolbox.h"
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/StaticText.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -34,12 +34,11 @@ const wxString CSoundPropertyPanel::STOP_IMAGE_NAME(wxS("gui_button_stop"));
 
 namespace
 {
-const unsigned long SOUND_FILE_TEXT = 586;     // "File: "
-const unsigned long NO_SOUND_FILE_TEXT = 587;  // "[No sound file]"
-const unsigned long CANNOT_LOAD_TEXT = 511;    // "Could not load file into sound player, ..."
-const unsigned long CANNOT_PLAY_TEXT = 512;    // "Could not play file."
-const unsigned long CANNOT_IMPORT_TEXT = 510;  // "Vellumo could not import '%s'. ..."
-const unsigned long SOUND_PRODUCT_TITLE = 564; // the message boxes' caption
+const unsigned long SOUND_FILE_TEXT = 586;    // "File: "
+const unsigned long NO_SOUND_FILE_TEXT = 587; // "[No sound file]"
+const unsigned long CANNOT_LOAD_TEXT = 511;   // "Could not load file into sound player, ..."
+const unsigned long CANNOT_PLAY_TEXT = 512;   // "Could not play file."
+const unsigned long CANNOT_IMPORT_TEXT = 510; // "Vellumo could not import '%s'. ..."
 
 const VK::Rect SOUND_BUTTON_MARGINS{0, 0, 0, 0};
 const long SOUND_BUTTON_FLAGS = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
@@ -68,7 +67,7 @@ public:
 
 void ShowSoundMessage(const wxString& message)
 {
-    WidgetHooks::ShowMessageBox(message, GetTextString(SOUND_PRODUCT_TITLE), wxOK | wxICON_ERROR, nullptr);
+    Host::ErrorBox(message);
 }
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "editors/xml/XmlEditorFrame.h"
 
-#include "app/AppDialogs.h"
 #include "editors/xml/ThmXmlValidator.h"
 #include "editors/xml/UtzXmlValidator.h"
 #include "editors/xml/XmlEditorBottomPanel.h"
@@ -8,6 +7,8 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "foundation/Texts.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
 #include "preview/ThemePreviewManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -164,8 +165,11 @@ void XmlEditorFrame::OnOK(wxCommandEvent& event)
 void XmlEditorFrame::OnInsertFileName(wxCommandEvent&)
 {
     // No change of the working folder: the program works with absolute paths only.
-    const wxString path = AppDialogs::SelectFile(wxString(), wxString(), wxString(), wxString(),
-                                                 GetTextString(TEXT_ALL_FILES), wxFD_OPEN, this);
+    CFileRequest request;
+    request.m_wildcard = GetTextString(TEXT_ALL_FILES);
+    request.m_style = wxFD_OPEN;
+    request.m_parent = this;
+    const wxString path = Host::Get<IFileChooser>().ChooseFile(request);
     if (!path.empty())
         m_textCtrl->WriteText(path);
     m_textCtrl->SetFocus();

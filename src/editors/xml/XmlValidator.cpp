@@ -7,10 +7,10 @@
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/MessageDialog.h"
-#include "widgets/WidgetHooks.h"
 
 namespace
 {
@@ -71,8 +71,8 @@ XmlParseOutcome ParseXmlInto(CXmlParser& reader, const wxString& text)
 
 bool AskAboutXml(unsigned long textId, int style, wxWindow* parent)
 {
-    return WidgetHooks::ShowMessageBox(GetTextString(textId), GetTextString(TEXT_QUESTION_CAPTION), style,
-                                       parent) == CMessageDialog::RESULT_YES;
+    return Host::Ask(GetTextString(textId), GetTextString(TEXT_QUESTION_CAPTION), style, parent) ==
+           EMessageAnswer::Yes;
 }
 } // namespace
 

@@ -2,14 +2,14 @@
 // the clock paces the content, the frames it hands out, input, heap usage and players that fail.
 #include "preview/flash/FlashFrameGrabber.h"
 
-#include "../PreviewTestSupport.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "theme/FrameSourceTheme.h"
 #include "preview/ThemeAnimationTimer.h"
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
+#include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <gtest/gtest.h>
 #include <wx/timer.h>

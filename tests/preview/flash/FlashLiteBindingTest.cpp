@@ -1,5 +1,5 @@
 #include "preview/flash/FlashLitePlayerSI.h"
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
 
 #include "foundation/Texts.h"
 #include "support/TempDir.h"

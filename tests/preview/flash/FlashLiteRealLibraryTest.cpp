@@ -1,6 +1,6 @@
 // The stand-in player libraries as the program ships them: what they read of a movie, and what they
 // take from the heap. Playing them draws device text, which needs a display (preview_gui suite).
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
 
 #include "foundation/Texts.h"
 

@@ -6,12 +6,12 @@
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "theme/FrameSourceTheme.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/flash/FlashFrameGrabber.h"
-#include "preview/flash/FlashLiteErrors.h"
-#include "preview/flash/FlashTestSupport.h"
 #include "preview/gui/FlashInfoWindow.h"
+#include "support/FlashTestSupport.h"
+#include "support/ScriptedHost.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -89,20 +89,24 @@ protected:
     void SetUp() override
     {
         RegisterFlashFrameSource();
-        SetFlashLiteErrorHook([this](const wxString& message)
-                              { m_errors.emplace_back(message, std::this_thread::get_id()); });
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
+            {
+                m_errors.emplace_back(shown.text, std::this_thread::get_id());
+                return EMessageAnswer::Ok;
+            });
         m_pMain = new MainFrame;
     }
     void TearDown() override
     {
         AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_FLASH, nullptr);
-        SetFlashLiteErrorHook(nullptr);
         m_pMain->Destroy();
         DeliverQueued();
     }
 
     MainFrame* m_pMain = nullptr;
     // The messages shown, with the thread that showed each.
+    CScriptedHost m_host;
     std::vector<std::pair<wxString, std::thread::id>> m_errors;
 };
 // How many pixels of the frame the shot shows unchanged at the given place.

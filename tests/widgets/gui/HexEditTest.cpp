@@ -1,9 +1,8 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
 #include "widgets/HexEdit.h"
 #include "widgets/TextCtrl.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/panel.h>
 
@@ -25,11 +24,11 @@ protected:
                             m_colours.push_back(event.GetColor());
                         });
         m_pEdit = new CHexEdit(m_pParent, 9, "A0B1C2", wxDefaultPosition, wxSize(80, 24));
-        WidgetHooks::SetMessageBox(
-            [this](const wxString& message, const wxString& caption, int, wxWindow*)
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
             {
-                m_messages.push_back(caption + ": " + message);
-                return wxID_OK;
+                m_messages.push_back(shown.caption + ": " + shown.text);
+                return EMessageAnswer::Ok;
             });
     }
 

@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
 #include "widgets/ListCtrl.h"

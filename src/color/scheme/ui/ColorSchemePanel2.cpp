@@ -1,7 +1,6 @@
 #include "color/scheme/ui/ColorSchemePanel2.h"
 
 #include "color/ColorRuleManager.h"
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/SignalEvent.h"
 #include "color/scheme/ColorMoodManager.h"
@@ -15,6 +14,8 @@
 #include "color/ui/ColorWheelControl2.h"
 #include "foundation/Events.h"
 #include "foundation/Texts.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/ControlButton.h"
@@ -111,7 +112,7 @@ CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, 
     UpdateColorRects(true);
     if (!CDocumentSettings::m_bKeepThemeColors)
         UpdateTheme();
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(false);
 
     SetDropTarget(new CFilteredFileDropTarget(this, wxEmptyString, 0));

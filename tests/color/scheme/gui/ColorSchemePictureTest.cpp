@@ -10,11 +10,11 @@
 #include "foundation/Events.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Texts.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/SelectButton.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
@@ -162,11 +162,12 @@ TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSo)
 {
     Build(MODEL_WITH_BACKGROUND);
     std::vector<wxString> messages;
-    WidgetHooks::SetMessageBox(
-        [&messages](const wxString& message, const wxString&, int, wxWindow*)
+    CScriptedHost host;
+    host.AnswerMessagesWith(
+        [&messages](const CScriptedHost::ShownMessage& shown)
         {
-            messages.push_back(message);
-            return 5100;
+            messages.push_back(shown.text);
+            return EMessageAnswer::Ok;
         });
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
     ChoosePicture(1);
@@ -240,11 +241,12 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
 {
     Build(0);
     std::vector<wxString> messages;
-    WidgetHooks::SetMessageBox(
-        [&messages](const wxString& message, const wxString&, int, wxWindow*)
+    CScriptedHost host;
+    host.AnswerMessagesWith(
+        [&messages](const CScriptedHost::ShownMessage& shown)
         {
-            messages.push_back(message);
-            return 5100;
+            messages.push_back(shown.text);
+            return EMessageAnswer::Ok;
         });
     TempDir folder;
     const std::string broken = folder / "broken.ase";

@@ -4,6 +4,8 @@
 #include "widgets/WidgetHooks.h"
 #include "widgets/skinned/GuiButton.h"
 
+#include <wx/textctrl.h>
+
 #include <memory>
 
 namespace
