@@ -74,10 +74,14 @@ int CAppHost::ShowModal(wxDialog& dialog)
 
 wxString CAppHost::ChooseFile(const CFileRequest& request)
 {
+    // The program's filters may end with the separator that would start another pair; the toolkit's dialog
+    // takes only whole "description|pattern" pairs.
+    wxString pairs = request.m_wildcard;
+    if (pairs.EndsWith(wxS("|")))
+        pairs.RemoveLast();
     // The working folder stays as it is: every path the program uses is absolute.
-    return wxFileSelector(request.m_title, request.m_folder, request.m_name, request.m_extension,
-                          request.m_wildcard, request.m_style,
-                          request.m_parent ? request.m_parent : TopWindow());
+    return wxFileSelector(request.m_title, request.m_folder, request.m_name, request.m_extension, pairs,
+                          request.m_style, request.m_parent ? request.m_parent : TopWindow());
 }
 
 wxString CAppHost::ChooseFolder(long style)

@@ -80,6 +80,7 @@ public:
 protected:
     wxSize DoGetBestClientSize() const override;
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+    void SetMouseOver(bool over);
 
     bool m_bPressed = false;
     bool m_bMouseOver = false;
@@ -96,7 +97,6 @@ private:
     void DrawButton(wxDC& dc);
     void DrawFallbackSkin(wxDC& dc) const;
     wxBitmap GetStretchedSkin(SkinState state);
-    void SetMouseOver(bool over);
     void UpdateDisplayLabel();
     void UpdateTracking();
     wxColour GetDisabledTextColour() const;

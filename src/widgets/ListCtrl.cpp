@@ -182,29 +182,9 @@ void CListCtrl::EnableItem(int id, bool enable)
         row->Enable(enable);
 }
 
-int CListCtrl::KeepInsideParent(int x) const
-{
-    const int room = GetParent()->GetClientSize().x;
-    return std::max(0, std::min(x, room - GetSize().x));
-}
-
 void CListCtrl::OnKillFocus(wxFocusEvent&)
 {
     m_bFocusLost = true;
-}
-
-bool CListCtrl::TogglePopup(const wxPoint& position)
-{
-    if (IsShown())
-    {
-        Hide();
-        return false;
-    }
-    Move(position);
-    Show();
-    Raise();
-    SetFocusIgnoringChildren();
-    return true;
 }
 
 // Acts on a lost focus once the focus has settled: back to the list when a row took it, else the
@@ -230,16 +210,19 @@ void CListCtrl::OnItemClick(wxCommandEvent& event)
     const auto found = std::find(m_rows.begin(), m_rows.end(), event.GetEventObject());
     if (found == m_rows.end())
         return;
-    const int row = static_cast<int>(found - m_rows.begin());
-    const int index = m_nFirstVisible + row;
-    if (index >= GetItemCount() || !IsChoosable(index) || !(*found)->IsEnabled())
-        return;
+    const int index = m_nFirstVisible + static_cast<int>(found - m_rows.begin());
+    if (index < GetItemCount() && IsChoosable(index) && (*found)->IsEnabled())
+        Choose(index);
+}
+
+void CListCtrl::Choose(int index)
+{
     const CListItem chosen = m_items[index];
     m_nSelectedId = chosen.id;
     if (m_nFlags & FLAG_SELECTION)
     {
         for (size_t i = 0; i < m_rows.size(); ++i)
-            m_rows[i]->SetSelected(static_cast<int>(i) == row, false);
+            m_rows[i]->SetSelected(m_nFirstVisible + static_cast<int>(i) == index, false);
     }
     CSelectionChangedEvent selection(wxEVT_SELECTION_CHANGED, GetId(), chosen.id, chosen.text);
     selection.SetEventObject(this);
@@ -292,6 +275,7 @@ void CListCtrl::CreateRows(int rowHeight, const wxString& selectionSkin, const V
         // A disabled item is never chosen, so its row shows disabled from the start.
         if (!item.enabled && !row->IsSeparator())
             row->Enable(false);
+        row->Bind(wxEVT_ENTER_WINDOW, &CListCtrl::OnRowEnter, this);
         widest = std::max(widest, row->GetSize().x);
         y += row->GetSize().y;
     }
@@ -326,7 +310,84 @@ void CListCtrl::Refill()
         if (m_nFlags & FLAG_SELECTION)
             row->SetSelected(item.id == m_nSelectedId, false);
     }
+    ShowKeyItem();
     Refresh();
+}
+
+bool CListCtrl::HandleKey(int keyCode)
+{
+    switch (keyCode)
+    {
+    case WXK_UP:
+    case WXK_LEFT:
+        SetKeyItem(m_nKeyItem < 0 ? FindChoosable(m_nFirstVisible + GetVisibleCount() - 1, -1)
+                                  : FindChoosable(m_nKeyItem - 1, -1));
+        return true;
+    case WXK_DOWN:
+    case WXK_RIGHT:
+        SetKeyItem(m_nKeyItem < 0 ? FindChoosable(m_nFirstVisible, 1) : FindChoosable(m_nKeyItem + 1, 1));
+        return true;
+    case WXK_HOME:
+        SetKeyItem(FindChoosable(0, 1));
+        return true;
+    case WXK_END:
+        SetKeyItem(FindChoosable(GetItemCount() - 1, -1));
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (m_nKeyItem >= 0 && IsChoosable(m_nKeyItem))
+            Choose(m_nKeyItem);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CListCtrl::ClearKeyItem()
+{
+    m_nKeyItem = -1;
+    ShowKeyItem();
+}
+
+// Past either end the highlight stays where it is.
+void CListCtrl::SetKeyItem(int index)
+{
+    if (index < 0)
+        return;
+    m_nKeyItem = index;
+    if (index < m_nFirstVisible)
+        SetStartingIndex(index);
+    else if (index >= m_nFirstVisible + GetVisibleCount())
+        SetStartingIndex(index - GetVisibleCount() + 1);
+    ShowKeyItem();
+}
+
+int CListCtrl::FindChoosable(int index, int direction) const
+{
+    for (; index >= 0 && index < GetItemCount(); index += direction)
+        if (IsChoosable(index))
+            return index;
+    return -1;
+}
+
+void CListCtrl::ShowKeyItem()
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->SetHighlighted(m_nFirstVisible + static_cast<int>(i) == m_nKeyItem);
+}
+
+void CListCtrl::OnRowEnter(wxMouseEvent& event)
+{
+    event.Skip();
+    const auto found = std::find(m_rows.begin(), m_rows.end(), event.GetEventObject());
+    const int index = m_nFirstVisible + static_cast<int>(found - m_rows.begin());
+    if (found == m_rows.end() || index >= GetItemCount() || !IsChoosable(index))
+        return;
+    m_nKeyItem = index;
+    // The row under the mouse lights up by itself; the one the keys lit goes dark.
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i] != *found)
+            m_rows[i]->SetHighlighted(false);
 }
 
 bool CListCtrl::IsChoosable(int index) const

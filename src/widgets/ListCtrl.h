@@ -60,9 +60,14 @@ public:
     bool SetStartingIndex(int index);
     // Showing sets the application's pop-up flag first; hiding clears it afterwards.
     bool Show(bool show = true) override;
-    // For a drop-down list: hides it when it shows, else shows it at position, on top, with the focus.
-    // True when it opened.
-    bool TogglePopup(const wxPoint& position);
+    // The keys of a list: the arrows move the highlight to the previous or next item that can be chosen,
+    // Home and End to the first and last, scrolling it into view; Enter chooses the highlighted item.
+    // False for any other key. The mouse over a row moves the highlight there.
+    bool HandleKey(int keyCode);
+    // Nothing highlighted, as when the list opens.
+    void ClearKeyItem();
+    // The index of the highlighted item; -1 when none is.
+    int GetKeyItem() const { return m_nKeyItem; }
 
     // Operations on items, by item id; every item with the id is changed, the first one is read.
     void SetChecked(int id, bool checked);
@@ -97,8 +102,6 @@ public:
     bool HasScrollBar() const { return GetVisibleCount() < GetItemCount(); }
     bool IsScrolling() const { return m_bScrolling; }
     bool IsDragging() const { return m_bDragging; }
-    // x moved left as far as the list would run past its parent's right edge, never past the left one.
-    int KeepInsideParent(int x) const;
     // Draws the scroll bar (nothing when every item has a row).
     void DrawScrollBar(wxDC& dc);
 
@@ -119,6 +122,7 @@ protected:
     void OnMouseLeave(wxMouseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnRowEnter(wxMouseEvent& event);
     void OnUpLeftDown(wxMouseEvent& event);
     void OnUpLeftUp(wxMouseEvent& event);
     void OnDownLeftDown(wxMouseEvent& event);
@@ -132,6 +136,13 @@ private:
     void LayOutToContentWidth(int widest);
     void CreateArrows();
     void Refill();
+    // Sends the item at index as the choice.
+    void Choose(int index);
+    // Highlights the item at index (-1: none) and scrolls it into view.
+    void SetKeyItem(int index);
+    // The nearest item that can be chosen from index on in the direction (+1 or -1); -1 when none.
+    int FindChoosable(int index, int direction) const;
+    void ShowKeyItem();
     // Whether the item at index is one that can be chosen.
     bool IsChoosable(int index) const;
     bool IsItemVisible(int index) const;
@@ -161,6 +172,7 @@ private:
     bool m_bThumbHover = false;
     VK::Rect m_contentMargins;
     bool m_bFocusLost = false;
+    int m_nKeyItem = -1;
 
     wxDECLARE_EVENT_TABLE();
 };

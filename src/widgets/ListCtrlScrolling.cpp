@@ -183,25 +183,7 @@ void CListCtrl::OnMouseWheel(wxMouseEvent& event)
 
 void CListCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode())
-    {
-    case WXK_END:
-        SetStartingIndex(GetItemCount() - GetVisibleCount());
-        break;
-    case WXK_HOME:
-        SetStartingIndex(0);
-        break;
-    case WXK_LEFT:
-    case WXK_UP:
-        SetStartingIndex(m_nFirstVisible - 1);
-        break;
-    case WXK_RIGHT:
-    case WXK_DOWN:
-        SetStartingIndex(m_nFirstVisible + 1);
-        break;
-    default:
-        break;
-    }
+    HandleKey(event.GetKeyCode());
     event.Skip();
 }
 

@@ -130,6 +130,12 @@ void CMenuButton::SetUnselectedBitmap(const wxString& name, const VK::Rect& marg
     m_nUnselectedFlags = flags;
 }
 
+void CMenuButton::SetHighlighted(bool highlighted)
+{
+    if (highlighted != m_bMouseOver)
+        SetMouseOver(highlighted);
+}
+
 void CMenuButton::SetSecondaryText(const wxString& text)
 {
     m_secondaryText = text;

@@ -36,6 +36,8 @@ public:
     // The skins of the two states, taking effect at the next SetSelected that changes or forces it.
     void SetSelectedBitmap(const wxString& name, const VK::Rect& margins, long flags);
     void SetUnselectedBitmap(const wxString& name, const VK::Rect& margins, long flags);
+    // The look the row has under the mouse, for the row the keys reached.
+    void SetHighlighted(bool highlighted);
     void SetSecondaryText(const wxString& text);
     const wxString& GetSecondaryText() const { return m_secondaryText; }
     bool IsSeparator() const { return m_bSeparator; }

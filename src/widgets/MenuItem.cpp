@@ -1,5 +1,7 @@
 #include "widgets/MenuItem.h"
 
+#include <wx/defs.h>
+
 const CMenuItem TOOLS_AND_SETTINGS_MENU_ITEMS[] = {
     {159, 640, false}, // "Export empty resources"
     {160, 643, false}, // "Import resources"
@@ -12,6 +14,10 @@ const CMenuItem TOOLS_AND_SETTINGS_MENU_ITEMS[] = {
     {170, 864, false}, // "Check for newer version"
     {CMenuItem::SEPARATOR_ID, 0, false},
     {173, 873, false}, // "Proxy Settings"
+    // The desktop has no application menu to offer the About box and the hints page: this menu does.
+    {CMenuItem::SEPARATOR_ID, 0, false},
+    {wxID_ABOUT, 465, false}, // "&About..."
+    {106, 590, false},        // "Vellumo Hints"
     {CMenuItem::END_ID, 0, false},
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/SelectButton.h"
 
 #include "foundation/Events.h"
+#include "widgets/DropDownWindow.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ListCtrl.h"
 
@@ -58,8 +59,8 @@ CSelectButton::CSelectButton(wxWindow* parent, int id, const wxString& label, co
 // The list goes with its button unless its window is going anyway.
 CSelectButton::~CSelectButton()
 {
-    if (m_pList && !m_pList->GetParent()->IsBeingDeleted())
-        m_pList->Destroy();
+    if (m_pDropDown && !m_pDropDown->GetParent()->IsBeingDeleted())
+        m_pDropDown->Destroy();
 }
 
 void CSelectButton::SetSelection(int n)
@@ -91,8 +92,8 @@ wxPoint CSelectButton::GetPopupPosition() const
         return wxPoint(x, y);
     }
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
-    const wxPoint top = m_pList->GetParent()->ClientToScreen(wxPoint(0, 0));
-    return wxPoint(m_pList->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
+    const wxPoint top = m_pDropDown->GetParent()->ClientToScreen(wxPoint(0, 0));
+    return wxPoint(m_pDropDown->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
                    button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
 
@@ -110,19 +111,19 @@ void CSelectButton::InitButton(const wxArrayString& choices)
     if (!parent)
         parent = wxGetTopLevelParent(this);
     const int rows = std::min(static_cast<int>(choices.size()), CListCtrl::MAXIMUM_VISIBLE_ITEMS);
-    m_pList = new CListCtrl(parent, wxID_ANY, table.data(), wxDefaultPosition,
+    m_pDropDown = new CDropDownWindow(parent);
+    m_pList = new CListCtrl(m_pDropDown, wxID_ANY, table.data(), wxDefaultPosition,
                             wxSize(GetSize().x - 1, rows * CListCtrl::BUTTON_HEIGHT + 2), ListFlags(m_nStyle),
                             CListCtrl::BUTTON_HEIGHT, L"gui_list_bg", VK::Rect{1, 1, 1, 1},
                             VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
                             CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
     m_pList->Bind(wxEVT_SELECTION_CHANGED, &CSelectButton::OnSelectionChanged, this, m_pList->GetId());
-    m_pList->Hide();
 }
 
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CSelectButton::OnClick(wxCommandEvent& event)
 {
-    if (m_pList->TogglePopup(GetPopupPosition()))
+    if (m_pDropDown->Toggle(GetPopupPosition()))
         event.Skip();
 }
 
@@ -133,8 +134,8 @@ void CSelectButton::OnSelectionChanged(CSelectionChangedEvent& event)
         event.Skip();
         return;
     }
-    if (m_pList->IsShown())
-        m_pList->Hide();
+    if (m_pDropDown->IsShown())
+        m_pDropDown->Dismiss();
     if (!(m_nStyle & STYLE_KEEP_LABEL))
         SetLabel(event.GetString());
     event.SetEventObject(this);

@@ -5,13 +5,14 @@
 #include <wx/arrstr.h>
 #include <wx/weakref.h>
 
+class CDropDownWindow;
 class CListCtrl;
 class CSelectionChangedEvent;
 
 // The program's drop-down choice: a skinned button that shows the current choice and, when clicked,
-// opens a pop-up list of the choices under or beside itself. A choice closes the list, shows its text
-// on the button and queues a CSelectionChangedEvent to the parent with the button's id, the item's
-// position in the choices and its text.
+// opens a pop-up list of the choices under or beside itself, in front of every other window. A choice
+// closes the list, shows its text on the button and queues a CSelectionChangedEvent to the parent with
+// the button's id, the item's position in the choices and its text.
 class CSelectButton : public CButton
 {
 public:
@@ -41,8 +42,12 @@ public:
     // Shows choice n on the label; neither the stored selection nor the list changes.
     void SetSelection(int n);
     void SetEnabled(int n, bool enable);
+    // Where the list opens: in the client coordinates of the top window, or with STYLE_IN_DIALOG of the
+    // button's parent.
     wxPoint GetPopupPosition() const;
     CListCtrl* GetList() const { return m_pList; }
+    // The window the list opens in, in front of every other window.
+    CDropDownWindow* GetDropDown() const { return m_pDropDown; }
 
 protected:
     void InitButton(const wxArrayString& choices);
@@ -50,6 +55,7 @@ protected:
     void OnSelectionChanged(CSelectionChangedEvent& event);
 
 private:
+    wxWeakRef<CDropDownWindow> m_pDropDown;
     wxWeakRef<CListCtrl> m_pList;
     int m_nSelection = -1;
     long m_nStyle;

@@ -3,11 +3,11 @@
 
 #include "widgets/Button.h"
 #include "widgets/PopupPreviewHandler.h"
+#include "widgets/ScreenCapture.h"
 #include "widgets/ScrolledBackgroundPanel.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 
 #include <algorithm>
 
@@ -147,9 +147,7 @@ void CTabbedPanel::DrawPage(wxMemoryDC& dc, wxPanel* page, int x, bool onScreen)
     if (onScreen && page->IsShownOnScreen())
     {
         // What the page shows can only be read back from the screen.
-        wxScreenDC screen;
-        const wxPoint origin = page->ClientToScreen(wxPoint(0, 0));
-        dc.Blit(x, SLIDE_TOP, size.x, size.y, &screen, origin.x, origin.y);
+        dc.DrawBitmap(ScreenCapture::GrabClientArea(*page), x, SLIDE_TOP);
         return;
     }
     dc.SetPen(*wxTRANSPARENT_PEN);

@@ -2,10 +2,12 @@
 
 #include "foundation/Events.h"
 #include "foundation/Texts.h"
+#include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuItem.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include <vector>
 
@@ -35,23 +37,24 @@ CToolMenu::CToolMenu(wxWindow* parent, int id, const CMenuItem* items, const wxS
 {
     std::vector<CListItem> table;
     for (const CMenuItem* item = items; item && item->commandId != CMenuItem::END_ID; ++item)
-        table.push_back({item->commandId, GetTextString(item->textId), item->checked, true});
+        table.push_back(
+            {item->commandId, wxStripMenuCodes(GetTextString(item->textId)), item->checked, true});
     table.push_back({CListItem::END_ID, wxString(), false, false});
 
+    m_pDropDown = new CDropDownWindow(ListParent(this));
     m_pList = new CListCtrl(
-        ListParent(this), wxID_ANY, table.data(), wxDefaultPosition, wxSize(GetSize().x - 1, -1),
+        m_pDropDown, wxID_ANY, table.data(), wxDefaultPosition, wxSize(GetSize().x - 1, -1),
         CListCtrl::FLAG_CHECK_COLUMN | CListCtrl::FLAG_CONTENT_WIDTH, ROW_HEIGHT, L"gui_list_bg",
         VK::Rect{1, 1, 1, 1}, VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
         CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
     m_pList->Bind(wxEVT_SELECTION_CHANGED, &CToolMenu::OnSelectionChanged, this, m_pList->GetId());
-    m_pList->Hide();
 }
 
 // The list goes with its menu unless its window is going anyway.
 CToolMenu::~CToolMenu()
 {
-    if (m_pList && !m_pList->GetParent()->IsBeingDeleted())
-        m_pList->Destroy();
+    if (m_pDropDown && !m_pDropDown->GetParent()->IsBeingDeleted())
+        m_pDropDown->Destroy();
 }
 
 void CToolMenu::SetItemChecked(int commandId, bool checked)
@@ -77,15 +80,15 @@ void CToolMenu::ShowItem(int commandId, bool show)
 wxPoint CToolMenu::GetPopupPosition() const
 {
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
-    const wxPoint top = m_pList->GetParent()->ClientToScreen(wxPoint(0, 0));
-    return wxPoint(m_pList->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
+    const wxPoint top = m_pDropDown->GetParent()->ClientToScreen(wxPoint(0, 0));
+    return wxPoint(m_pDropDown->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
                    button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
 
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CToolMenu::OnClick(wxCommandEvent& event)
 {
-    if (m_pList->TogglePopup(GetPopupPosition()))
+    if (m_pDropDown->Toggle(GetPopupPosition()))
         event.Skip();
 }
 
@@ -96,8 +99,8 @@ void CToolMenu::OnSelectionChanged(CSelectionChangedEvent& event)
         event.Skip();
         return;
     }
-    if (m_pList->IsShown())
-        m_pList->Hide();
+    if (m_pDropDown->IsShown())
+        m_pDropDown->Dismiss();
     wxCommandEvent command(wxEVT_MENU, event.GetSelection());
     command.SetEventObject(this);
     if (wxWindow* parent = GetParent())

@@ -4,13 +4,15 @@
 
 #include <wx/weakref.h>
 
+class CDropDownWindow;
 class CListCtrl;
 class CSelectionChangedEvent;
 struct CMenuItem;
 
 // A tool-bar icon button that opens a drop-down menu built from a table of menu items. Choosing an
 // item posts a wxEVT_COMMAND_MENU_SELECTED with the item's command id to the button's parent, so the
-// frame handles it like any menu command. The list lives in the application's top window.
+// frame handles it like any menu command. The list opens in a drop-down window of its own, in front of
+// the application's top window.
 class CToolMenu : public CZoomingButton
 {
 public:
@@ -29,15 +31,17 @@ public:
     void EnableItem(int commandId, bool enable);
     // Enables or disables the item's row; it does not hide it.
     void ShowItem(int commandId, bool show);
-    // The list's top-left corner at the button's lower-left, in the list parent's client coordinates.
+    // The list's top-left corner at the button's lower-left, in the top window's client coordinates.
     wxPoint GetPopupPosition() const;
     CListCtrl* GetList() const { return m_pList; }
+    CDropDownWindow* GetDropDown() const { return m_pDropDown; }
 
 protected:
     void OnClick(wxCommandEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
 
 private:
+    wxWeakRef<CDropDownWindow> m_pDropDown;
     wxWeakRef<CListCtrl> m_pList;
 
     wxDECLARE_EVENT_TABLE();

@@ -5,6 +5,7 @@
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -165,6 +166,14 @@ void CZoomingButton::OnMouse(wxMouseEvent& event)
 
 void CZoomingButton::OnIdle(wxIdleEvent& event)
 {
+    // The toolkit reports no leave when a pop-up or a dialog took the pointer as it went: the button
+    // sees for itself that the pointer is gone, and shrinks.
+    if (m_bMouseOver && IsEnabled() && !GetScreenRect().Contains(wxGetMousePosition()))
+    {
+        m_bZoomIn = false;
+        m_bRestart = !m_bHeld;
+        SetMouseOver(false);
+    }
     if (!m_bRestart && !m_bRunning)
         return;
     const int64_t now = MonotonicMillis();

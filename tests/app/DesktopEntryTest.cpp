@@ -41,6 +41,8 @@ TEST(DesktopEntry, OffersTheProgramForEveryTypeItDescribes)
                 globs.insert(child->GetAttribute(wxS("pattern")));
         }
     }
-    EXPECT_EQ(globs, (std::set<wxString>{wxS("*.thm"), wxS("*.utz"), wxS("*.tsk"), wxS("*.tdf")}));
+    // Only the types the program opens and saves: the Windows Mobile themes cannot be yet.
+    EXPECT_EQ(globs, (std::set<wxString>{wxS("*.thm"), wxS("*.utz"), wxS("*.tdf")}));
+    EXPECT_EQ(entry.find("tsk"), std::string::npos) << entry;
 }
 } // namespace

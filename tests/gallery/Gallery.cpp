@@ -1,13 +1,11 @@
-// Shows every page of widgets in a frame of its own and writes its screenshot as <folder>/<page>.png.
-// Each page runs in a process of its own: the screen a process reads back keeps showing its first
-// window, so a second page in the same process would photograph the first.
+// Shows every page of widgets (or the one page named) in a frame of its own and writes its screenshot as
+// <folder>/<page>.png.
 #include "GalleryPages.h"
+#include "widgets/ScreenCapture.h"
 
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -37,14 +35,7 @@ void LetTheToolkitRun()
 // back on this platform.
 wxBitmap Screenshot(wxWindow* window)
 {
-    const wxSize size = window->GetClientSize();
-    wxBitmap shot(size);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, window->ClientToScreen(wxPoint(0, 0)).x,
-                window->ClientToScreen(wxPoint(0, 0)).y);
-    memory.SelectObject(wxNullBitmap);
-    return shot;
+    return ScreenCapture::GrabClientArea(*window);
 }
 
 class GalleryApp : public wxApp
@@ -79,8 +70,7 @@ public:
         {
             if (!m_page.empty() && page.name != m_page)
                 continue;
-            const bool written = m_page.empty() ? ShootInOwnProcess(page.name) : ShootPage(page);
-            if (!written)
+            if (!ShootPage(page))
             {
                 std::fprintf(stderr, "could not write the page %s\n",
                              static_cast<const char*>(page.name.utf8_str()));
@@ -91,13 +81,6 @@ public:
     }
 
 private:
-    bool ShootInOwnProcess(const wxString& page)
-    {
-        const wxString program = argv[0];
-        const wchar_t* command[] = {program.wc_str(), m_folder.wc_str(), page.wc_str(), nullptr};
-        return wxExecute(command, wxEXEC_SYNC) == 0;
-    }
-
     bool ShootPage(const GalleryPage& page)
     {
         wxTopLevelWindow* frame = page.build();
@@ -115,7 +98,7 @@ private:
     }
 
     wxString m_folder;
-    wxString m_page; // the one page this process shows; empty: every page, each in its own process
+    wxString m_page; // the one page to show; empty: every page
 };
 } // namespace
 

@@ -249,15 +249,16 @@ wxImage HoverFrame(const ArtEntry& e, ArtState)
     return c.TakeImage();
 }
 
-// The row highlight of menus and lists: nothing but under the pointer.
+// The row highlight of menus and lists: nothing but under the pointer, where the row's white label stands
+// on it, so it is dark enough for white.
 wxImage Highlight(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     if (state == ArtState::Over)
     {
-        c.VerticalGradient(0, 0, e.width, e.height, wxColour(236, 246, 226), wxColour(212, 235, 192));
-        c.Line(0, 0.5, e.width, 0.5, wxColour(190, 222, 160));
-        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(170, 208, 136));
+        c.VerticalGradient(0, 0, e.width, e.height, wxColour(58, 128, 62), wxColour(40, 106, 46));
+        c.Line(0, 0.5, e.width, 0.5, wxColour(52, 120, 56));
+        c.Line(0, e.height - 0.5, e.width, e.height - 0.5, wxColour(30, 84, 36));
     }
     return c.TakeImage();
 }

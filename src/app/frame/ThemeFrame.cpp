@@ -250,12 +250,17 @@ int CThemeFrame::SetStartupMode(int mode)
     else
         choice = CApp::m_nStartUpModeEditor;
 
-    const int tab =
+    // A basic editor without previews is one the tool bar does not offer: the advanced editor shows in
+    // its place, so that the editor on screen, the switch's look and whether it switches always agree.
+    const bool basicOffered =
+        m_pTheme->GetMaxPreviewScreen() > 0 && (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0;
+    int tab =
         choice == CApp::m_nStartUpModeEditor ? CThemePanel2::ADVANCED_EDITOR : CThemePanel2::BASIC_EDITOR;
+    if (!basicOffered && (flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR) == 0)
+        tab = CThemePanel2::ADVANCED_EDITOR;
+    m_pToolBar->ShowBasicEditor(basicOffered);
     ShowEditor(tab);
-    m_pToolBar->ShowBasicEditor(m_pTheme->GetMaxPreviewScreen() > 0 &&
-                                (flags & CThemePanel2::FLAG_NO_BASIC_EDITOR) == 0);
-    m_pToolBar->EnableModeButton(!lacksAnEditor);
+    m_pToolBar->EnableModeButton(!lacksAnEditor && basicOffered);
     return tab;
 }
 

@@ -80,6 +80,8 @@ public:
     void InitMenuBarMenu();
     void ChangePhoneDependentThings();
     wxString GetDocumentFilename() const;
+    // The name the document goes by in the window titles: its file name, or the made-up name of a new one.
+    wxString GetDocumentName() const;
 
     // Document templates, open, save and drop.
     void PrepareDocumentTemplates(wxDocManager* manager);

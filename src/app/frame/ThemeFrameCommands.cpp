@@ -158,7 +158,7 @@ void CThemeFrame::OnProxySettings(wxCommandEvent&)
 
 void CThemeFrame::OnEditXml(wxCommandEvent&)
 {
-    GetEditorFactory().ShowXmlEditor(this, m_pTheme.get(), GetDocumentFilename());
+    GetEditorFactory().ShowXmlEditor(this, m_pTheme.get(), GetDocumentName());
 }
 
 void CThemeFrame::OnSelectionChanged(CSelectionChangedEvent& event)

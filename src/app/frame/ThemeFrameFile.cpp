@@ -130,7 +130,13 @@ void CThemeFrame::UpdateTitle()
     wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
     if (m_bPhoneChangePrompt || !document)
         return;
-    SetTitle(FormatTitle(wxFileName(document->GetFilename()).GetFullName(), document->IsModified()));
+    SetTitle(FormatTitle(GetDocumentName(), document->IsModified()));
+}
+
+wxString CThemeFrame::GetDocumentName() const
+{
+    wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
+    return document ? wxFileName(document->GetFilename()).GetFullName() : wxString();
 }
 
 wxString CThemeFrame::GetDocumentFilename() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // One step of a driver script: a command and its argument (the rest of the line).
@@ -11,6 +13,11 @@ struct DriverStep
     wxString command;
     wxString argument;
 };
+
+class wxWindow;
+
+// The first window at or below root, depth first, for which test holds; null when none does.
+wxWindow* FindWindowBelow(wxWindow* root, const std::function<bool(wxWindow*)>& test);
 
 // Reads a script: one step a line, "command argument"; blank lines and lines starting with "#" are skipped.
 std::vector<DriverStep> ReadDriverScript(const wxString& path);
@@ -26,3 +33,19 @@ struct DriverAnswers
     std::deque<int> dialogs;
     std::deque<wxString> dialogShots;
 };
+
+// Toolkit log messages go into the transcript: a log window would wait for a person.
+class CTranscriptLog : public wxLog
+{
+public:
+    explicit CTranscriptLog(std::function<void(const wxString&)> record) : m_record(std::move(record)) {}
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override;
+
+private:
+    std::function<void(const wxString&)> m_record;
+};
+
+// The resident memory of the process in kB; -1 when it cannot be read.
+long ResidentKilobytes();

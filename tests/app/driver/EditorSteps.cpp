@@ -115,3 +115,15 @@ wxString EditorSteps::ShownColour(wxWindow* frame, const wxString& argument)
     CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));
     return panel ? wxS("shown ") + Describe(*panel) : wxS("shown: no such panel");
 }
+
+wxWindow* EditorSteps::FindSwatch(wxWindow* frame, const wxString& argument)
+{
+    CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));
+    return panel ? panel->GetColorPanel()->GetButton(0) : nullptr;
+}
+
+wxWindow* EditorSteps::FindPreviewPage(wxWindow* frame)
+{
+    CAdvancedEditor* editor = FindAdvancedEditor(frame);
+    return editor ? editor->GetPreviewPanel() : nullptr;
+}

@@ -4,27 +4,13 @@
 #include "foundation/ImageFile.h"
 #include "theme/Theme.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ScreenCapture.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace
 {
-// The first window below root, root included, for which test holds.
-wxWindow* FindWindow(wxWindow* root, const std::function<bool(wxWindow*)>& test)
-{
-    if (test(root))
-        return root;
-    for (wxWindow* child : root->GetChildren())
-    {
-        if (wxWindow* found = FindWindow(child, test))
-            return found;
-    }
-    return nullptr;
-}
-
 wxDialog* FindModalDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
@@ -38,13 +24,7 @@ wxDialog* FindModalDialog()
 
 bool SaveScreenRect(const wxRect& rect, const wxString& path)
 {
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return ScreenCapture::Grab(rect).SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 // The image panel of the property with that image tag or display name, preferably one on the screen.
@@ -57,9 +37,9 @@ CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag)
                (CImagePropertyPanel::GetImageTag(*image->GetTheme(), image->GetIndex()) == tag ||
                 image->GetTheme()->GetPropertyName(image->GetIndex()) == tag);
     };
-    wxWindow* found = FindWindow(&frame, [&](wxWindow* w) { return matches(w, true); });
+    wxWindow* found = FindWindowBelow(&frame, [&](wxWindow* w) { return matches(w, true); });
     if (!found)
-        found = FindWindow(&frame, [&](wxWindow* w) { return matches(w, false); });
+        found = FindWindowBelow(&frame, [&](wxWindow* w) { return matches(w, false); });
     return static_cast<CImagePropertyPanel*>(found);
 }
 

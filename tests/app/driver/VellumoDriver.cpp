@@ -37,11 +37,16 @@
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
+// A script that starts with "person" is played by a person at the screen: nothing answers the boxes and
+// dialogs for them, the steps run from the start of the program on (so that they answer its start-up
+// dialogs) and the steps of InputSteps.h give real pointer and key input. "timelimit S" at the top stops
+// the run after S seconds instead of 60.
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
 #include "EditorSteps.h"
 #include "ImageSteps.h"
+#include "InputSteps.h"
 
 #include "app/App.h"
 #include "app/AppHost.h"
@@ -62,11 +67,10 @@
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
@@ -77,7 +81,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -90,36 +93,7 @@ constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
 } // namespace
-
-// Toolkit log messages go into the transcript: a log window would wait for a person.
-class CTranscriptLog : public wxLog
-{
-public:
-    explicit CTranscriptLog(std::function<void(const wxString&)> record) : m_record(std::move(record)) {}
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Message)
-            m_record(wxString::Format(wxS("log %d %s"), static_cast<int>(level), text));
-    }
-
-private:
-    std::function<void(const wxString&)> m_record;
-};
 
 class CDriverApp : public CApp
 {
@@ -133,12 +107,17 @@ public:
         }
         m_steps = ReadDriverScript(argv[1]);
         m_transcript.Open(argv[2], wxS("w"));
-        while (m_next < m_steps.size() && QueueDialogAnswer(m_steps[m_next]))
+        while (m_next < m_steps.size() &&
+               (QueueDialogAnswer(m_steps[m_next]) || ReadSetting(m_steps[m_next])))
             ++m_next;
         HideDriverArguments();
         delete wxLog::SetActiveTarget(new CTranscriptLog([this](const wxString& line) { Record(line); }));
         m_limit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Abort(wxS("time limit reached")); });
-        m_limit.StartOnce(TIME_LIMIT_MS);
+        m_limit.StartOnce(m_nTimeLimit);
+        m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
+        // The person at the screen answers the dialogs of the start-up too.
+        if (m_bPerson)
+            m_stepper.Start(STEP_INTERVAL_MS);
         const bool started = CApp::OnInit();
         Record(wxString::Format(wxS("init %s"), started ? wxS("ok") : wxS("ended")));
         if (!started)
@@ -148,8 +127,8 @@ public:
                                 GetFrame()->GetSize().y, GetFrame()->GetClientSize().x,
                                 GetFrame()->GetClientSize().y, real.x, real.y));
         Bind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
-        m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
-        m_stepper.Start(STEP_INTERVAL_MS);
+        if (!m_bPerson)
+            m_stepper.Start(STEP_INTERVAL_MS);
         return true;
     }
 
@@ -185,9 +164,12 @@ private:
         CDriverApp& m_app;
     };
 
+    // Nobody answers for the person: the program's own boxes and dialogs are shown to them.
     void InstallHost() override
     {
         CApp::InstallHost();
+        if (m_bPerson)
+            return;
         Host::Install<IUserMessages>(&m_host);
         Host::Install<IFileChooser>(&m_host);
     }
@@ -244,6 +226,19 @@ private:
         return answer;
     }
 
+    // "person": nobody answers for the person, who answers every box and dialog with the mouse and the keys;
+    // "timelimit S": the run is stopped after S seconds. False for any other step.
+    bool ReadSetting(const DriverStep& step)
+    {
+        if (step.command == wxS("person"))
+            m_bPerson = true;
+        else if (long seconds = 0; step.command == wxS("timelimit") && step.argument.ToLong(&seconds))
+            m_nTimeLimit = static_cast<int>(seconds * 1000);
+        else
+            return false;
+        return true;
+    }
+
     // Queues the answer of a dialog step; false for any other step.
     bool QueueDialogAnswer(const DriverStep& step)
     {
@@ -274,20 +269,55 @@ private:
 
     void NextStep()
     {
-        CThemeFrame* frame = GetFrame();
-        // A phone change pending or running (its progress window lets timers through) comes first.
-        if (!frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy())
-            return;
         if (m_next >= m_steps.size())
         {
             m_stepper.Stop();
             return;
         }
+        if (m_bPerson && !RunInputStep())
+            return;
+        CThemeFrame* frame = GetFrame();
+        // A phone change pending or running (its progress window lets timers through) comes first.
+        if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
+            wxIsBusy())
+            return;
         const DriverStep step = m_steps[m_next++];
-        Record(wxS("step ") + step.command + (step.argument.empty() ? wxS("") : wxS(" ") + step.argument));
+        AnnounceStep(step);
+        m_bAnnounced = false;
         Run(*frame, step);
         if (step.command != wxS("quit") && GetFrame())
             Record(wxS("title ") + GetFrame()->GetTitle());
+    }
+
+    // Runs the next step when it is the person's input, whenever it comes: a dialog of the start-up or of a
+    // phone change waits for the person. False while the step waits, or runs already further down the stack
+    // (a dialog that it opened runs its own event loop); true when the next step is another kind.
+    bool RunInputStep()
+    {
+        if (m_bStepping)
+            return false;
+        const DriverStep step = m_steps[m_next];
+        AnnounceStep(step);
+        m_bStepping = true;
+        const CInputSteps::Result result = m_input.Run(step);
+        m_bStepping = false;
+        if (result == CInputSteps::Result::NotMine)
+            return true;
+        if (result == CInputSteps::Result::Done)
+        {
+            ++m_next;
+            m_bAnnounced = false;
+        }
+        return false;
+    }
+
+    // Writes the step into the transcript once, however often it is tried.
+    void AnnounceStep(const DriverStep& step)
+    {
+        if (!m_bAnnounced)
+            Record(wxS("step ") + step.command +
+                   (step.argument.empty() ? wxS("") : wxS(" ") + step.argument));
+        m_bAnnounced = true;
     }
 
     void Run(CThemeFrame& frame, const DriverStep& step)
@@ -504,17 +534,14 @@ private:
 
     void RecordTools(const CThemeToolBar& bar)
     {
-        const std::pair<const char*, wxWindow*> tools[] = {
-            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
-            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
-            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
-            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
-            {"settings", bar.GetToolsMenu()},
-            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
-            {"export", bar.GetExportMenu()}};
+        // The tools whose state the model and the read-only switch set.
+        const wxArrayString untouched = wxSplit(wxS("new open info phone"), ' ');
         wxString line = wxS("tools");
-        for (const auto& [name, tool] : tools)
-            line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        for (const auto& [name, tool] : InputSteps::NamedTools(bar))
+        {
+            if (untouched.Index(name) == wxNOT_FOUND)
+                line += wxString::Format(wxS(" %s %d"), name, tool->IsEnabled() ? 1 : 0);
+        }
         Record(line);
     }
 
@@ -531,14 +558,9 @@ private:
             wxMilliSleep(40);
         }
         const wxRect rect = window.GetScreenRect();
-        wxBitmap shot(rect.width, rect.height);
-        {
-            wxScreenDC screen;
-            wxMemoryDC dc(shot);
-            dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-        }
+        const bool saved = ScreenCapture::Grab(rect).SaveFile(path, wxBITMAP_TYPE_PNG);
         Record(wxString::Format(wxS("screenshot %d,%d %dx%d %s"), rect.x, rect.y, rect.width, rect.height,
-                                shot.SaveFile(path, wxBITMAP_TYPE_PNG) ? wxS("saved") : wxS("failed")));
+                                saved ? wxS("saved") : wxS("failed")));
     }
 
     void Record(const wxString& line)
@@ -558,6 +580,11 @@ private:
 
     std::vector<DriverStep> m_steps;
     size_t m_next = 0;
+    bool m_bPerson = false;
+    int m_nTimeLimit = TIME_LIMIT_MS;
+    CInputSteps m_input{[this](const wxString& line) { Record(line); }};
+    bool m_bStepping = false;
+    bool m_bAnnounced = false;
     DriverAnswers m_answers;
     CDriverHost m_host{*this};
     wxFFile m_transcript;

@@ -1,6 +1,5 @@
 // The advanced editor end to end: a colour panel asks for its hover preview; a colour changed through its
-// panel shows in the previews, is saved with the theme and is there again when the theme is opened anew. Each
-// driver run takes at most one screenshot: the screen is read once per run.
+// panel shows in the previews, is saved with the theme and is there again when the theme is opened anew.
 #include "DriverTest.h"
 
 #include <string>
@@ -43,22 +42,23 @@ TEST_F(AdvancedEditorEndToEnd, AColourChangedInItsPanelReachesThePreviewsAndTheS
     const std::string after = Work("after.png");
     Drive({"saveas " + original, "quit"});
 
-    const std::string seen =
-        Drive(Join({"open " + original, "editor 1", "shown 0 0", "hover 0 0", "page preview"},
-                   Join(kSettle, {"screenshot " + before, "quit"})));
+    const std::string seen = Drive({"open " + original, "editor 1", "shown 0 0", "hover 0 0", "quit"});
     const std::string shownBefore = LineAfter(seen, "shown ");
     ASSERT_FALSE(shownBefore.empty()) << seen;
     ASSERT_EQ(shownBefore.find("#FF0000"), std::string::npos) << "pick a colour the theme does not have";
     EXPECT_NE(LineAfter(seen, "hover ").find("preview asked for"), std::string::npos) << seen;
 
     const std::string edited =
-        Drive(Join({"open " + original, "editor 1", "page 0", "colour 0 0 FF0000", "page preview"},
-                   Join(kSettle, {"screenshot " + after, "saveas " + changed, "quit"})));
+        Drive(Join(Join({"open " + original, "editor 1", "page preview"}, kSettle),
+                   Join({"screenshot " + before, "page 0", "colour 0 0 FF0000", "page preview"},
+                        Join(kSettle, {"screenshot " + after, "saveas " + changed, "quit"}))));
     const std::string chosen = LineAfter(edited, "colour ");
     EXPECT_NE(chosen.find("#FF0000"), std::string::npos) << edited;
     EXPECT_NE(LineAfter(edited.substr(edited.find("\ncolour ")), "title ").find('*'), std::string::npos)
         << "the change marks the document";
-    EXPECT_TRUE(ReadFileBytes(before) != ReadFileBytes(after)) << "the preview shows the new colour";
+    // Nothing on the previews was pure red; the element of the changed colour is.
+    EXPECT_EQ(CountPixels(before, *wxRED), 0);
+    EXPECT_GT(CountPixels(after, *wxRED), 200) << "the preview shows the new colour";
 
     const std::string reopened = Drive({"open " + changed, "editor 1", "shown 0 0", "quit"});
     EXPECT_EQ(LineAfter(reopened, "shown "), chosen) << reopened;

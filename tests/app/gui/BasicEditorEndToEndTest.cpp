@@ -1,9 +1,6 @@
 // The basic editor end to end: the program starts in the basic editor, a picture chosen on its Background tab
-// goes into the theme and is saved with it, and a style chosen on its Style tab is applied. Each driver run
-// takes at most one screenshot: the screen is read once per run.
+// goes into the theme and is saved with it, and a style chosen on its Style tab is applied.
 #include "DriverTest.h"
-
-#include <wx/image.h>
 
 #include <string>
 #include <vector>
@@ -16,24 +13,7 @@ const char* const kBasicEditorModelConfig = "[Default]\nPhoneID=23\nStartupMode=
 class BasicEditorEndToEnd : public DriverTest
 {
 protected:
-    void SetUp() override
-    {
-        WriteConfig(kBasicEditorModelConfig);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-    }
-
-    // A picture of the screen's own size, so that no cropping is asked for: a dawn sky.
-    std::string WritePicture()
-    {
-        wxImage picture(240, 320);
-        for (int y = 0; y < 320; ++y)
-            for (int x = 0; x < 240; ++x)
-                picture.SetRGB(x, y, 250 - y / 3, 120 + y / 4, 90 + y / 3);
-        const std::string path = Work("dawn.png");
-        EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
-        return path;
-    }
+    void SetUp() override { WriteConfig(kBasicEditorModelConfig); }
 };
 } // namespace
 
@@ -41,7 +21,7 @@ TEST_F(BasicEditorEndToEnd, ABackgroundPickedOnItsTabIsSavedWithTheTheme)
 {
     const std::string theme = Work("dawn.thm");
     const std::string transcript =
-        Drive({"editor 0", "background " + WritePicture(), "title", "saveas " + theme, "quit"});
+        Drive({"editor 0", "background " + WriteDawnPicture(), "title", "saveas " + theme, "quit"});
     EXPECT_FALSE(Contains(transcript, "no background picture")) << transcript;
     EXPECT_TRUE(Contains(transcript, "Morvane Vellumo - unnamed1*")) << "the picture marks the document\n"
                                                                      << transcript;

@@ -1,9 +1,19 @@
 #include "DriverTest.h"
 
+#include "support/Pixels.h"
+
+#include <wx/image.h>
+
 namespace
 {
 const std::string kConfigFile = "/.config/vellumo/vellumo.conf";
+
+void EnsurePngHandler()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
 }
+} // namespace
 
 std::string DriverTest::ConfigPath() const
 {
@@ -34,4 +44,25 @@ std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::
                 "' '" + transcript + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
     EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
     return ReadFileBytes(transcript);
+}
+
+long DriverTest::CountPixels(const std::string& png, const wxColour& colour)
+{
+    EnsurePngHandler();
+    wxImage image;
+    if (!image.LoadFile(png, wxBITMAP_TYPE_PNG))
+        return -1;
+    return CountColour(image, colour);
+}
+
+std::string DriverTest::WriteDawnPicture()
+{
+    EnsurePngHandler();
+    wxImage picture(240, 320);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 240; ++x)
+            picture.SetRGB(x, y, 250 - y / 3, 120 + y / 4, 90 + y / 3);
+    const std::string path = Work("dawn.png");
+    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
 }

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/colour.h>
 
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ protected:
     std::string ConfigPath() const;
     std::string Config() const;
     void WriteConfig(const std::string& text);
+
+    // A picture of a 240 x 320 screen's own size, so that no cropping is asked for (a dawn sky), as
+    // Work("dawn.png"); answers its path.
+    std::string WriteDawnPicture();
+
+    // How many pixels of the PNG picture have the colour; -1 when it does not load.
+    static long CountPixels(const std::string& png, const wxColour& colour);
 
     // Runs the driver with the script's lines and the program's arguments; answers the transcript. The shell
     // runs setup (such as limits) first, in the driver's own process.

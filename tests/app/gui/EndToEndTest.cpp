@@ -344,9 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
                                     "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
                       // No XML editor and no upload; export for the phone, which a read-only theme keeps.
+                      // No previews, so no basic editor to switch to.
                       ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
-                                    "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
-                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
+                                    "tools save 1 saveas 1 mode 0 xml 0 settings 1 upload 0 export 1",
+                                    "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 1"}));
 } // namespace
 
 TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)
@@ -357,22 +358,19 @@ TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)
     const std::string editor = Work("editor.png");
     const std::string applied = Work("applied.png");
     const std::string saved = Work("saved.thm");
-    // The previews as the user sees them first, in a run of their own: under the virtual display, a picture
-    // of the frame taken before the editor opens leaves the later pictures of it stale.
-    Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "quit"},
-          "-r '" + path + "'");
     const std::string transcript =
-        Drive({"editor 1", "page preview", "xml open", "title", "title", "xmlcolor Background 0xff0000",
-               "title", "xmlshot " + editor, "xml apply", "title", "title", "title", "screenshot " + applied,
-               "xml ok", "saveas " + saved, "quit"},
+        Drive({"editor 1", "page preview", "title", "title", "screenshot " + before, "xml open", "title",
+               "title", "xmlcolor Background 0xff0000", "title", "xmlshot " + editor, "xml apply", "title",
+               "title", "title", "screenshot " + applied, "xml ok", "saveas " + saved, "quit"},
               "-r '" + path + "'");
     EXPECT_TRUE(Contains(transcript, "xmlcolor Background set")) << transcript;
     EXPECT_TRUE(Contains(transcript, "xml editor open colours.thm - Morvane Vellumo")) << transcript;
     EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - colours.thm*")) << transcript;
-    for (const std::string& shot : {before, editor, applied})
-        EXPECT_TRUE(Contains(ReadFileBytes(shot).substr(0, 8), "PNG")) << shot;
-    EXPECT_TRUE(ReadFileBytes(before) != ReadFileBytes(applied)) << "the previews look the same after Apply";
+    EXPECT_TRUE(Contains(ReadFileBytes(editor).substr(0, 8), "PNG"));
+    // The previews, which showed no pure red before, show the applied background after.
+    EXPECT_EQ(CountPixels(before, *wxRED), 0);
+    EXPECT_GT(CountPixels(applied, *wxRED), 5000);
     EXPECT_TRUE(Contains(ThemeXml(saved), "<Background Color=\"0xff0000\"/>")) << ThemeXml(saved);
     EXPECT_FALSE(Contains(ThemeXml(path), "0xff0000"));
 }

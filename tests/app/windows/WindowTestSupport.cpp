@@ -1,10 +1,9 @@
 #include "WindowTestSupport.h"
 
 #include "resources/Resources.h"
+#include "widgets/ScreenCapture.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
@@ -73,12 +72,5 @@ bool SaveScreenshot(wxWindow* window, const wxString& name)
     window->Refresh();
     window->Update();
     LetTheToolkitRun();
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap shot(rect.GetSize());
-    {
-        wxMemoryDC memory(shot);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return shot.SaveFile(name + wxS(".png"), wxBITMAP_TYPE_PNG);
+    return ScreenCapture::GrabWindow(*window).SaveFile(name + wxS(".png"), wxBITMAP_TYPE_PNG);
 }

@@ -36,6 +36,5 @@ private:
 void Click(wxWindow* window, int id);
 // Lets the toolkit map and paint what was shown.
 void LetTheToolkitRun();
-// Writes what the screen shows of the window as <name>.png in the suite's build folder. The screen of a
-// process reads back its first window only: one screenshot per test.
+// Writes what the screen shows of the window as <name>.png in the suite's build folder.
 bool SaveScreenshot(wxWindow* window, const wxString& name);

@@ -1,11 +1,11 @@
 #include "editors/cropscale/CropScaleDialog.h"
 #include "editors/cropscale/CropScaleTool.h"
 #include "resources/Resources.h"
+#include "widgets/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
@@ -320,13 +320,7 @@ TEST_F(CropScaleDialogTest, ScreenshotOfTheDialogWithAPicture)
     LetCropDialogReachScreen();
 
     const wxRect rect(dialog->GetTool()->GetScreenPosition() - wxPoint(20, 20), dialog->GetSize());
-    wxBitmap shot(rect.GetSize());
-    {
-        wxMemoryDC copy(shot);
-        wxScreenDC screen;
-        copy.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    const wxImage image = shot.ConvertToImage();
+    const wxImage image = ScreenCapture::Grab(rect).ConvertToImage();
     ASSERT_TRUE(image.SaveFile("crop_scale_dialog.png", wxBITMAP_TYPE_PNG));
     // The tool's crop window shows the picture: not the dark green background, not black.
     const wxRect crop = dialog->GetTool()->GetModel().GetCropRect();

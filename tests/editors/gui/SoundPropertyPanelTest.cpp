@@ -14,11 +14,10 @@
 #include "theme/ThemeFile.h"
 #include "widgets/ControlButton.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
@@ -359,13 +358,7 @@ TEST_F(SoundPropertyPanelTest, ScreenshotOfAPanelWithASound)
         wxMilliSleep(10);
     }
     const wxRect rect(panel->GetScreenPosition() - wxPoint(10, 10), panel->GetSize() + wxSize(20, 20));
-    wxBitmap shot(rect.GetSize());
-    {
-        wxMemoryDC copy(shot);
-        wxScreenDC screen;
-        copy.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    const wxImage image = shot.ConvertToImage();
+    const wxImage image = ScreenCapture::Grab(rect).ConvertToImage();
     ASSERT_TRUE(image.SaveFile("sound_property_panel.png", wxBITMAP_TYPE_PNG));
     // The buttons' skins are dark; the panel's background is light.
     const wxPoint button = panel->GetPlayStopButton()->GetPosition() + wxPoint(10 + 4, 10 + 14);

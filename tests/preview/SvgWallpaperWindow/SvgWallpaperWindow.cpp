@@ -4,11 +4,10 @@
 #include "foundation/ImageFile.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/svg/SvgFrameGrabber.h"
+#include "widgets/ScreenCapture.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -79,14 +78,7 @@ void LetTheToolkitRun()
 // What the screen shows of the window's client area.
 wxImage Screenshot(wxWindow* window)
 {
-    const wxSize size = window->GetClientSize();
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-    wxBitmap shot(size);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
+    return ScreenCapture::GrabClientArea(*window).ConvertToImage();
 }
 
 bool Near(const wxImage& image, wxPoint at, unsigned char red, unsigned char green, unsigned char blue)

@@ -10,14 +10,14 @@
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/FlashInfoWindow.h"
 #include "support/FlashTestSupport.h"
+#include "support/Pixels.h"
 #include "support/ScriptedHost.h"
 #include "theme/FrameSourceTheme.h"
+#include "widgets/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -220,23 +220,9 @@ void LetTheToolkitRun(int milliseconds)
 // What the screen shows of a rectangle: a window's own drawing cannot be read back on this platform.
 wxImage Screenshot(const wxRect& rect)
 {
-    wxBitmap shot(rect.GetSize());
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
+    return ScreenCapture::Grab(rect).ConvertToImage();
 }
 
-int CountColour(const wxImage& image, const wxRect& area, uint32_t rgb)
-{
-    int count = 0;
-    for (int y = area.y; y < area.GetBottom() + 1; ++y)
-        for (int x = area.x; x < area.GetRight() + 1; ++x)
-            count += image.GetRed(x, y) == ((rgb >> 16) & 0xFF) &&
-                     image.GetGreen(x, y) == ((rgb >> 8) & 0xFF) && image.GetBlue(x, y) == (rgb & 0xFF);
-    return count;
-}
 } // namespace
 
 TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
@@ -292,7 +278,10 @@ TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
         matching = CountMatching(shot, onShot.GetPosition(), frame);
     }
     ASSERT_TRUE(shot.SaveFile("flash-screensaver.png", wxBITMAP_TYPE_PNG));
-    EXPECT_GT(CountColour(shot, onShot, BACKGROUND), SCREEN.width * SCREEN.height / 2);
+    EXPECT_GT(CountColour(shot,
+                          wxColour((BACKGROUND >> 16) & 0xFF, (BACKGROUND >> 8) & 0xFF, BACKGROUND & 0xFF),
+                          onShot),
+              SCREEN.width * SCREEN.height / 2);
     EXPECT_NE(frame.GetRed(1, 1), 255) << "the marker moved over the ticks";
     EXPECT_EQ(matching, SCREEN.width * SCREEN.height);
     EXPECT_TRUE(m_errors.empty());

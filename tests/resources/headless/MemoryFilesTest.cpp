@@ -156,6 +156,30 @@ TEST_F(MemoryFiles, ButtonStatesDifferVisibly)
     EXPECT_GT(families, 50);
 }
 
+// The row of a menu or list under the pointer shows its label in white on the highlight: every pixel of the
+// highlight leaves white readable (a contrast of at least 4.5 to 1).
+TEST_F(MemoryFiles, TheMenuRowHighlightCarriesAWhiteLabel)
+{
+    const auto luminance = [](int red, int green, int blue)
+    {
+        const auto linear = [](int channel)
+        {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+    };
+    const wxImage highlight = MemoryImage(ManifestEntry("gui_list_button_over"));
+    ASSERT_TRUE(highlight.IsOk());
+    double lowest = 21;
+    for (int y = 0; y < highlight.GetHeight(); ++y)
+        for (int x = 0; x < highlight.GetWidth(); ++x)
+            lowest = std::min(lowest, 1.05 / (luminance(highlight.GetRed(x, y), highlight.GetGreen(x, y),
+                                                        highlight.GetBlue(x, y)) +
+                                              0.05));
+    EXPECT_GE(lowest, 4.5);
+}
+
 // The hover pop-up turns exact black transparent and exact grey 100 translucent, so its frame pieces may
 // hold no other colours than those and its light inside; a smoothed edge would leave a dark fringe.
 TEST_F(MemoryFiles, PopUpPiecesUseOnlyThePopUpsThreeColours)

@@ -188,20 +188,51 @@ TEST_F(ListCtrlTest, WheelMovesWholeStepsOrNothing)
     EXPECT_EQ(list->GetFirstVisibleIndex(), 2);
 }
 
-TEST_F(ListCtrlTest, KeysScroll)
+// The keys move a highlight over the items that can be chosen, scrolling it into view; Enter chooses it.
+TEST_F(ListCtrlTest, KeysMoveTheHighlightAndEnterChoosesIt)
 {
-    CListCtrl* list = SelectList(Items(15));
+    std::vector<CListItem> items = Items(15);
+    items[13].enabled = false;
+    CListCtrl* list = SelectList(items);
     const struct
     {
         int key;
+        int highlighted;
         int first;
-    } steps[] = {{WXK_END, 3},   {WXK_DOWN, 3}, {WXK_UP, 2}, {WXK_LEFT, 1},
-                 {WXK_RIGHT, 2}, {WXK_HOME, 0}, {WXK_UP, 0}, {WXK_PAGEDOWN, 0}};
+    } steps[] = {{WXK_DOWN, 0, 0}, {WXK_DOWN, 1, 0},     {WXK_UP, 0, 0},     {WXK_UP, 0, 0},
+                 {WXK_END, 14, 3}, {WXK_UP, 12, 3},      {WXK_RIGHT, 14, 3}, {WXK_DOWN, 14, 3},
+                 {WXK_HOME, 0, 0}, {WXK_PAGEDOWN, 0, 0}, {WXK_LEFT, 0, 0}};
     for (const auto& step : steps)
     {
         Key(list, step.key);
+        EXPECT_EQ(list->GetKeyItem(), step.highlighted) << "key " << step.key;
         EXPECT_EQ(list->GetFirstVisibleIndex(), step.first) << "key " << step.key;
     }
+    Key(list, WXK_END);
+    Key(list, WXK_UP);
+    const std::vector<CMenuButton*>& rows = list->GetRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->IsMouseOver(), i == 9) << "only the row of item 12 lights, row " << i;
+    EXPECT_TRUE(m_selections.empty());
+    Key(list, WXK_RETURN);
+    ASSERT_EQ(m_selections.size(), 1u);
+    EXPECT_EQ(m_selections[0].selection, 112);
+    EXPECT_EQ(m_selections[0].text, "Item 12");
+}
+
+TEST_F(ListCtrlTest, TheMouseTakesTheHighlightAlong)
+{
+    CListCtrl* list = SelectList(Items(5));
+    Key(list, WXK_DOWN);
+    SendMouse(wxEVT_ENTER_WINDOW, list->GetRows()[3]);
+    EXPECT_EQ(list->GetKeyItem(), 3);
+    EXPECT_FALSE(list->GetRows()[0]->IsMouseOver()) << "the row the keys lit goes dark";
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(list->GetKeyItem(), 4);
+    list->ClearKeyItem();
+    EXPECT_EQ(list->GetKeyItem(), -1);
+    for (CMenuButton* row : list->GetRows())
+        EXPECT_FALSE(row->IsMouseOver());
 }
 
 TEST_F(ListCtrlTest, ArrowsScrollAndRepeatUntilTheEnd)

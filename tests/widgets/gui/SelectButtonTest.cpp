@@ -2,6 +2,7 @@
 
 #include "foundation/Events.h"
 #include "widgets/Dialog.h"
+#include "widgets/DropDownWindow.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
@@ -84,7 +85,8 @@ TEST_F(SelectButtonTest, ListHeightsFollowTheChoiceCount)
     CSelectButton* three = Make(Choices(3));
     EXPECT_EQ(three->GetList()->GetClientSize(), wxSize(119, 62));
     EXPECT_EQ(three->GetList()->GetVisibleCount(), 3);
-    EXPECT_EQ(three->GetList()->GetParent(), m_pFrame);
+    EXPECT_EQ(three->GetList()->GetParent(), three->GetDropDown());
+    EXPECT_EQ(three->GetDropDown()->GetParent(), m_pFrame);
 
     CSelectButton* thirty = Make(Choices(30));
     EXPECT_EQ(thirty->GetList()->GetClientSize().y, 242);
@@ -120,7 +122,7 @@ TEST_F(SelectButtonTest, ChoosingUpdatesLabelSelectionAndQueuesTheEvent)
     CSelectButton* button = Make(Choices(5));
     EXPECT_EQ(button->GetSelection(), -1);
     Click(button);
-    EXPECT_TRUE(button->GetList()->IsShown());
+    EXPECT_TRUE(button->GetDropDown()->IsShown());
     EXPECT_EQ(m_clicks, 1) << "the click that opens the list reaches the parent";
     Click(button->GetList()->GetRows()[3]);
     EXPECT_TRUE(m_selections.empty()) << "queued, never sent during the click";
@@ -132,7 +134,7 @@ TEST_F(SelectButtonTest, ChoosingUpdatesLabelSelectionAndQueuesTheEvent)
     EXPECT_EQ(m_selections[0].object, button);
     EXPECT_EQ(button->GetSelection(), 3);
     EXPECT_EQ(button->GetLabel(), "Choice 3");
-    EXPECT_FALSE(button->GetList()->IsShown());
+    EXPECT_FALSE(button->GetDropDown()->IsShown());
 }
 
 TEST_F(SelectButtonTest, ClickOnAnOpenListOnlyClosesIt)
@@ -140,7 +142,7 @@ TEST_F(SelectButtonTest, ClickOnAnOpenListOnlyClosesIt)
     CSelectButton* button = Make(Choices(3));
     Click(button);
     Click(button);
-    EXPECT_FALSE(button->GetList()->IsShown());
+    EXPECT_FALSE(button->GetDropDown()->IsShown());
     EXPECT_EQ(m_clicks, 1);
 }
 
@@ -189,8 +191,8 @@ TEST_F(SelectButtonTest, TopWindowListStaysInsideTheWindow)
 {
     CSelectButton* button = Make(Choices(3), 0, m_pFrame, wxPoint(m_pFrame->GetClientSize().x - 40, 10));
     Click(button);
-    EXPECT_EQ(button->GetList()->GetPosition().x + button->GetList()->GetSize().x,
-              m_pFrame->GetClientSize().x);
+    EXPECT_EQ(button->GetList()->GetScreenPosition().x + button->GetList()->GetSize().x,
+              m_pFrame->ClientToScreen(wxPoint(m_pFrame->GetClientSize().x, 0)).x);
 }
 
 TEST_F(SelectButtonTest, DialogListOpensInsideTheDialog)
@@ -200,7 +202,7 @@ TEST_F(SelectButtonTest, DialogListOpensInsideTheDialog)
     wxWindow* panel = dialog.GetPanel();
     const long style = CSelectButton::STYLE_IN_DIALOG;
     CSelectButton* open = Make(Choices(3), style, panel, wxPoint(10, 40));
-    EXPECT_EQ(open->GetList()->GetParent(), panel);
+    EXPECT_EQ(open->GetDropDown()->GetParent(), panel);
     EXPECT_EQ(open->GetPopupPosition(), wxPoint(10, 64)) << "below, left edges aligned";
 
     CSelectButton* right = new CSelectButton(panel, 80, Choices(3), wxPoint(230, 40), wxSize(60, 24), style,

@@ -1,6 +1,7 @@
 #include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
+#include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MenuItem.h"
@@ -53,15 +54,19 @@ TEST_F(ToolMenuTest, ListIsBuiltFromTheTableInTheTopWindow)
 {
     CToolMenu* menu = Make();
     CListCtrl* list = menu->GetList();
-    EXPECT_EQ(list->GetParent(), m_pFrame);
-    EXPECT_FALSE(list->IsShown());
-    ASSERT_EQ(list->GetItemCount(), 11);
+    EXPECT_EQ(list->GetParent(), menu->GetDropDown());
+    EXPECT_EQ(menu->GetDropDown()->GetParent(), m_pFrame);
+    EXPECT_FALSE(menu->GetDropDown()->IsShown());
+    ASSERT_EQ(list->GetItemCount(), 14);
     const std::vector<CMenuButton*>& rows = list->GetRows();
     EXPECT_EQ(rows[0]->GetId(), 159);
     EXPECT_EQ(rows[0]->GetLabel(), "Export empty resources");
     EXPECT_TRUE(rows[2]->IsSeparator());
     EXPECT_EQ(rows[2]->GetSkinName(), "gui_menu_separator");
     EXPECT_EQ(rows[10]->GetLabel(), "Proxy Settings");
+    EXPECT_EQ(rows[12]->GetId(), wxID_ABOUT);
+    EXPECT_EQ(rows[12]->GetLabel(), "About...") << "the toolkit's mnemonic mark is not shown";
+    EXPECT_EQ(rows[13]->GetLabel(), "Vellumo Hints");
     EXPECT_TRUE(menu->GetItemChecked(169)) << "\"Show latest RSS news\" starts checked";
     EXPECT_TRUE(rows[7]->IsChecked());
     EXPECT_EQ(rows[0]->GetMenuFlags(), CMenuButton::MENU_CHECK_COLUMN);
@@ -83,12 +88,12 @@ TEST_F(ToolMenuTest, ClickOpensUnderTheButtonAndASecondClickOnlyCloses)
     CToolMenu* menu = Make();
     CListCtrl* list = menu->GetList();
     Click(menu);
-    EXPECT_TRUE(list->IsShown());
+    EXPECT_TRUE(menu->GetDropDown()->IsShown());
     EXPECT_EQ(m_clicksReachingParent, 1) << "the opening click goes on to the parent";
     const wxPoint expected = menu->GetScreenPosition() + wxPoint(0, menu->GetSize().y);
     EXPECT_EQ(list->GetScreenPosition(), expected);
     Click(menu);
-    EXPECT_FALSE(list->IsShown());
+    EXPECT_FALSE(menu->GetDropDown()->IsShown());
     EXPECT_EQ(m_clicksReachingParent, 1) << "the closing click goes no further";
 }
 
@@ -102,7 +107,7 @@ TEST_F(ToolMenuTest, ChoosingPostsOneMenuCommandAndCloses)
     EXPECT_TRUE(m_commands.empty());
     DeliverQueued();
     EXPECT_EQ(m_commands, std::vector<int>{160});
-    EXPECT_FALSE(menu->GetList()->IsShown());
+    EXPECT_FALSE(menu->GetDropDown()->IsShown());
 }
 
 TEST_F(ToolMenuTest, ItemsFollowTheFramesSettings)
@@ -122,6 +127,7 @@ TEST_F(ToolMenuTest, TheListGoesWithItsMenu)
     CToolMenu* menu = Make();
     wxWeakRef<CListCtrl> list = menu->GetList();
     menu->Destroy();
+    FlushEvents();
     EXPECT_FALSE(list);
 }
 

@@ -4,6 +4,8 @@
 #include "widgets/ZoomingButton.h"
 
 #include <wx/panel.h>
+#include <wx/popupwin.h>
+#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -28,6 +30,15 @@ protected:
         GuiTest::SetUp();
         RegisterZoomSkins();
         m_pParent = new wxPanel(m_pFrame);
+        // Where the buttons stand: a button that is told the mouse entered finds the pointer over it.
+        MovePointer(wxPoint(15, 15));
+    }
+
+    // Moves the real pointer to a point of the parent, as a person would.
+    void MovePointer(const wxPoint& at)
+    {
+        wxUIActionSimulator().MouseMove(m_pParent->ClientToScreen(at));
+        FlushEvents();
     }
 
     CZoomingButton* Make(const wxString& disabled = "t_zoom_d")
@@ -101,6 +112,29 @@ TEST_F(ZoomingButtonTest, EnteringGrowsThroughEveryFrameAndLeavingShrinks)
     EXPECT_EQ(Animate(button), (std::vector<int>{10, 10, 12, 14, 16, 18, 22}));
     SendMouse(wxEVT_LEAVE_WINDOW, button);
     EXPECT_EQ(Animate(button), (std::vector<int>{22, 18, 16, 14, 12, 10, 10}));
+}
+
+// A pop-up or a dialog that takes the pointer keeps the toolkit from reporting that it left the button.
+TEST_F(ZoomingButtonTest, ShrinksWhenAPopupTookThePointerAway)
+{
+    CZoomingButton* button = Make();
+    MovePointer(wxPoint(10, 10));
+    MovePointer(wxPoint(15, 15));
+    RunEventLoopFor(300);
+    ASSERT_TRUE(button->IsMouseOver());
+    ASSERT_EQ(button->GetCurrentFrame().GetWidth(), 22);
+
+    auto* popup = new wxPopupTransientWindow(m_pFrame);
+    new wxPanel(popup, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
+    popup->SetClientSize(100, 100);
+    popup->Move(m_pParent->ClientToScreen(wxPoint(150, 100)));
+    popup->Popup();
+    RunEventLoopFor(100);
+    MovePointer(wxPoint(200, 150));
+    RunEventLoopFor(300);
+    EXPECT_FALSE(button->IsMouseOver());
+    EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10);
+    popup->Dismiss();
 }
 
 TEST_F(ZoomingButtonTest, NoFasterThanItsIntervals)

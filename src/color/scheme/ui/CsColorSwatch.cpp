@@ -2,10 +2,10 @@
 
 #include "color/scheme/ui/ColorSchemePanel2.h"
 #include "widgets/GuiToolbox.h"
+#include "widgets/ScreenCapture.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -77,14 +77,8 @@ wxImage CsColorSwatch::MakeBackdropBox(const wxSize& size)
 
 wxBitmap CsColorSwatch::SnapshotBeneath() const
 {
-    const wxSize size = GetSize();
-    wxBitmap snapshot(size, 24);
-    wxMemoryDC dc(snapshot);
     // A window's own device context cannot be read back here: the screen's can.
-    wxScreenDC screen;
-    const wxPoint origin = GetParent()->ClientToScreen(GetPosition());
-    dc.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    return snapshot;
+    return ScreenCapture::Grab(wxRect(GetParent()->ClientToScreen(GetPosition()), GetSize()));
 }
 
 wxBitmap CsColorSwatch::ComposeBackdrop(const wxBitmap& beneath, const wxBitmap& shadow)

@@ -1,7 +1,6 @@
 #include "SkinnedFixture.h"
 
-#include "ScreenPixels.h"
-
+#include "widgets/ScreenCapture.h"
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/app.h>
@@ -165,7 +164,7 @@ namespace
 {
 wxImage ScreenShot(wxWindow* window)
 {
-    return ReadScreen(wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()));
+    return ScreenCapture::GrabClientArea(*window).ConvertToImage();
 }
 
 // Notes that a window painted.

@@ -1,0 +1,86 @@
+#include "widgets/DropDownWindow.h"
+
+#include "widgets/ListCtrl.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+CDropDownWindow::CDropDownWindow(wxWindow* parent) : wxPopupTransientWindow(parent, wxBORDER_NONE)
+{
+}
+
+CDropDownWindow::~CDropDownWindow()
+{
+    ListenToKeys(false);
+}
+
+CListCtrl* CDropDownWindow::GetList() const
+{
+    for (wxWindow* child : GetChildren())
+        if (auto* list = dynamic_cast<CListCtrl*>(child))
+            return list;
+    return nullptr;
+}
+
+bool CDropDownWindow::Toggle(const wxPoint& position)
+{
+    if (IsShown())
+    {
+        Dismiss();
+        return false;
+    }
+    Open(position);
+    return true;
+}
+
+void CDropDownWindow::Open(const wxPoint& position)
+{
+    CListCtrl* list = GetList();
+    if (!list)
+        return;
+    list->Move(0, 0);
+    list->ClearKeyItem();
+    SetClientSize(list->GetSize());
+    Move(GetParent()->ClientToScreen(position));
+    WidgetHooks::SetPopupShown(true);
+    Popup();
+    ListenToKeys(true);
+}
+
+void CDropDownWindow::Dismiss()
+{
+    ListenToKeys(false);
+    wxPopupTransientWindow::Dismiss();
+    WidgetHooks::SetPopupShown(false);
+}
+
+int CDropDownWindow::KeepInsideParent(int x) const
+{
+    const int room = GetParent()->GetClientSize().x;
+    const CListCtrl* list = GetList();
+    return std::max(0, std::min(x, room - (list ? list->GetSize().x : GetSize().x)));
+}
+
+void CDropDownWindow::ListenToKeys(bool listen)
+{
+    if (m_keySource)
+        m_keySource->Unbind(wxEVT_CHAR_HOOK, &CDropDownWindow::OnKey, this);
+    m_keySource = listen ? wxGetTopLevelParent(GetParent()) : nullptr;
+    if (m_keySource)
+        m_keySource->Bind(wxEVT_CHAR_HOOK, &CDropDownWindow::OnKey, this);
+}
+
+// The pop-up never takes the keyboard: the window below it keeps it, and hands its keys on first.
+void CDropDownWindow::OnKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+    {
+        Dismiss();
+        return;
+    }
+    CListCtrl* list = GetList();
+    if (!list || !list->HandleKey(event.GetKeyCode()))
+        event.Skip();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <wx/popupwin.h>
+#include <wx/weakref.h>
+
+class CListCtrl;
+
+// The window a drop-down list opens in (the tool menus and the select buttons): a borderless pop-up of its
+// own, in front of every window of the program, so that no sibling of the control that opened it can
+// cover it. It holds one list, made with it as parent, and takes the list's size when it opens. A click
+// anywhere outside it closes it. While it is open the keys typed in the window below it reach its list:
+// the arrows, Home and End move through the items, Enter chooses one and Escape closes the list.
+// Opening sets the application's pop-up flag, closing clears it.
+class CDropDownWindow : public wxPopupTransientWindow
+{
+public:
+    // Positions are given in parent's client coordinates.
+    explicit CDropDownWindow(wxWindow* parent);
+    ~CDropDownWindow() override;
+
+    CListCtrl* GetList() const;
+    // Opens at position when closed, else closes; true when it opened.
+    bool Toggle(const wxPoint& position);
+    void Open(const wxPoint& position);
+    void Dismiss() override;
+    // x moved left as far as the list would run past the parent's right edge, never past the left one.
+    int KeepInsideParent(int x) const;
+
+private:
+    void OnKey(wxKeyEvent& event);
+    void ListenToKeys(bool listen);
+
+    // The window whose keys go to the list while it is open.
+    wxWeakRef<wxWindow> m_keySource;
+};

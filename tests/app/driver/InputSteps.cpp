@@ -1,0 +1,439 @@
+#include "InputSteps.h"
+
+#include "EditorSteps.h"
+
+#include "app/App.h"
+#include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
+#include "app/frame/ThemeToolBar.h"
+#include "editors/BackgroundSelectionPanel.h"
+#include "editors/BasicEditor.h"
+#include "editors/properties/ImagePropertyPanel.h"
+#include "support/Pixels.h"
+#include "theme/PhoneModels.h"
+#include "widgets/DropDownWindow.h"
+#include "widgets/IconButton.h"
+#include "widgets/ListCtrl.h"
+#include "widgets/MenuButton.h"
+#include "widgets/ScreenCapture.h"
+#include "widgets/SelectButton.h"
+#include "widgets/TabbedPanel.h"
+#include "widgets/ToolMenu.h"
+#include "widgets/ZoomingButton.h"
+
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/tokenzr.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace
+{
+// How long a wait lasts before it goes into the transcript as failed.
+constexpr long WAIT_LIMIT_MS = 10000;
+// How long the program runs on its own before a picture is taken: it maps and paints what was shown.
+constexpr long SETTLE_MS = 400;
+// How long the desktop's file dialog takes to fill itself in before it takes typing.
+constexpr long FILE_DIALOG_SETTLE_MS = 500;
+
+CThemeFrame* Frame()
+{
+    auto* app = dynamic_cast<CApp*>(wxTheApp);
+    return app ? app->GetFrame() : nullptr;
+}
+
+// The first window at or below root that is on the screen and for which test holds, depth first.
+wxWindow* FindShown(wxWindow* root, const std::function<bool(wxWindow*)>& test)
+{
+    return FindWindowBelow(root, [&](wxWindow* w) { return w->IsShownOnScreen() && test(w); });
+}
+
+// The drop-down list open anywhere in the program, or null.
+CDropDownWindow* OpenDropDown()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+    {
+        wxWindow* found =
+            FindShown(top, [](wxWindow* w) { return dynamic_cast<CDropDownWindow*>(w) != nullptr; });
+        if (found)
+            return static_cast<CDropDownWindow*>(found);
+    }
+    return nullptr;
+}
+
+// The shown top-level windows besides the main frame, the front-most (a modal dialog) last.
+std::vector<wxTopLevelWindow*> ShownWindows()
+{
+    std::vector<wxTopLevelWindow*> shown;
+    wxTopLevelWindow* modal = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (!top || top == Frame() || !top->IsShown())
+            continue;
+        auto* dialog = dynamic_cast<wxDialog*>(top);
+        if (dialog && dialog->IsModal())
+            modal = dialog;
+        else
+            shown.push_back(top);
+    }
+    if (modal)
+        shown.push_back(modal);
+    return shown;
+}
+
+// Where a person looks first: the modal dialog, another window shown over the frame, else the frame.
+wxWindow* FrontWindow()
+{
+    const std::vector<wxTopLevelWindow*> shown = ShownWindows();
+    return shown.empty() ? static_cast<wxWindow*>(Frame()) : shown.back();
+}
+
+// What a person reads on the window; an icon button draws its label as lines beside the icon.
+wxString Label(wxWindow* window)
+{
+    if (auto* icon = dynamic_cast<CIconButton*>(window))
+        return wxJoin(icon->GetLines(), ' ', '\0');
+    return wxStripMenuCodes(window->GetLabel());
+}
+
+wxWindow* FindTool(const wxString& name)
+{
+    CThemeFrame* frame = Frame();
+    if (!frame)
+        return nullptr;
+    for (const auto& [toolName, tool] : InputSteps::NamedTools(*frame->GetThemeToolBar()))
+        if (toolName == name)
+            return tool;
+    return nullptr;
+}
+
+CMenuButton* FindRow(const wxString& text)
+{
+    CDropDownWindow* dropDown = OpenDropDown();
+    if (!dropDown)
+        return nullptr;
+    for (CMenuButton* row : dropDown->GetList()->GetRows())
+        if (row->GetLabel() == text)
+            return row;
+    return nullptr;
+}
+
+wxWindow* FindTab(const wxString& text)
+{
+    CThemeFrame* frame = Frame();
+    if (!frame)
+        return nullptr;
+    wxWindow* found = nullptr;
+    FindShown(frame,
+              [&](wxWindow* w)
+              {
+                  auto* tabs = dynamic_cast<CTabbedPanel*>(w);
+                  for (size_t i = 0; tabs && !found && i < tabs->GetTabs().size(); ++i)
+                  {
+                      CButton* button = tabs->GetTabs()[i]->m_pTabButton;
+                      if (button->IsShownOnScreen() && Label(button) == text)
+                          found = button;
+                  }
+                  return found != nullptr;
+              });
+    return found;
+}
+
+// The n-th text field of the front-most window (from 0, in the order they were made).
+wxWindow* FindField(const wxString& n)
+{
+    long wanted = -1;
+    n.ToLong(&wanted);
+    return FindShown(FrontWindow(),
+                     [&](wxWindow* w)
+                     {
+                         const bool field = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w);
+                         return field && wanted-- == 0;
+                     });
+}
+
+wxWindow* FindImport()
+{
+    CThemeFrame* frame = Frame();
+    auto* editor = frame ? dynamic_cast<CBasicEditor*>(frame->GetEditorArea()->GetBasicEditor()) : nullptr;
+    if (!editor || editor->GetBackgroundPanel()->GetPanels().empty())
+        return nullptr;
+    return editor->GetBackgroundPanel()->GetPanels().front()->FindWindow(CImagePropertyPanel::ID_IMPORT);
+}
+
+int KeyCode(const wxString& name)
+{
+    static const std::map<wxString, int> keys = {
+        {"Down", WXK_DOWN},     {"Up", WXK_UP},         {"Home", WXK_HOME}, {"End", WXK_END},
+        {"Return", WXK_RETURN}, {"Escape", WXK_ESCAPE}, {"Tab", WXK_TAB},   {"BackSpace", WXK_BACK},
+    };
+    const auto found = keys.find(name);
+    return found == keys.end() ? 0 : found->second;
+}
+} // namespace
+
+std::vector<std::pair<wxString, wxWindow*>> InputSteps::NamedTools(const CThemeToolBar& bar)
+{
+    return {{"new", bar.GetTool(wxID_NEW)},
+            {"open", bar.GetTool(CThemeToolBar::ID_OPEN)},
+            {"save", bar.GetTool(CThemeToolBar::ID_SAVE)},
+            {"saveas", bar.GetTool(CThemeToolBar::ID_SAVE_AS)},
+            {"mode", bar.GetTool(CThemeToolBar::ID_EDITOR_MODE)},
+            {"xml", bar.GetTool(CThemeToolBar::ID_XML_EDITOR)},
+            {"settings", bar.GetToolsMenu()},
+            {"upload", bar.GetTool(CThemeToolBar::ID_PHONE_UPLOAD)},
+            {"export", bar.GetExportMenu()},
+            {"info", bar.GetTool(CThemeToolBar::ID_PHONE_INFO)},
+            {"phone", bar.GetPhoneSelector()}};
+}
+
+CInputSteps::CInputSteps(std::function<void(const wxString&)> record) : m_record(std::move(record))
+{
+    m_modalDialogs.Register();
+}
+
+int CInputSteps::CModalDialogs::Enter(wxDialog* dialog)
+{
+    m_open.push_back(dialog);
+    return wxID_NONE;
+}
+
+bool CInputSteps::CModalDialogs::IsFileDialogOpen() const
+{
+    return std::any_of(m_open.begin(), m_open.end(),
+                       [](wxDialog* dialog) { return dynamic_cast<wxFileDialog*>(dialog) != nullptr; });
+}
+
+void CInputSteps::CModalDialogs::Exit(wxDialog* dialog)
+{
+    m_open.erase(std::remove(m_open.begin(), m_open.end(), dialog), m_open.end());
+}
+
+CInputSteps::Result CInputSteps::Run(const DriverStep& step)
+{
+    Result result = Result::NotMine;
+    if (step.command == wxS("click"))
+        result = Click(step.argument);
+    else if (step.command == wxS("scroll"))
+        result = Scroll(step.argument);
+    else if (step.command == wxS("key"))
+        result = Key(step.argument);
+    else if (long pause = 0; step.command == wxS("pause") && step.argument.ToLong(&pause))
+        result = Settled(pause) ? Result::Done : Result::Waiting;
+    else if (step.command == wxS("type"))
+    {
+        m_input.Text(step.argument.utf8_str());
+        result = Result::Done;
+    }
+    else if (step.command == wxS("wait"))
+        result = Wait(step.argument);
+    else if (step.command == wxS("shot"))
+        result = Shot(step.argument);
+    else if (step.command == wxS("count"))
+        result = Count(step.argument);
+    m_bStepStarted = result == Result::Waiting;
+    return result;
+}
+
+bool CInputSteps::Settled(long milliseconds)
+{
+    if (!m_bStepStarted)
+        m_stepClock.Start();
+    return m_stepClock.Time() >= milliseconds;
+}
+
+void CInputSteps::ClickOn(wxWindow* window)
+{
+    const wxRect rect = window->GetScreenRect();
+    m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    m_input.MouseClick();
+}
+
+CInputSteps::Result CInputSteps::Click(const wxString& argument)
+{
+    const wxString kind = argument.BeforeFirst(' ');
+    const wxString what = argument.AfterFirst(' ');
+    wxWindow* target = nullptr;
+    if (kind == wxS("tool"))
+        target = FindTool(what);
+    else if (kind == wxS("row"))
+        target = FindRow(what);
+    else if (kind == wxS("tab"))
+        target = FindTab(what);
+    else if (kind == wxS("label"))
+        target =
+            FindShown(FrontWindow(), [&](wxWindow* w) { return w != FrontWindow() && Label(w) == what; });
+    else if (long id = 0; kind == wxS("id") && what.ToLong(&id))
+        target =
+            FindShown(FrontWindow(), [&](wxWindow* w) { return w != FrontWindow() && w->GetId() == id; });
+    else if (kind == wxS("field"))
+        target = FindField(what);
+    else if (kind == wxS("swatch"))
+        target = Frame() ? EditorSteps::FindSwatch(Frame(), what) : nullptr;
+    else if (kind == wxS("import"))
+        target = FindImport();
+    if (!target || !target->IsShownOnScreen())
+    {
+        m_record(wxS("click: nothing to click for ") + argument);
+        return Result::Done;
+    }
+    // The pointer comes to rest before the press, as a hand's does.
+    if (!Settled(100))
+    {
+        const wxRect rect = target->GetScreenRect();
+        m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        return Result::Waiting;
+    }
+    ClickOn(target);
+    m_record(wxS("clicked ") + argument);
+    return Result::Done;
+}
+
+// A click on the scroll bar's track beside the thumb turns a page towards the row.
+CInputSteps::Result CInputSteps::Scroll(const wxString& text)
+{
+    CDropDownWindow* dropDown = OpenDropDown();
+    CListCtrl* list = dropDown ? dropDown->GetList() : nullptr;
+    if (list && FindRow(text))
+    {
+        m_record(wxS("scrolled to ") + text);
+        return Result::Done;
+    }
+    if (!list || !list->HasScrollBar() || (Settled(0) && m_stepClock.Time() > WAIT_LIMIT_MS))
+    {
+        m_record(wxS("scroll: no row ") + text);
+        return Result::Done;
+    }
+    // The lists that scroll are sorted by name: the row lies below when its name comes after the last row's.
+    const wxRect track = list->GetScrollBarRect();
+    const wxRect thumb = list->GetScrollBarSliderRect();
+    const bool down = text.CmpNoCase(list->GetRows().back()->GetLabel()) > 0;
+    const int y = down ? (thumb.GetBottom() + track.GetBottom()) / 2 : (track.GetTop() + thumb.GetTop()) / 2;
+    m_input.MouseMove(list->ClientToScreen(wxPoint(track.x + track.width / 2, y)));
+    m_input.MouseClick();
+    return Result::Waiting;
+}
+
+CInputSteps::Result CInputSteps::Key(const wxString& argument)
+{
+    wxString name = argument.BeforeFirst(' ');
+    int modifiers = wxMOD_NONE;
+    if (name.StartsWith(wxS("Ctrl+"), &name))
+        modifiers = wxMOD_CONTROL;
+    const int code = name.length() == 1 ? static_cast<int>(name[0].GetValue()) : KeyCode(name);
+    long count = 1;
+    if (!argument.AfterFirst(' ').empty())
+        argument.AfterFirst(' ').ToLong(&count);
+    if (code == 0)
+    {
+        m_record(wxS("key: no key ") + argument);
+        return Result::Done;
+    }
+    for (long i = 0; i < count; ++i)
+        m_input.Char(code, modifiers);
+    return Result::Done;
+}
+
+CInputSteps::Result CInputSteps::Wait(const wxString& argument)
+{
+    const wxString what = argument.BeforeFirst(' ');
+    const wxString name = argument.AfterFirst(' ');
+    CThemeFrame* frame = Frame();
+    bool reached = false;
+    if (what == wxS("dropdown"))
+        reached = OpenDropDown() != nullptr;
+    else if (what == wxS("closed"))
+        reached = OpenDropDown() == nullptr;
+    else if (what == wxS("dialog"))
+    {
+        for (wxTopLevelWindow* window : ShownWindows())
+            reached = reached || window->GetTitle() == name;
+    }
+    else if (what == wxS("file"))
+    {
+        // The desktop's file dialog is no window the program shows itself, and it fills itself in for a
+        // while after it shows.
+        if (!m_modalDialogs.IsFileDialogOpen())
+            m_fileDialogClock.Start();
+        reached = m_modalDialogs.IsFileDialogOpen() && m_fileDialogClock.Time() >= FILE_DIALOG_SETTLE_MS;
+    }
+    else if (what == wxS("frame"))
+        reached = frame && frame->IsShown() && frame->IsEnabled() && ShownWindows().empty() &&
+                  !m_modalDialogs.AnyOpen();
+    else if (what == wxS("phone"))
+        reached = frame && frame->GetIdleTask() == CThemeFrame::IDLE_NOTHING && !wxIsBusy() &&
+                  frame->GetPhoneIndex() == CPhoneModels::GetPhoneNames().Index(name);
+    else if (what == wxS("title"))
+        reached = frame && frame->GetTitle() == name;
+    else if (what == wxS("rest"))
+    {
+        auto* tool = dynamic_cast<CZoomingButton*>(FindTool(name));
+        reached = tool && !tool->IsMouseOver() && !tool->IsAnimating() &&
+                  tool->GetCurrentFrame().GetSize() == tool->GetFrames().front().GetSize();
+    }
+    else if (what == wxS("editor"))
+        reached = frame && wxString::Format("%d", frame->GetThemeToolBar()->GetSelectedEditor()) == name &&
+                  wxString::Format("%d", frame->GetEditorArea()->GetVisibleTab()) == name;
+    else
+    {
+        m_record(wxS("wait: nothing to wait for in ") + argument);
+        return Result::Done;
+    }
+    if (reached)
+    {
+        m_record(wxS("saw ") + argument);
+        return Result::Done;
+    }
+    if (Settled(WAIT_LIMIT_MS))
+    {
+        wxString seen;
+        for (wxTopLevelWindow* window : ShownWindows())
+            seen +=
+                wxString::Format(wxS(" %s [%s]"), window->GetClassInfo()->GetClassName(), window->GetTitle());
+        if (m_modalDialogs.IsFileDialogOpen())
+            seen += wxS(" a file dialog");
+        m_record(wxS("waited in vain for ") + argument + wxS("; windows:") + seen);
+        return Result::Done;
+    }
+    return Result::Waiting;
+}
+
+CInputSteps::Result CInputSteps::Shot(const wxString& path)
+{
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    wxRect area;
+    if (CThemeFrame* frame = Frame(); frame && frame->IsShown())
+        area = frame->GetScreenRect();
+    for (wxTopLevelWindow* window : ShownWindows())
+        area = area.IsEmpty() ? window->GetScreenRect() : area.Union(window->GetScreenRect());
+    if (CDropDownWindow* dropDown = OpenDropDown())
+        area = area.Union(dropDown->GetScreenRect());
+    area.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    const bool saved = !area.IsEmpty() && ScreenCapture::Grab(area).SaveFile(path, wxBITMAP_TYPE_PNG);
+    m_record(wxString::Format(wxS("shot %s %s"), path, saved ? wxS("saved") : wxS("failed")));
+    return Result::Done;
+}
+
+CInputSteps::Result CInputSteps::Count(const wxString& colour)
+{
+    wxColour wanted;
+    wxWindow* page = Frame() ? EditorSteps::FindPreviewPage(Frame()) : nullptr;
+    if (!page || !page->IsShownOnScreen() || !wanted.Set(wxS("#") + colour))
+    {
+        m_record(wxS("count: no preview page on the screen or no colour ") + colour);
+        return Result::Done;
+    }
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    const int count = CountColour(ScreenCapture::GrabWindow(*page).ConvertToImage(), wanted);
+    m_record(wxString::Format(wxS("count %s %d"), colour, count));
+    return Result::Done;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "DriverScript.h"
+
+#include <wx/modalhook.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CThemeToolBar;
+class wxWindow;
+
+namespace InputSteps
+{
+// The tools of the tool bar by the names the steps give them, left to right.
+std::vector<std::pair<wxString, wxWindow*>> NamedTools(const CThemeToolBar& bar);
+} // namespace InputSteps
+
+// The steps of a person at the screen: real pointer and key input through the display server, aimed at the
+// windows the driver finds where the person sees them (see VellumoDriver.cpp for the script format):
+//     click tool NAME     a tool of the tool bar: new, open, save, saveas, mode, xml, settings, upload,
+//                         export, info, phone
+//     click row TEXT      the row labelled TEXT of the open drop-down list
+//     click tab TEXT      the tab labelled TEXT of an editor
+//     click label TEXT    the window labelled TEXT in the front-most window (a dialog's button, a check box)
+//     click id N          the window with the window id N in the front-most window (5100 OK, 5101 Cancel)
+//     click field N       the N-th text field of the front-most window (from 0, in the order made)
+//     click swatch S N    the colour swatch of the N-th colour panel of screen S in the advanced editor
+//     click import        the import button of the first picture on the basic editor's Background tab
+//     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
+//                         shows
+//     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
+//                         with "Ctrl+" before it together with the Control key
+//     type TEXT           types the text
+//     pause MS            lets the program run on its own for MS milliseconds: for the desktop's file
+//                         dialog, which shows nothing a step could wait for
+//     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "dialog TITLE" a window of
+//                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
+//                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
+//                         TEXT" the main frame has that title, "rest NAME" the tool NAME is back at its
+//                         normal size and not under the pointer, "editor N" the editor switch shows
+//                         editor N (0 basic, 1 advanced); a wait that lasts ten seconds goes into the
+//                         transcript with the windows the screen shows, and ends
+//     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
+//     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
+//                         colour goes into the transcript
+class CInputSteps
+{
+public:
+    enum class Result
+    {
+        NotMine, // not one of these steps
+        Done,
+        Waiting, // run the step again later
+    };
+
+    explicit CInputSteps(std::function<void(const wxString&)> record);
+
+    Result Run(const DriverStep& step);
+
+private:
+    // Keeps count of the modal dialogs running, the desktop's file dialogs among them.
+    class CModalDialogs : public wxModalDialogHook
+    {
+    public:
+        bool AnyOpen() const { return !m_open.empty(); }
+        bool IsFileDialogOpen() const;
+
+    protected:
+        int Enter(wxDialog* dialog) override;
+        void Exit(wxDialog* dialog) override;
+
+    private:
+        std::vector<wxDialog*> m_open;
+    };
+
+    Result Click(const wxString& what);
+    Result Scroll(const wxString& text);
+    Result Key(const wxString& argument);
+    Result Wait(const wxString& what);
+    Result Shot(const wxString& path);
+    Result Count(const wxString& colour);
+    // Whether the program has run that long since the step began (its first call starts the clock).
+    bool Settled(long milliseconds);
+    void ClickOn(wxWindow* window);
+
+    std::function<void(const wxString&)> m_record;
+    CModalDialogs m_modalDialogs;
+    wxUIActionSimulator m_input;
+    wxStopWatch m_stepClock;
+    wxStopWatch m_fileDialogClock;
+    bool m_bStepStarted = false;
+};

@@ -1,0 +1,191 @@
+// The program as a person uses it: real pointer and key input through the display server, aimed at what the
+// screen shows, with nothing answered for the person (see InputSteps.h). Each scenario is one start of the
+// program with a private home folder; its pictures go to the suite's build folder under "screenshots/".
+#include "DriverTest.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// One model of each format, and one of each family whose models have previews.
+const std::vector<std::string> kModelsToPick = {
+    // ".utz"; ".tdf" (family F46); Windows Mobile ".cab", which can be picked but not yet saved
+    "Morvane Quirren", "Morvane Pellor", "Morvane Brenn",
+    // ".thm", families F14 to F44, and F47 (".tdf")
+    "Morvane E265", "Morvane E285", "Morvane F295", "Morvane F300", "Morvane F305", "Morvane F315",
+    "Morvane G355", "Morvane G365", "Morvane G375", "Morvane G405", "Morvane G410", "Morvane G420",
+    "Morvane G445", "Morvane H450", "Morvane H505", "Morvane J545", "Morvane H550", "Morvane H555",
+    "Morvane J610", "Morvane L690", "Morvane L695", "Morvane Sobrint"};
+
+class AsAPerson : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+
+    static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+    {
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    }
+
+    // Opens the phone list, turns its pages to the model's row and clicks it.
+    static std::vector<std::string> PickModel(const std::string& name)
+    {
+        return {"click tool phone", "wait dropdown", "scroll " + name, "click row " + name,
+                "wait phone " + name};
+    }
+
+    // Chooses a tool of the wrench menu.
+    static std::vector<std::string> FromWrenchMenu(const std::string& row)
+    {
+        return {"click tool settings", "wait dropdown", "click row " + row};
+    }
+
+    // In the desktop's file dialog the person types the path over the name it offers and presses Return.
+    static std::vector<std::string> ChooseFile(const std::string& path)
+    {
+        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+    }
+
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+
+    // A new theme (the second document of the run) takes the place of the one on screen; then the file is
+    // opened.
+    static std::vector<std::string> Reopen(const std::string& path)
+    {
+        return Join(
+            Join({"click tool new", "wait title Morvane Vellumo - unnamed2", "wait frame", "click tool open"},
+                 ChooseFile(path)),
+            {"wait frame"});
+    }
+
+    std::string ThemeXml(const std::string& archive)
+    {
+        return CaptureTool("tar -xOf '" + archive + "' --wildcards '*.xml'");
+    }
+};
+} // namespace
+
+// The first start in an empty home folder asks for the editor; every kind of model is then picked from the
+// phone list by clicking its row, and one with the keys.
+TEST_F(AsAPerson, StartsAfreshAndPicksAModelOfEveryKindFromThePhoneList)
+{
+    std::vector<std::string> steps = {"person", "timelimit 300", "wait dialog Morvane Vellumo",
+                                      Shot("startup-dialog"), "click label Always start up in this mode",
+                                      "click label Create your theme using the wizard.", "wait frame",
+                                      // The newest model's basic editor has no previews: its advanced editor
+                                      // shows, and the switch, which would have nothing to switch to, is off.
+                                      "wait editor 1", "tools", "click tool phone", "wait dropdown",
+                                      Shot("phone-list"), "key Escape", "wait closed"};
+    for (const std::string& model : kModelsToPick)
+        steps = Join(steps, PickModel(model));
+    steps = Join(steps, {Shot("picked-by-click"), "click tool phone", "wait dropdown", "key Home",
+                         "key Down 10", Shot("phone-list-keys"), "key Return", "wait phone Morvane Arvast",
+                         Shot("picked-by-keys"), "quit"});
+    const std::string transcript = Drive(steps, "-r");
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "step tools\ntools save 1 saveas 1 mode 0 ")) << transcript;
+    for (const std::string& model : kModelsToPick)
+        EXPECT_TRUE(Contains(transcript, "saw phone " + model + "\n")) << model;
+    EXPECT_TRUE(Contains(transcript, "saw phone Morvane Arvast\n"));
+    EXPECT_TRUE(Contains(Config(), "StartupMode=1")) << Config();
+    EXPECT_TRUE(Contains(Config(), "PhoneID=108")) << Config();
+}
+
+// The wrench menu opens in front and leads to the proxy settings and the About box; Escape closes it; the
+// tools come back to their size when a menu or a dialog took the pointer away; the XML editor's caption
+// names the new document; the editor switch switches both ways.
+TEST_F(AsAPerson, ReachesTheDialogsOfTheToolBar)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string transcript = Drive(
+        Join(Join({"person", "timelimit 120", "wait frame", "click tool settings", "wait dropdown",
+                   Shot("wrench-menu"), "key Escape", "wait closed"},
+                  FromWrenchMenu("Proxy Settings")),
+             Join(Join({"wait dialog Proxy Settings", Shot("proxy-settings"), "wait rest settings",
+                        "click label Cancel", "wait frame"},
+                       FromWrenchMenu("About...")),
+                  {"wait dialog About...", Shot("about"), "click label OK", "wait frame",
+                   "wait rest settings", "click tool xml", "wait dialog unnamed1 - Morvane Vellumo",
+                   Shot("xml-editor"), "click id 5101", "wait frame", "wait rest xml", "click tool mode",
+                   "wait editor 0", Shot("basic-editor"), "click tool mode", "wait editor 1", "quit"})));
+    ExpectEveryStepReached(transcript);
+}
+
+// On the basic editor's tabs a background picture is chosen through the desktop's file dialog; the theme
+// saved with it opens again as it was.
+TEST_F(AsAPerson, PicksABackgroundOnTheBasicEditorAndSavesIt)
+{
+    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    const std::string picture = WriteDawnPicture();
+    // No name in the folder starts as another does: the file dialog would offer to complete it.
+    const std::string one = Work("morning.thm");
+    const std::string two = Work("evening.thm");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame"};
+    const std::pair<const char*, const char*> tabs[] = {{"Colour Scheme", "colour-scheme"},
+                                                        {"Style", "style"},
+                                                        {"Sounds", "sounds"},
+                                                        {"Preview", "preview"},
+                                                        {"Background", "background"}};
+    for (const auto& [tab, picture] : tabs)
+        steps = Join(steps, {std::string("click tab ") + tab, Shot(std::string("basic-") + picture)});
+    // The model's own colours are too alike for the phone: saving says so.
+    const std::vector<std::string> similarColours = {"wait dialog Morvane Vellumo", "click label OK",
+                                                     "wait frame"};
+    steps = Join(steps, Join(Join({"click import"}, ChooseFile(picture)), {"wait frame"}));
+    steps = Join(steps, Join(Join({Shot("basic-background-picked"), "click tool saveas"}, ChooseFile(one)),
+                             similarColours));
+    steps = Join(steps, Reopen(one));
+    steps = Join(steps, Join(Join({"click tool saveas"}, ChooseFile(two)), similarColours));
+    const std::string transcript = Drive(Join(steps, {"title", "quit"}));
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(ThemeXml(one), "dawn")) << ThemeXml(one);
+    EXPECT_EQ(ThemeXml(two), ThemeXml(one));
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - evening.thm\n")) << transcript;
+}
+
+// A colour chosen in the picker of its panel shows in the previews, where its element is drawn, and comes
+// back when the saved theme is opened again.
+TEST_F(AsAPerson, ChangesAColourThroughThePickerAndSeesItInThePreviews)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string theme = Work("red.thm");
+    // The hue, saturation and brightness of pure red, typed over the picker's numbers.
+    std::vector<std::string> steps = {"person",
+                                      "timelimit 150",
+                                      "wait frame",
+                                      "click tab Preview",
+                                      "count FF0000",
+                                      "click tab Standby",
+                                      "shown 0 0",
+                                      "click swatch 0 0",
+                                      "wait dialog Color Picker"};
+    const char* const hsb[] = {"0", "100", "100"};
+    for (int field = 0; field < 3; ++field)
+        steps = Join(steps, {"click field " + std::to_string(field), "key End", "key BackSpace 4",
+                             std::string("type ") + hsb[field], "key Tab"});
+    steps = Join(steps, {Shot("colour-picker"), "click id 5100", "wait frame", "click tab Preview",
+                         "count FF0000", Shot("previews-changed"), "click tool saveas"});
+    steps = Join(Join(Join(steps, ChooseFile(theme)), {"wait frame"}), Reopen(theme));
+    const std::string transcript = Drive(Join(steps, {"shown 0 0", "quit"}));
+    ExpectEveryStepReached(transcript);
+    // Standby Operator Name's text: nothing on the previews was pure red before; its text is after.
+    const size_t first = transcript.find("count FF0000 ");
+    ASSERT_NE(first, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.substr(first, transcript.find('\n', first) - first), "count FF0000 0");
+    const size_t second = transcript.find("count FF0000 ", first + 1);
+    ASSERT_NE(second, std::string::npos) << transcript;
+    EXPECT_GT(std::stoi(transcript.substr(second + 13)), 200) << transcript;
+    const size_t reopened = transcript.rfind("shown Standby Operator Name (part 0) ");
+    ASSERT_NE(reopened, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.substr(reopened + 37, 7), "#FF0000") << transcript;
+    EXPECT_TRUE(Contains(ThemeXml(theme), "<Standby_operatorname Color=\"0xff0000\"/>")) << ThemeXml(theme);
+}

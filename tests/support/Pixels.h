@@ -1,0 +1,8 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+// How many pixels of the image's area (the whole image when the area is empty) have exactly that colour.
+int CountColour(const wxImage& image, const wxColour& colour, const wxRect& area = wxRect());

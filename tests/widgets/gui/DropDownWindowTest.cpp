@@ -1,0 +1,184 @@
+// The drop-down lists under real input: the mouse and the keys go through the display server, as a
+// person's would.
+#include "support/GuiFixture.h"
+
+#include "foundation/Events.h"
+#include "widgets/DropDownWindow.h"
+#include "widgets/ListCtrl.h"
+#include "widgets/MenuButton.h"
+#include "widgets/MenuItem.h"
+#include "widgets/ScreenCapture.h"
+#include "widgets/SelectButton.h"
+#include "widgets/ToolMenu.h"
+#include "widgets/WidgetHooks.h"
+
+#include <wx/app.h>
+#include <wx/panel.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+const wxColour COVER(0, 200, 0);
+
+class DropDownWindowTest : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        wxTheApp->SetTopWindow(m_pFrame);
+        m_pBar = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(500, 40));
+        wxArrayString choices;
+        for (int i = 0; i < 30; ++i)
+            choices.Add(wxString::Format("Choice %d", i));
+        m_pSelect = new CSelectButton(m_pBar, 77, choices, wxPoint(10, 8), wxSize(140, 24), 0,
+                                      "gui_select_button", VK::Rect{4, 4, 20, 4});
+        m_pMenu = new CToolMenu(m_pBar, 78, TOOLS_AND_SETTINGS_MENU_ITEMS, "gui_icon_tools_s",
+                                "gui_icon_tools_l", "gui_icon_tools_s_disabled", wxPoint(200, 4));
+        // Made after the controls and lying where their lists open, as the editor area does.
+        m_pCover = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 40), wxSize(500, 330));
+        m_pCover->SetBackgroundColour(COVER);
+        m_pCover->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ++m_coverClicks; });
+        m_pBar->Bind(wxEVT_SELECTION_CHANGED,
+                     [this](CSelectionChangedEvent& event) { m_selections.push_back(event.GetSelection()); });
+        m_pBar->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_commands.push_back(event.GetId()); });
+        RunEventLoopFor(100);
+    }
+
+    void TearDown() override
+    {
+        wxTheApp->SetTopWindow(nullptr);
+        GuiTest::TearDown();
+    }
+
+    // Runs the event loop until the condition holds or two seconds have passed; answers the condition.
+    static bool RunUntil(const std::function<bool()>& condition)
+    {
+        wxStopWatch watch;
+        while (!condition() && watch.Time() < 2000)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        return condition();
+    }
+
+    void ClickAt(const wxPoint& screen)
+    {
+        m_input.MouseMove(screen);
+        RunEventLoopFor(50);
+        m_input.MouseClick();
+    }
+
+    void ClickOn(wxWindow* window) { ClickAt(window->GetScreenRect().GetPosition() + wxPoint(8, 8)); }
+
+    void Press(int key)
+    {
+        m_input.Char(key);
+        RunEventLoopFor(30);
+    }
+
+    static wxColour ScreenPixel(const wxPoint& at)
+    {
+        const wxImage pixel = ScreenCapture::Grab(wxRect(at, wxSize(1, 1))).ConvertToImage();
+        return wxColour(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0));
+    }
+
+    wxUIActionSimulator m_input;
+    wxPanel* m_pBar = nullptr;
+    wxPanel* m_pCover = nullptr;
+    CSelectButton* m_pSelect = nullptr;
+    CToolMenu* m_pMenu = nullptr;
+    int m_coverClicks = 0;
+    std::vector<int> m_selections;
+    std::vector<int> m_commands;
+};
+} // namespace
+
+TEST_F(DropDownWindowTest, TheListOpensInFrontOfTheWindowsMadeAfterItsButton)
+{
+    CDropDownWindow* dropDown = m_pSelect->GetDropDown();
+    ClickOn(m_pSelect);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    EXPECT_TRUE(WidgetHooks::IsPopupShown());
+    RunEventLoopFor(100);
+    CListCtrl* list = m_pSelect->GetList();
+    EXPECT_EQ(list->GetSize().y, 242) << "twelve rows of twenty and the frame";
+    // Its last row shows on the screen, over the cover.
+    CMenuButton* last = list->GetRows().back();
+    const wxPoint lastRow = last->GetScreenRect().GetPosition() + wxPoint(40, 10);
+    EXPECT_GT(lastRow.y, m_pCover->GetScreenPosition().y + 150);
+    EXPECT_NE(ScreenPixel(lastRow), COVER);
+
+    // The mouse reaches every row: a click on the last one chooses it.
+    ClickAt(lastRow);
+    ASSERT_TRUE(RunUntil([&] { return !m_selections.empty(); }));
+    EXPECT_EQ(m_selections, std::vector<int>{11});
+    EXPECT_EQ(m_pSelect->GetLabel(), "Choice 11");
+    EXPECT_FALSE(dropDown->IsShown());
+    EXPECT_FALSE(WidgetHooks::IsPopupShown());
+    EXPECT_EQ(m_coverClicks, 0);
+}
+
+TEST_F(DropDownWindowTest, TheKeysMoveThroughTheListEnterChoosesAndEscapeCloses)
+{
+    CDropDownWindow* dropDown = m_pSelect->GetDropDown();
+    ClickOn(m_pSelect);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    for (int i = 0; i < 14; ++i)
+        Press(WXK_DOWN);
+    EXPECT_EQ(m_pSelect->GetList()->GetKeyItem(), 13);
+    EXPECT_EQ(m_pSelect->GetList()->GetFirstVisibleIndex(), 2) << "scrolled to keep it in view";
+    Press(WXK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return !m_selections.empty(); }));
+    EXPECT_EQ(m_selections, std::vector<int>{13});
+    EXPECT_FALSE(dropDown->IsShown());
+
+    ClickOn(m_pSelect);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    EXPECT_EQ(m_pSelect->GetList()->GetKeyItem(), -1) << "it opens with nothing highlighted";
+    Press(WXK_ESCAPE);
+    EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
+    EXPECT_FALSE(WidgetHooks::IsPopupShown());
+    EXPECT_EQ(m_selections.size(), 1u);
+}
+
+TEST_F(DropDownWindowTest, AClickOutsideClosesTheListAndGoesNoFurther)
+{
+    CDropDownWindow* dropDown = m_pSelect->GetDropDown();
+    ClickOn(m_pSelect);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    ClickAt(m_pCover->GetScreenRect().GetPosition() + wxPoint(400, 300));
+    EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
+    EXPECT_EQ(m_coverClicks, 0);
+    EXPECT_TRUE(m_selections.empty());
+
+    // A click on the button of an open list closes it too, and opens nothing.
+    ClickOn(m_pSelect);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    ClickOn(m_pSelect);
+    EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
+    RunEventLoopFor(100);
+    EXPECT_FALSE(dropDown->IsShown());
+}
+
+TEST_F(DropDownWindowTest, AToolMenuOpensWholeInFrontAndItsRowsSendTheirCommands)
+{
+    CDropDownWindow* dropDown = m_pMenu->GetDropDown();
+    ClickOn(m_pMenu);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    RunEventLoopFor(100);
+    CListCtrl* list = m_pMenu->GetList();
+    EXPECT_EQ(dropDown->GetSize(), list->GetSize());
+    EXPECT_GT(list->GetSize().y, 150) << "every item has a row";
+    const wxRect proxy = list->GetButtonFromId(173)->GetScreenRect();
+    EXPECT_NE(ScreenPixel(proxy.GetPosition() + wxPoint(30, 10)), COVER);
+    ClickAt(proxy.GetPosition() + wxPoint(30, 10));
+    ASSERT_TRUE(RunUntil([&] { return !m_commands.empty(); }));
+    EXPECT_EQ(m_commands, std::vector<int>{173});
+    EXPECT_FALSE(dropDown->IsShown());
+}
