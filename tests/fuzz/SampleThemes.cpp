@@ -17,7 +17,7 @@
 namespace
 {
 // The fuzz targets' host: every message box is answered as the input chose, No until it chooses.
-CQuietHost& Host()
+CQuietHost& FuzzHost()
 {
     static CQuietHost host(EMessageAnswer::No);
     return host;
@@ -126,10 +126,10 @@ void fuzz::InstallThemeServices()
     InitImageHandlers();
     SetThemeServices(std::make_unique<CFuzzServices>());
     RegisterThemeFileFormats();
-    Host();
+    FuzzHost();
 }
 
 void fuzz::SetMessageBoxAnswer(int answer)
 {
-    Host().m_answer = static_cast<EMessageAnswer>(answer);
+    FuzzHost().m_answer = static_cast<EMessageAnswer>(answer);
 }
