@@ -1,8 +1,8 @@
 #include "preview/Resources.h"
 #include "support/PreviewTestSupport.h"
-#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -17,18 +17,16 @@ wxImage MaskSheet()
     return sheet;
 }
 
-struct ErrorLog
+// Collects the errors logged while it lives.
+struct ErrorLog : wxLog
 {
     std::vector<wxString> shown;
-    CScriptedHost host;
-    ErrorLog()
+    wxLog* previous = wxLog::SetActiveTarget(this);
+    ~ErrorLog() override { wxLog::SetActiveTarget(previous); }
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
-        host.AnswerMessagesWith(
-            [this](const CScriptedHost::ShownMessage& message)
-            {
-                shown.push_back(message.caption + ": " + message.text);
-                return EMessageAnswer::Ok;
-            });
+        if (level <= wxLOG_Error)
+            shown.push_back(message);
     }
 };
 } // namespace

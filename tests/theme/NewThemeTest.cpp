@@ -275,8 +275,7 @@ TEST_F(NewThemeTest, ThemeKeepsItsOwnNameAndWorksWithoutTheLayersAbove)
     }
     EXPECT_EQ(theme->GetName(), CPhoneModels::GetPhoneNames()[3]) << "the view that held the name is gone";
 
-    SetThemeServices(nullptr);
-    m_services = nullptr;
+    RemoveLayersAbove();
     const auto bare = Theme(0);
     EXPECT_EQ(bare->GetFormatFile(), nullptr);
     EXPECT_EQ(bare->GetFrameGrabberManager(), nullptr);

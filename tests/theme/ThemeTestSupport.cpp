@@ -117,6 +117,13 @@ void ThemeTest::TearDown()
     SetThemeServices(nullptr);
 }
 
+void ThemeTest::RemoveLayersAbove()
+{
+    SetThemeServices(nullptr);
+    m_services = nullptr;
+    m_format.reset();
+}
+
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this))
 {
 }

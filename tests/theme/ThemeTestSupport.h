@@ -113,6 +113,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Takes away the services and the format that SetUp installed, as for a theme model on its own.
+    void RemoveLayersAbove();
+
+    CScriptedHost m_host; // the message boxes; the services answer the rest
     CTestServices* m_services = nullptr; // installed by SetUp
     EventLog& Log() { return m_log; }
 

@@ -282,8 +282,7 @@ TEST_F(ThemeWriteTest, PlaceholdersExportAndImportByTheSamePaths)
     const std::string background = base + "Pop_up_Background.bmp";
     const std::string back = base + "_Back.bmp";
     std::vector<wxString> asked;
-    CScriptedHost host;
-    host.AnswerMessagesWith(
+    m_host.AnswerMessagesWith(
         [&asked](const CScriptedHost::ShownMessage& shown)
         {
             asked.push_back(shown.text + "|" + shown.caption + "|" + std::to_string(shown.style));

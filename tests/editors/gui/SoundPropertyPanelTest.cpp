@@ -278,6 +278,8 @@ TEST_F(SoundPropertyPanelTest, ACancelledOrFailedImportChangesNothing)
     {
         m_messages.clear();
         AnnouncementRecorder recorder;
+        if (c.path.empty())
+            m_host.ExpectFile(wxString()); // the user cancels the file dialog
         panel->ImportFile(c.path);
         EXPECT_EQ(m_theme->GetSoundFile(m_index), kept) << c.name;
         EXPECT_EQ(panel->GetCurrentSound(), kept) << c.name;

@@ -162,8 +162,8 @@ TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSo)
 {
     Build(MODEL_WITH_BACKGROUND);
     std::vector<wxString> messages;
-    CScriptedHost host;
-    host.AnswerMessagesWith(
+    // The fixture's scripted host answers the message boxes; its fake program keeps the document.
+    GuiTest::m_host.AnswerMessagesWith(
         [&messages](const CScriptedHost::ShownMessage& shown)
         {
             messages.push_back(shown.text);
@@ -241,8 +241,8 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
 {
     Build(0);
     std::vector<wxString> messages;
-    CScriptedHost host;
-    host.AnswerMessagesWith(
+    // The fixture's scripted host answers the message boxes; its fake program keeps the document.
+    GuiTest::m_host.AnswerMessagesWith(
         [&messages](const CScriptedHost::ShownMessage& shown)
         {
             messages.push_back(shown.text);

@@ -79,6 +79,7 @@ void SchemePanelTest::SetUp()
     SetThemeServices(std::make_unique<SchemeThemeServices>());
     RegisterThemeFileFormats();
     CThemeEventHandler::m_suspended = false;
+    Host::Install<IDocumentState>(&m_renderingHost);
     Host::Install<IPreviewRefresh>(&m_renderingHost);
 }
 
