@@ -1,6 +1,8 @@
-// Reading and writing a theme-sized tar and zip archive (about 2 MB of mixed media) through files.
-// Run by hand: build/bin/archives_bench. "--export-media=DIR" writes the media files instead, so
+// Reading and writing a theme-sized tar and zip archive (about 2 MB of mixed media), and a cabinet of about
+// 2 MB of wallpapers as the Windows Mobile themes hold them, through files. Run by hand:
+// build/bin/archives_bench. "--export-media=DIR" and "--export-wallpapers=DIR" write the files instead, so
 // that bench/archives_vs_peers.sh can time other tools on the very same files.
+#include "formats/Cab.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "foundation/Zip.h"
@@ -16,6 +18,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -79,9 +83,33 @@ const std::vector<MediaFile>& Media()
     return media;
 }
 
-void Fill(CArchiveFile& archive)
+// JPEG pictures: compressed already, they do not compress further.
+const std::vector<MediaFile>& Wallpapers()
 {
-    for (const MediaFile& file : Media())
+    static const std::vector<MediaFile> wallpapers = []
+    {
+        std::vector<MediaFile> made;
+        const size_t kib[] = {380, 330, 300, 270, 240, 210, 180, 138};
+        for (unsigned i = 0; i < 8; ++i)
+        {
+            std::string bytes = Incompressible(kib[i] * 1024, 200 + i);
+            bytes.replace(0, 4, "\xFF\xD8\xFF\xE0");
+            made.push_back({"wallpaper" + std::to_string(i) + ".jpg", bytes});
+        }
+        return made;
+    }();
+    return wallpapers;
+}
+
+// The wallpapers for a cabinet, the mixed media for every other archive.
+template <typename Archive> const std::vector<MediaFile>& MediaOf()
+{
+    return std::is_same_v<Archive, CCab> ? Wallpapers() : Media();
+}
+
+template <typename Archive> void Fill(Archive& archive)
+{
+    for (const MediaFile& file : MediaOf<Archive>())
         archive.push_back(new CMemoryFile(wxString::FromUTF8(file.name),
                                           reinterpret_cast<const unsigned char*>(file.bytes.data()),
                                           file.bytes.size()));
@@ -141,15 +169,25 @@ void ZipRead(benchmark::State& state)
 {
     BenchRead<CZip>(state, ".zip", "K750");
 }
+void CabWrite(benchmark::State& state)
+{
+    BenchWrite<CCab>(state, ".cab", "");
+}
+void CabRead(benchmark::State& state)
+{
+    BenchRead<CCab>(state, ".cab", "");
+}
 BENCHMARK(TarWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(TarRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZipWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZipRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(CabWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(CabRead)->Unit(benchmark::kMillisecond);
 
-int ExportMedia(const std::string& folder)
+int Export(const std::vector<MediaFile>& files, const std::string& folder)
 {
     std::filesystem::create_directories(folder);
-    for (const MediaFile& file : Media())
+    for (const MediaFile& file : files)
         std::ofstream(folder + "/" + file.name, std::ios::binary) << file.bytes;
     return 0;
 }
@@ -157,9 +195,9 @@ int ExportMedia(const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    const char* exportFlag = "--export-media=";
-    if (argc == 2 && std::strncmp(argv[1], exportFlag, std::strlen(exportFlag)) == 0)
-        return ExportMedia(argv[1] + std::strlen(exportFlag));
+    for (const auto& [flag, files] : {std::pair{"--export-media=", &Media()}, {"--export-wallpapers=", &Wallpapers()}})
+        if (argc == 2 && std::strncmp(argv[1], flag, std::strlen(flag)) == 0)
+            return Export(*files, argv[1] + std::strlen(flag));
 
     wxInitializer toolkit;
     benchmark::Initialize(&argc, argv);

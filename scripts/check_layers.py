@@ -16,7 +16,7 @@ TIERS = [
     ["theme"],
     ["formats", "color_scheme"],
     ["preview"],
-    ["clips"],
+    ["clips", "s60"],
     ["widgets"],
     ["skinned", "color_ui", "preview_gui", "editor_preview"],
     ["color_scheme_ui"],

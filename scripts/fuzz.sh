@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-15}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tar zip gif picture mbm swatches styleset icons theme)
+[ ${#targets[@]} -eq 0 ] && targets=(tar zip gif picture mbm swatches styleset icons theme cab)
 
 scripts/deps.sh
 # The generators of the build run uninstrumented; nothing else of the build runs before the targets.
@@ -24,6 +24,8 @@ cmake --build build-fuzz -j "$jobs" --target fuzz_targets
 out=build-fuzz/run
 rm -rf "$out" && mkdir -p "$out/seeds" "$out/corpus" "$out/logs" build-fuzz/findings
 build-fuzz/bin/fuzz_seeds "$out/seeds"
+# A compressed cabinet for the MSZIP reader, made by gcab from the other cabinet seeds.
+(cd "$out/seeds/cab" && gcab -c -z -n mszip.cab theme.tsk blocks.cab)
 symbolizer=$(command -v llvm-symbolizer || ls /usr/lib/llvm-*/bin/llvm-symbolizer 2>/dev/null | head -n 1 || true)
 export ASAN_SYMBOLIZER_PATH=${symbolizer:-}
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0

@@ -7,6 +7,7 @@
 #include "app/DdeLink.h"
 #include "app/SecretStore.h"
 #include "app/SplashScreen.h"
+#include "app/ToolkitOptions.h"
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
@@ -62,12 +63,14 @@ std::vector<wxString> Arguments(int argc, const wxCmdLineArgsArray& argv)
 CApp::CApp()
 {
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
+    ToolkitOptions::SkipGlDriver();
 }
 
 CApp::~CApp() = default;
 
 bool CApp::OnInit()
 {
+    ToolkitOptions::RestoreEnvironment();
     CreateConfiguration();
     const std::vector<wxString> args = Arguments(argc, argv);
     CCommandLine firstPass;

@@ -1,6 +1,7 @@
 #include "color/ColorRule.h"
 
 #include "color/ColorUtil.h"
+#include "color/Rounding.h"
 
 int CColorRule::Rotate(int hue, int delta)
 {
@@ -45,8 +46,9 @@ wxColour CColorRule::GetTextColor2(const wxColour& colour)
 
 wxColour CColorRule::MakeColor(double hue, double saturation, double brightness)
 {
-    return ColorUtil::HsbToWxColour(ColorUtil::Hsb(static_cast<float>(hue), static_cast<float>(saturation),
-                                                   static_cast<float>(brightness)));
+    return ColorUtil::HsbToWxColour(ColorUtil::Hsb(ColorUtil::RoundToFloat(hue),
+                                                   ColorUtil::RoundToFloat(saturation),
+                                                   ColorUtil::RoundToFloat(brightness)));
 }
 
 void CColorRule::FillScheme(const wxColour& base, const wxColour& first, const wxColour& second,

@@ -103,11 +103,8 @@ void CBackgroundSelectionPanel::DoLayout()
     CPropertyPanelLayout layout(PADDING, MARGINS);
     layout.m_windows.assign(m_panels.begin(), m_panels.end());
     const wxSize needed = layout.DoLayout(GetClientSize());
-    const wxSize client = GetClientSize();
-    const wxSize virtualSize(std::max(needed.x, client.x), std::max(needed.y, client.y));
-    SetVirtualSize(virtualSize);
-    if (wxWindow* parent = GetParent(); parent && virtualSize.y < parent->GetSize().y)
-        SetSize(GetSize().x, parent->GetSize().y);
+    layout.MoveBy(GetBackgroundOrigin());
+    FitToContent(needed);
     CThemeAnimationTimer::Instance()->Subscribe(this);
 }
 

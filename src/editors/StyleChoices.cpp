@@ -5,9 +5,6 @@
 #include "foundation/Exception.h"
 #include "widgets/DocumentSettings.h"
 
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
 {
@@ -29,25 +26,6 @@ std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
             {StyleChoice::SHIPPED, wxS("Rounded"), wxS("pallin_rounded.sets")},
             {StyleChoice::SHIPPED, wxS("Tech"), wxS("pallin_tech.sets")},
             {StyleChoice::CUSTOM, wxS("Custom"), wxString()}};
-}
-
-const wxString& GetDataFolder()
-{
-    static const wxString folder = []
-    {
-        wxString path;
-        if (!wxGetEnv(wxS("VELLUMO_DATA_DIR"), &path) || path.empty())
-        {
-            wxFileName data =
-                wxFileName::DirName(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
-            data.RemoveLastDir();
-            data.AppendDir(wxS("share"));
-            data.AppendDir(wxS("vellumo"));
-            path = data.GetPath();
-        }
-        return wxFileName::DirName(path).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-    }();
-    return folder;
 }
 
 std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path)

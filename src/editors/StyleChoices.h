@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/DataFolder.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -25,10 +27,6 @@ struct StyleChoice
 
 // The style choices for a phone model with these flags, in the order the page shows them.
 std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags);
-
-// The program's read-only data folder, with a "/" at the end: VELLUMO_DATA_DIR when it is set, else
-// share/vellumo beside the folder of the executable. Found once.
-const wxString& GetDataFolder();
 
 // The style set of the file; null when the file is no readable style archive. A style that reads but has
 // not loaded comes back as it is: callers test IsLoaded.

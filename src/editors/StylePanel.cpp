@@ -139,7 +139,7 @@ void CStylePanel::DoLayout()
     for (size_t i = 0; i < m_previews.size(); ++i)
         m_previews[i]->Move(x0 + STYLE_PREVIEW_STEP * static_cast<int>(i) + scroll.x, y + scroll.y);
     const int bottom = m_previews.empty() ? y : y + m_previews.front()->GetSize().y;
-    SetVirtualSize(wxSize(client.x, std::max(bottom, client.y)));
+    FitToContent(wxSize(client.x, bottom));
 }
 
 bool CStylePanel::Show(bool show)

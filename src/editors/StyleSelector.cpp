@@ -4,6 +4,7 @@
 #include "widgets/Button.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/StaticText.h"
+#include "widgets/TextColours.h"
 
 #include <wx/dcclient.h>
 
@@ -104,8 +105,8 @@ void CStylePanel::StyleSelector::OnPaint(wxPaintEvent&)
 }
 
 const wxString CStylePanel::RadioButton::TEXT_FONT_NAME = wxS("Arial");
-const wxColour CStylePanel::RadioButton::TEXT_FONT_COLOR(153, 153, 153);
-const wxColour CStylePanel::RadioButton::SELECTED_TEXT_FONT_COLOR(101, 189, 15);
+const wxColour CStylePanel::RadioButton::TEXT_FONT_COLOR = TextColours::SECONDARY;
+const wxColour CStylePanel::RadioButton::SELECTED_TEXT_FONT_COLOR = TextColours::SELECTED;
 
 CStylePanel::RadioButton::RadioButton(wxWindow* parent, int id, const wxString& text, const wxPoint& pos)
     : CTransparentPanel(parent, id, pos, wxDefaultSize, wxTAB_TRAVERSAL), m_text(text)

@@ -102,6 +102,9 @@ public:
     // A pixel of the BMP image taken last, 0x00RRGGBB, y counted from the top; the coordinates wrap.
     uint32_t GetBmpPixel(int x, int y) const;
 
+    // A multi-bitmap file: header, the bitmaps (as DoConvert builds them) in order, the bitmap table.
+    static std::vector<unsigned char> AssembleFile(const std::vector<std::vector<unsigned char>>& bitmaps);
+
 private:
     static const uint32_t kUidDirectFileStore = 0x10000037;
     static const uint32_t kUidMultiBitmap = 0x10000042;
@@ -117,8 +120,6 @@ private:
     static int WrapCoordinate(int value, int size);
 
     wxString MissingBitmapsMessage(int property, const wxArrayString& missing) const;
-    // The new file: header, the rebuilt bitmaps in order, the bitmap table.
-    std::vector<unsigned char> AssembleFile() const;
 
     CMbmTheme* m_pTheme;
     SEpocBitmapHeader m_header; // as decompression leaves it

@@ -116,7 +116,7 @@ wxString CMbmParser::UpdateMBM(int property, bool showMessages)
     std::vector<unsigned char> file;
     try
     {
-        file = AssembleFile();
+        file = AssembleFile(m_bitmaps);
     }
     catch (const std::bad_alloc&)
     {
@@ -139,27 +139,27 @@ wxString CMbmParser::MissingBitmapsMessage(int property, const wxArrayString& mi
     return message;
 }
 
-std::vector<unsigned char> CMbmParser::AssembleFile() const
+std::vector<unsigned char> CMbmParser::AssembleFile(const std::vector<std::vector<unsigned char>>& bitmaps)
 {
     uint64_t bitmapBytes = 0;
-    for (const std::vector<unsigned char>& bitmap : m_bitmaps)
+    for (const std::vector<unsigned char>& bitmap : bitmaps)
         bitmapBytes += bitmap.size();
     const uint64_t table = kFileHeaderSize + bitmapBytes;
-    std::vector<unsigned char> file(table + 4 + 4 * m_bitmaps.size());
+    std::vector<unsigned char> file(table + 4 + 4 * bitmaps.size());
 
     WriteLittleEndian32(&file[0], kUidDirectFileStore);
     WriteLittleEndian32(&file[4], kUidMultiBitmap);
     WriteLittleEndian32(&file[8], 0);
     WriteLittleEndian32(&file[12], kUidChecksum);
     WriteLittleEndian32(&file[16], static_cast<uint32_t>(table));
-    WriteLittleEndian32(&file[table], static_cast<uint32_t>(m_bitmaps.size()));
+    WriteLittleEndian32(&file[table], static_cast<uint32_t>(bitmaps.size()));
 
     uint64_t offset = kFileHeaderSize;
-    for (size_t i = 0; i < m_bitmaps.size(); ++i)
+    for (size_t i = 0; i < bitmaps.size(); ++i)
     {
-        std::copy(m_bitmaps[i].begin(), m_bitmaps[i].end(), file.begin() + offset);
+        std::copy(bitmaps[i].begin(), bitmaps[i].end(), file.begin() + offset);
         WriteLittleEndian32(&file[table + 4 + 4 * i], static_cast<uint32_t>(offset));
-        offset += m_bitmaps[i].size();
+        offset += bitmaps[i].size();
     }
     return file;
 }

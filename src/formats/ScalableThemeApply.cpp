@@ -91,16 +91,6 @@ std::vector<unsigned char> EncodePng(const wxImage& picture)
     return bytes;
 }
 
-// Suspends preview updates for a bulk change and resumes them, which redraws the previews, however it ends.
-class CPreviewUpdatePause
-{
-public:
-    CPreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~CPreviewUpdatePause() { CThemeEventHandler::SuspendPreviewUpdate(false); }
-    CPreviewUpdatePause(const CPreviewUpdatePause&) = delete;
-    CPreviewUpdatePause& operator=(const CPreviewUpdatePause&) = delete;
-};
-
 // Writes the style picture into property index of the theme; false leaves the property as it was.
 bool WritePicture(CTheme& theme, int index, const wxString& tag, const CScalableTheme::CStyleImage& style,
                   bool colorize)
@@ -128,7 +118,7 @@ void CScalableTheme::Apply(CTheme* theme) const
 {
     if (!theme)
         return;
-    CPreviewUpdatePause pause;
+    CPreviewUpdateSuspension pause;
     const unsigned int flags = theme->GetFlags();
     for (int i = 0; i < theme->GetMaxProperty(); ++i)
     {
@@ -153,7 +143,7 @@ void CScalableTheme::Remove(CTheme* theme) const
 {
     if (!theme)
         return;
-    CPreviewUpdatePause pause;
+    CPreviewUpdateSuspension pause;
     const unsigned int flags = theme->GetFlags();
     // On these models only the pictures a style made are cleared; the user's own stay.
     const bool protectsOwnPictures = (flags & (FLAG_WINDOWS_MOBILE | FLAG_S60)) != 0;

@@ -1,6 +1,7 @@
 #include "formats/ThemeFileFactory.h"
 
 #include "formats/TdfFile.h"
+#include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
 #include "theme/ThemeFormats.h"
@@ -18,4 +19,5 @@ void RegisterThemeFileFormats()
     RegisterFormat<CThmFile>(Phones::file_thm);
     RegisterFormat<CTdfFile>(Phones::file_tdf);
     RegisterFormat<CUtzFile>(Phones::file_utz);
+    RegisterFormat<CTskFile>(Phones::file_tsk);
 }

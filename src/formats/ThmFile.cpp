@@ -52,13 +52,6 @@ struct ElementList
     std::list<VL::XmlElement*> m_elements;
 };
 
-// Preview updates stay suspended while a theme file fills the theme, and are resumed however reading ends.
-struct PreviewSuspension
-{
-    PreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~PreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(false); }
-};
-
 wxString Extension(const wxString& name)
 {
     return name.AfterLast('.');
@@ -140,7 +133,7 @@ void CThmFile::Read(wxInputStream& stream, CTheme& theme)
     ElementList unknown;
     CXmlException syntaxError(0, 0, 0);
     {
-        PreviewSuspension suspended;
+        CPreviewUpdateSuspension suspended;
         CThmParser parser(theme, *this, archive, &unknown.m_elements);
         parser.Parse(description);
         syntaxError = parser.GetError();

@@ -25,16 +25,6 @@ const unsigned long KEEP_QUESTION_TEXT = 736;
 // The question lists at most this many kept elements before "...".
 const size_t MAX_LISTED_LINES = 16;
 
-// Suspends preview updates while it lives; the end re-renders every preview once.
-class CPreviewSuspension
-{
-public:
-    CPreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~CPreviewSuspension() { CThemeEventHandler::SuspendPreviewUpdate(false); }
-    CPreviewSuspension(const CPreviewSuspension&) = delete;
-    CPreviewSuspension& operator=(const CPreviewSuspension&) = delete;
-};
-
 // Kept elements that nobody has taken over yet; deleted with the list.
 class CKeptElements
 {
@@ -101,7 +91,7 @@ void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
     std::vector<const CMemoryFile*> keptFiles;
     {
         // The fixed members are read before previews render again, so that they show at once.
-        CPreviewSuspension suspension;
+        CPreviewUpdateSuspension suspension;
         CUtzParser parser(theme, *this, archive, &kept.m_elements);
         parser.Parse(description);
         keptFiles = parser.GetKeptFiles();

@@ -85,7 +85,7 @@ protected:
 private:
     static bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
     {
-        unsigned char chunk[READ_CHUNK];
+        unsigned char chunk[STREAM_READ_CHUNK];
         while (!stream.Eof())
         {
             const size_t got = stream.Read(chunk, sizeof chunk).LastRead();

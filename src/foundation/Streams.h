@@ -5,8 +5,8 @@
 class wxInputStream;
 class wxOutputStream;
 
-// Input of unknown or untrusted length is read in pieces of this size.
-inline constexpr size_t READ_CHUNK = 1 << 16;
+// The bytes that readers of large streams take at a time.
+inline constexpr size_t STREAM_READ_CHUNK = 1 << 16;
 
 // A thin reading wrapper over a toolkit input stream; it refers to the stream, which the caller keeps.
 class CInputStream

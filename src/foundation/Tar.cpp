@@ -41,6 +41,8 @@ const unsigned long MEMBER_MODE = 0644;
 const unsigned long FIXED_MTIME = 946684800; // 2000-01-01 00:00:00 UTC
 // The largest size eleven octal digits hold.
 const unsigned long long MAX_MEMBER_SIZE = 077777777777ULL;
+// Member data is read in growing pieces, starting at this size, so a size field larger than the
+// input cannot make us allocate much more than the input holds.
 
 using Header = std::array<unsigned char, BLOCK>;
 
@@ -138,12 +140,10 @@ long long BytesLeft(wxInputStream& stream)
 CMemoryFile::Buffer ReadData(CInputStream& in, unsigned long long count)
 {
     CMemoryFile::Buffer data;
-    // Read in growing pieces, so a size field larger than the input cannot make us allocate much more
-    // than the input holds.
     while (data.size() < count)
     {
         const size_t have = data.size();
-        const size_t piece = std::max(READ_CHUNK, have);
+        const size_t piece = std::max(STREAM_READ_CHUNK, have);
         data.resize(have + static_cast<size_t>(std::min<unsigned long long>(piece, count - have)));
         in.ReadExactly(data.data() + have, data.size() - have);
     }

@@ -37,7 +37,7 @@ const size_t INFLATE_CHUNK = 1 << 16;
 Bytes ReadAll(CInputStream& in)
 {
     Bytes bytes;
-    unsigned char chunk[READ_CHUNK];
+    unsigned char chunk[STREAM_READ_CHUNK];
     size_t got;
     while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {
@@ -64,7 +64,7 @@ Bytes ReadTail(wxInputStream& stream, CInputStream& in, uint64_t& tailOffset)
     }
     // Keep a window of the last bytes read; it grows to twice the search size before it slides.
     Bytes tail;
-    unsigned char chunk[READ_CHUNK];
+    unsigned char chunk[STREAM_READ_CHUNK];
     size_t got;
     while ((got = in.Read(chunk, sizeof chunk)) > 0)
     {

@@ -483,7 +483,10 @@ void CPhoneModels::BuildPreviews(const Phones::CModel& m, const Phones::CScreen*
     using ThemeBuilding::IsHidden;
     const int n = static_cast<int>(properties.size());
     previews.clear();
-    previews.reserve(CountPreviewScreens(records, hidden));
+    const int count = CountPreviewScreens(records, hidden);
+    if (count == 0)
+        return; // a model without previews may have no sheets to load
+    previews.reserve(count);
     GetThemeServices().LoadPreviewSheets(Text(m.maskSheet), Text(m.imageSheet));
 
     CElementMaker maker(properties);

@@ -87,3 +87,14 @@ private:
     static std::vector<wxEvtHandler*>& Clients();
     static void Deliver(wxEvent& event, wxEvtHandler* sender);
 };
+
+// Suspends preview updates while it lives, for a bulk change of the theme; its end resumes them, which
+// re-renders every preview once, however the change ends.
+class CPreviewUpdateSuspension
+{
+public:
+    CPreviewUpdateSuspension() { CThemeEventHandler::SuspendPreviewUpdate(true); }
+    ~CPreviewUpdateSuspension() { CThemeEventHandler::SuspendPreviewUpdate(false); }
+    CPreviewUpdateSuspension(const CPreviewUpdateSuspension&) = delete;
+    CPreviewUpdateSuspension& operator=(const CPreviewUpdateSuspension&) = delete;
+};

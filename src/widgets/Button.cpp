@@ -266,6 +266,10 @@ bool CButton::Enable(bool enable)
     if (enable == IsThisEnabled())
         return false;
     const bool changed = CTransparentPanel::Enable(enable);
+    // A disabled window hears nothing of the pointer, not even that it left: the hover look would stay
+    // when the button is enabled again with the pointer elsewhere.
+    if (!enable && m_bMouseOver)
+        SetMouseOver(false);
     SetForegroundColour(m_textColour);
     Refresh();
     return changed;

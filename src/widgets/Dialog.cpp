@@ -37,7 +37,7 @@ public:
     DialogTitle(wxWindow* parent, const wxString& title) : CTransparentPanel(parent, wxID_ANY, TITLE_POSITION)
     {
         CTransparentPanel::SetFont(GuiToolbox::MakeFont(12, "Helvetica Neue", wxFONTWEIGHT_BOLD));
-        CTransparentPanel::SetForegroundColour(*wxWHITE);
+        CTransparentPanel::SetForegroundColour(CDialog::TITLE_TEXT_COLOUR);
         SetLabel(title);
         Bind(wxEVT_LEFT_DOWN, &DialogTitle::OnMouse, this);
         Bind(wxEVT_LEFT_UP, &DialogTitle::OnMouse, this);
@@ -86,6 +86,7 @@ private:
 const wxSize CDialog::CORNER_SIZE(9, 10);
 const wxString CDialog::SKIN_NAME = wxS("gui_dialog_background");
 const VK::Rect CDialog::SKIN_MARGINS{12, 42, 12, 12};
+const wxColour CDialog::TITLE_TEXT_COLOUR(255, 255, 255);
 
 wxIMPLEMENT_CLASS(CDialog, wxDialog);
 

@@ -28,6 +28,8 @@ public:
     // The dialog's skin; while it is missing a plain title bar and body are drawn.
     static const wxString SKIN_NAME;
     static const VK::Rect SKIN_MARGINS;
+    // The title's colour, on the skin's title band.
+    static const wxColour TITLE_TEXT_COLOUR;
 
     // The inner panel: the parent of every content window. It draws the dialog's skin and drags the
     // dialog when pressed outside its children.

@@ -5,8 +5,8 @@
 namespace
 {
 constexpr int POPUP_ID = 171;
-// The window is a plain child panel: the frame-only flags that go with these pop-ups change nothing.
-constexpr long POPUP_STYLE = wxNO_BORDER;
+// Shaped: the pop-up has no pixels where its bitmap is fully transparent.
+constexpr long POPUP_STYLE = wxNO_BORDER | wxFRAME_SHAPED;
 } // namespace
 
 CPopup::CPopup(wxWindow* parent) : CPopup(wxNullBitmap, parent, wxID_ANY)
@@ -39,7 +39,7 @@ void CPopup::Hide()
 
 void CPopup::SetPosition(int x, int y)
 {
-    m_pWindow->Move(x, y);
+    m_pWindow->Move(m_pWindow->GetParent()->ClientToScreen(wxPoint(x, y)));
 }
 
 void CPopup::Redraw()

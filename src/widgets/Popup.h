@@ -6,7 +6,7 @@ class CPopupWindow;
 class wxBitmap;
 class wxWindow;
 
-// Holds a pop-up window (a borderless child of the given parent) and shows, hides and moves it. The
+// Holds a pop-up window (a borderless window owned by the given parent) and shows, hides and moves it. The
 // window belongs to the parent and goes with it; the holder never deletes it.
 class CPopup
 {

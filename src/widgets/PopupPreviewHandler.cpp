@@ -71,7 +71,7 @@ void CPopupPreviewHandler::OnEnter()
     const wxWindow* parent = m_pWindow->GetParent();
     const int parentY = parent ? parent->GetPosition().y : 0;
     const Placement placement = ComputePlacement(m_pWindow->GetRect(), parentY, m_previewSize, GetBounds());
-    m_PopupPreview->ShowPopupPreview(m_nProperty, placement.position, placement.arrowY,
+    m_PopupPreview->ShowPopupPreview(m_nProperty, InTopWindow(placement.position), placement.arrowY,
                                      placement.arrowOnRight, m_nSelector);
     m_pWindow->SetFocus();
 }
@@ -174,6 +174,19 @@ CPopupPreviewHandler::Placement CPopupPreviewHandler::ComputePlacement(const wxR
         x = controlRect.x - previewSize.x - LEFT_ROOM;
     placement.position = wxPoint(x, y);
     return placement;
+}
+
+// The placement counts x from the control's parent and y from the parent's parent, whose top lies at the
+// top bound; the pop-up is placed in the top-level window, wherever these windows lie in it.
+wxPoint CPopupPreviewHandler::InTopWindow(const wxPoint& position) const
+{
+    const wxWindow* parent = m_pWindow->GetParent();
+    if (!parent)
+        return position;
+    const wxWindow* grandparent = parent->GetParent() ? parent->GetParent() : parent;
+    const wxPoint screen(parent->ClientToScreen(wxPoint(position.x, 0)).x,
+                         grandparent->ClientToScreen(wxPoint(0, position.y - m_nTopBound)).y);
+    return wxGetTopLevelParent(m_pWindow)->ScreenToClient(screen);
 }
 
 wxRect CPopupPreviewHandler::GetBounds() const

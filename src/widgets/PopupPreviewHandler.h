@@ -77,6 +77,8 @@ public:
 
 private:
     static void CreatePopupPreview(wxWindow* window);
+    // A placement's position in the client area of the control's top-level window.
+    wxPoint InTopWindow(const wxPoint& position) const;
     void SetBoundsFromParent(wxWindow* window);
 
     int m_nLeftBound = 0;

@@ -1,6 +1,5 @@
 #include "widgets/ScrolledBackgroundPanel.h"
 
-#include "widgets/BufferedPaint.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/TransparentPanel.h"
 
@@ -8,6 +7,8 @@
 #include <wx/dcmemory.h>
 #include <wx/module.h>
 #include <wx/region.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScrolledBackgroundPanel, wxPanel);
 
@@ -97,13 +98,36 @@ void CScrolledBackgroundPanel::DrawBackground(wxDC& dc, const wxRegion* region)
 
 void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&) {}
 
+bool CScrolledBackgroundPanel::Show(bool show)
+{
+    const bool changed = wxScrolled<wxPanel>::Show(show);
+    if (!show)
+    {
+        m_background = wxNullBitmap;
+        m_builtSize = wxDefaultSize;
+        CTransparentPanel::InvalidateChildBackgrounds(this);
+    }
+    return changed;
+}
+
 void CScrolledBackgroundPanel::SetVirtualSize(const wxSize& size)
 {
     wxScrolled<wxPanel>::SetVirtualSize(size);
+    m_background = wxNullBitmap;
     m_builtSize = wxDefaultSize;
-    GetBackgroundBitmap();
     CTransparentPanel::InvalidateChildBackgrounds(this);
     Refresh();
+}
+
+wxSize CScrolledBackgroundPanel::FitToContent(const wxSize& content)
+{
+    const wxWindow* parent = GetParent();
+    const int height = std::max(content.y, parent ? parent->GetClientSize().y : 0);
+    if (GetSize().y != height)
+        SetSize(GetSize().x, height);
+    const wxSize scrollable(std::max(content.x, GetClientSize().x), GetClientSize().y);
+    SetVirtualSize(scrollable);
+    return scrollable;
 }
 
 int CScrolledBackgroundPanel::GetScrollOffset(int orientation) const
@@ -167,10 +191,17 @@ void CScrolledBackgroundPanel::OnMouseWheel(wxMouseEvent& event)
 void CScrolledBackgroundPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    PaintBuffered(*this, dc,
-                  [this](wxMemoryDC& memory)
-                  {
-                      DrawBackground(memory, nullptr);
-                      DoPaint(memory, wxPoint(0, 0));
-                  });
+    // A page taller than its tabbed panel's area is mostly out of sight: only what is exposed is drawn.
+    const wxRect exposed = GetUpdateRegion().GetBox().Intersect(wxRect(GetClientSize()));
+    if (exposed.IsEmpty())
+        return;
+    wxBitmap buffer(exposed.GetSize());
+    {
+        wxMemoryDC memory(buffer);
+        memory.SetDeviceOrigin(-exposed.x, -exposed.y);
+        const wxRegion region(exposed);
+        DrawBackground(memory, &region);
+        DoPaint(memory, wxPoint(0, 0));
+    }
+    dc.DrawBitmap(buffer, exposed.GetPosition());
 }

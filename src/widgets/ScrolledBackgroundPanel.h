@@ -27,13 +27,20 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxTAB_TRAVERSAL | wxVSCROLL);
 
+    // A hidden page lets its background go (its children's too); it is built again when next drawn.
+    bool Show(bool show = true) override;
+
     // Draws the background at the current scroll offset, for each rectangle of region or everywhere.
     void DrawBackground(wxDC& dc, const wxRegion* region);
     // Called with the freshly built background selected in dc when m_bDecorateBackground is on.
     virtual void DecorateBackground(wxMemoryDC& dc);
-    // Makes size the scrollable content size and rebuilds the background for it.
+    // Makes size the scrollable content size; the background is built for it when it is next drawn.
     void SetVirtualSize(const wxSize& size);
     using wxScrolled<wxPanel>::SetVirtualSize;
+    // A page of a tabbed panel: the panel becomes as tall as its content, and at least as tall as its
+    // parent's client area, and that is its scrollable size. The tabbed panel scrolls a page taller than
+    // its area. Returns the scrollable size.
+    wxSize FitToContent(const wxSize& content);
 
     // The accumulated scroll offset along wxHORIZONTAL or wxVERTICAL (0 at the start, negative after
     // scrolling towards the end); -1 for any other orientation.

@@ -17,7 +17,6 @@ namespace
 const wxSize TAB_ARROW_SIZE(36, 36);
 constexpr int ARROW_Y = 5;
 const wxString CONTENT_NAME = "panel";
-const wxColour GREYED_TAB_TEXT(105, 105, 105);
 
 typedef void (wxEvtHandler::*SelectionChangedFunction)(CSelectionChangedEvent&);
 
@@ -30,6 +29,8 @@ int VerticalOffset(const wxWindow* page)
 
 #define EVT_SELECTION_CHANGED(id, fn)                                                                        \
     wx__DECLARE_EVT1(wxEVT_SELECTION_CHANGED, id, wxEVENT_HANDLER_CAST(SelectionChangedFunction, fn))
+
+const wxColour CTabbedPanel::GREYED_TAB_TEXT(150, 164, 168);
 
 wxBEGIN_EVENT_TABLE(CTabbedPanel, CBackgroundPanel)
     EVT_BUTTON(CTabButtonPanel::TAB_BUTTON_ID, CTabbedPanel::OnButton)
@@ -99,7 +100,10 @@ void CTabbedPanel::AddTab(const wxString& label, wxPanel* page, int index)
         m_pRightArrow->Show();
     }
     if (m_pContentPanel)
+    {
         tab->m_bNeedsScrollBar = page->GetSize().y > m_pContentPanel->GetSize().y;
+        page->Bind(wxEVT_SIZE, &CTabbedPanel::OnPageSize, this);
+    }
     else
         SetSize(GetSize().x, std::max(GetSize().y, page->GetSize().y));
 
@@ -307,6 +311,25 @@ void CTabbedPanel::OnSize(wxSizeEvent& event)
         KeepPageFilled(tab->m_pPage, height);
         tab->m_bNeedsScrollBar = height < tab->m_pPage->GetSize().y;
     }
+}
+
+void CTabbedPanel::OnPageSize(wxSizeEvent& event)
+{
+    event.Skip();
+    auto found = std::find_if(m_tabs.begin(), m_tabs.end(), [&event](const auto& tab)
+                              { return tab->m_pPage == event.GetEventObject(); });
+    if (found == m_tabs.end())
+        return;
+    CTabButtonPanel::ClientData* tab = found->get();
+    const int height = m_pContentPanel->GetSize().y;
+    tab->m_bNeedsScrollBar = height < tab->m_pPage->GetSize().y;
+    if (tab != m_pVisibleTab || m_bAnimating)
+        return;
+    KeepPageFilled(tab->m_pPage, height);
+    if (tab->m_bNeedsScrollBar)
+        ShowScrollBar();
+    else
+        HideScrollBar();
 }
 
 void CTabbedPanel::OnSelectionChanged(CSelectionChangedEvent& event)

@@ -30,6 +30,8 @@ public:
     static constexpr int TAB_STRIP_HEIGHT = 41;
     // A slide takes this many steps across the panel (one frame more to settle).
     static constexpr int SLIDE_STEPS = 20;
+    // The label of a greyed tab: dimmed, yet still to be made out on the dark tab.
+    static const wxColour GREYED_TAB_TEXT;
 
     // Shows the slide bitmap.
     class BitmapPanel : public wxPanel
@@ -117,6 +119,8 @@ protected:
     void OnLeft(wxCommandEvent& event);
     void OnRight(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    // A page grew or shrank with its content: it gets the scroll bar it now needs.
+    void OnPageSize(wxSizeEvent& event);
 
 private:
     CTabButtonPanel::ClientData* FindTab(const wxWindow* button) const;

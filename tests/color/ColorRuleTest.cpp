@@ -165,6 +165,32 @@ TEST(ColorRule, DerivedSchemes)
     }
 }
 
+// Hue, saturation and brightness pass through 32-bit floats before a triple becomes a colour. At these
+// bases a channel lies within a float's rounding of a half, so computing in doubles (or an optimiser that
+// drops the float step) gives the neighbouring value.
+TEST(ColorRule, DerivedColoursRoundThroughFloats)
+{
+    const struct
+    {
+        std::string rule;
+        Rgb3 base;
+        int index;
+        Rgb3 expected; // in doubles the green or blue channel is one off
+    } cases[] = {
+        {"monochromatic", {255, 128, 1}, 1, {128, 64, 1}}, // by the saturation
+        {"monochromatic", {0, 1, 17}, 1, {0, 1, 8}},       // by the brightness
+        {"complementary", {0, 2, 132}, 1, {9, 10, 92}},
+        {"default", {0, 2, 34}, 1, {0, 7, 110}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.rule + " of " + Text({c.base}));
+        ColorScheme out;
+        MakeRule(c.rule)->GetColors(wxColour(c.base[0], c.base[1], c.base[2]), out);
+        EXPECT_EQ(Text(out[c.index]), Text({c.expected}));
+    }
+}
+
 TEST(ColorRule, CustomRuleKeepsTheSchemeAsGiven)
 {
     const CCustomColorRule rule;

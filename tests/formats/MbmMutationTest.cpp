@@ -1,5 +1,6 @@
 // Damaged copies of valid files, made with a fixed seed: every one must be refused or decoded within its
 // bounds, never crash, hang or allocate without limit.
+#include "Mutation.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
 #include "support/MbmFixtures.h"
@@ -12,25 +13,6 @@
 namespace
 {
 const int kRounds = 3000;
-
-std::string Mutate(std::string bytes, std::mt19937& random)
-{
-    if (random() % 8 == 0)
-    {
-        bytes.resize(random() % bytes.size());
-        return bytes;
-    }
-    static const unsigned char interesting[] = {0x00, 0xFF, 0x7F, 0x80, 0x01, 0xFE, 0x10, 0x40};
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int i = 0; i < edits; ++i)
-    {
-        // Half the edits go to the first 64 bytes, where the headers and the table offset lie.
-        const size_t reach = random() % 2 ? std::min<size_t>(bytes.size(), 64) : bytes.size();
-        const size_t at = random() % reach;
-        bytes[at] = static_cast<char>(random() % 2 ? interesting[random() % 8] : random() & 0xFF);
-    }
-    return bytes;
-}
 
 uint64_t BmpSizeOf(const CMbmParser::SEpocBitmapHeader& header)
 {
@@ -60,7 +42,7 @@ TEST(MbmMutation, DamagedMultiBitmapFilesAreRefusedOrDecodedWithinBounds)
     wxLogNull quiet;
     for (int round = 0; round < kRounds; ++round)
     {
-        const std::string file = Mutate(files[round % files.size()], random);
+        const std::string file = Mutate(files[round % files.size()], random, 64);
         SCOPED_TRACE(round);
         CMbmParser parser(nullptr);
         for (int index = 0; index < 3; ++index)
@@ -100,7 +82,7 @@ TEST(MbmMutation, DamagedBmpImagesAreRefusedOrConvertedWithinBounds)
     std::mt19937 random(7);
     for (int round = 0; round < kRounds; ++round)
     {
-        const std::string bytes = Mutate(images[round % images.size()], random);
+        const std::string bytes = Mutate(images[round % images.size()], random, 64);
         SCOPED_TRACE(round);
         CImageFile image("picture.bmp", reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         CMbmParser parser(nullptr);

@@ -1,5 +1,6 @@
-#include "formats/ThemeFileFactory.h"
 #include "formats/TdfFile.h"
+#include "formats/ThemeFileFactory.h"
+#include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
 #include "theme/ThemeFormats.h"
@@ -14,6 +15,7 @@ TEST(ThemeFileFactory, EachBuiltInFileTypeGetsItsOwnFormatObject)
     EXPECT_NE(dynamic_cast<CThmFile*>(thm.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CTdfFile*>(thm.get()), nullptr);
     EXPECT_NE(dynamic_cast<CUtzFile*>(ThemeFormats::Create(Phones::file_utz).get()), nullptr);
-    for (const Phones::CFileType* other : {&Phones::file_hme, &Phones::file_tsk, &Phones::file_cab})
+    EXPECT_NE(dynamic_cast<CTskFile*>(ThemeFormats::Create(Phones::file_tsk).get()), nullptr);
+    for (const Phones::CFileType* other : {&Phones::file_hme, &Phones::file_cab})
         EXPECT_EQ(ThemeFormats::Create(*other), nullptr);
 }

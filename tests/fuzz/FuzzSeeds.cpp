@@ -3,6 +3,8 @@
 #include "FuzzSupport.h"
 #include "SampleThemes.h"
 #include "editors/usericons/UserDefinedIconManager.h"
+#include "formats/Cab.h"
+#include "formats/TskFile.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "foundation/Zip.h"
@@ -175,6 +177,30 @@ Seeds ThemeSeeds()
     return seeds;
 }
 
+Seeds CabSeeds()
+{
+    auto theme = fuzz::SampleTheme(fuzz::TskModel());
+    theme->SetSaveName("Harbour");
+    wxMemoryOutputStream out;
+    dynamic_cast<const CTskFile&>(*theme->GetFormatFile()).CreateInfSimple(out, *theme);
+    std::string setup(static_cast<size_t>(out.GetLength()), '\0');
+    out.CopyTo(setup.data(), setup.size());
+    const std::string jpeg = EncodedPicture(Picture(), wxBITMAP_TYPE_JPEG);
+    std::string blocks(40000, '\0');
+    for (size_t i = 0; i < blocks.size(); ++i)
+        blocks[i] = static_cast<char>(i * 13);
+    CCab tsk;
+    CCab reserved;
+    const char reserve[] = "reserved";
+    reserved.SetHeaderReserve(sizeof reserve, reserve);
+    CCab spanning;
+    return {{"theme.tsk", ArchiveBytes(tsk, {{"Harbour0.000", setup}, {"tdywater.001", jpeg}, {"0stwater.002", jpeg}},
+                                       "")},
+            {"reserve.cab", ArchiveBytes(reserved, {{"a.txt", "abc"}}, "")},
+            {"blocks.cab", ArchiveBytes(spanning, {{"big.bin", blocks}, {"empty", ""}, {"b.txt", "b"}}, "")},
+            {"setup.000", setup}};
+}
+
 bool WriteSeeds(const wxString& folder, const std::string& target, const Seeds& seeds)
 {
     const wxString dir = folder + wxFileName::GetPathSeparator() + target;
@@ -204,7 +230,8 @@ int main(int argc, char** argv)
     const std::pair<const char*, Seeds (*)()> targets[] = {
         {"tar", TarSeeds},           {"zip", ZipSeeds},    {"gif", GifSeeds},
         {"picture", PictureSeeds},   {"mbm", MbmSeeds},    {"swatches", SwatchSeeds},
-        {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds}};
+        {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds},
+        {"cab", CabSeeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))

@@ -90,6 +90,13 @@ const std::vector<int>& fuzz::SampleModels()
     return models;
 }
 
+int fuzz::TskModel()
+{
+    static const int model = FirstModel(Phones::file_tsk, true) >= 0 ? FirstModel(Phones::file_tsk, true)
+                                                                      : FirstModel(Phones::file_tsk, false);
+    return model;
+}
+
 std::unique_ptr<CTheme> fuzz::SampleTheme(int model)
 {
     const CPhoneModels models;

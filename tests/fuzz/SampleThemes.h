@@ -15,6 +15,8 @@ namespace fuzz
 // The phone models the theme target reads into, by their index in the database: a ".thm", a ".tdf" and
 // ".utz" models with and without a theme version.
 const std::vector<int>& SampleModels();
+// The phone model whose themes are ".tsk" files.
+int TskModel();
 // A new theme of the model with the sample media set on its first properties that take them.
 std::unique_ptr<CTheme> SampleTheme(int model);
 // The theme file that the model's format object writes for the theme.

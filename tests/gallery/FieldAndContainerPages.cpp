@@ -163,8 +163,17 @@ void BuildPopup(wxWindow* page)
         dc.DrawRectangle(0, 0, 220, 150);
     }
     popup->GetWindow()->SetBitmap(picture);
-    popup->SetPosition(170, 90);
-    popup->Show();
+    popup->GetWindow()->SetName("popup");
+}
+
+// A pop-up is a window of its own on the screen: it is placed and opened once its parent shows.
+void OpenPopup(wxWindow* page)
+{
+    if (auto* popup = Find<CPopupWindow>(page, "popup"))
+    {
+        popup->Move(popup->GetParent()->ClientToScreen(wxPoint(170, 90)));
+        popup->Show();
+    }
 }
 
 // A scrolled page of rows, the way the editors fill their pages.
@@ -225,6 +234,8 @@ void BuildTabbedPanel(wxWindow* page)
                                                      wxSize(608, std::max(359, rows * 40 + 20)), rows);
         tabs->AddTab(labels[i], content, i);
     }
+    // A greyed tab, as a read-only theme shows its look tabs.
+    tabs->EnableTab(tabs->GetTabs()[2]->m_pPage, false);
     tabs->InitCacheBitmap(wxSize(608, 359));
     tabs->SetName("tabs");
 }
@@ -248,7 +259,7 @@ std::vector<GalleryPage> MakeFieldAndContainerPages()
         {"text_fields", InFrame(BuildTextFields), nullptr},
         {"spin_controls", InFrame(BuildSpinControls), nullptr},
         {"pictures", InFrame(BuildPictures), HoverPicture},
-        {"popup", InFrame(BuildPopup), nullptr},
+        {"popup", InFrame(BuildPopup), OpenPopup},
         {"scroll_bar", InFrame(BuildScrollBar), ScrollAndHover},
         {"tabbed_panel", InFrame(BuildTabbedPanel), ShowSecondTab},
     };

@@ -2,6 +2,8 @@
 
 #include "host/Host.h"
 
+#include "support/RealInput.h"
+
 #include "color/SignalEvent.h"
 
 #include <cstdlib>
@@ -53,25 +55,12 @@ void ColorGuiTest::TearDown()
 
 void RunFor(int milliseconds)
 {
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
+    RealInput::Run(milliseconds);
 }
 
 bool RunUntil(const std::function<bool()>& condition)
 {
-    wxStopWatch watch;
-    while (!condition() && watch.Time() < 2000)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-    return condition();
+    return RealInput::RunUntil(condition);
 }
 
 void WhenModal(std::function<void()> action)

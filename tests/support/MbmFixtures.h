@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LittleEndianBytes.h"
 #include "theme/MbmTheme.h"
 
 #include <wx/log.h>
@@ -12,9 +13,6 @@
 class CImageFile;
 class CMemoryFile;
 
-// Little-endian words as test bytes.
-std::string Le32(uint32_t value);
-std::string Le16(uint16_t value);
 
 // One bitmap of a multi-bitmap file: its header fields and the bytes behind the header.
 struct MbmBitmap

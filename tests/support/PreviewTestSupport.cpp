@@ -21,21 +21,6 @@ std::string PngBytes(const wxImage& image)
     return EncodedPicture(image, wxBITMAP_TYPE_PNG);
 }
 
-wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue,
-                   int alpha)
-{
-    wxImage image(width, height, false);
-    image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
-    if (alpha >= 0)
-    {
-        image.InitAlpha();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                image.SetAlpha(x, y, static_cast<unsigned char>(alpha));
-    }
-    return image;
-}
-
 void RegisterEmbeddedBitmap(const std::string& name, const wxImage& image)
 {
     RegisterEmbeddedBitmap(name, PngBytes(image));

@@ -2,6 +2,7 @@
 
 #include "foundation/ImageFile.h"
 #include "support/GifBuilder.h"
+#include "support/PictureBytes.h"
 
 #include <wx/image.h>
 
@@ -13,9 +14,6 @@
 std::unique_ptr<CImageFile> MakeImageFile(const std::string& name, const std::string& bytes);
 // The image encoded as PNG.
 std::string PngBytes(const wxImage& image);
-// A solid image of the colour, optionally with an alpha channel of one value.
-wxImage SolidImage(int width, int height, unsigned char red, unsigned char green, unsigned char blue,
-                   int alpha = -1);
 // Registers the picture file as an embedded bitmap of that name, as the resource compiler would;
 // the image form registers it as PNG. Each name once per run.
 void RegisterEmbeddedBitmap(const std::string& name, const std::string& bytes);

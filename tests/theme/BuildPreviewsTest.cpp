@@ -344,3 +344,13 @@ TEST_F(BuildPreviewsTest, EditorScreensSkipHiddenRecordsOnlyWhenAsked)
         EXPECT_EQ(blank.GetRed(0, 0), 0);
     }
 }
+
+TEST_F(BuildPreviewsTest, AModelWithoutPreviewsLoadsNoSheets)
+{
+    // The newest models have no preview sheets at all: asking for them would report a missing resource.
+    const Phones::CScreen withoutPreviews[] = {{28, 0, nullptr, nullptr}, {678, 0, nullptr, g_hiddenScreen}, {}};
+    Log().clear();
+    m_models.BuildPreviews(m_model, withoutPreviews, m_previews, m_properties, m_hidden, nullptr);
+    EXPECT_TRUE(m_previews.empty());
+    EXPECT_TRUE(Log().empty());
+}

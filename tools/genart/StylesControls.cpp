@@ -177,17 +177,19 @@ wxImage Tab(const ArtEntry& e, ArtState state)
 {
     Canvas c = MakeCanvas(e);
     const double r = e.IntParam("radius", 4);
-    wxColour top = wxColour(122, 155, 163), bottom = Named("teal"), border = Named("tealdark");
+    // White labels stay readable (4.5:1) on the normal and the lit tab; the visible tab (the disabled
+    // image) is light like the page it opens, under its dark green label.
+    wxColour top(72, 104, 113), bottom(56, 84, 93), border(40, 64, 72);
     if (state == ArtState::Over)
     {
-        top = Lighter(top, 0.2);
-        bottom = Lighter(bottom, 0.18);
+        top = wxColour(86, 118, 127);
+        bottom = wxColour(68, 98, 107);
     }
     else if (state == ArtState::Disabled)
     {
-        top = Faded(top);
-        bottom = Faded(bottom);
-        border = Faded(border);
+        top = *wxWHITE;
+        bottom = wxColour(236, 241, 242);
+        border = Named("teallight");
     }
     c.RoundRect(0, 0, e.width, e.height + r + 1, r, top, bottom, border);
     c.Line(r, 1.5, e.width - r, 1.5, WithAlpha(*wxWHITE, 80));

@@ -168,17 +168,18 @@ wxImage Caption(const ArtEntry& e, ArtState)
     return c.TakeImage();
 }
 
-// The background of skinned dialogs: a 42-pixel title band over a light body, rounded corners.
+// The background of skinned dialogs: a 42-pixel title band, dark enough for the white title, over a
+// light body, rounded corners.
 wxImage Dialog(const ArtEntry& e, ArtState)
 {
     Canvas c = MakeCanvas(e);
     const double w = e.width, h = e.height;
-    c.RoundRect(0, 0, w, h, 9, *wxWHITE, wxColour(244, 248, 248), Named("teallight"));
+    c.RoundRect(0, 0, w, h, 9, *wxWHITE, wxColour(244, 248, 248), Named("tealdark"));
     c.Gc().PushState();
     c.Gc().Clip(1, 1, w - 2, 40);
-    c.RoundRect(1, 1, w - 2, 50, 8, Named("mist"), wxColour(206, 220, 223));
+    c.RoundRect(1, 1, w - 2, 50, 8, wxColour(84, 116, 125), wxColour(60, 88, 97));
     c.Gc().PopState();
-    c.Line(1, 41.5, w - 1, 41.5, Named("teallight"));
+    c.Line(1, 41.5, w - 1, 41.5, Named("tealdark"));
     c.Line(1, 42.5, w - 1, 42.5, WithAlpha(*wxWHITE, 200));
     return c.TakeImage();
 }

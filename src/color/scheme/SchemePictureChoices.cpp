@@ -56,6 +56,14 @@ int CSchemePictureChoices::GetProperty(int choice) const
     return choice >= 0 && choice < CHOICES ? m_properties[choice] : -1;
 }
 
+int CSchemePictureChoices::GetChoiceOf(int property) const
+{
+    for (int k = 1; k < CHOICES; ++k)
+        if (property >= 0 && m_properties[k] == property)
+            return k;
+    return 0;
+}
+
 std::array<wxString, 3> CSchemePictureChoices::GetTags(unsigned int flags)
 {
     if (flags & SCREEN_LAYER_PICTURES)

@@ -26,6 +26,8 @@ public:
     int GetEntry(int choice) const;
     // The image property of the choice; -1 for choice 0 and for a choice the theme has no image of.
     int GetProperty(int choice) const;
+    // The choice (1 to 3) whose image property is property; 0, the default picture, for any other.
+    int GetChoiceOf(int property) const;
 
     // The image tags of choices 1 to 3 for the model's flags.
     static std::array<wxString, 3> GetTags(unsigned int flags);

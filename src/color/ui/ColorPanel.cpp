@@ -9,6 +9,7 @@
 #include "widgets/HexEdit.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextCtrl.h"
+#include "widgets/TextColours.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -32,7 +33,7 @@ int HexEditWidth(CHexEdit* hexEdit)
 } // namespace
 
 const wxString CColorPanel::LABEL_FONT_NAME = wxS("Arial");
-const wxColour CColorPanel::LABEL_TEXT_COLOR(128, 128, 128);
+const wxColour CColorPanel::LABEL_TEXT_COLOR = TextColours::LABEL;
 const wxString CColorPanel::CONFLICT_FONT_NAME = wxS("Arial");
 const wxColour CColorPanel::CONFLICT_TEXT_COLOR(255, 0, 0);
 

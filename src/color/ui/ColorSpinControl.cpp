@@ -3,32 +3,91 @@
 #include "color/ColorRangeManager.h"
 #include "color/NewColorEvent.h"
 #include "color/Rounding.h"
+#include "widgets/Button.h"
 
+#include <wx/dcclient.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 #include <algorithm>
+#include <utility>
 
-wxBEGIN_EVENT_TABLE(ColorSpinControl, wxSpinCtrl)
+wxBEGIN_EVENT_TABLE(ColorSpinControl, wxPanel)
     EVT_TEXT(wxID_ANY, ColorSpinControl::OnValueChanged)
-    EVT_KILL_FOCUS(ColorSpinControl::OnLosedFocus)
+    EVT_PAINT(ColorSpinControl::OnPaint)
 wxEND_EVENT_TABLE()
+
+namespace
+{
+const wxString UP_SKIN = wxS("gui_spinedit_upbutton");
+const wxString DOWN_SKIN = wxS("gui_spinedit_downbutton");
+const wxSize ARROW_SIZE(17, 10);
+// Dark enough to stand out from the pickers' grey pages.
+const wxColour FRAME_COLOUR(110, 125, 130);
+constexpr int FRAME = 1;
+// Room between the frame and the number.
+constexpr int TEXT_INSET = 2;
+} // namespace
 
 ColorSpinControl::ColorSpinControl(wxWindow* parent, int id, ColorRangeManager* channel,
                                    ColorUtil::Hsb colour, const wxSize& size, const wxPoint& pos, long style)
-    : wxSpinCtrl(parent, id, wxEmptyString, pos, size, style, 0, 100, 0, "wxSpinCtrl"), m_pChannel(channel),
-      m_color(colour)
+    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE, "wxSpinCtrl"), m_pChannel(channel),
+      m_color(colour), m_bArrowKeys((style & wxSP_ARROW_KEYS) != 0)
 {
+    SetBackgroundColour(*wxWHITE);
+    SetInitialSize(wxSize(size.x > 0 ? size.x : DEFAULT_SPIN_CONTROL_WIDTH,
+                          size.y > 0 ? size.y : DEFAULT_SPIN_CONTROL_HEIGHT));
+
+    m_pField = new wxTextCtrl(this, GetId(), wxString(), wxDefaultPosition, wxDefaultSize, wxNO_BORDER,
+                              wxTextValidator(wxFILTER_DIGITS));
+    m_pField->Bind(wxEVT_KILL_FOCUS, &ColorSpinControl::OnLosedFocus, this);
+    m_pField->Bind(wxEVT_KEY_DOWN, &ColorSpinControl::OnFieldKey, this);
+    const long arrowFlags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
+    m_pUpButton = new CButton(this, wxID_ANY, wxString(), UP_SKIN, VK::Rect{0, 0, 0, 0}, wxDefaultPosition,
+                              ARROW_SIZE, arrowFlags);
+    m_pDownButton = new CButton(this, wxID_ANY, wxString(), DOWN_SKIN, VK::Rect{0, 0, 0, 0}, wxDefaultPosition,
+                                ARROW_SIZE, arrowFlags);
+    for (auto [button, delta] : {std::pair{m_pUpButton, 1}, std::pair{m_pDownButton, -1}})
+    {
+        button->Bind(wxEVT_BUTTON, [this, delta = delta](wxCommandEvent&) { Step(delta); });
+        // The second click of a quick pair arrives as a double click, which the button does not count.
+        button->Bind(wxEVT_LEFT_DCLICK, [this, delta = delta](wxMouseEvent& event)
+                     {
+                         Step(delta);
+                         event.Skip();
+                     });
+    }
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { DoLayout(); });
+    DoLayout();
+
     m_lastValue = GetChannelValue(m_color);
     SetRange(0, m_pChannel->GetMaximum());
     SetValue(m_lastValue);
-    // A field never gets smaller than the toolkit can draw it: its arrows need room of their own.
-    const wxSize least = GetBestSize();
-    SetInitialSize(wxSize(std::max(size.x, least.x), std::max(size.y, least.y)));
-    // The arrows report through both notices; the second finds the number seen already.
-    Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& event) { OnValueChanged(event); });
 }
 
 ColorSpinControl::~ColorSpinControl() = default;
+
+int ColorSpinControl::GetValue() const
+{
+    long typed = 0;
+    if (m_pField->GetValue().ToLong(&typed) && typed >= m_nMinimum && typed <= m_nMaximum)
+        return static_cast<int>(typed);
+    return m_nValue;
+}
+
+void ColorSpinControl::SetValue(int value)
+{
+    m_nValue = std::clamp(value, m_nMinimum, m_nMaximum);
+    m_pField->ChangeValue(wxString::Format("%d", m_nValue));
+}
+
+void ColorSpinControl::SetRange(int minimum, int maximum)
+{
+    m_nMinimum = minimum;
+    m_nMaximum = std::max(minimum, maximum);
+    m_pField->SetMaxLength(wxString::Format("%d", m_nMaximum).length());
+    SetValue(m_nValue);
+}
 
 int ColorSpinControl::GetChannelValue(ColorUtil::Hsb colour) const
 {
@@ -40,7 +99,6 @@ void ColorSpinControl::Update(ColorUtil::Hsb colour)
     if (colour == m_color)
         return;
     m_color = colour;
-    // Set first, so the change notice that showing the number may raise finds nothing new.
     m_lastValue = GetChannelValue(m_color);
     SetValue(m_lastValue);
 }
@@ -54,10 +112,30 @@ void ColorSpinControl::SendNewColorEvent()
     GetEventHandler()->ProcessEvent(event);
 }
 
-// The arrows and the keyboard both end here; a number seen before sends nothing.
+void ColorSpinControl::DoLayout()
+{
+    const wxSize size = GetClientSize();
+    const int arrowsX = size.x - FRAME - ARROW_SIZE.x;
+    const int innerHeight = size.y - 2 * FRAME;
+    m_pField->SetSize(FRAME + TEXT_INSET, FRAME, std::max(1, arrowsX - 2 * FRAME - TEXT_INSET), std::max(1, innerHeight));
+    const int arrowsY = FRAME + std::max(0, (innerHeight - 2 * ARROW_SIZE.y - 1) / 2);
+    m_pUpButton->Move(arrowsX, arrowsY);
+    m_pDownButton->Move(arrowsX, arrowsY + ARROW_SIZE.y + 1);
+    Refresh();
+}
+
+void ColorSpinControl::Step(int delta)
+{
+    SetValue(GetValue() + delta);
+    wxCommandEvent changed(wxEVT_TEXT, GetId());
+    OnValueChanged(changed);
+}
+
+// Typing, the keys and the arrows all end here; a number seen before sends nothing.
 void ColorSpinControl::OnValueChanged(wxCommandEvent&)
 {
     const int value = GetValue();
+    m_nValue = value;
     if (value == m_lastValue)
         return;
     SendNewColorEvent();
@@ -69,4 +147,21 @@ void ColorSpinControl::OnLosedFocus(wxFocusEvent& event)
 {
     SetValue(GetValue());
     event.Skip();
+}
+
+void ColorSpinControl::OnFieldKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (m_bArrowKeys && (key == WXK_UP || key == WXK_DOWN))
+        Step(key == WXK_UP ? 1 : -1);
+    else
+        event.Skip();
+}
+
+void ColorSpinControl::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetPen(wxPen(FRAME_COLOUR));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(wxRect(GetClientSize()));
 }

@@ -91,7 +91,7 @@ void CBasicPreviewPanel::DoLayout()
         rowHeight = std::max(rowHeight, size.y);
         x += size.x + BETWEEN_OFFSET_X;
     }
-    SetVirtualSize(wxSize(client.x, std::max(y + rowHeight, client.y)));
+    FitToContent(wxSize(client.x, y + rowHeight));
 }
 
 void CBasicPreviewPanel::DecorateBackground(wxMemoryDC& dc)

@@ -7,6 +7,7 @@
 #include "widgets/GuiToolbox.h"
 #include "widgets/StaticBitmap.h"
 #include "widgets/StaticText.h"
+#include "widgets/TextColours.h"
 
 #include <wx/dcclient.h>
 #include <wx/thread.h>
@@ -20,7 +21,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 const wxString CPreviewPanel::LABEL_FONT_NAME = wxS("Arial");
-const wxColour CPreviewPanel::LABEL_FONT_COLOR(153, 153, 153);
+const wxColour CPreviewPanel::LABEL_FONT_COLOR = TextColours::SECONDARY;
 
 CPreviewPanel::CPreviewPanel(wxWindow* parent, const CTheme* theme, int previewIndex, const wxPoint& pos,
                              const wxSize& size, long style)

@@ -15,6 +15,7 @@
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/StaticBitmap.h"
 #include "widgets/StaticText.h"
+#include "widgets/TextColours.h"
 
 #include <wx/dcclient.h>
 
@@ -48,8 +49,8 @@ const wxString CImagePropertyPanel::LABEL_FONT_NAME = wxS("Arial");
 const wxString CImagePropertyPanel::SIZE_FONT_NAME = wxS("Arial");
 const wxString CImagePropertyPanel::FILENAME_FONT_NAME = wxS("Arial");
 const wxString CImagePropertyPanel::DEFAULT_BITMAP_FONT_NAME = wxS("Tahoma");
-const wxColour CImagePropertyPanel::LABEL_TEXT_COLOR(128, 128, 128);
-const wxColour CImagePropertyPanel::SIZE_TEXT_COLOR(153, 153, 153);
+const wxColour CImagePropertyPanel::LABEL_TEXT_COLOR = TextColours::LABEL;
+const wxColour CImagePropertyPanel::SIZE_TEXT_COLOR = TextColours::SECONDARY;
 const wxColour CImagePropertyPanel::FILENAME_TEXT_COLOR(100, 100, 100);
 const wxColour CImagePropertyPanel::DEFAULT_BITMAP_FOREGROUND_COLOR(63, 63, 63);
 const wxColour CImagePropertyPanel::DEFAULT_BITMAP_BACKGROUND_COLOR(200, 200, 200);

@@ -5,6 +5,7 @@
 
 CMediaSoundPlayer::CMediaSoundPlayer(wxWindow* parent)
 {
+    m_watch.Bind(wxEVT_TIMER, &CMediaSoundPlayer::OnWatch, this);
     wxLogNull noBackEndMessages;
     auto* media = new wxMediaCtrl();
     if (!media->Create(parent, MEDIA_CTRL_ID, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxString(),
@@ -22,6 +23,7 @@ CMediaSoundPlayer::CMediaSoundPlayer(wxWindow* parent)
 
 CMediaSoundPlayer::~CMediaSoundPlayer()
 {
+    m_watch.Stop();
     // The control is a child window and goes with its parent, which may outlive this player briefly.
     if (m_pMedia)
     {
@@ -32,36 +34,58 @@ CMediaSoundPlayer::~CMediaSoundPlayer()
 
 bool CMediaSoundPlayer::Load(const wxString& path)
 {
-    return m_pMedia && m_pMedia->Load(path);
+    m_watch.Stop();
+    if (!m_pMedia || !m_pMedia->Load(path))
+        return false;
+    Watch();
+    return true;
 }
 
 bool CMediaSoundPlayer::Play()
 {
-    return m_pMedia && m_pMedia->Play();
+    m_watch.Stop();
+    if (!m_pMedia || !m_pMedia->Play())
+        return false;
+    Watch();
+    return true;
+}
+
+void CMediaSoundPlayer::Watch()
+{
+    m_notPlayingSince = std::chrono::steady_clock::now();
+    m_watch.Start(WATCH_INTERVAL_MS);
 }
 
 bool CMediaSoundPlayer::Stop()
 {
+    m_watch.Stop();
     return m_pMedia && m_pMedia->Stop();
-}
-
-bool CMediaSoundPlayer::IsStopped() const
-{
-    return !m_pMedia || m_pMedia->GetState() == wxMEDIASTATE_STOPPED;
-}
-
-bool CMediaSoundPlayer::IsPlaying() const
-{
-    return m_pMedia && m_pMedia->GetState() == wxMEDIASTATE_PLAYING;
 }
 
 void CMediaSoundPlayer::OnLoaded(wxMediaEvent&)
 {
+    m_watch.Stop();
     NotifyLoaded();
 }
 
 void CMediaSoundPlayer::OnFinished(wxMediaEvent& event)
 {
     event.Skip();
+    m_watch.Stop();
     NotifyFinished();
+}
+
+void CMediaSoundPlayer::OnWatch(wxTimerEvent&)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_pMedia->GetState() == wxMEDIASTATE_PLAYING)
+    {
+        m_notPlayingSince = now;
+        return;
+    }
+    if (now - m_notPlayingSince < std::chrono::milliseconds(FAILURE_DELAY_MS))
+        return;
+    m_watch.Stop();
+    m_pMedia->Stop();
+    NotifyFailed();
 }

@@ -121,16 +121,8 @@ void CPropertiesPanel::DoLayout()
     CPropertyPanelLayout layout(PADDING, MARGINS);
     layout.m_windows.assign(m_panels.begin(), m_panels.end());
     const wxSize needed = layout.DoLayout(GetSize());
-    // The layout places in content coordinates; a scrolled page shows them shifted.
-    const wxPoint scrolled(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL));
-    if (scrolled != wxPoint(0, 0))
-    {
-        for (wxWindow* panel : m_panels)
-            panel->Move(panel->GetPosition() + scrolled);
-    }
-    const wxSize client = GetClientSize();
-    m_virtualSize = wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y));
-    SetVirtualSize(m_virtualSize);
+    layout.MoveBy(GetBackgroundOrigin());
+    m_virtualSize = FitToContent(needed);
 }
 
 void CPropertiesPanel::DecorateBackground(wxMemoryDC& dc)

@@ -101,3 +101,11 @@ wxSize CPropertyPanelLayout::DoLayout(const wxSize& size)
     }
     return wxSize(x + m_margins.right, tallestBottom + m_margins.bottom);
 }
+
+void CPropertyPanelLayout::MoveBy(const wxPoint& offset)
+{
+    if (offset == wxPoint(0, 0))
+        return;
+    for (wxWindow* window : m_windows)
+        window->Move(window->GetPosition() + offset);
+}

@@ -23,6 +23,8 @@ public:
     // Arranges the windows for the width of size (its height is not used) and returns the size the
     // arrangement needs, margins included.
     wxSize DoLayout(const wxSize& size);
+    // Moves every window by offset: a scrolled page shows its content shifted by its scroll offset.
+    void MoveBy(const wxPoint& offset);
 
     // The widest window of a column, and its windows' heights with the gaps between them.
     wxSize GetColumnSize(Column* column) const;

@@ -5,8 +5,9 @@
 #include <functional>
 
 // What the sound property panel needs of a sound player: load a file, which is reported when ready, then
-// play and stop it; the end of playback is reported too. The program plays through the toolkit's media
-// control (CMediaSoundPlayer); tests give the panel a player of their own.
+// play and stop it; the end of playback is reported too, and so is a playback that fails on the way (a
+// format nothing can decode, no audio device). The program plays through the toolkit's media control
+// (CMediaSoundPlayer); tests give the panel a player of their own.
 class CSoundPlayer
 {
 public:
@@ -14,19 +15,19 @@ public:
 
     virtual ~CSoundPlayer() = default;
 
-    // Who hears that a loaded file is ready to play, and that playback has finished.
-    void SetCallbacks(Callback loaded, Callback finished)
+    // Who hears that a loaded file is ready to play, that playback has finished, and that loading or
+    // playing failed after it had begun.
+    void SetCallbacks(Callback loaded, Callback finished, Callback failed)
     {
         m_loaded = std::move(loaded);
         m_finished = std::move(finished);
+        m_failed = std::move(failed);
     }
 
     // Starts loading the file at the absolute path; false when the player cannot take it.
     virtual bool Load(const wxString& path) = 0;
     virtual bool Play() = 0;
     virtual bool Stop() = 0;
-    virtual bool IsStopped() const = 0;
-    virtual bool IsPlaying() const = 0;
 
 protected:
     void NotifyLoaded()
@@ -39,8 +40,14 @@ protected:
         if (m_finished)
             m_finished();
     }
+    void NotifyFailed()
+    {
+        if (m_failed)
+            m_failed();
+    }
 
 private:
     Callback m_loaded;
     Callback m_finished;
+    Callback m_failed;
 };

@@ -93,7 +93,7 @@ CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int in
       m_player(player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this)),
       m_tempFiles(AppPaths::TempFolder())
 {
-    m_player->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); });
+    m_player->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); }, [this] { OnPlayFailed(); });
 
     m_pLabel = new CStaticText(this, wxID_ANY, theme->GetPropertyName(index), wxPoint(0, 0));
     m_pLabel->SetFont(GuiToolbox::MakeFont(LABEL_FONT_SIZE, LABEL_FONT_NAME));
@@ -120,7 +120,7 @@ CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int in
 
 CSoundPropertyPanel::~CSoundPropertyPanel()
 {
-    if (!m_player->IsStopped())
+    if (m_playState != PLAY_STOPPED)
         m_player->Stop();
     ClearTemporaryFiles();
 }
@@ -169,17 +169,37 @@ void CSoundPropertyPanel::SetStoppedModeOnControls()
     m_pRemove->Refresh();
 }
 
+void CSoundPropertyPanel::SetPlayingModeOnControls()
+{
+    SetPlayStopImage(STOP_IMAGE_NAME);
+    m_pImport->Disable();
+    m_pRemove->Disable();
+    m_pPlayStop->Refresh();
+    m_pImport->Refresh();
+    m_pRemove->Refresh();
+}
+
+// The panel keeps its own state: a player that failed quietly, or never reported the file loaded, can
+// still be told to stop, and the panel returns to Play whatever the player answers.
 void CSoundPropertyPanel::StopPlaying()
 {
-    if (m_player->Stop())
-        SetStoppedModeOnControls();
+    if (m_playState != PLAY_STOPPED)
+        m_player->Stop();
+    m_playState = PLAY_STOPPED;
+    SetStoppedModeOnControls();
     ClearTemporaryFiles();
+}
+
+void CSoundPropertyPanel::FailPlaying(unsigned long textId)
+{
+    StopPlaying();
+    ShowError(textId);
 }
 
 void CSoundPropertyPanel::StopSoundAndUpdateFile()
 {
-    if (!m_player->IsStopped() && m_player->Stop())
-        SetStoppedModeOnControls();
+    if (m_playState != PLAY_STOPPED)
+        StopPlaying();
     UpdateFromTheme();
 }
 
@@ -190,55 +210,49 @@ void CSoundPropertyPanel::ShowError(unsigned long textId)
 
 void CSoundPropertyPanel::OnPlayStop(wxCommandEvent&)
 {
-    if (!m_pSound)
+    // Stop stops, whether the sound is still loading or already playing.
+    if (m_playState != PLAY_STOPPED)
+    {
+        StopPlaying();
         return;
+    }
     UpdateFromTheme();
     if (!m_pSound)
         return;
     wxBusyCursor busy;
     wxLogNull noToolkitMessages;
-    if (!m_player->IsStopped())
-    {
-        if (!m_bLoading)
-            StopPlaying();
-        return;
-    }
     // A file that cannot be written is not played.
     if (!m_tempFiles.Write(*m_pSound))
     {
         ShowError(CANNOT_PLAY_TEXT);
         return;
     }
-    if (m_player->Load(m_tempFiles.GetCurrent()))
-        m_bLoading = true;
-    else
-    {
-        ClearTemporaryFiles();
-        ShowError(CANNOT_LOAD_TEXT);
-    }
+    m_playState = PLAY_STARTING;
+    SetPlayingModeOnControls();
+    if (!m_player->Load(m_tempFiles.GetCurrent()))
+        FailPlaying(CANNOT_LOAD_TEXT);
 }
 
+// Reports that come after the playback they belong to was stopped are ignored.
 void CSoundPropertyPanel::OnMediaLoaded()
 {
-    m_bLoading = false;
-    if (!m_player->Play())
-    {
-        ClearTemporaryFiles();
-        ShowError(CANNOT_PLAY_TEXT);
+    if (m_playState != PLAY_STARTING)
         return;
-    }
-    SetPlayStopImage(STOP_IMAGE_NAME);
-    m_pImport->Disable();
-    m_pRemove->Disable();
-    m_pPlayStop->Refresh();
-    m_pImport->Refresh();
-    m_pRemove->Refresh();
+    m_playState = PLAY_PLAYING;
+    if (!m_player->Play())
+        FailPlaying(CANNOT_PLAY_TEXT);
 }
 
 void CSoundPropertyPanel::OnFinished()
 {
-    ClearTemporaryFiles();
-    SetStoppedModeOnControls();
+    if (m_playState != PLAY_STOPPED)
+        StopPlaying();
+}
+
+void CSoundPropertyPanel::OnPlayFailed()
+{
+    if (m_playState != PLAY_STOPPED)
+        FailPlaying(m_playState == PLAY_STARTING ? CANNOT_LOAD_TEXT : CANNOT_PLAY_TEXT);
 }
 
 void CSoundPropertyPanel::OnImport(wxCommandEvent&)
@@ -253,12 +267,8 @@ void CSoundPropertyPanel::OnFileDropped(CDropFileEvent& event)
 
 void CSoundPropertyPanel::ImportFile(const wxString& path)
 {
-    if (m_player->IsPlaying())
-    {
-        if (m_bLoading)
-            return;
+    if (m_playState != PLAY_STOPPED)
         StopPlaying();
-    }
     CMemoryFile* file = nullptr;
     {
         CSoundAnimationPause pause;

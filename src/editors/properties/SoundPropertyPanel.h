@@ -29,6 +29,16 @@ public:
     static const wxString PLAY_IMAGE_NAME;
     static const wxString STOP_IMAGE_NAME;
 
+    // Where playback stands: stopped, starting (the file is loading) or playing. The play/stop button shows
+    // Stop, and import and remove are greyed, from the start of loading until playback ends, fails or is
+    // stopped.
+    enum PlayState
+    {
+        PLAY_STOPPED,
+        PLAY_STARTING,
+        PLAY_PLAYING,
+    };
+
     enum
     {
         ID_IMPORT = 122,
@@ -49,6 +59,8 @@ public:
     void ClearTemporaryFiles();
     // The play image on the play/stop button; import enabled, and remove while there is a sound.
     void SetStoppedModeOnControls();
+    // The stop image on the play/stop button; import and remove greyed.
+    void SetPlayingModeOnControls();
     // Stops playback, then shows the theme's sound again.
     void StopSoundAndUpdateFile();
     // Imports the sound file at path into the property; an empty path lets the user choose one. A
@@ -58,7 +70,8 @@ public:
     // The property's sound as the theme's sound list holds it; null when there is none.
     const CMemoryFile* GetCurrentSound() const { return m_pSound; }
     const CSoundTempFiles& GetTemporaryFiles() const { return m_tempFiles; }
-    bool IsLoading() const { return m_bLoading; }
+    PlayState GetPlayState() const { return m_playState; }
+    bool IsLoading() const { return m_playState == PLAY_STARTING; }
     CControlButton* GetPlayStopButton() const { return m_pPlayStop; }
     CControlButton* GetImportButton() const { return m_pImport; }
     CControlButton* GetRemoveButton() const { return m_pRemove; }
@@ -66,8 +79,10 @@ public:
 
 private:
     void SetPlayStopImage(const wxString& skinName);
-    // Stops what plays now, with the controls back in stopped mode and the files removed.
+    // Stops what is starting or playing, with the controls back in stopped mode and the files removed.
     void StopPlaying();
+    // Playback could not start or go on: stopped as by StopPlaying, and the message with textId shown.
+    void FailPlaying(unsigned long textId);
     void ShowError(unsigned long textId);
 
     void OnPlayStop(wxCommandEvent& event);
@@ -76,6 +91,7 @@ private:
     void OnFileDropped(CDropFileEvent& event);
     void OnMediaLoaded();
     void OnFinished();
+    void OnPlayFailed();
 
     const CMemoryFile* m_pSound = nullptr;
     std::unique_ptr<CSoundPlayer> m_player;
@@ -84,7 +100,7 @@ private:
     CControlButton* m_pPlayStop;
     CControlButton* m_pImport;
     CControlButton* m_pRemove;
-    bool m_bLoading = false;
+    PlayState m_playState = PLAY_STOPPED;
     CSoundTempFiles m_tempFiles;
 
     wxDECLARE_EVENT_TABLE();

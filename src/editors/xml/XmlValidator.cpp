@@ -31,13 +31,6 @@ struct ValidatorElementList
     }
 };
 
-// Preview updates stay suspended for the length of a parse, also when the reader throws.
-struct XmlParsePreviewPause
-{
-    XmlParsePreviewPause() { CThemeEventHandler::SuspendPreviewUpdate(true); }
-    ~XmlParsePreviewPause() { CThemeEventHandler::SuspendPreviewUpdate(false); }
-};
-
 // What a parse of the text reported.
 struct XmlParseOutcome
 {
@@ -48,7 +41,7 @@ struct XmlParseOutcome
 XmlParseOutcome ParseXmlInto(CXmlParser& reader, const wxString& text)
 {
     XmlParseOutcome outcome;
-    XmlParsePreviewPause pause;
+    CPreviewUpdateSuspension pause;
     try
     {
         reader.Parse(text, &outcome.warnings);

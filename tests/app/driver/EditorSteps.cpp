@@ -110,6 +110,11 @@ wxString EditorSteps::HoverColour(wxWindow* frame, const wxString& argument)
     return wxS("hover ") + Describe(*panel) + (asked ? wxS(", preview asked for") : wxS(", no preview"));
 }
 
+CColorPropertyPanel* EditorSteps::ColourPanel(wxWindow* frame, const wxString& argument)
+{
+    return FindColourPanel(frame, Words(argument));
+}
+
 wxString EditorSteps::ShownColour(wxWindow* frame, const wxString& argument)
 {
     CColorPropertyPanel* panel = FindColourPanel(frame, Words(argument));

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+class CColorPropertyPanel;
 class wxWindow;
 
 // Steps a person takes in the advanced editor, found under the frame; each answers its transcript line.
@@ -16,6 +17,8 @@ wxString ChooseColour(wxWindow* frame, const wxString& argument);
 wxString HoverColour(wxWindow* frame, const wxString& argument);
 // "S N": the colour the N-th colour panel of screen S shows.
 wxString ShownColour(wxWindow* frame, const wxString& argument);
+// "S N": the N-th colour panel of screen S; null when there is none.
+CColorPropertyPanel* ColourPanel(wxWindow* frame, const wxString& argument);
 // "S N": the swatch a person clicks to open the picker of the N-th colour panel of screen S; null when there
 // is no such panel.
 wxWindow* FindSwatch(wxWindow* frame, const wxString& argument);

@@ -125,27 +125,6 @@ CMenuButton* FindRow(const wxString& text)
     return nullptr;
 }
 
-wxWindow* FindTab(const wxString& text)
-{
-    CThemeFrame* frame = Frame();
-    if (!frame)
-        return nullptr;
-    wxWindow* found = nullptr;
-    FindShown(frame,
-              [&](wxWindow* w)
-              {
-                  auto* tabs = dynamic_cast<CTabbedPanel*>(w);
-                  for (size_t i = 0; tabs && !found && i < tabs->GetTabs().size(); ++i)
-                  {
-                      CButton* button = tabs->GetTabs()[i]->m_pTabButton;
-                      if (button->IsShownOnScreen() && Label(button) == text)
-                          found = button;
-                  }
-                  return found != nullptr;
-              });
-    return found;
-}
-
 // The n-th text field of the front-most window (from 0, in the order they were made).
 wxWindow* FindField(const wxString& n)
 {
@@ -178,6 +157,27 @@ int KeyCode(const wxString& name)
     return found == keys.end() ? 0 : found->second;
 }
 } // namespace
+
+wxWindow* InputSteps::FindTab(const wxString& text)
+{
+    CThemeFrame* frame = Frame();
+    if (!frame)
+        return nullptr;
+    wxWindow* found = nullptr;
+    FindShown(frame,
+              [&](wxWindow* w)
+              {
+                  auto* tabs = dynamic_cast<CTabbedPanel*>(w);
+                  for (size_t i = 0; tabs && !found && i < tabs->GetTabs().size(); ++i)
+                  {
+                      CButton* button = tabs->GetTabs()[i]->m_pTabButton;
+                      if (button->IsShownOnScreen() && Label(button) == text)
+                          found = button;
+                  }
+                  return found != nullptr;
+              });
+    return found;
+}
 
 std::vector<std::pair<wxString, wxWindow*>> InputSteps::NamedTools(const CThemeToolBar& bar)
 {
@@ -266,7 +266,7 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     else if (kind == wxS("row"))
         target = FindRow(what);
     else if (kind == wxS("tab"))
-        target = FindTab(what);
+        target = InputSteps::FindTab(what);
     else if (kind == wxS("label"))
         target =
             FindShown(FrontWindow(), [&](wxWindow* w) { return w != FrontWindow() && Label(w) == what; });

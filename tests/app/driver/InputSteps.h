@@ -17,6 +17,8 @@ namespace InputSteps
 {
 // The tools of the tool bar by the names the steps give them, left to right.
 std::vector<std::pair<wxString, wxWindow*>> NamedTools(const CThemeToolBar& bar);
+// The tab labelled text of an editor on the screen; null when there is none.
+wxWindow* FindTab(const wxString& text);
 } // namespace InputSteps
 
 // The steps of a person at the screen: real pointer and key input through the display server, aimed at the

@@ -37,6 +37,7 @@
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
+//     and the steps with the real pointer of PointerSteps.h (pointer, press, pause, popups, popupshot, sound)
 // A script that starts with "person" is played by a person at the screen: nothing answers the boxes and
 // dialogs for them, the steps run from the start of the program on (so that they answer its start-up
 // dialogs) and the steps of InputSteps.h give real pointer and key input. "timelimit S" at the top stops
@@ -47,6 +48,7 @@
 #include "EditorSteps.h"
 #include "ImageSteps.h"
 #include "InputSteps.h"
+#include "PointerSteps.h"
 
 #include "app/App.h"
 #include "app/AppHost.h"
@@ -279,7 +281,7 @@ private:
         CThemeFrame* frame = GetFrame();
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
-            wxIsBusy())
+            wxIsBusy() || m_pointer.IsPausing())
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
@@ -407,7 +409,8 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
+        else if (!m_pointer.Run(frame, step) &&
+                 !RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 
@@ -590,6 +593,7 @@ private:
     wxFFile m_transcript;
     wxTimer m_stepper;
     wxTimer m_limit;
+    CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
 };
 
 int main(int argc, char** argv)

@@ -18,16 +18,6 @@ class AdvancedEditorEndToEnd : public DriverTest
 protected:
     void SetUp() override { WriteConfig(kEditorModelConfig); }
 
-    // The rest of the transcript's first line that starts with prefix; empty when there is none.
-    static std::string LineAfter(const std::string& transcript, const std::string& prefix)
-    {
-        const size_t at = transcript.find("\n" + prefix);
-        if (at == std::string::npos)
-            return std::string();
-        const size_t start = at + 1 + prefix.size();
-        return transcript.substr(start, transcript.find('\n', start) - start);
-    }
-
     static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
     {
         steps.insert(steps.end(), more.begin(), more.end());

@@ -46,6 +46,15 @@ std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::
     return ReadFileBytes(transcript);
 }
 
+std::string DriverTest::LineAfter(const std::string& transcript, const std::string& prefix)
+{
+    const size_t at = transcript.find("\n" + prefix);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + 1 + prefix.size();
+    return transcript.substr(start, transcript.find('\n', start) - start);
+}
+
 long DriverTest::CountPixels(const std::string& png, const wxColour& colour)
 {
     EnsurePngHandler();

@@ -35,6 +35,8 @@ protected:
     {
         return text.find(part) != std::string::npos;
     }
+    // The rest of the transcript's first line that starts with prefix; empty when there is none.
+    static std::string LineAfter(const std::string& transcript, const std::string& prefix);
 
 private:
     TempDir m_home;

@@ -6,9 +6,12 @@
 #include "color/ui/ColorRangeSlider.h"
 #include "color/ui/ColorSpinControl.h"
 #include "color/ui/ColorWheelControl.h"
+#include "support/RealInput.h"
 #include "widgets/Button.h"
 
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 using ColorUtil::Hsb;
 
@@ -78,6 +81,45 @@ TEST_F(ColorPickerTest, StartsAtTheGivenColourOnTheWheelPage)
     EXPECT_EQ(picker->GetSliderPageField(ColorPickerBase::RED)->GetValue(), 200);
     EXPECT_TRUE(picker->GetCurrentColorSquare()->GetDropTarget() != nullptr);
     EXPECT_TRUE(picker->GetOriginalColorSquare()->GetDropTarget() == nullptr);
+}
+
+TEST_F(ColorPickerTest, FieldsKeepTheirPinnedSizeAndTheDialogItsOwn)
+{
+    ColorPicker* picker = Open();
+    const wxSize pinned(ColorSpinControl::DEFAULT_SPIN_CONTROL_WIDTH, ColorSpinControl::DEFAULT_SPIN_CONTROL_HEIGHT);
+    for (int channel : {ColorPickerBase::HUE, ColorPickerBase::SATURATION, ColorPickerBase::BRIGHTNESS})
+        EXPECT_EQ(picker->GetWheelPageField(channel)->GetSize(), pinned) << "wheel page, channel " << channel;
+    for (int channel = 0; channel < ColorPickerBase::CHANNEL_COUNT; ++channel)
+    {
+        const ColorSpinControl* field = picker->GetSliderPageField(static_cast<ColorPickerBase::Channel>(channel));
+        EXPECT_EQ(field->GetSize(), pinned) << "sliders page, channel " << channel;
+    }
+    // The dialog takes the size its content needs, which is no larger than the size it starts with.
+    EXPECT_LE(picker->GetSize().x, 347);
+    EXPECT_LE(picker->GetSize().y, 483);
+}
+
+TEST_F(ColorPickerTest, ArrowsAndKeysOfAFieldStepItsChannel)
+{
+    const RealInput::PointerReturn pointerReturns;
+    ColorPicker* picker = Open();
+    ColorSpinControl* hue = picker->GetWheelPageField(ColorPickerBase::HUE);
+    ColorSpinControl* saturation = picker->GetWheelPageField(ColorPickerBase::SATURATION);
+    ASSERT_EQ(hue->GetValue(), 0);
+    ASSERT_EQ(saturation->GetValue(), 80);
+
+    RealInput::ClickAt(RealInput::Middle(hue->GetUpButton()));
+    RealInput::ClickAt(RealInput::Middle(hue->GetUpButton()));
+    EXPECT_EQ(hue->GetValue(), 2);
+    EXPECT_NEAR(ColorUtil::wxColourToHsb(picker->GetColor()).hue, 2, 0.5);
+
+    RealInput::ClickAt(RealInput::OnScreen(saturation->GetField(), wxPoint(5, 5)));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_DOWN);
+    keys.Char(WXK_DOWN);
+    RealInput::Run(50);
+    EXPECT_EQ(saturation->GetValue(), 78);
+    EXPECT_NEAR(ColorUtil::wxColourToHsb(picker->GetColor()).saturation, 78, 0.5);
 }
 
 TEST_F(ColorPickerTest, ChildColourStopsAtTheDialogAndReachesThePageInViewAtIdleTime)

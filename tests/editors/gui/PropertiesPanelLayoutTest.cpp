@@ -10,6 +10,7 @@
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -118,12 +119,21 @@ TEST_F(PropertiesPanelWindowTest, NarrowingMakesFewerTallerColumnsAndWideningSpr
     const int width = panels.front()->GetSize().x;
     EXPECT_EQ(Columns(panels), 6);
     EXPECT_EQ(panel->GetScrollableSize().y, panel->GetClientSize().y);
+    const auto lowest = [&panels]
+    {
+        int bottom = 0;
+        for (const wxWindow* window : panels)
+            bottom = std::max(bottom, window->GetRect().GetBottom());
+        return bottom;
+    };
+    const int oneRow = lowest();
 
     panel->SetSize(26 + 2 * width + 40 + 26, 200);
     panel->DoLayout();
     EXPECT_EQ(Columns(panels), 2);
-    EXPECT_GT(panel->GetScrollableSize().y, panel->GetClientSize().y) << "three panels a column are taller";
-    EXPECT_EQ(panel->GetScrollableSize().x, panel->GetClientSize().x);
+    EXPECT_GT(lowest(), oneRow) << "three panels a column are taller";
+    EXPECT_GT(panel->GetScrollableSize().y, lowest()) << "the page holds them all";
+    EXPECT_EQ(panel->GetScrollableSize(), panel->GetClientSize());
 
     panel->SetSize(2400, 400);
     panel->DoLayout();

@@ -23,6 +23,8 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include <functional>
+
 namespace
 {
 // The program's services, which give a theme its format object that keeps the sounds, without the
@@ -33,7 +35,8 @@ public:
     void LoadPreviewSheets(const wxString&, const wxString&) override {}
 };
 
-// Plays nothing: records what the panel asks and reports loading and the end when the test says so.
+// Plays nothing: records what the panel asks and reports loading, the end and failures when the test says
+// so.
 class FakeSoundPlayer : public CSoundPlayer
 {
 public:
@@ -44,16 +47,19 @@ public:
     }
     bool Play() override
     {
-        m_state = PLAYING;
-        return true;
+        ++m_plays;
+        if (m_acceptPlay)
+            m_state = PLAYING;
+        return m_acceptPlay;
     }
     bool Stop() override
     {
+        ++m_stops;
         m_state = STOPPED;
         return true;
     }
-    bool IsStopped() const override { return m_state == STOPPED; }
-    bool IsPlaying() const override { return m_state == PLAYING; }
+    bool IsStopped() const { return m_state == STOPPED; }
+    bool IsPlaying() const { return m_state == PLAYING; }
 
     // The media back end has the file ready.
     void FinishLoading() { NotifyLoaded(); }
@@ -63,6 +69,12 @@ public:
         m_state = STOPPED;
         NotifyFinished();
     }
+    // The back end gave up: no decoder for the format, no audio device.
+    void FailPlaying()
+    {
+        m_state = STOPPED;
+        NotifyFailed();
+    }
 
     enum State
     {
@@ -71,7 +83,10 @@ public:
     };
     State m_state = STOPPED;
     bool m_acceptLoads = true;
+    bool m_acceptPlay = true;
     std::vector<wxString> m_loads;
+    int m_plays = 0;
+    int m_stops = 0;
 };
 
 class SoundPropertyPanelTest : public EditorWindowTest
@@ -223,6 +238,100 @@ TEST_F(SoundPropertyPanelTest, ASoundThePlayerCannotLoadIsReportedAndLeavesNothi
     EXPECT_FALSE(panel->IsLoading());
     EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
     EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+}
+
+// From the click on Play the button shows Stop, and import and remove wait, until playback ends.
+TEST_F(SoundPropertyPanelTest, StopWhileStartingStopsAndTheLateLoadIsIgnored)
+{
+    CSoundPropertyPanel* panel = MakePanel(m_index);
+    panel->ImportFile(MakeSoundFile("ring.mid", "MThd"));
+    Click(panel->GetPlayStopButton());
+    ASSERT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STARTING);
+    EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_stop");
+    EXPECT_FALSE(panel->GetImportButton()->IsEnabled());
+    EXPECT_FALSE(panel->GetRemoveButton()->IsEnabled());
+
+    Click(panel->GetPlayStopButton());
+    EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STOPPED);
+    EXPECT_EQ(m_player->m_stops, 1);
+    EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+    EXPECT_TRUE(panel->GetImportButton()->IsEnabled());
+    EXPECT_TRUE(panel->GetRemoveButton()->IsEnabled());
+    EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
+
+    // The player reports the file ready after all: nothing plays.
+    m_player->FinishLoading();
+    EXPECT_EQ(m_player->m_plays, 0);
+    EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STOPPED);
+    EXPECT_EQ(m_player->m_loads.size(), 1u);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// A player that stopped without a word (its back end gave up) is still stopped by a click on Stop, which
+// never starts another playback.
+TEST_F(SoundPropertyPanelTest, StopStopsAPlayerThatStoppedQuietly)
+{
+    CSoundPropertyPanel* panel = MakePanel(m_index);
+    panel->ImportFile(MakeSoundFile("ring.mid", "MThd"));
+    Click(panel->GetPlayStopButton());
+    m_player->FinishLoading();
+    m_player->m_state = FakeSoundPlayer::STOPPED;
+
+    Click(panel->GetPlayStopButton());
+    EXPECT_EQ(m_player->m_loads.size(), 1u);
+    EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STOPPED);
+    EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+    EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
+}
+
+// Whenever playback fails the panel returns to Play, says why, and plays again on the next click.
+TEST_F(SoundPropertyPanelTest, AFailedPlaybackReturnsToPlayWithAMessage)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(FakeSoundPlayer&)> fail;
+        const char* message;
+    } cases[] = {
+        {"failed while loading", [](FakeSoundPlayer& player) { player.FailPlaying(); },
+         "Could not load file into sound player"},
+        {"refused to play",
+         [](FakeSoundPlayer& player)
+         {
+             player.m_acceptPlay = false;
+             player.FinishLoading();
+         },
+         "Could not play file."},
+        {"failed while playing",
+         [](FakeSoundPlayer& player)
+         {
+             player.FinishLoading();
+             player.FailPlaying();
+         },
+         "Could not play file."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        CSoundPropertyPanel* panel = MakePanel(m_index);
+        panel->ImportFile(MakeSoundFile("ring.mid", "MThd"));
+        Click(panel->GetPlayStopButton());
+        c.fail(*m_player);
+        EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STOPPED);
+        EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+        EXPECT_TRUE(panel->GetImportButton()->IsEnabled());
+        EXPECT_TRUE(panel->GetRemoveButton()->IsEnabled());
+        EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_TRUE(m_messages[0].StartsWith(c.message)) << m_messages[0];
+
+        m_player->m_acceptPlay = true;
+        Click(panel->GetPlayStopButton());
+        EXPECT_EQ(m_player->m_loads.size(), 2u);
+        EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STARTING);
+        panel->Destroy();
+    }
 }
 
 TEST_F(SoundPropertyPanelTest, ImportingWhilePlayingStopsFirst)

@@ -6,6 +6,7 @@
 #include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "support/RealInput.h"
 #include "widgets/Button.h"
 #include "widgets/DocumentSettings.h"
 #include "widgets/StaticText.h"
@@ -224,6 +225,43 @@ TEST(StylePanel, ClickingAnotherRadioButtonAnnouncesItOnceAndTheSelectedOneNothi
     selector->SelectDefaultButton();
     EXPECT_EQ(0, selector->GetSelection());
     EXPECT_EQ(2u, announced.size());
+}
+
+TEST(StylePanel, NoRingStaysLitWhenThePointerHasLeftTheRadioButtons)
+{
+    const RealInput::PointerReturn pointerReturns;
+    EditorTestFrame frame;
+    wxArrayString labels;
+    for (const char* label : {"None", "Multi", "Rounded", "Tech"})
+        labels.Add(label);
+    auto* selector = new CStylePanel::StyleSelector(frame.Get(), 77, labels, wxPoint(7, 80), wxSize(628, 57));
+    RealInput::Run(100);
+    const auto& buttons = selector->GetButtons();
+    const auto lit = [&buttons]
+    {
+        std::vector<bool> rings;
+        for (CStylePanel::RadioButton* button : buttons)
+            rings.push_back(button->GetButton()->IsMouseOver());
+        return rings;
+    };
+    const std::vector<bool> none(buttons.size(), false);
+    const wxPoint away = RealInput::OnScreen(frame.Get(), wxPoint(350, 500));
+
+    // A click on one dot, then on another choice's label; the chosen dot went dark under the pointer.
+    RealInput::ClickAt(RealInput::Middle(buttons[1]->GetButton()));
+    ASSERT_EQ(selector->GetSelection(), 1);
+    RealInput::ClickAt(RealInput::Middle(buttons[2]->GetLabelCtrl()));
+    ASSERT_EQ(selector->GetSelection(), 2);
+    RealInput::MoveTo(away);
+    EXPECT_EQ(lit(), none) << "no choice looks half selected";
+
+    // Over a dot and then its label the dot is lit; one quick jump away puts it out.
+    RealInput::MoveTo(RealInput::Middle(buttons[3]->GetButton()));
+    EXPECT_TRUE(buttons[3]->GetButton()->IsMouseOver());
+    RealInput::MoveTo(RealInput::Middle(buttons[3]->GetLabelCtrl()));
+    EXPECT_TRUE(buttons[3]->GetButton()->IsMouseOver());
+    RealInput::MoveTo(away);
+    EXPECT_EQ(lit(), none);
 }
 
 TEST(StylePanel, RadioButtonLaysOutDotThenLabel)

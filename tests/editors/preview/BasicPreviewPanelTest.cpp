@@ -7,6 +7,7 @@
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
+#include <wx/panel.h>
 
 namespace
 {
@@ -49,8 +50,9 @@ TEST_P(BasicPreviewGridTest, PlacesPreviewsInRows)
     const GridCase& c = GetParam();
     PreviewTestTheme theme(std::vector<wxSize>(c.previewSizes.size(), wxSize(10, 10)));
     TestFrame frame;
-    auto* grid =
-        new CBasicPreviewPanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(c.pageWidth, 300));
+    // The area the page is shown in, as an editor's.
+    auto* area = new wxPanel(frame.Get(), wxID_ANY, wxPoint(0, 0), wxSize(c.pageWidth, 300));
+    auto* grid = new CBasicPreviewPanel(area, wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(c.pageWidth, 300));
     ASSERT_EQ(wxSize(c.pageWidth, 300), grid->GetClientSize());
     ASSERT_EQ(c.previewSizes.size(), grid->GetPreviews().size());
     for (size_t i = 0; i < c.previewSizes.size(); ++i)
@@ -61,6 +63,7 @@ TEST_P(BasicPreviewGridTest, PlacesPreviewsInRows)
         EXPECT_EQ(c.expectedPositions[i], grid->GetPreviews()[i]->GetPosition())
             << c.name << ": preview " << i;
     EXPECT_EQ(wxSize(c.pageWidth, c.expectedVirtualHeight), grid->GetVirtualSize()) << c.name;
+    EXPECT_EQ(c.expectedVirtualHeight, grid->GetSize().y) << c.name << ": the page is as tall as its content";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BasicPreviewGridTest, ::testing::ValuesIn(GRID_CASES),

@@ -167,8 +167,15 @@ TEST_F(PanelsTest, ScrolledPanelStretchesItsSkinAndDecoratesWhenAsked)
 
     auto* decorated = new Decorated(m_pFrame, true);
     decorated->SetVirtualSize(wxSize(50, 120));
-    EXPECT_EQ(decorated->decorations, 1);
+    EXPECT_EQ(decorated->decorations, 0) << "built when first drawn, not before";
     EXPECT_EQ(ColourAt(decorated->GetBackgroundBitmap(), 0, 0), *wxBLACK);
+    decorated->GetBackgroundBitmap();
+    EXPECT_EQ(decorated->decorations, 1) << "kept while shown";
+    // A hidden page keeps no background: it is built again when it is drawn again.
+    decorated->Hide();
+    decorated->Show();
+    EXPECT_EQ(decorated->GetBackgroundBitmap().GetSize(), wxSize(50, 120));
+    EXPECT_EQ(decorated->decorations, 2);
 }
 
 TEST_F(PanelsTest, AnimatedPanelShowsItsFrameAndFlicksOnEachTick)

@@ -55,7 +55,7 @@ protected:
         GuiTest::SetUp();
         m_pPreview = std::make_unique<FakePreview>();
         CPopupPreviewHandler::m_PopupPreview = m_pPreview.get();
-        m_pOuter = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(480, 380));
+        m_pOuter = new wxPanel(m_pFrame, wxID_ANY, wxPoint(40, 50), wxSize(480, 380));
         m_pParent = new wxPanel(m_pOuter, wxID_ANY, wxPoint(0, 30), wxSize(400, 300));
         m_pControl = new wxPanel(m_pParent, wxID_ANY, wxPoint(20, 100), wxSize(60, 24));
         FlushEvents();
@@ -141,8 +141,9 @@ TEST_F(PopupPreviewHandlerTest, EnteringAsksForThePopupBesideTheControl)
         wxRect(20, 100, 60, 24), 30, wxSize(120, 160), wxRect(0, 78, 400, 333));
     EXPECT_EQ(show.property, 5);
     EXPECT_EQ(show.selector, 1);
-    EXPECT_EQ(show.position, expected.position);
-    EXPECT_EQ(show.position, wxPoint(85, 146));
+    EXPECT_EQ(expected.position, wxPoint(85, 146));
+    // In the frame: x counts from the parent's left edge, y from the outer panel's top at the top bound.
+    EXPECT_EQ(show.position, wxPoint(85 + 40, 146 - CPopupPreviewHandler::PROPERTY_TOP_BOUND + 50));
     EXPECT_EQ(show.arrowY, expected.arrowY);
     EXPECT_FALSE(show.arrowOnRight);
 }

@@ -2,8 +2,10 @@
 
 #include "widgets/Popup.h"
 #include "widgets/PopupWindow.h"
+#include "widgets/ScreenCapture.h"
 
 #include <wx/panel.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -18,12 +20,13 @@ public:
 
 using PopupTest = GuiTest;
 
-TEST_F(PopupTest, NewPopupIsAHiddenEmptyChildOfItsParent)
+TEST_F(PopupTest, NewPopupIsAHiddenEmptyWindowOfItsParent)
 {
     CPopup popup(m_pFrame);
     CPopupWindow* window = popup.GetWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), m_pFrame);
+    EXPECT_TRUE(window->IsTopLevel()) << "a window of its own, in front of every window of its parent";
     EXPECT_FALSE(popup.IsShown());
     EXPECT_FALSE(window->IsShown());
     EXPECT_FALSE(window->GetBitmap().IsOk()) << "the constructor's bitmap is not shown";
@@ -49,7 +52,8 @@ TEST_F(PopupTest, ShowHideAndMove)
     CPopup popup(m_pFrame);
     popup.GetWindow()->SetBitmap(wxBitmap(SolidImage(40, 30, *wxBLUE)));
     popup.SetPosition(30, 40);
-    EXPECT_EQ(popup.GetWindow()->GetPosition(), wxPoint(30, 40));
+    EXPECT_EQ(popup.GetWindow()->GetPosition(), m_pFrame->ClientToScreen(wxPoint(30, 40)))
+        << "placed by its parent's client coordinates";
     EXPECT_EQ(popup.GetWindow()->GetSize(), wxSize(45, 35));
     popup.Show();
     EXPECT_TRUE(popup.IsShown());
@@ -59,6 +63,38 @@ TEST_F(PopupTest, ShowHideAndMove)
     EXPECT_FALSE(popup.IsShown());
     EXPECT_FALSE(popup.GetWindow()->IsShown());
     EXPECT_TRUE(sibling->IsShown());
+}
+
+// What the screen shows of an open pop-up over a sibling that covers its parent: the pop-up in front,
+// nothing of it where its bitmap is transparent, and its half-transparent pixels over the sibling.
+TEST_F(PopupTest, OpenPopupIsInFrontOfItsParentsWindows)
+{
+    auto* sibling = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), m_pFrame->GetClientSize());
+    sibling->SetBackgroundColour(*wxRED);
+    wxImage picture = SolidImage(90, 30, *wxBLUE);
+    picture.InitAlpha();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            picture.SetAlpha(x, y, x < 30 ? 0 : 128);
+    CPopup popup(m_pFrame);
+    popup.GetWindow()->SetBitmap(wxBitmap(picture));
+    popup.SetPosition(20, 20);
+    FlushEvents();
+    popup.Show();
+    for (int round = 0; round < 20; ++round)
+    {
+        FlushEvents();
+        wxMilliSleep(10);
+    }
+
+    const wxImage seen =
+        ScreenCapture::Grab(wxRect(m_pFrame->ClientToScreen(wxPoint(20, 20)), wxSize(90, 30)))
+            .ConvertToImage();
+    EXPECT_EQ(PixelAt(seen, 10, 15).GetAsString(), "red") << "no pixels where the bitmap is transparent";
+    const wxColour blended = PixelAt(seen, 45, 15);
+    EXPECT_TRUE(blended.Red() > 60 && blended.Red() < 200 && blended.Blue() > 60)
+        << "both the pop-up and what lies beneath: " << blended.GetAsString();
+    EXPECT_EQ(PixelAt(seen, 75, 15).GetAsString(), "blue") << "in front of the sibling";
 }
 
 TEST_F(PopupTest, LosingTheFocusHandsItToTheNextWindow)

@@ -166,7 +166,7 @@ TEST_F(TabbedPanelTest, GreyedTabShowsNeitherVisibleNorHoverLook)
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_EQ(button->GetFlags() & CButton::IMAGE_FLAGS, 0);
     EXPECT_TRUE(button->GetFlags() & CButton::FLAG_GROW_FIXED_WIDTH);
-    EXPECT_EQ(button->GetTextColour(), wxColour(105, 105, 105));
+    EXPECT_EQ(button->GetTextColour(), CTabbedPanel::GREYED_TAB_TEXT);
 
     m_pTabs->EnableTab(second, true);
     EXPECT_TRUE(button->IsEnabled());
@@ -316,6 +316,27 @@ TEST_F(TabbedPanelTest, ResizeKeepsScrolledPagesFilledAndLeavesShortOnesAlone)
 
     m_pTabs->SetSize(700, 1000);
     EXPECT_EQ(tall->GetScrollOffset(wxVERTICAL), 0);
+    EXPECT_FALSE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
+}
+
+TEST_F(TabbedPanelTest, PageThatGrowsWithItsContentGetsTheBarAndOneThatShrinksLosesIt)
+{
+    CScrolledBackgroundPanel* page = AddPage(m_pTabs, "Page", 0, 359);
+    m_pTabs->Show();
+    EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
+
+    EXPECT_EQ(page->FitToContent(wxSize(100, 900)), wxSize(700, 900));
+    EXPECT_EQ(page->GetSize().y, 900);
+    EXPECT_TRUE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    ASSERT_TRUE(m_pTabs->GetScrollBar()->IsShown());
+    EXPECT_EQ(m_pTabs->GetScrollBar()->m_pTargetPanel, page);
+
+    // Scrolled to the end, the content shrinks below the area: the page fills the area, unscrolled.
+    m_pTabs->GetScrollBar()->Scroll(100);
+    ASSERT_EQ(page->GetScrollOffset(wxVERTICAL), 359 - 900);
+    EXPECT_EQ(page->FitToContent(wxSize(100, 200)), wxSize(700, 359)) << "never shorter than the area";
+    EXPECT_EQ(page->GetScrollOffset(wxVERTICAL), 0);
     EXPECT_FALSE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
     EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
 }

@@ -35,6 +35,8 @@
 #include <wx/filedlg.h>
 #include <wx/settings.h>
 
+#include <utility>
+
 namespace
 {
 // Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
@@ -402,13 +404,15 @@ void CColorSchemePanel2::OnImageSelectionChange(CSelectionChangedEvent& event)
     if (choice < 0)
         return;
     const int property = m_pPictureChoices->GetProperty(choice);
-    m_currentImage = property;
-    if (property < 0)
-        ShowPicture(-1);
-    else if (m_pTheme->GetImageFile(property))
-        ShowPicture(property);
-    else
+    if (property >= 0 && !m_pTheme->GetImageFile(property))
+    {
+        // The picture shown stays the current choice, and the list names it again.
+        m_pMoodSelector->SetSelection(
+            m_pPictureChoices->GetEntry(m_pPictureChoices->GetChoiceOf(m_currentImage)));
         Host::Ask("No image is loaded", "Message", wxOK);
+        return;
+    }
+    ShowPicture(property);
 }
 
 void CColorSchemePanel2::OnPropertyChanged(CPropertyChangedEvent& event)
@@ -431,6 +435,8 @@ void CColorSchemePanel2::UpdateImage()
     if (!m_imagesChanged)
         return;
     const CSchemePictureChoices& choices = *m_pPictureChoices;
+    // The first usable picture takes the default picture's place.
+    bool defaultPlaceFree = m_currentImage == -1;
     for (int k = 1; k < CSchemePictureChoices::CHOICES; ++k)
     {
         const int property = choices.GetProperty(k);
@@ -456,13 +462,13 @@ void CColorSchemePanel2::UpdateImage()
             continue;
         }
         m_pMoodSelector->SetEnabled(entry, true);
-        if (m_currentImage == -1)
+        // A changed picture that is current, or that takes the default picture's place, is shown with its
+        // name in the list and gives the scheme. An unchanged one is not taken: the default picture stays
+        // shown and named, since the list never names a picture other than the one shown.
+        const bool current = property == m_currentImage || std::exchange(defaultPlaceFree, false);
+        if (m_imageChanged[k] && current)
         {
-            m_currentImage = property;
             m_pMoodSelector->SetSelection(entry);
-        }
-        if (m_imageChanged[k] && property == m_currentImage)
-        {
             ShowPicture(property);
             m_imageChanged[k] = false;
         }

@@ -22,6 +22,7 @@
 #include "widgets/DocumentSettings.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/PushButton.h"
+#include "widgets/TextColours.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -86,7 +87,7 @@ const int CColorSchemePanel2::MILLIS_BEFORE_NEXT_UPDATE = 100;
 const int CColorSchemePanel2::BETWEEN_PREVIEW_OFFSET = 8;
 const wxString CColorSchemePanel2::SELECTOR_LABEL_TEXT_FONT_NAME = wxS("Arial");
 const int CColorSchemePanel2::SELECTOR_LABEL_TEXT_SIZE = 14;
-const wxColour CColorSchemePanel2::SELECTOR_LABEL_TEXT_COLOR(153, 153, 153);
+const wxColour CColorSchemePanel2::SELECTOR_LABEL_TEXT_COLOR = TextColours::SECONDARY;
 const int CColorSchemePanel2::SWATCH_OFFSET_Y = 126;
 
 CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size)

@@ -50,9 +50,9 @@ protected:
         }
         return image;
     }
-    // Gives picture choice `choice` a picture, one a style set brought or the user's own, and announces
-    // it, as an editor does.
-    int SetPicture(int choice, const wxImage& image, bool fromStyleSet = false)
+    // Gives picture choice `choice` a picture, one a style set brought or the user's own, without a word
+    // to the tab, as a theme read from a file has it.
+    int PutPicture(int choice, const wxImage& image, bool fromStyleSet = false)
     {
         const int property = m_pPanel->GetPictureChoices().GetProperty(choice);
         EXPECT_GE(property, 0);
@@ -66,15 +66,44 @@ protected:
         EXPECT_NE(file, nullptr);
         file->m_bFromStyle = fromStyleSet;
         m_theme->SetImageFile(property, file, false);
+        return property;
+    }
+    // The same, announced, as an editor does.
+    int SetPicture(int choice, const wxImage& image, bool fromStyleSet = false)
+    {
+        const int property = PutPicture(choice, image, fromStyleSet);
         CThemeEventHandler::NotifyPropertyChanged(property, nullptr);
         return property;
     }
     int SetBackground(const wxImage& image) { return SetPicture(STANDBY_CHOICE, image); }
+    // What the picture list's button says, and the label of a picture choice.
+    wxString ListLabel() const { return m_pPanel->GetMoodSelector()->m_pSelectButton->GetLabel(); }
+    wxString LabelOf(int choice) const
+    {
+        const CSchemePictureChoices& choices = m_pPanel->GetPictureChoices();
+        return choices.GetLabels()[choices.GetEntry(choice)];
+    }
+    // A row of the picture list chosen: the list's button takes its label, the tab hears of it.
     void ChoosePicture(int entry)
     {
+        m_pPanel->GetMoodSelector()->m_pSelectButton->SetSelection(entry);
         CSelectionChangedEvent choice(wxEVT_SELECTION_CHANGED, 112, entry);
         choice.SetEventObject(m_pPanel->GetMoodSelector()->m_pSelectButton);
         m_pPanel->GetMoodSelector()->GetEventHandler()->ProcessEvent(choice);
+    }
+    // Switches picture mode on and checks that the theme stays as it was and the default picture stays
+    // shown and named.
+    void SwitchOnKeepingTheDefaultPicture()
+    {
+        const ColorScheme before = m_pPanel->GetColors();
+        AnnouncementCounter announcements;
+        Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
+        EXPECT_EQ(announcements.Total(), 0) << "switching on recolours nothing";
+        EXPECT_EQ(m_pPanel->GetColors(), before);
+        EXPECT_EQ(m_pPanel->GetCurrentImage(), -1);
+        EXPECT_EQ(ListLabel(), LabelOf(0));
+        EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5),
+                  PixelAt(m_pPanel->GetImagePanel()->m_defaultBitmap.ConvertToImage(), 5, 5));
     }
     static void Click(wxWindow* window)
     {
@@ -104,6 +133,7 @@ TEST_F(SchemePictureTest, ThemePictureGivesTheSchemeWhenPictureModeOpens)
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
 
     EXPECT_EQ(m_pPanel->GetCurrentImage(), property);
+    EXPECT_EQ(ListLabel(), LabelOf(STANDBY_CHOICE)) << "the list names the picture shown";
     const wxImage shown = m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage();
     EXPECT_EQ(PixelAt(shown, 10, 10), PixelAt(picture, 10, 10));
     EXPECT_EQ(BaseColours(), UnderPoints());
@@ -158,7 +188,9 @@ TEST_F(SchemePictureTest, DefaultPictureChoiceRecomputesFromTheDefaultPicture)
     EXPECT_NE(BaseColours(), fromPicture);
 }
 
-TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSo)
+// What the list names is the picture shown. Choosing a picture the theme does not have says so and keeps
+// the one shown, named.
+TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSoAndKeepsThePictureShown)
 {
     Build(MODEL_WITH_BACKGROUND);
     std::vector<wxString> messages;
@@ -169,9 +201,52 @@ TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSo)
             messages.push_back(shown.text);
             return EMessageAnswer::Ok;
         });
+    const int standby = SetBackground(
+        SolidImage(m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE)).x,
+                   m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE)).y,
+                   wxColour(200, 0, 0)));
     Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
-    ChoosePicture(1);
+    ASSERT_EQ(m_pPanel->GetCurrentImage(), standby);
+
+    ChoosePicture(m_pPanel->GetPictureChoices().GetEntry(DESKTOP_CHOICE));
     EXPECT_EQ(messages, (std::vector<wxString>{"No image is loaded"}));
+    EXPECT_EQ(m_pPanel->GetCurrentImage(), standby);
+    EXPECT_EQ(ListLabel(), LabelOf(STANDBY_CHOICE));
+    EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 5, 5), wxColour(200, 0, 0));
+}
+
+// A picture that is there but did not change since the tab last looked (the theme was announced as a
+// whole, as after the XML editor) is offered, not taken: the default picture stays shown and named, and
+// switching to picture mode leaves the theme as it was.
+TEST_F(SchemePictureTest, SwitchingOnKeepsTheDefaultPictureUntilAPictureChanges)
+{
+    Build(MODEL_WITH_BACKGROUND);
+    const int standby = m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE);
+    const wxSize size = m_theme->GetImageSize(standby);
+    SetBackground(Picture(size));
+    Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_IMAGE));
+    ChoosePicture(0);
+    Click(m_pPanel->FindWindow(CColorSchemePanel2::ID_USE_WHEEL));
+    CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
+    SwitchOnKeepingTheDefaultPicture();
+
+    // Offered: chosen, it is shown and named.
+    ChoosePicture(m_pPanel->GetPictureChoices().GetEntry(STANDBY_CHOICE));
+    EXPECT_EQ(m_pPanel->GetCurrentImage(), standby);
+    EXPECT_EQ(ListLabel(), LabelOf(STANDBY_CHOICE));
+    EXPECT_EQ(PixelAt(m_pPanel->GetImagePanel()->m_bitmap.ConvertToImage(), 10, 10),
+              PixelAt(Picture(size), 10, 10));
+}
+
+// The first picture the theme has takes the default picture's place when it changes; one that changed
+// behind it is not taken in its stead.
+TEST_F(SchemePictureTest, APictureChangedBehindAnUnchangedOneWaitsToBeChosen)
+{
+    Build(MODEL_WITH_BACKGROUND);
+    const wxSize size = m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE));
+    PutPicture(STANDBY_CHOICE, SolidImage(size.x, size.y, wxColour(200, 0, 0)));
+    SetPicture(DESKTOP_CHOICE, Picture(size));
+    SwitchOnKeepingTheDefaultPicture();
 }
 
 namespace

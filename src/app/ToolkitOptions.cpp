@@ -1,0 +1,24 @@
+#include "app/ToolkitOptions.h"
+
+#include <wx/utils.h>
+
+namespace
+{
+// The toolkit reads it once, when it opens the display.
+const wxString GL_VARIABLE = wxS("GDK_GL");
+bool g_glVariableSet = false;
+} // namespace
+
+void ToolkitOptions::SkipGlDriver()
+{
+    if (wxGetEnv(GL_VARIABLE, nullptr))
+        return;
+    g_glVariableSet = wxSetEnv(GL_VARIABLE, wxS("disable"));
+}
+
+void ToolkitOptions::RestoreEnvironment()
+{
+    if (g_glVariableSet)
+        wxUnsetEnv(GL_VARIABLE);
+    g_glVariableSet = false;
+}

@@ -1,0 +1,260 @@
+// Reading cabinet archives, stored or compressed with MSZIP. Every count, size and offset is checked against
+// the bytes the stream still holds before anything is allocated for it, and the reader never reaches past
+// its buffers.
+#include "formats/Cab.h"
+
+#include "formats/CabFormat.h"
+#include "formats/LittleEndian.h"
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+#include "foundation/Streams.h"
+
+#include <wx/log.h>
+#include <wx/stream.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+using namespace CabFormat;
+
+namespace
+{
+using Bytes = std::vector<unsigned char>;
+
+// Deflate cannot expand data more than about 1032 times.
+const uint64_t MAX_DEFLATE_RATIO = 1032;
+// The most bytes an MSZIP block may take: a full block's worth of data that did not compress, and its
+// framing.
+const size_t MAX_MSZIP_BLOCK = CCab::BLOCK_SIZE + 12;
+
+struct FileEntry
+{
+    uint32_t size;
+    wxString name;
+};
+
+// Reads the cabinet front to back, counting where it stands from the start of the cabinet.
+class CCabReader
+{
+public:
+    explicit CCabReader(wxInputStream& stream) : m_in(stream)
+    {
+        const wxFileOffset length = stream.GetLength();
+        const wxFileOffset at = stream.TellI();
+        if (length != wxInvalidOffset && at != wxInvalidOffset && length >= at)
+            m_nLength = static_cast<uint64_t>(length - at);
+    }
+
+    void Read(unsigned char* bytes, size_t count)
+    {
+        m_in.ReadExactly(bytes, count);
+        m_nPosition += count;
+    }
+
+    void Read(Bytes& bytes, size_t count)
+    {
+        bytes.resize(count);
+        Read(bytes.data(), count);
+    }
+
+    // Moves forward to the offset, which must not lie behind what has been read already.
+    void SkipTo(uint64_t offset)
+    {
+        if (offset < m_nPosition)
+            Garbled();
+        CheckLeft(offset - m_nPosition);
+        Bytes skipped;
+        while (m_nPosition < offset)
+            Read(skipped, static_cast<size_t>(std::min<uint64_t>(offset - m_nPosition, 1 << 16)));
+    }
+
+    // Whether the stream still holds count bytes, or its length is not known.
+    bool Holds(uint64_t count) const
+    {
+        return m_nLength == UNKNOWN || count <= m_nLength - std::min(m_nLength, m_nPosition);
+    }
+
+    // Refuses a claim of more bytes than the stream still holds, where its length is known.
+    void CheckLeft(uint64_t count) const
+    {
+        if (!Holds(count))
+            throw new CStreamException(CStreamException::END_OF_FILE);
+    }
+
+    FileEntry ReadFileEntry()
+    {
+        Bytes fixed;
+        Read(fixed, FILE_ENTRY_SIZE);
+        FileEntry entry{ReadLittleEndian32(fixed.data()), wxString()};
+        Bytes byte;
+        for (;;)
+        {
+            Read(byte, 1);
+            if (byte[0] == 0)
+                break;
+            if (entry.name.length() + 1 >= MAX_NAME_BYTES)
+                Garbled();
+            entry.name += wxUniChar(static_cast<wxUint32>(byte[0]));
+        }
+        return entry;
+    }
+
+private:
+    static constexpr uint64_t UNKNOWN = ~uint64_t(0);
+
+    CInputStream m_in;
+    uint64_t m_nPosition = 0;
+    uint64_t m_nLength = UNKNOWN;
+};
+
+// Inflates MSZIP blocks: each is "CK" and a deflate stream whose history is the folder's last 32 KiB.
+class CMsZipInflater
+{
+public:
+    CMsZipInflater()
+    {
+        const int result = inflateInit2(&m_stream, -MAX_WBITS);
+        if (result != Z_OK)
+            throw new CCabException(result);
+    }
+    ~CMsZipInflater() { inflateEnd(&m_stream); }
+    CMsZipInflater(const CMsZipInflater&) = delete;
+    CMsZipInflater& operator=(const CMsZipInflater&) = delete;
+
+    // Inflates the block into exactly count bytes at out, which follow the folder's data from start.
+    void Inflate(const Bytes& block, const unsigned char* start, unsigned char* out, size_t count)
+    {
+        if (block.size() < 2 || block[0] != 'C' || block[1] != 'K')
+            throw new CArchiveException(CArchiveException::BAD_CHECKSUM);
+        int result = inflateReset(&m_stream);
+        const size_t history = std::min<size_t>(static_cast<size_t>(out - start), CCab::BLOCK_SIZE);
+        if (result == Z_OK && history > 0)
+            result = inflateSetDictionary(&m_stream, out - history, static_cast<uInt>(history));
+        if (result != Z_OK)
+            throw new CCabException(result);
+        m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
+        m_stream.avail_in = static_cast<uInt>(block.size() - 2);
+        m_stream.next_out = out;
+        m_stream.avail_out = static_cast<uInt>(count);
+        result = inflate(&m_stream, Z_SYNC_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+            throw new CCabException(result);
+        // The block must give exactly the bytes its header claims.
+        if (m_stream.avail_out != 0 || (result != Z_STREAM_END && m_stream.avail_in != 0))
+            Garbled();
+    }
+
+private:
+    z_stream m_stream{};
+};
+} // namespace
+
+CCabException::CCabException(int zlibResult)
+    : CArchiveException(GARBLED), m_nZlibResult(zlibResult), m_nErrno(zlibResult == Z_ERRNO ? errno : 0)
+{
+}
+
+wxString CCabException::GetErrorMessage() const
+{
+    if (m_message.empty() && m_nZlibResult == Z_ERRNO)
+        m_message = wxSysErrorMsgStr(m_nErrno);
+    return m_message.empty() ? CArchiveException::GetErrorMessage() : m_message;
+}
+
+void CCab::Read(wxInputStream& stream)
+{
+    Clear();
+    CCabReader reader(stream);
+
+    Bytes header;
+    reader.Read(header, HEADER_SIZE);
+    const uint16_t flags = ReadLittleEndian16(&header[FLAGS]);
+    if (!std::equal(SIGNATURE, SIGNATURE + 4, header.begin()) || (flags & (FLAG_PREV_CABINET | FLAG_NEXT_CABINET)) ||
+        ReadLittleEndian16(&header[C_FOLDERS]) != 1)
+        Garbled();
+    if (flags & FLAG_RESERVE_PRESENT)
+    {
+        Bytes sizes;
+        reader.Read(sizes, RESERVE_SIZES_SIZE);
+        if (sizes[2] != 0 || sizes[3] != 0)
+            Garbled();
+        reader.SkipTo(HEADER_SIZE + RESERVE_SIZES_SIZE + ReadLittleEndian16(sizes.data()));
+    }
+
+    Bytes folder;
+    reader.Read(folder, FOLDER_SIZE);
+    const uint16_t compression = ReadLittleEndian16(&folder[6]);
+    if (compression != COMPRESSION_NONE && compression != COMPRESSION_MSZIP)
+        Garbled();
+    const uint32_t dataStart = ReadLittleEndian32(folder.data());
+    const uint16_t blocks = ReadLittleEndian16(&folder[4]);
+
+    const uint16_t fileCount = ReadLittleEndian16(&header[C_FILES]);
+    reader.CheckLeft(uint64_t(fileCount) * (FILE_ENTRY_SIZE + 1));
+    std::vector<FileEntry> entries;
+    uint64_t total = 0;
+    for (uint16_t i = 0; i < fileCount; ++i)
+    {
+        entries.push_back(reader.ReadFileEntry());
+        total += entries.back().size;
+    }
+    CheckTotalSize(total);
+
+    // The members' bytes, laid one after another in table order, come from the blocks. Stored blocks hold
+    // them as they are; compressed ones cannot give more than deflate can from the bytes there are.
+    reader.SkipTo(dataStart);
+    if (total > uint64_t(blocks) * BLOCK_SIZE)
+        Garbled();
+    reader.CheckLeft(uint64_t(blocks) * BLOCK_HEADER_SIZE);
+    if (compression == COMPRESSION_NONE)
+        reader.CheckLeft(total + uint64_t(blocks) * BLOCK_HEADER_SIZE);
+    else if (!reader.Holds(total / MAX_DEFLATE_RATIO))
+        Garbled();
+    Bytes data(static_cast<size_t>(total));
+    std::unique_ptr<CMsZipInflater> inflater;
+    if (compression == COMPRESSION_MSZIP)
+        inflater = std::make_unique<CMsZipInflater>();
+    size_t filled = 0;
+    Bytes blockHeader;
+    Bytes block;
+    for (uint16_t i = 0; i < blocks; ++i)
+    {
+        reader.Read(blockHeader, BLOCK_HEADER_SIZE);
+        const uint16_t packed = ReadLittleEndian16(&blockHeader[4]);
+        const uint16_t unpacked = ReadLittleEndian16(&blockHeader[6]);
+        if (unpacked > BLOCK_SIZE || unpacked > data.size() - filled)
+            Garbled();
+        if (!inflater)
+        {
+            if (packed != unpacked)
+                Garbled();
+            reader.Read(data.data() + filled, unpacked);
+        }
+        else
+        {
+            if (packed > MAX_MSZIP_BLOCK)
+                Garbled();
+            reader.Read(block, packed);
+            inflater->Inflate(block, data.data(), data.data() + filled, unpacked);
+        }
+        filled += unpacked;
+    }
+    if (filled != data.size())
+        Garbled();
+
+    size_t at = 0;
+    for (const FileEntry& entry : entries)
+    {
+        auto member = std::make_unique<CMemoryFile>();
+        member->SetPathName(entry.name);
+        member->SetData(Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
+                              data.begin() + static_cast<std::ptrdiff_t>(at + entry.size)));
+        at += entry.size;
+        push_back(member.release());
+    }
+}
+

@@ -1,0 +1,148 @@
+// Reading and writing ".tsk" theme files: a cabinet of the setup file and the two wallpapers.
+#include "formats/TskFile.h"
+
+#include "formats/Cab.h"
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFrameSources.h"
+#include "theme/ThemeServices.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+namespace
+{
+const wchar_t* const TODAY_WALLPAPER_TAG = L"tdywater_image";
+const wchar_t* const START_WALLPAPER_TAG = L"stwater_image";
+const wchar_t* const TODAY_WALLPAPER_MEMBER = L"tdywater.001";
+const wchar_t* const START_WALLPAPER_MEMBER = L"0stwater.002";
+// The member kinds, by the text after the last point of a member's name.
+const wchar_t* const SETUP_EXTENSION = L"000";
+const wchar_t* const TODAY_EXTENSION = L"001";
+const wchar_t* const START_EXTENSION = L"002";
+// Our own picture, written for the wallpapers of a theme that has none.
+const wchar_t* const DEFAULT_WALLPAPER = L"Copy_stwater_480_800";
+const size_t SHORT_NAME_LENGTH = 8;
+
+wxString ExtensionOf(const wxString& name)
+{
+    const int point = name.Find('.', true);
+    return point == wxNOT_FOUND ? wxString() : name.Mid(point + 1);
+}
+
+bool IsKind(const CMemoryFile& member, const wchar_t* extension)
+{
+    return ExtensionOf(member.GetName()).IsSameAs(extension, false);
+}
+
+// A new file of that name holding what was written to the stream.
+std::unique_ptr<CMemoryFile> FileOf(const wxString& name, const wxMemoryOutputStream& written)
+{
+    CMemoryFile::Buffer bytes(static_cast<size_t>(written.GetLength()));
+    written.CopyTo(bytes.data(), bytes.size());
+    auto file = std::make_unique<CMemoryFile>();
+    file->SetPathName(name);
+    file->SetData(std::move(bytes));
+    return file;
+}
+} // namespace
+
+std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name)
+{
+    wxMemoryOutputStream encoded;
+    if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_JPEG) || encoded.GetLength() == 0)
+        throw new CStreamException(CStreamException::EMPTY);
+    return FileOf(name, encoded);
+}
+
+wxString CTskFile::GetSetupMemberName(const wxString& themeName)
+{
+    wxString shortName = themeName;
+    if (shortName.length() > SHORT_NAME_LENGTH)
+        shortName = shortName.Left(SHORT_NAME_LENGTH - 2) + "~1";
+    shortName.Pad(SHORT_NAME_LENGTH - shortName.length(), '0');
+    return shortName + "." + SETUP_EXTENSION;
+}
+
+void CTskFile::Read(wxInputStream& stream, CTheme& theme)
+{
+    CCab archive;
+    archive.SetSizeLimit(GetSizeLimit(theme));
+    archive.Read(stream);
+    std::vector<std::vector<RegistryValue>> setups;
+    for (const CMemoryFile* member : archive)
+        if (IsKind(*member, SETUP_EXTENSION))
+            setups.push_back(ReadRegistryValues(member->GetData(), member->GetSize()));
+
+    theme.clear();
+    clear();
+    CPreviewUpdateSuspension suspension;
+    auto setup = setups.begin();
+    for (const CMemoryFile* member : archive)
+    {
+        if (IsKind(*member, SETUP_EXTENSION))
+            ApplyRegistryValues(*setup++, theme);
+        else if (IsKind(*member, TODAY_EXTENSION))
+            ApplyWallpaper(*member, TODAY_WALLPAPER_TAG, theme);
+        else if (IsKind(*member, START_EXTENSION))
+            ApplyWallpaper(*member, START_WALLPAPER_TAG, theme);
+    }
+}
+
+void CTskFile::ApplyWallpaper(const CMemoryFile& member, const wxString& tag, CTheme& theme)
+{
+    const int index = GetPropertyId(tag, theme);
+    if (index < 0)
+        return;
+    CImageFile image;
+    image.Load(member, wxDefaultSize, theme.GetImageFileLoadFlags());
+    theme.SetImageFile(index, AddImageFile(image), false);
+    CThemeEventHandler::NotifyPropertyChanged(index, nullptr);
+}
+
+bool CTskFile::GetWallpaper(const CTheme& theme, const wxString& tag, wxImage& frame) const
+{
+    const int index = GetPropertyId(tag, theme);
+    const CImageFile* file = index < 0 ? nullptr : theme.GetImageFile(index);
+    if (!file)
+        return false;
+    const wxSize size = theme.GetImageSize(index);
+    CThemeFrameSources& sources = theme.GetFrameSources();
+    sources.ForceImageSize(file, size);
+    frame = sources.GetImage(file);
+    if (frame.IsOk() && size.x > 0 && size.y > 0 && frame.GetSize() != size)
+        frame.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+    return true;
+}
+
+void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
+{
+    CCab archive;
+    wxMemoryOutputStream setup;
+    CreateInfSimple(setup, theme);
+    archive.push_back(FileOf(GetSetupMemberName(theme.GetSaveName()), setup).release());
+
+    wxImage today;
+    if (!GetWallpaper(theme, TODAY_WALLPAPER_TAG, today))
+        today = GetThemeServices().LoadResourcePicture(DEFAULT_WALLPAPER);
+    archive.push_back(ConvertImageToMemoryFile(today, TODAY_WALLPAPER_MEMBER).release());
+    wxImage start;
+    if (!GetWallpaper(theme, START_WALLPAPER_TAG, start))
+        start = today;
+    archive.push_back(ConvertImageToMemoryFile(start, START_WALLPAPER_MEMBER).release());
+    archive.Write(stream, theme.GetSaveName());
+}
+
+unsigned long CTskFile::GetThemeSize(const CTheme& theme) const
+{
+    wxMemoryOutputStream measured;
+    Write(measured, theme);
+    return static_cast<unsigned long>(measured.GetLength());
+}
+
+wxString CTskFile::GetXmlCode(const CTheme*) const
+{
+    return wxString();
+}

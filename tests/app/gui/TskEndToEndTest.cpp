@@ -1,0 +1,163 @@
+// ".tsk" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing answered
+// for the person; see InputSteps.h): a colour changed through its picker, the theme saved, opened again and
+// saved once more; a damaged file refused while the theme on screen stays as it was. The pictures go to the
+// suite's build folder under "screenshots/".
+#include "DriverTest.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The ".tsk" model, with the advanced editor.
+const char* const kTskConfig = "[Default]\nPhoneID=108\nStartupMode=2\n";
+// The first colour of the "Today" page (tag "39") after the picker: pure red.
+const std::string kShownRed = "shown 39 (part -1) #FF0000";
+
+std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+// In the desktop's file dialog the person types the path over the name it offers and presses Return.
+std::vector<std::string> ChooseFile(const std::string& path)
+{
+    return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+}
+
+// A member of a cabinet, as cabextract extracts it.
+std::string Member(const std::string& cabinet, const std::string& name)
+{
+    return CaptureTool("cabextract -q -p -F '" + name + "' '" + cabinet + "' 2>/dev/null");
+}
+
+wxImage Picture(const std::string& jpeg)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxInitAllImageHandlers();
+    wxMemoryInputStream in(jpeg.data(), jpeg.size());
+    return wxImage(in, wxBITMAP_TYPE_JPEG);
+}
+
+// Whether the two wallpapers show the same picture: a JPEG saved again loses a little.
+bool SamePicture(const std::string& one, const std::string& two)
+{
+    const wxImage a = Picture(one);
+    const wxImage b = Picture(two);
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const size_t bytes = size_t(a.GetWidth()) * a.GetHeight() * 3;
+    long long difference = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        difference += std::abs(int(a.GetData()[i]) - int(b.GetData()[i]));
+    return difference / double(bytes) < 3.0;
+}
+
+class TskAsAPerson : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+
+    // The first colour of the "Today" page made pure red in its picker: hue, saturation and brightness typed
+    // over the picker's numbers.
+    static std::vector<std::string> PickRed()
+    {
+        std::vector<std::string> steps = {"click tab Today", "click swatch 0 0", "wait dialog Color Picker"};
+        const char* const hsb[] = {"0", "100", "100"};
+        for (int field = 0; field < 3; ++field)
+            steps = Join(steps, {"click field " + std::to_string(field), "key End", "key BackSpace 4",
+                                 std::string("type ") + hsb[field], "key Tab"});
+        return Join(steps, {"click id 5100", "wait frame"});
+    }
+
+    void ExpectSameTheme(const std::string& one, const std::string& two)
+    {
+        const std::string setup = Member(one, "Harbour0.000");
+        EXPECT_FALSE(setup.empty());
+        EXPECT_EQ(Member(two, "Harbour0.000"), setup);
+        for (const char* wallpaper : {"tdywater.001", "0stwater.002"})
+        {
+            EXPECT_EQ(Picture(Member(one, wallpaper)).GetSize(), wxSize(240, 400)) << wallpaper;
+            EXPECT_TRUE(SamePicture(Member(one, wallpaper), Member(two, wallpaper))) << wallpaper;
+        }
+    }
+
+    // A theme with a red colour saved at early/Harbour.tsk by a person.
+    std::string SavedTheme(const std::string& shot = std::string())
+    {
+        WriteConfig(kTskConfig);
+        // No name in the work folder starts as another does: the file dialog would offer to complete it.
+        RunTool("mkdir -p '" + Work("early") + "'");
+        const std::string path = Work("early/Harbour.tsk");
+        std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame"}, PickRed());
+        if (!shot.empty())
+            steps.push_back(Shot(shot));
+        steps = Join(Join(Join(steps, {"shown 0 0", "click tool saveas"}), ChooseFile(path)),
+                     {"wait title Morvane Vellumo - Harbour.tsk", "quit"});
+        const std::string transcript = Drive(steps);
+        ExpectEveryStepReached(transcript);
+        EXPECT_TRUE(Contains(transcript, kShownRed)) << transcript;
+        return path;
+    }
+};
+} // namespace
+
+TEST_F(TskAsAPerson, ChangesAColourSavesATskThemeAndOpensItAgainTheSame)
+{
+    const std::string one = SavedTheme("tsk-red-picked");
+    const std::string listing = CaptureTool("cabextract -l '" + one + "' 2>&1");
+    for (const char* member : {"Harbour0.000", "tdywater.001", "0stwater.002"})
+        EXPECT_TRUE(Contains(listing, member)) << listing;
+    EXPECT_EQ(RunTool("cabextract -q -t '" + one + "' >/dev/null 2>&1"), 0) << listing;
+
+    // Opened again with the tool bar's Open and saved under the same name in another folder.
+    RunTool("mkdir -p '" + Work("late") + "'");
+    const std::string two = Work("late/Harbour.tsk");
+    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tab Today", "shown 0 0",
+                         Shot("tsk-reopened"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(two)), {"wait frame", "quit"});
+    WriteConfig(kTskConfig);
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, kShownRed)) << transcript;
+    ExpectSameTheme(one, two);
+}
+
+TEST_F(TskAsAPerson, ADamagedTskFileIsReportedAndTheThemeOnScreenStays)
+{
+    const std::string one = SavedTheme();
+    const std::string bad = Work("broken.tsk");
+    const std::string bytes = ReadFileBytes(one);
+    WriteFileBytes(bad, bytes.substr(0, bytes.size() / 2));
+    RunTool("mkdir -p '" + Work("late") + "'");
+    const std::string after = Work("late/Harbour.tsk");
+    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tool open"});
+    steps = Join(Join(steps, ChooseFile(bad)),
+                 {"wait dialog Morvane Vellumo", Shot("tsk-damaged"), "click label OK", "wait frame",
+                  "title", "click tab Today", "shown 0 0", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(after)), {"wait frame", "quit"});
+    WriteConfig(kTskConfig);
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    // The open was refused: the document keeps its name and the theme its colour.
+    const std::string afterRefusal = transcript.substr(transcript.find("step click label OK"));
+    EXPECT_TRUE(Contains(afterRefusal, "title Morvane Vellumo - Harbour.tsk")) << transcript;
+    EXPECT_TRUE(Contains(afterRefusal, kShownRed)) << transcript;
+    ExpectSameTheme(one, after);
+}
