@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LittleEndianBytes.h"
+#include "support/LittleEndianBytes.h"
 #include "theme/MbmTheme.h"
 
 #include <wx/log.h>
