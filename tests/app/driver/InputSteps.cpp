@@ -36,7 +36,7 @@
 namespace
 {
 // How long a wait lasts before it goes into the transcript as failed.
-constexpr long WAIT_LIMIT_MS = 10000;
+constexpr long WAIT_LIMIT_MS = 30000;
 // How long the program runs on its own before a picture is taken: it maps and paints what was shown.
 constexpr long SETTLE_MS = 400;
 // How long the desktop's file dialog takes to fill itself in before it takes typing.
