@@ -36,7 +36,7 @@ void ForEachWrittenColor(const CTheme& theme,
             write(theme.GetColorTagB(i), theme.GetColorB(i));
             break;
         case CTheme::TYPE_COLOR_COPY:
-            write(theme.GetColorTag(i), theme.GetOriginalColor(i));
+            write(theme.GetSkinTag(i), theme.GetOriginalColor(i));
             break;
         default:
             break;
