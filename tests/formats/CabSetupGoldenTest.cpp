@@ -326,8 +326,8 @@ void ExpectSameText(const std::string& actual, const std::string& expected)
     const size_t at = static_cast<size_t>(parting.first - actual.begin());
     const size_t from = at < 80 ? 0 : at - 80;
     EXPECT_TRUE(actual == expected) << "differ at byte " << at << ":\n"
-                                << actual.substr(from, 160) << "\n-- expected --\n"
-                                << expected.substr(from, 160);
+                                    << actual.substr(from, 160) << "\n-- expected --\n"
+                                    << expected.substr(from, 160);
 }
 
 class CabSetupTest : public CabThemeTest
@@ -387,8 +387,8 @@ TEST_F(CabSetupTest, NamesAreEscapedAndCharactersBeyondAsciiBecomeUnderscores)
         SCOPED_TRACE(c.name.utf8_str().data());
         auto theme = NewCabTheme(c.name);
         // Without wallpapers of its own the theme installs the default ones.
-        const std::string text = Text(
-            *CabFormat(*theme).CreateCabSetup(*theme, {"brenn_stwater_480_800.jpg", "brenn_stwater_800_480.jpg"}));
+        const std::string text = Text(*CabFormat(*theme).CreateCabSetup(
+            *theme, {"brenn_stwater_480_800.jpg", "brenn_stwater_800_480.jpg"}));
         EXPECT_NE(text.find(c.appName), std::string::npos) << text.substr(0, 400);
         EXPECT_NE(text.find(c.tsk), std::string::npos);
         EXPECT_NE(text.find(R"(<parm name="Source" value="fr_me&amp;.png"/>)"), std::string::npos);

@@ -26,6 +26,13 @@ protected:
 
     // A new theme of the ".cab" phone model, saved under the name.
     static std::unique_ptr<CTheme> NewCabTheme(const wxString& saveName = "Harbour");
+    // A home-screen theme with an ".hme" format object: the wallpaper "BgImage" (or firstImageTag; 120 x
+    // 160), the colour "ColorBack" (#102030), the pair "ColorTitle" (#ff0080) / "TitleText" (#fefdfc), a copy
+    // "Copied" of "ColorBack", and two black colours "Dup".
+    static std::unique_ptr<CTheme> NewHomeTheme(const wxString& saveName,
+                                                const wxString& firstImageTag = "BgImage");
+    // A home-screen theme of only the wallpaper property.
+    static std::unique_ptr<CTheme> NewBareHomeTheme();
     static CCabFile& CabFormat(CTheme& theme);
     // Makes a style of the pictures (margins 4) the current style, replacing and deleting the one before.
     static void SetCurrentStyle(const std::vector<StylePicture>& pictures);

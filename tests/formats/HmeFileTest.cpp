@@ -10,67 +10,14 @@
 #include "foundation/MemoryFile.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/Crlf.h"
-#include "theme/PropertyValues.h"
-#include "theme/ThemeBuilding.h"
-#include "theme/ThemeFormats.h"
 
 #include <wx/mstream.h>
 
 namespace
 {
-using P = CTheme::CProperty;
-
 const wxColour BACK(0x10, 0x20, 0x30);
 const wxColour TITLE(0xff, 0x00, 0x80);
 const wxColour TITLE_TEXT(0xfe, 0xfd, 0xfc);
-
-template <class T> T& AddProperty(CTheme::Setup& setup, CTheme::types kind)
-{
-    auto value = std::make_unique<T>();
-    T& added = *value;
-    setup.m_properties.emplace_back(kind, wxString(), std::move(value), 0);
-    return added;
-}
-
-tagwxRGBQUAD Quad(const wxColour& colour)
-{
-    tagwxRGBQUAD quad{};
-    quad.alpha = 255;
-    quad.red = colour.Red();
-    quad.green = colour.Green();
-    quad.blue = colour.Blue();
-    return quad;
-}
-
-// A home-screen theme: the wallpaper "BgImage" (120 x 160), a colour, a colour pair, a copy of the colour
-// and two colours of one tag; with an ".hme" format object.
-std::unique_ptr<CTheme> NewHomeTheme(const wxString& saveName, const wxString& firstImageTag = "BgImage")
-{
-    CTheme::Setup setup;
-    setup.m_name = "Home phone";
-    setup.m_extension = "hme";
-    setup.m_screenSize = wxSize(120, 160);
-    auto& wallpaper = AddProperty<P::CImage>(setup, CTheme::TYPE_IMAGE);
-    wallpaper.m_tag = firstImageTag;
-    wallpaper.m_size = wxSize(120, 160);
-    auto& back = AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR);
-    back.m_tag = "ColorBack";
-    back.m_color = Quad(BACK);
-    auto& title = AddProperty<P::CColorPair>(setup, CTheme::TYPE_COLOR_PAIR);
-    title.m_tagA = "ColorTitle";
-    title.m_tagB = "TitleText";
-    title.m_colorA = Quad(TITLE);
-    title.m_colorB = Quad(TITLE_TEXT);
-    auto& copy = AddProperty<P::CColorCopy>(setup, CTheme::TYPE_COLOR_COPY);
-    copy.m_tag = "Copied";
-    copy.m_originalTag = "ColorBack";
-    AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR).m_tag = "Dup";
-    AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR).m_tag = "Dup";
-    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_hme);
-    auto theme = std::make_unique<CTheme>(std::move(setup));
-    theme->SetSaveName(saveName);
-    return theme;
-}
 
 std::string PictureBytes(const wxImage& picture, wxBitmapType type)
 {
@@ -193,11 +140,9 @@ TEST_F(HmeTest, TheColourSchemeIsWrittenByteForByte)
     EXPECT_EQ(writer.GetText(), Crlf(SCHEME));
 
     // Without colours and without a wallpaper.
-    CTheme::Setup setup;
-    AddProperty<P::CImage>(setup, CTheme::TYPE_IMAGE).m_tag = "BgImage";
-    CTheme bare(std::move(setup));
+    const auto bare = NewBareHomeTheme();
     CHmeColorSchemeWriter empty;
-    empty.Create(bare);
+    empty.Create(*bare);
     EXPECT_NE(empty.GetText().find("\r\n  <scheme></scheme>\r\n"), std::string::npos) << empty.GetText();
     EXPECT_NE(empty.GetText().find("\r\n    <BackgroundDisplay/>\r\n"), std::string::npos);
 }

@@ -1,7 +1,7 @@
+#include "formats/ThemeFileFactory.h"
 #include "formats/CabFile.h"
 #include "formats/HmeFile.h"
 #include "formats/TdfFile.h"
-#include "formats/ThemeFileFactory.h"
 #include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
