@@ -15,12 +15,6 @@
 
 namespace
 {
-// The built-in wallpapers of a theme without its own: the inner cabinet's at the screen's size, the outer
-// cabinet's at the device's.
-const wchar_t* const INNER_PORTRAIT_DEFAULT = L"brenn_stwater_240_400";
-const wchar_t* const INNER_LANDSCAPE_DEFAULT = L"brenn_stwater_400_240";
-const wchar_t* const OUTER_PORTRAIT_DEFAULT = L"brenn_stwater_480_800";
-const wchar_t* const OUTER_LANDSCAPE_DEFAULT = L"brenn_stwater_800_480";
 const size_t PICTURE_EXTENSION_LENGTH = 4;
 
 // The document's member, appended to the cabinet.
@@ -32,6 +26,10 @@ void AppendDocument(CCab& cabinet, const CTskWriter& document)
 
 const wchar_t* const CCabFile::BACKGROUND_TAG = L"Background_image";
 const wchar_t* const CCabFile::STANDBY_TAG = L"Standby_image";
+const wchar_t* const CCabFile::INNER_PORTRAIT_DEFAULT = L"brenn_stwater_240_400";
+const wchar_t* const CCabFile::INNER_LANDSCAPE_DEFAULT = L"brenn_stwater_400_240";
+const wchar_t* const CCabFile::OUTER_PORTRAIT_DEFAULT = L"brenn_stwater_480_800";
+const wchar_t* const CCabFile::OUTER_LANDSCAPE_DEFAULT = L"brenn_stwater_800_480";
 
 int CCabFile::GetPropertyId(const wxString& tag, const CTheme& theme) const
 {
@@ -107,8 +105,11 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     outer.push_back(landscape.release());
     for (const auto& [index, image] : GetStyledProperties(theme))
     {
+        // A picture is coloured only where the theme colours it: the pictures of an opened ".cab" theme
+        // are coloured already, and saving it again must not colour them twice.
         wxImage coloured = image->GetImage().Copy();
-        ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
+        if (theme.GetColorization(index))
+            ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
         outer.push_back(
             ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
     }

@@ -15,9 +15,10 @@ class CTskWriter;
 // The format object of the ".cab" Windows Mobile theme: a cabinet that the phone installs, holding the
 // provisioning document "_setup.xml", the portrait and landscape wallpapers, one PNG per themed element of
 // the user interface (the current style's picture for it, coloured with the property's colorization
-// colour) and an inner ".tsk" cabinet with a provisioning document and two wallpapers of its own. The
-// format carries images only; reading rebuilds a style from the pictures the document installs and makes
-// it the current style (CDocumentSettings::m_pScalableTheme).
+// colour where the property is coloured) and an inner ".tsk" cabinet with a provisioning document and two
+// wallpapers of its own. The format carries images only; reading rebuilds a style from the pictures the
+// document installs and makes it the current style (CDocumentSettings::m_pScalableTheme); a wallpaper the
+// document installs from a built-in picture reads as none of the theme's own.
 class CCabFile : public CThemeFile
 {
 public:
@@ -32,6 +33,12 @@ public:
 
     static const wchar_t* const BACKGROUND_TAG;
     static const wchar_t* const STANDBY_TAG;
+    // The built-in wallpapers of a theme without its own: the inner cabinet's at the screen's size, the
+    // outer cabinet's at the device's.
+    static const wchar_t* const INNER_PORTRAIT_DEFAULT;
+    static const wchar_t* const INNER_LANDSCAPE_DEFAULT;
+    static const wchar_t* const OUTER_PORTRAIT_DEFAULT;
+    static const wchar_t* const OUTER_LANDSCAPE_DEFAULT;
 
     // Reads the cabinet and its provisioning document before the theme changes: a stream that is no
     // cabinet, or a document that is not XML or not a provisioning document, throws and leaves the theme

@@ -124,6 +124,15 @@ wxString GetTarget(const wxString& tag)
     return CCabFile::GetFileFromName(MobileThemeFiles::ToAsciiName(tag).c_str());
 }
 
+bool IsDefaultWallpaper(const wxString& source)
+{
+    for (const wchar_t* name : {CCabFile::OUTER_PORTRAIT_DEFAULT, CCabFile::OUTER_LANDSCAPE_DEFAULT,
+                                CCabFile::INNER_PORTRAIT_DEFAULT, CCabFile::INNER_LANDSCAPE_DEFAULT})
+        if (source.IsSameAs(wxString(name) + ".jpg", false))
+            return true;
+    return false;
+}
+
 // A style of the pictures the document installs for the theme's image properties.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
 {
@@ -136,6 +145,9 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
             continue;
         const wxString& tag = theme.GetImageTag(i);
         const wxString source = GetSource(entries, GetTarget(tag));
+        // The built-in wallpaper stands in for one the theme does not have: it stays without.
+        if (IsDefaultWallpaper(source))
+            continue;
         const CMemoryFile* member = source.empty() ? nullptr : FindMember(cabinet, source);
         if (!member)
             continue;

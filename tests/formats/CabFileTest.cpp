@@ -36,6 +36,7 @@ protected:
     std::unique_ptr<CTheme> StyledTheme()
     {
         auto theme = NewCabTheme();
+        CDocumentSettings::m_pScalableTheme->Apply(theme.get());
         theme->SetImageColorizationColor(ImageProperty(*theme, "MenuBorderThemeImage"), MENU_COLOUR);
         theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), THUMB_COLOUR);
         SetWallpaper(*theme, ImageProperty(*theme, "Background_image"),
@@ -58,20 +59,6 @@ protected:
         return wxImage();
     }
 };
-
-std::unique_ptr<CException> Refused(CTheme& theme, const std::string& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    try
-    {
-        theme.GetFormatFile()->Read(in, theme);
-    }
-    catch (CException* e)
-    {
-        return std::unique_ptr<CException>(e);
-    }
-    return nullptr;
-}
 
 // A cabinet of the members, the document first.
 std::string CabinetWithDocument(const std::string& document,
@@ -103,7 +90,7 @@ TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheIn
                                      "thumb.png", "Harbour.tsk"}));
     EXPECT_EQ(MemberPicture(*outer, "Background_image.jpg").GetSize(), wxSize(240, 400));
     EXPECT_EQ(MemberPicture(*outer, "Standby_image.jpg").GetSize(), wxSize(400, 240));
-    // Each style picture is coloured with its own property's colour, whatever the colorize flag.
+    // Each style picture is coloured with its own property's colour.
     EXPECT_TRUE(SamePixels(MemberPicture(*outer, "frame.png"), Coloured("frame.png", MENU_COLOUR)));
     EXPECT_TRUE(SamePixels(MemberPicture(*outer, "thumb.png"), Coloured("thumb.jpg", THUMB_COLOUR)));
     // The document names the members the cabinet holds, a picture not named ".png" included.
@@ -168,6 +155,11 @@ TEST_F(CabFileTest, WritingThenReadingRestoresTheStylePicturesAndTheWallpapers)
     }
     EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")), nullptr);
     EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "TaskBarThemeImage")), nullptr);
+    // Saved again, the pictures are not coloured a second time.
+    theme->SetImageColorizationColor(ImageProperty(*theme, "MenuBorderThemeImage"), MENU_COLOUR);
+    const auto again = ReadCabinet(WriteTheme(*theme));
+    EXPECT_TRUE(SamePixels(MemberPicture(*again, "frame.png"), menu));
+    EXPECT_TRUE(SamePixels(MemberPicture(*again, "thumb.png"), thumb));
     ASSERT_FALSE(m_log.empty());
     EXPECT_EQ(m_log.back(), "previews");
 }
@@ -189,15 +181,12 @@ TEST_F(CabFileTest, AThemeWithoutWallpapersOfItsOwnSavesAndReopens)
     EXPECT_NE(MemberBytes(*inner, "_setup.xml").find(R"(value="brenn_stwater_240_400.jpg")"),
               std::string::npos);
 
+    // Reopened, it is again a theme without wallpapers of its own, and saves as it did.
     auto reopened = NewCabTheme();
     ASSERT_EQ(ReadTheme(*reopened, bytes), nullptr);
-    const CImageFile* portrait = reopened->GetImageFile(ImageProperty(*reopened, "Background_image"));
-    ASSERT_NE(portrait, nullptr);
-    EXPECT_EQ(reopened->GetFrameSources().GetImage(portrait).GetSize(), wxSize(240, 400));
-    // Saved again, it gives the same cabinet members.
-    EXPECT_EQ(MemberNames(*ReadCabinet(WriteTheme(*reopened))),
-              (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg", "frame.png",
-                                     "thumb.png", "Harbour.tsk"}));
+    EXPECT_EQ(reopened->GetImageFile(ImageProperty(*reopened, "Background_image")), nullptr);
+    EXPECT_EQ(reopened->GetImageFile(ImageProperty(*reopened, "Standby_image")), nullptr);
+    EXPECT_EQ(MemberNames(*ReadCabinet(WriteTheme(*reopened))), MemberNames(*outer));
 }
 
 TEST_F(CabFileTest, AMissingDefaultPictureThrowsBeforeAnythingIsWritten)
@@ -228,7 +217,7 @@ TEST_F(CabFileTest, DocumentsThatAreNotProvisioningDocumentsAreRefusedAndChangeN
     for (const char* document : {"not xml at all", "<wap-provisioningdoc><characteristic>", "<other/>"})
     {
         SCOPED_TRACE(document);
-        EXPECT_NE(Refused(*theme, CabinetWithDocument(document)), nullptr);
+        EXPECT_NE(ReadTheme(*theme, CabinetWithDocument(document)), nullptr);
         EXPECT_EQ(theme->GetImageFile(wallpaper), before);
         EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
     }
@@ -268,7 +257,7 @@ TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictur
     {
         SCOPED_TRACE(c.what);
         auto theme = NewCabTheme();
-        EXPECT_EQ(Refused(*theme, CabinetWithDocument(c.document, {{"frame.png", picture}})), nullptr);
+        EXPECT_EQ(ReadTheme(*theme, CabinetWithDocument(c.document, {{"frame.png", picture}})), nullptr);
         EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")) != nullptr,
                   c.menuRestored);
         EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "Background_image")), nullptr);
@@ -278,7 +267,7 @@ TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictur
     auto theme = StyledTheme();
     CCab bare;
     bare.push_back(NewMember("frame.png", picture));
-    EXPECT_EQ(Refused(*theme, ArchiveBytes(bare, wxString())), nullptr);
+    EXPECT_EQ(ReadTheme(*theme, ArchiveBytes(bare, wxString())), nullptr);
     EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "Background_image")), nullptr);
     EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
 }

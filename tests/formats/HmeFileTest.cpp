@@ -53,11 +53,6 @@ protected:
             cabinet.push_back(NewMember(name, bytes));
         return ArchiveBytes(cabinet, wxString());
     }
-
-    static std::unique_ptr<CException> Refused(CTheme& theme, const std::string& bytes)
-    {
-        return ReadTheme(theme, bytes);
-    }
 };
 
 const char* const SCHEME = R"(<?xml version="1.0"?>
@@ -305,7 +300,7 @@ TEST_F(HmeTest, TheReaderTakesOnlyParmsOfCharacteristicsAndTheLatestMapping)
         SCOPED_TRACE(c.what);
         auto theme = NewHomeTheme("T");
         ASSERT_EQ(
-            Refused(*theme, Cabinet({{"_setup.xml", c.document}, {"T.002", RED_SCHEME}, {"T.003", blue}})),
+            ReadTheme(*theme, Cabinet({{"_setup.xml", c.document}, {"T.002", RED_SCHEME}, {"T.003", blue}})),
             nullptr);
         const bool red = theme->GetColor(1) == *wxRED;
         const bool unchanged = theme->GetColor(1) == BACK;
@@ -324,7 +319,7 @@ TEST_F(HmeTest, IncompleteCabinetsFailWithFileNotFound)
     // No XML member at all: nothing changes.
     auto theme = NewHomeTheme("T");
     SetSky(*theme);
-    auto refused = Refused(*theme, Cabinet({{"T.002", scheme}, {"readme", "x"}}));
+    auto refused = ReadTheme(*theme, Cabinet({{"T.002", scheme}, {"readme", "x"}}));
     ASSERT_NE(dynamic_cast<CArchiveException*>(refused.get()), nullptr);
     EXPECT_EQ(static_cast<CArchiveException&>(*refused).GetCode(), CArchiveException::FILE_NOT_FOUND);
     EXPECT_NE(theme->GetImageFile(0), nullptr);
@@ -336,15 +331,16 @@ TEST_F(HmeTest, IncompleteCabinetsFailWithFileNotFound)
         R"(<characteristic type="t.scheme.xml" translation="install"><parm name="Source" value="T.009"/>)"
         R"(</characteristic><characteristic type="R">)"
         R"(<parm name="ColorScheme" value="x\t.scheme.xml" translation="install"/></characteristic>)");
-    refused = Refused(*theme, Cabinet({{"_setup.xml", setup}, {"T.002", scheme}}));
+    refused = ReadTheme(*theme, Cabinet({{"_setup.xml", setup}, {"T.002", scheme}}));
     ASSERT_NE(dynamic_cast<CArchiveException*>(refused.get()), nullptr);
     EXPECT_EQ(static_cast<CArchiveException&>(*refused).GetCode(), CArchiveException::FILE_NOT_FOUND);
     EXPECT_EQ(theme->GetColor(1), *wxRED);
 
     // The first XML member in any letter case is the document, whatever it is.
     auto other = NewHomeTheme("T");
-    ASSERT_EQ(Refused(*other, Cabinet({{"notes.XML", "<notes/>"}, {"_setup.xml", setup}, {"T.002", scheme}})),
-              nullptr);
+    ASSERT_EQ(
+        ReadTheme(*other, Cabinet({{"notes.XML", "<notes/>"}, {"_setup.xml", setup}, {"T.002", scheme}})),
+        nullptr);
     EXPECT_EQ(other->GetColor(1), BACK);
 }
 
