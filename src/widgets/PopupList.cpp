@@ -1,43 +1,16 @@
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 namespace
 {
-bool popupShown = false;
-
-WidgetHooks::PopupShownFunction& PopupShownHook()
-{
-    static WidgetHooks::PopupShownFunction hook;
-    return hook;
-}
-
-WidgetHooks::PopupShownSetter& PopupSetterHook()
-{
-    static WidgetHooks::PopupShownSetter hook;
-    return hook;
-}
+bool shown = false;
 } // namespace
 
-void WidgetHooks::SetPopupShownQuery(PopupShownFunction function)
+bool PopupList::IsShown()
 {
-    PopupShownHook() = std::move(function);
+    return shown;
 }
 
-void WidgetHooks::SetPopupShownSetter(PopupShownSetter function)
+void PopupList::SetShown(bool isShown)
 {
-    PopupSetterHook() = std::move(function);
-}
-
-bool WidgetHooks::IsPopupShown()
-{
-    const PopupShownFunction& hook = PopupShownHook();
-    return hook ? hook() : popupShown;
-}
-
-void WidgetHooks::SetPopupShown(bool shown)
-{
-    const PopupShownSetter& hook = PopupSetterHook();
-    if (hook)
-        hook(shown);
-    else
-        popupShown = shown;
+    shown = isShown;
 }

@@ -1,20 +1,9 @@
 #pragma once
 
-#include <functional>
-
-// What the widgets need from the application above them, filled in by the application at start-up.
-// Each has a plain default so the widgets work (and can be tested) on their own.
-namespace WidgetHooks
+// Whether a pop-up list of the widgets (a drop-down window, a list control's menu) is shown: while one is,
+// buttons and pictures under it do not light up on hover. Kept by the widgets for the whole program.
+namespace PopupList
 {
-// Whether the application's pop-up list is shown.
-using PopupShownFunction = std::function<bool()>;
-// Records that the application's pop-up list was shown (true) or hidden (false).
-using PopupShownSetter = std::function<void(bool shown)>;
-
-// Replace where the pop-up flag is kept (by default a flag of the widgets' own, false at start); empty
-// functions restore the default.
-void SetPopupShownQuery(PopupShownFunction function);
-void SetPopupShownSetter(PopupShownSetter function);
-bool IsPopupShown();
-void SetPopupShown(bool shown);
-} // namespace WidgetHooks
+bool IsShown();
+void SetShown(bool shown);
+} // namespace PopupList
