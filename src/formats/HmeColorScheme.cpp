@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace
@@ -16,16 +17,7 @@ namespace
 const int NAME_ROOM = 100;
 const int COLOUR_ROOM = 20;
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+const char* const HEX_DIGITS = "0123456789abcdef";
 } // namespace
 
 const char* const CHmeColorSchemeWriter::COLORSCHEME_TAG = "colorscheme";
@@ -121,8 +113,11 @@ wxColour CHmeColorSchemeParser::GetColor(const char** attributes)
     else if (value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
         value += 2;
     uint32_t number = 0;
-    for (int digit; (digit = HexDigit(*value)) >= 0; ++value)
-        number = (number << 4) | static_cast<uint32_t>(digit);
+    for (; std::isxdigit(static_cast<unsigned char>(*value)); ++value)
+    {
+        const char digit = static_cast<char>(std::tolower(static_cast<unsigned char>(*value)));
+        number = (number << 4) | static_cast<uint32_t>(std::strchr(HEX_DIGITS, digit) - HEX_DIGITS);
+    }
     return wxColour((number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF);
 }
 

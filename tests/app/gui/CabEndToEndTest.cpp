@@ -56,14 +56,6 @@ class CabAsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
-
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
-    }
-
     // A portrait picture of the model's wallpaper size: a dusk sky over a green field.
     std::string WriteDuskPicture()
     {

@@ -42,6 +42,14 @@ protected:
     {
         return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
     }
+    // The step that takes a picture of the screen into the suite's "screenshots/" folder.
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
     // A member of a cabinet, as cabextract extracts it.
     static std::string CabinetMember(const std::string& cabinet, const std::string& name);
 

@@ -23,8 +23,6 @@ class AsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
-
     // Opens the phone list, turns its pages to the model's row and clicks it.
     static std::vector<std::string> PickModel(const std::string& name)
     {
@@ -36,13 +34,6 @@ protected:
     static std::vector<std::string> FromWrenchMenu(const std::string& row)
     {
         return {"click tool settings", "wait dropdown", "click row " + row};
-    }
-
-    // Nothing the person reached for was missing, and nothing they waited for failed to come.
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
     }
 
     // A new theme (the second document of the run) takes the place of the one on screen; then the file is

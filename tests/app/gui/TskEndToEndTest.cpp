@@ -45,15 +45,6 @@ class TskAsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
-
-    // Nothing the person reached for was missing, and nothing they waited for failed to come.
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
-    }
-
     // The first colour of the "Today" page made pure red in its picker: hue, saturation and brightness typed
     // over the picker's numbers.
     static std::vector<std::string> PickRed()
