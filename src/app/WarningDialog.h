@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/UserMessages.h"
 #include "widgets/Dialog.h"
 
 #include <wx/font.h>
@@ -24,7 +25,7 @@ public:
     static constexpr int ID_LINK = 178;
     static constexpr int ID_DONT_SHOW = 5103;
     static constexpr int RESULT_OK = 4;
-    static constexpr int RESULT_OTHER = 16;
+    static constexpr int RESULT_OTHER = static_cast<int>(EMessageAnswer::Cancel);
     static constexpr int RESULT_FIRST_CHOICE = 181;
 
     // The link form: a link-like button labelled linkText.

@@ -3,10 +3,12 @@
 #include "ThmTestSupport.h"
 #include "formats/ThemeFileFactory.h"
 #include "foundation/Exception.h"
+#include "support/ScriptedHost.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFormats.h"
 #include "theme/ThemeServices.h"
 
 #include <wx/mstream.h>
@@ -15,15 +17,13 @@ namespace
 {
 const int TSK_MODEL = 108;
 
-class CTskServices : public CThemeServices
+// The theme services, and the preview refresh as a line of the log; installed as the host of the refresh
+// while it lives.
+class CTskServices : public CThemeServices, public IPreviewRefresh
 {
 public:
     explicit CTskServices(std::vector<std::string>& log) : m_log(log) {}
 
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CFixedFrameSources>();
@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<std::string>& m_log;
+    CInstalledHost<IPreviewRefresh> m_previews{this};
 };
 
 template <class T> T& AddProperty(CTheme::Setup& setup, CTheme::types kind)
@@ -53,6 +54,7 @@ void TskTest::SetUp()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxInitAllImageHandlers();
     SetThemeServices(std::make_unique<CTskServices>(m_log));
+    RegisterThemeFileFormats();
     m_listener.Bind(wxEVT_PROPERTY_CHANGED,
                     [this](CPropertyChangedEvent& event)
                     { m_log.push_back("changed " + std::to_string(event.GetIndex())); });
@@ -87,7 +89,7 @@ std::unique_ptr<CTheme> TskTest::NewSmallTheme()
     auto& wallpaper = AddProperty<CTheme::CProperty::CImage>(setup, CTheme::TYPE_IMAGE);
     wallpaper.m_tag = "tdywater_image";
     wallpaper.m_size = wxSize(240, 400);
-    setup.m_pThemeFile = CreateFormatThemeFile(Phones::file_tsk);
+    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_tsk);
     return std::make_unique<CTheme>(std::move(setup));
 }
 

@@ -1,11 +1,11 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/StartupSelectDialog.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
+#include "host/UserMessages.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
@@ -242,7 +242,7 @@ int CThemeFrame::SetStartupMode(int mode)
         {
             CStartupSelectDialog dialog(this);
             dialog.CentreOnScreen(wxBOTH);
-            choice = AppDialogs::ShowModal(dialog);
+            choice = Host::ShowModal(dialog);
         }
     }
     else if (flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR)

@@ -2,6 +2,7 @@
 
 #include "app/AppThemeServices.h"
 #include "formats/ScalableTheme.h"
+#include "formats/ThemeFileFactory.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
@@ -25,6 +26,7 @@ void PrepareProgramServices()
     wxXmlResource::Get()->InitAllHandlers();
     InitEmbeddedResources();
     InitAllPreviewResources();
+    RegisterThemeFileFormats();
     ready = true;
 }
 
