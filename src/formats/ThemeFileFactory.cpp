@@ -1,5 +1,7 @@
 #include "formats/ThemeFileFactory.h"
 
+#include "formats/CabFile.h"
+#include "formats/HmeFile.h"
 #include "formats/TdfFile.h"
 #include "formats/TskFile.h"
 #include "formats/UtzFile.h"
@@ -20,4 +22,7 @@ void RegisterThemeFileFormats()
     RegisterFormat<CTdfFile>(Phones::file_tdf);
     RegisterFormat<CUtzFile>(Phones::file_utz);
     RegisterFormat<CTskFile>(Phones::file_tsk);
+    RegisterFormat<CCabFile>(Phones::file_cab);
+    // No phone model names the home-screen type yet; a model that does gets this format.
+    RegisterFormat<CHmeFile>(Phones::file_hme);
 }

@@ -1,5 +1,7 @@
-#include "formats/TdfFile.h"
 #include "formats/ThemeFileFactory.h"
+#include "formats/CabFile.h"
+#include "formats/HmeFile.h"
+#include "formats/TdfFile.h"
 #include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
@@ -16,6 +18,7 @@ TEST(ThemeFileFactory, EachBuiltInFileTypeGetsItsOwnFormatObject)
     EXPECT_EQ(dynamic_cast<CTdfFile*>(thm.get()), nullptr);
     EXPECT_NE(dynamic_cast<CUtzFile*>(ThemeFormats::Create(Phones::file_utz).get()), nullptr);
     EXPECT_NE(dynamic_cast<CTskFile*>(ThemeFormats::Create(Phones::file_tsk).get()), nullptr);
-    for (const Phones::CFileType* other : {&Phones::file_hme, &Phones::file_cab})
-        EXPECT_EQ(ThemeFormats::Create(*other), nullptr);
+    EXPECT_NE(dynamic_cast<CCabFile*>(ThemeFormats::Create(Phones::file_cab).get()), nullptr);
+    // No phone model names the home-screen type, but its format is there for one that will.
+    EXPECT_NE(dynamic_cast<CHmeFile*>(ThemeFormats::Create(Phones::file_hme).get()), nullptr);
 }

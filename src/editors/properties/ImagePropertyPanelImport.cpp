@@ -11,10 +11,10 @@
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
+#include "theme/DocumentSettings.h"
 #include "theme/FileManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/DropEvents.h"
 #include "widgets/PopupPreviewHandler.h"
 

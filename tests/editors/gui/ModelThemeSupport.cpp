@@ -7,9 +7,9 @@
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
-#include "widgets/DocumentSettings.h"
 
 #include <wx/app.h>
 #include <wx/image.h>

@@ -27,10 +27,10 @@
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemePreviewManager.h"
+#include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Clock.h"
-#include "widgets/DocumentSettings.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>

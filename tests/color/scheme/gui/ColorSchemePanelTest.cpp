@@ -10,8 +10,8 @@
 #include "color/scheme/ui/SchemeSelector.h"
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/PushButton.h"
 
 #include <wx/dialog.h>

@@ -13,8 +13,8 @@
 #include "foundation/Texts.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/SelectButton.h"
 
 #include <wx/dcmemory.h>

@@ -9,11 +9,11 @@
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "theme/DocumentSettings.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
-#include "widgets/DocumentSettings.h"
 
 #include <wx/xrc/xmlres.h>
 

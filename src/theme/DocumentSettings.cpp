@@ -1,4 +1,4 @@
-#include "widgets/DocumentSettings.h"
+#include "theme/DocumentSettings.h"
 
 CScalableTheme* CDocumentSettings::m_pScalableTheme = nullptr;
 ThemeColorizer* CDocumentSettings::m_pThemeColorizer = nullptr;

@@ -5,7 +5,7 @@
 class CScalableTheme;
 class ThemeColorizer;
 
-// Values shared by the editors, the colour schemes and the cabinet theme writer for the document in
+// Values shared by the editors, the colour schemes and the cabinet theme format for the document in
 // use. The theme layers own what the pointers point at: whoever replaces the style set takes the old
 // one off the theme and deletes it.
 class CDocumentSettings
