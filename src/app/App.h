@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace HttpTransfer
+{
+class CLibrary;
+}
 class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
@@ -113,6 +117,7 @@ private:
     bool m_bPopupShown = false;
     std::unique_ptr<wxSingleInstanceChecker> m_pInstanceChecker;
     std::unique_ptr<CDdeServer> m_pDdeServer;
+    std::unique_ptr<HttpTransfer::CLibrary> m_pHttpLibrary; // libcurl, from start-up to exit
 };
 
 wxDECLARE_APP(CApp);

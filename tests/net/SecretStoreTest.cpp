@@ -1,7 +1,7 @@
-#include "app/SecretStore.h"
+#include "net/SecretStore.h"
 
-#include "app/DesktopSecretStore.h"
-#include "app/RefusingSecretStore.h"
+#include "net/DesktopSecretStore.h"
+#include "net/RefusingSecretStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
