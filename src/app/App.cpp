@@ -13,6 +13,7 @@
 #include "formats/ThemeFileFactory.h"
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
+#include "foundation/TextIds.h"
 #include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
 #include "preview/clips/ClipTables.h"
@@ -23,7 +24,6 @@
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFactory.h"
 #include "widgets/PopupPreviewHandler.h"
-#include "widgets/WidgetHooks.h"
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/fileconf.h>
@@ -114,9 +114,10 @@ bool CApp::OnInit()
     m_settings.WriteBool(USE_OUR_OWN_COLOR_PICKER_SETTING, false);
     ReadConfig();
 
-    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
-                               GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
-                               m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
+    m_pFrame =
+        new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
+                        GetTextString(TextId::PRODUCT_TITLE), wxDefaultPosition, CThemeFrame::GetRealSize(),
+                        FRAME_STYLE, m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
     if (splash)
         splash->Release();
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
@@ -228,8 +229,6 @@ void CApp::InstallServices()
     RegisterSvgFrameSource();
     RegisterFlashFrameSource();
     SetThemeServices(std::make_unique<CAppThemeServices>());
-    WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
-    WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
     CPopupPreviewHandler::SetPopupPreviewFactory([](wxWindow* top) { return new CPopupPreview(top); });
 }
 
@@ -248,8 +247,9 @@ CSplashScreen* CApp::CreateSplashScreen(int steps)
     CSplashScreen* splash = nullptr;
     if (picture.IsOk())
     {
-        splash = new CSplashScreen(picture, wxString::Format(GetTextString(815), gDisplayVersion),
-                                   GetTextString(811), SPLASH_DISPLAY_MS, steps, wxNullFont);
+        splash = new CSplashScreen(picture, wxString::Format(GetTextString(TextId::VERSION), gDisplayVersion),
+                                   GetTextString(TextId::PREPARING_RESOURCES), SPLASH_DISPLAY_MS, steps,
+                                   wxNullFont);
         splash->TrimCorners();
     }
     wxSafeYield(nullptr, true);
