@@ -14,14 +14,9 @@ constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
 } // namespace
 
 CHttpThread::CHttpThread(const CLink& link, int id, CHttpEngine* engine)
-    : wxThread(wxTHREAD_DETACHED),
-      m_href(link.GetHref().ToStdWstring()),
-      m_bCacheable(link.IsCacheable()),
-      m_url(HttpTransfer::ToCurlText(link.GetHref())),
-      m_credential(engine->CredentialFor(m_url)),
-      m_nId(id),
-      m_pEngine(engine),
-      m_proxy(CProxyChoice::Read())
+    : wxThread(wxTHREAD_DETACHED), m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
+      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(engine->CredentialFor(m_url)), m_nId(id),
+      m_pEngine(engine), m_proxy(CProxyChoice::Read())
 {
 }
 
@@ -74,7 +69,8 @@ int CHttpThread::Fetch()
             m_pResource = CreateResource(GetLink(), body, type ? wxString::FromUTF8(type) : wxString());
             return code;
         }
-        if (attempt >= policy.retries || std::chrono::steady_clock::now() >= giveUp || !Pause(policy.retryPause))
+        if (attempt >= policy.retries || std::chrono::steady_clock::now() >= giveUp ||
+            !Pause(policy.retryPause))
             return code;
     }
 }

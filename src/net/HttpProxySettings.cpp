@@ -47,7 +47,8 @@ void CProxyChoice::Apply(CURL* handle) const
 
 CHttpProxySettings* CHttpProxySettings::Instance()
 {
-    static CHttpProxySettings* instance = [] {
+    static CHttpProxySettings* instance = []
+    {
         auto* settings = new CHttpProxySettings;
         settings->Refresh();
         return settings;

@@ -38,8 +38,8 @@ public:
     // Applies the record to the handle (see CProxyChoice::Apply).
     void Get(CURL* handle);
     // Writes the five settings (the password into the secret store) and reads them again.
-    CHttpProxySettings* Update(bool useProxy, const wxString& host, const wxString& port, const wxString& user,
-                               const wxString& password);
+    CHttpProxySettings* Update(bool useProxy, const wxString& host, const wxString& port,
+                               const wxString& user, const wxString& password);
 
     bool IsEnabled() const;
     CProxyChoice Choice() const;

@@ -16,11 +16,11 @@ namespace HttpTransfer
 // trust a certificate authority of their own.
 struct CPolicy
 {
-    long connectSeconds = 15;      // to reach the server (or the proxy)
-    long lowSpeedSeconds = 30;     // an answer that stalls below one byte a second this long fails
-    std::string caFile;            // the authorities trusted for HTTPS; empty: the system's store
+    long connectSeconds = 15;  // to reach the server (or the proxy)
+    long lowSpeedSeconds = 30; // an answer that stalls below one byte a second this long fails
+    std::string caFile;        // the authorities trusted for HTTPS; empty: the system's store
     std::chrono::milliseconds retryPause{500};
-    int retries = 10;              // attempts after the first
+    int retries = 10;                     // attempts after the first
     std::chrono::seconds giveUpAfter{60}; // no attempt starts later than this after the first
     size_t maxBodyBytes = 16 * 1024 * 1024;
 };

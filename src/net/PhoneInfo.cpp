@@ -9,7 +9,9 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
-CPhoneInfo::CPhoneInfo(const wxString& name) : m_name(name) {}
+CPhoneInfo::CPhoneInfo(const wxString& name) : m_name(name)
+{
+}
 
 CPhoneInfo::~CPhoneInfo() = default;
 
@@ -59,8 +61,7 @@ void CPhoneInfo::setImageData(const unsigned char* data, unsigned long size, int
 }
 
 CPhoneInfoProvider::CPhoneInfoProvider()
-    : m_baseUrl(ServiceSettings::PhoneInfoAddress()),
-      m_phonesUrl(m_baseUrl + wxS("phones/")),
+    : m_baseUrl(ServiceSettings::PhoneInfoAddress()), m_phonesUrl(m_baseUrl + wxS("phones/")),
       m_pEngine(std::make_unique<CHttpEngine>(false))
 {
     m_pEngine->SetCredential(HttpTransfer::OriginOf(HttpTransfer::ToCurlText(m_baseUrl)),

@@ -1,5 +1,6 @@
 #include "net/PopupInfo.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
@@ -66,9 +67,8 @@ bool InsideRoundedRect(const wxRect& rect, int radius, int x, int y)
 // The colour of column i of a gradient that runs from `from` in column 0 to `to` in column width.
 wxColour GradientColumn(const wxColour& from, const wxColour& to, int width, int i)
 {
-    const auto channel = [&](unsigned char a, unsigned char b) {
-        return static_cast<unsigned char>(a + (static_cast<double>(b) - a) * i / std::max(width, 1));
-    };
+    const auto channel = [&](unsigned char a, unsigned char b)
+    { return static_cast<unsigned char>(a + (static_cast<double>(b) - a) * i / std::max(width, 1)); };
     return wxColour(channel(from.Red(), to.Red()), channel(from.Green(), to.Green()),
                     channel(from.Blue(), to.Blue()));
 }
@@ -81,11 +81,8 @@ int TextHeight(wxDC& dc, const wxString& line)
 } // namespace
 
 CPopupInfo::CPopupInfo(wxWindow* owner, CZoomingButton* tool)
-    : CPopup(owner),
-      m_headingFont(GuiToolbox::MakeFont(FONT_SIZE, wxS("Arial"), wxFONTWEIGHT_BOLD)),
-      m_bodyFont(GuiToolbox::MakeFont(FONT_SIZE, wxS("Arial"))),
-      m_pOwner(owner),
-      m_pTool(tool)
+    : CPopup(owner), m_headingFont(GuiToolbox::MakeFont(FONT_SIZE, wxS("Arial"), wxFONTWEIGHT_BOLD)),
+      m_bodyFont(GuiToolbox::MakeFont(FONT_SIZE, wxS("Arial"))), m_pOwner(owner), m_pTool(tool)
 {
     m_pWindow->Bind(wxEVT_LEFT_UP, &CPopupInfo::OnClick, this);
 }
@@ -191,8 +188,8 @@ void CPopupInfo::LayOutCard()
     {
         wxMemoryDC dc(drawn);
         if (picture.IsOk())
-            dc.DrawBitmap(picture, FRAME_WIDTH + LEFT_MARGIN, FRAME_WIDTH + (m_nCardHeight - m_pictureSize.y) / 2,
-                          true);
+            dc.DrawBitmap(picture, FRAME_WIDTH + LEFT_MARGIN,
+                          FRAME_WIDTH + (m_nCardHeight - m_pictureSize.y) / 2, true);
         const int textX = FRAME_WIDTH + LEFT_MARGIN + m_pictureSize.x + GAP;
         const int textTop = FRAME_WIDTH + (m_nCardHeight - block) / 2;
         dc.SetTextForeground(*wxBLACK);
@@ -305,9 +302,10 @@ std::vector<wxString> CPopupInfo::WrapLines(const wxString& text, int width, wxD
 
 void CPopupInfo::ShowErrorMessage()
 {
-    const wxString message = GetTextString(867) + GetTextString(884);
-    const wxString caption = GetTextString(885);
-    const wxString link = GetTextString(886);
+    const wxString message =
+        GetTextString(TextId::PHONE_INFO_FAILED) + GetTextString(TextId::PHONE_INFO_PROXY_HINT);
+    const wxString caption = GetTextString(TextId::PHONE_INFO_ERROR_CAPTION);
+    const wxString link = GetTextString(TextId::PHONE_INFO_PROXY_LINK);
     wxWindow* top = wxTheApp->GetTopWindow();
     CMessageDialog measuring(nullptr, wxID_ANY, caption, message, CMessageDialog::STYLE_OK, wxDefaultPosition,
                              wxDefaultSize, true, link);

@@ -73,7 +73,7 @@ public:
     const wxFont& GetHeadingFont() const { return m_headingFont; }
     const wxFont& GetBodyFont() const { return m_bodyFont; }
 
-    // The error message: text 867 and 884, caption 885, link 886; the link sends ID_PROXY_SETTINGS.
+    // The error message with its link to the proxy settings, which sends ID_PROXY_SETTINGS.
     static void ShowErrorMessage();
 
 private:

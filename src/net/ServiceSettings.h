@@ -11,7 +11,8 @@ inline const wxString SECTION = wxS("/Services");
 inline const wxString PHONE_INFO_ADDRESS_KEY = wxS("Phone Information Address");
 inline const wxString PHONE_INFO_CREDENTIAL_KEY = wxS("Phone Information Credential");
 
-inline const wxString DEFAULT_PHONE_INFO_ADDRESS = wxS("http://phoneinfo.morvane.invalid/restful-server-webapp/");
+inline const wxString DEFAULT_PHONE_INFO_ADDRESS =
+    wxS("http://phoneinfo.morvane.invalid/restful-server-webapp/");
 // The phone-information service's basic-authentication pair ("user:password") built into earlier versions.
 inline const wxString DEFAULT_PHONE_INFO_CREDENTIAL = wxS("Qm7TrW2kLd9XpZa4Hn6VcE8sBf3Yg5Jt1Ru0:");
 

@@ -79,10 +79,14 @@ TEST_F(HttpEngine, AnswersBecomeResourcesByTheirContentType)
         bool text;
         bool binary;
     } cases[] = {
-        {"application/xml", 200, true, false},    {"application/xml", 404, true, false},
-        {"application/xml; charset=UTF-8", 200, false, false}, {"text/xml", 200, false, false},
-        {"image/x-png", 200, false, true},        {"image/png", 200, false, false},
-        {"image/gif", 200, false, true},          {nullptr, 200, false, false},
+        {"application/xml", 200, true, false},
+        {"application/xml", 404, true, false},
+        {"application/xml; charset=UTF-8", 200, false, false},
+        {"text/xml", 200, false, false},
+        {"image/x-png", 200, false, true},
+        {"image/png", 200, false, false},
+        {"image/gif", 200, false, true},
+        {nullptr, 200, false, false},
     };
     for (const auto& test : cases)
     {
@@ -154,10 +158,10 @@ TEST_F(HttpEngine, AnAsynchronousBatchIsDoneOnlyAfterItsRequestReportedAndAbortE
 
 TEST_F(HttpEngine, ABatchKeepsItsLinksOrder)
 {
-    const CHttpEngine::Results& results =
-        m_engine.GetAll({CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=one"))),
-                         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=text/plain&body=two"))),
-                         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=image/gif&body=three")))});
+    const CHttpEngine::Results& results = m_engine.GetAll(
+        {CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=one"))),
+         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=text/plain&body=two"))),
+         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=image/gif&body=three")))});
     ASSERT_EQ(results.size(), 3u);
     EXPECT_NE(dynamic_cast<CTextResource*>(results[0].get()), nullptr);
     EXPECT_EQ(results[1], nullptr);
@@ -186,8 +190,8 @@ TEST_F(HttpEngine, TheCredentialGoesToItsOriginOnlyAndRedirectsAreNotFollowed)
 TEST_F(HttpEngine, OnlyHttpAndHttpsAreSpoken)
 {
     for (const std::string& url : {std::string("file:///etc/hostname"),
-                                  "ftp://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x",
-                                  "dict://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x"})
+                                   "ftp://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x",
+                                   "dict://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x"})
     {
         bool succeeded = true;
         EXPECT_EQ(Fetch(url, &succeeded), nullptr) << url;
@@ -201,8 +205,9 @@ TEST_F(HttpEngine, HttpsVerifiesTheServersCertificateAndName)
     EXPECT_NE(Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=tls&tls=good"), &succeeded),
               nullptr);
     EXPECT_TRUE(succeeded);
-    EXPECT_EQ(Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&tls=wrong"), &succeeded),
-              nullptr);
+    EXPECT_EQ(
+        Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&tls=wrong"), &succeeded),
+        nullptr);
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(FakeServer::Requests("tls=wrong").empty());
 }
@@ -211,23 +216,27 @@ TEST_F(HttpEngine, TheUsersProxyCarriesEveryRequestWithVerificationStillOn)
 {
     UseProxy(wxS("k"));
     bool succeeded = false;
-    EXPECT_NE(Fetch(FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain"), &succeeded), nullptr);
+    EXPECT_NE(Fetch(FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain"), &succeeded),
+              nullptr);
     EXPECT_TRUE(succeeded);
     const auto plain = FakeServer::Requests("via=plain");
     ASSERT_EQ(plain.size(), 2u);
     EXPECT_EQ(plain[0].server, "proxy");
-    EXPECT_EQ(plain[0].line, "GET " + FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain") +
+    EXPECT_EQ(plain[0].line, "GET " +
+                                 FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain") +
                                  " HTTP/1.1");
     EXPECT_EQ(plain[0].proxyAuthorization, Basic("k:"));
 
     EXPECT_NE(Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=t&via=tunnel"), &succeeded),
               nullptr);
     EXPECT_TRUE(succeeded);
-    const auto tunnels = FakeServer::Requests("CONNECT 127.0.0.1:" + std::to_string(FakeServer::Port("https")));
+    const auto tunnels =
+        FakeServer::Requests("CONNECT 127.0.0.1:" + std::to_string(FakeServer::Port("https")));
     EXPECT_FALSE(tunnels.empty());
 
-    EXPECT_EQ(Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&via=wrong"), &succeeded),
-              nullptr);
+    EXPECT_EQ(
+        Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&via=wrong"), &succeeded),
+        nullptr);
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(FakeServer::Requests("via=wrong").empty());
 }

@@ -9,7 +9,8 @@ TEST(HttpHeader, SplitsAtCarriageReturnsAndLineFeedsDroppingEmptyLines)
         const char* block;
         std::vector<wxString> lines;
     } cases[] = {
-        {"HTTP/1.1 302 Found\r\nLocation: http://a/b\r\n\r\n", {"HTTP/1.1 302 Found", "Location: http://a/b"}},
+        {"HTTP/1.1 302 Found\r\nLocation: http://a/b\r\n\r\n",
+         {"HTTP/1.1 302 Found", "Location: http://a/b"}},
         {"HTTP/1.1 302 Found\nLocation: x\n\nLast", {"HTTP/1.1 302 Found", "Location: x", "Last"}},
         {"", {}},
         {"\r\n\r\n", {}},

@@ -50,7 +50,9 @@ TEST_F(ProxySettings, WithoutKeysThereIsNoProxy)
 
 TEST_F(ProxySettings, ThePasswordComesFromTheSecretStoreAndTextsReachLibcurlAsAscii)
 {
-    Choose(1, wxString::FromUTF8("pr\xC3\xB6xy"), wxS("80"), wxS("k"), wxString::FromUTF8("s\xC3\xA9" "cret"));
+    Choose(1, wxString::FromUTF8("pr\xC3\xB6xy"), wxS("80"), wxS("k"),
+           wxString::FromUTF8("s\xC3\xA9"
+                              "cret"));
     const CProxyChoice choice = CProxyChoice::Read();
     EXPECT_EQ(choice.host, "pr_xy");
     EXPECT_EQ(choice.user, "k");

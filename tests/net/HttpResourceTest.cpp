@@ -33,7 +33,8 @@ TEST(HttpResource, ContentTypesMakeTextsPicturesOrNothing)
     };
     for (const auto& test : cases)
     {
-        const std::unique_ptr<CHttpResource> resource = CreateResource(CLink(wxS("http://h/x")), "body", test.type);
+        const std::unique_ptr<CHttpResource> resource =
+            CreateResource(CLink(wxS("http://h/x")), "body", test.type);
         const auto* text = dynamic_cast<const CTextResource*>(resource.get());
         const auto* binary = dynamic_cast<const CBinaryResource*>(resource.get());
         EXPECT_EQ(test.kind == None, resource == nullptr) << test.type;
@@ -42,7 +43,8 @@ TEST(HttpResource, ContentTypesMakeTextsPicturesOrNothing)
         if (binary)
         {
             EXPECT_EQ(binary->GetImageType(), test.imageType) << test.type;
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(binary->GetData()), binary->GetSize()), "body");
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(binary->GetData()), binary->GetSize()),
+                      "body");
         }
         if (resource)
         {
@@ -56,7 +58,8 @@ TEST(HttpResource, TheTextIsDecodedFromUtf8WithoutTrailingWhiteSpace)
     const std::unique_ptr<CHttpResource> resource =
         CreateResource(CLink(wxS("http://h/x")), "  <a>Zo\xC3\xAB</a> \t\r\n", "application/xml");
     ASSERT_NE(dynamic_cast<CTextResource*>(resource.get()), nullptr);
-    EXPECT_EQ(static_cast<CTextResource*>(resource.get())->GetText(), wxString::FromUTF8("  <a>Zo\xC3\xAB</a>"));
+    EXPECT_EQ(static_cast<CTextResource*>(resource.get())->GetText(),
+              wxString::FromUTF8("  <a>Zo\xC3\xAB</a>"));
 }
 
 TEST(HttpResource, TextPatternsMatchTheMainTypeAndAnySubtype)

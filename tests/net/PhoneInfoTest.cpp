@@ -59,10 +59,11 @@ std::string Basic(const wxString& credential)
 
 TEST(PhoneInfo, ReadsTheRootsDirectChildrenByExactName)
 {
-    const std::unique_ptr<CPhoneInfo> described = Described(
-        "<anything><shortDescription>Slim</shortDescription><frontImage href='http://a/1.png'/>"
-        "<frontImage href='http://a/2.png'/><screenSize href='http://a/sizes/240x320'/>"
-        "<inner><longDescription>deep</longDescription></inner><LongDescription>case</LongDescription></anything>");
+    const std::unique_ptr<CPhoneInfo> described =
+        Described("<anything><shortDescription>Slim</shortDescription><frontImage href='http://a/1.png'/>"
+                  "<frontImage href='http://a/2.png'/><screenSize href='http://a/sizes/240x320'/>"
+                  "<inner><longDescription>deep</longDescription></inner><LongDescription>case</"
+                  "LongDescription></anything>");
     const CPhoneInfo& info = *described;
     EXPECT_EQ(info.getShortDescription(), wxS("Slim"));
     EXPECT_EQ(info.getLongDescription(), wxS(""));

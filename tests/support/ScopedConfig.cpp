@@ -35,4 +35,3 @@ std::string ScopedConfig::Text() const
     m_pConfig->Flush();
     return ReadFileBytes(m_folder / "test.conf");
 }
-

@@ -1,6 +1,7 @@
-#include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "net/PhoneInfo.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
 #include "widgets/MessageDialog.h"
@@ -15,11 +16,13 @@
 namespace
 {
 // A phone description with a picture of that size (PNG, as the service sends it).
-CPhoneInfo* Phone(const wxString& shortText, const wxString& longText, const wxSize& picture = wxSize(200, 160))
+CPhoneInfo* Phone(const wxString& shortText, const wxString& longText,
+                  const wxSize& picture = wxSize(200, 160))
 {
     auto* info = new CPhoneInfo(wxS("Brenn X1"));
-    info->SetDocument(wxS("<phone><shortDescription>") + shortText + wxS("</shortDescription><longDescription>") +
-                      longText + wxS("</longDescription></phone>"));
+    info->SetDocument(wxS("<phone><shortDescription>") + shortText +
+                      wxS("</shortDescription><longDescription>") + longText +
+                      wxS("</longDescription></phone>"));
     if (picture.x > 0)
     {
         wxImage image(picture);
@@ -34,8 +37,9 @@ CPhoneInfo* Phone(const wxString& shortText, const wxString& longText, const wxS
     return info;
 }
 
-const wxString LONG_TEXT = wxS("The Brenn X1 is a slim phone with a bright colour screen, a music player, a camera "
-                               "and Bluetooth. Themes change its wallpaper, colours, icons and sounds.");
+const wxString LONG_TEXT =
+    wxS("The Brenn X1 is a slim phone with a bright colour screen, a music player, a camera "
+        "and Bluetooth. Themes change its wallpaper, colours, icons and sounds.");
 
 class PhoneInfoCard : public GuiTest
 {
@@ -47,8 +51,9 @@ protected:
         wxTheApp->SetTopWindow(m_pFrame);
         m_pFrame->Bind(wxEVT_POPUP_INFO_SHOW, [this](wxCommandEvent&) { m_events.push_back("show"); });
         m_pFrame->Bind(wxEVT_POPUP_INFO_HIDE, [this](wxCommandEvent&) { m_events.push_back("hide"); });
-        m_pFrame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_events.push_back("proxy settings"); },
-                       CPopupInfo::ID_PROXY_SETTINGS);
+        m_pFrame->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { m_events.push_back("proxy settings"); },
+            CPopupInfo::ID_PROXY_SETTINGS);
     }
 
     // The lines of text wrapped to width in the card's body font.
@@ -102,7 +107,8 @@ TEST_F(PhoneInfoCard, CornersAreTransparentTheFrameTranslucentAndTheCardOpaque)
     for (const wxPoint corner : {wxPoint(0, 0), wxPoint(w - 1, 0), wxPoint(0, h - 1), wxPoint(w - 1, h - 1),
                                  wxPoint(3, 3), wxPoint(w - 4, h - 4)})
         EXPECT_EQ(image.GetAlpha(corner.x, corner.y), 0) << corner.x << "," << corner.y;
-    for (const wxPoint frame : {wxPoint(4, h / 2), wxPoint(w / 2, 2), wxPoint(w - 5, h / 2), wxPoint(w / 2, h - 3)})
+    for (const wxPoint frame :
+         {wxPoint(4, h / 2), wxPoint(w / 2, 2), wxPoint(w - 5, h / 2), wxPoint(w / 2, h - 3)})
     {
         EXPECT_EQ(image.GetAlpha(frame.x, frame.y), 100) << frame.x << "," << frame.y;
         EXPECT_EQ(image.GetRed(frame.x, frame.y), 100) << frame.x << "," << frame.y;
@@ -137,7 +143,8 @@ TEST_F(PhoneInfoCard, WhatIsMeasuredIsWhatIsDrawn)
 {
     CPopupInfo card(m_pFrame);
     const wxFont font = card.GetBodyFont();
-    const int lineHeight = [&] {
+    const int lineHeight = [&]
+    {
         wxBitmap scratch(10, 10);
         wxMemoryDC dc(scratch);
         dc.SetFont(font);
@@ -150,7 +157,8 @@ TEST_F(PhoneInfoCard, WhatIsMeasuredIsWhatIsDrawn)
         wxBitmap target(400, 400);
         wxMemoryDC dc(target);
         dc.SetFont(font);
-        EXPECT_EQ(card.DrawString(LONG_TEXT, 0, 7, width, dc), card.GetTextBlockHeight(LONG_TEXT, font, width).y)
+        EXPECT_EQ(card.DrawString(LONG_TEXT, 0, 7, width, dc),
+                  card.GetTextBlockHeight(LONG_TEXT, font, width).y)
             << width;
     }
 }
@@ -164,15 +172,17 @@ TEST_F(PhoneInfoCard, IsShownUntilTheNextPressOfTheLeftButtonAndLaidOutOnce)
     EXPECT_TRUE(card.NeedsLayout());
     bool shownWhileWaiting = false;
     wxTimer press;
-    press.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        shownWhileWaiting = card.IsShown() && card.GetWindow()->IsShown();
-        card.GetWindow()->Update();
-        ScreenCapture::Grab(card.GetWindow()->GetScreenRect().Inflate(20))
-            .SaveFile(wxS("phone-info-card.png"), wxBITMAP_TYPE_PNG);
-        wxUIActionSimulator input;
-        input.MouseMove(m_pFrame->ClientToScreen(wxPoint(700, 500)));
-        input.MouseClick();
-    });
+    press.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   shownWhileWaiting = card.IsShown() && card.GetWindow()->IsShown();
+                   card.GetWindow()->Update();
+                   ScreenCapture::Grab(card.GetWindow()->GetScreenRect().Inflate(20))
+                       .SaveFile(wxS("phone-info-card.png"), wxBITMAP_TYPE_PNG);
+                   wxUIActionSimulator input;
+                   input.MouseMove(m_pFrame->ClientToScreen(wxPoint(700, 500)));
+                   input.MouseClick();
+               });
     press.StartOnce(700);
     card.Show();
     EXPECT_TRUE(shownWhileWaiting);
@@ -215,22 +225,24 @@ TEST_F(PhoneInfoCard, TheErrorMessageShowsItsTextsAndItsLinkAsAPersonSeesThem)
     wxString caption;
     bool linkFound = false;
     wxTimer look;
-    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        auto* dialog = dynamic_cast<CMessageDialog*>(wxTopLevelWindows.GetLast()->GetData());
-        if (!dialog)
-            return;
-        caption = dialog->GetTitle();
-        ScreenCapture::GrabWindow(*dialog).SaveFile(wxS("phone-info-error.png"), wxBITMAP_TYPE_PNG);
-        wxWindow* link = dialog->FindWindow(CMessageDialog::RESULT_LINK);
-        linkFound = link != nullptr;
-        wxUIActionSimulator input;
-        input.MouseMove(link ? RealInput::Middle(link) : dialog->GetScreenRect().GetBottomRight());
-        input.MouseClick();
-    });
+    look.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  auto* dialog = dynamic_cast<CMessageDialog*>(wxTopLevelWindows.GetLast()->GetData());
+                  if (!dialog)
+                      return;
+                  caption = dialog->GetTitle();
+                  ScreenCapture::GrabWindow(*dialog).SaveFile(wxS("phone-info-error.png"), wxBITMAP_TYPE_PNG);
+                  wxWindow* link = dialog->FindWindow(CMessageDialog::RESULT_LINK);
+                  linkFound = link != nullptr;
+                  wxUIActionSimulator input;
+                  input.MouseMove(link ? RealInput::Middle(link) : dialog->GetScreenRect().GetBottomRight());
+                  input.MouseClick();
+              });
     look.StartOnce(800);
     card.Show();
     EXPECT_TRUE(linkFound);
-    EXPECT_EQ(caption, GetTextString(885));
+    EXPECT_EQ(caption, GetTextString(TextId::PHONE_INFO_ERROR_CAPTION));
     EXPECT_EQ(m_events, std::vector<std::string>{"proxy settings"});
 }
 
