@@ -5,7 +5,6 @@
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
 #include "app/DdeLink.h"
-#include "app/SecretStore.h"
 #include "app/SplashScreen.h"
 #include "app/ToolkitOptions.h"
 #include "app/document/ThemeDocManager.h"
@@ -15,6 +14,8 @@
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
 #include "foundation/TextIds.h"
+#include "net/HttpTransfer.h"
+#include "net/SecretStore.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -79,6 +80,7 @@ bool CApp::OnInit()
     if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti, firstPass.file))
         return false;
 
+    m_pHttpLibrary = std::make_unique<HttpTransfer::CLibrary>();
     InitImageHandlers();
     wxXmlResource::Get()->InitAllHandlers();
     InitSplash();
@@ -149,6 +151,7 @@ int CApp::OnExit()
         m_pDdeServer.reset();
     }
     RemoveTempFolder();
+    m_pHttpLibrary.reset();
     SetThemeServices(nullptr);
     delete wxConfigBase::Set(nullptr);
     m_pInstanceChecker.reset();

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace HttpTransfer
+{
+class CLibrary;
+}
 class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<SavedColorsData> m_pSavedColors;
     std::unique_ptr<wxSingleInstanceChecker> m_pInstanceChecker;
     std::unique_ptr<CDdeServer> m_pDdeServer;
+    std::unique_ptr<HttpTransfer::CLibrary> m_pHttpLibrary; // libcurl, from start-up to exit
 };
 
 wxDECLARE_APP(CApp);

@@ -1,7 +1,8 @@
 #include "app/ProxySettingsDialog.h"
 
 #include "app/ConfigKeys.h"
-#include "app/SecretStore.h"
+#include "net/HttpProxySettings.h"
+#include "net/SecretStore.h"
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
@@ -83,21 +84,13 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
     Fit();
 }
 
-wxString CProxySettingsDialog::LoadPassword()
-{
-    SecretStore::MoveOutOfConfiguration(*ProxyConfig(), PROXY_PASSWORD);
-    wxString password;
-    SecretStore::Get().Load(PROXY_PASSWORD, &password);
-    return password;
-}
-
 void CProxySettingsDialog::LoadSettings()
 {
     wxConfigBase* config = ProxyConfig();
     m_pHost->ChangeValue(config->Read(PROXY_HOST, wxString()));
     m_pPort->ChangeValue(config->Read(PROXY_PORT, wxString()));
     m_pUser->ChangeValue(config->Read(PROXY_USERNAME, wxString()));
-    m_pPassword->ChangeValue(LoadPassword());
+    m_pPassword->ChangeValue(CHttpProxySettings::LoadPassword());
     m_pUseProxy->SetValue(config->ReadLong(USE_PROXY, 0) == 1);
 }
 

@@ -22,9 +22,6 @@ public:
 
     explicit CProxySettingsDialog(wxWindow* parent);
 
-    // The proxy password as the web requests use it.
-    static wxString LoadPassword();
-
     wxTextCtrl* GetHostField() const { return m_pHost; }
     wxTextCtrl* GetPortField() const { return m_pPort; }
     wxTextCtrl* GetUserField() const { return m_pUser; }

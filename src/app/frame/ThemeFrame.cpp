@@ -6,6 +6,8 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
 #include "host/UserMessages.h"
+#include "net/PhoneInfo.h"
+#include "net/PopupInfo.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
@@ -17,6 +19,7 @@
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/PopupPreviewBase.h"
+#include "widgets/ZoomingButton.h"
 
 #include <wx/confbase.h>
 #include <wx/dcclient.h>
@@ -59,6 +62,10 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(161, CThemeFrame::OnListMissingElements)
     EVT_MENU(163, CThemeFrame::OnImageSizeInfo)
     EVT_MENU(173, CThemeFrame::OnProxySettings)
+    EVT_BUTTON(172, CThemeFrame::OnPhoneInfo)
+    EVT_MOVE(CThemeFrame::OnMove)
+    EVT_COMMAND(wxID_ANY, wxEVT_POPUP_INFO_SHOW, CThemeFrame::OnPopUpInfoShow)
+    EVT_COMMAND(wxID_ANY, wxEVT_POPUP_INFO_HIDE, CThemeFrame::OnPopUpInfoHide)
     EVT_BUTTON(165, CThemeFrame::OnEditXml)
     EVT_SELECTION_CHANGED(CThemeFrame::OnSelectionChanged)
     EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
@@ -100,6 +107,9 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     m_pThemePanel = new CThemePanel2(this, wxID_ANY, strip, VK::Rect{0, 0, 0, 0}, m_pTheme.get(),
                                      wxPoint(TABBED_PANEL_OFFSET_X, CThemeToolBar::DEFAULT_HEIGHT),
                                      wxSize(client.x - TABBED_PANEL_WIDTH_DIFF, areaHeight));
+    m_pPhoneInfoProvider = std::make_unique<CPhoneInfoProvider>();
+    m_pPopupInfo = std::make_unique<CPopupInfo>(
+        this, static_cast<CZoomingButton*>(m_pToolBar->GetTool(CThemeToolBar::ID_PHONE_INFO)));
     wxGetApp().ModifyDocument(false);
 
     const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
@@ -272,6 +282,7 @@ void CThemeFrame::ShowEditor(int tab)
 
 void CThemeFrame::OnIdle(wxIdleEvent& event)
 {
+    PollPhoneInfo();
     switch (m_nIdleTask)
     {
     case IDLE_CHANGE_PHONE:

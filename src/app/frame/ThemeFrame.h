@@ -9,6 +9,8 @@
 #include <memory>
 
 class CBackgroundPanel;
+class CPhoneInfoProvider;
+class CPopupInfo;
 class CDitherStateChangedEvent;
 class CDropFileEvent;
 class CProgressFrame;
@@ -79,6 +81,11 @@ public:
     void UpdateTitle();
     void InitMenuBarMenu();
     void ChangePhoneDependentThings();
+    // Reads the network content again after the proxy settings changed: hides the phone-information card
+    // and starts its request anew.
+    void ReloadWebResources();
+    // The name under which the phone-information service knows the model; false for models it does not know.
+    static bool GetPhoneInfoName(const CPhoneModels& models, int model, wxString* name);
     wxString GetDocumentFilename() const;
     // The name the document goes by in the window titles: its file name, or the made-up name of a new one.
     wxString GetDocumentName() const;
@@ -108,6 +115,8 @@ public:
     int GetIdleTask() const { return m_nIdleTask; }
     CThemePanel2* GetEditorArea() const { return m_pThemePanel; }
     CThemeToolBar* GetThemeToolBar() const { return m_pToolBar; }
+    CPopupInfo* GetPhoneInfoCard() const { return m_pPopupInfo.get(); }
+    bool IsPhoneInfoPending() const { return m_bPhoneInfoPending; }
 
 private:
     void BuildBackground();
@@ -143,6 +152,16 @@ private:
     void OnListMissingElements(wxCommandEvent& event);
     void OnImageSizeInfo(wxCommandEvent& event);
     void OnProxySettings(wxCommandEvent& event);
+    void OnPhoneInfo(wxCommandEvent& event);
+    void OnPopUpInfoShow(wxCommandEvent& event);
+    void OnPopUpInfoHide(wxCommandEvent& event);
+    void OnMove(wxMoveEvent& event);
+    // Starts the phone-information request for the current model (abandoning a running one).
+    void StartPhoneInfoRequest();
+    // Hides the phone-information card when it is shown.
+    void HidePhoneInfoCard();
+    // One poll of the running phone-information request, from the idle handler.
+    void PollPhoneInfo();
 
     wxDocTemplate* m_templates[5] = {};
     wxDocManager* m_pDocManager = nullptr;
@@ -161,6 +180,9 @@ private:
     wxSize m_layoutSize; // the client size the windows are laid out in
     wxString m_packagePath;
     wxString m_packageName;
+    std::unique_ptr<CPhoneInfoProvider> m_pPhoneInfoProvider;
+    std::unique_ptr<CPopupInfo> m_pPopupInfo;
+    bool m_bPhoneInfoPending = false;
 
     wxDECLARE_EVENT_TABLE();
 };

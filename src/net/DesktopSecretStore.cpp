@@ -1,4 +1,4 @@
-#include "app/DesktopSecretStore.h"
+#include "net/DesktopSecretStore.h"
 
 #include <wx/utils.h>
 

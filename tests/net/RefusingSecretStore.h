@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SecretStore.h"
+#include "net/SecretStore.h"
 
 // A secret store that keeps nothing, as the desktop's store does when it is locked or has no service behind
 // its bus.

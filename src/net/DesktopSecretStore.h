@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SecretStore.h"
+#include "net/SecretStore.h"
 
 // The desktop's secret service (through libsecret), which keeps secrets in the user's keyring.
 class CDesktopSecretStore : public CSecretStore

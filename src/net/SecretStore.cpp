@@ -1,6 +1,6 @@
-#include "app/SecretStore.h"
+#include "net/SecretStore.h"
 
-#include "app/DesktopSecretStore.h"
+#include "net/DesktopSecretStore.h"
 
 #include <wx/confbase.h>
 

@@ -1,7 +1,7 @@
-#include "app/SecretStore.h"
+#include "net/SecretStore.h"
 
-#include "app/DesktopSecretStore.h"
-#include "app/RefusingSecretStore.h"
+#include "net/DesktopSecretStore.h"
+#include "net/RefusingSecretStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +28,11 @@ public:
     {
         const std::string socket = m_dir / "bus";
         const std::string config = m_dir / "bus.conf";
-        WriteFileBytes(config, "<busconfig><type>session</type><listen>unix:path=" + socket +
-                                   "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        WriteFileBytes(
+            config,
+            "<busconfig><type>session</type><listen>unix:path=" + socket +
+                "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
         const std::string configArgument = "--config-file=" + config;
         if (fork() == 0)
         {
