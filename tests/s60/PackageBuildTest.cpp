@@ -14,31 +14,20 @@
 
 namespace
 {
-const char kPassPhrase[] = "correct horse $(battery) \"staple\"";
-
 class PackageBuild : public S60Test
 {
 protected:
-    // Two signing pairs for the suite, made once: one whose key needs the pass phrase, one other.
     static void SetUpTestSuite()
     {
         S60Test::SetUpTestSuite();
-        keys = new TempDir;
-        const std::string pass = *keys / "pass";
-        WriteFileBytes(pass, kPassPhrase);
-        const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -days 2 "
-                                 "-subj /CN=test 2>/dev/null ";
-        ASSERT_EQ(RunTool(make + "-passout file:'" + pass + "' -keyout '" + *keys / "own.key" + "' -out '" +
-                          *keys / "own.cer" + "'"),
-                  0);
-        ASSERT_EQ(RunTool(make + "-noenc -keyout '" + *keys / "other.key" + "' -out '" + *keys / "other.cer" + "'"), 0);
+        keys = new TestKeyPairs;
     }
     static void TearDownTestSuite()
     {
         delete keys;
         keys = nullptr;
     }
-    static wxString Key(const std::string& name) { return wxString::FromUTF8(*keys / name); }
+    static wxString Key(const std::string& name) { return keys->Path(name); }
 
     // A theme with sounds and a coloured pop-up, made in the work folder.
     wxString MakeTheme(const wxString& name = "Summer.tdf")
@@ -48,14 +37,6 @@ protected:
                          "<SoundRingingTone Source=\"ring.mp3\"/><SoundMessageAlert Source=\"alert.amr\"/>",
                    {{"ring.mp3", "ring tone"}, {"alert.amr", "message alert"}});
         return path;
-    }
-
-    // signsis's judgement of a signed package.
-    static bool Verified(const wxString& path)
-    {
-        const std::string tool = (ToolFolder() + "signsis").ToStdString();
-        const ToolRunResult result = RunToolProgram({tool, "--verify", path.ToStdString(wxConvUTF8)}, "/", "");
-        return result.started && result.status == 0;
     }
 
     static sis::Package Contents(const wxString& path)
@@ -68,12 +49,12 @@ protected:
         return package;
     }
 
-    static TempDir* keys;
+    static TestKeyPairs* keys;
     SisPackager packager{ToolFolder()};
     TempDir destination;
 };
 
-TempDir* PackageBuild::keys = nullptr;
+TestKeyPairs* PackageBuild::keys = nullptr;
 
 const sis::File* FindTarget(const sis::Package& package, const std::string& end)
 {
@@ -98,7 +79,7 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     ASSERT_TRUE(packager.SignSIS("", "")) << packager.GetFailureMessage();
     const wxString signedPackage = folder + "/Summer's $(date).sis";
     ASSERT_TRUE(Exists(signedPackage));
-    EXPECT_TRUE(Verified(signedPackage));
+    EXPECT_TRUE(SignsisVerifies(signedPackage));
     EXPECT_FALSE(Exists(folder + "/pwned")) << "no shell saw the paths";
     EXPECT_TRUE(Exists(packager.GetWorkFolder() + "themepackage.pkg")) << "the express archive takes it";
 
@@ -121,9 +102,9 @@ TEST_F(PackageBuild, OwnPairsSignWithTheRightPassPhraseOnly)
     ASSERT_TRUE(packager.MakeSIS(MakeTheme()));
     const wxString target = wxString::FromUTF8(destination / "Summer.sis");
 
-    packager.m_strPassPhrase = kPassPhrase;
+    packager.m_strPassPhrase = kTestPassPhrase;
     ASSERT_TRUE(packager.SignSIS(Key("own.cer"), Key("own.key"))) << packager.GetFailureMessage();
-    EXPECT_TRUE(Verified(target));
+    EXPECT_TRUE(SignsisVerifies(target));
     const std::string good = ReadBytes(target);
 
     const struct
@@ -156,14 +137,14 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
     ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
     SisPackager recorded(wxString::FromUTF8(tools.Path()));
     recorded.SetPackagedSisDestination(wxString::FromUTF8(destination / "Summer.sis"));
-    recorded.m_strPassPhrase = kPassPhrase;
+    recorded.m_strPassPhrase = kTestPassPhrase;
 
     EXPECT_FALSE(recorded.SignSIS(Key("own.cer"), Key("own.key")));
     const std::string arguments = ReadFileBytes(script + ".args");
     EXPECT_EQ(arguments, "--passphrase-stdin\n" + recorded.GetWorkFolder().ToStdString() + "themepackage.sis\n" +
-                             recorded.GetWorkFolder().ToStdString() + "signed.sis\n" + *keys / "own.cer" + "\n" +
-                             *keys / "own.key" + "\n");
-    EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kPassPhrase) + "\n");
+                             recorded.GetWorkFolder().ToStdString() + "signed.sis\n" + keys->Path("own.cer").ToStdString() + "\n" +
+                             keys->Path("own.key").ToStdString() + "\n");
+    EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kTestPassPhrase) + "\n");
     EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(1252));
     EXPECT_FALSE(Exists(wxString::FromUTF8(destination / "Summer.sis")));
 

@@ -3,10 +3,33 @@
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "resources/Resources.h"
+#include "s60/ToolRun.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
+
+const char kTestPassPhrase[] = "correct horse $(battery) \"staple\"";
+
+TestKeyPairs::TestKeyPairs()
+{
+    const std::string pass = m_folder / "pass";
+    WriteFileBytes(pass, kTestPassPhrase);
+    const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -days 2 "
+                             "-subj /CN=test 2>/dev/null ";
+    EXPECT_EQ(RunTool(make + "-passout file:'" + pass + "' -keyout '" + m_folder / "own.key" + "' -out '" +
+                      m_folder / "own.cer" + "'"),
+              0);
+    EXPECT_EQ(RunTool(make + "-noenc -keyout '" + m_folder / "other.key" + "' -out '" + m_folder / "other.cer" + "'"),
+              0);
+}
+
+bool SignsisVerifies(const wxString& path)
+{
+    const std::string tool = (ToolFolder() + "signsis").ToStdString();
+    const ToolRunResult result = RunToolProgram({tool, "--verify", path.ToStdString(wxConvUTF8)}, "/", "");
+    return result.started && result.status == 0;
+}
 
 wxString ToolFolder()
 {
