@@ -3,6 +3,7 @@
 #include "app/ConfigKeys.h"
 #include "foundation/Events.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/CheckBox.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
@@ -13,6 +14,8 @@
 
 #include <wx/confbase.h>
 #include <wx/sizer.h>
+
+#include <memory>
 
 namespace
 {
@@ -150,6 +153,24 @@ int CWarningDialog::ChoiceResult(int index)
 {
     return index >= 0 && index < static_cast<int>(WXSIZEOF(EXPORT_METHOD_TEXTS)) ? RESULT_FIRST_CHOICE + index
                                                                                  : RESULT_OTHER;
+}
+
+int CWarningDialog::ShowWarning(wxWindow* parent, int id, const wxString& linkText, const wxString& caption,
+                                const wxString& message)
+{
+    const auto make = [&](wxWindow* owner, const wxSize& size, bool unshaped)
+    {
+        return linkText.empty()
+                   ? std::make_unique<CWarningDialog>(owner, id, caption, message, wxDefaultPosition, size,
+                                                      unshaped)
+                   : std::make_unique<CWarningDialog>(owner, id, linkText, caption, message, wxDefaultPosition,
+                                                      size, unshaped);
+    };
+    // Measured once without a parent, then shown at the size the layout needs.
+    const wxSize size = make(nullptr, wxDefaultSize, true)->GetSize();
+    const std::unique_ptr<CWarningDialog> warning = make(parent, size, false);
+    warning->Centre(wxBOTH);
+    return Host::ShowModal(*warning);
 }
 
 void CWarningDialog::SetDontShowAgainMode(int mode)

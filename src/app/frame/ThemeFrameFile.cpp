@@ -209,18 +209,8 @@ int CThemeFrame::AskBeforeSaving()
         return CWarningDialog::RESULT_OK;
     const wxString message =
         GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
-    const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
-    // Measured once without a parent, then shown at the size the layout needs.
-    wxSize size;
-    {
-        CWarningDialog measure(nullptr, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition,
-                               wxDefaultSize, true);
-        size = measure.GetSize();
-    }
-    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size,
-                           false);
-    warning.Centre(wxBOTH);
-    return Host::ShowModal(warning);
+    return CWarningDialog::ShowWarning(this, CWarningDialog::ID_TDF_WARNING, wxString(),
+                                       gCompanyName + wxS(" ") + gAppFullName, message);
 }
 
 void CThemeFrame::SaveCommand(bool saveAs)
