@@ -87,7 +87,8 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
                 methods.Add(GetTextString(text));
             button = new CSelectButton(m_pPanel, wxID_ANY, buttonText, methods, wxString(),
                                        VK::Rect{0, 0, 0, 0}, wxDefaultPosition, wxDefaultSize, CHOICE_STYLE);
-            button->Bind(wxEVT_SELECTION_CHANGED, &CWarningDialog::OnSelectionChanged, this);
+            // The choice button posts its choice to its parent, from where it rises to the dialog.
+            Bind(wxEVT_SELECTION_CHANGED, &CWarningDialog::OnSelectionChanged, this);
         }
         else
         {
