@@ -1,5 +1,7 @@
 #include "s60/SigningChecks.h"
 
+#include "foundation/TextIds.h"
+
 #include <wx/filename.h>
 
 namespace
@@ -7,13 +9,13 @@ namespace
 unsigned long CheckKeyPair(const wxString& certificate, const wxString& key)
 {
     if (certificate.empty())
-        return SigningChecks::CERTIFICATE_MISSING;
+        return TextId::CERTIFICATE_MISSING;
     if (key.empty())
-        return SigningChecks::KEY_MISSING;
+        return TextId::KEY_MISSING;
     if (!wxFileName::FileExists(certificate))
-        return SigningChecks::CERTIFICATE_NOT_FOUND;
+        return TextId::CERTIFICATE_NOT_FOUND;
     if (!wxFileName::FileExists(key))
-        return SigningChecks::KEY_NOT_FOUND;
+        return TextId::KEY_NOT_FOUND;
     return 0;
 }
 } // namespace
@@ -24,7 +26,7 @@ unsigned long SigningChecks::CheckPrivateSigning(const wxString& certificate, co
     if (const unsigned long failed = CheckKeyPair(certificate, key))
         return failed;
     if (passwordProtected && passPhrase.length() < MIN_PASS_PHRASE)
-        return PASS_PHRASE_TOO_SHORT;
+        return TextId::PASS_PHRASE_TOO_SHORT;
     return 0;
 }
 
@@ -34,8 +36,8 @@ unsigned long SigningChecks::CheckExpressSigning(const wxString& certificate, co
     if (const unsigned long failed = CheckKeyPair(certificate, key))
         return failed;
     if (!passPhrase.empty() && passPhrase.length() < MIN_PASS_PHRASE)
-        return PASS_PHRASE_TOO_SHORT;
+        return TextId::PASS_PHRASE_TOO_SHORT;
     if (uid.empty())
-        return UID_MISSING;
+        return TextId::UID_MISSING;
     return 0;
 }

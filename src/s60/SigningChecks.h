@@ -7,13 +7,6 @@
 // they hold no characters at all, paths are tested as typed, and pass phrases are counted in characters.
 namespace SigningChecks
 {
-// Text ids of the messages.
-constexpr unsigned long CERTIFICATE_MISSING = 1247;
-constexpr unsigned long KEY_MISSING = 1248;
-constexpr unsigned long CERTIFICATE_NOT_FOUND = 1249;
-constexpr unsigned long KEY_NOT_FOUND = 1250;
-constexpr unsigned long UID_MISSING = 1251;
-constexpr unsigned long PASS_PHRASE_TOO_SHORT = 1253;
 // The fewest characters a pass phrase may have.
 constexpr size_t MIN_PASS_PHRASE = 8;
 
@@ -22,6 +15,6 @@ constexpr size_t MIN_PASS_PHRASE = 8;
 unsigned long CheckPrivateSigning(const wxString& certificate, const wxString& key, bool passwordProtected,
                                   const wxString& passPhrase);
 // Express signing: the same paths; a pass phrase, if given, long enough; a UID given.
-unsigned long CheckExpressSigning(const wxString& certificate, const wxString& key, const wxString& passPhrase,
-                                  const wxString& uid);
+unsigned long CheckExpressSigning(const wxString& certificate, const wxString& key,
+                                  const wxString& passPhrase, const wxString& uid);
 } // namespace SigningChecks

@@ -3,11 +3,12 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/Zip.h"
+#include "host/Host.h"
 #include "host/ProgressHost.h"
 #include "host/ProgressTracker.h"
-#include "host/Host.h"
 #include "host/UserMessages.h"
 #include "s60/SisPackager.h"
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-const unsigned long kTextExportProgress = 1071;
 const wxString kExportDescriptionFile = wxS("themepackage.pkg");
 const wxString kArchiveTag = wxS("Theme");
 
@@ -79,13 +79,13 @@ bool BuildAndSign(SisPackager& packager, const std::function<wxString()>& theme,
     wxString failure;
     {
         const std::unique_ptr<CProgressTracker> progress = Host::Get<IProgressHost>().OpenProgress(
-            GetTextString(kTextExportProgress), SisPackager::BUILD_STEPS + 1);
+            GetTextString(TextId::EXPORT_FOR_PHONE), SisPackager::BUILD_STEPS + 1);
         try
         {
             const wxString themeFile = theme();
             packager.SetPackagedSisDestination(destination.empty() ? themeFile : destination);
-            const bool built = packager.MakeSIS(
-                themeFile, [&progress](int done, int) { progress->UpdateProgress(done, wxString()); });
+            const bool built = packager.MakeSIS(themeFile, [&progress](int done, int)
+                                                { progress->UpdateProgress(done, wxString()); });
             if (built && packager.SignSIS(request.certificate, request.key))
                 return true;
             failure = packager.GetFailureMessage();
@@ -120,7 +120,8 @@ void WriteArchive(SisPackager& packager, const wxString& name, const wxString& p
 {
     CZip zip;
     zip.push_back(packager.CreateTextFile(name).release());
-    zip.push_back(ReadMember(packager.GetWorkFolder() + kExportDescriptionFile, name + wxS(".pkg")).release());
+    zip.push_back(
+        ReadMember(packager.GetWorkFolder() + kExportDescriptionFile, name + wxS(".pkg")).release());
     zip.push_back(ReadMember(packager.GetWorkFolder() + name + wxS(".sis"), name + wxS(".SIS")).release());
     wxTempFileOutputStream out(path);
     if (!out.IsOk())
@@ -167,7 +168,8 @@ bool SisExport::PackageExpressArchive(SisPackager& packager, const ThemeWriter& 
     packager.SetInstallType(SisPackager::INSTALL_SA);
     const wxString name = wxFileName(request.chosenPath).GetName();
     // The signed package lands beside the theme file in the work folder, as name.sis.
-    if (!BuildAndSign(packager, [&] { return WriteWorkTheme(packager, write, name); }, wxString(), request))
+    if (!BuildAndSign(
+            packager, [&] { return WriteWorkTheme(packager, write, name); }, wxString(), request))
         return false;
     try
     {

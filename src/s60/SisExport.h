@@ -45,8 +45,8 @@ bool PackageSIS(SisPackager& packager, const ThemeWriter& write, const Request& 
 // Builds and signs the package for the express signing service and packs it with its description and the
 // submission text into the archive at ArchivePath(chosenPath); true when the archive is there.
 bool PackageExpressArchive(SisPackager& packager, const ThemeWriter& write, const Request& request);
-// Builds and signs the package of a ".tdf" file on disk, beside it, named after it with ".sis"; true when it is
-// there. The request's chosen path is not used.
+// Builds and signs the package of a ".tdf" file on disk, beside it, named after it with ".sis"; true when it
+// is there. The request's chosen path is not used.
 bool PackageThemeFile(SisPackager& packager, const wxString& themeFile, const Request& request);
 // The phone model a ".tdf" file was made for, as its archive names it; empty when it cannot be read.
 wxString ReadPhoneTag(const wxString& themeFile);

@@ -18,8 +18,6 @@ namespace
 {
 const wxString CERTIFICATE = "/home/ana/keys/harbour-lights.cer";
 const wxString KEY = "/home/ana/keys/harbour-lights.key";
-const CSisPackMenuItem PACKAGING_ITEMS[] = {
-    {181, 1237, false}, {182, 1238, false}, {183, 1239, true}, {CMenuItem::END_ID, 0, false}};
 
 void FillKeyPair(CSigningDialog& dialog)
 {
@@ -63,9 +61,10 @@ wxTopLevelWindow* BuildPackagingButton()
     frame->SetBackgroundColour(wxColour(236, 240, 242));
     // The list opens in front of the application's top window.
     wxTheApp->SetTopWindow(frame);
-    new CStaticText(frame, wxID_ANY, "The packaging button, held: its list of commands is open", wxPoint(20, 12));
-    auto* button = new CSisPackagingMenu(frame, wxID_ANY, PACKAGING_ITEMS, "gui_icon_export_s", "gui_icon_export_l",
-                                         "gui_icon_export_s_disabled", wxPoint(20, 40));
+    new CStaticText(frame, wxID_ANY, "The packaging button, held: its list of commands is open",
+                    wxPoint(20, 12));
+    auto* button = new CSisPackagingMenu(frame, wxID_ANY, SYMBIAN_SIGNING_ITEMS, "gui_icon_export_s",
+                                         "gui_icon_export_l", "gui_icon_export_s_disabled", wxPoint(20, 40));
     button->SetName("packaging");
     return frame;
 }

@@ -15,27 +15,16 @@
 
 namespace
 {
-class PackageBuild : public S60Test
+class PackageBuild : public S60SigningTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        S60Test::SetUpTestSuite();
-        keys = new TestKeyPairs;
-    }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-    static wxString Key(const std::string& name) { return keys->Path(name); }
-
     // A theme with sounds and a coloured pop-up, made in the work folder.
     wxString MakeTheme(const wxString& name = "Summer.tdf")
     {
         const wxString path = packager.GetWorkFolder() + name;
-        WriteTheme(path, "<text1 Color=\"#123456\"/><qsn_fr_popup_color Color=\"#FF0000\"/>"
-                         "<SoundRingingTone Source=\"ring.mp3\"/><SoundMessageAlert Source=\"alert.amr\"/>",
+        WriteTheme(path,
+                   "<text1 Color=\"#123456\"/><qsn_fr_popup_color Color=\"#FF0000\"/>"
+                   "<SoundRingingTone Source=\"ring.mp3\"/><SoundMessageAlert Source=\"alert.amr\"/>",
                    {{"ring.mp3", "ring tone"}, {"alert.amr", "message alert"}});
         return path;
     }
@@ -50,17 +39,15 @@ protected:
         return package;
     }
 
-    static TestKeyPairs* keys;
     SisPackager packager{ToolFolder()};
     TempDir destination;
 };
 
-TestKeyPairs* PackageBuild::keys = nullptr;
-
 const sis::File* FindTarget(const sis::Package& package, const std::string& end)
 {
     for (const sis::File& file : package.files)
-        if (file.target.size() >= end.size() && file.target.compare(file.target.size() - end.size(), end.size(), end) == 0)
+        if (file.target.size() >= end.size() &&
+            file.target.compare(file.target.size() - end.size(), end.size(), end) == 0)
             return &file;
     return nullptr;
 }
@@ -72,7 +59,8 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     packager.SetPackagedSisDestination(folder + "/Summer's $(date).zip");
     std::vector<std::pair<int, int>> steps;
-    ASSERT_TRUE(packager.MakeSIS(MakeTheme(), [&steps](int done, int total) { steps.emplace_back(done, total); }))
+    ASSERT_TRUE(
+        packager.MakeSIS(MakeTheme(), [&steps](int done, int total) { steps.emplace_back(done, total); }))
         << packager.GetFailureMessage();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back().first, steps.back().second) << "progress reaches its end";
@@ -88,7 +76,8 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     EXPECT_EQ(package.name, "Summer");
     EXPECT_EQ(package.uid, 0xA00000EBu);
     EXPECT_EQ(package.type, 1u);
-    const sis::File* mbm = FindTarget(package, "\\import\\" + packager.GetSkinId().ToStdString() + "\\themepackage.mbm");
+    const sis::File* mbm =
+        FindTarget(package, "\\import\\" + packager.GetSkinId().ToStdString() + "\\themepackage.mbm");
     ASSERT_NE(mbm, nullptr);
     EXPECT_TRUE(mbm->data == ReadBytes(packager.GetWorkFolder() + "themepackage.mbm"));
     ASSERT_NE(FindTarget(package, "SoundRingingTone.mp3"), nullptr);
@@ -142,8 +131,9 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
 
     EXPECT_FALSE(recorded.SignSIS(Key("own.cer"), Key("own.key")));
     const std::string arguments = ReadFileBytes(script + ".args");
-    EXPECT_EQ(arguments, "--passphrase-stdin\n" + recorded.GetWorkFolder().ToStdString() + "themepackage.sis\n" +
-                             recorded.GetWorkFolder().ToStdString() + "signed.sis\n" + keys->Path("own.cer").ToStdString() + "\n" +
+    EXPECT_EQ(arguments, "--passphrase-stdin\n" + recorded.GetWorkFolder().ToStdString() +
+                             "themepackage.sis\n" + recorded.GetWorkFolder().ToStdString() + "signed.sis\n" +
+                             keys->Path("own.cer").ToStdString() + "\n" +
                              keys->Path("own.key").ToStdString() + "\n");
     EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kTestPassPhrase) + "\n");
     EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(TextId::SIS_ENCRYPTION_FAILED));
@@ -153,7 +143,8 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
     recorded.m_strPassPhrase.clear();
     EXPECT_FALSE(recorded.SignSIS("", ""));
     EXPECT_EQ(ReadFileBytes(script + ".args").substr(0, 2), "/t") << "starts with the package's path";
-    EXPECT_NE(ReadFileBytes(script + ".args").find("cerfile.cer\n" + tools.Path() + "/keyfile.key\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(script + ".args").find("cerfile.cer\n" + tools.Path() + "/keyfile.key\n"),
+              std::string::npos);
     EXPECT_EQ(ReadFileBytes(script + ".input"), "");
 }
 
@@ -173,14 +164,16 @@ TEST_F(PackageBuild, TheWallpaperModelShipsItsWallpaperAndTextAndTheWallpaperLea
     ASSERT_NE(wallpaper, nullptr);
     EXPECT_EQ(wallpaper->data.substr(1, 3), "PNG");
     ASSERT_NE(FindTarget(package, "\\install_wallpaper.txt"), nullptr);
-    EXPECT_EQ(FindTarget(package, "\\install_wallpaper.txt")->options, sis::File::FILETEXT | sis::File::TEXTCONTINUE);
+    EXPECT_EQ(FindTarget(package, "\\install_wallpaper.txt")->options,
+              sis::File::FILETEXT | sis::File::TEXTCONTINUE);
 }
 
 TEST_F(PackageBuild, AMissingPackagingToolIsReportedAndTheWallpaperStillGoes)
 {
     // The tool folder holds everything but makesis.
     TempDir tools;
-    for (const char* name : {"bmconv", "command.clf", "themepackage.skn", "themepackage.mif", "themepackage_sobrint.mif"})
+    for (const char* name :
+         {"bmconv", "command.clf", "themepackage.skn", "themepackage.mif", "themepackage_sobrint.mif"})
         ASSERT_EQ(::symlink((ToolFolder() + name).ToStdString().c_str(), (tools / name).c_str()), 0);
     SisPackager partial(wxString::FromUTF8(tools.Path()));
     partial.SetCurrentPhoneName(SisPackager::WALLPAPER_PHONE);

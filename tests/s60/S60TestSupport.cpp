@@ -20,7 +20,8 @@ TestKeyPairs::TestKeyPairs()
     EXPECT_EQ(RunTool(make + "-passout file:'" + pass + "' -keyout '" + m_folder / "own.key" + "' -out '" +
                       m_folder / "own.cer" + "'"),
               0);
-    EXPECT_EQ(RunTool(make + "-noenc -keyout '" + m_folder / "other.key" + "' -out '" + m_folder / "other.cer" + "'"),
+    EXPECT_EQ(RunTool(make + "-noenc -keyout '" + m_folder / "other.key" + "' -out '" +
+                      m_folder / "other.cer" + "'"),
               0);
 }
 
@@ -90,7 +91,8 @@ std::vector<wxSize> BitmapSizes(const std::string& mbm)
     for (uint32_t i = 0; i < count; ++i)
     {
         const uint32_t bitmap = Word32(mbm, table + 4 + 4 * i);
-        sizes.emplace_back(static_cast<int>(Word32(mbm, bitmap + 8)), static_cast<int>(Word32(mbm, bitmap + 12)));
+        sizes.emplace_back(static_cast<int>(Word32(mbm, bitmap + 8)),
+                           static_cast<int>(Word32(mbm, bitmap + 12)));
     }
     return sizes;
 }
@@ -99,4 +101,18 @@ void S60Test::SetUpTestSuite()
 {
     wxInitAllImageHandlers();
     InitS60_5th_360x640();
+}
+
+TestKeyPairs* S60SigningTest::keys = nullptr;
+
+void S60SigningTest::SetUpTestSuite()
+{
+    S60Test::SetUpTestSuite();
+    keys = new TestKeyPairs;
+}
+
+void S60SigningTest::TearDownTestSuite()
+{
+    delete keys;
+    keys = nullptr;
 }

@@ -59,3 +59,14 @@ class S60Test : public ::testing::Test
 protected:
     static void SetUpTestSuite();
 };
+
+// With the two test pairs, made once for the suite.
+class S60SigningTest : public S60Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    static wxString Key(const std::string& name) { return keys->Path(name); }
+
+    static TestKeyPairs* keys;
+};

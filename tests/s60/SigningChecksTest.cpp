@@ -2,6 +2,7 @@
 // run them.
 #include "S60TestSupport.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/SigningChecks.h"
 #include "support/TempDir.h"
@@ -25,9 +26,9 @@ struct CheckCase
     Path key;
     bool passwordProtected; // own certificate only
     const char* passPhrase;
-    const char* uid;               // express signing only
-    unsigned long privateMessage;  // 0: the own-certificate dialog closes with OK
-    unsigned long expressMessage;  // 0: the express dialog closes with OK
+    const char* uid;              // express signing only
+    unsigned long privateMessage; // 0: the own-certificate dialog closes with OK
+    unsigned long expressMessage; // 0: the express dialog closes with OK
 };
 
 class SigningChecksTable : public ::testing::TestWithParam<CheckCase>
@@ -72,12 +73,12 @@ TEST_P(SigningChecksTable, GiveTheFirstFailingChecksMessage)
         << c.why;
 }
 
-constexpr unsigned long CERTIFICATE_MISSING = 1247;
-constexpr unsigned long KEY_MISSING = 1248;
-constexpr unsigned long NO_CERTIFICATE = 1249;
-constexpr unsigned long NO_KEY = 1250;
-constexpr unsigned long NO_UID = 1251;
-constexpr unsigned long SHORT = 1253;
+constexpr unsigned long CERTIFICATE_MISSING = TextId::CERTIFICATE_MISSING;
+constexpr unsigned long KEY_MISSING = TextId::KEY_MISSING;
+constexpr unsigned long NO_CERTIFICATE = TextId::CERTIFICATE_NOT_FOUND;
+constexpr unsigned long NO_KEY = TextId::KEY_NOT_FOUND;
+constexpr unsigned long NO_UID = TextId::UID_MISSING;
+constexpr unsigned long SHORT = TextId::PASS_PHRASE_TOO_SHORT;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SigningChecksTable,
@@ -93,20 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"blanks are a path, not an empty field", Path::FILE, Path::FILE, false, "", " ", 0, 0},
         CheckCase{"protected with 8 characters", Path::FILE, Path::FILE, true, "12345678", "A00000EB", 0, 0},
         CheckCase{"protected with 7 characters", Path::FILE, Path::FILE, true, "1234567", "1", SHORT, SHORT},
-        CheckCase{"8 characters of 16 bytes count as 8", Path::FILE, Path::FILE, true, "\xc3\xa9\xc3\xa9\xc3\xa9"
-                  "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "1", 0, 0},
-        CheckCase{"protected without a pass phrase; express takes none", Path::FILE, Path::FILE, true, "", "1",
-                  SHORT, 0},
-        CheckCase{"a short pass phrase of an unprotected pair is not looked at", Path::FILE, Path::FILE, false,
-                  "abc", "1", 0, SHORT},
+        CheckCase{"8 characters of 16 bytes count as 8", Path::FILE, Path::FILE, true,
+                  "\xc3\xa9\xc3\xa9\xc3\xa9"
+                  "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                  "1", 0, 0},
+        CheckCase{"protected without a pass phrase; express takes none", Path::FILE, Path::FILE, true, "",
+                  "1", SHORT, 0},
+        CheckCase{"a short pass phrase of an unprotected pair is not looked at", Path::FILE, Path::FILE,
+                  false, "abc", "1", 0, SHORT},
         CheckCase{"UID emptied", Path::FILE, Path::FILE, false, "", "", 0, NO_UID},
-        CheckCase{"pass phrase checked before the UID", Path::FILE, Path::FILE, false, "short", "", 0, SHORT}));
+        CheckCase{"pass phrase checked before the UID", Path::FILE, Path::FILE, false, "short", "", 0,
+                  SHORT}));
 
 TEST(SigningChecks, MessagesAreTheTextsTheDialogsShow)
 {
-    EXPECT_EQ(GetTextString(SigningChecks::CERTIFICATE_MISSING), "Certificate file is missing.");
-    EXPECT_EQ(GetTextString(SigningChecks::KEY_NOT_FOUND), "Key file doesn't exist.");
-    EXPECT_EQ(GetTextString(SigningChecks::UID_MISSING), "UID is missing.");
-    EXPECT_EQ(GetTextString(SigningChecks::PASS_PHRASE_TOO_SHORT), "The minimum key pair password length is 8.");
+    EXPECT_EQ(GetTextString(TextId::CERTIFICATE_MISSING), "Certificate file is missing.");
+    EXPECT_EQ(GetTextString(TextId::KEY_NOT_FOUND), "Key file doesn't exist.");
+    EXPECT_EQ(GetTextString(TextId::UID_MISSING), "UID is missing.");
+    EXPECT_EQ(GetTextString(TextId::PASS_PHRASE_TOO_SHORT), "The minimum key pair password length is 8.");
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/Zip.h"
 #include "s60/SisExport.h"
@@ -15,20 +16,9 @@
 
 namespace
 {
-class SisExportRun : public S60Test
+class SisExportRun : public S60SigningTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        S60Test::SetUpTestSuite();
-        keys = new TestKeyPairs;
-    }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-
     SisExportRun()
     {
         const wxString theme = Destination("source.tdf");
@@ -54,8 +44,8 @@ protected:
         request.chosenPath = chosen;
         if (!pair.empty())
         {
-            request.certificate = keys->Path(pair + ".cer");
-            request.key = keys->Path(pair + ".key");
+            request.certificate = Key(pair + ".cer");
+            request.key = Key(pair + ".key");
         }
         request.passPhrase = wxString::FromUTF8(passPhrase);
         return request;
@@ -80,14 +70,11 @@ protected:
         return zip;
     }
 
-    static TestKeyPairs* keys;
     SisPackager packager{ToolFolder()};
     TempDir m_destination;
     std::string m_theme;
     CScriptedHost host;
 };
-
-TestKeyPairs* SisExportRun::keys = nullptr;
 
 TEST_F(SisExportRun, SignsWithTheDefaultPairAtTheChosenPathUnderProgress)
 {
@@ -103,7 +90,8 @@ TEST_F(SisExportRun, SignsWithTheDefaultPairAtTheChosenPathUnderProgress)
 
 TEST_F(SisExportRun, SignsWithAnOwnPairAndItsPassPhrase)
 {
-    ASSERT_TRUE(SisExport::PackageSIS(packager, Writer(), Request(Destination("Own"), "own", kTestPassPhrase)));
+    ASSERT_TRUE(
+        SisExport::PackageSIS(packager, Writer(), Request(Destination("Own"), "own", kTestPassPhrase)));
     EXPECT_TRUE(SignsisVerifies(Destination("Own.sis")));
     EXPECT_FALSE(Exists(Destination("Own")));
 }
@@ -116,7 +104,7 @@ TEST_F(SisExportRun, AWrongPassPhraseIsToldAndLeavesTheOldPackageAlone)
     EXPECT_FALSE(SisExport::PackageSIS(packager, Writer(),
                                        Request(Destination("Summer.sis"), "own", "not the pass phrase")));
     ASSERT_EQ(host.m_messages.size(), 1u);
-    EXPECT_EQ(host.m_messages[0].text, GetTextString(1252));
+    EXPECT_EQ(host.m_messages[0].text, GetTextString(TextId::SIS_ENCRYPTION_FAILED));
     EXPECT_EQ(host.m_messages[0].caption, "Message");
     EXPECT_EQ(ReadBytes(Destination("Summer.sis")), "the package of yesterday");
     EXPECT_EQ(host.m_progress.back(), "close");
@@ -193,7 +181,7 @@ TEST_F(SisExportRun, AnExpressRunThatFailsToSignWritesNoArchive)
     request.uid = wxS("0x2000ABCD");
     EXPECT_FALSE(SisExport::PackageExpressArchive(packager, Writer(), request));
     ASSERT_EQ(host.m_messages.size(), 1u);
-    EXPECT_EQ(host.m_messages[0].text, GetTextString(1252));
+    EXPECT_EQ(host.m_messages[0].text, GetTextString(TextId::SIS_ENCRYPTION_FAILED));
     EXPECT_FALSE(Exists(Destination("Summer.zip")));
 }
 

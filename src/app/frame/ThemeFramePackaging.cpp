@@ -6,6 +6,7 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
 #include "host/UserMessages.h"
@@ -25,8 +26,6 @@
 
 namespace
 {
-const unsigned long kTextExportForPhone = 1071;
-const unsigned long kTextSigningNotice = 1069;
 const wxString kSisWildcard = wxS("SIS files (*.sis)|*.sis");
 const wxString kZipWildcard = wxS("ZIP files (*.zip)|*.zip");
 
@@ -53,9 +52,10 @@ void CThemeFrame::OnPrivateCertificateSigning(wxCommandEvent&)
         return;
     // An unprotected pair, or a protected one without a pass phrase, signs with the blank one.
     const wxString typed = dialog.m_pPasswordText->GetValue();
-    const wxString passPhrase = dialog.m_pPasswordCheck->GetValue() && !typed.empty()
-                                    ? typed
-                                    : DefaultSection()->Read(SIS_BLANK_PASS_PHRASE_KEY, SIS_BLANK_PASS_PHRASE_DEFAULT);
+    const wxString passPhrase =
+        dialog.m_pPasswordCheck->GetValue() && !typed.empty()
+            ? typed
+            : DefaultSection()->Read(SIS_BLANK_PASS_PHRASE_KEY, SIS_BLANK_PASS_PHRASE_DEFAULT);
     PackageSIS(dialog.m_pCertificateText->GetValue(), dialog.m_pKeyText->GetValue(), passPhrase);
 }
 
@@ -69,13 +69,15 @@ void CThemeFrame::OnSymbianExpressSigning(wxCommandEvent&)
     const wxString chosen = AskExportPath(kZipWildcard);
     if (chosen.empty())
         return;
-    SisExport::Request request = ExportRequest(chosen, dialog.m_pCertificateText->GetValue(),
-                                               dialog.m_pKeyText->GetValue(), dialog.m_pPasswordText->GetValue());
+    SisExport::Request request =
+        ExportRequest(chosen, dialog.m_pCertificateText->GetValue(), dialog.m_pKeyText->GetValue(),
+                      dialog.m_pPasswordText->GetValue());
     request.uid = wxS("0x") + dialog.m_pUidText->GetValue();
     request.vendor = dialog.m_pVendorText->GetValue();
     Refresh();
     Update();
-    SisExport::PackageExpressArchive(*SisPackager::Instance(), ThemeWriter(wxFileName(chosen).GetName()), request);
+    SisExport::PackageExpressArchive(*SisPackager::Instance(), ThemeWriter(wxFileName(chosen).GetName()),
+                                     request);
 }
 
 void CThemeFrame::PackageSIS(const wxString& certificate, const wxString& key, const wxString& passPhrase)
@@ -96,7 +98,7 @@ wxString CThemeFrame::AskExportPath(const wxString& wildcard)
 {
     m_pPopupPreviewHandler->OnEnter();
     CFileRequest request;
-    request.m_title = GetTextString(kTextExportForPhone);
+    request.m_title = GetTextString(TextId::EXPORT_FOR_PHONE);
     request.m_name = wxS("unnamed");
     request.m_wildcard = wildcard;
     request.m_style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
@@ -134,6 +136,6 @@ void CThemeFrame::ShowSigningNotice()
     const wxURI site(SIS_SIGNING_URL);
     if (CWarningDialog::ShowWarning(this, CWarningDialog::ID_SIS_WARNING, site.GetServer(),
                                     gCompanyName + wxS(" ") + gAppFullName,
-                                    GetTextString(kTextSigningNotice)) == CWarningDialog::ID_LINK)
+                                    GetTextString(TextId::SIS_SIGNING_NOTICE)) == CWarningDialog::ID_LINK)
         wxLaunchDefaultBrowser(SIS_SIGNING_URL);
 }

@@ -1,5 +1,6 @@
 #include "s60/gui/PrivateSigningDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/SigningChecks.h"
 #include "widgets/StaticText.h"
@@ -11,8 +12,6 @@
 namespace
 {
 const wxSize kPrivateDialogSize(350, 300);
-const unsigned long kTextPasswordProtected = 1246;
-const unsigned long kTextPrivatePassPhrase = 1242;
 } // namespace
 
 // clang-format off
@@ -33,10 +32,10 @@ CPrivateSigningDialog::CPrivateSigningDialog(wxWindow* parent) : CSigningDialog(
     protectedRow->Add(12, 12);
     protectedRow->Add(m_pPasswordCheck);
     protectedRow->Add(6, 6);
-    protectedRow->Add(new CStaticText(m_pPanel, wxID_ANY, GetTextString(kTextPasswordProtected)));
+    protectedRow->Add(new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::PASSWORD_PROTECTED)));
     main->Add(protectedRow);
     main->Add(12, 12);
-    AddLabelRow(main, GetTextString(kTextPrivatePassPhrase));
+    AddLabelRow(main, GetTextString(TextId::KEY_PAIR_PASSWORD_LABEL));
     main->Add(6, 6);
     AddFieldRow(main, m_pPasswordText);
     main->Add(20, 20);

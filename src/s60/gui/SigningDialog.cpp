@@ -1,5 +1,6 @@
 #include "s60/gui/SigningDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
@@ -12,12 +13,6 @@
 
 namespace
 {
-const unsigned long kTextTitle = 1071;
-const unsigned long kTextCertificate = 1240;
-const unsigned long kTextKey = 1241;
-const unsigned long kTextBrowse = 1245;
-const unsigned long kTextOk = 709;
-const unsigned long kTextCancel = 710;
 const wxString kMessageCaption = wxS("Message");
 } // namespace
 
@@ -33,16 +28,18 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CSigningDialog::CSigningDialog(wxWindow* parent, const wxSize& size)
-    : CDialog(parent, wxID_ANY, GetTextString(kTextTitle), wxDefaultPosition, size, CDialog::STYLE_CLOSE_BUTTON)
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::EXPORT_FOR_PHONE), wxDefaultPosition, size,
+              CDialog::STYLE_CLOSE_BUTTON)
 {
     m_pCertificateText = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pKeyText = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pPasswordText =
         new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
-    m_pOkButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(kTextOk) + wxS("  "));
-    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(kTextCancel));
-    m_pBrowseCertificateButton = new CDialogButton(m_pPanel, ID_BROWSE_CERTIFICATE, GetTextString(kTextBrowse));
-    m_pBrowseKeyButton = new CDialogButton(m_pPanel, ID_BROWSE_KEY, GetTextString(kTextBrowse));
+    m_pOkButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(TextId::OK) + wxS("  "));
+    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    m_pBrowseCertificateButton =
+        new CDialogButton(m_pPanel, ID_BROWSE_CERTIFICATE, GetTextString(TextId::BROWSE));
+    m_pBrowseKeyButton = new CDialogButton(m_pPanel, ID_BROWSE_KEY, GetTextString(TextId::BROWSE));
 }
 
 void CSigningDialog::BrowseInto(wxWindow* parent, wxTextCtrl* field, const wxString& wildcard)
@@ -97,11 +94,11 @@ void CSigningDialog::AddButtonRow(wxSizer* main)
 void CSigningDialog::AddKeyPairRows(wxSizer* main)
 {
     main->Add(14, 14);
-    AddLabelRow(main, GetTextString(kTextCertificate));
+    AddLabelRow(main, GetTextString(TextId::CERTIFICATE_LABEL));
     main->Add(6, 6);
     AddFieldRow(main, m_pCertificateText, m_pBrowseCertificateButton);
     main->Add(10, 10);
-    AddLabelRow(main, GetTextString(kTextKey));
+    AddLabelRow(main, GetTextString(TextId::KEY_LABEL));
     main->Add(6, 6);
     AddFieldRow(main, m_pKeyText, m_pBrowseKeyButton);
 }

@@ -1,5 +1,6 @@
 #include "s60/gui/SisPackagerDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/SisExport.h"
 #include "s60/SisPackager.h"
@@ -15,7 +16,6 @@
 namespace
 {
 const wxSize kPackagerDialogSize(355, 285);
-const unsigned long kTextPackagerTitle = 1065;
 constexpr int kThemeFieldWidth = 270;
 constexpr int kKeyFieldWidth = 260;
 
@@ -47,8 +47,8 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CSisPackagerDialog::CSisPackagerDialog(wxWindow* parent, SisPackager* packager)
-    : CDialog(parent, wxID_ANY, GetTextString(kTextPackagerTitle), wxDefaultPosition, kPackagerDialogSize,
-              CDialog::STYLE_CLOSE_BUTTON),
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::PACKAGE_THEME_TO_SIS), wxDefaultPosition,
+              kPackagerDialogSize, CDialog::STYLE_CLOSE_BUTTON),
       m_pPackager(packager ? packager : SisPackager::Instance())
 {
     m_pThemeFileText = new wxTextCtrl(m_pPanel, wxID_ANY);

@@ -1,5 +1,6 @@
 #include "s60/gui/SymbianExpressDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/SigningChecks.h"
 #include "widgets/StaticText.h"
@@ -11,9 +12,6 @@
 namespace
 {
 const wxSize kExpressDialogSize(350, 380);
-const unsigned long kTextExpressPassPhrase = 1242;
-const unsigned long kTextVendor = 1243;
-const unsigned long kTextUid = 1244;
 constexpr int kUidWidth = 240;
 
 // A validator that lets only the UID's digits be typed.
@@ -47,11 +45,11 @@ CSymbianExpressDialog::CSymbianExpressDialog(wxWindow* parent) : CSigningDialog(
     wxSizer* main = NewMainSizer();
     AddKeyPairRows(main);
     main->Add(10, 10);
-    AddLabelRow(main, GetTextString(kTextExpressPassPhrase));
+    AddLabelRow(main, GetTextString(TextId::KEY_PAIR_PASSWORD_LABEL));
     main->Add(6, 6);
     AddFieldRow(main, m_pPasswordText);
     main->Add(10, 10);
-    AddLabelRow(main, GetTextString(kTextUid));
+    AddLabelRow(main, GetTextString(TextId::UID_LABEL));
     main->Add(6, 6);
     auto* uidRow = new wxBoxSizer(wxHORIZONTAL);
     uidRow->Add(12, 12);
@@ -61,7 +59,7 @@ CSymbianExpressDialog::CSymbianExpressDialog(wxWindow* parent) : CSigningDialog(
     uidRow->Add(m_pUidText);
     main->Add(uidRow);
     main->Add(10, 10);
-    AddLabelRow(main, GetTextString(kTextVendor));
+    AddLabelRow(main, GetTextString(TextId::VENDOR_LABEL));
     main->Add(6, 6);
     AddFieldRow(main, m_pVendorText);
     main->Add(20, 20);

@@ -2,8 +2,9 @@
 // with their fields filled (screenshots in the suite's build folder). Which message each combination of
 // fields gives is the table of SigningChecksTest.
 #include "S60TestSupport.h"
-#include "S60WindowSupport.h"
+#include "WindowTestSupport.h"
 
+#include "resources/Resources.h"
 #include "s60/gui/PrivateSigningDialog.h"
 #include "s60/gui/SisPackagerDialog.h"
 #include "s60/gui/SymbianExpressDialog.h"
@@ -25,7 +26,7 @@ class SigningDialogs : public ::testing::Test
 protected:
     SigningDialogs()
     {
-        RegisterPackagingSkins();
+        RegisterShellResources();
         WriteFileBytes(m_folder / "own.cer", "certificate");
         WriteFileBytes(m_folder / "own.key", "key");
     }
@@ -69,7 +70,7 @@ TEST_F(SigningDialogs, PrivateSigningEnablesThePassPhraseOnlyWhileTheBoxIsTicked
     // The field keeps its text, and OK no longer looks at it.
     EXPECT_EQ(dialog.m_pPasswordText->GetValue(), "abc");
     FillPair(dialog);
-    Press(&dialog, CSigningDialog::ID_OK);
+    Click(&dialog, CSigningDialog::ID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), CSigningDialog::RESULT_OK);
     EXPECT_TRUE(host.m_messages.empty());
 }
@@ -82,9 +83,9 @@ TEST_F(SigningDialogs, AFailedCheckShowsItsMessageAndKeepsTheDialogOpen)
     const int result = RunModal(dialog,
                                 [&]
                                 {
-                                    Press(&dialog, CSigningDialog::ID_OK);
+                                    Click(&dialog, CSigningDialog::ID_OK);
                                     EXPECT_TRUE(dialog.IsModal());
-                                    Press(&dialog, CSigningDialog::ID_CANCEL);
+                                    Click(&dialog, CSigningDialog::ID_CANCEL);
                                 });
     EXPECT_EQ(result, CSigningDialog::RESULT_CANCEL);
     ASSERT_EQ(host.m_messages.size(), 1u);
@@ -105,13 +106,13 @@ TEST_F(SigningDialogs, BrowseFillsTheFieldWithTheChosenFileAndACancelLeavesIt)
 {
     CPrivateSigningDialog dialog(nullptr);
     host.ExpectFile(InFolder("own.cer"));
-    Press(&dialog, CSigningDialog::ID_BROWSE_CERTIFICATE);
+    Click(&dialog, CSigningDialog::ID_BROWSE_CERTIFICATE);
     EXPECT_EQ(dialog.m_pCertificateText->GetValue(), InFolder("own.cer"));
     host.ExpectFile(wxString());
-    Press(&dialog, CSigningDialog::ID_BROWSE_CERTIFICATE);
+    Click(&dialog, CSigningDialog::ID_BROWSE_CERTIFICATE);
     EXPECT_EQ(dialog.m_pCertificateText->GetValue(), InFolder("own.cer"));
     host.ExpectFile(InFolder("own.key"));
-    Press(&dialog, CSigningDialog::ID_BROWSE_KEY);
+    Click(&dialog, CSigningDialog::ID_BROWSE_KEY);
     EXPECT_EQ(dialog.m_pKeyText->GetValue(), InFolder("own.key"));
     ASSERT_EQ(host.m_fileRequests.size(), 3u);
     EXPECT_EQ(host.m_fileRequests[0].m_wildcard, "Certificate file (*.cer)|*.cer");
@@ -142,24 +143,27 @@ TEST_F(SigningDialogs, LookWithTheirFieldsFilled)
     own.m_pPasswordText->Enable();
     own.m_pPasswordText->SetValue("harbour lights");
     own.Show();
-    EXPECT_TRUE(SaveWindowShot(&own, "private-signing"));
+    EXPECT_TRUE(SaveScreenshot(&own, "private-signing"));
 
     CSymbianExpressDialog express(nullptr);
     FillPair(express);
     express.m_pUidText->SetValue("A00000EB");
     express.m_pVendorText->SetValue("Harbour Lights");
     express.Show();
-    EXPECT_TRUE(SaveWindowShot(&express, "express-signing"));
+    EXPECT_TRUE(SaveScreenshot(&express, "express-signing"));
 
     CSisPackagerDialog packager(nullptr);
     packager.SetThemeFile(InFolder("Summer.tdf"));
     packager.Show();
-    EXPECT_TRUE(SaveWindowShot(&packager, "sis-packager"));
+    EXPECT_TRUE(SaveScreenshot(&packager, "sis-packager"));
 }
 
 class PackagerDialog : public SigningDialogs
 {
 protected:
+    // The default S60 images stand in for the pictures a theme lacks.
+    static void SetUpTestSuite() { InitS60_5th_360x640(); }
+
     SisPackager builder{ToolFolder()};
 };
 
@@ -168,9 +172,9 @@ TEST_F(PackagerDialog, TheCustomPairControlsFollowTheBoxAndKeepTheirPaths)
     CSisPackagerDialog dialog(nullptr, &builder);
     dialog.Show();
     RealInput::Run(200);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{dialog.m_pCertificateText, dialog.m_pKeyText,
-                                                              dialog.m_pBrowseCertificateButton,
-                                                              dialog.m_pBrowseKeyButton})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{dialog.m_pCertificateText, dialog.m_pKeyText,
+                                          dialog.m_pBrowseCertificateButton, dialog.m_pBrowseKeyButton})
         EXPECT_FALSE(control->IsEnabled());
     ClickOn(dialog.m_pCustomKeyCheck);
     ASSERT_TRUE(RealInput::RunUntil([&] { return dialog.m_bUseCustomKey; }));
@@ -188,7 +192,7 @@ TEST_F(PackagerDialog, MakesTheSignedPackageBesideTheThemeFile)
     WriteTheme(InFolder("Summer.tdf"), "<text1 Color=\"#123456\"/>");
     CSisPackagerDialog dialog(nullptr, &builder);
     dialog.SetThemeFile(InFolder("Summer.tdf"));
-    Press(&dialog, CSisPackagerDialog::ID_OK);
+    Click(&dialog, CSisPackagerDialog::ID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), CSisPackagerDialog::RESULT_OK);
     EXPECT_TRUE(SignsisVerifies(InFolder("Summer.sis")));
     EXPECT_TRUE(host.m_messages.empty());
@@ -199,7 +203,7 @@ TEST_F(PackagerDialog, AMissingThemeFileIsToldAndTheDialogStays)
     CSisPackagerDialog dialog(nullptr, &builder);
     dialog.SetThemeFile(InFolder("gone.tdf"));
     host.ExpectMessage(EMessageAnswer::Ok);
-    Press(&dialog, CSisPackagerDialog::ID_OK);
+    Click(&dialog, CSisPackagerDialog::ID_OK);
     EXPECT_NE(dialog.GetReturnCode(), CSisPackagerDialog::RESULT_OK);
     EXPECT_EQ(host.m_messages.size(), 1u);
     EXPECT_FALSE(Exists(InFolder("gone.sis")));

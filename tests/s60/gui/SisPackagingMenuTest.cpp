@@ -1,6 +1,6 @@
 // The packaging button under a real hand: a short click posts the current command, a held press opens the
 // list under the button, and the command chosen there becomes the current one.
-#include "S60WindowSupport.h"
+#include "WindowTestSupport.h"
 
 #include "s60/gui/SisPackagingMenu.h"
 #include "support/RealInput.h"
@@ -17,8 +17,6 @@
 
 namespace
 {
-const CSisPackMenuItem kItems[] = {
-    {181, 1237, false}, {182, 1238, false}, {183, 1239, true}, {CMenuItem::END_ID, 0, false}};
 
 // A frame holding the button, which records the commands posted to it.
 class ButtonFrame : public wxFrame
@@ -26,9 +24,10 @@ class ButtonFrame : public wxFrame
 public:
     ButtonFrame() : wxFrame(nullptr, wxID_ANY, wxS("packaging"), wxPoint(60, 60), wxSize(320, 200))
     {
-        RegisterPackagingSkins();
-        m_pButton = new CSisPackagingMenu(this, wxID_ANY, kItems, wxS("gui_icon_export_s"), wxS("gui_icon_export_l"),
-                                          wxS("gui_icon_export_s_disabled"), wxPoint(20, 10));
+        RegisterShellResources();
+        m_pButton = new CSisPackagingMenu(this, wxID_ANY, SYMBIAN_SIGNING_ITEMS, wxS("gui_icon_export_s"),
+                                          wxS("gui_icon_export_l"), wxS("gui_icon_export_s_disabled"),
+                                          wxPoint(20, 10));
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_commands.push_back(event.GetId()); });
     }
 

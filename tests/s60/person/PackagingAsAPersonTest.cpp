@@ -77,8 +77,13 @@ TEST_F(PackagingAsAPerson, PicksAnS60ModelAndSignsWithTheDefaultCertificate)
 {
     WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
     const std::string package = Work("Summer.sis");
-    std::vector<std::string> steps = {"person", "timelimit 180", "wait frame", "click tool phone", "wait dropdown",
-                                      "scroll Morvane Pellor", "click row Morvane Pellor",
+    std::vector<std::string> steps = {"person",
+                                      "timelimit 180",
+                                      "wait frame",
+                                      "click tool phone",
+                                      "wait dropdown",
+                                      "scroll Morvane Pellor",
+                                      "click row Morvane Pellor",
                                       "wait phone Morvane Pellor"};
     steps = Join(Join(steps, Export("Use default certificate", "s60-export-menu")), ChooseFile(package));
     steps = Join(steps, {"wait dialog Morvane Vellumo", Shot("s60-signing-notice"), "click label OK",
@@ -130,9 +135,15 @@ TEST_F(PackagingAsAPerson, TheTdfWarningSavesAndThenExports)
     WriteConfig(kS60Config);
     const std::string theme = Work("Summer.tdf");
     const std::string package = Work("Summer.sis");
-    std::vector<std::string> steps = {"person", "timelimit 180", "wait phone Morvane Pellor", "wait frame",
-                                      "click tool saveas", "wait dialog Morvane Vellumo", Shot("s60-tdf-warning"),
-                                      "click label Export Theme »", "wait dropdown",
+    std::vector<std::string> steps = {"person",
+                                      "timelimit 180",
+                                      "wait phone Morvane Pellor",
+                                      "wait frame",
+                                      "click tool saveas",
+                                      "wait dialog Morvane Vellumo",
+                                      Shot("s60-tdf-warning"),
+                                      "click label Export Theme »",
+                                      "wait dropdown",
                                       "click row Use default certificate"};
     // The theme is saved first; the export's own file dialog follows.
     steps = Join(Join(Join(Join(steps, ChooseFile(theme)), {"pause 1500"}), ChooseFile(package)),
