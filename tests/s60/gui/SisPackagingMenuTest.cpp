@@ -7,7 +7,6 @@
 #include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
-#include "widgets/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -95,10 +94,6 @@ TEST_F(PackagingButton, AHeldPressOpensTheListUnderTheButtonAndPostsNothing)
     EXPECT_EQ(list.GetLeft(), button.GetLeft());
     EXPECT_EQ(list.GetTop(), button.GetBottom() + 1);
     EXPECT_FALSE(Button().HasCapture());
-    // The list is a pop-up of its own, in front of the frame.
-    RealInput::Run(300);
-    EXPECT_TRUE(ScreenCapture::Grab(m_pFrame->GetScreenRect().Union(list))
-                    .SaveFile(wxS("packaging-list.png"), wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(PackagingButton, TheCommandChosenInTheListBecomesTheClicksCommand)
