@@ -35,6 +35,11 @@ public:
     CWarningDialog(wxWindow* parent, int id, const wxString& caption, const wxString& message,
                    const wxPoint& pos, const wxSize& size, bool unshaped);
 
+    // Shows the link form (empty linkText: the choice form) over parent, centred, at the size its layout needs,
+    // and answers its modal result.
+    static int ShowWarning(wxWindow* parent, int id, const wxString& linkText, const wxString& caption,
+                           const wxString& message);
+
     // Writes mode to "DontShowTdfWarning" (id 179) or "DontShowSisWarning" (id 180); other ids write nothing.
     void SetDontShowAgainMode(int mode);
     // The first line of text that fits the dialog's width less the margins.

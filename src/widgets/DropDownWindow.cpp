@@ -56,6 +56,18 @@ void CDropDownWindow::Dismiss()
     PopupList::SetShown(false);
 }
 
+bool CDropDownWindow::ProcessLeftDown(wxMouseEvent& event)
+{
+    if (!wxRect(GetClientSize()).Contains(event.GetPosition()))
+        m_nClosingPress = event.GetTimestamp();
+    return wxPopupTransientWindow::ProcessLeftDown(event);
+}
+
+bool CDropDownWindow::WasClosedBy(const wxMouseEvent& press) const
+{
+    return m_nClosingPress != 0 && press.GetTimestamp() == m_nClosingPress;
+}
+
 int CDropDownWindow::KeepInsideParent(int x) const
 {
     const int room = GetParent()->GetClientSize().x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Texts.h"
+#include "s60/SisExport.h"
 #include "theme/PhoneModels.h"
 #include "widgets/PopupPreviewHandler.h"
 
@@ -162,6 +163,23 @@ private:
     void HidePhoneInfoCard();
     // One poll of the running phone-information request, from the idle handler.
     void PollPhoneInfo();
+
+    // S60 packaging and signing.
+    void OnDefaultCertificateSigning(wxCommandEvent& event);
+    void OnPrivateCertificateSigning(wxCommandEvent& event);
+    void OnSymbianExpressSigning(wxCommandEvent& event);
+    // Asks where the package goes, then builds and signs it with the certificate and key (both empty: the
+    // default pair) and shows the signing notice once it is there.
+    void PackageSIS(const wxString& certificate, const wxString& key, const wxString& passPhrase = wxString());
+    // The path the user chooses for a package or an archive of the wildcard; empty when cancelled.
+    wxString AskExportPath(const wxString& wildcard);
+    SisExport::Request ExportRequest(const wxString& chosen, const wxString& certificate, const wxString& key,
+                                     const wxString& passPhrase) const;
+    // Writes the current theme as a ".tdf" file saved under name.
+    SisExport::ThemeWriter ThemeWriter(const wxString& name);
+    // The notice that a package signed so may raise a security warning on the phone, with a link to the
+    // signing service; not shown once the user asked so.
+    void ShowSigningNotice();
 
     wxDocTemplate* m_templates[5] = {};
     wxDocManager* m_pDocManager = nullptr;

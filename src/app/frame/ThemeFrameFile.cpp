@@ -212,18 +212,8 @@ int CThemeFrame::AskBeforeSaving()
     const wxString message = GetTextString(TextId::EXPORT_NEEDED) + wxS(" ") +
                              GetTextString(TextId::EXPORT_THEME) + wxS(" ") +
                              GetTextString(TextId::EXPORT_NOTE);
-    const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
-    // Measured once without a parent, then shown at the size the layout needs.
-    wxSize size;
-    {
-        CWarningDialog measure(nullptr, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition,
-                               wxDefaultSize, true);
-        size = measure.GetSize();
-    }
-    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size,
-                           false);
-    warning.Centre(wxBOTH);
-    return Host::ShowModal(warning);
+    return CWarningDialog::ShowWarning(this, CWarningDialog::ID_TDF_WARNING, wxString(),
+                                       gCompanyName + wxS(" ") + gAppFullName, message);
 }
 
 void CThemeFrame::SaveCommand(bool saveAs)
