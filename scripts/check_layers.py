@@ -18,7 +18,7 @@ TIERS = [
     ["preview"],
     ["clips", "s60"],
     ["widgets"],
-    ["skinned", "color_ui", "preview_gui", "editor_preview"],
+    ["skinned", "color_ui", "preview_gui", "editor_preview", "phone"],
     ["color_scheme_ui"],
     ["app"],
     ["editors"],
