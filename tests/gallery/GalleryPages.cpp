@@ -411,5 +411,7 @@ std::vector<GalleryPage> MakeGalleryPages()
         pages.push_back(std::move(page));
     for (GalleryPage& page : MakeSkinnedPages())
         pages.push_back(std::move(page));
+    for (GalleryPage& page : MakePhonePages())
+        pages.push_back(std::move(page));
     return pages;
 }

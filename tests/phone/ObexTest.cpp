@@ -19,15 +19,6 @@ namespace
 {
 using Fault = FakePhone::Fault;
 
-// A short pause after each write and a short reply time-out keep the runs quick.
-std::unique_ptr<CObex> QuickClient()
-{
-    SerialTiming timing;
-    timing.pauseAfterWriteMs = 30;
-    timing.replyTimeoutTenths = 3;
-    return std::make_unique<CObex>(std::make_unique<CSerialPortBasic>(timing));
-}
-
 std::string Pattern(size_t size)
 {
     std::string bytes(size, '\0');

@@ -181,6 +181,12 @@ void FakePhone::AddFolder(const std::string& path)
     m_files.erase(path + "/");
 }
 
+void FakePhone::RemoveFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_files.erase(path);
+}
+
 std::vector<std::string> FakePhone::Requests() const
 {
     std::lock_guard<std::mutex> hold(m_lock);

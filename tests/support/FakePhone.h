@@ -54,6 +54,8 @@ public:
     // A file of the phone, by its path from the root ("Pictures/Summer/sun.png"); its folders come with it.
     void AddFile(const std::string& path, const std::string& content);
     void AddFolder(const std::string& path);
+    // Takes a file away, as when the phone's owner deletes it while it is listed.
+    void RemoveFile(const std::string& path);
 
     // What the phone was asked, one line per request: "AT", "CONNECT 4096", "SETPATH /", "SETPATH Pictures",
     // "LIST", "GET sun.png", "PUT theme.thm 1234", "BODY 8186", "LAST 12", "DISCONNECT", "ABORT".
