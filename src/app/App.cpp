@@ -14,6 +14,7 @@
 #include "formats/ThemeFileFactory.h"
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
+#include "foundation/TextIds.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -22,7 +23,6 @@
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFactory.h"
 #include "widgets/PopupPreviewHandler.h"
-#include "widgets/WidgetHooks.h"
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/fileconf.h>
@@ -112,9 +112,10 @@ bool CApp::OnInit()
     m_settings.WriteBool(USE_OUR_OWN_COLOR_PICKER_SETTING, false);
     ReadConfig();
 
-    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
-                               GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
-                               m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
+    m_pFrame =
+        new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
+                        GetTextString(TextId::PRODUCT_TITLE), wxDefaultPosition, CThemeFrame::GetRealSize(),
+                        FRAME_STYLE, m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
     if (splash)
         splash->Release();
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
@@ -225,8 +226,6 @@ void CApp::InstallServices()
     RegisterSvgFrameSource();
     RegisterFlashFrameSource();
     SetThemeServices(std::make_unique<CAppThemeServices>());
-    WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
-    WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
     CPopupPreviewHandler::SetPopupPreviewFactory([](wxWindow* top) { return new CPopupPreview(top); });
 }
 
@@ -245,8 +244,9 @@ CSplashScreen* CApp::CreateSplashScreen(int steps)
     CSplashScreen* splash = nullptr;
     if (picture.IsOk())
     {
-        splash = new CSplashScreen(picture, wxString::Format(GetTextString(815), gDisplayVersion),
-                                   GetTextString(811), SPLASH_DISPLAY_MS, steps, wxNullFont);
+        splash = new CSplashScreen(picture, wxString::Format(GetTextString(TextId::VERSION), gDisplayVersion),
+                                   GetTextString(TextId::PREPARING_RESOURCES), SPLASH_DISPLAY_MS, steps,
+                                   wxNullFont);
         splash->TrimCorners();
     }
     wxSafeYield(nullptr, true);

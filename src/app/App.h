@@ -75,8 +75,6 @@ public:
     SavedColorsData* GetSavedColors() const { return m_pSavedColors.get(); }
     const ArrayTextId& GetHiddenTextIds() const { return m_hiddenTextIds; }
     const wxString& GetLogFile() const { return m_strLogFile; }
-    bool IsPopupShown() const { return m_bPopupShown; }
-    void SetPopupShown(bool shown) { m_bPopupShown = shown; }
 
 protected:
     // Installs the program's answers to what the libraries ask of it (host/); a program that drives the
@@ -110,7 +108,6 @@ private:
     bool m_bStartupFileLoaded = false;
     bool m_bInitialized = false;
     std::unique_ptr<SavedColorsData> m_pSavedColors;
-    bool m_bPopupShown = false;
     std::unique_ptr<wxSingleInstanceChecker> m_pInstanceChecker;
     std::unique_ptr<CDdeServer> m_pDdeServer;
 };

@@ -5,6 +5,7 @@
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "widgets/DropEvents.h"
 
@@ -27,17 +28,17 @@ wxString FullName(const wxString& path)
 
 void CApp::ErrorBox(const wxString& message)
 {
-    Host::Ask(message, GetTextString(564), wxOK | wxICON_ERROR, m_pFrame);
+    Host::Ask(message, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, m_pFrame);
 }
 
 void CApp::OpenErrorBox(const wxString& file, const wxString& reason)
 {
-    ErrorBox(wxString::Format(GetTextString(475), FullName(file), reason));
+    ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), FullName(file), reason));
 }
 
 void CApp::SaveErrorBox(const wxString& file, const wxString& reason)
 {
-    ErrorBox(wxString::Format(GetTextString(476), FullName(file), reason));
+    ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_SAVE), FullName(file), reason));
 }
 
 void CApp::ModifyDocument(bool modified)
@@ -105,8 +106,8 @@ void CApp::LoadStartupFile(const wxString& file)
 {
     if (!wxFileName::FileExists(file))
     {
-        Host::Ask(wxString::Format(GetTextString(468), file), m_pFrame ? m_pFrame->GetTitle() : wxString(),
-                  wxOK | wxICON_ERROR, m_pFrame);
+        Host::Ask(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND), file),
+                  m_pFrame ? m_pFrame->GetTitle() : wxString(), wxOK | wxICON_ERROR, m_pFrame);
         return;
     }
     SetModel(GetModelFromFile(file));

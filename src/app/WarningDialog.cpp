@@ -2,6 +2,7 @@
 
 #include "app/ConfigKeys.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/CheckBox.h"
 #include "widgets/DialogButton.h"
@@ -102,15 +103,16 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
         content->Add(3, 3);
     }
 
-    m_pDontShowCheckBox = new CCheckBox(m_pPanel, ID_DONT_SHOW, GetTextString(1070), wxDefaultPosition,
-                                        wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+    m_pDontShowCheckBox =
+        new CCheckBox(m_pPanel, ID_DONT_SHOW, GetTextString(TextId::DONT_SHOW_AGAIN), wxDefaultPosition,
+                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
     auto* boxRow = new wxBoxSizer(wxHORIZONTAL);
     boxRow->Add(20, 20);
     boxRow->Add(m_pDontShowCheckBox);
     content->Add(boxRow, 0);
 
     auto* okRow = new wxBoxSizer(wxHORIZONTAL);
-    okRow->Add(new CDialogButton(m_pPanel, wxID_OK, GetTextString(709)));
+    okRow->Add(new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK)));
     content->Add(okRow, 0, wxALIGN_CENTER_HORIZONTAL);
     content->Add(10, 10);
     m_pSizer->Add(content, 0);

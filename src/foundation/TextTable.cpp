@@ -1,5 +1,6 @@
 #include "foundation/TextTable.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <wx/debug.h>
@@ -73,5 +74,5 @@ wxString TextTable::FormatLine(const std::vector<wxString>& cells, const std::ve
 
 wxString TextTable::GetFileSizeValue(int bytes)
 {
-    return wxString::Format(GetTextString(665), wxString::Format("%.1f", bytes / 1024.0));
+    return wxString::Format(GetTextString(TextId::KB), wxString::Format("%.1f", bytes / 1024.0));
 }

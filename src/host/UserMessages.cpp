@@ -1,5 +1,6 @@
 #include "host/UserMessages.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/Host.h"
 
@@ -12,7 +13,6 @@
 
 namespace
 {
-const unsigned long PRODUCT_TITLE_TEXT = 564;
 
 void ShowError(const wxString& message, const wxString& caption)
 {
@@ -32,12 +32,12 @@ int Host::ShowModal(wxDialog& dialog)
 
 void Host::ErrorBox(const wxString& message)
 {
-    Ask(message, GetTextString(PRODUCT_TITLE_TEXT), wxOK | wxICON_ERROR);
+    Ask(message, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR);
 }
 
 void Host::WarningBox(const wxString& message)
 {
-    Ask(message, GetTextString(PRODUCT_TITLE_TEXT), wxOK | wxICON_EXCLAMATION);
+    Ask(message, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION);
 }
 
 void Host::ReportError(const wxString& message, const wxString& caption)

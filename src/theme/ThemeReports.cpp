@@ -1,6 +1,7 @@
 // The reports shown around saving, and the developer commands that export placeholder images for every
 // image property and import them back.
 #include "foundation/Streams.h"
+#include "foundation/TextIds.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
 #include "host/UserMessages.h"
@@ -15,18 +16,6 @@ using P = CTheme::CProperty;
 
 namespace
 {
-const unsigned long TXT_COLORS_TOO_SIMILAR = 518;
-const unsigned long TXT_MISSING_ELEMENTS = 650;
-const unsigned long TXT_MISSING_PATCHES = 653;
-const unsigned long TXT_MISSING_IMAGES = 654;
-const unsigned long TXT_MISSING_SOUNDS = 655;
-const unsigned long TXT_MISSING_WALLPAPERS = 656;
-const unsigned long TXT_MISSING_BITMAPS = 657;
-const unsigned long TXT_NONE = 495;
-const unsigned long TXT_OVERWRITE_CAPTION = 641;
-const unsigned long TXT_OVERWRITE_WITH_EMPTY = 642;
-const unsigned long TXT_FILES_NOT_FOUND = 644;
-const unsigned long TXT_WARNING = 517;
 
 // Message-box styles.
 const int STYLE_YES_NO_ALL = wxYES_NO | 0x80; // with "Yes to all" and "No to all"
@@ -109,7 +98,7 @@ wxString CTheme::GetConInfo() const
                 lines << "\n" << property.m_name << " " << pair->m_nameB;
         }
     }
-    return lines.empty() ? wxString() : GetTextString(TXT_COLORS_TOO_SIMILAR) + lines;
+    return lines.empty() ? wxString() : GetTextString(TextId::COLORS_TOO_SIMILAR) + lines;
 }
 
 wxString CTheme::GetMissingElements() const
@@ -121,11 +110,11 @@ wxString CTheme::GetMissingElements() const
         bool present;
         wxString lines;
     } categories[] = {
-        {Set(TYPE_PATCH), TXT_MISSING_PATCHES, false, wxString()},
-        {Set(TYPE_WALLPAPER), TXT_MISSING_WALLPAPERS, false, wxString()},
-        {Set(TYPE_IMAGE), TXT_MISSING_IMAGES, false, wxString()},
-        {Set(TYPE_MBM, TYPE_MBM_BMP), TXT_MISSING_BITMAPS, false, wxString()},
-        {Set(TYPE_SOUND), TXT_MISSING_SOUNDS, false, wxString()},
+        {Set(TYPE_PATCH), TextId::MISSING_PATCHES, false, wxString()},
+        {Set(TYPE_WALLPAPER), TextId::MISSING_WALLPAPERS, false, wxString()},
+        {Set(TYPE_IMAGE), TextId::MISSING_IMAGES, false, wxString()},
+        {Set(TYPE_MBM, TYPE_MBM_BMP), TextId::MISSING_BITMAPS, false, wxString()},
+        {Set(TYPE_SOUND), TextId::MISSING_SOUNDS, false, wxString()},
     };
     for (const CScreen& screen : m_screens)
     {
@@ -143,14 +132,14 @@ wxString CTheme::GetMissingElements() const
         }
     }
 
-    wxString report = GetTextString(TXT_MISSING_ELEMENTS) + "\n\n";
+    wxString report = GetTextString(TextId::MISSING_ELEMENTS) + "\n\n";
     for (const Category& category : categories)
     {
         if (!category.present)
             continue;
         report << GetTextString(category.heading) << "\n" << wxString('-', SEPARATOR_LENGTH) << "\n";
         if (category.lines.empty())
-            report << GetTextString(TXT_NONE) << "\n\n";
+            report << GetTextString(TextId::NONE) << "\n\n";
         else
             report << category.lines << "\n";
     }
@@ -198,8 +187,8 @@ void CTheme::ExportResources() const
                 EMessageAnswer answer = toAll;
                 if (answer != EMessageAnswer::YesToAll && answer != EMessageAnswer::NoToAll)
                 {
-                    answer = Host::Ask(wxString::Format(GetTextString(TXT_OVERWRITE_WITH_EMPTY), path),
-                                       GetTextString(TXT_OVERWRITE_CAPTION), STYLE_YES_NO_ALL);
+                    answer = Host::Ask(wxString::Format(GetTextString(TextId::OVERWRITE_WITH_EMPTY), path),
+                                       GetTextString(TextId::OVERWRITE_CAPTION), STYLE_YES_NO_ALL);
                     toAll = answer;
                 }
                 if (answer == EMessageAnswer::No || answer == EMessageAnswer::NoToAll)
@@ -260,6 +249,6 @@ void CTheme::ImportResources()
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
 
     if (!missing.empty())
-        Host::Ask(GetTextString(TXT_FILES_NOT_FOUND) + missing, GetTextString(TXT_WARNING),
+        Host::Ask(GetTextString(TextId::FILES_NOT_FOUND) + missing, GetTextString(TextId::WARNING),
                   STYLE_OK_INFORMATION);
 }

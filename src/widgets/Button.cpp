@@ -3,7 +3,7 @@
 #include "widgets/BufferedPaint.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -389,7 +389,7 @@ wxBitmap CButton::GetStretchedSkin(SkinState state)
 void CButton::SetMouseOver(bool over)
 {
     // While the application's pop-up list is open the hover look stays as it is.
-    if ((m_nFlags & FLAG_DISABLED_IMAGE) && WidgetHooks::IsPopupShown())
+    if ((m_nFlags & FLAG_DISABLED_IMAGE) && PopupList::IsShown())
         return;
     m_bMouseOver = over;
     if (m_bTrackMouse)

@@ -1,7 +1,7 @@
 #include "widgets/DropDownWindow.h"
 
 #include "widgets/ListCtrl.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/toplevel.h>
 
@@ -44,7 +44,7 @@ void CDropDownWindow::Open(const wxPoint& position)
     list->ClearKeyItem();
     SetClientSize(list->GetSize());
     Move(GetParent()->ClientToScreen(position));
-    WidgetHooks::SetPopupShown(true);
+    PopupList::SetShown(true);
     Popup();
     ListenToKeys(true);
 }
@@ -53,7 +53,7 @@ void CDropDownWindow::Dismiss()
 {
     ListenToKeys(false);
     wxPopupTransientWindow::Dismiss();
-    WidgetHooks::SetPopupShown(false);
+    PopupList::SetShown(false);
 }
 
 int CDropDownWindow::KeepInsideParent(int x) const

@@ -1,5 +1,6 @@
 #include "widgets/FilteredFileDropTarget.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "widgets/CompositeDataObject.h"
@@ -70,7 +71,7 @@ bool CFilteredFileDropTarget::OnDropFiles(const wxArrayString& files)
     }
     // Shown once the drop has ended: a modal box inside the drop would hold up the desktop's drag.
     if (refused)
-        m_pHandler->CallAfter([] { Host::WarningBox(GetTextString(675)); });
+        m_pHandler->CallAfter([] { Host::WarningBox(GetTextString(TextId::DROP_NOT_SUPPORTED)); });
     return posted;
 }
 

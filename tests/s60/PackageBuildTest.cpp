@@ -2,6 +2,7 @@
 
 #include "SisContainer.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/ToolRun.h"
 #include "support/TempDir.h"
@@ -142,7 +143,7 @@ TEST_F(PackageBuild, OwnPairsSignWithTheRightPassPhraseOnly)
     {
         packager.m_strPassPhrase = failure.passPhrase;
         EXPECT_FALSE(packager.SignSIS(Key(failure.certificate), Key(failure.key))) << failure.why;
-        EXPECT_EQ(packager.GetFailureMessage(), GetTextString(1252)) << failure.why;
+        EXPECT_EQ(packager.GetFailureMessage(), GetTextString(TextId::SIS_ENCRYPTION_FAILED)) << failure.why;
         EXPECT_TRUE(ReadBytes(target) == good) << failure.why << ": the package signed before stays whole";
     }
 }
@@ -164,7 +165,7 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
                              recorded.GetWorkFolder().ToStdString() + "signed.sis\n" + *keys / "own.cer" + "\n" +
                              *keys / "own.key" + "\n");
     EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kPassPhrase) + "\n");
-    EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(1252));
+    EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(TextId::SIS_ENCRYPTION_FAILED));
     EXPECT_FALSE(Exists(wxString::FromUTF8(destination / "Summer.sis")));
 
     // The default pair, without a pass phrase: no flag, nothing on the input.

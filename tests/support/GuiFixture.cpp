@@ -1,6 +1,6 @@
 #include "support/GuiFixture.h"
 
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/app.h>
 #include <wx/filesys.h>
@@ -96,9 +96,7 @@ void GuiTest::SetUp()
 
 void GuiTest::TearDown()
 {
-    WidgetHooks::SetPopupShownQuery({});
-    WidgetHooks::SetPopupShownSetter({});
-    WidgetHooks::SetPopupShown(false);
+    PopupList::SetShown(false);
     delete m_pFrame;
     FlushEvents();
 }

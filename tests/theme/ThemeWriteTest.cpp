@@ -2,6 +2,7 @@
 #include "ThemeTestSupport.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -201,7 +202,7 @@ TEST_F(ThemeWriteTest, ContrastReportListsConflictingColours)
     builder.Add<P::CBlendColor>(CTheme::TYPE_BLEND_COLOR, "Shade").m_bConflict = true;
     builder.Add<P::CConColor>(CTheme::TYPE_CON_COLOR, "Fine");
     const auto theme = builder.Build();
-    EXPECT_EQ(theme->GetConInfo(), GetTextString(518) + "\nBackground");
+    EXPECT_EQ(theme->GetConInfo(), GetTextString(TextId::COLORS_TOO_SIMILAR) + "\nBackground");
     pair.m_bConflictA = pair.m_bConflictB = true;
     EXPECT_EQ(theme->GetConInfo(),
               "This theme contains colors that are too similar.\nIt can be saved, but the phone "

@@ -6,6 +6,7 @@
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
 #include "host/UserMessages.h"
@@ -38,7 +39,7 @@ wxWindow* TopWindow()
 void ShowError(int textId, const wxString& file, const wxString& reason)
 {
     Host::Ask(wxString::Format(GetTextString(textId), wxFileName(file).GetFullName(), reason),
-              GetTextString(564), wxOK | wxICON_ERROR, TopWindow());
+              GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, TopWindow());
 }
 
 // Pauses the animation clock's ticks to the windows for its lifetime.
@@ -104,8 +105,8 @@ bool CThemeDoc::OnSaveModified()
     if (!IsModified())
         return true;
     const EMessageAnswer answer =
-        Host::Ask(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()), gAppFullName,
-                  wxYES_NO | wxCANCEL);
+        Host::Ask(wxString::Format(GetTextString(TextId::SAVE_CHANGES), wxGetApp().GetDocumentName()),
+                  gAppFullName, wxYES_NO | wxCANCEL);
     if (answer == EMessageAnswer::Yes)
         return Save();
     if (answer == EMessageAnswer::No)
@@ -239,8 +240,9 @@ bool CThemeDoc::ReadInto(wxInputStream& stream, CTheme& theme)
     }
     catch (const std::bad_alloc&)
     {
-        Host::Ask(wxString::Format(GetTextString(520), wxFileName(GetFilename()).GetFullName()),
-                  GetTextString(564), wxOK | wxICON_ERROR, TopWindow());
+        Host::Ask(wxString::Format(GetTextString(TextId::OPEN_OUT_OF_MEMORY),
+                                   wxFileName(GetFilename()).GetFullName()),
+                  GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, TopWindow());
     }
     return false;
 }
@@ -254,9 +256,10 @@ wxOutputStream& CThemeDoc::SaveObject(wxOutputStream& stream)
     CTheme* theme = frame->GetTheme();
     const wxString report = theme->GetConInfo();
     if (!report.empty())
-        Host::Ask(report, GetTextString(564), wxOK | wxICON_EXCLAMATION, TopWindow());
+        Host::Ask(report, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
     if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
-        Host::Ask(GetTextString(672), GetTextString(517), wxOK | wxICON_INFORMATION, TopWindow());
+        Host::Ask(GetTextString(TextId::ALL_IMAGES_REQUIRED), GetTextString(TextId::WARNING),
+                  wxOK | wxICON_INFORMATION, TopWindow());
     if (theme->GetFlags() & FLAG_DEFAULT_IMAGES)
         ImportDefaultImages(theme);
     wxBusyCursor busy;

@@ -7,6 +7,7 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
@@ -58,14 +59,14 @@ int PlayerIndex(int flashVersion)
 void CThemeFrame::InitMenuBarMenu()
 {
     auto* file = new wxMenu;
-    file->Append(wxID_OPEN, GetTextString(458));
-    file->Append(wxID_SAVE, GetTextString(459));
-    file->Append(wxID_SAVEAS, GetTextString(460));
+    file->Append(wxID_OPEN, GetTextString(TextId::MENU_OPEN));
+    file->Append(wxID_SAVE, GetTextString(TextId::MENU_SAVE));
+    file->Append(wxID_SAVEAS, GetTextString(TextId::MENU_SAVE_AS));
     file->AppendSeparator();
-    file->Append(wxID_EXIT, GetTextString(461));
+    file->Append(wxID_EXIT, GetTextString(TextId::MENU_EXIT));
     m_pDocManager->FileHistoryUseMenu(file);
     auto* bar = new wxMenuBar;
-    bar->Append(file, GetTextString(462));
+    bar->Append(file, GetTextString(TextId::MENU_FILE));
     SetMenuBar(bar);
     // The menu bar sits inside the frame on this desktop: the frame grows by it, so that the tool bar,
     // editor area and bottom strip keep the room they were laid out in.
@@ -219,7 +220,7 @@ void CThemeFrame::ChangePhone()
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
     auto* progress = new CProgressFrame(
-        this, GetTextString(814),
+        this, GetTextString(TextId::PROGRAM_NAME),
         CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
     progress->Centre(wxBOTH);
     progress->Show();

@@ -7,6 +7,7 @@
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "phone/Obex.h"
 #include "phone/PhoneTransfer.h"
@@ -125,7 +126,8 @@ void CThemeFrame::UpdateAfterOpen()
 
 wxString CThemeFrame::FormatTitle(const wxString& fileName, bool modified)
 {
-    return wxString::Format(STR_FRAMETITLE, GetTextString(564), fileName + (modified ? wxS("*") : wxS("")));
+    return wxString::Format(STR_FRAMETITLE, GetTextString(TextId::PRODUCT_TITLE),
+                            fileName + (modified ? wxS("*") : wxS("")));
 }
 
 void CThemeFrame::UpdateTitle()
@@ -161,8 +163,8 @@ bool CThemeFrame::AskToSaveModifiedTheme()
     if (!wxGetApp().IsDocumentModified())
         return true;
     const EMessageAnswer answer =
-        Host::Ask(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()), gAppFullName,
-                  wxYES_NO | wxCANCEL);
+        Host::Ask(wxString::Format(GetTextString(TextId::SAVE_CHANGES), wxGetApp().GetDocumentName()),
+                  gAppFullName, wxYES_NO | wxCANCEL);
     if (answer == EMessageAnswer::Yes)
     {
         auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
@@ -230,8 +232,9 @@ int CThemeFrame::AskBeforeSaving()
     config->SetPath(REG_SECTION);
     if ((Flags() & FLAG_NOT_FOR_PHONE) == 0 || config->ReadLong(DONT_SHOW_TDF_WARNING_KEY, 0) != 0)
         return CWarningDialog::RESULT_OK;
-    const wxString message =
-        GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
+    const wxString message = GetTextString(TextId::EXPORT_NEEDED) + wxS(" ") +
+                             GetTextString(TextId::EXPORT_THEME) + wxS(" ") +
+                             GetTextString(TextId::EXPORT_NOTE);
     const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
     // Measured once without a parent, then shown at the size the layout needs.
     wxSize size;
@@ -273,7 +276,7 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
     const wxString& path = event.GetPath();
     if (!IsDroppable(path, m_pTheme->GetExtension()))
     {
-        Host::Ask(GetTextString(675), GetTextString(564), wxOK);
+        Host::Ask(GetTextString(TextId::DROP_NOT_SUPPORTED), GetTextString(TextId::PRODUCT_TITLE), wxOK);
         SetToolBarStateFromTheme();
         return;
     }

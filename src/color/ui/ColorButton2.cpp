@@ -3,6 +3,7 @@
 #include "color/NewColorEvent.h"
 #include "color/SavedColorsData.h"
 #include "color/ui/ColorPicker.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/DocumentState.h"
 #include "host/Host.h"
@@ -140,7 +141,8 @@ void CColorButton2::OnClicked(wxCommandEvent& event)
 {
     IDocumentState& document = Host::Get<IDocumentState>();
     const bool wasModified = document.IsDocumentModified();
-    ColorPicker picker(this, wxID_ANY, &SavedColorsData::Program(), m_color, GetTextString(697));
+    ColorPicker picker(this, wxID_ANY, &SavedColorsData::Program(), m_color,
+                       GetTextString(TextId::COLOR_PICKER));
     picker.Move(s_picker.Place(picker.GetSize()));
     const bool live = (m_buttonFlags & LIVE_COLOR_EVENTS) != 0;
     picker.EnableSendingColorEvents(live);

@@ -6,6 +6,7 @@
 #include "editors/xml/XmlEditorResultList.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
@@ -15,12 +16,6 @@
 
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
-
-namespace
-{
-constexpr unsigned long TEXT_EDITOR_CAPTION_PRODUCT = 564;
-constexpr unsigned long TEXT_ALL_FILES = 16;
-} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(XmlEditorFrame, CDialog)
@@ -66,7 +61,7 @@ void XmlEditorFrame::UpdateFrameCaption()
     wxString caption = m_fileName;
     if (m_textCtrl && m_textCtrl->IsModified())
         caption += "*";
-    SetTitle(caption + " - " + GetTextString(TEXT_EDITOR_CAPTION_PRODUCT));
+    SetTitle(caption + " - " + GetTextString(TextId::PRODUCT_TITLE));
 }
 
 void XmlEditorFrame::SetFileName(const wxString& name)
@@ -166,7 +161,7 @@ void XmlEditorFrame::OnInsertFileName(wxCommandEvent&)
 {
     // No change of the working folder: the program works with absolute paths only.
     CFileRequest request;
-    request.m_wildcard = GetTextString(TEXT_ALL_FILES);
+    request.m_wildcard = GetTextString(TextId::ALL_FILES);
     request.m_style = wxFD_OPEN;
     request.m_parent = this;
     const wxString path = Host::Get<IFileChooser>().ChooseFile(request);

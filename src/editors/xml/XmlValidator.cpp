@@ -4,6 +4,7 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "editors/xml/XmlThemeSnapshot.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-constexpr unsigned long TEXT_QUESTION_CAPTION = 564;
-constexpr unsigned long TEXT_CONTINUE_DESPITE_WARNINGS = 732;
-constexpr unsigned long TEXT_CONTINUE_DESPITE_ERRORS = 830;
 constexpr int STYLE_WARNING_QUESTION = 0x10A;
 constexpr int STYLE_ERROR_QUESTION = 0x20A;
 
@@ -64,7 +62,7 @@ XmlParseOutcome ParseXmlInto(CXmlParser& reader, const wxString& text)
 
 bool AskAboutXml(unsigned long textId, int style, wxWindow* parent)
 {
-    return Host::Ask(GetTextString(textId), GetTextString(TEXT_QUESTION_CAPTION), style, parent) ==
+    return Host::Ask(GetTextString(textId), GetTextString(TextId::PRODUCT_TITLE), style, parent) ==
            EMessageAnswer::Yes;
 }
 } // namespace
@@ -113,9 +111,9 @@ bool XmlValidator::Validate(wxWindow* parent)
     if (outcome.error)
     {
         snapshot.Restore();
-        return !IsQuiet() && AskAboutXml(TEXT_CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
+        return !IsQuiet() && AskAboutXml(TextId::CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
     }
-    if (IsQuiet() || !AskAboutXml(TEXT_CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
+    if (IsQuiet() || !AskAboutXml(TextId::CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
     {
         snapshot.Restore();
         return false;

@@ -1,14 +1,10 @@
 #include "preview/flash/FlashLiteErrors.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 
-namespace
-{
-const unsigned long PRODUCT_TITLE_TEXT = 564;
-} // namespace
-
 void ShowFlashLiteError(const wxString& message)
 {
-    Host::ReportError(message, GetTextString(PRODUCT_TITLE_TEXT));
+    Host::ReportError(message, GetTextString(TextId::PRODUCT_TITLE));
 }

@@ -3,6 +3,7 @@
 // beside the information window.
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
@@ -170,7 +171,7 @@ TEST_F(FlashInProgramTest, AnErrorOfAPlayerOnAPreviewThreadIsShownOnTheMainThrea
     EXPECT_TRUE(m_errors.empty());
     DeliverQueued();
     ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_EQ(m_errors[0].first, wxString::Format(GetTextString(687), "broken.swf"));
+    EXPECT_EQ(m_errors[0].first, wxString::Format(GetTextString(TextId::FLASH_CORRUPT), "broken.swf"));
     EXPECT_EQ(m_errors[0].second, std::this_thread::get_id());
 }
 

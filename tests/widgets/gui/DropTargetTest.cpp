@@ -1,3 +1,4 @@
+#include "foundation/TextIds.h"
 #include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
@@ -64,7 +65,7 @@ TEST_F(DropTargetTest, PostsTheFirstAcceptedFileAndRefusesTheRest)
     Deliver();
     EXPECT_EQ(m_files, (std::vector<wxString>{"/tmp/Photo.PNG"}));
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], GetTextString(675));
+    EXPECT_EQ(m_messages[0], GetTextString(TextId::DROP_NOT_SUPPORTED));
 }
 
 TEST_F(DropTargetTest, Flag1PostsEveryAcceptedFile)

@@ -1,3 +1,4 @@
+#include "foundation/TextIds.h"
 #include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
@@ -74,8 +75,9 @@ TEST_F(HexEditTest, ReturnWithTooFewDigitsSaysSoAndPostsNothing)
     PressReturn();
     EXPECT_TRUE(m_colours.empty());
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], GetTextString(564) + ": " + GetTextString(482));
-    EXPECT_EQ(GetTextString(482), "Input too short!");
+    EXPECT_EQ(m_messages[0],
+              GetTextString(TextId::PRODUCT_TITLE) + ": " + GetTextString(TextId::INPUT_TOO_SHORT));
+    EXPECT_EQ(GetTextString(TextId::INPUT_TOO_SHORT), "Input too short!");
 }
 
 TEST_F(HexEditTest, ReturnStillReachesTheTextControl)

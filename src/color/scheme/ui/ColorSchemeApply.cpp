@@ -18,6 +18,7 @@
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/DocumentState.h"
 #include "host/Host.h"
@@ -42,11 +43,6 @@ namespace
 // Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
 // size.
 const unsigned int HALF_SIZE_PICTURE_MODELS = 0x8000;
-const unsigned long PRODUCT_TITLE_TEXT = 564;
-const unsigned long ASE_FILTER_TEXT = 877;
-const unsigned long ALL_FILES_FILTER_TEXT = 16;
-const unsigned long ASE_CORRUPT_TEXT = 878;
-const unsigned long ASE_READ_ERROR_TEXT = 879;
 
 // Where the scheme colour picker opens: kept apart from the swatch buttons' picker.
 CPickerPlacement s_schemePicker;
@@ -221,7 +217,7 @@ void CColorSchemePanel2::OnColor(wxCommandEvent& event)
         m_pColorButtons[m_changedColor]->Refresh();
         return;
     }
-    ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(PRODUCT_TITLE_TEXT));
+    ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(TextId::PRODUCT_TITLE));
     picker.Move(s_schemePicker.Place(picker.GetSize()));
     picker.EnableSendingColorEvents(true);
     picker.SetDelayBeforeSendingColorEvent(CColorButton2::PICKER_SEND_DELAY);
@@ -308,7 +304,7 @@ void CColorSchemePanel2::OnUpdateColors(wxCommandEvent&)
 
 void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
 {
-    const wxString filter = GetTextString(ASE_FILTER_TEXT) + "|" + GetTextString(ALL_FILES_FILTER_TEXT);
+    const wxString filter = GetTextString(TextId::ASE_FILTER) + "|" + GetTextString(TextId::ALL_FILES);
     // The dialog leaves the working folder alone: nothing of the program depends on it.
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxEmptyString, wxEmptyString, wxEmptyString, filter,
                         wxFD_OPEN);
@@ -325,7 +321,7 @@ void CColorSchemePanel2::ImportAse(const wxString& path)
     if (count < 0)
     {
         const unsigned long message =
-            count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
+            count == CAseFileParser::INVALID_FILE ? TextId::SWATCH_UNSUPPORTED : TextId::FILE_READ_ERROR;
         Host::ErrorBox(GetTextString(message));
         return;
     }

@@ -9,6 +9,7 @@
 #include "color/scheme/ui/SchemeSelector.h"
 #include "foundation/Events.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -331,8 +332,8 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
     m_pPanel->ImportAse(folder / "missing.ase");
     EXPECT_EQ(m_pPanel->GetColors(), before);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], GetTextString(878));
-    EXPECT_EQ(messages[1], GetTextString(879));
+    EXPECT_EQ(messages[0], GetTextString(TextId::SWATCH_UNSUPPORTED));
+    EXPECT_EQ(messages[1], GetTextString(TextId::FILE_READ_ERROR));
 }
 
 TEST_F(SchemePictureTest, PictureFromAStyleSetMakesWayForTheUsersOwn)
