@@ -1,6 +1,7 @@
 #include "phone/ConnectDialog.h"
 
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "phone/ModemPorts.h"
 #include "phone/TroubleshootingWizard.h"
@@ -25,12 +26,12 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CConnectDialog::CConnectDialog(wxWindow* parent, const wxString& sysRoot)
-    : CDialog(parent, wxID_ANY, GetTextString(932), wxDefaultPosition, CONNECT_DIALOG_SIZE, STYLE_CLOSE_BUTTON)
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::SELECT_CONNECTION), wxDefaultPosition, CONNECT_DIALOG_SIZE, STYLE_CLOSE_BUTTON)
 {
     Bind(wxEVT_SELECTION_CHANGED, &CConnectDialog::OnSelectionChanged, this);
-    auto* label = new CStaticText(m_pPanel, wxID_ANY, GetTextString(932));
-    m_pUploadButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(709) + wxS("  "));
-    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(710));
+    auto* label = new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::SELECT_CONNECTION));
+    m_pUploadButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(TextId::OK) + wxS("  "));
+    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
     ReadComPorts(sysRoot);
     m_pPortCombo = new wxComboBox(m_pPanel, ID_PORT_LIST, wxString(), wxDefaultPosition, PORT_LIST_SIZE, m_ports,
                                   wxCB_DROPDOWN);

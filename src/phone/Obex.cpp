@@ -307,6 +307,15 @@ bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
     return Request(MakePacket(OP_PUT_FINAL, last));
 }
 
+int CObex::ReceiveGetReply(bool& last)
+{
+    const int received = ReceivePacket();
+    last = IsSuccess(m_reply.data());
+    if (received < PACKET_PREFIX || (!last && !IsContinue(m_reply.data())))
+        return -1;
+    return received;
+}
+
 bool CObex::OpGetFile(const wxString& name)
 {
     m_pFileStream = std::make_unique<wxMemoryOutputStream>();
@@ -318,11 +327,9 @@ bool CObex::OpGetFile(const wxString& name)
     Send(MakePacket(OP_GET_FINAL, rest));
     for (;;)
     {
-        const int received = ReceivePacket();
-        if (received < PACKET_PREFIX)
-            return false;
-        const bool last = IsSuccess(m_reply.data());
-        if (!last && !IsContinue(m_reply.data()))
+        bool last = false;
+        const int received = ReceiveGetReply(last);
+        if (received < 0)
             return false;
         const int pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, last ? HI_END_OF_BODY : HI_BODY);
         if (pos == HEADER_MALFORMED)
@@ -347,11 +354,9 @@ bool CObex::OpGetFolderListing(wxArrayString& folders, wxArrayString& files)
     for (;;)
     {
         Send(request);
-        const int received = ReceivePacket();
-        if (received < PACKET_PREFIX)
-            return false;
-        const bool last = IsSuccess(m_reply.data());
-        if (!last && !IsContinue(m_reply.data()))
+        bool last = false;
+        const int received = ReceiveGetReply(last);
+        if (received < 0)
             return false;
         int pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_BODY);
         if (pos == HEADER_ABSENT)

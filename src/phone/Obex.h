@@ -86,6 +86,9 @@ private:
     // Reads one reply packet into the reply buffer (cleared first): until its declared length arrived, the
     // buffer is full or a read brings nothing. Answers the bytes of the packet received.
     int ReceivePacket();
+    // Reads a reply to a GET: its bytes, with last telling whether it is the Success that ends the object;
+    // -1 for a reply that is neither Success nor Continue, or none at all.
+    int ReceiveGetReply(bool& last);
     // Sends the request and answers whether the reply is Success.
     bool Request(const Packet& request);
     // Appends the data of the header at pos of the reply to stream, within limit bytes in all.

@@ -1,5 +1,6 @@
 #include "phone/PhoneBrowserDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "phone/Obex.h"
@@ -46,7 +47,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CPhoneBrowserDialog::CPhoneBrowserDialog(wxWindow* parent, CObex* client, const wxString& filter)
-    : CDialog(parent, wxID_ANY, GetTextString(923), wxDefaultPosition, BROWSER_SIZE, STYLE_CLOSE_BUTTON),
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::PHONE_BROWSER_TITLE), wxDefaultPosition, BROWSER_SIZE, STYLE_CLOSE_BUTTON),
       m_pClient(client), m_filter(filter)
 {
     m_pList = new wxListCtrl(m_pPanel, ID_LIST, wxDefaultPosition, LIST_SIZE,
@@ -58,8 +59,8 @@ CPhoneBrowserDialog::CPhoneBrowserDialog(wxWindow* parent, CObex* client, const 
     for (const wxString& name : ICON_NAMES)
         icons->Add(wxXmlResource::Get()->LoadBitmap(name));
     m_pList->AssignImageList(icons, wxIMAGE_LIST_SMALL);
-    m_pDownloadButton = new CDialogButton(m_pPanel, ID_DOWNLOAD, GetTextString(925));
-    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(710));
+    m_pDownloadButton = new CDialogButton(m_pPanel, ID_DOWNLOAD, GetTextString(TextId::PHONE_DOWNLOAD));
+    m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
 
     {
         wxBusyCursor busy;
@@ -98,13 +99,13 @@ wxString CPhoneBrowserDialog::GetPathLabel() const
 wxString CPhoneBrowserDialog::PathLabel(const wxArrayString& path)
 {
     if (path.empty())
-        return GetTextString(924) + wxS(" \\");
+        return GetTextString(TextId::PHONE_PATH) + wxS(" \\");
     wxString text;
     for (const wxString& folder : path)
         text += wxS("\\") + folder;
     if (text.length() > PATH_TEXT_LIMIT)
         text = wxS("...") + text.Right(PATH_TEXT_KEPT);
-    return GetTextString(924) + wxS("\\") + text;
+    return GetTextString(TextId::PHONE_PATH) + wxS("\\") + text;
 }
 
 int CPhoneBrowserDialog::IconOf(const wxString& fileName)

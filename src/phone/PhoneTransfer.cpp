@@ -1,6 +1,7 @@
 #include "phone/PhoneTransfer.h"
 
 #include "foundation/ArchiveFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "phone/ConnectDialog.h"
@@ -23,7 +24,7 @@ bool Connect(CObex& obex)
 {
     if (obex.OpConnect())
         return true;
-    Tell(937);
+    Tell(TextId::PHONE_NOT_CONNECTED);
     obex.ForgetPort();
     obex.ClosePort();
     return false;
@@ -45,7 +46,7 @@ bool PhoneTransfer::OpenPort(CObex& obex, wxWindow* parent, const wxString& sysR
             return false;
         if (obex.ConnectPort(dialog.GetPortName()))
             return true;
-        Tell(936);
+        Tell(TextId::SERIAL_PORT_NOT_OPENED);
         return false;
     }
 }
@@ -79,7 +80,7 @@ wxString PhoneTransfer::FetchFile(CObex& obex, wxWindow* parent, const wxString&
             if (obex.OpGetFile(chosen))
                 fetched = SafeBaseName(chosen);
             else
-                Tell(929, GetTextString(928));
+                Tell(TextId::PHONE_FILE_NOT_RETRIEVED, GetTextString(TextId::PHONE_DOWNLOAD_ERROR));
         }
     }
     obex.OpDisconnect();

@@ -1,5 +1,6 @@
 #include "phone/TroubleshootingWizard.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 
@@ -110,13 +111,13 @@ CTroubleshootingGuide::CTroubleshootingGuide(const Pictures& pictures)
 
 WizardDialog* CreateTroubleshootingWizard(wxWindow* parent, CTroubleshootingGuide& guide)
 {
-    return new WizardDialog(parent, Text(943), guide.GetStart(), wxDefaultPosition, WIZARD_SIZE);
+    return new WizardDialog(parent, GetTextString(TextId::HOW_TO_CONNECT), guide.GetStart(), wxDefaultPosition, WIZARD_SIZE);
 }
 
 int RunTroubleshootingWizard(wxWindow* parent)
 {
     CTroubleshootingGuide guide;
-    WizardDialog wizard(parent, Text(943), guide.GetStart(), wxDefaultPosition, WIZARD_SIZE);
+    WizardDialog wizard(parent, GetTextString(TextId::HOW_TO_CONNECT), guide.GetStart(), wxDefaultPosition, WIZARD_SIZE);
     wizard.CentreOnParent();
     return Host::ShowModal(wizard);
 }

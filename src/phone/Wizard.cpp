@@ -1,5 +1,6 @@
 #include "phone/Wizard.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
@@ -51,6 +52,22 @@ CStaticText* MakeLine(WizardNodePanel* page, int id, const wxString& line, const
 } // namespace
 
 WizardDialog* WizardNode::m_wizardDialog = nullptr;
+
+std::vector<CStaticText*> MessageOptionNode::AddLines(WizardNodePanel* page, wxSizer* sizer, int id,
+                                                      const wxString& text, const wxSize& limit, const wxFont& font)
+{
+    std::vector<CStaticText*> labels;
+    for (wxString rest = text; !rest.empty();)
+    {
+        const wxString line = FitText(rest, page, limit, font);
+        if (line.empty())
+            break;
+        labels.push_back(MakeLine(page, id, line, font));
+        rest.erase(0, line.length());
+        sizer->Add(labels.back(), 0, wxLEFT | wxRIGHT, TEXT_BORDER);
+    }
+    return labels;
+}
 
 wxString WizardNode::FitText(const wxString& text, wxWindow* window, const wxSize& size, const wxFont& font)
 {
@@ -114,9 +131,9 @@ WizardDialog::WizardDialog(wxWindow* parent, const wxString& title, WizardNode* 
     start->CreatePanel(m_pCurrentPanel);
     WizardNode::m_wizardDialog = this;
 
-    m_pBackButton = new CDialogButton(m_pPanel, ID_BACK, wxS("<<") + GetTextString(947));
-    m_pNextButton = new CDialogButton(m_pPanel, ID_NEXT, GetTextString(946) + wxS(">>"));
-    m_pFinishButton = new CDialogButton(m_pPanel, ID_FINISH, GetTextString(991));
+    m_pBackButton = new CDialogButton(m_pPanel, ID_BACK, wxS("<<") + GetTextString(TextId::WIZARD_BACK));
+    m_pNextButton = new CDialogButton(m_pPanel, ID_NEXT, GetTextString(TextId::WIZARD_NEXT) + wxS(">>"));
+    m_pFinishButton = new CDialogButton(m_pPanel, ID_FINISH, GetTextString(TextId::WIZARD_FINISH));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(m_pBackButton);
@@ -216,15 +233,7 @@ void MessageOptionNode::CreatePanel(WizardNodePanel* panel)
     column->AddSpacer(10);
 
     const wxSize messageLimit = TextLimit(panel, m_bitmap, TEXT_BORDER, 20);
-    for (wxString rest = m_message; !rest.empty();)
-    {
-        const wxString line = FitText(rest, panel, messageLimit, font);
-        if (line.empty())
-            break;
-        CStaticText* label = MakeLine(panel, wxID_ANY, line, font);
-        rest.erase(0, line.length());
-        column->Add(label, 0, wxLEFT | wxRIGHT, TEXT_BORDER);
-    }
+    AddLines(panel, column, wxID_ANY, m_message, messageLimit, font);
     column->AddSpacer(30);
 
     // The options' group starts with a hidden choice, so that no option shows chosen before the user
@@ -245,16 +254,8 @@ void MessageOptionNode::CreatePanel(WizardNodePanel* panel)
         m_radioButtons.push_back(radio);
 
         auto* lines = new wxBoxSizer(wxVERTICAL);
-        for (wxString rest = m_options[i]->text; !rest.empty();)
-        {
-            const wxString line = FitText(rest, panel, optionLimit, optionFont);
-            if (line.empty())
-                break;
-            CStaticText* label = MakeLine(panel, id, line, optionFont);
-            rest.erase(0, line.length());
-            lines->Add(label, 0, wxLEFT | wxRIGHT, TEXT_BORDER);
+        for (CStaticText* label : AddLines(panel, lines, id, m_options[i]->text, optionLimit, optionFont))
             label->Bind(wxEVT_LEFT_UP, &MessageOptionNode::OnOptionText, this, id);
-        }
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(radio);
         row->Add(lines);

@@ -11,9 +11,11 @@
 #include <vector>
 
 class CDialogButton;
+class CStaticText;
 class WizardDialog;
 class WizardNodePanel;
 class wxRadioButton;
+class wxSizer;
 
 // One page of a wizard: it builds its page the first time it is shown, says which node Next leads to and
 // whether Next and Finish may be pressed. The caller owns the nodes; they outlive the dialog's run.
@@ -130,6 +132,9 @@ public:
     const wxString& GetMessage() const { return m_message; }
 
 private:
+    // Cuts text into lines that fit limit, each a label with that id on page in font, added to sizer.
+    static std::vector<CStaticText*> AddLines(WizardNodePanel* page, wxSizer* sizer, int id, const wxString& text,
+                                              const wxSize& limit, const wxFont& font);
     void OnOption(wxCommandEvent& event);
     void OnOptionText(wxMouseEvent& event);
     void Choose(int option);

@@ -34,30 +34,32 @@ int IconAt(const wxListCtrl* list, long row)
     return item.GetImage();
 }
 
+// The screen point a person aims at on the list's row with that text; the origin when there is none.
+wxPoint RowPoint(wxListCtrl* list, const wxString& entry)
+{
+    const long row = list->FindItem(-1, entry);
+    EXPECT_GE(row, 0) << entry;
+    wxRect rect;
+    list->GetItemRect(row, rect);
+    // Apart from the clicks before, so that the toolkit sees a click or double-click of its own.
+    RealInput::Run(500);
+    return list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2));
+}
+
 // Double-clicks the list's row with that text, as a person opens it.
 void Open(wxListCtrl* list, const wxString& entry)
 {
-    const long row = list->FindItem(-1, entry);
-    ASSERT_GE(row, 0) << entry;
-    wxRect rect;
-    list->GetItemRect(row, rect);
-    // Apart from the clicks before, so that the toolkit sees a double-click of its own.
-    RealInput::Run(500);
-    RealInput::MoveTo(list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
+    RealInput::MoveTo(RowPoint(list, entry));
     const int before = list->GetItemCount();
     wxUIActionSimulator().MouseDblClick();
-    RealInput::RunUntil([list, entry, before] { return list->FindItem(-1, entry) < 0 || list->GetItemCount() != before; });
+    RealInput::RunUntil(
+        [list, entry, before] { return list->FindItem(-1, entry) < 0 || list->GetItemCount() != before; });
     RealInput::Run(100);
 }
 
 void Select(wxListCtrl* list, const wxString& entry)
 {
-    const long row = list->FindItem(-1, entry);
-    ASSERT_GE(row, 0) << entry;
-    wxRect rect;
-    list->GetItemRect(row, rect);
-    RealInput::Run(500);
-    RealInput::ClickAt(list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
+    RealInput::ClickAt(RowPoint(list, entry));
 }
 
 class PhoneBrowser : public ::testing::Test
