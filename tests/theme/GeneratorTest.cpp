@@ -116,6 +116,54 @@ TEST(PhoneDatabaseGenerator, RefusesBrokenRowsAndNamesThem)
     }
 }
 
+// An array may take the very preview list of another array's screen ("list @V3:1") or the very items of an
+// entry ("items @V3:1:0"): written once, counted once, and refused where they point nowhere.
+TEST(PhoneDatabaseGenerator, WritesASharedPreviewListOnce)
+{
+    TempDir dir;
+    CopyData(dir);
+    ASSERT_TRUE(RunGenerator(dir).ok);
+    const std::string out = ReadFileBytes(dir / "out.cpp");
+    EXPECT_EQ(std::string::npos, out.find("entries_V4_1[]")) << "V4's screen 1 is V3's";
+    EXPECT_NE(std::string::npos, out.find("entries_V3_1[]"));
+    const auto v4 = out.find("const CScreen screens_V4[]");
+    ASSERT_NE(std::string::npos, v4);
+    EXPECT_NE(std::string::npos, out.find("entries_V3_1}", v4));
+    EXPECT_LT(out.find("const CScreen screens_V3[]"), v4)
+        << "a list is written before the arrays that share it";
+}
+
+TEST(PhoneDatabaseGenerator, RefusesSharesThatPointNowhere)
+{
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"list\t@V3:1\t", "list\t@V3\t", "bad shared reference '@V3'"},
+        {"list\t@V3:1\t", "list\tV3:1\t", "bad shared reference 'V3:1'"},
+        {"list\t@V3:1\t", "list\t@V99:1\t", "shared V99:1: no array V99"},
+        {"list\t@V3:1\t", "list\t@V3:40\t", "shared V3:40: V3 has no screen 40"},
+        {"list\t@V3:1\t", "list\t@V4:2\t", "shared V4:2 is itself shared"},
+        {"list\t@V3:1\t", "entry\t0\tours\nitems\t@V3:1:5\t", "shared V3:1:5: the screen has no entry 5"},
+        {"list\t@V3:1\t", "entry\t0\tours\nlist\t@V3:1\t",
+         "a shared preview list stands right after its screen row"},
+        {"list\t@V3:1\t", "items\t@V3:1:0\t", "a shared item array stands right after its entry row"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.to);
+        TempDir dir;
+        CopyData(dir);
+        ASSERT_GT(Replace(dir / "phonedb/screens/V4.tsv", c.from, c.to), 0);
+        const Result r = RunGenerator(dir);
+        EXPECT_FALSE(r.ok) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(c.message)) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("screens/V4.tsv:")) << r.output;
+    }
+}
+
 TEST(PhoneDatabaseGenerator, ChecksPreviewClipsOnceTheClipTableExists)
 {
     TempDir dir;
@@ -173,6 +221,13 @@ TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
          "preview items of S1: 55 where 56"},
         {"screens/S2.tsv", "screen\t38\t0\t27\tours\n", "screen\t38\t0\t27\tours\nentry\t0\tours\n",
          "counts.tsv", "preview screens of S2: 6 where 5"},
+        // the two names the 4.1 families' items carry without a clip are listed, and only they
+        {"counts.tsv", "missing\tzir_v41_176x220_masks\tqc41_volumeinput_title_text_shadow\n", "",
+         "screens/V3.tsv", "clip qc41_volumeinput_title_text_shadow is not in sheet zir_v41_176x220_masks"},
+        {"counts.tsv", "missing\tzir_v41_176x220_masks\tqc41_volumeinput_title_text_shadow",
+         "missing\tzir_v41_176x220_masks\tqc41_volumeinput_title_text_shadow qc41_volumeinput_title_text",
+         "screens/V3.tsv",
+         "clip qc41_volumeinput_title_text is listed as missing but sheet zir_v41_176x220_masks has it"},
     };
     for (const auto& c : cases)
     {

@@ -259,3 +259,22 @@ TEST(PhoneDatabase, PlatformTagsAndFileTypes)
     }
     EXPECT_EQ(nullptr, Phones::filetypes[6]);
 }
+
+// Models whose arrays share a preview list hold the very same list: model 40 takes model 39's lists for
+// every screen but its standby screen.
+TEST(PhoneDatabase, ArraysThatShareAPreviewListHoldTheVeryList)
+{
+    const Phones::CScreen* own = Phones::models[39].previews;
+    const Phones::CScreen* sharing = Phones::models[40].previews;
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(sharing, nullptr);
+    EXPECT_NE(own, sharing);
+    EXPECT_NE(own[0].previews, sharing[0].previews) << "a standby screen of its own";
+    int screens = 0;
+    for (int s = 1; own[s].textId; ++s, ++screens)
+    {
+        EXPECT_EQ(own[s].textId, sharing[s].textId);
+        EXPECT_EQ(own[s].previews, sharing[s].previews) << "screen " << s;
+    }
+    EXPECT_EQ(screens, 15);
+}

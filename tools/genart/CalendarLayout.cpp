@@ -13,6 +13,7 @@ struct MonthGrid
     const ClipRow* days = nullptr;
     int line = 0;      // rows of a day number
     int cellWidth = 0; // the columns two digits and a gap take
+    int columns = 0;   // of the grid's own text
     double columnPitch = 0;
     int rowPitch = 0;
     int rows = 0;
@@ -34,16 +35,18 @@ std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& 
         if (sheet.PrefixOf(row) != prefix)
             continue;
         const auto words = ElementWords(row.Element(prefix));
-        if (words.front() == "calendar" && IsListText(words))
+        if (IsCalendar(words.front()) && IsListText(words))
             texts.push_back(&row);
     }
     return texts;
 }
 
-// The columns of a text's cells: several where two digits fit more than once, else one.
+// The columns of a text's cells: the grid's own columns, else several where two digits fit more than once,
+// else one.
 std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
 {
-    const int cells = std::max(1, (row.width + 2) / grid.cellWidth);
+    const int cells =
+        &row == grid.days && grid.columns > 0 ? grid.columns : std::max(1, (row.width + 2) / grid.cellWidth);
     std::vector<double> centres;
     for (int k = 0; k < cells; ++k)
         centres.push_back(row.x + (k + 0.5) * row.width / cells);
@@ -57,14 +60,22 @@ MonthGrid GridOf(const ClipSheet& sheet, const std::string& prefix)
     grid.days = *std::max_element(texts.begin(), texts.end(),
                                   [](const ClipRow* a, const ClipRow* b) { return a->width < b->width; });
     const ClipRow& days = *grid.days;
-    const Neighbours n = FindNeighbours(sheet, days, prefix, "calendar");
+    const Neighbours n = FindNeighbours(sheet, days, prefix, ScreenOf(ElementWords(days.Element(prefix))));
     grid.line = std::min(n.lineHeight, days.height);
+    // A grid with no day texts beside it holds whole weeks: seven days to a row (smaller digits where
+    // seven would not fit), six weeks at most.
+    const bool wholeWeeks = std::none_of(texts.begin(), texts.end(),
+                                         [&](const ClipRow* t) { return t->x >= days.x + days.width; });
+    if (wholeWeeks)
+        grid.line = std::min(grid.line, std::max(7, (days.width + 2) / 7 - 5));
     grid.cellWidth = grid.line + 5;
-    const int columns = std::max(1, (days.width + 2) / grid.cellWidth);
+    const int most = wholeWeeks ? 7 : days.width;
+    const int columns = std::clamp((days.width + 2) / grid.cellWidth, 1, most);
     grid.columnPitch = static_cast<double>(days.width) / columns;
-    grid.rows = std::max(1, (days.height + 2) / (grid.line + 2));
+    grid.rows = std::clamp((days.height + 2) / (grid.line + 2), 1, wholeWeeks ? 6 : days.height);
     grid.rowPitch = grid.rows > 1 ? (days.height - grid.line) / (grid.rows - 1) : 0;
     grid.week = columns;
+    grid.columns = columns;
     for (const ClipRow* text : texts)
         for (double centre : CellCentres(grid, *text))
             grid.week = std::max(grid.week, grid.ColumnAt(centre) + 1);
@@ -105,7 +116,7 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
                                 return &other != &row && sheet.PrefixOf(other) == prefix &&
                                        other.height < row.height &&
                                        IsListText(ElementWords(other.Element(prefix))) &&
-                                       ElementWords(other.Element(prefix)).front() == "calendar" &&
+                                       IsCalendar(ElementWords(other.Element(prefix)).front()) &&
                                        other.x < left + cellWidth && left < other.x + other.width &&
                                        other.y < top + grid.line && top < other.y + other.height;
                             });

@@ -1,6 +1,7 @@
 #include "ClipSheets.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "ClipChecks.h"
@@ -43,16 +44,37 @@ void SetPixel(wxImage& image, int x, int y, unsigned char grey, unsigned char al
     image.SetAlpha(x, y, alpha);
 }
 
-wxImage DrawMaskSheet(const ClipSheet& sheet)
+// "grey=CLIP:VALUE,...": clips whose covered pixels are that grey rather than white.
+std::map<std::string, unsigned char> CoveredGreys(const ArtEntry& entry)
+{
+    std::map<std::string, unsigned char> greys;
+    std::string list = entry.Param("grey");
+    while (!list.empty())
+    {
+        const auto comma = list.find(',');
+        const std::string item = list.substr(0, comma);
+        list = comma == std::string::npos ? "" : list.substr(comma + 1);
+        const auto colon = item.find(':');
+        if (colon == std::string::npos)
+            throw std::invalid_argument("grey takes CLIP:VALUE, not '" + item + "'");
+        greys[item.substr(0, colon)] = static_cast<unsigned char>(std::stoi(item.substr(colon + 1)));
+    }
+    return greys;
+}
+
+wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
 {
     wxImage image = TransparentSheet(sheet);
     MaskSheetArt art(sheet);
+    const auto greys = CoveredGreys(entry);
     for (const ClipRow& row : sheet.rows)
     {
         const ShapeGrid& shape = art.Shape(row);
+        const auto grey = greys.find(row.name);
+        const unsigned char covered = grey == greys.end() ? 255 : grey->second;
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
-                SetPixel(image, row.sheetX + x, row.sheetY + y, shape.At(row.x + x, row.y + y) ? 255 : 0,
+                SetPixel(image, row.sheetX + x, row.sheetY + y, shape.At(row.x + x, row.y + y) ? covered : 0,
                          255);
     }
     return image;
@@ -67,7 +89,7 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
         const std::string prefix = sheet.PrefixOf(row);
         const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                              sheet.prefixes.begin());
-        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant);
+        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {
@@ -90,7 +112,7 @@ wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
     if (entry.format != "png")
         throw std::invalid_argument("a sprite sheet is an RGBA png");
     if (sheet->kind == ClipKind::Mask)
-        return DrawMaskSheet(*sheet);
+        return DrawMaskSheet(*sheet, entry);
     const std::string alpha = entry.Param("alpha", "soft");
     if (alpha != "soft" && alpha != "binary")
         throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");

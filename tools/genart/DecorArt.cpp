@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "MaskShapes.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 
@@ -104,7 +105,13 @@ void StatusStrip(wxGraphicsContext& gc, const Box& band)
 
 bool IsTab(const std::vector<std::string>& words)
 {
-    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other");
+    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other" ||
+                                     words.back() == "select" || words.back() == "unselect");
+}
+
+bool IsSelectedTab(const std::vector<std::string>& words)
+{
+    return words.back() == "active" || words.back() == "select";
 }
 
 // Screens without a status bar put their tab row at the top, where the indicators would stand.
@@ -168,21 +175,49 @@ void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, co
     DrawGlyph(gc, glyph, box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, colour, false);
 }
 
-// Icons on the tab row: one on the active tab, three spread over the other tabs.
-void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks)
+// Icons on the tab row of a screen: one on the active tab, three spread over the other tabs.
+// The words before `word` ("activity_small_tab_select" -> "activity_small"); the first word when `word`
+// leads or is missing.
+std::string OwnerBefore(const std::vector<std::string>& words, const std::string& word)
 {
-    for (const ClipRow* tab : MasksWhere(masks, row, IsTab))
+    const auto at = std::find(words.begin(), words.end(), word);
+    if (at == words.begin() || at == words.end())
+        return words.front();
+    std::string owner;
+    for (auto w = words.begin(); w != at; ++w)
+        owner += (owner.empty() ? "" : "_") + *w;
+    return owner;
+}
+
+// An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
+// highlighted icon is a picture of its own), others on the tabs of the row that it leaves in view.
+void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& owner)
+{
+    const auto tabs =
+        MasksWhere(masks, row, [&](const auto& w) { return IsTab(w) && OwnerBefore(w, "tab") == owner; });
+    std::vector<Box> selected;
+    for (const ClipRow* tab : tabs)
+        if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
+            selected.push_back(BoxOf(*tab));
+    static const char* const icons[] = {"document", "clock", "folder", "note", "picture"};
+    for (const ClipRow* tab : tabs)
     {
-        const Box box = BoxOf(*tab);
-        if (tab->Element(masks->PrefixOf(*tab)).find("active") != std::string::npos)
-            GlyphIn(gc, "phone", box, Named("ink"));
-        else
-            for (int k = 0; k < 3; ++k)
-                GlyphIn(gc,
-                        k == 0   ? "document"
-                        : k == 1 ? "clock"
-                                 : "folder",
-                        {box.x + k * box.w / 3, box.y, box.w / 3, box.h}, Named("slate"));
+        if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
+        {
+            if (owner.compare(0, 8, "activity") != 0)
+                GlyphIn(gc, "phone", BoxOf(*tab), Named("ink"));
+            continue;
+        }
+        const int count = TabCount(*tab);
+        for (int k = 0; k < count; ++k)
+        {
+            const Box box{tab->x + double(tab->width) * k / count, double(tab->y), double(tab->width) / count,
+                          double(tab->height)};
+            const double cx = box.x + box.w / 2;
+            if (std::none_of(selected.begin(), selected.end(),
+                             [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }))
+                GlyphIn(gc, icons[k % 5], box, Named("slate"));
+        }
     }
 }
 
@@ -259,7 +294,7 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 {
     for (const ClipRow* days : MasksWhere(
              masks, row,
-             [](const auto& w) { return w.front() == "calendar" && w.back() == "text" && w.size() == 2; }))
+             [](const auto& w) { return IsCalendar(w.front()) && w.back() == "text" && w.size() == 2; }))
     {
         // in the middle of the gap between two weeks' numbers
         std::set<std::pair<int, int>> rows;
@@ -274,9 +309,65 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
         }
     }
 }
-} // namespace
+// A picture that a theme image replaces: translucent paper with faint ruled lines.
+void Paper(Canvas& canvas, const Box& box)
+{
+    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
+                            WithAlpha(Named("teallight"), 70));
+    for (double y = box.y + 12; y < box.Bottom() - 4; y += 14)
+        canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
+}
 
-wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
+// A single icon, as the selected tab or entry shows it.
+void SingleIcon(Canvas& canvas, const Box& box, int variant)
+{
+    Tile(canvas, box, 1, variant);
+}
+
+// A ring around the selected desktop icon.
+void HighlightRing(Canvas& canvas, const Box& box)
+{
+    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2,
+                     wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
+}
+
+// A row of icons across a tab strip.
+void IconRow(Canvas& canvas, const Box& box, int variant)
+{
+    const int count = std::max(1, static_cast<int>(box.w / std::max(box.h, 1.0)));
+    for (int i = 0; i < count; ++i)
+        Tile(canvas, {box.x + box.w * i / count, box.y, box.w / count, box.h}, i + 3, variant);
+}
+
+void EdgeLine(Canvas& canvas, const Box& box)
+{
+    canvas.Gc().SetBrush(wxNullGraphicsBrush);
+    canvas.Gc().SetPen(canvas.Gc().CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 48), 1.0)));
+    canvas.Gc().DrawRectangle(box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
+}
+
+// The pictures that are not a screen's ornament; false when the element is none of them.
+bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words, int variant)
+{
+    const Box whole = BoxOf(row);
+    const std::string& last = words.back();
+    if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))
+        Paper(canvas, whole);
+    else if (HasWord(words, "highlight") && last == "image")
+        canvas.RoundRect(whole.x, whole.y, whole.w, whole.h, std::min(whole.w, whole.h) * 0.2,
+                         WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
+    else if (words.front() == "desktop" && HasWord(words, "highlight"))
+        HighlightRing(canvas, whole);
+    else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
+        SingleIcon(canvas, whole, variant);
+    else if (HasWord(words, "icons") || HasWord(words, "icon"))
+        IconRow(canvas, whole, variant);
+    else
+        return false;
+    return true;
+}
+
+wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
 {
     Canvas canvas(row.width, row.height, true);
     wxGraphicsContext& gc = canvas.Gc();
@@ -289,6 +380,8 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);
         return canvas.TakeImage();
     }
+    if (DrawPicture(canvas, row, words, variant))
+        return canvas.TakeImage();
     if (row.height <= 4)
     {
         MiniIndicator(gc, whole);
@@ -300,19 +393,33 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
         return canvas.TakeImage();
     }
     const int statusBottom = StatusBottom(masks, row);
-    const bool tabScreen = screen == "tab" || screen == "phonebook";
+    const bool tabScreen =
+        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
     if (row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
     if (screen == "desktop")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
-        TabIcons(gc, row, masks);
+        TabIcons(gc, row, masks, OwnerBefore(words, "decor"));
     else if (screen == "double" || screen == "messaging")
         TitleMark(gc, row, screen, masks);
     else if (screen == "single" && row.width < 20)
         Bullets(canvas, row, screen, masks);
-    else if (screen == "calendar")
+    else if (IsCalendar(screen))
         CalendarGrid(canvas, row, masks);
+    return canvas.TakeImage();
+}
+} // namespace
+
+wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
+                  bool tight)
+{
+    wxImage image = Decor(row, element, masks, variant);
+    if (!tight)
+        return image;
+    Canvas canvas(row.width, row.height, true);
+    canvas.Gc().DrawBitmap(canvas.Gc().CreateBitmapFromImage(image), 0, 0, row.width, row.height);
+    EdgeLine(canvas, {0, 0, double(row.width), double(row.height)});
     return canvas.TakeImage();
 }

@@ -8,5 +8,8 @@
 // along the top of the screen, the desktop's icon grid, tab icons, list marks, a calendar's grid, or the
 // opaque white base layer ("background_image"), chosen by its element words and placed after the
 // family's mask clips (`masks`, null when the family has none). The decor of a family's second or third
-// prefix (`variant` 1, 2) colours its icons differently.
-wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant);
+// prefix (`variant` 1, 2) colours its icons differently. Pictures that a preview ties to a theme image
+// ("inputimage", "input1_image", "highlight_image") are soft translucent paper. `tight` draws a faint line
+// along the picture's edges, so that every picture reaches all four edges of its rectangle.
+wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
+                  bool tight);

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
+#include "FillWords.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 
@@ -14,24 +16,52 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"menu",
          {"Messages", "Contacts", "Call log", "Settings", "Gallery", "Media", "Organiser", "Extras",
           "Profiles", "Games", "Radio", "Web", "Mail"}},
-        {"popup", {"Open", "Reply", "Forward", "Delete", "Details", "Send", "Mark", "Move", "Copy", "Save"}},
+        {"popup",
+         {"Open", "Reply", "Forward", "Delete", "Details", "Send", "Mark", "Move", "Copy", "Save", "Add",
+          "Cut", "Go"}},
         {"double",
          {"Anna", "Lunch?", "Tom", "On my way", "Mia", "Photos", "Ben", "Call me", "Eva", "Thanks"}},
         {"names", {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"}},
         {"notes", {"Meeting 10:00", "Room 4", "Bring slides", "Call Tom", "Lunch", "Gym", "Pay rent"}},
         {"standby", {"Operator", "Mon 12 Mar", "12:45"}},
+        // a message's lines, each with its shorter form for a narrow clip
+        {"input",
+         {"Hello Anna,|Hello,", "see you at|see you", "eight tonight|at eight", "by the old|by the",
+          "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
+        {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
+        {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
     };
     return entries;
 }
 
-const std::vector<std::string>& EntriesFor(const std::string& screen)
+// The second line of a highlighted entry that shows more than its name, on the screens that have one.
+std::string DetailFor(const std::string& screen)
+{
+    static const std::map<std::string, std::string> details = {
+        {"tab", "0701 234 567|Mobile"},
+        {"phonebook", "0701 234 567|Mobile"},
+        {"activity", "2 new|New"},
+        {"homescreen", "2 new|New"},
+    };
+    const auto detail = details.find(screen);
+    return detail == details.end() ? "" : detail->second;
+}
+
+// The list of entries a screen shows.
+std::string ListOf(const std::string& screen)
 {
     static const std::map<std::string, std::string> lists = {
-        {"popup", "popup"},     {"double", "double"}, {"messaging", "double"}, {"tab", "names"},
-        {"phonebook", "names"}, {"notes", "notes"},   {"standby", "standby"},
+        {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
+        {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
+        {"input2", "input"},    {"progress", "progress"}, {"items", "items"},
     };
     const auto list = lists.find(screen);
-    return ListEntries().at(list == lists.end() ? "menu" : list->second);
+    return list == lists.end() ? "menu" : list->second;
+}
+
+const std::vector<std::string>& EntriesFor(const std::string& screen)
+{
+    return ListEntries().at(ListOf(screen));
 }
 
 // The entry of a line and, for a cell too narrow for it, stand-ins from the entries no line of the list
@@ -56,10 +86,10 @@ bool MoreSpecific(const ClipRow& row, const ClipRow& other)
     return other.height < row.height || (other.height == row.height && other.name < row.name);
 }
 
-// Whether a more specific text of the same list holds a line in these rows of the clip's columns: a
-// highlighted entry, or a text of one line (a text of several lines stands for a screen's other state).
-bool HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, const Neighbours& n,
-                   const std::string& group, int top, int height)
+// The more specific text of the same list that holds a line in these rows of the clip's columns, or null:
+// a highlighted entry, or a text of one line (a text of several lines stands for a screen's other state).
+const ClipRow* HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                             const Neighbours& n, const std::string& group, int top, int height)
 {
     for (const ClipRow& other : sheet.rows)
     {
@@ -75,15 +105,56 @@ bool HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (std::any_of(block.lines.begin(), block.lines.end(),
                         [&](const TextLine& line)
                         { return line.top < top + height && top < line.top + block.lineHeight; }))
-            return true;
+            return &other;
     }
-    return false;
+    return nullptr;
 }
 } // namespace
 
+namespace
+{
+// The words that the more specific texts of the list draw on other lines than the block's (a text over
+// the block's own line stands for another state of that line).
+std::set<std::string> TakenWords(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                                 const std::string& group, const TextBlock& block)
+{
+    std::set<std::string> taken;
+    for (const ClipRow& other : sheet.rows)
+    {
+        if (&other == &row || sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth ||
+            !MoreSpecific(row, other))
+            continue;
+        const auto words = ElementWords(other.Element(prefix));
+        if (!IsListText(words) || ScreenOf(words) != group)
+            continue;
+        for (const SampleLine& line : SampleLines(sheet, other, prefix))
+            if (std::none_of(block.lines.begin(), block.lines.end(),
+                             [&](const TextLine& own) {
+                                 return own.top < line.top + line.height &&
+                                        line.top < own.top + block.lineHeight;
+                             }))
+                taken.insert(line.text);
+    }
+    return taken;
+}
+
+// The lines' alternatives less the words that are taken, unless that leaves a line none.
+void AvoidWords(TextBlock& block, const std::set<std::string>& taken)
+{
+    for (TextLine& line : block.lines)
+    {
+        std::string kept;
+        for (const std::string& alternative : Alternatives(line.text))
+            if (!taken.count(alternative))
+                kept += (kept.empty() ? "" : "|") + alternative;
+        if (!kept.empty())
+            line.text = kept;
+    }
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
-TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                    const std::string& screen)
 {
     const auto words = ElementWords(row.Element(prefix));
@@ -93,7 +164,9 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
-    const auto entryAt = [&](int top) { return EntryAndStandIns(entries, indexAt(top), spare); };
+    // on a sheet of tight boxes an entry may be any word of its list, to fill its clip
+    const std::string fill = sheet.tightBoxes ? FillWords(ListOf(screen)) : "";
+    const auto entryAt = [&](int top) { return EntryAndStandIns(entries, indexAt(top), spare) + fill; };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -108,8 +181,9 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
         // One entry, as high as the list's other lines, on the list's pitch where the clip has room for
         // it; a highlighted entry of a two-line list (a message under its sender) takes two lines.
         block.lineHeight = std::min(row.height, n.lineHeight);
-        const bool twoLines =
-            highlight && row.height >= 2 * n.lineHeight && (screen == "double" || screen == "messaging");
+        const std::string detail = DetailFor(screen);
+        const bool twoLines = highlight && row.height >= 2 * n.lineHeight &&
+                              (screen == "double" || screen == "messaging" || !detail.empty());
         int top = twoLines ? row.y : row.y + (row.height - block.lineHeight) / 2;
         if (!twoLines && row.height >= 2 * n.lineHeight)
         {
@@ -126,7 +200,9 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (twoLines)
         {
             const int second = row.y + row.height - block.lineHeight;
-            block.lines.push_back({EntryAndStandIns(entries, indexAt(top) + 1, spare), second, 0, 0, align});
+            block.lines.push_back(
+                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second,
+                 0, 0, align});
         }
         return block;
     }
@@ -140,11 +216,35 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
         return block;
     }
     for (int top = onPitch(row.y); top + n.lineHeight <= row.y + row.height; top += n.pitch)
-        if (!held(top, n.lineHeight))
+    {
+        // a progress note says its few lines once
+        if (screen == "progress" && indexAt(top) >= entries.size())
+            break;
+        const ClipRow* holder = held(top, n.lineHeight);
+        if (!holder)
             block.lines.push_back({entryAt(top), top, 0, 0, align});
+        else if (HasWord(ElementWords(holder->Element(prefix)), "marked") &&
+                 holder->x + holder->width < row.x + row.width * 2 / 3)
+        {
+            // a marked word begins the line: the rest of the line follows it
+            const int left = holder->x + holder->width + n.lineHeight / 3;
+            block.lines.push_back({entryAt(top), top, left, row.x + row.width - left, align});
+        }
+    }
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
         for (int top = onPitch(row.y); top + n.lineHeight <= row.y + row.height; top += n.pitch)
             block.lines.push_back({entryAt(top), top, 0, 0, align});
+    return block;
+}
+} // namespace
+
+// A list never shows a word twice: a text leaves out the words that the list's more specific texts draw. On
+// a sheet of tight boxes a text may draw further words of its list, to fill its clip.
+TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                   const std::string& screen)
+{
+    TextBlock block = PlanList(sheet, row, prefix, screen);
+    AvoidWords(block, TakenWords(sheet, row, prefix, ScreenOf(ElementWords(row.Element(prefix))), block));
     return block;
 }

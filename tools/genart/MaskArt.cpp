@@ -4,8 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "MaskShapes.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TightText.h"
 
 namespace
 {
@@ -39,35 +41,6 @@ std::vector<std::string> PartnerCandidates(const std::vector<std::string>& words
     without.erase(without.begin() + static_cast<std::ptrdiff_t>(at));
     names.push_back(Join(without, 0, without.size()));
     return names;
-}
-
-// How many columns a rounded corner of radius r cuts from its k-th row (0 the outermost).
-int CornerCut(int r, int k)
-{
-    const double d = r - k - 0.5;
-    return r - static_cast<int>(std::lround(std::sqrt(std::max(0.0, r * r - d * d))));
-}
-
-void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo)
-{
-    grid.Fill(x, y, width, height);
-    const int r = std::clamp(std::min(width, height) / 5, 1, 4);
-    if (std::min(width, height) < 4)
-        return;
-    for (int k = 0; k < r; ++k)
-    {
-        const int cut = CornerCut(r, k);
-        for (int c = 0; c < cut; ++c)
-        {
-            grid.Set(x + c, y + k, false);
-            grid.Set(x + width - 1 - c, y + k, false);
-            if (bottomToo)
-            {
-                grid.Set(x + c, y + height - 1 - k, false);
-                grid.Set(x + width - 1 - c, y + height - 1 - k, false);
-            }
-        }
-    }
 }
 
 bool Overlap(int a, int aLength, int b, int bLength)
@@ -112,6 +85,17 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         const int pad = std::max(1, lines.front().height / 4);
         bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
     }
+    // On a sheet of tight boxes the highlight reaches the clip's top and bottom rows: every band grows by
+    // as much as the first must above and the last below.
+    if (sheet.tightBoxes && !bands.empty())
+    {
+        const int above = bands.front().first - row.y, below = row.y + row.height - bands.back().second;
+        for (auto& [top, bottom] : bands)
+        {
+            top -= above;
+            bottom += below;
+        }
+    }
     for (auto& [top, bottom] : bands)
     {
         const int middle = (top + bottom) / 2;
@@ -126,6 +110,63 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         bottom = std::min(bottom, row.y + row.height);
     }
     return bands;
+}
+
+// On a sheet of tight boxes the shadow of a text is its glyphs moved a pixel right and down, less the
+// glyphs, and its clip is that shadow's bounding box: one or two columns right of the text's, as the link
+// says. The glyphs' left column decides which; a pixel set or cleared there makes the shadow begin where
+// its clip does.
+void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet)
+{
+    for (const ClipLink& link : sheet.links)
+    {
+        if (link.rule != LinkRule::Box || link.partners != std::vector<std::string>{row.name})
+            continue;
+        const ClipRow* shadow = sheet.Find(link.clip);
+        const int left = row.x, bottom = row.y + row.height - 1;
+        // the text's rows whose shadow falls in the shadow's clip
+        const int first = std::max(row.y, shadow->y - 1);
+        const int last = std::min(bottom, shadow->y + shadow->height - 2);
+        if (shadow->x == left + 1)
+        {
+            // some pixel of the left column casts its shadow beside itself: its lowest one does
+            int lowest = -1;
+            for (int y = first; y <= last; ++y)
+                if (text.At(left, y))
+                    lowest = y;
+            if (lowest < 0)
+                text.Set(left, lowest = last);
+            if (lowest < bottom)
+                text.Set(left + 1, lowest + 1, false);
+        }
+        else if (shadow->x == left + 2)
+        {
+            // every pixel of the left column has its shadow covered by the column beside it, and one of
+            // that column's pixels casts a shadow
+            for (int y = first; y <= last; ++y)
+                if (text.At(left, y))
+                {
+                    if (y < bottom)
+                        text.Set(left + 1, y + 1);
+                    else
+                    {
+                        text.Set(left, y, false);
+                        text.Set(left, y - 1);
+                        text.Set(left + 1, y);
+                    }
+                }
+            text.Set(left + 1, last);
+            if (last < bottom)
+                text.Set(left + 2, last + 1, false);
+        }
+    }
+}
+
+// A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c".
+bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
+{
+    return words.front() == "softkey" && words.size() <= 3 && words.back() != "image" &&
+           words.back() != "background" && !HasStem(words, "shadow");
 }
 
 // A small rounded square at the right end of the clip beside every list line it spans, or one in its
@@ -189,21 +230,30 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
     const std::string& last = words.back();
     if (last == "outline")
         return MaskForm::Outline;
+    if (HasWord(words, "staples"))
+        return HasStem(words, "shadow") ? MaskForm::StaplesShadow : MaskForm::Staples;
     if (HasStem(words, "shadow"))
         return MaskForm::Shadow;
     if (HasWord(words, "bubbles"))
         return MaskForm::Bubbles;
+    if (HasWord(words, "bevel"))
+        return last == "high" ? MaskForm::BevelHigh : MaskForm::BevelLow;
+    // a month view's meeting mark is a block over its days, a list's a mark beside its lines
     if (HasWord(words, "meetmark"))
-        return MaskForm::Marks;
+        return IsCalendar(words.front()) ? MaskForm::RoundedArea : MaskForm::Marks;
     if (HasTextWord(words) || last == "time" || last == "operator" || last == "operatorname" ||
-        last == "service" || (last == "title" && !titleHasText))
+        last == "service" || last == "provider" || (last == "title" && !titleHasText) ||
+        IsBareSoftKeyLabel(words))
         return MaskForm::Text;
     if (last == "frame")
         return MaskForm::Frame;
-    if (HasWord(words, "tab") && (last == "active" || last == "other"))
+    if (HasWord(words, "tab") && (last == "active" || last == "select"))
         return MaskForm::Tab;
+    if (HasWord(words, "tab") && (last == "other" || last == "unselect"))
+        return MaskForm::TabRow;
     if (IsSelection(words) || HasWord(words, "activated") || HasWord(words, "meetmark") || last == "slider" ||
-        last == "scrollbar" || (HasWord(words, "softkeys") && WordStem(last) == "background"))
+        last == "scrollbar" || (HasWord(words, "softkeys") && WordStem(last) == "background") ||
+        (words.front() == "softkey" && last == "background"))
         return MaskForm::RoundedArea;
     return MaskForm::Area;
 }
@@ -233,10 +283,7 @@ const ShapeGrid& MaskSheetArt::Shape(const ClipRow& row)
 
 const ClipRow* MaskSheetArt::Find(const std::string& prefix, const std::string& element) const
 {
-    const std::string name = prefix + "_" + element;
-    const auto it = std::find_if(m_sheet.rows.begin(), m_sheet.rows.end(),
-                                 [&](const ClipRow& r) { return r.name == name; });
-    return it == m_sheet.rows.end() ? nullptr : &*it;
+    return m_sheet.Find(prefix + "_" + element);
 }
 
 std::vector<SampleLine> MaskSheetArt::ListLines(const ClipRow& row) const
@@ -272,13 +319,107 @@ std::vector<SampleLine> MaskSheetArt::TextsOfScreen(const ClipRow& row) const
     return texts;
 }
 
-const ClipRow& MaskSheetArt::Partner(const ClipRow& row) const
+const ClipLink* MaskSheetArt::LinkOf(const ClipRow& row) const
 {
+    for (const ClipLink& link : m_sheet.links)
+        if (link.clip == row.name && (link.rule == LinkRule::Box || link.rule == LinkRule::Shadow))
+            return &link;
+    return nullptr;
+}
+
+std::vector<const ClipRow*> MaskSheetArt::Partners(const ClipRow& row) const
+{
+    if (const ClipLink* link = LinkOf(row))
+    {
+        std::vector<const ClipRow*> partners;
+        for (const std::string& name : link->partners)
+            partners.push_back(m_sheet.Find(name));
+        return partners;
+    }
     const std::string prefix = m_sheet.PrefixOf(row);
     for (const std::string& element : PartnerCandidates(ElementWords(row.Element(prefix)), Form(row)))
         if (const ClipRow* partner = Find(prefix, element); partner && partner != &row)
-            return *partner;
+            return {partner};
     throw std::runtime_error(row.where.Text() + ": " + row.name + " has no clip to follow or surround");
+}
+
+bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
+{
+    if (LinkOf(row))
+        return true;
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+}
+
+ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
+{
+    ShapeGrid grid(row.x, row.y, row.width, row.height);
+    if (!HasOutlinePartner(row))
+    {
+        // an outline of its own, around nothing else of the sheet: a ring
+        grid.Fill(row.x, row.y, row.width, row.height);
+        grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
+        return grid;
+    }
+    for (const ClipRow* partner : Partners(row))
+    {
+        const ShapeGrid& inner = Shape(*partner);
+        for (int y = row.y; y < row.y + row.height; ++y)
+            for (int x = row.x; x < row.x + row.width; ++x)
+                if (!inner.At(x, y))
+                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (inner.At(x + dx, y + dy))
+                                grid.Set(x, y);
+    }
+    for (const ClipRow* partner : Partners(row))
+        for (int y = partner->y; y < partner->y + partner->height; ++y)
+            for (int x = partner->x; x < partner->x + partner->width; ++x)
+                if (Shape(*partner).At(x, y))
+                    grid.Set(x, y, false);
+    return grid;
+}
+
+ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
+{
+    ShapeGrid grid(row.x, row.y, row.width, row.height);
+    const auto partners = Partners(row);
+    // A window's shadow is the whole window, not its border.
+    const auto cast = [&](const ClipRow& partner)
+    {
+        ShapeGrid shape = Shape(partner);
+        if (Form(partner) == MaskForm::Frame)
+            shape.Fill(partner.x, partner.y, partner.width, partner.height);
+        return shape;
+    };
+    if (!LinkOf(row))
+    {
+        const ClipRow& partner = *partners.front();
+        const int dx = row.x - partner.x, dy = row.y - partner.y;
+        const bool close = dx >= 0 && dx <= 2 && dy >= 0 && dy <= 2;
+        grid.Paint(cast(partner), close ? dx : 1, close ? dy : 1);
+        return grid;
+    }
+    // The partners moved one pixel right and down, less what the partners cover themselves.
+    int left = row.x, top = row.y, right = row.x + row.width, bottom = row.y + row.height;
+    for (const ClipRow* partner : partners)
+    {
+        left = std::min(left, partner->x);
+        top = std::min(top, partner->y);
+        right = std::max(right, partner->x + partner->width);
+        bottom = std::max(bottom, partner->y + partner->height);
+    }
+    ShapeGrid covered(left, top, right - left, bottom - top);
+    for (const ClipRow* partner : partners)
+        covered.Paint(cast(*partner));
+    grid.Paint(covered, 1, 1);
+    for (int y = row.y; y < row.y + row.height; ++y)
+        for (int x = row.x; x < row.x + row.width; ++x)
+            if (covered.At(x, y))
+                grid.Set(x, y, false);
+    return grid;
 }
 
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
@@ -287,31 +428,18 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     switch (Form(row))
     {
     case MaskForm::Text:
-        return DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+    {
+        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+        if (!m_sheet.tightBoxes)
+            return text;
+        ShapeGrid tight = Tightened(text);
+        KeepShadowEdges(tight, row, m_sheet);
+        return tight;
+    }
     case MaskForm::Outline:
-    {
-        const ShapeGrid& inner = Shape(Partner(row));
-        for (int y = row.y; y < row.y + row.height; ++y)
-            for (int x = row.x; x < row.x + row.width; ++x)
-                if (!inner.At(x, y))
-                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            if (inner.At(x + dx, y + dy))
-                                grid.Set(x, y);
-        return grid;
-    }
+        return DrawOutline(row);
     case MaskForm::Shadow:
-    {
-        const ClipRow& partner = Partner(row);
-        const int dx = row.x - partner.x, dy = row.y - partner.y;
-        const bool close = dx >= 0 && dx <= 2 && dy >= 0 && dy <= 2;
-        // A window's shadow is the whole window, not its border.
-        ShapeGrid cast = Shape(partner);
-        if (Form(partner) == MaskForm::Frame)
-            cast.Fill(partner.x, partner.y, partner.width, partner.height);
-        grid.Paint(cast, close ? dx : 1, close ? dy : 1);
-        return grid;
-    }
+        return DrawShadow(row);
     case MaskForm::Frame:
         grid.Fill(row.x, row.y, row.width, row.height);
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
@@ -329,6 +457,19 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     }
     case MaskForm::Tab:
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
+        return grid;
+    case MaskForm::TabRow:
+        DrawTabRow(grid, row);
+        return grid;
+    case MaskForm::Staples:
+        DrawStaples(grid, row);
+        return grid;
+    case MaskForm::StaplesShadow:
+        DrawStaplesShadow(grid, row);
+        return grid;
+    case MaskForm::BevelHigh:
+    case MaskForm::BevelLow:
+        DrawBevel(grid, row, Form(row) == MaskForm::BevelHigh);
         return grid;
     case MaskForm::Bubbles:
         DrawBubbles(grid, row, TextsOfScreen(row));

@@ -12,25 +12,32 @@
 // What a mask clip's element words make of its rectangle.
 enum class MaskForm
 {
-    Text,        // the glyphs of sample words
-    Outline,     // a one-pixel ring around its partner's shape
-    Shadow,      // its partner's shape moved down and to the right
-    Frame,       // a one-pixel border of the rectangle
-    Area,        // the whole rectangle
-    RoundedArea, // the rectangle with rounded corners: highlights, keys, sliders, marks
-    Tab,         // the rectangle with its top corners rounded
-    Bubbles,     // filled and hollow circles
-    Marks,       // a small mark at the end of each list line it spans: the meeting marks of a message list
+    Text,          // the glyphs of sample words
+    Outline,       // a one-pixel ring around its partner's shape
+    Shadow,        // its partner's shape moved down and to the right
+    Frame,         // a one-pixel border of the rectangle
+    Area,          // the whole rectangle
+    RoundedArea,   // the rectangle with rounded corners: highlights, keys, sliders, marks
+    Tab,           // the rectangle with its top corners rounded
+    TabRow,        // several tabs side by side: the tabs that are not selected
+    Bubbles,       // filled and hollow circles
+    Marks,         // a small mark at the end of each list line it spans: the meeting marks of a message list
+    Staples,       // the filled steps of a volume scale, rising to the right
+    StaplesShadow, // the shadow of the outlines of all steps of a volume scale
+    BevelHigh,     // the light edges of a mark: its top row and left column
+    BevelLow,      // the dark edges of a mark: its bottom row and right column
 };
 
 // `titleHasText`: the element "..._title" has a sibling "..._title_text" (then it is the title band, else
 // the title's own glyphs).
 MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText);
 
-// Draws the shapes of a mask sheet's clips. Outlines and shadows are made from the shape of their partner,
-// the clip of the same prefix that they surround or follow ("popup_title_text_shadow" follows
-// "popup_title_text", "standby_time_outline" surrounds "standby_time" or "standby_time_text",
-// "popup_popup_shadow" follows the window "popup_popup_frame").
+// Draws the shapes of a mask sheet's clips. Outlines and shadows are made from the shape of their partners:
+// the clips that a link of the sheet (links.tsv) ties them to, else the clip of the same prefix that they
+// surround or follow ("popup_title_text_shadow" follows "popup_title_text", "standby_time_outline"
+// surrounds "standby_time" or "standby_time_text", "popup_popup_shadow" follows the window
+// "popup_popup_frame"). A linked shadow is its partners moved one pixel right and down, less the partners.
+// On a sheet with tight boxes every text reaches all four edges of its clip (TightText.h).
 class MaskSheetArt
 {
 public:
@@ -43,8 +50,13 @@ public:
 
 private:
     ShapeGrid Draw(const ClipRow& row);
+    ShapeGrid DrawOutline(const ClipRow& row);
+    ShapeGrid DrawShadow(const ClipRow& row);
     const ClipRow* Find(const std::string& prefix, const std::string& element) const;
-    const ClipRow& Partner(const ClipRow& row) const;
+    // The partners a link ties the row to, else the one partner its name gives.
+    std::vector<const ClipRow*> Partners(const ClipRow& row) const;
+    const ClipLink* LinkOf(const ClipRow& row) const;
+    bool HasOutlinePartner(const ClipRow& row) const;
     // The lines of the list of the row's screen that share its columns.
     std::vector<SampleLine> ListLines(const ClipRow& row) const;
     // The lines of the texts of the row's screen, where bubbles keep away from.

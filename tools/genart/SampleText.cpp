@@ -1,10 +1,12 @@
 #include "SampleText.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "TextPlan.h"
 #include "TextRaster.h"
+#include "TightText.h"
 
 namespace
 {
@@ -51,17 +53,47 @@ struct Fitted
     bool whole = true;
 };
 
-// The glyphs of a text within `width` columns, at most `largest` of `height` rows high: its first words a
+// A line that fills its clip on a sheet of tight boxes, its own ink as high as the clip (`ink`) or at the
+// face's size for `height` rows among other lines: of the alternatives that fit, the first that needs to
+// grow by no more than a seventh, else the one that grows least. Nothing when none fits.
+Fitted FilledLine(const std::vector<std::string>& alternatives, int width, int height, bool ink, bool bold)
+{
+    double least = -1;
+    std::string chosen;
+    for (const std::string& alternative : alternatives)
+    {
+        const int natural = TightNaturalWidth(alternative, height, ink, bold);
+        if (natural <= 0 || natural > width)
+            continue;
+        const double growth = static_cast<double>(width - natural) / natural;
+        if (least >= 0 && growth >= least)
+            continue;
+        least = growth;
+        chosen = alternative;
+        if (growth <= 1.0 / 7)
+            break;
+    }
+    if (least < 0)
+        return {};
+    return {TightLine(chosen, width, height, ink, bold), chosen, height, true};
+}
+
+// The glyphs of a text within `width` columns, at most `largest` of `height` rows high (`widest`: the widest
+// alternative that fits at the largest size that any fits, for a line that fills its clip): its first words a
 // little smaller than `largest` before any other alternative (unless the line must match others), then
 // the first alternative that fits at the
 // largest size, down to about two thirds of the line, then to half of it; only then the first alternative
 // loses trailing words, never letters, and a single word that still does not fit is drawn smaller, down to
 // the smallest face.
-Fitted FittedLine(const std::string& text, int width, int height, int largest, bool bold, bool matched)
+Fitted FittedLine(const std::string& text, int width, int height, int largest, bool bold, bool matched,
+                  bool widest)
 {
     const auto alternatives = Alternatives(text);
     if (alternatives.empty())
         return {};
+    if (widest)
+        if (Fitted f = FilledLine(alternatives, width, height, true, bold); f.rows)
+            return f;
     const auto fit = [&](const std::string& words, int rows) -> Fitted
     {
         const ShapeGrid line = RasterLine(words, rows, bold);
@@ -69,6 +101,16 @@ Fitted FittedLine(const std::string& text, int width, int height, int largest, b
             return {};
         return {Centred(line, rows, height), words, rows, true};
     };
+    // the widest alternative that fits at the largest size, for a line that fills its clip
+    for (int rows = largest; widest && rows >= SmallestRows(height); --rows)
+    {
+        Fitted best;
+        for (const std::string& alternative : alternatives)
+            if (Fitted f = fit(alternative, rows); f.rows && f.glyphs.Width() > best.glyphs.Width())
+                best = std::move(f);
+        if (best.rows)
+            return best;
+    }
     const auto first = [&](int from, int to) -> Fitted
     {
         for (int rows = from; rows >= to; --rows)
@@ -155,11 +197,57 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
     }
     const bool matched = block.lines.size() > 1 && block.matchLines;
     const int rows = matched ? CommonRows(block, row.width) : block.lineHeight;
+    const bool single = block.lines.size() == 1;
+    // each line of a list's clip shows a word of its own
+    std::vector<Fitted> fits;
     for (const TextLine& line : block.lines)
     {
+        std::string text;
+        for (const std::string& a : Alternatives(line.text))
+            if (std::none_of(fits.begin(), fits.end(), [&](const Fitted& f) { return f.text == a; }))
+                text += (text.empty() ? "" : "|") + a;
+        fits.push_back(FittedLine(text.empty() ? line.text : text, line.width > 0 ? line.width : row.width,
+                                  block.lineHeight, rows, block.bold, matched, block.widest && single));
+    }
+    if (block.widest && !single)
+    {
+        // centred lines (a title's) each reach across the clip where they need not grow much, their own ink
+        // as high as their line
+        bool across = false;
+        for (size_t i = 0; i < block.lines.size(); ++i)
+            if (block.lines[i].width == 0 && block.lines[i].align == Align::Centre)
+                if (Fitted filled = FilledLine(Alternatives(block.lines[i].text), row.width, block.lineHeight,
+                                               true, block.bold);
+                    filled.rows &&
+                    TightNaturalWidth(filled.text, block.lineHeight, true, block.bold) * 4 >= row.width * 3)
+                {
+                    fits[i] = filled;
+                    across = true;
+                }
+        // the widest line of the clip's width reaches across it, with a word no other line shows
+        int widest = -1;
+        for (size_t i = 0; i < block.lines.size(); ++i)
+            if (block.lines[i].width == 0 && block.lines[i].align != Align::Right && fits[i].rows > 0 &&
+                (widest < 0 || fits[i].glyphs.Width() > fits[static_cast<size_t>(widest)].glyphs.Width()))
+                widest = static_cast<int>(i);
+        if (widest >= 0 && !across)
+        {
+            std::vector<std::string> alternatives;
+            for (const std::string& a : Alternatives(block.lines[static_cast<size_t>(widest)].text))
+                if (std::none_of(fits.begin(), fits.end(), [&](const Fitted& f) { return f.text == a; }) ||
+                    a == fits[static_cast<size_t>(widest)].text)
+                    alternatives.push_back(a);
+            Fitted& fit = fits[static_cast<size_t>(widest)];
+            if (Fitted filled = FilledLine(alternatives, row.width, fit.rows, false, block.bold); filled.rows)
+                fit = {Centred(filled.glyphs, filled.rows, block.lineHeight), filled.text, filled.rows, true};
+        }
+    }
+    for (size_t i = 0; i < block.lines.size(); ++i)
+    {
+        const TextLine& line = block.lines[i];
         const int left = line.width > 0 ? line.left : row.x;
         const int width = line.width > 0 ? line.width : row.width;
-        Fitted fitted = FittedLine(line.text, width, block.lineHeight, rows, block.bold, matched);
+        Fitted& fitted = fits[i];
         const int inkLeft = AlignedLeft(left, width, fitted.glyphs.Width(), line.align);
         SampleLine sample{fitted.text,      left,        line.top, width,
                           block.lineHeight, fitted.rows, inkLeft,  fitted.glyphs.Width(),
@@ -211,10 +299,18 @@ bool IsTextElement(const std::vector<std::string>& words)
 
 std::vector<SampleLine> SampleLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
+    // The texts of a list lay themselves out after one another: each is laid out once.
+    static std::map<std::string, std::vector<SampleLine>> known;
+    const std::string key = sheet.name + "/" + row.name + "/" + std::to_string(row.x) + "," +
+                            std::to_string(row.y) + "," + std::to_string(row.width) + "," +
+                            std::to_string(row.height);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
     std::vector<SampleLine> lines;
     for (Drawn& d : DrawLines(sheet, row, prefix))
         lines.push_back(d.line);
-    return lines;
+    return known.emplace(key, lines).first->second;
 }
 
 ShapeGrid DrawSampleText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)

@@ -74,7 +74,19 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
     const bool standby = screen == "standby", popup = screen == "popup";
     // A pop-up's keys choose or leave it.
     const std::string single = standby ? "Menu" : popup ? "Select|OK" : "Options|OK";
-    if (words.front() == "lsk" || words.front() == "rsk")
+    if (words.front() == "softkey" && words.size() >= 2)
+    {
+        // softkey_<label>[_<side>][_text][_c]: the label's own word, at its side of the bar ("_c": the
+        // same label on a pressed key, in its middle)
+        std::string label = words[1] == "ok" ? "OK" : words[1];
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        const bool right = HasWord(words, "right") || words.size() <= 3;
+        block.lines.push_back({label, row.y, 0, 0,
+                               words.back() == "c" ? Align::Centre
+                               : right             ? Align::Right
+                                                   : Align::Left});
+    }
+    else if (words.front() == "lsk" || words.front() == "rsk")
     {
         std::string label = words[1];
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));

@@ -8,27 +8,50 @@
 
 namespace
 {
-// The window words of a pop-up's variants.
-const char* const g_windows[] = {"t", "s", "morelist", "popup"};
+// The window words of a pop-up's variants, and of the sub-list an entry opens ("expandmorelist_expand").
+const char* const g_windows[] = {"t", "s", "morelist", "popup", "expand"};
 
 std::string TitleFor(const std::string& screen)
 {
-    // Shorter words stand in where the title does not fit. The soft keys of these screens never say "Menu".
+    // Shorter words stand in where the title does not fit, longer ones (last) where a title must fill a
+    // wide clip. The soft keys of these screens never say "Menu".
     static const std::map<std::string, std::string> titles = {
         {"menu", "Menu"},
-        {"navigation", "Menu"},
+        {"navigation", "Menu|Main menu|My menu|Applications|Phone menu"},
         {"single", "Menu"},
-        {"popup", "Message|Edit"},
-        {"calendar", "March|May"},
-        {"desktop", "Menu"},
+        {"popup", "Message|Edit|Options|Message options"},
+        {"calendar", "March|May|June|April|August|October|November|December|February|March 2024|Mar "
+                     "2024|March 24|May 2024"},
+        {"desktop", "Menu|Main menu|My menu|Shortcuts"},
         {"double", "Messages|Mail"},
         {"messaging", "Messages|Mail"},
-        {"tab", "Contacts|Names"},
+        {"tab", "Contacts|Names|All contacts|Phonebook|My contacts"},
         {"phonebook", "Contacts|Names"},
         {"notes", "Notes"},
+        {"calender", "March|May|June|April|August|October|November|December|February"},
+        {"input1", "Message|Text|New message|Write message|New text"},
+        {"input2", "Notes|My notes|New note|Note"},
+        {"volumeinput", "Volume|Ring volume|Ringer volume|Sound level|Loudness"},
+        {"rowtitle", "Messages|Inbox|Text messages|My messages"},
+        {"morelist", "Options"},
+        {"expandmorelist", "Options"},
+        {"progress", "Copying"},
+        {"activity", "Menu|Activities|Main menu|Shortcuts|Activity menu"},
     };
     const auto title = titles.find(screen);
     return title == titles.end() ? "Menu" : title->second;
+}
+
+// The second line of the titles of the 4.0 and 4.1 screens that stand on two lines.
+std::string SecondTitleLine(const std::string& screen)
+{
+    static const std::map<std::string, std::string> lines = {
+        {"double", "Inbox|New"},           {"rowtitle", "3 new|New|3 unread|3 new messages"},
+        {"calender", "Week 10|W10|Wk 10"}, {"calendar", "Week 10|W10|Wk 10|Week 10 of 52"},
+        {"input1", "160 left|160"},        {"input2", "Today|Now"},
+    };
+    const auto line = lines.find(screen);
+    return line == lines.end() ? "" : line->second;
 }
 
 // Up to two lines filling the clip: the first text on top, the second below it.
@@ -88,6 +111,9 @@ int DefaultLineHeight(int screenWidth)
 
 std::string ScreenOf(const std::vector<std::string>& words)
 {
+    // the activity menu's small variant is a screen of its own ("activity_small_text")
+    if (words.size() > 2 && words[1] == "small")
+        return words[0] + "_small";
     if (words.size() > 2 && std::find_if(std::begin(g_windows), std::end(g_windows),
                                          [&](const char* w) { return words[1] == w; }) != std::end(g_windows))
         return words[0] + "_" + words[1];
@@ -96,19 +122,26 @@ std::string ScreenOf(const std::vector<std::string>& words)
 
 bool IsSoftKeyText(const std::vector<std::string>& words)
 {
-    return words.front() == "lsk" || words.front() == "rsk" || HasWord(words, "softkeys");
+    return words.front() == "lsk" || words.front() == "rsk" || words.front() == "softkey" ||
+           HasWord(words, "softkeys");
+}
+
+bool IsCalendar(const std::string& screen)
+{
+    return screen == "calendar" || screen == "calender";
 }
 
 bool IsSelection(const std::vector<std::string>& words)
 {
-    return HasWord(words, "highlight") || HasWord(words, "select");
+    // the soft key "select" is a label, not a selection
+    return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select"));
 }
 
 bool IsListText(const std::vector<std::string>& words)
 {
     return IsTextElement(words) && !HasWord(words, "title") && !IsSoftKeyText(words) &&
            !HasWord(words, "time") && !HasWord(words, "operator") && !HasWord(words, "operatorname") &&
-           !HasWord(words, "service");
+           !HasWord(words, "service") && !HasWord(words, "provider");
 }
 
 const ClipRow* FindRow(const ClipSheet& sheet, const std::string& prefix, const std::string& element)
@@ -127,6 +160,8 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     n.top = row.y;
     n.bottom = row.y + row.height;
     std::vector<int> tops{row.y};
+    std::vector<int> tallTops; // the first lines of the texts of several lines, and their heights
+    std::vector<int> tallHeights;
     int smallest = 0;
     for (const ClipRow& other : sheet.rows)
     {
@@ -138,7 +173,11 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         n.top = std::min(n.top, other.y);
         n.bottom = std::max(n.bottom, other.y + other.height);
         if (other.height >= 2 * fallback)
+        {
+            tallTops.push_back(other.y);
+            tallHeights.push_back(other.height);
             continue;
+        }
         tops.push_back(other.y);
         smallest = smallest == 0 ? other.height : std::min(smallest, other.height);
     }
@@ -152,10 +191,29 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     }
     if (n.pitch == 0)
         n.pitch = n.lineHeight * 3 / 2;
+    // One-line texts every other line, with a text of several lines in between: the list's pitch is the
+    // part of theirs on which that text's lines stand as well.
+    const auto onLines = [&](int pitch)
+    {
+        return std::all_of(tallTops.begin(), tallTops.end(),
+                           [&](int top) { return (top - tops.front()) % pitch == 0; });
+    };
+    // A text of several lines holds two lines at least: the one-line texts stand a few lines apart.
+    const int shortest = tallHeights.empty() ? 0 : *std::min_element(tallHeights.begin(), tallHeights.end());
+    const auto holdsTwo = [&](int pitch) { return shortest == 0 || pitch + n.lineHeight <= shortest; };
+    if (!onLines(n.pitch) || !holdsTwo(n.pitch))
+        for (int parts = 2; n.pitch / parts > n.lineHeight; ++parts)
+            if (n.pitch % parts == 0 && onLines(n.pitch / parts) && holdsTwo(n.pitch / parts))
+            {
+                n.pitch /= parts;
+                break;
+            }
     return n;
 }
 
-TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+namespace
+{
+TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();
@@ -163,20 +221,62 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
         return SoftKeyText(sheet, row, prefix, words);
     if (const ClipRow* covered = CoveredTitle(sheet, row, prefix, words))
     {
-        TextBlock block = PlanText(sheet, *covered, prefix);
+        TextBlock block = PlanLines(sheet, *covered, prefix);
         for (TextLine& line : block.lines)
             line = {line.text, row.y, 0, 0, Align::Centre};
         return block;
     }
     if (HasWord(words, "title"))
-        return Stacked(row, TitleFor(screen), screen == "double" ? "Inbox|New" : "", Align::Centre);
+        return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
     if (HasWord(words, "time"))
         return Stacked(row, "12:45", row.height >= 40 ? "Mon 12 Mar|12 Mar|12.03" : "", Align::Centre);
     if (HasWord(words, "operator") || HasWord(words, "operatorname"))
         return Stacked(row, "Operator", "", Align::Centre);
-    if (HasWord(words, "service"))
+    if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
-    if (screen == "calendar")
+    if (HasWord(words, "marked"))
+        return Stacked(row, "tonight|today|now", "", Align::Left);
+    if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
-    return ListText(sheet, row, prefix, screen);
+    // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items
+    // ("expandmorelist_expand")
+    const std::string group = ScreenOf(words);
+    const std::string window = group == screen ? "" : group.substr(screen.size() + 1);
+    return ListText(sheet, row, prefix, window == "popup" ? "popup" : window == "expand" ? "items" : screen);
+}
+} // namespace
+
+TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    TextBlock block = PlanLines(sheet, row, prefix);
+    // A sheet whose clips are the bounding boxes of their pictures: a text of one line fills its clip with
+    // the one of its words that fits it best (a title with any title word), a text of several lines with
+    // the widest of its lines.
+    if (sheet.tightBoxes && block.lines.size() == 1 && block.lines.front().width == 0)
+    {
+        block.lineHeight = row.height;
+        block.lines.front().top = row.y;
+        // a list's entry in a clip of about two lines' height: two entries, one under the other
+        const auto words = ElementWords(row.Element(prefix));
+        const int line = DefaultLineHeight(row.screenWidth);
+        if (IsListText(words) && !IsSelection(words) && row.height * 2 >= line * 3)
+        {
+            const std::string& first = block.lines.front().text;
+            const auto bar = first.find('|');
+            const std::string next = bar == std::string::npos ? first : first.substr(bar + 1);
+            block.lineHeight = (row.height - 1) / 2;
+            block.lines.push_back({next, row.y + row.height - block.lineHeight, 0, 0, Align::Left});
+        }
+    }
+    // A title of two lines whose shadow follows its first line alone: the lines are as high as that shadow,
+    // one at the top and one at the bottom of the clip.
+    const ClipRow* shadow = sheet.Find(row.name + "_shadow");
+    if (sheet.tightBoxes && block.lines.size() == 2 && shadow && shadow->height < row.height / 2)
+    {
+        block.lineHeight = shadow->height;
+        block.lines.front().top = row.y;
+        block.lines.back().top = row.y + row.height - block.lineHeight;
+    }
+    block.widest = sheet.tightBoxes;
+    return block;
 }

@@ -32,6 +32,9 @@ struct TextBlock
     int lineHeight = 0;
     bool bold = true;
     bool matchLines = true; // every line at the same size
+    // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
+    // of several lines reaches across it.
+    bool widest = false;
 };
 
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
@@ -40,8 +43,12 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
 int DefaultLineHeight(int screenWidth);
 
 // The words that name the screen or window a text belongs to: the screen word, and the window word after
-// it for the variants of a pop-up ("popup_t", "popup_morelist", the window "popup_popup").
+// it for the variants of a pop-up ("popup_t", "popup_morelist", the window "popup_popup") and for the
+// activity menu's small variant ("activity_small").
 std::string ScreenOf(const std::vector<std::string>& words);
+
+// The month view's screen word, in either of the tables' spellings ("calendar", "calender").
+bool IsCalendar(const std::string& screen);
 
 // The texts a list is made of: every text of a screen but its titles, soft-key labels, clock and names.
 bool IsListText(const std::vector<std::string>& words);

@@ -1,6 +1,7 @@
 #include "ClipChecks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "SheetPacker.h"
@@ -57,17 +58,57 @@ void CheckRow(const ClipSheet& sheet, const ClipRow& row)
                                            std::to_string(row.screenHeight) + " screen");
 }
 
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+void CheckScreens(const ClipSheet& sheet)
+{
+    for (const ScreenCount& screen : sheet.screens)
+    {
+        const auto rows =
+            std::count_if(sheet.rows.begin(), sheet.rows.end(),
+                          [&](const ClipRow& row)
+                          { return row.screenWidth == screen.width && row.screenHeight == screen.height; });
+        if (screen.rows >= 0 && rows != screen.rows)
+            throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " +
+                                                 std::to_string(screen.rows) + " rows of the " +
+                                                 SizeText(screen.width, screen.height) +
+                                                 " screen, its file has " + std::to_string(rows));
+    }
+    for (const ClipRow& row : sheet.rows)
+        if (std::none_of(sheet.screens.begin(), sheet.screens.end(),
+                         [&](const ScreenCount& screen)
+                         { return row.screenWidth == screen.width && row.screenHeight == screen.height; }))
+            throw ClipDataError(row.where, "clip '" + row.name + "' belongs to a " +
+                                               SizeText(row.screenWidth, row.screenHeight) +
+                                               " screen that sheets.tsv does not give " + sheet.name);
+}
+
+void CheckOrder(const ClipSheet& sheet)
+{
+    for (size_t i = 1; i < sheet.rows.size(); ++i)
+    {
+        const ClipRow& before = sheet.rows[i - 1];
+        const ClipRow& row = sheet.rows[i];
+        if (row.width < before.width)
+            throw ClipDataError(row.where, "clip '" + row.name + "' is narrower than the row before it");
+        if (sheet.columnCount > 0 && row.width == before.width && row.name <= before.name)
+            throw ClipDataError(row.where, "clip '" + row.name +
+                                               "' is as wide as the row before it and "
+                                               "does not follow it in name order");
+    }
+}
+
 void CheckPacking(const ClipSheet& sheet)
 {
+    CheckOrder(sheet);
     std::vector<PackedSize> sizes;
-    for (size_t i = 0; i < sheet.rows.size(); ++i)
-    {
-        const ClipRow& row = sheet.rows[i];
-        if (i > 0 && row.width < sheet.rows[i - 1].width)
-            throw ClipDataError(row.where, "clip '" + row.name + "' is narrower than the row before it");
+    for (const ClipRow& row : sheet.rows)
         sizes.push_back({row.width, row.height});
-    }
-    const SheetPacking packing = PackSheet(sizes, sheet.columnHeight);
+    const SheetPacking packing = sheet.columnCount > 0 ? PackSheetInColumns(sizes, sheet.columnCount)
+                                                       : PackSheet(sizes, sheet.columnHeight);
     for (size_t i = 0; i < sheet.rows.size(); ++i)
     {
         const ClipRow& row = sheet.rows[i];
@@ -79,10 +120,93 @@ void CheckPacking(const ClipSheet& sheet)
                                     std::to_string(slot.x) + ", " + std::to_string(slot.y) + ")");
     }
     if (packing.width != sheet.width || packing.height != sheet.height)
-        throw ClipDataError(sheet.where,
-                            "sheet " + sheet.name + " packs to " + std::to_string(packing.width) + " x " +
-                                std::to_string(packing.height) + ", not " + std::to_string(sheet.width) +
-                                " x " + std::to_string(sheet.height));
+        throw ClipDataError(sheet.where, "sheet " + sheet.name + " packs to " +
+                                             SizeText(packing.width, packing.height) + ", not " +
+                                             SizeText(sheet.width, sheet.height));
+    if (sheet.columnCount > 0)
+    {
+        const int best = BestColumnCount(sizes);
+        if (best != sheet.columnCount)
+            throw ClipDataError(sheet.where, "sheet " + sheet.name + " packs to a smaller sheet in " +
+                                                 std::to_string(best) + " columns than in " +
+                                                 std::to_string(sheet.columnCount));
+    }
+}
+
+struct Box
+{
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
+
+    std::string Text() const { return Rect(left, top, right - left, bottom - top); }
+};
+
+Box BoxOf(const ClipRow& row)
+{
+    return {row.x, row.y, row.x + row.width, row.y + row.height};
+}
+
+Box Partners(const ClipSheet& sheet, const ClipLink& link)
+{
+    Box box;
+    for (size_t i = 0; i < link.partners.size(); ++i)
+    {
+        const ClipRow* partner = sheet.Find(link.partners[i]);
+        if (!partner)
+            throw ClipDataError(link.where, "the partner '" + link.partners[i] + "' of '" + link.clip +
+                                                "' is no clip of " + sheet.name);
+        const Box b = BoxOf(*partner);
+        box = i == 0 ? b
+                     : Box{std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                           std::max(box.bottom, b.bottom)};
+    }
+    return box;
+}
+
+void CheckLink(const ClipSheet& sheet, const ClipLink& link)
+{
+    const Box own = BoxOf(*sheet.Find(link.clip));
+    const Box partners = Partners(sheet, link);
+    switch (link.rule)
+    {
+    case LinkRule::Box:
+    {
+        const int ownEdges[] = {own.left, own.top, own.right, own.bottom};
+        const int partnerEdges[] = {partners.left, partners.top, partners.right, partners.bottom};
+        static const char* const names[] = {"left", "top", "right", "bottom"};
+        for (int e = 0; e < 4; ++e)
+            if (link.values[e] != ClipLink::ANY && ownEdges[e] != partnerEdges[e] + link.values[e])
+                throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + ": its " +
+                                                    names[e] + " edge should be " +
+                                                    std::to_string(partnerEdges[e] + link.values[e]) +
+                                                    ", tied to " + partners.Text());
+        return;
+    }
+    case LinkRule::Shadow:
+        if (own.left > partners.left + 2 || own.top > partners.top + 1 || own.right < partners.right + 1 ||
+            own.bottom < partners.bottom + 1)
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
+                                                " does not hold the shadow of " + partners.Text());
+        return;
+    case LinkRule::Inside:
+        if (own.left < partners.left || own.top < partners.top || own.right > partners.right ||
+            own.bottom > partners.bottom)
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
+                                                " does not lie within " + partners.Text());
+        return;
+    case LinkRule::Centre:
+        if (std::abs((own.left + own.right) - (partners.left + partners.right)) > link.values[0])
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() + " is not centred on " +
+                                                partners.Text());
+        return;
+    case LinkRule::Across:
+        if (own.right - own.left != partners.right - partners.left ||
+            own.bottom - own.top != partners.bottom - partners.top ||
+            own.top != partners.top + link.values[0])
+            throw ClipDataError(link.where, "clip '" + link.clip + "' " + own.Text() +
+                                                " should have the size of " + partners.Text() + " and lie " +
+                                                std::to_string(link.values[0]) + " rows below it");
+        return;
+    }
 }
 
 } // namespace
@@ -105,6 +229,9 @@ void CheckClipSheets(const std::vector<ClipSheet>& sheets)
                 throw ClipDataError(row.where, "clip name '" + row.name + "' is already used at " +
                                                    it->second->where.Text());
         }
+        CheckScreens(sheet);
         CheckPacking(sheet);
+        for (const ClipLink& link : sheet.links)
+            CheckLink(sheet, link);
     }
 }

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 const char SHEET_LIST[] = "sheets.tsv";
+const char LINK_LIST[] = "links.tsv";
 // Far beyond any sheet or screen, small enough that nothing downstream overflows or allocates wildly.
 const int MAX_NUMBER = 99999;
 
@@ -91,23 +93,120 @@ ClipKind KindOf(const std::string& sheet, const DataLocation& where)
     return images ? ClipKind::Image : ClipKind::Mask;
 }
 
+std::pair<int, int> ParseSize(const std::string& text, const char* what, const DataLocation& where)
+{
+    const auto size = SplitOn(text, 'x');
+    if (size.size() != 2)
+        throw ClipDataError(where, std::string(what) + " '" + text + "' is not WIDTHxHEIGHT");
+    return {Number(size[0], what, where), Number(size[1], what, where)};
+}
+
+std::vector<ScreenCount> ParseScreens(const std::string& text, const DataLocation& where)
+{
+    std::vector<ScreenCount> screens;
+    for (const std::string& item : SplitOn(text, ','))
+    {
+        const auto parts = SplitOn(item, ':');
+        if (parts.size() > 2)
+            throw ClipDataError(where, "screen '" + item + "' is not WIDTHxHEIGHT or WIDTHxHEIGHT:ROWS");
+        ScreenCount screen;
+        std::tie(screen.width, screen.height) = ParseSize(parts[0], "screen size", where);
+        if (parts.size() == 2)
+            screen.rows = Number(parts[1], "screen row count", where);
+        screens.push_back(screen);
+    }
+    return screens;
+}
+
 ClipSheet ParseSheetLine(const std::vector<std::string>& fields, const DataLocation& where)
 {
-    NeedFields(fields, 6, where);
+    NeedFields(fields, 8, where);
     ClipSheet sheet;
     sheet.name = fields[0];
     sheet.where = where;
     sheet.kind = KindOf(sheet.name, where);
     sheet.expectedRows = Number(fields[1], "row count", where);
-    const auto size = SplitOn(fields[2], 'x');
-    if (size.size() != 2)
-        throw ClipDataError(where, "sheet size '" + fields[2] + "' is not WIDTHxHEIGHT");
-    sheet.width = Number(size[0], "sheet width", where);
-    sheet.height = Number(size[1], "sheet height", where);
-    sheet.columnHeight = Number(fields[3], "column height", where);
+    std::tie(sheet.width, sheet.height) = ParseSize(fields[2], "sheet size", where);
+    if (fields[3].compare(0, 2, "k=") == 0)
+    {
+        sheet.columnCount = Number(fields[3].substr(2), "column count", where);
+        if (sheet.columnCount < 1)
+            throw ClipDataError(where, "column count '" + fields[3] + "' is not at least 1");
+    }
+    else
+        sheet.columnHeight = Number(fields[3], "column height", where);
     sheet.prefixes = SplitOn(fields[4], ',');
-    sheet.provenance = fields[5];
+    sheet.screens = ParseScreens(fields[5], where);
+    if (fields[6] != "tight" && fields[6] != "-")
+        throw ClipDataError(where, "boxes '" + fields[6] + "' is neither 'tight' nor '-'");
+    sheet.tightBoxes = fields[6] == "tight";
+    sheet.provenance = fields[7];
     return sheet;
+}
+
+ClipLink ParseLinkLine(const std::vector<std::string>& fields, const DataLocation& where)
+{
+    NeedFields(fields, 5, where);
+    ClipLink link;
+    link.clip = fields[0];
+    link.where = where;
+    const std::string& rule = fields[1];
+    size_t values = 0;
+    if (rule == "box")
+    {
+        link.rule = LinkRule::Box;
+        values = 4;
+    }
+    else if (rule == "inside")
+        link.rule = LinkRule::Inside;
+    else if (rule == "centre")
+    {
+        link.rule = LinkRule::Centre;
+        values = 1;
+    }
+    else if (rule == "across")
+    {
+        link.rule = LinkRule::Across;
+        values = 1;
+    }
+    else if (rule == "shadow")
+        link.rule = LinkRule::Shadow;
+    else
+        throw ClipDataError(where, "link rule '" + rule + "' is not box, inside, centre, across or shadow");
+    const std::string valueText = fields[2] == "-" ? std::string() : fields[2];
+    for (const std::string& value : valueText.empty() ? std::vector<std::string>() : SplitOn(valueText, ' '))
+    {
+        if (value == "*")
+        {
+            link.values.push_back(ClipLink::ANY);
+            continue;
+        }
+        const bool negative = !value.empty() && value[0] == '-';
+        const int number = Number(negative ? value.substr(1) : value, "link value", where);
+        link.values.push_back(negative ? -number : number);
+    }
+    if (link.values.size() != values)
+        throw ClipDataError(where, "link rule '" + rule + "' takes " + std::to_string(values) + " values");
+    link.partners = SplitOn(fields[3], ' ');
+    link.provenance = fields[4];
+    return link;
+}
+
+void ReadLinks(const std::string& folder, std::vector<ClipSheet>& sheets)
+{
+    const std::string path = (fs::path(folder) / LINK_LIST).string();
+    if (!fs::is_regular_file(path))
+        return;
+    ForEachRow(ReadText(path, {path, 0}), path,
+               [&](const std::vector<std::string>& fields, const DataLocation& where)
+               {
+                   ClipLink link = ParseLinkLine(fields, where);
+                   const auto sheet = std::find_if(sheets.begin(), sheets.end(),
+                                                   [&](const ClipSheet& s) { return s.Find(link.clip); });
+                   if (sheet == sheets.end())
+                       throw ClipDataError(where, "no sheet has the clip '" + link.clip + "'");
+                   sheet->links.push_back(std::move(link));
+               });
 }
 } // namespace
 
@@ -125,6 +224,12 @@ std::string ClipSheet::Family() const
 {
     const std::string word = kind == ClipKind::Image ? "_images" : "_masks";
     return name.substr(0, name.find(word));
+}
+
+const ClipRow* ClipSheet::Find(const std::string& clip) const
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const ClipRow& r) { return r.name == clip; });
+    return it == rows.end() ? nullptr : &*it;
 }
 
 std::string ClipSheet::PrefixOf(const ClipRow& row) const
@@ -183,10 +288,11 @@ std::vector<ClipSheet> ReadClipSheets(const std::string& folder)
     for (const auto& file : fs::directory_iterator(folder))
     {
         const fs::path path = file.path();
-        if (path.extension() == ".tsv" && path.filename() != SHEET_LIST &&
+        if (path.extension() == ".tsv" && path.filename() != SHEET_LIST && path.filename() != LINK_LIST &&
             !listed.count(path.stem().string()))
             throw ClipDataError({path.string(), 0}, "this sheet is not listed in " + listPath);
     }
+    ReadLinks(folder, sheets);
     return sheets;
 }
 

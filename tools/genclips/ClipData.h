@@ -8,11 +8,16 @@
 // per row in registration order, and "sheets.tsv", which lists the sheets in registration order with
 // what is known of each. Both are tab-separated; blank lines and lines starting with '#' are skipped.
 //
-//   sheets.tsv:    sheet  rows  WIDTHxHEIGHT  column-height  prefixes  provenance
+//   sheets.tsv:    sheet  rows  WIDTHxHEIGHT  column  prefixes  screens  boxes  provenance
 //   <sheet>.tsv:   name  sheetX  sheetY  screenW  screenH  x  y  w  h  provenance
+//   links.tsv:     clip  rule  values  partners  provenance
 //
 // The prefixes are the family's prefix words, comma-separated: every clip name of the sheet is one of
-// them, an underscore and an element. The column height is the packer's (see SheetPacker.h).
+// them, an underscore and an element. The column is the packer's rule (see SheetPacker.h): a column
+// height, or "k=N" for N columns of a table in the order of width and name. The screens are the screen
+// sizes the rows belong to, comma-separated, each with its row count where the sheet has several
+// ("128x160:169,80x101:5"). Boxes is "tight" where every clip is the bounding box of its picture, else "-".
+// links.tsv ties rectangles to others of their sheet (see ClipLink).
 
 // Where a datum stands: file and line (1-based; 0 for the file as a whole).
 struct DataLocation
@@ -48,6 +53,43 @@ struct ClipRow
     std::string Element(const std::string& prefix) const { return name.substr(prefix.size() + 1); }
 };
 
+// A rule that ties a clip's rectangle to the rectangles of other clips of its sheet (the partners):
+//   box L T R B    the rectangle is the bounding box of the partners with its left, top, right and bottom
+//                  edges moved by L, T, R and B pixels (a shadow one pixel right and down: 1 1 1 1; a frame
+//                  one pixel larger on every side: -1 -1 1 1); an edge given as "*" is not tied
+//   inside -       the rectangle lies within the bounding box of the partners
+//   centre N       the rectangle's middle lies within N half pixels of the partners' middle, across
+//   across D       the rectangle has the size of its partner and lies D rows below it, in any column
+//   shadow -       the clip is drawn as the shadow of its partners (they moved one pixel right and down, less
+//                  their own pixels), which lies within the rectangle (for a rectangle larger than it shows)
+enum class LinkRule
+{
+    Box,
+    Inside,
+    Centre,
+    Across,
+    Shadow,
+};
+
+struct ClipLink
+{
+    static constexpr int ANY = -100000; // an edge of a box rule that is not tied
+
+    std::string clip;
+    LinkRule rule = LinkRule::Box;
+    std::vector<int> values;
+    std::vector<std::string> partners;
+    std::string provenance;
+    DataLocation where;
+};
+
+struct ScreenCount
+{
+    int width = 0;
+    int height = 0;
+    int rows = -1; // -1: not stated (the sheet's only screen)
+};
+
 enum class ClipKind
 {
     Mask = 0,
@@ -61,11 +103,19 @@ struct ClipSheet
     int expectedRows = 0;
     int width = 0;
     int height = 0;
-    int columnHeight = 0;
+    int columnHeight = 0; // packed by column height when columnCount is 0
+    int columnCount = 0;  // packed by column count, rows in the order of width and name
     std::vector<std::string> prefixes;
+    std::vector<ScreenCount> screens;
+    // Every clip's rectangle is the bounding box of its picture: the pictures reach all four edges.
+    bool tightBoxes = false;
     std::string provenance;
     DataLocation where; // its row in sheets.tsv
     std::vector<ClipRow> rows;
+    std::vector<ClipLink> links; // the rules whose clip is one of this sheet's
+
+    // The row of that clip name, or null.
+    const ClipRow* Find(const std::string& name) const;
 
     // The sheet name up to its kind word: the screen family, e.g. "zir_v30_128x160".
     std::string Family() const;
@@ -73,10 +123,10 @@ struct ClipSheet
     std::string PrefixOf(const ClipRow& row) const;
 };
 
-// Reads sheets.tsv and every sheet file it lists from the folder. Throws ClipDataError for a line that
-// does not have the columns and numbers of its file, a sheet name that is not letters, digits and
-// underscores or has no kind word ("images" or "masks"), a sheet listed twice or whose file is missing,
-// and a ".tsv" file that sheets.tsv does not list.
+// Reads sheets.tsv, every sheet file it lists and links.tsv (when present) from the folder. Throws
+// ClipDataError for a line that does not have the columns and numbers of its file, a sheet name that is
+// not letters, digits and underscores or has no kind word ("images" or "masks"), a sheet listed twice or
+// whose file is missing, a ".tsv" file that sheets.tsv does not list, and a link whose clip no sheet has.
 std::vector<ClipSheet> ReadClipSheets(const std::string& folder);
 // The same for one sheet file's text; used by ReadClipSheets and by tests.
 std::vector<ClipRow> ParseClipRows(const std::string& text, const std::string& origin);

@@ -4,9 +4,14 @@
 
 // How the clips of one sprite sheet are packed. The clips stand in columns from the left, in table order;
 // each column is filled from the top without gaps and starts at the right edge of the widest clip of the
-// column before it. A column takes clips until its running height has reached the sheet's column height;
-// the next clip opens a new column, so a column's last clip may reach past the column height. The sheet
-// is exactly as large as the union of the rectangles.
+// column before it. The sheet is exactly as large as the union of the rectangles.
+//
+// Two rules decide where a column ends:
+// - by column height: a column takes clips until its running height has reached the column height; the
+//   next clip opens a new column, so a column's last clip may reach past the column height;
+// - by column count k: the column limit is the sum of all clip heights divided by k, and a new column is
+//   begun before a clip when the current column already holds clips higher than that limit. A table packed
+//   this way uses the k whose layout has the least area, the smallest k among equal areas.
 
 struct PackedSize
 {
@@ -23,8 +28,15 @@ struct PackedSlot
 struct SheetPacking
 {
     std::vector<PackedSlot> slots; // one per clip, in table order
+    std::vector<int> columnStarts; // sheet x of each column
+    std::vector<int> columnCounts; // clips in each column
     int width = 0;
     int height = 0;
+
+    long long Area() const { return static_cast<long long>(width) * height; }
 };
 
 SheetPacking PackSheet(const std::vector<PackedSize>& clips, int columnHeight);
+SheetPacking PackSheetInColumns(const std::vector<PackedSize>& clips, int columnCount);
+// The column count from 1 to the number of clips whose layout has the least area (the smallest on a tie).
+int BestColumnCount(const std::vector<PackedSize>& clips);

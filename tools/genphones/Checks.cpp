@@ -250,11 +250,19 @@ bool DrawsImageClip(int itemKind)
     return (itemKind >= 8 && itemKind <= 13) || itemKind == 23;
 }
 
-// A clip must be one of the sheet's own: the renderer looks it up among the clips of that kind only.
+// A clip must be one of the sheet's own: the renderer looks it up among the clips of that kind only. The
+// few names that counts.tsv lists as missing from a sheet find no clip and draw nothing.
 void CheckClip(const Database& db, const std::string& clip, const std::string& sheet, const Loc& loc,
                const Model& user)
 {
     const auto table = db.clips.find(sheet);
+    const auto missing = db.counts.missing.find(sheet);
+    if (missing != db.counts.missing.end() && missing->second.count(clip))
+    {
+        if (table != db.clips.end() && table->second.count(clip))
+            throw DataError(loc, "clip " + clip + " is listed as missing but sheet " + sheet + " has it");
+        return;
+    }
     if (table != db.clips.end() && !table->second.count(clip))
         throw DataError(loc, "clip " + clip + " is not in sheet " + sheet + " of model " +
                                  std::to_string(user.index));
@@ -451,11 +459,14 @@ void CheckCounts(const Database& db)
             expect(got[i], ec.second[i], row("entryitems " + ec.first),
                    "items of preview screen " + std::to_string(i) + " of " + a.name);
     }
+    // A list or item array that several arrays share counts once, where it is written out.
     for (const auto& a : db.arrays)
         for (const auto& s : a.second.screens)
             for (const auto& e : s.entries)
             {
                 allItems = allItems && !e.items.empty();
+                if (!s.sharedList.empty() || !e.sharedItems.empty())
+                    continue;
                 for (const auto& item : e.items)
                 {
                     ++items;
@@ -468,8 +479,11 @@ void CheckCounts(const Database& db)
         for (const auto& a : db.arrays)
             for (const auto& s : a.second.screens)
             {
+                if (!s.sharedList.empty())
+                    continue;
                 lists += s.entries.empty() ? 0 : 1;
-                entries += static_cast<long>(s.entries.size());
+                entries += std::count_if(s.entries.begin(), s.entries.end(),
+                                         [](const Entry& e) { return e.sharedItems.empty(); });
             }
         expect(lists, c.totals.at("previewlists"), row("previewlists"), "preview lists");
         expect(entries, c.totals.at("itemarrays"), row("itemarrays"), "preview item arrays");

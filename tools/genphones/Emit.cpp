@@ -1,6 +1,7 @@
 // Writes the checked phone database as constant C++ tables in the record layouts of theme/PhoneDb.h.
 #include "PhoneData.h"
 
+#include <algorithm>
 #include <sstream>
 
 long ParseNumber(const std::string& text, const Loc& loc, const char* what);
@@ -121,6 +122,24 @@ std::string ItemRow(const Item& item, const Family& f)
     return o.str();
 }
 
+// "V3:1:0" as a symbol suffix: "V3_1_0".
+std::string SymbolOf(std::string reference)
+{
+    std::replace(reference.begin(), reference.end(), ':', '_');
+    return reference;
+}
+
+bool SharesFromOthers(const ScreenArray& a)
+{
+    return std::any_of(a.screens.begin(), a.screens.end(),
+                       [](const Screen& s)
+                       {
+                           return !s.sharedList.empty() ||
+                                  std::any_of(s.entries.begin(), s.entries.end(),
+                                              [](const Entry& e) { return !e.sharedItems.empty(); });
+                       });
+}
+
 void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
 {
     const Family& f = db.families.at(a.family);
@@ -135,10 +154,12 @@ void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
                 o << "&" << RecordName(f.props[slot]) << ", ";
             o << "nullptr};\n";
         }
-        if (screen.entries.empty())
+        if (screen.entries.empty() || !screen.sharedList.empty())
             continue;
         for (size_t e = 0; e < screen.entries.size(); ++e)
         {
+            if (!screen.entries[e].sharedItems.empty())
+                continue;
             o << "const CPreviewItem items_" << base << "_" << e << "[] = {\n";
             for (const auto& item : screen.entries[e].items)
                 o << "    " << ItemRow(item, f) << ",\n";
@@ -146,7 +167,11 @@ void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
         }
         o << "const CPreviewEntry entries_" << base << "[] = {";
         for (size_t e = 0; e < screen.entries.size(); ++e)
-            o << "{items_" << base << "_" << e << ", " << screen.entries[e].textId << "u, nullptr}, ";
+        {
+            const std::string& shared = screen.entries[e].sharedItems;
+            o << "{items_" << (shared.empty() ? base + "_" + std::to_string(e) : SymbolOf(shared)) << ", "
+              << screen.entries[e].textId << "u, nullptr}, ";
+        }
         o << "{}};\n";
     }
     o << "const CScreen screens_" << a.name << "[] = {\n";
@@ -156,7 +181,10 @@ void EmitArray(std::ostringstream& o, const Database& db, const ScreenArray& a)
         const std::string base = a.name + "_" + std::to_string(s);
         o << "    {" << screen.textId << "u, " << screen.size << "u, "
           << (screen.hasSlots ? "slots_" + base : "nullptr") << ", "
-          << (screen.entries.empty() ? "nullptr" : "entries_" + base) << "},\n";
+          << (screen.entries.empty()      ? std::string("nullptr")
+              : screen.sharedList.empty() ? "entries_" + base
+                                          : "entries_" + SymbolOf(screen.sharedList))
+          << "},\n";
     }
     o << "    {}};\n";
 }
@@ -184,8 +212,13 @@ std::string EmitDatabase(const Database& db)
             o << "&" << RecordName(r) << ", ";
         o << "nullptr};\n";
     }
+    // Arrays that share another's lists come after every array they could share from.
     for (const auto& a : db.arrays)
-        EmitArray(o, db, a.second);
+        if (!SharesFromOthers(a.second))
+            EmitArray(o, db, a.second);
+    for (const auto& a : db.arrays)
+        if (SharesFromOthers(a.second))
+            EmitArray(o, db, a.second);
     for (const auto& fl : db.filters)
     {
         o << "const unsigned long filter_" << fl.first << "[] = {";

@@ -79,6 +79,9 @@ struct Entry
 {
     int textId = 0;
     std::vector<Item> items;
+    // "Vn:s:e" when the items are the very item array of entry e of screen s of array Vn (then `items`
+    // holds a copy of them, with their sources as properties of this array's family)
+    std::string sharedItems;
     Loc loc;
 };
 
@@ -89,6 +92,9 @@ struct Screen
     bool hasSlots = false;
     std::vector<int> slots;
     std::vector<Entry> entries;
+    // "Vn:s" when the preview list is the very list of screen s of array Vn (then `entries` holds a copy
+    // of it, as for shared items)
+    std::string sharedList;
     Loc loc;
 };
 
@@ -132,6 +138,7 @@ struct Counts
     std::map<std::string, std::pair<int, int>> previews;  // screens, items (-1: not given)
     std::map<std::string, std::vector<int>> entryItems;   // items of each preview screen, in order
     std::map<std::string, std::set<std::string>> unnamed; // sheet -> clips that no preview item names
+    std::map<std::string, std::set<std::string>> missing; // sheet -> names items carry that no clip has
     std::map<std::string, std::vector<std::pair<int, int>>> screens;
     std::map<std::string, long> totals;
     std::map<int, int> kinds, itemKinds;

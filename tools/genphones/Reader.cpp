@@ -53,6 +53,16 @@ template <typename F> void ForEachRow(const std::string& path, F row)
     }
 }
 
+std::vector<std::string> SplitOn(const std::string& text, char separator)
+{
+    std::vector<std::string> out;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        out.push_back(part);
+    return out;
+}
+
 // As ForEachRow, for a file whose first row names its columns.
 template <typename F> void ForEachRowAfterHeader(const std::string& path, F row)
 {
@@ -98,6 +108,17 @@ std::pair<int, int> ParsePair(const std::string& text, char sep, const Loc& loc,
 
 namespace
 {
+// "@Vn:s" or "@Vn:s:e" without its "@": the array and `numbers` indexes.
+std::string SharedReference(const std::string& text, size_t numbers, const Loc& loc)
+{
+    const auto parts = SplitOn(text.size() > 1 && text[0] == '@' ? text.substr(1) : "", ':');
+    if (parts.size() != numbers + 1 || parts[0].empty())
+        throw DataError(loc, "bad shared reference '" + text + "'");
+    for (size_t i = 1; i < parts.size(); ++i)
+        ParseNumber(parts[i], loc, "shared index");
+    return text.substr(1);
+}
+
 std::map<std::string, std::string> ParseWords(const std::string& text, const std::vector<FieldDef>& defs,
                                               const Loc& loc)
 {
@@ -253,11 +274,116 @@ void ReadArray(Database& db, const std::string& dir, const std::string& name)
                 item.loc = loc;
                 array.screens.back().entries.back().items.push_back(item);
             }
+            else if (type == "list")
+            {
+                NeedCells(cells, 2, loc);
+                if (array.screens.empty() || !array.screens.back().entries.empty() ||
+                    !array.screens.back().sharedList.empty())
+                    throw DataError(loc, "a shared preview list stands right after its screen row");
+                array.screens.back().sharedList = SharedReference(cells[1], 1, loc);
+            }
+            else if (type == "items")
+            {
+                NeedCells(cells, 2, loc);
+                if (array.screens.empty() || array.screens.back().entries.empty() ||
+                    !array.screens.back().entries.back().items.empty() ||
+                    !array.screens.back().entries.back().sharedItems.empty())
+                    throw DataError(loc, "a shared item array stands right after its entry row");
+                array.screens.back().entries.back().sharedItems = SharedReference(cells[1], 2, loc);
+            }
             else
                 throw DataError(loc, "unknown row type '" + type + "'");
         });
     if (array.family.empty())
         throw DataError(array.loc, "no family line");
+}
+
+// Where a share points: the array, the screen and (for an item array) the entry.
+struct ShareTarget
+{
+    const ScreenArray* array = nullptr;
+    const Screen* screen = nullptr;
+    const Entry* entry = nullptr;
+};
+
+ShareTarget FindShare(const Database& db, const std::string& reference, const Loc& loc)
+{
+    const auto parts = SplitOn(reference, ':');
+    const auto array = db.arrays.find(parts[0]);
+    if (array == db.arrays.end())
+        throw DataError(loc, "shared " + reference + ": no array " + parts[0]);
+    ShareTarget target{&array->second};
+    const long screen = ParseNumber(parts[1], loc, "shared screen");
+    if (screen < 0 || screen >= static_cast<long>(target.array->screens.size()))
+        throw DataError(loc, "shared " + reference + ": " + parts[0] + " has no screen " + parts[1]);
+    target.screen = &target.array->screens[static_cast<size_t>(screen)];
+    if (!target.screen->sharedList.empty())
+        throw DataError(loc, "shared " + reference + " is itself shared; name its own list");
+    if (parts.size() > 2)
+    {
+        const long entry = ParseNumber(parts[2], loc, "shared entry");
+        if (entry < 0 || entry >= static_cast<long>(target.screen->entries.size()))
+            throw DataError(loc, "shared " + reference + ": the screen has no entry " + parts[2]);
+        target.entry = &target.screen->entries[static_cast<size_t>(entry)];
+        if (!target.entry->sharedItems.empty())
+            throw DataError(loc, "shared " + reference + " is itself shared; name its own items");
+    }
+    return target;
+}
+
+// A shared item in the family of the array that shares it: the same record, by its index there.
+Item Translated(const Database& db, const Item& item, const ScreenArray& from, const ScreenArray& to,
+                const Loc& loc)
+{
+    Item copy = item;
+    if (item.source < 0 || from.family == to.family)
+        return copy;
+    const Family& origin = db.families.at(from.family);
+    const Family& family = db.families.at(to.family);
+    const Record* record = origin.props.at(static_cast<size_t>(item.source));
+    const auto at = std::find(family.props.begin(), family.props.end(), record);
+    if (at == family.props.end())
+        throw DataError(loc, "a shared item draws from property " + std::to_string(item.source) + " of " +
+                                 from.family + ", which family " + to.family + " does not hold");
+    copy.source = static_cast<int>(at - family.props.begin());
+    return copy;
+}
+
+std::vector<Item> TranslatedItems(const Database& db, const std::vector<Item>& items, const ScreenArray& from,
+                                  const ScreenArray& to, const Loc& loc)
+{
+    std::vector<Item> out;
+    for (const Item& item : items)
+        out.push_back(Translated(db, item, from, to, loc));
+    return out;
+}
+
+// Copies every shared list and item array into the array that shares it.
+void ResolveShares(Database& db)
+{
+    for (auto& named : db.arrays)
+    {
+        ScreenArray& array = named.second;
+        for (Screen& screen : array.screens)
+        {
+            if (!screen.sharedList.empty())
+            {
+                const ShareTarget target = FindShare(db, screen.sharedList, screen.loc);
+                for (const Entry& entry : target.screen->entries)
+                {
+                    Entry copy = entry;
+                    copy.items = TranslatedItems(db, entry.items, *target.array, array, screen.loc);
+                    screen.entries.push_back(copy);
+                }
+            }
+            for (Entry& entry : screen.entries)
+                if (!entry.sharedItems.empty() && screen.sharedList.empty())
+                {
+                    const ShareTarget target = FindShare(db, entry.sharedItems, entry.loc);
+                    entry.items = TranslatedItems(db, target.entry->items, *target.array, array, entry.loc);
+                }
+        }
+    }
 }
 
 std::vector<int> ParseIdList(const std::string& text, const Loc& loc, const char* what)
@@ -353,6 +479,11 @@ void ReadCounts(Database& db, const std::string& dir)
                    {
                        for (const auto& name : SplitSpaces(c[2]))
                            counts.unnamed[c[1]].insert(name);
+                   }
+                   else if (c[0] == "missing")
+                   {
+                       for (const auto& name : SplitSpaces(c[2]))
+                           counts.missing[c[1]].insert(name);
                    }
                    else if (c[0] == "screens")
                    {
@@ -476,6 +607,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
     }
     for (const auto& name : arrays)
         ReadArray(db, dir, name);
+    ResolveShares(db);
 
     // Clip tables: one file per sheet, "<sheet>.tsv", clip name in the first column.
     if (!clipsDir.empty())

@@ -30,7 +30,7 @@ struct BackgroundCase
 // Model 33 also has "Standby_softkey_image" and "Standby_statusbar_image": tags that only begin with a
 // background tag are none. Model 126 has the active wallpaper flag, model 125 not.
 const BackgroundCase BACKGROUND_CASES[] = {
-    {33, {"Background_image", "Desktop_background_image", "Secondary_image", "Standby_image"}},
+    {33, {"Background_image", "Desktop_image", "Secondary_image", "Standby_image"}},
     {125, {"qsn_bg_screen", "qsn_bg_screen_idle", "Wallpaper_image"}},
     {126, {"active_wallpaper", "qsn_bg_screen", "Wallpaper_image"}},
 };

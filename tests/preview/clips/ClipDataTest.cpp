@@ -27,39 +27,15 @@ std::vector<PackedSlot> Slots(const SheetPacking& packing)
 std::map<std::string, std::string> ValidFiles()
 {
     return {
-        {"sheets.tsv", "# sheet\trows\tsize\tcolumn\tprefixes\tprovenance\n"
-                       "fam_v1_20x10_images\t1\t4x3\t10\tfam\tours\n"
-                       "fam_v1_20x10_masks\t2\t5x7\t10\tfam,alt\tours\n"},
+        {"sheets.tsv", "# sheet\trows\tsize\tcolumn\tprefixes\tscreens\tboxes\tprovenance\n"
+                       "fam_v1_20x10_images\t1\t4x3\t10\tfam\t20x10\t-\tours\n"
+                       "fam_v1_20x10_masks\t2\t5x7\t10\tfam,alt\t20x10:2\t-\tours\n"},
         {"fam_v1_20x10_images.tsv", "fam_logo\t0\t0\t20\t10\t1\t1\t4\t3\tours\n"},
         {"fam_v1_20x10_masks.tsv", "# a comment\n\nfam_a\t0\t0\t20\t10\t0\t0\t3\t4\tours\r\n"
                                    "alt_b\t0\t4\t20\t10\t2\t2\t5\t3\tours\n"},
     };
 }
 
-std::string ErrorOf(const std::map<std::string, std::string>& files)
-{
-    TempDir dir;
-    for (const auto& [name, text] : files)
-        WriteFileBytes(dir / name, text);
-    try
-    {
-        CheckClipSheets(ReadClipSheets(dir.Path()));
-    }
-    catch (const ClipDataError& e)
-    {
-        // The folder's name changes from run to run; the message keeps what follows it.
-        const std::string message = e.what();
-        return message.substr(std::min(message.size(), dir.Path().size() + 1));
-    }
-    return "";
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
 } // namespace
 
 TEST(SheetPacker, FillsColumnsUntilTheirHeightIsReached)
@@ -80,6 +56,28 @@ TEST(SheetPacker, FillsColumnsUntilTheirHeightIsReached)
     EXPECT_EQ(Slots(single), (std::vector<PackedSlot>{{0, 0}, {0, 4}}));
     EXPECT_EQ(single.width, 3);
     EXPECT_EQ(single.height, 9);
+}
+
+TEST(SheetPacker, AColumnCountBeginsAColumnOncePastItsShare)
+{
+    // Four clips of one height, narrowest first, sixteen rows in all: a column takes clips while it is not
+    // higher than 16 / k.
+    const std::vector<PackedSize> four = {{1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    const SheetPacking two = PackSheetInColumns(four, 2);
+    EXPECT_EQ(Slots(two), (std::vector<PackedSlot>{{0, 0}, {0, 4}, {0, 8}, {3, 0}}));
+    EXPECT_EQ(two.columnStarts, (std::vector<int>{0, 3}));
+    EXPECT_EQ(two.columnCounts, (std::vector<int>{3, 1}));
+    EXPECT_EQ(two.Area(), 7 * 12);
+
+    const SheetPacking three = PackSheetInColumns(four, 3);
+    EXPECT_EQ(Slots(three), (std::vector<PackedSlot>{{0, 0}, {0, 4}, {2, 0}, {2, 4}}));
+    EXPECT_EQ(three.width, 6);
+    EXPECT_EQ(three.height, 8);
+    EXPECT_EQ(PackSheetInColumns(four, 1).Area(), 4 * 16);
+
+    // Three and four columns lay the clips out alike: the smaller count wins the tie.
+    EXPECT_EQ(PackSheetInColumns(four, 4).Area(), three.Area());
+    EXPECT_EQ(BestColumnCount(four), 3);
 }
 
 TEST(ClipData, ReadsSheetsAndRowsInOrder)
@@ -104,7 +102,7 @@ TEST(ClipData, ReadsSheetsAndRowsInOrder)
         (std::vector<int>{0, 4, 20, 10, 2, 2, 5, 3}));
     EXPECT_EQ(b.where.line, 4);
     EXPECT_EQ(sheets[1].rows[0].provenance, "ours") << "a carriage return ends the line";
-    EXPECT_EQ(ErrorOf(ValidFiles()), "");
+    EXPECT_EQ(ClipDataErrorOf(ValidFiles()), "");
 }
 
 // Every kind of bad data stops generation with the file and line at fault.
@@ -138,6 +136,15 @@ TEST(ClipData, BadDataIsRefusedWithItsFileAndLine)
         {"fam_v1_20x10_masks.tsv", "\t2\t2\t5", "\t2\tx2\t5", "masks.tsv:4: y 'x2' is not a number"},
         {"fam_v1_20x10_masks.tsv", "\t5\t3\tours", "\t5\t3",
          "masks.tsv:4: expected 10 tab-separated columns, found 9"},
+        {"sheets.tsv", "\t-\tours\nfam_v1_20x10_masks", "\tours\nfam_v1_20x10_masks",
+         "sheets.tsv:2: expected 8 tab-separated columns, found 7"},
+        {"sheets.tsv", "20x10:2", "20x10:3",
+         "sheets.tsv:3: sheet fam_v1_20x10_masks should have 3 rows of the 20 x 10 screen, its file has 2"},
+        {"fam_v1_20x10_images.tsv", "fam_logo\t0\t0\t20\t10", "fam_logo\t0\t0\t20\t11",
+         "images.tsv:1: clip 'fam_logo' belongs to a 20 x 11 screen that sheets.tsv does not give"},
+        {"sheets.tsv", "20x10:2", "20x10:two", "sheets.tsv:3: screen row count 'two' is not a number"},
+        {"sheets.tsv", "\t20x10\t-", "\t20x10\tloose", "sheets.tsv:2: boxes 'loose' is neither"},
+        {"sheets.tsv", "\t10\tfam\t", "\tk=0\tfam\t", "sheets.tsv:2: column count 'k=0' is not at least 1"},
         {"sheets.tsv", "4x3", "4by3", "sheets.tsv:2: sheet size '4by3' is not WIDTHxHEIGHT"},
         {"sheets.tsv", "fam,alt", "fam,al-t", "sheets.tsv:3: prefix 'al-t' is not one word"},
         {"sheets.tsv", "fam_v1_20x10_images\t", "../fam_v1_20x10_images\t",
@@ -146,8 +153,8 @@ TEST(ClipData, BadDataIsRefusedWithItsFileAndLine)
     for (const auto& c : cases)
     {
         auto files = ValidFiles();
-        files[c.file] = Replace(files[c.file], c.from, c.to);
-        const std::string error = ErrorOf(files);
+        files[c.file] = ReplaceOnce(files[c.file], c.from, c.to);
+        const std::string error = ClipDataErrorOf(files);
         EXPECT_NE(error.find(c.message), std::string::npos) << c.from << " -> " << c.to << " gave: " << error;
     }
 }
@@ -156,67 +163,85 @@ TEST(ClipData, SheetListMustMatchTheFolder)
 {
     auto files = ValidFiles();
     files["other_v1_4x4_masks.tsv"] = "other_a\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
-    EXPECT_NE(ErrorOf(files).find("other_v1_4x4_masks.tsv: this sheet is not listed"), std::string::npos);
-
-    files = ValidFiles();
-    files.erase("fam_v1_20x10_images.tsv");
-    EXPECT_NE(ErrorOf(files).find("sheets.tsv:2: the sheet's file"), std::string::npos);
-
-    files = ValidFiles();
-    files["sheets.tsv"] += "fam_v1_20x10_images\t1\t4x3\t10\tfam\tours\n";
-    EXPECT_NE(ErrorOf(files).find("sheets.tsv:4: sheet 'fam_v1_20x10_images' is listed twice"),
+    EXPECT_NE(ClipDataErrorOf(files).find("other_v1_4x4_masks.tsv: this sheet is not listed"),
               std::string::npos);
 
     files = ValidFiles();
-    files["sheets.tsv"] = Replace(files["sheets.tsv"], "fam_v1_20x10_images\t", "fam_v1_20x10_pictures\t");
+    files.erase("fam_v1_20x10_images.tsv");
+    EXPECT_NE(ClipDataErrorOf(files).find("sheets.tsv:2: the sheet's file"), std::string::npos);
+
+    files = ValidFiles();
+    files["sheets.tsv"] += "fam_v1_20x10_images\t1\t4x3\t10\tfam\t20x10\t-\tours\n";
+    EXPECT_NE(ClipDataErrorOf(files).find("sheets.tsv:4: sheet 'fam_v1_20x10_images' is listed twice"),
+              std::string::npos);
+
+    files = ValidFiles();
+    files["sheets.tsv"] =
+        ReplaceOnce(files["sheets.tsv"], "fam_v1_20x10_images\t", "fam_v1_20x10_pictures\t");
     files["fam_v1_20x10_pictures.tsv"] = files["fam_v1_20x10_images.tsv"];
     files.erase("fam_v1_20x10_images.tsv");
-    EXPECT_NE(ErrorOf(files).find(
+    EXPECT_NE(ClipDataErrorOf(files).find(
                   "sheets.tsv:2: sheet 'fam_v1_20x10_pictures' must carry exactly one of the words"),
               std::string::npos);
 
     // A prefix word names the clips of one family only.
     files = ValidFiles();
-    files["sheets.tsv"] += "other_v1_4x4_masks\t1\t1x1\t1\tfam\tours\n";
+    files["sheets.tsv"] += "other_v1_4x4_masks\t1\t1x1\t1\tfam\t4x4\t-\tours\n";
     files["other_v1_4x4_masks.tsv"] = "fam_c\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
-    EXPECT_NE(ErrorOf(files).find(
+    EXPECT_NE(ClipDataErrorOf(files).find(
                   "sheets.tsv:4: prefix 'fam' already belongs to the family of fam_v1_20x10_images"),
               std::string::npos);
 
     EXPECT_THROW(ReadClipSheets("/nonexistent/clips"), ClipDataError);
 }
 
-// The program's twenty sheets, against the row counts and sheet sizes their families give.
-TEST(ProgramClipData, TwentySheetsWithTheirRowCountsAndSizes)
+// The program's sheets, against the row counts, sheet sizes and column counts their families give.
+TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
 {
     const struct
     {
         const char* sheet;
         int rows, width, height;
+        int columns; // the number of columns a sheet packed by column count fills; 0 for the others
     } given[] = {
-        {"kv_v10_128x160_images", 4, 128, 384},   {"kv_v10_128x160_masks", 19, 215, 445},
-        {"zir_v10_101x80_images", 3, 180, 64},    {"zir_v10_101x80_masks", 47, 537, 247},
-        {"zir_v20_128x128_images", 3, 124, 196},  {"zir_v20_128x128_masks", 46, 568, 392},
-        {"zir_v20_128x160_images", 5, 126, 576},  {"zir_v20_128x160_masks", 72, 353, 941},
-        {"zir_v30_128x128_images", 4, 229, 141},  {"zir_v30_128x128_masks", 61, 337, 662},
-        {"zir_v30_128x160_images", 8, 124, 748},  {"zir_v30_128x160_masks", 84, 771, 422},
-        {"zir_v30_176x220_images", 3, 173, 238},  {"zir_v30_176x220_masks", 73, 926, 579},
-        {"zir_v30_176x220L_images", 6, 173, 429}, {"zir_v30_176x220L_masks", 62, 1174, 383},
-        {"zir_v30_240x320_images", 5, 233, 680},  {"zir_v30_240x320_masks", 80, 552, 1865},
-        {"zir_v31_176x220_images", 10, 174, 838}, {"zir_v31_176x220_masks", 81, 740, 736},
+        {"kv_v10_128x160_images", 4, 128, 384, 0},    {"kv_v10_128x160_masks", 19, 215, 445, 0},
+        {"zir_v10_101x80_images", 3, 180, 64, 0},     {"zir_v10_101x80_masks", 47, 537, 247, 0},
+        {"zir_v20_128x128_images", 3, 124, 196, 0},   {"zir_v20_128x128_masks", 46, 568, 392, 0},
+        {"zir_v20_128x160_images", 5, 126, 576, 0},   {"zir_v20_128x160_masks", 72, 353, 941, 0},
+        {"zir_v30_128x128_images", 4, 229, 141, 0},   {"zir_v30_128x128_masks", 61, 337, 662, 0},
+        {"zir_v30_128x160_images", 8, 124, 748, 0},   {"zir_v30_128x160_masks", 84, 771, 422, 0},
+        {"zir_v30_176x220_images", 3, 173, 238, 0},   {"zir_v30_176x220_masks", 73, 926, 579, 0},
+        {"zir_v30_176x220L_images", 6, 173, 429, 0},  {"zir_v30_176x220L_masks", 62, 1174, 383, 0},
+        {"zir_v30_240x320_images", 5, 233, 680, 0},   {"zir_v30_240x320_masks", 80, 552, 1865, 0},
+        {"zir_v31_176x220_images", 10, 174, 838, 0},  {"zir_v31_176x220_masks", 81, 740, 736, 0},
+        {"zir_v40_128x160_images", 15, 124, 1207, 1}, {"zir_v40_128x160_masks", 174, 1317, 762, 13},
+        {"zir_v40_176x220_images", 13, 173, 1496, 1}, {"zir_v40_176x220_masks", 195, 1611, 997, 12},
+        {"zir_v41_128x160_images", 18, 126, 1614, 1}, {"zir_v41_128x160_masks", 159, 521, 1383, 5},
+        {"zir_v41_176x220_images", 18, 172, 2097, 1}, {"zir_v41_176x220_masks", 202, 2024, 837, 15},
+        {"zir_v41_240x320_images", 18, 234, 2919, 1}, {"zir_v41_240x320_masks", 204, 1522, 2197, 8},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
     for (size_t i = 0; i < sheets.size(); ++i)
     {
-        EXPECT_EQ(sheets[i].name, given[i].sheet) << "registration order";
-        EXPECT_EQ(static_cast<int>(sheets[i].rows.size()), given[i].rows) << given[i].sheet;
-        EXPECT_EQ(sheets[i].width, given[i].width) << given[i].sheet;
-        EXPECT_EQ(sheets[i].height, given[i].height) << given[i].sheet;
-        for (const ClipRow& row : sheets[i].rows)
+        const ClipSheet& sheet = sheets[i];
+        EXPECT_EQ(sheet.name, given[i].sheet) << "registration order";
+        EXPECT_EQ(static_cast<int>(sheet.rows.size()), given[i].rows) << given[i].sheet;
+        EXPECT_EQ(sheet.width, given[i].width) << given[i].sheet;
+        EXPECT_EQ(sheet.height, given[i].height) << given[i].sheet;
+        std::vector<PackedSize> sizes;
+        for (const ClipRow& row : sheet.rows)
         {
-            EXPECT_LE(row.sheetX + row.width, sheets[i].width) << row.name;
-            EXPECT_LE(row.sheetY + row.height, sheets[i].height) << row.name;
+            EXPECT_LE(row.sheetX + row.width, sheet.width) << row.name;
+            EXPECT_LE(row.sheetY + row.height, sheet.height) << row.name;
+            sizes.push_back({row.width, row.height});
+        }
+        if (given[i].columns > 0)
+        {
+            EXPECT_EQ(BestColumnCount(sizes), sheet.columnCount) << given[i].sheet;
+            EXPECT_EQ(PackSheetInColumns(sizes, sheet.columnCount).columnStarts.size(),
+                      static_cast<size_t>(given[i].columns))
+                << given[i].sheet;
         }
     }
     EXPECT_NO_THROW(CheckClipSheets(sheets));
@@ -268,7 +293,7 @@ TEST(ProgramClipData, PrefixWordsBelongToOneFamilyEach)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familyOf.size(), 15u) << "13 words of ours and the two given ones";
+    EXPECT_EQ(familyOf.size(), 20u) << "18 words of ours and the two given ones";
     EXPECT_EQ(used.size(), familyOf.size()) << "every listed prefix names clips";
     EXPECT_EQ(familyOf["kv10s"], "kv_v10_128x160");
     EXPECT_EQ(familyOf["sqcifkv10"], "kv_v10_128x160");

@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 676u);
-    EXPECT_EQ(images, 51);
-    EXPECT_EQ(masks, 625);
+    EXPECT_EQ(names.size(), 1692u);
+    EXPECT_EQ(images, 133);
+    EXPECT_EQ(masks, 1559);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
@@ -86,4 +86,42 @@ TEST_F(ClipRegistration, RunningATableAgainLeavesEqualClips)
     ASSERT_NE(outer, nullptr);
     EXPECT_EQ(outer->GetScreenWidth(), 96);
     EXPECT_EQ(outer->GetScreenHeight(), 64);
+}
+
+// Each family spells its calendar screen its own way, and some elements are a family's own: a name built
+// with another family's spelling or element finds nothing.
+TEST_F(ClipRegistration, NamesFollowTheirFamilysSpelling)
+{
+    const struct
+    {
+        const char* name;
+        int x, y, width, height; // -1: no clip of that name
+    } lookups[] = {
+        {"sq41_calendar_background", 0, 0, 128, 143},
+        {"sq41_calender_background", -1, -1, -1, -1},
+        {"qc40_calender_background", 0, 0, 176, 194},
+        {"qc40_calendar_background", -1, -1, -1, -1},
+        {"qv41_calender_background", 0, 0, 240, 290},
+        {"qv41_calendar_background", -1, -1, -1, -1},
+        {"qv41_rowtitle_title_background", -1, -1, -1, -1},
+        {"qc41_rowtitle_title_background", 0, 18, 176, 52},
+        {"qc40_homescreen_title_shadow", 23, 63, 129, 18}, // named by no preview item, registered all the
+                                                           // same
+    };
+    for (const auto& lookup : lookups)
+    {
+        const CResourceMask* clip = CResources::GetMask(lookup.name);
+        if (lookup.x < 0)
+        {
+            EXPECT_EQ(clip, nullptr) << lookup.name;
+            continue;
+        }
+        ASSERT_NE(clip, nullptr) << lookup.name;
+        EXPECT_EQ((std::vector<int>{clip->GetLeft(), clip->GetTop(), clip->GetWidth(), clip->GetHeight()}),
+                  (std::vector<int>{lookup.x, lookup.y, lookup.width, lookup.height}))
+            << lookup.name;
+    }
+    // Image clips of the 4.0 families where the 4.1 families have masks of the same element.
+    EXPECT_NE(CResources::GetImage("sq40_input1_image"), nullptr);
+    EXPECT_NE(CResources::GetMask("sq41_input1_image"), nullptr);
 }

@@ -63,9 +63,11 @@ TEST_F(ClipSheets, EverySheetIsAnRgbaPictureOfItsSize)
 }
 
 // Mask sheets: opaque white shapes on opaque black inside the rectangles, transparent black between them,
-// and no grey: the shapes are drawn without anti-aliasing.
+// and no other grey: the shapes are drawn without anti-aliasing. One clip of the 4.1 128x160 family draws
+// its shape in a light grey, which counts as covered all the same.
 TEST_F(ClipSheets, MaskSheetsHoldAliasedShapesInEveryRectangle)
 {
+    const std::map<std::string, int> covered = {{"sq41_activity_small_disabled_text", 252}};
     for (const ClipSheet& sheet : ProgramSheets())
     {
         if (sheet.kind != ClipKind::Mask)
@@ -82,8 +84,10 @@ TEST_F(ClipSheets, MaskSheetsHoldAliasedShapesInEveryRectangle)
                     stray += alpha != 0 || red != 0;
                 else
                 {
-                    grey += alpha != 255 || (red != 0 && red != 255) || image.GetGreen(x, y) != red;
-                    white[row] += red == 255;
+                    const auto own = covered.find(row->name);
+                    const int ink = own == covered.end() ? 255 : own->second;
+                    grey += alpha != 255 || (red != 0 && red != ink) || image.GetGreen(x, y) != red;
+                    white[row] += red == ink;
                 }
             }
         EXPECT_EQ(stray, 0) << sheet.name;
@@ -268,6 +272,75 @@ TEST_F(ClipSheets, NeighbouringClipsMeetWithoutSharingPixels)
     EXPECT_TRUE(prompt.Unmasked(2, 16));
     EXPECT_FALSE(prompt.Unmasked(3, 16));
     EXPECT_FALSE(prompt.Unmasked(1, 17));
+}
+
+// On a sheet whose rectangles are the bounding boxes of their pictures, every picture reaches all four
+// edges of its clip: mask shapes with their covered pixels, image clips with their alpha.
+TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
+{
+    int tight = 0;
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (!sheet.tightBoxes)
+            continue;
+        ++tight;
+        const wxImage image = SheetImage(sheet.name);
+        const auto inked = [&](int x, int y)
+        { return sheet.kind == ClipKind::Mask ? image.GetRed(x, y) != 0 : image.GetAlpha(x, y) != 0; };
+        for (const ClipRow& row : sheet.rows)
+        {
+            bool top = false, bottom = false, left = false, right = false;
+            for (int x = row.sheetX; x < row.sheetX + row.width; ++x)
+            {
+                top = top || inked(x, row.sheetY);
+                bottom = bottom || inked(x, row.sheetY + row.height - 1);
+            }
+            for (int y = row.sheetY; y < row.sheetY + row.height; ++y)
+            {
+                left = left || inked(row.sheetX, y);
+                right = right || inked(row.sheetX + row.width - 1, y);
+            }
+            EXPECT_TRUE(top && bottom && left && right) << row.name;
+        }
+    }
+    EXPECT_EQ(tight, 2) << "the 4.1 128x160 family's two sheets";
+}
+
+// The shadows of the 4.1 128x160 family are their texts moved a pixel right and down, less the texts
+// themselves, whether the shadow's clip begins one column right of the text's or two.
+TEST_F(ClipSheets, TightShadowsAreTheirTextsMovedLessTheTexts)
+{
+    for (const char* name :
+         {"sq41_navigation_title_text", "sq41_popup_title_text", "sq41_softkey_select_left_text"})
+    {
+        const std::string text = name;
+        const std::string shadowName =
+            text == "sq41_softkey_select_left_text" ? "sq41_common_softkey_shadow" : text + "_shadow";
+        const CResourceMask& shadow = Mask(shadowName);
+        const CResourceMask& glyphs = Mask(text);
+        for (int y = shadow.GetTop() - 1; y <= shadow.GetTop() + shadow.GetHeight(); ++y)
+            for (int x = shadow.GetLeft() - 1; x <= shadow.GetLeft() + shadow.GetWidth(); ++x)
+                ASSERT_EQ(shadow.Unmasked(x, y), glyphs.Unmasked(x - 1, y - 1) && !glyphs.Unmasked(x, y))
+                    << shadowName << " at " << x << ", " << y;
+        EXPECT_GT(SetPixels(shadow), 0) << shadowName;
+    }
+}
+
+// A stencil smaller than its rectangle: the 4.1 240x320 family's shadow of the lone "Select" label covers
+// the whole screen's height but is inside only under the label.
+TEST_F(ClipSheets, AShadowInsideOnlyUnderItsLabel)
+{
+    const CResourceMask& shadow = Mask("qv41_common_softkey_shadow");
+    EXPECT_FALSE(shadow.Unmasked(100, 100));
+    int inside = 0;
+    for (int y = shadow.GetTop(); y < shadow.GetTop() + shadow.GetHeight(); ++y)
+        for (int x = shadow.GetLeft(); x < shadow.GetLeft() + shadow.GetWidth(); ++x)
+            if (shadow.Unmasked(x, y))
+            {
+                ++inside;
+                EXPECT_TRUE(x >= 6 && x < 6 + 53 && y >= 297 && y < 297 + 16) << x << ", " << y;
+            }
+    EXPECT_GT(inside, 0);
 }
 
 // A clip reads whatever sheet of its kind is current, at its own rectangle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ const std::vector<ClipSheet>& ProgramSheets();
 const ClipSheet& ProgramSheet(const std::string& name);
 // The row of that clip name in any of the program's tables; throws when there is none.
 const ClipRow& ProgramRow(const std::string& name);
+
+// The error that reading and checking a data folder of these files (name to text) stops with, from the
+// file's name on; empty when the data passes.
+std::string ClipDataErrorOf(const std::map<std::string, std::string>& files);
+// The text with the first `from` replaced by `to`; fails the test when there is none.
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to);
 
 // Registers the embedded sprite sheets and all clip tables, once per test program.
 void RegisterSheetsAndClips();

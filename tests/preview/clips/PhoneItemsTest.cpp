@@ -17,25 +17,37 @@ bool InSheet(const std::string& sheet, const std::string& clip)
     return table && std::any_of(table->rows.begin(), table->rows.end(),
                                 [&](const ClipRow& row) { return row.name == clip; });
 }
+
+// Two blended shadows that the database names for the 4.1 families have no clip: they draw nothing.
+const std::set<std::string> g_absent = {"qc41_volumeinput_title_text_shadow", "qv41_activity_frame_shadow"};
 } // namespace
 
 TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDrawsFrom)
 {
     InitAllPreviewResources();
     int items = 0;
+    std::set<std::string> absent;
     const int models = ForEachItem(
         [&](const Phones::CModel& model, const Phones::CPreviewItem& item, const std::string& sheet)
         {
             ++items;
             const std::string clip = Narrow(item.clip);
-            EXPECT_TRUE(InSheet(sheet, clip)) << Narrow(model.name) << ": " << clip << " in " << sheet;
             const wxString name = wxString::FromAscii(clip.c_str());
+            if (g_absent.count(clip))
+            {
+                absent.insert(clip);
+                EXPECT_EQ(item.kind, 7u) << clip;
+                EXPECT_EQ(CResources::GetMask(name), nullptr) << clip;
+                return;
+            }
+            EXPECT_TRUE(InSheet(sheet, clip)) << Narrow(model.name) << ": " << clip << " in " << sheet;
             if (DrawsImageClip(item.kind))
                 EXPECT_NE(CResources::GetImage(name), nullptr) << clip;
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 37) << "the models that name the sheets of the ten families";
+    EXPECT_EQ(models, 52) << "the models that name the sheets of the fifteen families";
+    EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
 
@@ -53,7 +65,17 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "qcif31_double_bubbles_high",
                                            "qcif31_double_bubbles_mid",
                                            "qcif31_double_bubbles_low",
-                                           "qcif31_desktop_title_background"};
+                                           "qcif31_desktop_title_background",
+                                           "sq40_minmorelist_background",
+                                           "sq40_minmorelist_common_background",
+                                           "sq40_minmorelist_frame",
+                                           "sq40_minmorelist_frame_shadow",
+                                           "sq40_minmorelist_highlight_background",
+                                           "sq40_minmorelist_highlight_text",
+                                           "sq40_minmorelist_text",
+                                           "sq40_expandmorelist_decor",
+                                           "sq40_standby_decor",
+                                           "qc40_homescreen_title_shadow"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
@@ -63,5 +85,5 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 20);
+    EXPECT_EQ(sheets, 30);
 }

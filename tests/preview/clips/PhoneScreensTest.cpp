@@ -1,4 +1,4 @@
-// The preview screens of one model of each screen array of the oldest families, rendered from the
+// The preview screens of one model of each screen array with a clip table, rendered from the
 // program's own sheets and clips with a coloured theme and with a new theme's own colours. Each model's
 // screens are written side by side, twice as large, as phone_<model>.png and phone_<model>_new.png into the
 // suite's build folder, for looking at.
@@ -48,14 +48,16 @@ bool Has(const wxString& tag, const char* word)
     return tag.Lower().Contains(word);
 }
 
-// The colour a user's theme might give the colour of that tag: dark text on pale screens (outlined in
-// white), light text on the teal bars and the orange highlight. Shadows keep their own.
+// The colour a user's theme might give the colour of that tag: dark text on pale screens and pop-ups
+// (outlined in white), light text on the teal bars and lists and the orange highlight. Shadows keep their
+// own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
-                      tag == "Desktop_title" || Has(tag, "cursor");
+                      tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     const bool onBar =
-        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey")) && !Has(tag, "desktop");
+        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist")) &&
+        !Has(tag, "desktop");
     if (Has(tag, "shadow"))
         return false;
     if (Has(tag, "outline"))
@@ -64,12 +66,12 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(140, 150, 155);
     else if (text)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
-    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill"))
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples"))
         colour = wxColour(235, 120, 30);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar"))
         colour = wxColour(15, 60, 80);
-    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || tag == "Popup" ||
-             Has(tag, "morelist") || Has(tag, "prompt"))
+    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
+             tag == "Tab" || tag == "Home_screen_tab")
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
@@ -179,10 +181,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
     EXPECT_TRUE(ScreensSideBySide(*theme).SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
 }
 
-// One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0
-// and DUD 3.1.
+// One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0,
+// DUD 3.1, DUD 4.0 and DUD 4.1 (model 40 shares the lists of model 39 but for its standby screen).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
-                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30));
+                         ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33, 37,
+                                           39, 40, 41, 43));
 
 namespace
 {

@@ -3,6 +3,7 @@
 // or one text over another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,10 +61,34 @@ bool Overlap(int a, int aLength, int b, int bLength)
     return a < b + bLength && b < a + aLength;
 }
 
-// A text of a pop-up window, which lies over the screen behind it.
+// A text of a pop-up window, which lies over the screen behind it: the pop-up screens' windows, a pop-up
+// over another screen ("input1_popup") and the sub-list an entry opens ("expandmorelist_expand").
 bool IsWindow(const std::vector<std::string>& words)
 {
-    return words.front() == "popup";
+    return words.front() == "popup" || (words.size() > 2 && (words[1] == "popup" || words[1] == "expand"));
+}
+
+// A soft-key label and its "_c" twin on the pressed key ("softkey_select_left_text_c"): a screen shows the
+// twin, over the key that hides the plain label, only where the screen's picture is missing.
+bool Twins(const std::string& a, const std::string& b)
+{
+    return a + "_c" == b || b + "_c" == a;
+}
+
+// Whether the row's screen has texts of a list: the highlighted row of a screen without one ("Row Title")
+// holds no entry.
+bool HasList(const ClipSheet& sheet, const ClipRow& row)
+{
+    const std::string screen = ScreenOf(WordsOf(sheet, row));
+    return std::any_of(TextClips().begin(), TextClips().end(),
+                       [&](const auto& text)
+                       {
+                           const TextClip& clip = text.second;
+                           const auto words = WordsOf(*clip.sheet, *clip.row);
+                           return clip.sheet == &sheet &&
+                                  clip.sheet->PrefixOf(*clip.row) == sheet.PrefixOf(row) &&
+                                  IsListText(words) && ScreenOf(words) == screen;
+                       });
 }
 
 // The rows of a line's glyphs that its clip shows.
@@ -122,7 +147,7 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
-            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea)
+            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
@@ -153,9 +178,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
     EXPECT_GT(bands, 20);
 }
 
-// What each preview screen of the older families shows: no text twice, and no text over another (day
-// numbers of the month run on into the next month and may come again; a pop-up window covers the texts of
-// the screen behind it).
+// What each preview screen shows: no text twice, and no text over another (day numbers of the month run on
+// into the next month and may come again; a pop-up window covers the texts of the screen behind it; a
+// soft-key label and its twin on the pressed key never show together).
 TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
 {
     std::set<const Phones::CPreviewItem*> seen;
@@ -172,12 +197,14 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
             for (auto a = clips.begin(); a != clips.end(); ++a)
                 for (auto b = std::next(a); b != clips.end(); ++b)
                 {
+                    if (Twins(*a, *b))
+                        continue;
                     const TextClip& first = TextClips().at(*a);
                     const TextClip& second = TextClips().at(*b);
                     const auto firstWords = WordsOf(*first.sheet, *first.row);
                     const auto secondWords = WordsOf(*second.sheet, *second.row);
-                    const bool days = firstWords.front() == "calendar" &&
-                                      (first.lines.size() > 1 || second.lines.size() > 1);
+                    const bool days =
+                        IsCalendar(firstWords.front()) && (first.lines.size() > 1 || second.lines.size() > 1);
                     const bool window = IsWindow(firstWords) != IsWindow(secondWords);
                     for (const SampleLine& one : first.lines)
                         for (const SampleLine& other : second.lines)
@@ -191,7 +218,9 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
                                 Overlap(one.inkLeft, one.inkWidth, other.inkLeft, other.inkWidth) &&
                                 Overlap(oneTop, oneBottom - oneTop, otherTop, otherBottom - otherTop));
                             if (!days)
+                            {
                                 EXPECT_NE(one.text, other.text);
+                            }
                         }
                 }
         });

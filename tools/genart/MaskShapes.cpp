@@ -1,0 +1,103 @@
+#include "MaskShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// How many columns a rounded corner of radius r cuts from its k-th row (0 the outermost).
+int CornerCut(int r, int k)
+{
+    const double d = r - k - 0.5;
+    return r - static_cast<int>(std::lround(std::sqrt(std::max(0.0, r * r - d * d))));
+}
+
+const int STEP_WIDTH = 13;
+const int STEP_PITCH = 18;
+
+int StepCount(int width)
+{
+    return std::max(1, (width + STEP_PITCH - STEP_WIDTH) / STEP_PITCH);
+}
+} // namespace
+
+void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo)
+{
+    grid.Fill(x, y, width, height);
+    const int r = std::clamp(std::min(width, height) / 5, 1, 4);
+    if (std::min(width, height) < 4)
+        return;
+    for (int k = 0; k < r; ++k)
+    {
+        const int cut = CornerCut(r, k);
+        for (int c = 0; c < cut; ++c)
+        {
+            grid.Set(x + c, y + k, false);
+            grid.Set(x + width - 1 - c, y + k, false);
+            if (bottomToo)
+            {
+                grid.Set(x + c, y + height - 1 - k, false);
+                grid.Set(x + width - 1 - c, y + height - 1 - k, false);
+            }
+        }
+    }
+}
+
+int TabCount(const ClipRow& row)
+{
+    return std::clamp(static_cast<int>(std::lround(row.width / (row.height * 2.2))), 2, 5);
+}
+
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row)
+{
+    const int count = TabCount(row);
+    const int gap = row.width >= count * 8 ? 1 : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const int left = row.x + row.width * i / count;
+        const int right = row.x + row.width * (i + 1) / count - (i + 1 < count ? gap : 0);
+        DrawRounded(grid, left, row.y, right - left, row.height, false);
+    }
+}
+
+void DrawStaples(ShapeGrid& grid, const ClipRow& row)
+{
+    const int count = StepCount(row.width);
+    const int lowest = std::max(1, row.height / 5);
+    for (int i = 0; i < count; ++i)
+    {
+        const int height = count > 1 ? lowest + (row.height - lowest) * i / (count - 1) : row.height;
+        const int left = count > 1 ? row.x + (row.width - STEP_WIDTH) * i / (count - 1) : row.x;
+        grid.Fill(left, row.y + row.height - height, std::min(STEP_WIDTH, row.width), height);
+    }
+}
+
+void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row)
+{
+    const int count = 6;
+    const int stepWidth = std::max(2, row.width * STEP_WIDTH / (STEP_PITCH * (count - 1) + STEP_WIDTH + 1));
+    const int bottom = row.y + row.height - 1; // the row of the shadows of the steps' bottoms
+    const int lowest = std::max(1, (row.height - 1) / 11);
+    for (int i = 0; i < count; ++i)
+    {
+        const int left = row.x + (row.width - 1 - stepWidth) * i / (count - 1);
+        const int height = lowest + (row.height - 1 - lowest) * i / (count - 1);
+        grid.Fill(left + stepWidth, bottom - height, 1, height + 1); // right side, one row lower
+        grid.Fill(left, bottom, stepWidth + 1, 1);                   // bottom, one column further
+    }
+}
+
+void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high)
+{
+    const int thickness = std::clamp(std::min(row.width, row.height) / 16, 1, 2);
+    if (high)
+    {
+        grid.Fill(row.x, row.y, row.width, thickness);
+        grid.Fill(row.x, row.y, thickness, row.height);
+    }
+    else
+    {
+        grid.Fill(row.x, row.y + row.height - thickness, row.width, thickness);
+        grid.Fill(row.x + row.width - thickness, row.y, thickness, row.height);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ClipData.h"
+#include "ShapeGrid.h"
+
+// The fixed shapes of mask clips, each filling the rectangle of its row (screen coordinates).
+
+// The rectangle with rounded corners; the bottom corners too when `bottomToo`.
+void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo);
+// How many tabs side by side a tab row's rectangle holds.
+int TabCount(const ClipRow& row);
+// Tabs side by side over the whole width, each with rounded top corners.
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row);
+// Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
+// fifth of the height to the whole height.
+void DrawStaples(ShapeGrid& grid, const ClipRow& row);
+// The shadows of the outlines of six such steps: a line along the right side and the bottom of each.
+void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row);
+// The top row and left column (`high`), or the bottom row and right column, of the rectangle.
+void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high);
