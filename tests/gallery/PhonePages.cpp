@@ -10,6 +10,7 @@
 #include "support/FakePhone.h"
 
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/listctrl.h>
 #include <wx/toplevel.h>
 
