@@ -18,7 +18,7 @@ TIERS = [
     ["preview"],
     ["clips", "s60"],
     ["widgets"],
-    ["skinned", "color_ui", "preview_gui", "editor_preview", "net", "s60_gui"],
+    ["skinned", "color_ui", "preview_gui", "editor_preview", "net", "s60_gui", "phone"],
     ["color_scheme_ui"],
     ["app"],
     ["editors"],

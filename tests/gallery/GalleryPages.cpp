@@ -413,5 +413,7 @@ std::vector<GalleryPage> MakeGalleryPages()
         pages.push_back(std::move(page));
     for (GalleryPage& page : MakeS60Pages())
         pages.push_back(std::move(page));
+    for (GalleryPage& page : MakePhonePages())
+        pages.push_back(std::move(page));
     return pages;
 }

@@ -30,3 +30,5 @@ std::vector<GalleryPage> MakeColorGalleryPages();
 std::vector<GalleryPage> MakeSkinnedPages();
 // The pages of the S60 packaging windows.
 std::vector<GalleryPage> MakeS60Pages();
+// The pages of the phone link's windows.
+std::vector<GalleryPage> MakePhonePages();

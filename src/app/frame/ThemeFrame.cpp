@@ -82,6 +82,7 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_BUTTON(117, CThemeFrame::OnOpenClicked)
     EVT_BUTTON(118, CThemeFrame::OnSaveClicked)
     EVT_BUTTON(119, CThemeFrame::OnSaveAsClicked)
+    EVT_BUTTON(CThemeToolBar::ID_PHONE_UPLOAD, CThemeFrame::OnThemeUpload)
     EVT_PAINT(CThemeFrame::OnPaint)
 wxEND_EVENT_TABLE();
 // clang-format on

@@ -144,6 +144,8 @@ private:
     void OnOpenClicked(wxCommandEvent& event);
     void OnSaveClicked(wxCommandEvent& event);
     void OnSaveAsClicked(wxCommandEvent& event);
+    // Saves the theme and sends the saved theme to a phone.
+    void OnThemeUpload(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
     void SaveCommand(bool saveAs);
     // The warning before saving a theme the phone cannot use directly: its result, or 4 when it is not due.

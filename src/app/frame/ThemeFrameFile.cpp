@@ -1,4 +1,4 @@
-// The main frame's document templates, its open, save and drop commands and its title.
+// The main frame's document templates, its open, save and drop commands, its title and the upload to a phone.
 #include "app/App.h"
 #include "app/WarningDialog.h"
 #include "app/document/ThemeDoc.h"
@@ -9,12 +9,15 @@
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
 #include "host/UserMessages.h"
+#include "phone/Obex.h"
+#include "phone/PhoneTransfer.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -201,6 +204,26 @@ void CThemeFrame::OnSaveClicked(wxCommandEvent&)
 void CThemeFrame::OnSaveAsClicked(wxCommandEvent&)
 {
     SaveCommand(true);
+}
+
+void CThemeFrame::OnThemeUpload(wxCommandEvent&)
+{
+    auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
+    if (!document || !document->Save())
+        return;
+    CObex& obex = *CObex::GetInstance();
+    if (!PhoneTransfer::OpenPort(obex, this))
+        return;
+    wxMemoryOutputStream theme;
+    bool written;
+    {
+        wxBusyCursor busy;
+        written = document->WriteTheme(theme, *m_pTheme);
+    }
+    if (written)
+        PhoneTransfer::SendFile(obex, theme, wxFileName(document->GetFilename()).GetFullName());
+    else
+        obex.ClosePort();
 }
 
 int CThemeFrame::AskBeforeSaving()

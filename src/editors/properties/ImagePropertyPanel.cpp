@@ -64,6 +64,7 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CPropertyPanel)
     EVT_PAINT(CImagePropertyPanel::OnPaint)
     EVT_ERASE_BACKGROUND(CImagePropertyPanel::OnErase)
     EVT_BUTTON(CImagePropertyPanel::ID_IMPORT, CImagePropertyPanel::OnImport)
+    EVT_BUTTON(CImagePropertyPanel::ID_IMPORT_PHONE, CImagePropertyPanel::OnImportPhone)
     EVT_BUTTON(CImagePropertyPanel::ID_REMOVE, CImagePropertyPanel::OnRemove)
     PANEL_EVT_FILE_DROPPED(CImagePropertyPanel::OnFileDropped)
     PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
@@ -152,11 +153,9 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
                                               IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportComputerButton->SetToolTip(GetTextString(TextId::IMPORT_COMPUTER_TIP));
         at.x = RightEdgeOf(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
-        // Pictures from the phone come through the phone link, which this program does not offer yet.
         m_pImportPhoneButton = new CButton(this, ID_IMPORT_PHONE, wxString(), "phone_upload_button",
                                            IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
         m_pImportPhoneButton->SetToolTip(GetTextString(TextId::IMPORT_PHONE_TIP));
-        m_pImportPhoneButton->Disable();
         at.x = RightEdgeOf(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
         m_pRemoveSkinnedButton = new CButton(this, ID_REMOVE, wxString(), "gui_button_remove",
                                              IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
