@@ -3,12 +3,13 @@
 // four screens use every step kind (wallpaper, icons, skin patches, texts). The target is one screen in
 // under 2 ms on one core. Run by hand: build/bin/preview_bench. "--export-screens=DIR" writes every
 // screen of both themes as PNG files instead, to look at what is timed.
-#include "ComposeTestSupport.h"
-#include "PreviewTestSupport.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "support/ComposeTestSupport.h"
+#include "support/PreviewTestSupport.h"
+#include "support/QuietHost.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 
@@ -349,6 +350,7 @@ int main(int argc, char** argv)
 {
     wxInitializer toolkit;
     wxInitAllImageHandlers();
+    CQuietHost host(EMessageAnswer::Ok);
     const char* option = "--export-screens=";
     if (argc == 2 && std::strncmp(argv[1], option, std::strlen(option)) == 0)
     {

@@ -2,10 +2,9 @@
 // Run by hand: build/bin/thm_bench. "--export-thm=FILE" writes the theme file instead, so that
 // bench/thm_vs_tar.sh can time GNU tar extracting and creating the very same archive.
 #include "formats/ThemeFileFactory.h"
+#include "support/QuietHost.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
-#include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/image.h>
@@ -25,15 +24,6 @@
 namespace
 {
 const wxString MODEL = "Morvane G355";
-
-class CBenchServices : public CThemeServices
-{
-public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
-};
 
 // A photograph-like picture: noise that PNG cannot shrink much, about 3 bytes a pixel.
 std::string NoisePng(int width, int height, unsigned seed)
@@ -123,9 +113,9 @@ int main(int argc, char** argv)
 {
     wxInitializer toolkit;
     wxInitAllImageHandlers();
-    SetThemeServices(std::make_unique<CBenchServices>());
+    RegisterThemeFileFormats();
     // The theme has no unknown elements and no version conflict: nothing is ever asked.
-    WidgetHooks::SetMessageBox([](const wxString&, const wxString&, int, wxWindow*) { return 2; });
+    CQuietHost host(EMessageAnswer::Yes);
 
     const char* exportFlag = "--export-thm=";
     if (argc == 2 && std::strncmp(argv[1], exportFlag, std::strlen(exportFlag)) == 0)

@@ -3,8 +3,10 @@
 // bench/utz_vs_peers.sh can time Info-ZIP on the very same archive.
 #include "formats/UtzFile.h"
 #include "foundation/Zip.h"
+#include "support/QuietHost.h"
+#include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
-#include "theme/ThemeServices.h"
+#include "theme/ThemeFormats.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/image.h>
@@ -20,16 +22,6 @@
 
 namespace
 {
-// Themes get the ".utz" format object; nothing else is needed to open and save them.
-class CBenchServices : public CThemeServices
-{
-public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType&) override
-    {
-        return std::make_unique<CUtzFile>();
-    }
-};
-
 const wxString MODEL = "Morvane Quirren";
 
 std::unique_ptr<CTheme> NewTheme()
@@ -153,7 +145,9 @@ int main(int argc, char** argv)
 {
     wxInitializer toolkit;
     wxInitAllImageHandlers();
-    SetThemeServices(std::make_unique<CBenchServices>());
+    // Themes get the ".utz" format object; nothing else is needed to open and save them.
+    ThemeFormats::Register(Phones::file_utz.extension, [] { return std::make_unique<CUtzFile>(); });
+    CQuietHost host(EMessageAnswer::Yes);
     const char* exportFlag = "--export=";
     if (argc == 2 && std::strncmp(argv[1], exportFlag, std::strlen(exportFlag)) == 0)
         return Export(argv[1] + std::strlen(exportFlag));

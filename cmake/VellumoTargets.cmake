@@ -42,12 +42,13 @@ function(vellumo_library name)
     target_precompile_headers(vellumo_${name} PRIVATE ${VELLUMO_PCH_HEADERS})
 endfunction()
 
-# vellumo_test(<suite> LABELS <labels> DEPS <libs>)
-# Builds the suite folder's *.cpp into <suite>_tests and registers every test case with CTest.
+# vellumo_test(<suite> LABELS <labels> DEPS <libs> FIXTURES <ctest fixtures>)
+# Builds the suite folder's *.cpp into <suite>_tests and registers every test case with CTest; each case
+# requires the fixtures (such as a fake server that a set-up test starts).
 # Test cases are listed when ctest runs, not at build time: suites labelled "gui" start the toolkit,
 # which needs the display that only the test run provides.
 function(vellumo_test suite)
-    cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LABELS;DEPS;FIXTURES" ${ARGN})
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -64,7 +65,12 @@ function(vellumo_test suite)
     if("gui" IN_LIST ARG_LABELS AND VELLUMO_DISPLAY_WRAPPER)
         set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${VELLUMO_DISPLAY_WRAPPER})
     endif()
+    set(properties)
+    if(ARG_FIXTURES)
+        set(properties PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+    endif()
     gtest_discover_tests(${suite}_tests
+        ${properties}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

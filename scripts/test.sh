@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite. Each test that needs a display starts a virtual display of
+# Checks the libraries' layering, builds everything and runs every test suite. Each test that needs a display starts a virtual display of
 # its own (scripts/with-display.sh); anything else that opens one finds a shared virtual display. Before the
 # suites of a full run (no arguments), every fuzz target runs for a short fixed time in its sanitizer build
 # (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# No library may link, or include a header of, a library that stands above it.
+python3 scripts/check_layers.py
 scripts/build.sh
 if [ $# -eq 0 ]; then
     scripts/fuzz.sh

@@ -1,18 +1,21 @@
 #include "app/App.h"
 
+#include "app/AppHost.h"
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
 #include "app/CommandLine.h"
 #include "app/DdeLink.h"
-#include "app/SecretStore.h"
 #include "app/SplashScreen.h"
 #include "app/ToolkitOptions.h"
 #include "app/document/ThemeDocManager.h"
 #include "app/frame/ThemeFrame.h"
 #include "color/SavedColorsData.h"
-#include "formats/UtzHooks.h"
+#include "formats/ThemeFileFactory.h"
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
+#include "foundation/TextIds.h"
+#include "net/HttpTransfer.h"
+#include "net/SecretStore.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -21,7 +24,6 @@
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFactory.h"
 #include "widgets/PopupPreviewHandler.h"
-#include "widgets/WidgetHooks.h"
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/fileconf.h>
@@ -42,7 +44,6 @@ CApp& wxGetApp()
 
 namespace
 {
-constexpr int SAVED_COLOR_SLOTS = 54;
 constexpr int SPLASH_DISPLAY_MS = 6000;
 // What the main frame is told of the content: the only mode there is.
 constexpr int CONTENT_MODE = 2;
@@ -79,6 +80,7 @@ bool CApp::OnInit()
     if (!CheckSingleInstance(firstPass.parsed && firstPass.runMulti, firstPass.file))
         return false;
 
+    m_pHttpLibrary = std::make_unique<HttpTransfer::CLibrary>();
     InitImageHandlers();
     wxXmlResource::Get()->InitAllHandlers();
     InitSplash();
@@ -97,7 +99,8 @@ bool CApp::OnInit()
     }
     m_pDocManager = std::make_unique<CThemeDocManager>();
     m_pDocManager->SetMaxDocsOpen(1);
-    m_pSavedColors = std::make_unique<SavedColorsData>(SAVED_COLOR_SLOTS);
+    m_pSavedColors = std::make_unique<SavedColorsData>(SavedColorsData::PROGRAM_COLOR_COUNT);
+    SavedColorsData::InstallProgramPalette(m_pSavedColors.get());
 
     if (args.size() > 1 && !ApplyCommandLine(CCommandLine::Parse(static_cast<int>(args.size()), args.data())))
     {
@@ -111,9 +114,10 @@ bool CApp::OnInit()
     m_settings.WriteBool(USE_OUR_OWN_COLOR_PICKER_SETTING, false);
     ReadConfig();
 
-    m_pFrame = new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
-                               GetTextString(564), wxDefaultPosition, CThemeFrame::GetRealSize(), FRAME_STYLE,
-                               m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
+    m_pFrame =
+        new CThemeFrame(m_pDocManager.get(), m_pPhoneModels.get(), nullptr, wxID_ANY,
+                        GetTextString(TextId::PRODUCT_TITLE), wxDefaultPosition, CThemeFrame::GetRealSize(),
+                        FRAME_STYLE, m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
     if (splash)
         splash->Release();
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
@@ -136,6 +140,7 @@ int CApp::OnExit()
 {
     m_pDocManager.reset();
     m_pPhoneModels.reset();
+    SavedColorsData::InstallProgramPalette(nullptr);
     m_pSavedColors.reset();
     if (m_pDdeServer)
     {
@@ -146,6 +151,7 @@ int CApp::OnExit()
         m_pDdeServer.reset();
     }
     RemoveTempFolder();
+    m_pHttpLibrary.reset();
     SetThemeServices(nullptr);
     delete wxConfigBase::Set(nullptr);
     m_pInstanceChecker.reset();
@@ -218,18 +224,17 @@ void CApp::RegisterResources()
 
 void CApp::InstallServices()
 {
+    InstallHost();
+    RegisterThemeFileFormats();
     RegisterSvgFrameSource();
     RegisterFlashFrameSource();
     SetThemeServices(std::make_unique<CAppThemeServices>());
-    WidgetHooks::SetPopupShownQuery([] { return wxGetApp().IsPopupShown(); });
-    WidgetHooks::SetPopupShownSetter([](bool shown) { wxGetApp().SetPopupShown(shown); });
     CPopupPreviewHandler::SetPopupPreviewFactory([](wxWindow* top) { return new CPopupPreview(top); });
-    UtzHooks::SetDocumentNameQuery(
-        []
-        {
-            CThemeFrame* frame = wxGetApp().GetFrame();
-            return frame ? frame->GetDocumentFilename() : wxString();
-        });
+}
+
+void CApp::InstallHost()
+{
+    CAppHost::InstallProgramHost();
 }
 
 CSplashScreen* CApp::CreateSplashScreen(int steps)
@@ -242,8 +247,9 @@ CSplashScreen* CApp::CreateSplashScreen(int steps)
     CSplashScreen* splash = nullptr;
     if (picture.IsOk())
     {
-        splash = new CSplashScreen(picture, wxString::Format(GetTextString(815), gDisplayVersion),
-                                   GetTextString(811), SPLASH_DISPLAY_MS, steps, wxNullFont);
+        splash = new CSplashScreen(picture, wxString::Format(GetTextString(TextId::VERSION), gDisplayVersion),
+                                   GetTextString(TextId::PREPARING_RESOURCES), SPLASH_DISPLAY_MS, steps,
+                                   wxNullFont);
         splash->TrimCorners();
     }
     wxSafeYield(nullptr, true);

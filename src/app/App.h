@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace HttpTransfer
+{
+class CLibrary;
+}
 class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
@@ -75,8 +79,11 @@ public:
     SavedColorsData* GetSavedColors() const { return m_pSavedColors.get(); }
     const ArrayTextId& GetHiddenTextIds() const { return m_hiddenTextIds; }
     const wxString& GetLogFile() const { return m_strLogFile; }
-    bool IsPopupShown() const { return m_bPopupShown; }
-    void SetPopupShown(bool shown) { m_bPopupShown = shown; }
+
+protected:
+    // Installs the program's answers to what the libraries ask of it (host/); a program that drives the
+    // application without a person installs its own questions over them.
+    virtual void InstallHost();
 
 private:
     // The splash screen that counts the theme's creation; none when its picture is missing.
@@ -105,9 +112,9 @@ private:
     bool m_bStartupFileLoaded = false;
     bool m_bInitialized = false;
     std::unique_ptr<SavedColorsData> m_pSavedColors;
-    bool m_bPopupShown = false;
     std::unique_ptr<wxSingleInstanceChecker> m_pInstanceChecker;
     std::unique_ptr<CDdeServer> m_pDdeServer;
+    std::unique_ptr<HttpTransfer::CLibrary> m_pHttpLibrary; // libcurl, from start-up to exit
 };
 
 wxDECLARE_APP(CApp);

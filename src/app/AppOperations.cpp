@@ -1,11 +1,12 @@
 // The application object's services to the rest of the program, and the command line's effects.
 #include "app/App.h"
 
-#include "app/AppDialogs.h"
 #include "app/CommandLine.h"
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
 #include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
@@ -18,8 +19,6 @@
 namespace
 {
 // OK button with the error icon.
-constexpr int ERROR_STYLE = 516;
-constexpr int OK_STYLE = 4;
 
 wxString FullName(const wxString& path)
 {
@@ -29,17 +28,17 @@ wxString FullName(const wxString& path)
 
 void CApp::ErrorBox(const wxString& message)
 {
-    AppDialogs::Message(message, GetTextString(564), ERROR_STYLE, m_pFrame);
+    Host::Ask(message, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, m_pFrame);
 }
 
 void CApp::OpenErrorBox(const wxString& file, const wxString& reason)
 {
-    ErrorBox(wxString::Format(GetTextString(475), FullName(file), reason));
+    ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), FullName(file), reason));
 }
 
 void CApp::SaveErrorBox(const wxString& file, const wxString& reason)
 {
-    ErrorBox(wxString::Format(GetTextString(476), FullName(file), reason));
+    ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_SAVE), FullName(file), reason));
 }
 
 void CApp::ModifyDocument(bool modified)
@@ -107,8 +106,8 @@ void CApp::LoadStartupFile(const wxString& file)
 {
     if (!wxFileName::FileExists(file))
     {
-        AppDialogs::Message(wxString::Format(GetTextString(468), file),
-                            m_pFrame ? m_pFrame->GetTitle() : wxString(), ERROR_STYLE, m_pFrame);
+        Host::Ask(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND), file),
+                  m_pFrame ? m_pFrame->GetTitle() : wxString(), wxOK | wxICON_ERROR, m_pFrame);
         return;
     }
     SetModel(GetModelFromFile(file));
@@ -165,10 +164,9 @@ bool CApp::ApplyCommandLine(const CCommandLine& commandLine)
     if (!commandLine.dir.empty())
         m_pDocManager->SetLastDirectory(commandLine.dir);
     if (!typeFound)
-        AppDialogs::Message(
-            wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
-                             commandLine.type),
-            wxString(), ERROR_STYLE, nullptr);
+        Host::Ask(wxString::Format(wxGetTranslation(wxS("Phone model %s not found"), wxS("internat")),
+                                   commandLine.type),
+                  wxString(), wxOK | wxICON_ERROR, nullptr);
     if (!commandLine.log.empty())
         m_strLogFile = commandLine.log;
     if (commandLine.icons && m_hiddenTextIds.Index(HIDDEN_DESKTOP_ICONS_TEXT_ID) != wxNOT_FOUND)
@@ -192,7 +190,7 @@ void CApp::ShowAbout()
         label->SetLabel(CThemeFrame::GetAboutText());
     dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
-    AppDialogs::ShowModal(dialog);
+    Host::ShowModal(dialog);
 }
 
 void CApp::ShowFullVersion()
@@ -206,5 +204,5 @@ void CApp::ShowFullVersion()
     date.Replace(wxS("$"), wxString());
     const wxString text = gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") +
                           revision + wxS("\n") + date;
-    AppDialogs::Message(text, wxString(), OK_STYLE, nullptr);
+    Host::Ask(text, wxString(), wxOK, nullptr);
 }

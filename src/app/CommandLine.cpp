@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <wx/cmdline.h>
@@ -15,13 +16,14 @@ void AddCommandLineArguments(wxCmdLineParser& parser, int flags)
                          wxCMD_LINE_HIDDEN);
         parser.AddLongSwitch(CLARG_SHOW_FULL_VERSION_LONG, wxString(), wxCMD_LINE_HIDDEN);
     }
-    parser.AddSwitch(CLARG_HELP, CLARG_HELP_LONG, GetTextString(469), wxCMD_LINE_OPTION_HELP);
-    parser.AddSwitch(CLARG_ABOUT, CLARG_ABOUT_LONG, GetTextString(470));
+    parser.AddSwitch(CLARG_HELP, CLARG_HELP_LONG, GetTextString(TextId::SHOW_THIS_HELP),
+                     wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch(CLARG_ABOUT, CLARG_ABOUT_LONG, GetTextString(TextId::SHOW_VERSION_INFORMATION));
     parser.AddSwitch(CLARG_MULTI_INSTANCE, CLARG_MULTI_INSTANCE_LONG, wxString());
-    parser.AddOption(CLARG_FILE, CLARG_FILE_LONG, GetTextString(471));
-    parser.AddOption(CLARG_DIR, CLARG_DIR_LONG, GetTextString(472));
-    parser.AddOption(CLARG_TYPE, CLARG_TYPE_LONG, GetTextString(473));
-    parser.AddOption(CLARG_LOG, CLARG_LOG_LONG, GetTextString(474));
+    parser.AddOption(CLARG_FILE, CLARG_FILE_LONG, GetTextString(TextId::OPEN_THEME_FILE));
+    parser.AddOption(CLARG_DIR, CLARG_DIR_LONG, GetTextString(TextId::SET_DEFAULT_DIRECTORY));
+    parser.AddOption(CLARG_TYPE, CLARG_TYPE_LONG, GetTextString(TextId::SET_DEFAULT_PHONE_MODEL));
+    parser.AddOption(CLARG_LOG, CLARG_LOG_LONG, GetTextString(TextId::ENABLE_LOG_IN_FILE));
     parser.AddOption(CLARG_ENABLE, CLARG_ENABLE_LONG, wxString());
     parser.AddParam(wxString(), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
 }

@@ -1,8 +1,10 @@
 #include "app/ProxySettingsDialog.h"
 
 #include "app/ConfigKeys.h"
-#include "app/SecretStore.h"
+#include "net/HttpProxySettings.h"
+#include "net/SecretStore.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/StaticText.h"
@@ -36,18 +38,18 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
-    : CDialog(parent, wxID_ANY, GetTextString(873), wxDefaultPosition, PROXY_DIALOG_SIZE,
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::PROXY_SETTINGS), wxDefaultPosition, PROXY_DIALOG_SIZE,
               CDialog::STYLE_CLOSE_BUTTON)
 {
     m_pUseProxy = new wxCheckBox(m_pPanel, ID_USE_PROXY, wxString());
-    auto* useCaption = new CStaticText(m_pPanel, wxID_ANY, GetTextString(874));
+    auto* useCaption = new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::USE_PROXY));
     m_pHost = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pPort = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pUser = new wxTextCtrl(m_pPanel, wxID_ANY);
     m_pPassword =
         new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
-    m_pOk = new CDialogButton(m_pPanel, ID_SAVE, GetTextString(709));
-    auto* cancel = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(710));
+    m_pOk = new CDialogButton(m_pPanel, ID_SAVE, GetTextString(TextId::OK));
+    auto* cancel = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
 
     LoadSettings();
     EnableFields();
@@ -82,21 +84,13 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
     Fit();
 }
 
-wxString CProxySettingsDialog::LoadPassword()
-{
-    SecretStore::MoveOutOfConfiguration(*ProxyConfig(), PROXY_PASSWORD);
-    wxString password;
-    SecretStore::Get().Load(PROXY_PASSWORD, &password);
-    return password;
-}
-
 void CProxySettingsDialog::LoadSettings()
 {
     wxConfigBase* config = ProxyConfig();
     m_pHost->ChangeValue(config->Read(PROXY_HOST, wxString()));
     m_pPort->ChangeValue(config->Read(PROXY_PORT, wxString()));
     m_pUser->ChangeValue(config->Read(PROXY_USERNAME, wxString()));
-    m_pPassword->ChangeValue(LoadPassword());
+    m_pPassword->ChangeValue(CHttpProxySettings::LoadPassword());
     m_pUseProxy->SetValue(config->ReadLong(USE_PROXY, 0) == 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/UserMessages.h"
 #include "widgets/Dialog.h"
 
 class CDialogButton;
@@ -17,12 +18,9 @@ public:
     static constexpr int ID_CANCEL = 137;
     static constexpr int ID_USE_PROXY = 173;
     static constexpr int RESULT_SAVED = 4;
-    static constexpr int RESULT_CANCELLED = 16;
+    static constexpr int RESULT_CANCELLED = static_cast<int>(EMessageAnswer::Cancel);
 
     explicit CProxySettingsDialog(wxWindow* parent);
-
-    // The proxy password as the web requests use it.
-    static wxString LoadPassword();
 
     wxTextCtrl* GetHostField() const { return m_pHost; }
     wxTextCtrl* GetPortField() const { return m_pPort; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ProgressTracker.h"
+#include "host/ProgressTracker.h"
 
 #include <wx/bitmap.h>
 #include <wx/font.h>

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ConfigKeys.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/CheckBox.h"
 #include "widgets/IconButton.h"
@@ -25,16 +26,17 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CStartupSelectDialog::CStartupSelectDialog(wxWindow* parent)
-    : CDialog(parent, wxID_ANY, GetTextString(564), wxDefaultPosition, STARTUP_DIALOG_SIZE,
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::PRODUCT_TITLE), wxDefaultPosition, STARTUP_DIALOG_SIZE,
               CDialog::STYLE_STAY_ON_TOP)
 {
-    auto* title = new CStaticText(m_pPanel, wxID_ANY, GetTextString(887));
-    auto* wizard = new CIconButton(m_pPanel, ID_WIZARD, GetTextString(888), wxS("gui_icon_hat_large"),
-                                   wxDefaultPosition, MODE_BUTTON_SIZE);
-    auto* editor = new CIconButton(m_pPanel, ID_EDITOR, GetTextString(889), wxS("gui_icon_basket_large"),
-                                   wxDefaultPosition, MODE_BUTTON_SIZE);
-    m_pAlwaysCheckBox = new CCheckBox(m_pPanel, ID_ALWAYS, GetTextString(890), wxDefaultPosition,
-                                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+    auto* title = new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::SELECT_MODE));
+    auto* wizard = new CIconButton(m_pPanel, ID_WIZARD, GetTextString(TextId::WIZARD_HINT),
+                                   wxS("gui_icon_hat_large"), wxDefaultPosition, MODE_BUTTON_SIZE);
+    auto* editor = new CIconButton(m_pPanel, ID_EDITOR, GetTextString(TextId::ADVANCED_HINT),
+                                   wxS("gui_icon_basket_large"), wxDefaultPosition, MODE_BUTTON_SIZE);
+    m_pAlwaysCheckBox =
+        new CCheckBox(m_pPanel, ID_ALWAYS, GetTextString(TextId::ALWAYS_START_IN_MODE), wxDefaultPosition,
+                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(title, 0, wxTOP | wxBOTTOM, 6);

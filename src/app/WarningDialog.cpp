@@ -2,7 +2,9 @@
 
 #include "app/ConfigKeys.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/CheckBox.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
@@ -13,6 +15,8 @@
 
 #include <wx/confbase.h>
 #include <wx/sizer.h>
+
+#include <memory>
 
 namespace
 {
@@ -84,7 +88,8 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
                 methods.Add(GetTextString(text));
             button = new CSelectButton(m_pPanel, wxID_ANY, buttonText, methods, wxString(),
                                        VK::Rect{0, 0, 0, 0}, wxDefaultPosition, wxDefaultSize, CHOICE_STYLE);
-            button->Bind(wxEVT_SELECTION_CHANGED, &CWarningDialog::OnSelectionChanged, this);
+            // The choice button posts its choice to its parent, from where it rises to the dialog.
+            Bind(wxEVT_SELECTION_CHANGED, &CWarningDialog::OnSelectionChanged, this);
         }
         else
         {
@@ -102,15 +107,16 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
         content->Add(3, 3);
     }
 
-    m_pDontShowCheckBox = new CCheckBox(m_pPanel, ID_DONT_SHOW, GetTextString(1070), wxDefaultPosition,
-                                        wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+    m_pDontShowCheckBox =
+        new CCheckBox(m_pPanel, ID_DONT_SHOW, GetTextString(TextId::DONT_SHOW_AGAIN), wxDefaultPosition,
+                      wxDefaultSize, wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
     auto* boxRow = new wxBoxSizer(wxHORIZONTAL);
     boxRow->Add(20, 20);
     boxRow->Add(m_pDontShowCheckBox);
     content->Add(boxRow, 0);
 
     auto* okRow = new wxBoxSizer(wxHORIZONTAL);
-    okRow->Add(new CDialogButton(m_pPanel, wxID_OK, GetTextString(709)));
+    okRow->Add(new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK)));
     content->Add(okRow, 0, wxALIGN_CENTER_HORIZONTAL);
     content->Add(10, 10);
     m_pSizer->Add(content, 0);
@@ -150,6 +156,24 @@ int CWarningDialog::ChoiceResult(int index)
 {
     return index >= 0 && index < static_cast<int>(WXSIZEOF(EXPORT_METHOD_TEXTS)) ? RESULT_FIRST_CHOICE + index
                                                                                  : RESULT_OTHER;
+}
+
+int CWarningDialog::ShowWarning(wxWindow* parent, int id, const wxString& linkText, const wxString& caption,
+                                const wxString& message)
+{
+    const auto make = [&](wxWindow* owner, const wxSize& size, bool unshaped)
+    {
+        return linkText.empty()
+                   ? std::make_unique<CWarningDialog>(owner, id, caption, message, wxDefaultPosition, size,
+                                                      unshaped)
+                   : std::make_unique<CWarningDialog>(owner, id, linkText, caption, message, wxDefaultPosition,
+                                                      size, unshaped);
+    };
+    // Measured once without a parent, then shown at the size the layout needs.
+    const wxSize size = make(nullptr, wxDefaultSize, true)->GetSize();
+    const std::unique_ptr<CWarningDialog> warning = make(parent, size, false);
+    warning->Centre(wxBOTH);
+    return Host::ShowModal(*warning);
 }
 
 void CWarningDialog::SetDontShowAgainMode(int mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/UserMessages.h"
 #include "widgets/Dialog.h"
 
 #include <wx/font.h>
@@ -24,7 +25,7 @@ public:
     static constexpr int ID_LINK = 178;
     static constexpr int ID_DONT_SHOW = 5103;
     static constexpr int RESULT_OK = 4;
-    static constexpr int RESULT_OTHER = 16;
+    static constexpr int RESULT_OTHER = static_cast<int>(EMessageAnswer::Cancel);
     static constexpr int RESULT_FIRST_CHOICE = 181;
 
     // The link form: a link-like button labelled linkText.
@@ -33,6 +34,11 @@ public:
     // The choice form: an "Export Theme »" button with the three export methods.
     CWarningDialog(wxWindow* parent, int id, const wxString& caption, const wxString& message,
                    const wxPoint& pos, const wxSize& size, bool unshaped);
+
+    // Shows the link form (empty linkText: the choice form) over parent, centred, at the size its layout needs,
+    // and answers its modal result.
+    static int ShowWarning(wxWindow* parent, int id, const wxString& linkText, const wxString& caption,
+                           const wxString& message);
 
     // Writes mode to "DontShowTdfWarning" (id 179) or "DontShowSisWarning" (id 180); other ids write nothing.
     void SetDontShowAgainMode(int mode);

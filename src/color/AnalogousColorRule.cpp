@@ -1,6 +1,7 @@
 #include "color/AnalogousColorRule.h"
 
 #include "color/ColorUtil.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 void CAnalogousColorRule::GetColors(wxColour base, ColorScheme& out) const
@@ -66,5 +67,5 @@ void CAnalogousColorRule::GetColorsColorNumberGiven(int n, wxColour colour, Colo
 
 wxString CAnalogousColorRule::GetName() const
 {
-    return GetTextString(911);
+    return GetTextString(TextId::ANALOGOUS);
 }

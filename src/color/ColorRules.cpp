@@ -1,6 +1,7 @@
 #include "color/ColorRules.h"
 
 #include "color/ColorUtil.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <wx/debug.h>
@@ -34,7 +35,7 @@ void CCustomColorRule::GetColorsColorNumberGiven(int n, wxColour colour, ColorSc
 
 wxString CCustomColorRule::GetName() const
 {
-    return GetTextString(910);
+    return GetTextString(TextId::CUSTOM);
 }
 
 // Monochromatic
@@ -84,7 +85,7 @@ void CMonochromaticColorRule::GetColorsColorNumberGiven(int n, wxColour colour, 
 
 wxString CMonochromaticColorRule::GetName() const
 {
-    return GetTextString(912);
+    return GetTextString(TextId::MONOCHROMATIC);
 }
 
 // Triad
@@ -123,7 +124,7 @@ void CTriadColorRule::GetColorsColorNumberGiven(int n, wxColour colour, ColorSch
 
 wxString CTriadColorRule::GetName() const
 {
-    return GetTextString(913);
+    return GetTextString(TextId::TRIAD);
 }
 
 // Complementary
@@ -164,7 +165,7 @@ void CComplementaryColorRule::GetColorsColorNumberGiven(int n, wxColour colour, 
 
 wxString CComplementaryColorRule::GetName() const
 {
-    return GetTextString(914);
+    return GetTextString(TextId::COMPLEMENTARY);
 }
 
 // Compound
@@ -203,7 +204,7 @@ void CCompoundColorRule::GetColorsColorNumberGiven(int n, wxColour colour, Color
 
 wxString CCompoundColorRule::GetName() const
 {
-    return GetTextString(915);
+    return GetTextString(TextId::COMPOUND);
 }
 
 // Shades
@@ -238,7 +239,7 @@ void CShadesColorRule::GetColorsColorNumberGiven(int n, wxColour colour, ColorSc
 
 wxString CShadesColorRule::GetName() const
 {
-    return GetTextString(916);
+    return GetTextString(TextId::SHADES);
 }
 
 // Default
@@ -297,5 +298,5 @@ void CDefaultColorRule::GetColorsColorNumberGiven(int n, wxColour colour, ColorS
 
 wxString CDefaultColorRule::GetName() const
 {
-    return GetTextString(810);
+    return GetTextString(TextId::DEFAULT);
 }

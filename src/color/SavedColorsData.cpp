@@ -7,6 +7,27 @@ namespace
 const ColorUtil::Hsb WHITE(0, 0, 100);
 }
 
+namespace
+{
+SavedColorsData*& InstalledPalette()
+{
+    static SavedColorsData* palette = nullptr;
+    return palette;
+}
+} // namespace
+
+SavedColorsData& SavedColorsData::Program()
+{
+    static SavedColorsData standAlone(PROGRAM_COLOR_COUNT);
+    SavedColorsData* installed = InstalledPalette();
+    return installed ? *installed : standAlone;
+}
+
+void SavedColorsData::InstallProgramPalette(SavedColorsData* palette)
+{
+    InstalledPalette() = palette;
+}
+
 SavedColorsData::SavedColorsData(int count) : m_colors(count > 0 ? count : 0, WHITE)
 {
 }

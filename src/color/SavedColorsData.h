@@ -10,8 +10,17 @@
 class SavedColorsData : public Observable
 {
 public:
+    // The number of saved colours the program keeps.
+    static constexpr int PROGRAM_COLOR_COUNT = 54;
+
     // count white slots; none for a count of 0 or less.
     explicit SavedColorsData(int count);
+
+    // The program's palette, which every picker shows: the one the program installed, else (before it
+    // exists, or without a program) a palette of the colour windows' own.
+    static SavedColorsData& Program();
+    // Installs the program's palette (not owned; it must stay until replaced); null takes it back.
+    static void InstallProgramPalette(SavedColorsData* palette);
 
     unsigned int GetNbrColors() const { return static_cast<unsigned int>(m_colors.size()); }
     // The colour of a slot; index must be below GetNbrColors().

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "foundation/TextIds.h"
 #include "theme/Theme.h"
 #include "widgets/LeftCurvedPanel.h"
 
@@ -48,7 +49,7 @@ CAdvancedEditor::CAdvancedEditor(wxWindow* parent, int, CTheme* theme, const wxP
         m_screenPanels[i] = new CPropertiesPanel(pageArea, wxID_ANY, theme, i, pagePosition, pageSize);
         AddTab(name, m_screenPanels[i], -1);
     }
-    AddTab(GetTextString(PREVIEW_LABEL_ID), m_previewPanel, PREVIEW_TAB_ID);
+    AddTab(GetTextString(TextId::PREVIEW), m_previewPanel, PREVIEW_TAB_ID);
 }
 
 CPropertiesPanel* CAdvancedEditor::GetScreenPanel(int i) const

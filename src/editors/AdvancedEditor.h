@@ -19,7 +19,6 @@ class CAdvancedEditor : public CTabbedPanel
 public:
     // The tab id of the "Preview" page; screen tabs have none of their own (-1).
     static constexpr int PREVIEW_TAB_ID = 102;
-    static constexpr unsigned long PREVIEW_LABEL_ID = 530;
     // How much less tall a page is than the editor, and the side strip than the editor.
     static constexpr int PAGE_HEIGHT_REDUCTION = 33;
     static constexpr int SIDE_PANEL_WIDTH = 3;

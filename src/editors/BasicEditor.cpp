@@ -5,6 +5,7 @@
 #include "editors/StylePanel.h"
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 #include "widgets/LeftCurvedPanel.h"
@@ -27,16 +28,16 @@ CBasicEditor::CBasicEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& 
     m_stylePanel = new CStylePanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
     m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
 
-    AddTab(GetTextString(BACKGROUND_LABEL_ID), m_backgroundPanel, -1);
-    AddTab(GetTextString(COLOR_SCHEME_LABEL_ID), m_colorSchemePanel, -1);
-    AddTab(GetTextString(STYLE_LABEL_ID), m_stylePanel, -1);
+    AddTab(GetTextString(TextId::BACKGROUND), m_backgroundPanel, -1);
+    AddTab(GetTextString(TextId::COLOR_SCHEME_LABEL), m_colorSchemePanel, -1);
+    AddTab(GetTextString(TextId::STYLE_LABEL), m_stylePanel, -1);
     const int soundsScreen = theme->GetSoundsTabIndex();
     if (soundsScreen != -1)
     {
         m_soundsPanel = new CPropertiesPanel(pageArea, wxID_ANY, theme, soundsScreen, pagePosition, pageSize);
-        AddTab(GetTextString(SOUNDS_LABEL_ID), m_soundsPanel, -1);
+        AddTab(GetTextString(TextId::SOUNDS_LABEL), m_soundsPanel, -1);
     }
-    AddTab(GetTextString(PREVIEW_LABEL_ID), m_previewPanel, PREVIEW_TAB_ID);
+    AddTab(GetTextString(TextId::PREVIEW_LABEL), m_previewPanel, PREVIEW_TAB_ID);
     InitCacheBitmap(GetSize());
 }
 

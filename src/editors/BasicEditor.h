@@ -18,11 +18,6 @@ class CBasicEditor : public CTabbedPanel
 public:
     // The tab id of the "Preview" page; the other tabs have none of their own (-1).
     static constexpr int PREVIEW_TAB_ID = 102;
-    static constexpr unsigned long BACKGROUND_LABEL_ID = 801;
-    static constexpr unsigned long COLOR_SCHEME_LABEL_ID = 800;
-    static constexpr unsigned long STYLE_LABEL_ID = 802;
-    static constexpr unsigned long SOUNDS_LABEL_ID = 348;
-    static constexpr unsigned long PREVIEW_LABEL_ID = 803;
     static constexpr int SIDE_PANEL_WIDTH = 3;
 
     // id is not used: the editor is always made with -1. It is made hidden.

@@ -1,7 +1,6 @@
 #include "editors/EditorsFactory.h"
 
 #include "editors/AdvancedEditor.h"
-#include "editors/AppColorToolsHost.h"
 #include "editors/BasicEditor.h"
 #include "editors/EditorImportUi.h"
 #include "editors/usericons/UserDefinedIconManager.h"
@@ -48,8 +47,6 @@ void CEditorsFactory::ShowXmlEditor(wxWindow* frame, CTheme* theme, const wxStri
 void InstallEditors()
 {
     SetEditorFactory(std::make_unique<CEditorsFactory>());
-    static CAppColorToolsHost colorToolsHost;
-    CColorToolsHost::Install(&colorToolsHost);
     UserDefinedIconManager::InstallFactory();
     SetImportUi(std::make_unique<CEditorImportUi>());
 }

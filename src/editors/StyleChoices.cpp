@@ -3,8 +3,7 @@
 #include "editors/ModelFlags.h"
 #include "formats/ScalableTheme.h"
 #include "foundation/Exception.h"
-#include "widgets/DocumentSettings.h"
-
+#include "theme/DocumentSettings.h"
 
 std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
 {

@@ -6,8 +6,8 @@
 #include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "preview/PropertyChangedEntry.h"
+#include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/ImageFactory.h"
 

@@ -3,10 +3,10 @@
 
 #include "formats/StyleImage.h"
 #include "foundation/ImageFile.h"
+#include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/ImageFactory.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -72,10 +72,10 @@ wxImage MakePicture(unsigned int flags, const wxString& tag, const CScalableThem
     if (!(flags & FLAG_WINDOWS_MOBILE))
         return source.Scale(size.x, size.y);
     if (IsFullSizeTag(tag))
-        return ImageFactory::CreateNineSlice(source, size, style.GetMargins());
+        return ImageOps::CreateNineSlice(source, size, style.GetMargins());
     // Drawn at twice the size and halved, so the corners end at half their pixel size.
     const wxImage doubled =
-        ImageFactory::CreateNineSlice(source, wxSize(size.x * 2, size.y * 2), style.GetMargins());
+        ImageOps::CreateNineSlice(source, wxSize(size.x * 2, size.y * 2), style.GetMargins());
     return doubled.IsOk() ? doubled.Scale(size.x, size.y) : wxImage();
 }
 

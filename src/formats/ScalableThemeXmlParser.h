@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/Margins.h"
 #include "foundation/XmlParser.h"
-#include "widgets/Rect.h"
 
 #include <wx/image.h>
 #include <wx/string.h>

@@ -1,19 +1,28 @@
 #include "formats/ThemeFileFactory.h"
 
+#include "formats/CabFile.h"
+#include "formats/HmeFile.h"
 #include "formats/TdfFile.h"
 #include "formats/TskFile.h"
 #include "formats/UtzFile.h"
 #include "theme/PhoneDb.h"
+#include "theme/ThemeFormats.h"
 
-std::unique_ptr<CThemeFile> CreateFormatThemeFile(const Phones::CFileType& type)
+namespace
 {
-    if (&type == &Phones::file_thm)
-        return std::make_unique<CThmFile>();
-    if (&type == &Phones::file_tdf)
-        return std::make_unique<CTdfFile>();
-    if (&type == &Phones::file_utz)
-        return std::make_unique<CUtzFile>();
-    if (&type == &Phones::file_tsk)
-        return std::make_unique<CTskFile>();
-    return nullptr;
+template <class Format> void RegisterFormat(const Phones::CFileType& type)
+{
+    ThemeFormats::Register(type.extension, [] { return std::make_unique<Format>(); });
+}
+} // namespace
+
+void RegisterThemeFileFormats()
+{
+    RegisterFormat<CThmFile>(Phones::file_thm);
+    RegisterFormat<CTdfFile>(Phones::file_tdf);
+    RegisterFormat<CUtzFile>(Phones::file_utz);
+    RegisterFormat<CTskFile>(Phones::file_tsk);
+    RegisterFormat<CCabFile>(Phones::file_cab);
+    // No phone model names the home-screen type yet; a model that does gets this format.
+    RegisterFormat<CHmeFile>(Phones::file_hme);
 }

@@ -6,9 +6,9 @@
 #include "foundation/Tar.h"
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 
@@ -38,7 +38,6 @@ enum : unsigned long
     TXT_PRODUCT = 564,
     TXT_KEEP_UNKNOWN = 736,
 };
-const int YES = 2;
 // The listing of unknown elements shows this many lines, then "...".
 const size_t MAX_LISTED = 16;
 
@@ -141,8 +140,7 @@ void CThmFile::Read(wxInputStream& stream, CTheme& theme)
     }
     // What was read before the error stays: say that the rest of the description was lost.
     if (syntaxError.GetCode() != 0)
-        WidgetHooks::ShowMessageBox(syntaxError.GetErrorMessage(), GetTextString(TXT_PRODUCT),
-                                    wxOK | wxICON_EXCLAMATION, nullptr);
+        Host::WarningBox(syntaxError.GetErrorMessage());
     if (!unknown.m_elements.empty())
         KeepUnknownElements(theme, unknown.m_elements);
     // The images already carry their extensions in lower case: loading an image file lower-cases it.
@@ -152,8 +150,8 @@ void CThmFile::KeepUnknownElements(CTheme& theme, std::list<VL::XmlElement*>& el
 {
     const wxString message =
         wxString::Format(GetTextString(TXT_KEEP_UNKNOWN), UnknownElementsListing(elements));
-    if (WidgetHooks::ShowMessageBox(message, GetTextString(TXT_PRODUCT), wxYES | wxNO | wxICON_EXCLAMATION,
-                                    nullptr) == YES)
+    if (Host::Ask(message, GetTextString(TXT_PRODUCT), wxYES | wxNO | wxICON_EXCLAMATION) ==
+        EMessageAnswer::Yes)
     {
         theme.ReplaceUnmappedElements(std::move(elements));
         elements.clear();

@@ -7,10 +7,10 @@
 #include "foundation/Texts.h"
 #include "foundation/Utf.h"
 #include "foundation/XmlElement.h"
+#include "host/UserMessages.h"
 #include "theme/ImportUi.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 
@@ -164,8 +164,7 @@ void CThmParser::ShowVersionConflict(const char* fileVersion) const
     const bool busy = ui.IsBusy();
     if (busy)
         ui.EndBusyCursor();
-    WidgetHooks::ShowMessageBox(message, GetTextString(TXT_VERSION_CONFLICT), wxOK | wxICON_EXCLAMATION,
-                                nullptr);
+    Host::Ask(message, GetTextString(TXT_VERSION_CONFLICT), wxOK | wxICON_EXCLAMATION);
     if (busy)
         ui.BeginBusyCursor();
 }

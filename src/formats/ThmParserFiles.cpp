@@ -5,6 +5,7 @@
 #include "formats/ThmFile.h"
 #include "foundation/ArchiveFile.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/FileManager.h"
 #include "theme/Theme.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-const unsigned long TXT_FILE_NOT_FOUND = 722;
 
 bool IsImageKind(int kind)
 {
@@ -103,7 +103,7 @@ void CThmParser::BringInFromDisk(int index, const wxString& source, const char**
             return;
         }
         const bool byMemberName = kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ACTIVE_WALLPAPER;
-        Warn(wxString::Format(GetTextString(TXT_FILE_NOT_FOUND),
+        Warn(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND_FOR),
                               byMemberName ? source : wxFileName(path).GetFullName(), element));
     }
     catch (const std::bad_alloc&)
@@ -128,5 +128,6 @@ void CThmParser::BringInUnknownFile(const wxString& fileName, const char** attri
     if (wxFileExists(path))
         m_pTheme->GetFileManager()->ImportFile(-1, path, false);
     else
-        Warn(wxString::Format(GetTextString(TXT_FILE_NOT_FOUND), wxFileName(path).GetFullName(), element));
+        Warn(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND_FOR), wxFileName(path).GetFullName(),
+                              element));
 }

@@ -2,11 +2,11 @@
 #include "formats/TskFile.h"
 
 #include "formats/Cab.h"
+#include "formats/MobileThemeFiles.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
 
 #include <wx/image.h>
@@ -26,36 +26,11 @@ const wchar_t* const START_EXTENSION = L"002";
 const wchar_t* const DEFAULT_WALLPAPER = L"Copy_stwater_480_800";
 const size_t SHORT_NAME_LENGTH = 8;
 
-wxString ExtensionOf(const wxString& name)
-{
-    const int point = name.Find('.', true);
-    return point == wxNOT_FOUND ? wxString() : name.Mid(point + 1);
-}
-
 bool IsKind(const CMemoryFile& member, const wchar_t* extension)
 {
-    return ExtensionOf(member.GetName()).IsSameAs(extension, false);
-}
-
-// A new file of that name holding what was written to the stream.
-std::unique_ptr<CMemoryFile> FileOf(const wxString& name, const wxMemoryOutputStream& written)
-{
-    CMemoryFile::Buffer bytes(static_cast<size_t>(written.GetLength()));
-    written.CopyTo(bytes.data(), bytes.size());
-    auto file = std::make_unique<CMemoryFile>();
-    file->SetPathName(name);
-    file->SetData(std::move(bytes));
-    return file;
+    return MobileThemeFiles::ExtensionOf(member.GetName()).IsSameAs(extension, false);
 }
 } // namespace
-
-std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name)
-{
-    wxMemoryOutputStream encoded;
-    if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_JPEG) || encoded.GetLength() == 0)
-        throw new CStreamException(CStreamException::EMPTY);
-    return FileOf(name, encoded);
-}
 
 wxString CTskFile::GetSetupMemberName(const wxString& themeName)
 {
@@ -104,17 +79,7 @@ void CTskFile::ApplyWallpaper(const CMemoryFile& member, const wxString& tag, CT
 
 bool CTskFile::GetWallpaper(const CTheme& theme, const wxString& tag, wxImage& frame) const
 {
-    const int index = GetPropertyId(tag, theme);
-    const CImageFile* file = index < 0 ? nullptr : theme.GetImageFile(index);
-    if (!file)
-        return false;
-    const wxSize size = theme.GetImageSize(index);
-    CThemeFrameSources& sources = theme.GetFrameSources();
-    sources.ForceImageSize(file, size);
-    frame = sources.GetImage(file);
-    if (frame.IsOk() && size.x > 0 && size.y > 0 && frame.GetSize() != size)
-        frame.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
-    return true;
+    return MobileThemeFiles::GetPropertyFrame(theme, GetPropertyId(tag, theme), frame);
 }
 
 void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
@@ -122,7 +87,7 @@ void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
     CCab archive;
     wxMemoryOutputStream setup;
     CreateInfSimple(setup, theme);
-    archive.push_back(FileOf(GetSetupMemberName(theme.GetSaveName()), setup).release());
+    archive.push_back(MobileThemeFiles::FileOf(GetSetupMemberName(theme.GetSaveName()), setup).release());
 
     wxImage today;
     if (!GetWallpaper(theme, TODAY_WALLPAPER_TAG, today))

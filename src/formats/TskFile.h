@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/MobileThemeFiles.h"
 #include "theme/ThemeFile.h"
 
 #include <wx/colour.h>
@@ -25,6 +26,16 @@ public:
         wxString name;
         uint32_t value;
     };
+
+    // The element and attribute names of the provisioning documents (CTskWriter).
+    static const char* const MAIN_TAG;
+    static const char* const CHARACTERISTIC_TAG;
+    static const char* const PARM_TAG;
+    static const char* const TYPE_ATTR_NAME;
+    static const char* const NAME_ATTR_NAME;
+    static const char* const VALUE_ATTR_NAME;
+    static const char* const DATATYPE_ATTR_NAME;
+    static const char* const TRANSLATION_ATTR_NAME;
 
     // Reads the cabinet and the setup files in it before the theme changes: a stream that is no cabinet,
     // or a setup file whose value table does not lie within it, throws and leaves the theme as it was.
@@ -65,7 +76,3 @@ private:
     // The colour that the property with the tag holds under it; invalid when none does.
     wxColour GetTaggedColor(const wxString& tag, const CTheme& theme) const;
 };
-
-// The picture encoded as JPEG, in a new file of that name. A picture that cannot be encoded throws
-// CStreamException(4).
-std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name);

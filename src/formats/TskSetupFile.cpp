@@ -3,6 +3,7 @@
 #include "formats/TskFile.h"
 
 #include "formats/LittleEndian.h"
+#include "formats/MobileThemeFiles.h"
 #include "foundation/Exception.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -14,6 +15,8 @@
 
 namespace
 {
+using MobileThemeFiles::IsColorKind;
+using MobileThemeFiles::IsPairKind;
 using Bytes = std::vector<unsigned char>;
 
 const char* const PROVIDER = "ZORV VL";
@@ -131,16 +134,6 @@ Bytes RegistryPaths()
     return out;
 }
 
-bool IsColorKind(CTheme::types kind)
-{
-    return kind == CTheme::TYPE_COLOR || kind == CTheme::TYPE_CON_COLOR || kind == CTheme::TYPE_CON_CON_COLOR;
-}
-
-bool IsPairKind(CTheme::types kind)
-{
-    return kind == CTheme::TYPE_COLOR_PAIR || kind == CTheme::TYPE_CON_COLOR_PAIR ||
-           kind == CTheme::TYPE_CON_CON_COLOR_PAIR;
-}
 } // namespace
 
 uint32_t CTskFile::ConvertToUint32(const wxColour& colour)
@@ -155,15 +148,7 @@ wxColour CTskFile::ConvertToColor(uint32_t value)
 
 int CTskFile::GetPropertyId(const wxString& tag, const CTheme& theme) const
 {
-    for (int i = 0; i < theme.GetMaxProperty(); ++i)
-    {
-        const CTheme::types kind = theme.GetPropertyType(i);
-        if ((IsColorKind(kind) && theme.GetColorTag(i) == tag) ||
-            (IsPairKind(kind) && (theme.GetColorTagA(i) == tag || theme.GetColorTagB(i) == tag)) ||
-            (kind == CTheme::TYPE_IMAGE && theme.GetImageTag(i) == tag))
-            return i;
-    }
-    return -1;
+    return MobileThemeFiles::FindTaggedProperty(tag, theme);
 }
 
 wxColour CTskFile::GetTaggedColor(const wxString& tag, const CTheme& theme) const

@@ -7,10 +7,10 @@
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
 #include "foundation/Zip.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeKinds.h"
 #include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 
@@ -77,7 +77,7 @@ std::unique_ptr<CZip> CUtzFile::CreatePreparedArchive(const CTheme& theme, bool 
         // Rebuilding replaces the property's file: the one change that writing makes to the theme.
         const wxString message = const_cast<CTheme&>(theme).UpdateMBM(i, showMessages);
         if (showMessages && !message.empty())
-            WidgetHooks::ShowMessageBox(message, GetTextString(PRODUCT_TEXT), wxOK | wxICON_ERROR, nullptr);
+            Host::ErrorBox(message);
         if (const CMemoryFile* mbm = theme.GetMbmFile(i))
             members.Add(*mbm, theme.GetMbmFilename(i));
     }

@@ -5,12 +5,13 @@
 #include "formats/UtzParser.h"
 #include "foundation/Exception.h"
 #include "foundation/Streams.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
 #include "foundation/Zip.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 
@@ -21,7 +22,6 @@ namespace
 {
 using namespace UtzTables;
 
-const unsigned long KEEP_QUESTION_TEXT = 736;
 // The question lists at most this many kept elements before "...".
 const size_t MAX_LISTED_LINES = 16;
 
@@ -113,10 +113,9 @@ void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
 
 bool CUtzFile::KeepUnknownElements(CTheme& theme, std::list<VL::XmlElement*>& kept)
 {
-    const wxString question = wxString::Format(GetTextString(KEEP_QUESTION_TEXT), KeptListing(kept));
-    const int answer = WidgetHooks::ShowMessageBox(question, GetTextString(PRODUCT_TEXT),
-                                                   wxYES_NO | wxICON_EXCLAMATION, nullptr);
-    if (answer != wxYES)
+    const wxString question = wxString::Format(GetTextString(TextId::KEEP_QUESTION), KeptListing(kept));
+    if (Host::Ask(question, GetTextString(PRODUCT_TEXT), wxYES_NO | wxICON_EXCLAMATION) !=
+        EMessageAnswer::Yes)
         return false;
     theme.ReplaceUnmappedElements(std::move(kept));
     kept.clear();

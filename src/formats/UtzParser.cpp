@@ -3,10 +3,11 @@
 #include "formats/UtzTables.h"
 
 #include "formats/UtzFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/Utf.h"
+#include "host/UserMessages.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>
@@ -19,11 +20,6 @@ using F = CUtzFile;
 namespace
 {
 using namespace UtzTables;
-
-const unsigned long VERSION_CONFLICT_CAPTION = 567;
-const unsigned long VERSION_WARNING = 720;
-const unsigned long NOT_ALLOWED_WARNING = 729;
-
 
 bool Is(const char* name, const char* constant)
 {
@@ -122,7 +118,7 @@ void CUtzParser::Announce(int index) const
 void CUtzParser::NotAllowed(const char* name)
 {
     if (m_nMode == TEXT_MODE)
-        Warn(wxString::Format(GetTextString(NOT_ALLOWED_WARNING), wxString::FromUTF8(name),
+        Warn(wxString::Format(GetTextString(TextId::NOT_ALLOWED_WARNING), wxString::FromUTF8(name),
                               GetTagName(m_nState)));
 }
 
@@ -196,7 +192,7 @@ void CUtzParser::VersionConflict(const char* version)
 {
     if (m_nMode == TEXT_MODE)
     {
-        Warn(VERSION_WARNING);
+        Warn(TextId::VERSION_WARNING);
         m_pTheme->OverrideVersion(version);
         return;
     }
@@ -220,8 +216,7 @@ void CUtzParser::VersionConflict(const char* version)
     const bool busy = wxIsBusy();
     if (busy)
         wxEndBusyCursor();
-    WidgetHooks::ShowMessageBox(message, GetTextString(VERSION_CONFLICT_CAPTION), wxOK | wxICON_EXCLAMATION,
-                                nullptr);
+    Host::Ask(message, GetTextString(TextId::VERSION_CONFLICT_CAPTION), wxOK | wxICON_EXCLAMATION);
     if (busy)
         wxBeginBusyCursor();
 }

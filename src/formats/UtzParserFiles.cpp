@@ -5,6 +5,7 @@
 #include "formats/UtzFile.h"
 #include "foundation/ArchiveFile.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/Utf.h"
 #include "foundation/XmlElement.h"
@@ -20,9 +21,6 @@ using F = CUtzFile;
 
 namespace
 {
-const unsigned long FILE_NOT_FOUND_WARNING = 722;
-const unsigned long MISSING_ATTRIBUTE_WARNING = 724;
-const unsigned long UNKNOWN_ID_WARNING = 730;
 
 // A name as the description spells it: UTF-7 as the writers store it, or the text as it stands.
 wxString FileNameOf(const char* fileName)
@@ -54,7 +52,7 @@ void CUtzParser::ImportImage(const char* fileName, const char* element)
     if (m_nMode == TEXT_MODE)
     {
         if (!LoadFileSystemFile(fileName, index))
-            Warn(wxString::Format(GetTextString(FILE_NOT_FOUND_WARNING), wxString::FromUTF8(fileName),
+            Warn(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND_FOR), wxString::FromUTF8(fileName),
                                   wxString::FromUTF8(element)));
         return;
     }
@@ -74,7 +72,7 @@ void CUtzParser::ImportSound(const char* fileName, const char* element)
     if (m_nMode == TEXT_MODE)
     {
         if (!LoadFileSystemFile(fileName, index))
-            Warn(wxString::Format(GetTextString(FILE_NOT_FOUND_WARNING), wxString::FromUTF8(fileName),
+            Warn(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND_FOR), wxString::FromUTF8(fileName),
                                   wxString::FromUTF8(element)));
         return;
     }
@@ -175,7 +173,7 @@ void CUtzParser::AddOtherElement(const char* name, const char** attributes)
     }
     const wxString id =
         m_nState == STATE_COLOR_SCHEME ? wxString::FromUTF8(name) : GetValue(attributes, F::m_paszID);
-    Warn(wxString::Format(GetTextString(UNKNOWN_ID_WARNING), id, group));
+    Warn(wxString::Format(GetTextString(TextId::UNKNOWN_ID_WARNING), id, group));
 
     VL::XmlElement* parent = GetOtherElement(group.utf8_str());
     if (m_nState == STATE_SKIN)
@@ -203,7 +201,7 @@ void CUtzParser::AddAttribute(VL::XmlElement* element, const char* name, const c
     if (!value)
     {
         if (required)
-            Warn(wxString::Format(GetTextString(MISSING_ATTRIBUTE_WARNING), wxString::FromUTF8(name),
+            Warn(wxString::Format(GetTextString(TextId::MISSING_ATTRIBUTE_WARNING), wxString::FromUTF8(name),
                                   element->GetTag()));
         return;
     }
@@ -237,5 +235,5 @@ void CUtzParser::ResolveKeptFile(const char* value, const VL::XmlElement& elemen
     const wxString path = wxString::FromUTF8(value);
     if (!path.empty() && wxFileName::FileExists(path) && files.ImportFile(-1, path, false))
         return;
-    Warn(wxString::Format(GetTextString(FILE_NOT_FOUND_WARNING), path, element.GetTag()));
+    Warn(wxString::Format(GetTextString(TextId::FILE_NOT_FOUND_FOR), path, element.GetTag()));
 }

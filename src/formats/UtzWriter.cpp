@@ -1,12 +1,13 @@
 #include "formats/UtzWriter.h"
 
 #include "formats/UtzFile.h"
-#include "formats/UtzHooks.h"
 #include "formats/UtzTables.h"
 #include "foundation/Constants.h"
 #include "foundation/Settings.h"
 #include "foundation/Utf.h"
 #include "foundation/XmlElement.h"
+#include "host/DocumentState.h"
+#include "host/Host.h"
 #include "theme/Theme.h"
 #include "theme/ThemeServices.h"
 
@@ -116,11 +117,12 @@ void CUtzWriter::WriteRoot(const CTheme& theme)
         const char* version = theme.GetVersionOverride() ? theme.GetVersionOverride() : theme.GetThemeVer();
         AddTagContent(nullptr, F::m_paszXmlns, THEME_NAMESPACE, F::m_paszXmlnsXsi, SCHEMA_INSTANCE_NAMESPACE,
                       F::m_paszSchemaLocation, SCHEMA_LOCATION, nullptr);
-        AddTagContent(nullptr, F::m_paszTitle, Text(UtzHooks::GetDocumentName()).c_str(), F::m_paszVersion,
-                      Text(wxString::FromUTF8(version)).c_str(), nullptr);
+        AddTagContent(nullptr, F::m_paszTitle, Text(Host::Get<IDocumentState>().GetDocumentName()).c_str(),
+                      F::m_paszVersion, Text(wxString::FromUTF8(version)).c_str(), nullptr);
     }
     else
-        AddTagContent(nullptr, F::m_paszTitle, Text(UtzHooks::GetDocumentName()).c_str(), nullptr);
+        AddTagContent(nullptr, F::m_paszTitle, Text(Host::Get<IDocumentState>().GetDocumentName()).c_str(),
+                      nullptr);
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
         if (theme.GetPropertyType(i) != CTheme::TYPE_AUTHOR)

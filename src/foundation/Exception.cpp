@@ -1,16 +1,16 @@
 #include "foundation/Exception.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <expat.h>
 
 namespace
 {
-const unsigned long UNKNOWN_ERROR_TEXT = 583;
 
 const wxString& TextByCode(int code, const unsigned long (&ids)[5])
 {
-    return GetTextString(code >= 0 && code < 5 ? ids[code] : UNKNOWN_ERROR_TEXT);
+    return GetTextString(code >= 0 && code < 5 ? ids[code] : TextId::UNKNOWN_ERROR);
 }
 
 wxString ExpatDescription(int code)
@@ -22,18 +22,18 @@ wxString ExpatDescription(int code)
 
 wxString CException::GetErrorMessage() const
 {
-    return GetTextString(UNKNOWN_ERROR_TEXT);
+    return GetTextString(TextId::UNKNOWN_ERROR);
 }
 
 wxString CStreamException::GetErrorMessage() const
 {
-    static const unsigned long ids[5] = {UNKNOWN_ERROR_TEXT, 478, 514, 515, 516};
+    static const unsigned long ids[5] = {TextId::UNKNOWN_ERROR, 478, 514, 515, 516};
     return TextByCode(m_nCode, ids);
 }
 
 wxString CArchiveException::GetErrorMessage() const
 {
-    static const unsigned long ids[5] = {UNKNOWN_ERROR_TEXT, 477, 478, 479, 480};
+    static const unsigned long ids[5] = {TextId::UNKNOWN_ERROR, 477, 478, 479, 480};
     return TextByCode(m_nCode, ids);
 }
 
@@ -46,11 +46,13 @@ wxString CArchiveSizeException::GetErrorMessage() const
 
 wxString CXmlException::GetErrorMessage() const
 {
-    return wxString::Format(GetTextString(558), m_nLine, m_nColumn, ExpatDescription(m_nCode));
+    return wxString::Format(GetTextString(TextId::XML_LINE_COLUMN), m_nLine, m_nColumn,
+                            ExpatDescription(m_nCode));
 }
 
 wxString CXmlException::GetResultListErrorMessage() const
 {
-    return wxString::Format(GetTextString(731), m_nLine,
-                            wxString::Format(GetTextString(734), ExpatDescription(m_nCode)));
+    return wxString::Format(
+        GetTextString(TextId::ERROR_CODE), m_nLine,
+        wxString::Format(GetTextString(TextId::MALFORMED_XML), ExpatDescription(m_nCode)));
 }

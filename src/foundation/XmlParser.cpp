@@ -1,6 +1,7 @@
 #include "foundation/XmlParser.h"
 
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <expat.h>
@@ -13,8 +14,6 @@
 
 namespace
 {
-const unsigned long WARNING_TEXT = 726;
-const unsigned long INVALID_ATTRIBUTE_TEXT = 728;
 
 // XML_Parse takes an int length: larger documents go in pieces, the last one final.
 const size_t MAX_PIECE = INT_MAX / 2;
@@ -214,7 +213,7 @@ const char* CXmlParser::FindAttribute(const char** attributes, const char* name)
 void CXmlParser::Warn(const wxString& message)
 {
     if (m_pWarnings)
-        m_pWarnings->Add(wxString::Format(GetTextString(WARNING_TEXT), GetCurrentLine(), message));
+        m_pWarnings->Add(wxString::Format(GetTextString(TextId::XML_WARNING), GetCurrentLine(), message));
 }
 
 void CXmlParser::Warn(unsigned long textId)
@@ -240,7 +239,7 @@ void CXmlParser::LookForInvalidAttributes(const char** attributes, const char* c
         for (const char* const* name = allowed; name && *name && !known; ++name)
             known = std::strcmp(attributes[0], *name) == 0;
         if (!known)
-            Warn(wxString::Format(GetTextString(INVALID_ATTRIBUTE_TEXT), wxString::FromUTF8(attributes[0]),
+            Warn(wxString::Format(GetTextString(TextId::INVALID_ATTRIBUTE), wxString::FromUTF8(attributes[0]),
                                   element));
     }
 }

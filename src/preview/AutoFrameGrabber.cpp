@@ -60,76 +60,11 @@ int AutoFrameGrabber::PlayerVersionFromFlags(int flags)
 }
 
 AutoFrameGrabber::AutoFrameGrabber(const CImageFile* file, const CFrameSourceTheme* theme)
-    : FrameGrabber(file), m_pInner(MakeSource(file, theme))
+    : ForwardingFrameGrabber(file), m_pInner(MakeSource(file, theme))
 {
 }
 
-const CImageFile* AutoFrameGrabber::GetImageFile() const
+FrameGrabber& AutoFrameGrabber::Target() const
 {
-    return m_pInner->GetImageFile();
-}
-
-wxImage AutoFrameGrabber::GetImage()
-{
-    return m_pInner->GetImage();
-}
-
-wxBitmap AutoFrameGrabber::GetBitmap()
-{
-    return m_pInner->GetBitmap();
-}
-
-VL::Size AutoFrameGrabber::GetFrameSize()
-{
-    return m_pInner->GetFrameSize();
-}
-
-int AutoFrameGrabber::GetFrameWidth()
-{
-    return m_pInner->GetFrameWidth();
-}
-
-int AutoFrameGrabber::GetFrameHeight()
-{
-    return m_pInner->GetFrameHeight();
-}
-
-wxBitmap AutoFrameGrabber::GetBitmapWithTranspGrid()
-{
-    return m_pInner->GetBitmapWithTranspGrid();
-}
-
-wxImage AutoFrameGrabber::GetImageWithTranspGrid()
-{
-    return m_pInner->GetImageWithTranspGrid();
-}
-
-void AutoFrameGrabber::ForceImageSize(VL::Size size)
-{
-    m_pInner->ForceImageSize(size);
-}
-
-bool AutoFrameGrabber::NaturalSizeDiffer() const
-{
-    return m_pInner->NaturalSizeDiffer();
-}
-
-void AutoFrameGrabber::UpdateTime(long ms)
-{
-    m_pInner->UpdateTime(ms);
-}
-
-bool AutoFrameGrabber::OfferKeyEvent(int key) const
-{
-    return m_pInner->OfferKeyEvent(key);
-}
-
-bool AutoFrameGrabber::OfferMouseEvent(const wxMouseEvent& event) const
-{
-    return m_pInner->OfferMouseEvent(event);
-}
-
-int AutoFrameGrabber::GetHeapUsage() const
-{
-    return m_pInner->GetHeapUsage();
+    return *m_pInner;
 }

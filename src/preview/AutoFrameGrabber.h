@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ImageFile.h"
-#include "preview/FrameGrabber.h"
+#include "preview/ForwardingFrameGrabber.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,7 @@ class CFrameSourceTheme;
 // Picks the concrete source from the image file's type and forwards every call to it: the player
 // registered for the type (SVG, Flash), the GIF animation source, or else the still-image source,
 // replaced by an empty source when the picture does not decode.
-class AutoFrameGrabber : public FrameGrabber
+class AutoFrameGrabber : public ForwardingFrameGrabber
 {
 public:
     // Makes the source of a player-backed image type; playerVersion is the Flash Lite player to use
@@ -28,21 +28,8 @@ public:
     // theme may be null: no Flash player then. Lets FrameGrabber::init_failed pass.
     AutoFrameGrabber(const CImageFile* file, const CFrameSourceTheme* theme);
 
-    const CImageFile* GetImageFile() const override;
-    wxImage GetImage() override;
-    wxBitmap GetBitmap() override;
-    VL::Size GetFrameSize() override;
-    int GetFrameWidth() override;
-    int GetFrameHeight() override;
-    wxBitmap GetBitmapWithTranspGrid() override;
-    wxImage GetImageWithTranspGrid() override;
-    void ForceImageSize(VL::Size size) override;
-    bool NaturalSizeDiffer() const override;
-    void UpdateTime(long ms) override;
-    bool OfferKeyEvent(int key) const override;
-    bool OfferMouseEvent(const wxMouseEvent& event) const override;
-    int GetHeapUsage() const override;
-
 private:
+    FrameGrabber& Target() const override;
+
     std::unique_ptr<FrameGrabber> m_pInner;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/FrameGrabber.h"
+#include "preview/ForwardingFrameGrabber.h"
 
 #include <memory>
 #include <mutex>
@@ -61,7 +61,7 @@ private:
 
 // Forwards every call to a source under a recursive lock of its own, so that the threads that draw
 // previews never enter the source at the same time.
-class FrameGrabberManager::SynchronizedFrameGrabber : public FrameGrabber
+class FrameGrabberManager::SynchronizedFrameGrabber : public ForwardingFrameGrabber
 {
 public:
     explicit SynchronizedFrameGrabber(std::shared_ptr<FrameGrabber> source);
@@ -69,22 +69,10 @@ public:
     // Held for each forwarded call; a renderer may hold it across several calls.
     std::recursive_mutex& GetLock() { return m_lock; }
 
-    const CImageFile* GetImageFile() const override;
-    wxImage GetImage() override;
-    wxBitmap GetBitmap() override;
-    VL::Size GetFrameSize() override;
-    int GetFrameWidth() override;
-    int GetFrameHeight() override;
-    wxBitmap GetBitmapWithTranspGrid() override;
-    wxImage GetImageWithTranspGrid() override;
-    void ForceImageSize(VL::Size size) override;
-    bool NaturalSizeDiffer() const override;
-    void UpdateTime(long ms) override;
-    bool OfferKeyEvent(int key) const override;
-    bool OfferMouseEvent(const wxMouseEvent& event) const override;
-    int GetHeapUsage() const override;
-
 private:
+    FrameGrabber& Target() const override;
+    std::unique_lock<std::recursive_mutex> Hold() const override;
+
     const std::shared_ptr<FrameGrabber> m_pSource;
     mutable std::recursive_mutex m_lock;
 };

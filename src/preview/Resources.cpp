@@ -1,7 +1,5 @@
 #include "preview/Resources.h"
 
-#include "preview/PreviewErrors.h"
-
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -21,7 +19,9 @@ bool LoadSheet(const wxString& name, wxImage& sheet)
     sheet = LoadEmbeddedImage(name);
     if (sheet.IsOk())
         return true;
-    ShowPreviewError(name, LOAD_ERROR_CAPTION);
+    // Logged, not shown: the sprite sheets of several screen families are not drawn yet, and a box for each
+    // of them would greet the user at start-up and at every change of phone model.
+    wxLogError("%s: %s", LOAD_ERROR_CAPTION, name);
     return false;
 }
 } // namespace

@@ -1,8 +1,9 @@
 #include "preview/ThemeAnimationTimer.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/PreviewErrors.h"
 #include "theme/FrameSourceTheme.h"
 
 #include <wx/timer.h>
@@ -11,7 +12,6 @@
 
 namespace
 {
-const unsigned long TXT_PROGRAM_CAPTION = 564;
 
 CThemeAnimationTimer* s_pInstance = nullptr;
 } // namespace
@@ -107,7 +107,7 @@ void CThemeAnimationTimer::UpdateFrameGrabbers()
         {
             // The file keeps an empty source, so this is reported once. The error box runs an event
             // loop in which the theme may be replaced: then this tick is over.
-            ShowPreviewError(failure.GetErrorMessage(), GetTextString(TXT_PROGRAM_CAPTION));
+            Host::ReportError(failure.GetErrorMessage(), GetTextString(TextId::PRODUCT_TITLE));
             if (m_pTheme != theme)
                 return;
         }

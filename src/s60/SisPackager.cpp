@@ -30,10 +30,6 @@ const wxString kUnsignedPackage = wxS("themepackage.sis");
 const wxString kSignedPackage = wxS("signed.sis");
 const wxString kInstallText = wxS("install_wallpaper.txt");
 
-// The steps of MakeSIS that progress counts: colours, sounds, bitmaps, icon file, skin file,
-// description and texts, makesis.
-const int kBuildSteps = 7;
-
 std::string ToUtf8(const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -145,7 +141,7 @@ bool SisPackager::RunTool(const wxString& tool, const std::vector<wxString>& arg
 
 bool SisPackager::MakeSIS(const wxString& themeFile, const Progress& progress)
 {
-    const int total = kBuildSteps;
+    const int total = BUILD_STEPS;
     int done = 0;
     const auto step = [&](int count)
     {

@@ -70,6 +70,9 @@ public:
 
     // Told the steps done and the steps of a build while it runs.
     using Progress = std::function<void(int done, int total)>;
+    // The steps of MakeSIS that progress counts: colours, sounds, bitmaps, icon file, skin file,
+    // description and texts, makesis.
+    static constexpr int BUILD_STEPS = 7;
 
     // The phone model whose active wallpaper is installed as a file of its own, with its own icon file
     // and an installation text.

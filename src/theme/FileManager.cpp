@@ -2,14 +2,20 @@
 
 #include "foundation/Exception.h"
 #include "foundation/Streams.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
+#include "host/DocumentState.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
+#include "host/UserMessages.h"
 #include "theme/ImportUi.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeKinds.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -20,10 +26,6 @@
 
 namespace
 {
-const unsigned long OPEN_ERROR_TEXT = 475;
-const unsigned long OUT_OF_MEMORY_TEXT = 485;
-const unsigned long INVALID_BITMAP_TEXT = 494;
-const unsigned long INVALID_FILE_TEXT = 510;
 
 // The attribute by which the kept elements of ".thm" and ".utz" themes name a file.
 const wxString THM_SOURCE = wxS("Source");
@@ -57,7 +59,7 @@ template <class List> auto Find(const List& list, const CMemoryFile* file)
 
 void ShowOpenError(const wxFileName& name, const wxString& reason)
 {
-    GetImportUi().ErrorBox(wxString::Format(GetTextString(OPEN_ERROR_TEXT), name.GetFullName(), reason));
+    Host::ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), name.GetFullName(), reason));
 }
 } // namespace
 
@@ -65,7 +67,12 @@ CMemoryFile* FileManager::ImportFile(int index, wxString path, bool upload)
 {
     wxCHECK_MSG(index >= -1 && index < m_pTheme->GetMaxProperty(), nullptr, "no such property");
     if (path.empty() && index >= 0)
-        path = GetImportUi().AskForFile(GetFilter(index));
+    {
+        CFileRequest request;
+        request.m_wildcard = GetFilter(index);
+        request.m_style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+        path = Host::Get<IFileChooser>().ChooseFile(request);
+    }
     if (path.empty())
         return nullptr;
     const wxFileName name(path);
@@ -86,7 +93,7 @@ CMemoryFile* FileManager::ImportFile(int index, wxString path, bool upload)
     }
     catch (const std::bad_alloc&)
     {
-        ShowOpenError(name, GetTextString(OUT_OF_MEMORY_TEXT));
+        ShowOpenError(name, GetTextString(TextId::OUT_OF_MEMORY));
         return nullptr;
     }
     catch (const std::exception& failure)
@@ -98,7 +105,7 @@ CMemoryFile* FileManager::ImportFile(int index, wxString path, bool upload)
         return nullptr;
     }
     if (result)
-        GetImportUi().ModifyDocument(true);
+        Host::Get<IDocumentState>().ModifyDocument(true);
     return result;
 }
 
@@ -202,7 +209,7 @@ CImageFile* FileManager::ImportBmp(CInputStream& stream, const wxFileName& name,
     CImageFile* bitmap = m_pTheme->ImportBmpFile(bytes, wxDefaultSize);
     if (!bitmap)
     {
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(INVALID_BITMAP_TEXT), name.GetFullName()));
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_IMPORT), name.GetFullName()));
         return nullptr;
     }
     if (upload)
@@ -219,7 +226,7 @@ CMemoryFile* FileManager::ImportGeneric(CInputStream& stream, const wxFileName& 
     CThemeFile* format = m_pTheme->GetFormatFile();
     CMemoryFile* file = format ? format->ImportSoundFile(stream, name) : nullptr;
     if (!file)
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(INVALID_FILE_TEXT), name.GetFullName()));
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::CANNOT_IMPORT), name.GetFullName()));
     return file;
 }
 

@@ -1,7 +1,9 @@
 // The image import: fits a picture just read into the theme's format object to what the phone model
 // demands of the property (size, crop, scale, unique names), re-encodes changed pictures and sets the
 // result into the property and into every property that held a picture of the same name.
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "theme/CropReplay.h"
 #include "theme/FileManager.h"
 #include "theme/ImportUi.h"
@@ -24,11 +26,6 @@ const unsigned int MODEL_EXACT_SIZE = 0x8;
 const unsigned int MODEL_UNIQUE_NAMES = 0x10;
 const unsigned int MODEL_HALF_SIZE_CROP = 0x8000;
 const unsigned int MODEL_THREE_QUARTER_CROP = 0x10000;
-
-const unsigned long INVALID_IMAGE_TEXT = 487;
-const unsigned long WRONG_SIZE_TEXT = 490;
-const unsigned long SAME_NAME_TEXT = 673;
-const unsigned long EXACT_SIZE_TEXT = 674;
 
 // The tags that may be cropped on models that demand exact sizes.
 const wxString MAIN_WALLPAPER_TAGS[] = {"Standby_image", "Desktop_image", "Background_image",
@@ -97,7 +94,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
 {
     if (!file)
     {
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(INVALID_IMAGE_TEXT), name.GetFullName()));
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
         return nullptr;
     }
     if (!ThemeKinds::In(m_pTheme->GetPropertyType(index), ThemeKinds::IMAGE_VALUE))
@@ -116,7 +113,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
         file = CropToExactSize(file, name, index, upload);
     else if ((flags & MODEL_UNIQUE_NAMES) && m_pTheme->ContainsImageByName(file->GetName()))
     {
-        GetImportUi().ErrorBox(GetTextString(SAME_NAME_TEXT));
+        Host::ErrorBox(GetTextString(TextId::SAME_NAME));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
@@ -135,7 +132,7 @@ CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& nam
     if (!IsOneOf(tag, MAIN_WALLPAPER_TAGS) ||
         !RunCropDialog(file, required, m_pTheme->GetFlags() & MODEL_HALF_SIZE_CROP, false, run))
     {
-        GetImportUi().ErrorBox(wxString::Format(GetTextString(EXACT_SIZE_TEXT), required.x, required.y));
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::EXACT_SIZE), required.x, required.y));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
@@ -162,7 +159,8 @@ CImageFile* FileManager::FitWrongSize(CImageFile* file, wxSize own, const wxFile
     if (kind == CTheme::TYPE_WALLPAPER || IsOneOf(tag, CROP_TAGS))
         return CropToRequiredSize(file, name, newName, index, upload);
 
-    ui.WarningBox(wxString::Format(GetTextString(WRONG_SIZE_TEXT), own.x, own.y, required.x, required.y));
+    Host::WarningBox(
+        wxString::Format(GetTextString(TextId::WRONG_SIZE), own.x, own.y, required.x, required.y));
     if (!(m_pTheme->GetFlags() & MODEL_SCALE_TO_SIZE))
         return file;
     const wxImage picture = m_pTheme->GetFrameSources().GetImage(file);

@@ -1,14 +1,7 @@
 #include "theme/ImportUi.h"
 
-#include "foundation/Texts.h"
-#include "widgets/WidgetHooks.h"
-
-#include <wx/defs.h>
-
 namespace
 {
-const unsigned long PRODUCT_TITLE_TEXT = 564;
-
 std::unique_ptr<CImportUi>& Installed()
 {
     static std::unique_ptr<CImportUi> ui = std::make_unique<CImportUi>();
@@ -16,29 +9,9 @@ std::unique_ptr<CImportUi>& Installed()
 }
 } // namespace
 
-wxString CImportUi::AskForFile(const wxString&)
-{
-    return wxString();
-}
-
-void CImportUi::ErrorBox(const wxString& message)
-{
-    WidgetHooks::ShowMessageBox(message, GetTextString(PRODUCT_TITLE_TEXT), wxOK | wxICON_ERROR, nullptr);
-}
-
-void CImportUi::WarningBox(const wxString& message)
-{
-    WidgetHooks::ShowMessageBox(message, GetTextString(PRODUCT_TITLE_TEXT), wxOK | wxICON_EXCLAMATION,
-                                nullptr);
-}
-
 bool CImportUi::CropPicture(const wxImage&, wxSize, wxImage&, CCropState&)
 {
     return false;
-}
-
-void CImportUi::ModifyDocument(bool)
-{
 }
 
 void CImportUi::BeginBusyCursor()

@@ -21,27 +21,19 @@ struct CCropState
     wxPoint m_framePos;   // top left of the crop frame, in the dialog's coordinates
 };
 
-// What the file manager and the theme factory need of the windows above the theme model and of the online
-// service: the file dialog, the message boxes, the crop-and-scale dialog, the document's modified mark,
-// the busy cursor and the publisher. The application installs its own at start-up; this base class answers as a program
-// without those windows would: every question is cancelled, messages go to the widgets' message box,
-// nothing is marked or uploaded.
+// What the file manager and the theme factory need of the editors' windows, the previews and the online
+// service above the theme model (what they ask of the program comes through host/): the crop-and-scale
+// dialog, the busy cursor, the message of a player that cannot start, and the publisher. The application
+// installs its own at start-up; this base class answers as a program without those libraries would: no
+// crop is confirmed, no player failure is known, nothing is uploaded.
 class CImportUi
 {
 public:
     virtual ~CImportUi() = default;
 
-    // Asks for a file to open with the wildcard filter; empty when the user cancels.
-    virtual wxString AskForFile(const wxString& filter);
-    // A modal error message with the product's caption and one OK button.
-    virtual void ErrorBox(const wxString& message);
-    // A modal warning with the product's caption and one OK button.
-    virtual void WarningBox(const wxString& message);
     // Shows the picture under a crop frame of the size; true when the user confirms, with the picture
     // under the frame (of the frame's size) and the tool's final state.
     virtual bool CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state);
-    // Sets or clears the modified mark of the open document.
-    virtual void ModifyDocument(bool modified);
 
     virtual void BeginBusyCursor();
     virtual void EndBusyCursor();

@@ -1,17 +1,17 @@
 // Theme construction: a complete theme from the phone database's records of one model.
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
+#include "host/ProgressTracker.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeFile.h"
+#include "theme/ThemeFormats.h"
 #include "theme/ThemeKinds.h"
-#include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
 
 using ThemeBuilding::Text;
 
 namespace
 {
-const unsigned long TXT_PREPARE_THEME = 812;
 
 int CountProperties(const Phones::CProperty* const* list)
 {
@@ -98,14 +98,14 @@ std::unique_ptr<CTheme> CPhoneModels::NewTheme(int model, ArrayTextId hidden, CP
     setup.m_nMainImgID = MainImage(m, setup.m_properties);
     ThemeBuilding::LinkValues(setup.m_properties, m.properties);
     if (tracker)
-        tracker->Step(1, GetTextString(TXT_PREPARE_THEME));
+        tracker->Step(1, GetTextString(TextId::PREPARE_THEME));
 
     setup.m_screens.resize(s);
     BuildScreens(m, m.screens, setup.m_screens, s, setup.m_properties, hidden, false);
     BuildPreviews(m, m.previews ? m.previews : m.screens, setup.m_previewScreens, setup.m_properties, hidden,
                   tracker);
     setup.m_panelPreviews = PanelPreviews(m, setup.m_previewScreens);
-    setup.m_pThemeFile = GetThemeServices().CreateThemeFile(*m.fileType);
+    setup.m_pThemeFile = ThemeFormats::Create(*m.fileType);
 
     setup.m_name = GetName(model);
     setup.m_extension = Text(m.fileType->name);

@@ -1,11 +1,12 @@
 // Preview screen construction: one preview screen per preview-list entry of the model, one element per
 // preview item, each pointing into the values of the theme's properties.
+#include "foundation/TextIds.h"
+#include "host/ProgressTracker.h"
 #include "theme/PhoneModels.h"
 #include "theme/PreviewElements.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeKinds.h"
 #include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
 
 #include <wx/log.h>
 
@@ -16,7 +17,6 @@ using V = CTheme::CPreview;
 
 namespace
 {
-const unsigned long TXT_LOADING_RESOURCES = 813;
 
 // What the elements of one preview screen are made from.
 class CElementMaker
@@ -513,7 +513,7 @@ void CPhoneModels::BuildPreviews(const Phones::CModel& m, const Phones::CScreen*
             screen.m_image = ThemeBuilding::Blank(size);
             previews.push_back(std::move(screen));
             if (tracker)
-                tracker->Step(1, GetTextString(TXT_LOADING_RESOURCES));
+                tracker->Step(1, GetTextString(TextId::LOADING_RESOURCES));
         }
     }
 }

@@ -207,6 +207,8 @@ public:
     const CImageFile* GetImageFile(int index) const;
     void SetImageFile(int index, const CImageFile* file, bool colorize);
     void SetColorization(int index, bool colorize);
+    // Whether the image of the property is recoloured with its colorization colour.
+    bool GetColorization(int index) const;
     const wxSize& GetImageSize(int index) const;
     bool GetCheckImageSize(int index) const;
     const wxString& GetImageFilter(int index) const;

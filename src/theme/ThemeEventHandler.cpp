@@ -1,6 +1,7 @@
 #include "theme/ThemeEventHandler.h"
 
-#include "theme/ThemeServices.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
 
 #include <algorithm>
 
@@ -95,5 +96,5 @@ void CThemeEventHandler::NotifyEnableDithering(bool enabled, wxEvtHandler* sende
 void CThemeEventHandler::SuspendPreviewUpdate(bool suspend)
 {
     if (!suspend)
-        GetThemeServices().UpdateAllPreviews();
+        Host::Get<IPreviewRefresh>().UpdateAllPreviews();
 }

@@ -1,18 +1,16 @@
+#include "foundation/TextIds.h"
 #include "theme/ThemeFile.h"
 
+#include "foundation/TextTable.h"
 #include "foundation/Texts.h"
-#include "theme/ThemeServices.h"
-#include "widgets/ProgressTracker.h"
-#include "widgets/TextTable.h"
+#include "host/Host.h"
+#include "host/ProgressHost.h"
+#include "host/ProgressTracker.h"
 
 #include <vector>
 
 namespace
 {
-const unsigned long TXT_PERFORMING_COLOR_REDUCTION = 663;
-const unsigned long TXT_FILE_NAME = 666;
-const unsigned long TXT_FILE_SIZE = 667;
-const unsigned long TXT_WITHOUT_DITHERING = 668;
 
 // The size an image would have filtered to the palette. There is no filtered buffer yet, so until there
 // is one the image's own size is the honest answer.
@@ -31,7 +29,7 @@ void CThemeFile::PerformColorReduction(CImageFile::Palette_t palette, bool apply
         total += apply && image->m_bDither ? 2 : 1;
 
     const auto progress =
-        GetThemeServices().OpenProgressWindow(GetTextString(TXT_PERFORMING_COLOR_REDUCTION), total);
+        Host::Get<IProgressHost>().OpenProgress(GetTextString(TextId::PERFORMING_COLOR_REDUCTION), total);
     int step = 0;
     for (CImageFile* image : m_images)
     {
@@ -66,9 +64,9 @@ wxString CThemeFile::GetSizeInfoString(CImageFile::Palette_t palette) const
         else
             table.SetValue(1, row, FilteredSize(image, palette, false));
     }
-    table.SetHeader(0, GetTextString(TXT_FILE_NAME));
-    table.SetHeader(1, GetTextString(TXT_FILE_SIZE));
-    table.SetHeader(2, GetTextString(TXT_WITHOUT_DITHERING));
+    table.SetHeader(0, GetTextString(TextId::FILE_NAME));
+    table.SetHeader(1, GetTextString(TextId::FILE_SIZE));
+    table.SetHeader(2, GetTextString(TextId::WITHOUT_DITHERING));
     table.SetColumnAlignment(0, TextTable::ALIGN_LEFT);
     table.SetColumnAlignment(1, TextTable::ALIGN_RIGHT);
     table.SetColumnAlignment(2, TextTable::ALIGN_RIGHT);

@@ -262,6 +262,12 @@ void CTheme::SetColorization(int index, bool colorize)
         value->m_bColorize = colorize;
 }
 
+bool CTheme::GetColorization(int index) const
+{
+    const auto* value = Value<P::CFileImage>(index, IMAGE_VALUE);
+    return value && value->m_bColorize;
+}
+
 const wxSize& CTheme::GetImageSize(int index) const
 {
     const auto* value = Value<P::CFileImage>(index, IMAGE_VALUE);

@@ -1,10 +1,12 @@
 // The reports shown around saving, and the developer commands that export placeholder images for every
 // image property and import them back.
 #include "foundation/Streams.h"
+#include "foundation/TextIds.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
+#include "host/UserMessages.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeKinds.h"
-#include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -14,26 +16,10 @@ using P = CTheme::CProperty;
 
 namespace
 {
-const unsigned long TXT_COLORS_TOO_SIMILAR = 518;
-const unsigned long TXT_MISSING_ELEMENTS = 650;
-const unsigned long TXT_MISSING_PATCHES = 653;
-const unsigned long TXT_MISSING_IMAGES = 654;
-const unsigned long TXT_MISSING_SOUNDS = 655;
-const unsigned long TXT_MISSING_WALLPAPERS = 656;
-const unsigned long TXT_MISSING_BITMAPS = 657;
-const unsigned long TXT_NONE = 495;
-const unsigned long TXT_OVERWRITE_CAPTION = 641;
-const unsigned long TXT_OVERWRITE_WITH_EMPTY = 642;
-const unsigned long TXT_FILES_NOT_FOUND = 644;
-const unsigned long TXT_WARNING = 517;
 
-// Message-box styles and answers.
-const int STYLE_YES_NO_ALL = 0x8a;
-const int STYLE_OK_INFORMATION = 0x804;
-const int ANSWER_YES = 2;
-const int ANSWER_NO = 8;
-const int ANSWER_YES_TO_ALL = 134;
-const int ANSWER_NO_TO_ALL = 135;
+// Message-box styles.
+const int STYLE_YES_NO_ALL = wxYES_NO | 0x80; // with "Yes to all" and "No to all"
+const int STYLE_OK_INFORMATION = wxOK | wxICON_INFORMATION;
 // The folder dialog's new-folder button.
 const long FOLDER_NEW_BUTTON = 0x80;
 
@@ -112,7 +98,7 @@ wxString CTheme::GetConInfo() const
                 lines << "\n" << property.m_name << " " << pair->m_nameB;
         }
     }
-    return lines.empty() ? wxString() : GetTextString(TXT_COLORS_TOO_SIMILAR) + lines;
+    return lines.empty() ? wxString() : GetTextString(TextId::COLORS_TOO_SIMILAR) + lines;
 }
 
 wxString CTheme::GetMissingElements() const
@@ -124,11 +110,11 @@ wxString CTheme::GetMissingElements() const
         bool present;
         wxString lines;
     } categories[] = {
-        {Set(TYPE_PATCH), TXT_MISSING_PATCHES, false, wxString()},
-        {Set(TYPE_WALLPAPER), TXT_MISSING_WALLPAPERS, false, wxString()},
-        {Set(TYPE_IMAGE), TXT_MISSING_IMAGES, false, wxString()},
-        {Set(TYPE_MBM, TYPE_MBM_BMP), TXT_MISSING_BITMAPS, false, wxString()},
-        {Set(TYPE_SOUND), TXT_MISSING_SOUNDS, false, wxString()},
+        {Set(TYPE_PATCH), TextId::MISSING_PATCHES, false, wxString()},
+        {Set(TYPE_WALLPAPER), TextId::MISSING_WALLPAPERS, false, wxString()},
+        {Set(TYPE_IMAGE), TextId::MISSING_IMAGES, false, wxString()},
+        {Set(TYPE_MBM, TYPE_MBM_BMP), TextId::MISSING_BITMAPS, false, wxString()},
+        {Set(TYPE_SOUND), TextId::MISSING_SOUNDS, false, wxString()},
     };
     for (const CScreen& screen : m_screens)
     {
@@ -146,14 +132,14 @@ wxString CTheme::GetMissingElements() const
         }
     }
 
-    wxString report = GetTextString(TXT_MISSING_ELEMENTS) + "\n\n";
+    wxString report = GetTextString(TextId::MISSING_ELEMENTS) + "\n\n";
     for (const Category& category : categories)
     {
         if (!category.present)
             continue;
         report << GetTextString(category.heading) << "\n" << wxString('-', SEPARATOR_LENGTH) << "\n";
         if (category.lines.empty())
-            report << GetTextString(TXT_NONE) << "\n\n";
+            report << GetTextString(TextId::NONE) << "\n\n";
         else
             report << category.lines << "\n";
     }
@@ -188,28 +174,26 @@ bool CTheme::ForEachPlaceholder(const std::function<bool(int index, const wxStri
 void CTheme::ExportResources() const
 {
     RegisterImageHandlers();
-    const wxString folder = GetThemeServices().SelectFolder(FOLDER_NEW_BUTTON);
+    const wxString folder = Host::Get<IFileChooser>().ChooseFolder(FOLDER_NEW_BUTTON);
     if (folder.empty())
         return;
 
-    int toAll = 0;
+    EMessageAnswer toAll = EMessageAnswer::Cancel; // "Yes to all" or "No to all" once chosen
     ForEachPlaceholder(
         [this, &toAll](int index, const wxString& path)
         {
             if (wxFileExists(path))
             {
-                int answer = toAll;
-                if (!answer)
+                EMessageAnswer answer = toAll;
+                if (answer != EMessageAnswer::YesToAll && answer != EMessageAnswer::NoToAll)
                 {
-                    answer = WidgetHooks::ShowMessageBox(
-                        wxString::Format(GetTextString(TXT_OVERWRITE_WITH_EMPTY), path),
-                        GetTextString(TXT_OVERWRITE_CAPTION), STYLE_YES_NO_ALL, nullptr);
-                    if (answer == ANSWER_YES_TO_ALL || answer == ANSWER_NO_TO_ALL)
-                        toAll = answer;
+                    answer = Host::Ask(wxString::Format(GetTextString(TextId::OVERWRITE_WITH_EMPTY), path),
+                                       GetTextString(TextId::OVERWRITE_CAPTION), STYLE_YES_NO_ALL);
+                    toAll = answer;
                 }
-                if (answer == ANSWER_NO || answer == ANSWER_NO_TO_ALL)
+                if (answer == EMessageAnswer::No || answer == EMessageAnswer::NoToAll)
                     return true;
-                if (answer != ANSWER_YES && answer != ANSWER_YES_TO_ALL)
+                if (answer != EMessageAnswer::Yes && answer != EMessageAnswer::YesToAll)
                     return false; // closed: the export ends
             }
             const wxSize& size = GetImageSize(index);
@@ -225,7 +209,7 @@ void CTheme::ExportResources() const
 void CTheme::ImportResources()
 {
     RegisterImageHandlers();
-    const wxString folder = GetThemeServices().SelectFolder(0);
+    const wxString folder = Host::Get<IFileChooser>().ChooseFolder(0);
     if (folder.empty())
         return;
 
@@ -265,6 +249,6 @@ void CTheme::ImportResources()
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
 
     if (!missing.empty())
-        WidgetHooks::ShowMessageBox(GetTextString(TXT_FILES_NOT_FOUND) + missing, GetTextString(TXT_WARNING),
-                                    STYLE_OK_INFORMATION, nullptr);
+        Host::Ask(GetTextString(TextId::FILES_NOT_FOUND) + missing, GetTextString(TextId::WARNING),
+                  STYLE_OK_INFORMATION);
 }

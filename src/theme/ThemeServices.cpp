@@ -1,33 +1,19 @@
 #include "theme/ThemeServices.h"
 
 #include "foundation/Settings.h"
-#include "theme/ThemeFile.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemePreviewRenderer.h"
-#include "widgets/ProgressTracker.h"
 
 #include <wx/image.h>
 
 namespace
 {
-// Shows nothing.
-class CNoProgress : public CProgressTracker
-{
-public:
-    bool UpdateProgress(int, const wxString&) override { return true; }
-};
-
 std::unique_ptr<CThemeServices>& Installed()
 {
     static std::unique_ptr<CThemeServices> services = std::make_unique<CThemeServices>();
     return services;
 }
 } // namespace
-
-std::unique_ptr<CThemeFile> CThemeServices::CreateThemeFile(const Phones::CFileType&)
-{
-    return nullptr;
-}
 
 std::unique_ptr<CThemeFrameSources> CThemeServices::CreateFrameSources()
 {
@@ -57,24 +43,10 @@ wxString CThemeServices::UpdateMbm(CMbmTheme&, int, bool)
     return wxString();
 }
 
-void CThemeServices::UpdateAllPreviews()
-{
-}
-
 const Settings& CThemeServices::GetSettings() const
 {
     static const Settings none;
     return none;
-}
-
-wxString CThemeServices::SelectFolder(long)
-{
-    return wxString();
-}
-
-std::unique_ptr<CProgressTracker> CThemeServices::OpenProgressWindow(const wxString&, int)
-{
-    return std::make_unique<CNoProgress>();
 }
 
 CThemeServices& GetThemeServices()

@@ -6,31 +6,22 @@
 #include <memory>
 
 class CMbmTheme;
-class CProgressTracker;
 class CTheme;
-class CThemeFile;
 class CThemeFrameSources;
 class CThemePreviewRenderer;
 class Settings;
 class wxImage;
 
-namespace Phones
-{
-struct CFileType;
-}
-
-// What the theme model needs of the layers above it: the format objects, frame sources and preview
-// renderer that a theme owns, the preview sheets and pictures, the multi-bitmap codec, the preview cache,
-// the application's settings and the windows that ask or tell the user. The application installs its own
-// services at start-up; this base class answers as a program without those layers would: no format object,
-// no frames, nothing loaded, nothing shown, nothing chosen.
+// What the theme model needs of the libraries above it that are not the program's (those come through
+// host/): the frame sources and preview renderer that a theme owns, the preview sheets and pictures, the
+// multi-bitmap codec and the application's settings. The application installs its own services at
+// start-up; this base class answers as a program without those libraries would: no frames, nothing
+// loaded.
 class CThemeServices
 {
 public:
     virtual ~CThemeServices() = default;
 
-    // The format object that reads and writes themes of this file type; null when the type has none.
-    virtual std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type);
     // The frame sources of a theme's images.
     virtual std::unique_ptr<CThemeFrameSources> CreateFrameSources();
     // The renderer of the theme's preview screens; icons is the model's user-defined icon data or null.
@@ -46,16 +37,8 @@ public:
     // Rebuilds the multi-bitmap file of the property from its bitmaps; answers what the user is to be told.
     virtual wxString UpdateMbm(CMbmTheme& theme, int property, bool showMessages);
 
-    // Re-renders every preview screen of the current theme.
-    virtual void UpdateAllPreviews();
-
     // The application's settings.
     virtual const Settings& GetSettings() const;
-    // Asks the user for a folder, with the folder dialog's style bits; empty when the user cancels.
-    virtual wxString SelectFolder(long style);
-    // Opens a progress window over the application's window, showing the message, for work of total
-    // steps; the window closes when the tracker goes.
-    virtual std::unique_ptr<CProgressTracker> OpenProgressWindow(const wxString& message, int total);
 };
 
 // The services in use: the base class until the application installs its own.

@@ -1,4 +1,5 @@
 // The property values of a new theme, made from the phone database's records, and the links between them.
+#include "foundation/TextIds.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeKinds.h"
@@ -10,9 +11,6 @@ using Phones::Word;
 
 namespace
 {
-const unsigned long TXT_BACKGROUND = 30;
-const unsigned long TXT_TEXT = 396;
-const unsigned long TXT_OUTLINE = 270;
 // What a transparent patch accepts for import: the formats of the other patches.
 const unsigned int TRANSPARENT_PATCH_FORMATS = 0x67;
 
@@ -222,7 +220,7 @@ std::unique_ptr<CTheme::CData> CreateColorValue(const Phones::CProperty& r)
     case CTheme::TYPE_COLOR_SCHEME:
     {
         auto scheme = std::make_unique<P::CColorScheme>();
-        InitTwoColors(*scheme, r, TXT_BACKGROUND, TXT_TEXT);
+        InitTwoColors(*scheme, r, TextId::COLOR_BACKGROUND, TextId::TEXT);
         return scheme;
     }
     case CTheme::TYPE_CON_COLOR:
@@ -265,7 +263,7 @@ std::unique_ptr<CTheme::CData> CreateColorValue(const Phones::CProperty& r)
     case CTheme::TYPE_SYSTEM_COLOR:
     {
         auto system = std::make_unique<P::CSystemColor>();
-        InitTwoColors(*system, r, TXT_TEXT, TXT_OUTLINE);
+        InitTwoColors(*system, r, TextId::TEXT, TextId::OUTLINE);
         return system;
     }
     default: // kinds 3 and 28

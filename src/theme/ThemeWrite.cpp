@@ -1,6 +1,7 @@
 // Writing: the images are prepared, then the format object writes the theme.
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/ImageOps.h"
 #include "foundation/Settings.h"
 #include "foundation/Streams.h"
 #include "theme/ThemeEventHandler.h"
@@ -8,7 +9,6 @@
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeKinds.h"
 #include "theme/ThemeServices.h"
-#include "widgets/ImageFactory.h"
 
 #include <wx/filename.h>
 #include <wx/imagpng.h>
@@ -102,7 +102,7 @@ const CImageFile* CTheme::ColorizeImage(int index)
     wxImage image = m_pFrameSources->GetImage(old);
     if (!image.IsOk() || !m_pThemeFile)
         return nullptr;
-    ImageFactory::ApplyOverlayBlending(image, value->m_colorizationColor);
+    ImageOps::ApplyOverlayBlending(image, value->m_colorizationColor);
 
     EnsurePngHandler();
     wxMemoryOutputStream png;

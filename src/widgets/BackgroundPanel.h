@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/Margins.h"
 #include "widgets/BackgroundSource.h"
-#include "widgets/Rect.h"
 
 #include <wx/panel.h>
 

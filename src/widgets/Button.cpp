@@ -1,8 +1,9 @@
 #include "widgets/Button.h"
 
+#include "widgets/BufferedPaint.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -252,16 +253,12 @@ void CButton::OnMouse(wxMouseEvent& event)
 void CButton::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        DrawButton(memory);
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      DrawButton(memory);
+                  });
 }
 
 bool CButton::Enable(bool enable)
@@ -392,7 +389,7 @@ wxBitmap CButton::GetStretchedSkin(SkinState state)
 void CButton::SetMouseOver(bool over)
 {
     // While the application's pop-up list is open the hover look stays as it is.
-    if ((m_nFlags & FLAG_DISABLED_IMAGE) && WidgetHooks::IsPopupShown())
+    if ((m_nFlags & FLAG_DISABLED_IMAGE) && PopupList::IsShown())
         return;
     m_bMouseOver = over;
     if (m_bTrackMouse)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/Margins.h"
 #include "widgets/PopupPreviewHandlerProxy.h"
-#include "widgets/Rect.h"
 #include "widgets/TransparentPanel.h"
 
 #include <wx/bitmap.h>

@@ -1,6 +1,7 @@
 #include "widgets/Dialog.h"
 
 #include "foundation/Constants.h"
+#include "host/UserMessages.h"
 #include "widgets/Button.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
@@ -17,8 +18,6 @@
 namespace
 {
 constexpr int CLOSE_BUTTON_ID = wxID_CANCEL;
-// What a modal dialog closed with its close button returns: the program's answer for Cancel.
-constexpr int CLOSED_RESULT = 16;
 const wxSize CLOSE_BUTTON_SIZE(13, 13);
 constexpr int CLOSE_BUTTON_RIGHT = 8;
 constexpr int CLOSE_BUTTON_TOP = 15;
@@ -279,7 +278,7 @@ void CDialog::OnSize(wxSizeEvent&)
 void CDialog::OnClose(wxCommandEvent& event)
 {
     if (IsModal())
-        EndModal(CLOSED_RESULT);
+        EndModal(static_cast<int>(EMessageAnswer::Cancel)); // closed: the answer for Cancel
     else
         event.Skip();
 }

@@ -1,7 +1,7 @@
 #include "widgets/DropDownWindow.h"
 
 #include "widgets/ListCtrl.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/toplevel.h>
 
@@ -44,7 +44,7 @@ void CDropDownWindow::Open(const wxPoint& position)
     list->ClearKeyItem();
     SetClientSize(list->GetSize());
     Move(GetParent()->ClientToScreen(position));
-    WidgetHooks::SetPopupShown(true);
+    PopupList::SetShown(true);
     Popup();
     ListenToKeys(true);
 }
@@ -53,7 +53,19 @@ void CDropDownWindow::Dismiss()
 {
     ListenToKeys(false);
     wxPopupTransientWindow::Dismiss();
-    WidgetHooks::SetPopupShown(false);
+    PopupList::SetShown(false);
+}
+
+bool CDropDownWindow::ProcessLeftDown(wxMouseEvent& event)
+{
+    if (!wxRect(GetClientSize()).Contains(event.GetPosition()))
+        m_nClosingPress = event.GetTimestamp();
+    return wxPopupTransientWindow::ProcessLeftDown(event);
+}
+
+bool CDropDownWindow::WasClosedBy(const wxMouseEvent& press) const
+{
+    return m_nClosingPress != 0 && press.GetTimestamp() == m_nClosingPress;
 }
 
 int CDropDownWindow::KeepInsideParent(int x) const

@@ -23,6 +23,10 @@ public:
     bool Toggle(const wxPoint& position);
     void Open(const wxPoint& position);
     void Dismiss() override;
+    // Whether the press is the one that closed the list: a press outside the open list closes it and then
+    // goes on to the window under the pointer.
+    bool WasClosedBy(const wxMouseEvent& press) const;
+    bool ProcessLeftDown(wxMouseEvent& event) override;
     // x moved left as far as the list would run past the parent's right edge, never past the left one.
     int KeepInsideParent(int x) const;
 
@@ -32,4 +36,6 @@ private:
 
     // The window whose keys go to the list while it is open.
     wxWeakRef<wxWindow> m_keySource;
+    // The time stamp of the last press outside the open list; 0 before the first.
+    long m_nClosingPress = 0;
 };

@@ -1,10 +1,11 @@
 #include "widgets/FilteredFileDropTarget.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/CompositeDataObject.h"
 #include "widgets/DropEvents.h"
 #include "widgets/VornResourceDataObject.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -70,11 +71,7 @@ bool CFilteredFileDropTarget::OnDropFiles(const wxArrayString& files)
     }
     // Shown once the drop has ended: a modal box inside the drop would hold up the desktop's drag.
     if (refused)
-        m_pHandler->CallAfter(
-            [] {
-                WidgetHooks::ShowMessageBox(GetTextString(675), GetTextString(564), wxOK | wxICON_EXCLAMATION,
-                                            nullptr);
-            });
+        m_pHandler->CallAfter([] { Host::WarningBox(GetTextString(TextId::DROP_NOT_SUPPORTED)); });
     return posted;
 }
 

@@ -1,9 +1,10 @@
 #include "widgets/GuiTextOutDlg.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/Button.h"
 #include "widgets/GuiToolbox.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -44,7 +45,7 @@ GuiTextOutDlg::GuiTextOutDlg(wxWindow* parent, const wxString& text, const wxStr
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     buttons->Add(MakeDialogButton(m_pPanel, ID_SAVE, "Save to file"), 0, wxRIGHT, 10);
-    buttons->Add(MakeDialogButton(m_pPanel, ID_CLOSE, GetTextString(652)));
+    buttons->Add(MakeDialogButton(m_pPanel, ID_CLOSE, GetTextString(TextId::CLOSE)));
 
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(m_pText, 1, wxEXPAND | wxBOTTOM, 10);
@@ -68,13 +69,14 @@ wxString GuiTextOutDlg::GetText() const
 
 void GuiTextOutDlg::OnButtonSaveToFile(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, wxString(), wxString(), wxString(), GetTextString(16),
+    wxFileDialog dialog(this, wxString(), wxString(), wxString(), GetTextString(TextId::ALL_FILES),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_CANCEL)
         return;
     if (!SaveToFile(dialog.GetPath()))
-        WidgetHooks::ShowMessageBox(wxString::Format(GetTextString(476), dialog.GetPath(), wxSysErrorMsgStr()),
-                                    GetTextString(564), wxOK | wxICON_ERROR, this);
+        Host::Ask(
+            wxString::Format(GetTextString(TextId::COULD_NOT_SAVE), dialog.GetPath(), wxSysErrorMsgStr()),
+            GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, this);
 }
 
 void GuiTextOutDlg::OnButtonClose(wxCommandEvent&)

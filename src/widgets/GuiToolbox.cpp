@@ -15,7 +15,7 @@ constexpr FaceMapping FACE_MAPPINGS[] = {
     {"Helvetica Neue", "Liberation Sans"}, {"Helvetica", "Liberation Sans"},
     {"Arial", "Liberation Sans"},          {"Tahoma", "DejaVu Sans Condensed"},
     {"Courier", "Liberation Mono"},        {"Courier New", "Liberation Mono"},
-    {"Lucida", "DejaVu Sans Mono"},
+    {"Lucida", "DejaVu Sans Mono"},        {"Microsoft Sans Serif", "Liberation Sans"},
 };
 } // namespace
 

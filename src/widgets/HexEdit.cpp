@@ -1,8 +1,9 @@
 #include "widgets/HexEdit.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "widgets/TextCtrl.h"
-#include "widgets/WidgetHooks.h"
 
 #include <cstdlib>
 
@@ -92,7 +93,7 @@ void CHexEdit::OnTextEnter(wxCommandEvent&)
     const wxString text = m_pText->GetValue();
     if (text.length() != COLOR_DIGITS)
     {
-        WidgetHooks::ShowMessageBox(GetTextString(482), GetTextString(564), wxOK, this);
+        Host::Ask(GetTextString(TextId::INPUT_TOO_SHORT), GetTextString(TextId::PRODUCT_TITLE), wxOK, this);
         return;
     }
     PostUpdate(text);

@@ -3,7 +3,7 @@
 #include "foundation/Events.h"
 #include "widgets/Button.h"
 #include "widgets/MenuButton.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <algorithm>
 
@@ -85,10 +85,10 @@ bool CListCtrl::SetStartingIndex(int index)
 bool CListCtrl::Show(bool show)
 {
     if (show)
-        WidgetHooks::SetPopupShown(true);
+        PopupList::SetShown(true);
     const bool changed = CBackgroundPanel::Show(show);
     if (!show)
-        WidgetHooks::SetPopupShown(false);
+        PopupList::SetShown(false);
     return changed;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/MessageDialog.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
@@ -19,13 +20,6 @@ constexpr int LINK_HEIGHT = 17;
 constexpr int LINK_RIGHT_MARGIN = 20;
 const wxColour LINK_COLOUR(0, 0, 200);
 
-// Text ids of the button labels.
-constexpr unsigned long TEXT_OK = 709;
-constexpr unsigned long TEXT_YES = 645;
-constexpr unsigned long TEXT_NO = 646;
-constexpr unsigned long TEXT_YES_TO_ALL = 647;
-constexpr unsigned long TEXT_NO_TO_ALL = 648;
-constexpr unsigned long TEXT_CANCEL = 710;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CMessageDialog, CDialog)
@@ -173,19 +167,19 @@ void CMessageDialog::AddButtons(wxBoxSizer* buttons, int style)
         buttons->Add(SPACER, SPACER);
     };
     if (style & STYLE_OK)
-        add(wxID_OK, TEXT_OK);
+        add(wxID_OK, TextId::OK);
     if (style & (STYLE_YES_NO | STYLE_YES_NO_ALT))
     {
-        add(ID_YES, TEXT_YES);
-        add(ID_NO, TEXT_NO);
+        add(ID_YES, TextId::YES);
+        add(ID_NO, TextId::NO);
     }
     if (style & STYLE_TO_ALL)
     {
-        add(RESULT_YES_TO_ALL, TEXT_YES_TO_ALL);
-        add(RESULT_NO_TO_ALL, TEXT_NO_TO_ALL);
+        add(RESULT_YES_TO_ALL, TextId::YES_TO_ALL);
+        add(RESULT_NO_TO_ALL, TextId::NO_TO_ALL);
     }
     if (style & STYLE_CANCEL)
-        add(wxID_CANCEL, TEXT_CANCEL);
+        add(wxID_CANCEL, TextId::CANCEL);
 }
 
 void CMessageDialog::EndIfModal(int result)

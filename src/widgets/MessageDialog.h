@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/UserMessages.h"
 #include "widgets/Dialog.h"
 
 #include <wx/font.h>
@@ -22,16 +23,17 @@ public:
         STYLE_CANCEL = 0x10,
         STYLE_TO_ALL = 0x80, // "Yes to all" and "No to all"
     };
-    // Results of ShowModal, and the window ids of the buttons where they differ.
+    // Results of ShowModal (the answers of the host's message box), and the window ids of the buttons
+    // where they differ.
     enum
     {
-        RESULT_YES = 2,
-        RESULT_NO = 8,
-        RESULT_CANCEL = 16, // Cancel, the title bar's close button, Escape
-        RESULT_YES_TO_ALL = 134,
-        RESULT_NO_TO_ALL = 135,
-        RESULT_LINK = 178,
-        RESULT_OK = 5100,
+        RESULT_YES = static_cast<int>(EMessageAnswer::Yes),
+        RESULT_NO = static_cast<int>(EMessageAnswer::No),
+        RESULT_CANCEL = static_cast<int>(EMessageAnswer::Cancel), // Cancel, the close button, Escape
+        RESULT_YES_TO_ALL = static_cast<int>(EMessageAnswer::YesToAll),
+        RESULT_NO_TO_ALL = static_cast<int>(EMessageAnswer::NoToAll),
+        RESULT_LINK = static_cast<int>(EMessageAnswer::Link),
+        RESULT_OK = static_cast<int>(EMessageAnswer::Ok),
         ID_YES = 5103,
         ID_NO = 5104,
     };

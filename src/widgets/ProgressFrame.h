@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/ProgressTracker.h"
 #include "widgets/BackgroundPanel.h"
-#include "widgets/ProgressTracker.h"
 
 #include <wx/dialog.h>
 

@@ -1,7 +1,7 @@
 #include "widgets/StaticBitmap.h"
 
 #include "widgets/ImageFactory.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -158,7 +158,7 @@ void CStaticBitmap::BitmapCtrl::OnOtherMouse(wxMouseEvent& event)
 void CStaticBitmap::BitmapCtrl::SetMouseOver(bool over)
 {
     // While a pop-up list is open the pictures under it keep their look.
-    if (WidgetHooks::IsPopupShown() || !m_pMouseOver)
+    if (PopupList::IsShown() || !m_pMouseOver)
         return;
     *m_pMouseOver = over;
     GetParent()->Refresh(true);
@@ -361,13 +361,13 @@ void CStaticBitmap::OnMouse(wxMouseEvent& event)
         }
         else if (m_bMouseOver)
         {
-            if (type == wxEVT_LEAVE_WINDOW && !WidgetHooks::IsPopupShown())
+            if (type == wxEVT_LEAVE_WINDOW && !PopupList::IsShown())
             {
                 m_bMouseOver = false;
                 Refresh(true);
             }
         }
-        else if (type == wxEVT_ENTER_WINDOW && !WidgetHooks::IsPopupShown())
+        else if (type == wxEVT_ENTER_WINDOW && !PopupList::IsShown())
         {
             m_bMouseOver = true;
             Refresh(true);

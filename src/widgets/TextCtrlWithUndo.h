@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/Rect.h"
+#include "foundation/Margins.h"
 #include "widgets/TransparentPanel.h"
 
 #include <wx/bitmap.h>

@@ -101,7 +101,12 @@ void CToolMenu::OnSelectionChanged(CSelectionChangedEvent& event)
     }
     if (m_pDropDown->IsShown())
         m_pDropDown->Dismiss();
-    wxCommandEvent command(wxEVT_MENU, event.GetSelection());
+    PostCommand(event.GetSelection());
+}
+
+void CToolMenu::PostCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(this);
     if (wxWindow* parent = GetParent())
         parent->GetEventHandler()->AddPendingEvent(command);

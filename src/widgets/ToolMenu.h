@@ -37,8 +37,10 @@ public:
     CDropDownWindow* GetDropDown() const { return m_pDropDown; }
 
 protected:
+    // Posts the menu command id to the parent, from this button.
+    void PostCommand(int id);
     void OnClick(wxCommandEvent& event);
-    void OnSelectionChanged(CSelectionChangedEvent& event);
+    virtual void OnSelectionChanged(CSelectionChangedEvent& event);
 
 private:
     wxWeakRef<CDropDownWindow> m_pDropDown;

@@ -1,5 +1,6 @@
 #include "widgets/TransparentPanel.h"
 
+#include "widgets/BufferedPaint.h"
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/region.h>
@@ -171,14 +172,10 @@ void CTransparentPanel::OnMouseWheel(wxMouseEvent& event)
 void CTransparentPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        DoPaint(memory, wxPoint(0, 0));
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      DoPaint(memory, wxPoint(0, 0));
+                  });
 }

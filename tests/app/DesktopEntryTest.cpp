@@ -41,8 +41,9 @@ TEST(DesktopEntry, OffersTheProgramForEveryTypeItDescribes)
                 globs.insert(child->GetAttribute(wxS("pattern")));
         }
     }
-    // Only the types the program opens and saves: the Windows Mobile themes cannot be yet.
-    EXPECT_EQ(globs, (std::set<wxString>{wxS("*.thm"), wxS("*.utz"), wxS("*.tdf")}));
-    EXPECT_EQ(entry.find("tsk"), std::string::npos) << entry;
+    // The types the program opens and saves. A ".cab" theme is a plain cabinet to the desktop: the program
+    // offers itself for the system's cabinet type without claiming every "*.cab" file as a theme.
+    EXPECT_EQ(globs, (std::set<wxString>{wxS("*.thm"), wxS("*.utz"), wxS("*.tdf"), wxS("*.tsk")}));
+    EXPECT_NE(entry.find("application/vnd.ms-cab-compressed;"), std::string::npos) << entry;
 }
 } // namespace

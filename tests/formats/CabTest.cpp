@@ -1,10 +1,10 @@
 // The cabinet archive: the bytes it writes, what it reads back, and what it refuses.
 #include "CabTestSupport.h"
-#include "LittleEndianBytes.h"
 
 #include "formats/Cab.h"
 #include "foundation/Exception.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

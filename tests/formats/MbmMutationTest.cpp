@@ -1,9 +1,9 @@
 // Damaged copies of valid files, made with a fixed seed: every one must be refused or decoded within its
 // bounds, never crash, hang or allocate without limit.
 #include "Mutation.h"
-#include "formats/MbmFixtures.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
+#include "support/MbmFixtures.h"
 
 #include <gtest/gtest.h>
 

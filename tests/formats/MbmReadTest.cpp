@@ -1,6 +1,6 @@
-#include "formats/MbmFixtures.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
+#include "support/MbmFixtures.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

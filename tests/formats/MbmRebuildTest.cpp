@@ -1,7 +1,8 @@
-#include "formats/MbmFixtures.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "support/MbmFixtures.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -255,7 +256,8 @@ TEST(MbmRebuild, IncompleteSetNamesTheMissingBitmaps)
     theme.SetBmpBytes(2, picture);
 
     const wxString message = CMbmParser(&theme).UpdateMBM(0, true);
-    EXPECT_EQ(message, wxString::Format(GetTextString(496), "skin.mbm") + "\nBitmap 2");
+    EXPECT_EQ(message,
+              wxString::Format(GetTextString(TextId::MBM_BITMAPS_NOT_SET), "skin.mbm") + "\nBitmap 2");
     EXPECT_TRUE(message.StartsWith("All bitmaps for skin.mbm are not set.\n"));
     EXPECT_TRUE(message.EndsWith("Missing bitmap(s):\n\nBitmap 2"));
     EXPECT_EQ(theme.Mbm(), nullptr);

@@ -80,7 +80,7 @@ TEST_F(StyleSetTest, OnAPlainModelPicturesAreScaledAndBackgroundsNeverTouched)
     EXPECT_EQ(theme->GetImageFile(4), nullptr);
     EXPECT_EQ(theme->GetImageFile(5), nullptr);
     EXPECT_EQ(m_changed, (std::vector<int>{0, 2}));
-    EXPECT_EQ(m_previewUpdates, 1);
+    EXPECT_EQ(m_host.m_previewUpdates, 1);
 }
 
 TEST_F(StyleSetTest, OnS60ThePictureKeepsItsOwnSizeAndTheUsersBackgroundsStay)
@@ -114,7 +114,7 @@ TEST_F(StyleSetTest, OnS60ThePictureKeepsItsOwnSizeAndTheUsersBackgroundsStay)
     EXPECT_EQ(theme->GetImageFile(3), nullptr);
     EXPECT_EQ(ImageNames(*theme), std::vector<wxString>{"own_background.png"});
     EXPECT_EQ(m_changed, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(m_previewUpdates, 2);
+    EXPECT_EQ(m_host.m_previewUpdates, 2);
 }
 
 TEST_F(StyleSetTest, OnWindowsMobileThePictureIsNineSlicedAtTwiceTheSizeAndHalved)
@@ -243,5 +243,5 @@ TEST_F(StyleSetTest, APictureTheThemeRefusesLeavesThePropertyAsItWas)
 
     EXPECT_EQ(theme->GetImageFile(0), own);
     EXPECT_TRUE(m_changed.empty());
-    EXPECT_EQ(m_previewUpdates, 1);
+    EXPECT_EQ(m_host.m_previewUpdates, 1);
 }

@@ -5,7 +5,6 @@
 #include "support/PictureBytes.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
-#include "theme/ThemeServices.h"
 
 #include <wx/mstream.h>
 
@@ -17,17 +16,6 @@ const wxColour kTopLeft(255, 0, 0), kTopRight(0, 255, 0), kBottomLeft(0, 0, 255)
 namespace
 {
 using P = CTheme::CProperty;
-
-// Counts the redraws the end of a bulk change asks for.
-class CCountingServices : public CThemeServices
-{
-public:
-    explicit CCountingServices(int& count) : m_count(count) {}
-    void UpdateAllPreviews() override { ++m_count; }
-
-private:
-    int& m_count;
-};
 
 void Fill(wxImage& picture, const wxRect& area, const wxColour& colour)
 {
@@ -157,7 +145,6 @@ std::vector<wxString> ImageNames(CTheme& theme)
 void StyleSetTest::SetUp()
 {
     EnsureImageHandlers();
-    SetThemeServices(std::make_unique<CCountingServices>(m_previewUpdates));
     m_listener.Bind(wxEVT_PROPERTY_CHANGED,
                     [this](CPropertyChangedEvent& event) { m_changed.push_back(event.GetIndex()); });
     CThemeEventHandler::Subscribe(&m_listener);
@@ -166,7 +153,6 @@ void StyleSetTest::SetUp()
 void StyleSetTest::TearDown()
 {
     CThemeEventHandler::Unsubscribe(&m_listener);
-    SetThemeServices(nullptr);
 }
 
 StyleTraceCapture::StyleTraceCapture() : m_pPrevious(wxLog::SetActiveTarget(this))

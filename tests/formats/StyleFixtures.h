@@ -4,6 +4,7 @@
 // themes of image properties for one phone model.
 
 #include "formats/ScalableTheme.h"
+#include "support/ScriptedHost.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFile.h"
 
@@ -76,7 +77,7 @@ protected:
     void TearDown() override;
 
     std::vector<int> m_changed;
-    int m_previewUpdates = 0;
+    CScriptedHost m_host; // counts the preview redraws
 
 private:
     wxEvtHandler m_listener;

@@ -31,7 +31,7 @@ std::vector<std::pair<wxString, std::string>> Members(const std::string& bytes)
     return members;
 }
 
-std::vector<wxString> Names(const std::string& bytes)
+std::vector<wxString> TarNames(const std::string& bytes)
 {
     std::vector<wxString> names;
     for (const auto& member : Members(bytes))
@@ -127,7 +127,7 @@ TEST_F(ThmFileTest, MalformedDescriptionKeepsWhatWasReadAndSaysWhere)
     ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", broken}})), nullptr);
     EXPECT_EQ(theme->GetColor(FindProperty(*theme, CTheme::TYPE_COLOR, "Cursor")), wxColour(1, 2, 3));
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_TRUE(m_messages[0].message.StartsWith("Line 4, Column ")) << m_messages[0].message;
+    EXPECT_TRUE(m_messages[0].text.StartsWith("Line 4, Column ")) << m_messages[0].text;
 }
 
 struct UnknownCase
@@ -162,7 +162,7 @@ TEST_P(ThmUnknownElementsTest, QuestionListsAtMostSeventeenElements)
         return;
     }
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].message,
+    EXPECT_EQ(m_messages[0].text,
               "The loaded theme contains elements unknown to this theme version:\n\n" + listing +
                   "\nDo you want to keep them inside the theme?\n\nVellumo will not display "
                   "these unknown properties.");
@@ -185,7 +185,7 @@ TEST_F(ThmFileTest, KeptElementsTravelWithTheFilesTheyName)
     ASSERT_EQ(ReadTheme(*kept, file), nullptr);
     ASSERT_EQ(kept->GetUnmappedElements().size(), 1u);
     const std::string written = WriteTheme(*kept);
-    EXPECT_EQ(Names(written), (std::vector<wxString>{"Theme.xml", "logo.png"}));
+    EXPECT_EQ(TarNames(written), (std::vector<wxString>{"Theme.xml", "logo.png"}));
     EXPECT_NE(
         Members(written)[0].second.find("  <extra Source=\"logo.png\" n=\"&lt;1&gt;\"/>\r\n</Morvane_theme>"),
         std::string::npos);
@@ -194,7 +194,7 @@ TEST_F(ThmFileTest, KeptElementsTravelWithTheFilesTheyName)
     auto discarded = NewTheme("Morvane A100");
     ASSERT_EQ(ReadTheme(*discarded, file), nullptr);
     EXPECT_TRUE(discarded->GetUnmappedElements().empty());
-    EXPECT_EQ(Names(WriteTheme(*discarded)), std::vector<wxString>{"Theme.xml"});
+    EXPECT_EQ(TarNames(WriteTheme(*discarded)), std::vector<wxString>{"Theme.xml"});
 }
 
 TEST_F(ThmFileTest, ArchiveHoldsDescriptionImagesAndSoundsAndEndsByTheModelsVersion)
@@ -226,7 +226,7 @@ TEST_F(ThmFileTest, ArchiveHoldsDescriptionImagesAndSoundsAndEndsByTheModelsVers
         std::vector<wxString> expected = {"Theme.xml", "first.png", "second.png"};
         if (!Format(*theme).GetSoundList().empty())
             expected.push_back("tone.mp3");
-        EXPECT_EQ(Names(bytes), expected) << c.model;
+        EXPECT_EQ(TarNames(bytes), expected) << c.model;
         EXPECT_EQ(wxString::FromUTF8(Members(bytes)[0].second), Format(*theme).GetXmlCode(theme.get()));
     }
 }
@@ -316,7 +316,7 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     auto reread = NewTheme("Morvane Sobrint");
     ASSERT_EQ(ReadTheme(*reread, WriteTheme(*theme)), nullptr);
     ASSERT_NE(reread->GetImageFile(idle), nullptr);
-    const std::vector<wxString> names = Names(WriteTheme(*reread));
+    const std::vector<wxString> names = TarNames(WriteTheme(*reread));
     EXPECT_EQ(std::count(names.begin(), names.end(), "idle_wallpaper.bmp"), 1);
     ASSERT_NE(reread->GetImageFile(idle), nullptr);
     EXPECT_EQ(reread->GetImageFile(idle)->GetName(), "idle_wallpaper.bmp");

@@ -166,7 +166,7 @@ TEST_P(ThmVersionTest, ArchiveModeShowsAConflictAndKeepsTheModelVersion)
         return;
     }
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].message, wxString::FromUTF8(c.message));
+    EXPECT_EQ(m_messages[0].text, wxString::FromUTF8(c.message));
     EXPECT_EQ(m_messages[0].caption, "Theme Version Conflict");
     EXPECT_EQ(m_messages[0].style, wxOK | wxICON_EXCLAMATION);
     EXPECT_EQ(theme->GetVersionOverride(), nullptr);

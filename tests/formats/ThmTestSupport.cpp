@@ -1,14 +1,13 @@
 #include "ThmTestSupport.h"
 
-#include "formats/ThmFile.h"
 #include "formats/ThemeFileFactory.h"
+#include "formats/ThmFile.h"
 #include "foundation/Exception.h"
 #include "foundation/Tar.h"
 #include "support/ArchiveTestSupport.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -20,10 +19,6 @@ namespace
 class CThmServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CFixedFrameSources>();
@@ -54,17 +49,17 @@ void ThmTest::SetUp()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
     SetThemeServices(std::make_unique<CThmServices>());
-    WidgetHooks::SetMessageBox(
-        [this](const wxString& message, const wxString& caption, int style, wxWindow*)
+    RegisterThemeFileFormats();
+    m_host.AnswerMessagesWith(
+        [this](const ShownMessage& shown)
         {
-            m_messages.push_back({message, caption, style});
-            return m_answer;
+            m_messages.push_back(shown);
+            return static_cast<EMessageAnswer>(m_answer);
         });
 }
 
 void ThmTest::TearDown()
 {
-    WidgetHooks::SetMessageBox(nullptr);
     CFixedFrameSources::s_frames.clear();
     SetThemeServices(nullptr);
 }
@@ -173,16 +168,4 @@ std::string TarBytes(const std::vector<std::pair<wxString, std::string>>& member
     for (const auto& member : members)
         archive.push_back(NewMember(member.first, member.second));
     return ArchiveBytes(archive, "Morvane A100");
-}
-
-std::string Crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }

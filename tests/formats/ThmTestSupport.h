@@ -4,6 +4,8 @@
 // frame sources that show a chosen frame, a message box that records and answers, and theme files as bytes.
 
 #include "foundation/ImageFile.h"
+#include "support/Crlf.h"
+#include "support/ScriptedHost.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFrameSources.h"
 
@@ -30,12 +32,7 @@ public:
 };
 
 // One message box as the test saw it.
-struct ShownMessage
-{
-    wxString message;
-    wxString caption;
-    int style;
-};
+using ShownMessage = CScriptedHost::ShownMessage;
 
 class ThmTest : public ::testing::Test
 {
@@ -60,6 +57,7 @@ protected:
     // Reads the bytes into the theme as a theme file; answers what it threw, or null.
     static std::unique_ptr<class CException> ReadTheme(CTheme& theme, const std::string& bytes);
 
+    CScriptedHost m_host;
     std::vector<ShownMessage> m_messages;
     int m_answer = 2; // what every message box answers: Yes
 };
@@ -69,5 +67,3 @@ std::string PngBytes(int width, int height, unsigned char red = 10, unsigned cha
                      unsigned char blue = 30);
 // A tar archive of the members (name, bytes) in order, written by our tar writer.
 std::string TarBytes(const std::vector<std::pair<wxString, std::string>>& members, bool endRecord = true);
-// "\n" line ends made "\r\n": golden texts are written with plain line ends.
-std::string Crlf(const std::string& text);

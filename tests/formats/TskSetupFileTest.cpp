@@ -1,10 +1,10 @@
 // The Windows CE setup file of ".tsk" themes: its bytes, the colours it carries and how they come back.
-#include "LittleEndianBytes.h"
 #include "TskTestSupport.h"
 
 #include "formats/Cab.h"
 #include "foundation/Exception.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/LittleEndianBytes.h"
 
 #include <cstring>
 #include <map>

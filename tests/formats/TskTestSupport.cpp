@@ -3,10 +3,12 @@
 #include "ThmTestSupport.h"
 #include "formats/ThemeFileFactory.h"
 #include "foundation/Exception.h"
+#include "support/ScriptedHost.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFormats.h"
 #include "theme/ThemeServices.h"
 
 #include <wx/mstream.h>
@@ -15,28 +17,34 @@ namespace
 {
 const int TSK_MODEL = 108;
 
-class CTskServices : public CThemeServices
+// The theme services, and the preview refresh as a line of the log; installed as the host of the refresh
+// while it lives.
+class CTskServices : public CThemeServices, public IPreviewRefresh
 {
 public:
     explicit CTskServices(std::vector<std::string>& log) : m_log(log) {}
 
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CFixedFrameSources>();
     }
-    // The built-in wallpaper: a plain picture of its size.
+    // The built-in wallpapers: plain pictures of their sizes ("brenn_stwater_480_800" is 480 x 800).
     wxImage LoadResourcePicture(const wxString& name) override
     {
-        return name == "Copy_stwater_480_800" ? Plain(240, 400, wxColour(40, 90, 160)) : wxImage();
+        if (name == "Copy_stwater_480_800")
+            return Plain(240, 400, wxColour(40, 90, 160));
+        long width = 0, height = 0;
+        if (name.StartsWith("brenn_stwater_") &&
+            name.AfterFirst('_').AfterFirst('_').BeforeFirst('_').ToLong(&width) &&
+            name.AfterLast('_').ToLong(&height))
+            return Plain(int(width), int(height), wxColour(60, 120, 90));
+        return wxImage();
     }
     void UpdateAllPreviews() override { m_log.push_back("previews"); }
 
 private:
     std::vector<std::string>& m_log;
+    CInstalledHost<IPreviewRefresh> m_previews{this};
 };
 
 template <class T> T& AddProperty(CTheme::Setup& setup, CTheme::types kind)
@@ -53,8 +61,8 @@ void TskTest::SetUp()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxInitAllImageHandlers();
     SetThemeServices(std::make_unique<CTskServices>(m_log));
-    m_listener.Bind(wxEVT_PROPERTY_CHANGED,
-                    [this](CPropertyChangedEvent& event)
+    RegisterThemeFileFormats();
+    m_listener.Bind(wxEVT_PROPERTY_CHANGED, [this](CPropertyChangedEvent& event)
                     { m_log.push_back("changed " + std::to_string(event.GetIndex())); });
     CThemeEventHandler::Subscribe(&m_listener);
 }
@@ -87,7 +95,7 @@ std::unique_ptr<CTheme> TskTest::NewSmallTheme()
     auto& wallpaper = AddProperty<CTheme::CProperty::CImage>(setup, CTheme::TYPE_IMAGE);
     wallpaper.m_tag = "tdywater_image";
     wallpaper.m_size = wxSize(240, 400);
-    setup.m_pThemeFile = CreateFormatThemeFile(Phones::file_tsk);
+    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_tsk);
     return std::make_unique<CTheme>(std::move(setup));
 }
 
@@ -99,7 +107,7 @@ CTskFile& TskTest::Format(CTheme& theme)
 std::string TskTest::WriteTheme(CTheme& theme)
 {
     wxMemoryOutputStream out;
-    Format(theme).Write(out, theme);
+    theme.GetFormatFile()->Write(out, theme);
     std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
@@ -121,7 +129,7 @@ std::unique_ptr<CException> TskTest::ReadTheme(CTheme& theme, const std::string&
     wxMemoryInputStream in(bytes.data(), bytes.size());
     try
     {
-        Format(theme).Read(in, theme);
+        theme.GetFormatFile()->Read(in, theme);
     }
     catch (CException* e)
     {
@@ -137,7 +145,7 @@ void TskTest::SetWallpaper(CTheme& theme, int property, const wxImage& picture, 
     std::vector<unsigned char> bytes(static_cast<size_t>(png.GetLength()));
     png.CopyTo(bytes.data(), bytes.size());
     const CMemoryFile file(name, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    CImageFile* image = Format(theme).ImportImageFile(file, wxDefaultSize, 0);
+    CImageFile* image = theme.GetFormatFile()->ImportImageFile(file, wxDefaultSize, 0);
     ASSERT_NE(image, nullptr);
     theme.SetImageFile(property, image, false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// A ".tsk" test bench: themes of the ".tsk" phone model and of a small model of our own, format objects
-// from the format factory, a stand-in for the built-in wallpaper, and a log of every property announcement
-// and preview update.
+// A Windows Mobile test bench: themes of the ".tsk" phone model and of a small model of our own, format
+// objects from the format factory, stand-ins for the built-in wallpapers, and a log of every property
+// announcement and preview update. WriteTheme, ReadTheme and SetWallpaper work with any format object.
 
 #include "formats/TskFile.h"
 #include "theme/Theme.h"

@@ -34,7 +34,7 @@ std::vector<std::pair<std::string, unsigned>> CentralEntries(const std::string& 
     return entries;
 }
 
-std::vector<std::string> Names(const std::string& zip)
+std::vector<std::string> ZipNames(const std::string& zip)
 {
     std::vector<std::string> names;
     for (const auto& entry : CentralEntries(zip))
@@ -132,7 +132,7 @@ TEST_F(UtzFileTest, MembersOfAnArchive)
 
     // An unversioned theme stores its screen saver under the fixed name, whatever the picture's own name.
     std::unique_ptr<CTheme> unversioned = FilledSmallTheme(false);
-    const auto names = Names(WriteTheme(*unversioned));
+    const auto names = ZipNames(WriteTheme(*unversioned));
     EXPECT_EQ(std::count(names.begin(), names.end(), "System/ScreenSaver.gif"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "saver.png"), 0);
 }
@@ -151,10 +151,10 @@ TEST_F(UtzFileTest, NoTwoMembersShareAName)
     // Two properties naming one member hold copies of the same name; it is stored once.
     ASSERT_NE(read->GetImageFile(STANDBY_WALLPAPER), nullptr);
     ASSERT_NE(read->GetImageFile(MENU_WALLPAPER), nullptr);
-    const auto names = Names(WriteTheme(*read));
+    const auto names = ZipNames(WriteTheme(*read));
     EXPECT_EQ(std::count(names.begin(), names.end(), "w.png"), 1);
 
-    const auto both = Names(WriteTheme(*theme));
+    const auto both = ZipNames(WriteTheme(*theme));
     EXPECT_EQ(std::count(both.begin(), both.end(), "shared.png"), 1);
     EXPECT_EQ(std::count(both.begin(), both.end(), "Standby/ShortCutUnselectedBall.png"), 1);
 }
@@ -264,7 +264,7 @@ TEST_F(UtzFileTest, UnknownElementsAreKeptOnYesAndTheirMembersWrittenBack)
                   .ToStdString());
     EXPECT_EQ(m_messages[0].style, 0x10A);
     ASSERT_EQ(theme->GetUnmappedElements().size(), 1u);
-    const auto names = Names(WriteTheme(*theme));
+    const auto names = ZipNames(WriteTheme(*theme));
     EXPECT_EQ(std::count(names.begin(), names.end(), "odd.png"), 1);
 
     m_answer = 8; // No

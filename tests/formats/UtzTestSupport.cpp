@@ -1,10 +1,8 @@
 #include "formats/UtzTestSupport.h"
 
 #include "formats/MbmParser.h"
-#include "formats/UtzHooks.h"
 #include "foundation/Zip.h"
 #include "theme/PropertyValues.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -12,11 +10,6 @@
 namespace utz_test
 {
 using P = CTheme::CProperty;
-
-std::unique_ptr<CThemeFile> CUtzServices::CreateThemeFile(const Phones::CFileType&)
-{
-    return std::make_unique<CUtzFile>();
-}
 
 void CUtzServices::ExtractMbm(CMbmTheme& theme, int property)
 {
@@ -33,19 +26,17 @@ void UtzTest::SetUp()
     auto services = std::make_unique<CUtzServices>();
     m_services = services.get();
     SetThemeServices(std::move(services));
-    WidgetHooks::SetMessageBox(
-        [this](const wxString& text, const wxString& caption, int style, wxWindow*)
+    m_host.AnswerMessagesWith(
+        [this](const CScriptedHost::ShownMessage& shown)
         {
-            m_messages.push_back({text, caption, style});
-            return m_answer;
+            m_messages.push_back(shown);
+            return static_cast<EMessageAnswer>(m_answer);
         });
-    UtzHooks::SetDocumentNameQuery([] { return wxString("MyTheme"); });
+    m_host.m_documentName = "MyTheme";
 }
 
 void UtzTest::TearDown()
 {
-    UtzHooks::SetDocumentNameQuery({});
-    WidgetHooks::SetMessageBox({});
     SetThemeServices(nullptr);
 }
 
@@ -233,17 +224,5 @@ std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& memb
 std::string BytesOf(const CMemoryFile& file)
 {
     return std::string(reinterpret_cast<const char*>(file.GetData()), file.GetSize());
-}
-
-std::string Crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 } // namespace utz_test

@@ -1,11 +1,14 @@
 #pragma once
 
-// Doubles and builders for the ".utz" format's tests: services that give themes a ".utz" format object and
+// Doubles and builders for the ".utz" format's tests: a ".utz" format object for every theme, services that
 // run the multi-bitmap codec, a recorder of message boxes, and a small theme with one property of each
 // kind the format writes.
 
 #include "formats/UtzFile.h"
 #include "foundation/Settings.h"
+#include "support/Crlf.h"
+#include "support/RegisteredFormat.h"
+#include "support/ScriptedHost.h"
 #include "theme/Theme.h"
 #include "theme/ThemeServices.h"
 
@@ -19,11 +22,10 @@ class CZip;
 
 namespace utz_test
 {
-// ".utz" format objects for every theme, the multi-bitmap codec, and settings the test may change.
+// The multi-bitmap codec, and settings the test may change.
 class CUtzServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType&) override;
     void ExtractMbm(CMbmTheme& theme, int property) override;
     wxString UpdateMbm(CMbmTheme& theme, int property, bool showMessages) override;
     const Settings& GetSettings() const override { return m_settings; }
@@ -32,12 +34,7 @@ public:
 };
 
 // A message box shown while a test ran.
-struct ShownMessage
-{
-    wxString text;
-    wxString caption;
-    int style;
-};
+using ShownMessage = CScriptedHost::ShownMessage;
 
 // Installs the services, records message boxes (answering m_answer) and names the document "MyTheme".
 class UtzTest : public ::testing::Test
@@ -47,6 +44,8 @@ protected:
     void TearDown() override;
 
     CUtzServices* m_services = nullptr;
+    CRegisteredFormat m_format{[] { return std::make_unique<CUtzFile>(); }};
+    CScriptedHost m_host;
     std::vector<ShownMessage> m_messages;
     int m_answer = 2; // Yes
 };
@@ -99,6 +98,4 @@ std::unique_ptr<CZip> ReadZip(const std::string& bytes);
 std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& members,
                     const wxString& comment = "Morvane Quirren");
 std::string BytesOf(const CMemoryFile& file);
-// Lines joined by "\r\n", as the writer ends them.
-std::string Crlf(const std::string& text);
 } // namespace utz_test

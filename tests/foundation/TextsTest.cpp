@@ -1,20 +1,21 @@
 #include "foundation/Texts.h"
+#include "foundation/TextIds.h"
 
 #include <gtest/gtest.h>
 
 TEST(Texts, KnownIdsGiveTheirText)
 {
-    EXPECT_EQ(GetTextString(477), "File not found in archive");
-    EXPECT_EQ(GetTextString(558), "Line %i, Column %i: %s");
+    EXPECT_EQ(GetTextString(TextId::NOT_IN_ARCHIVE), "File not found in archive");
+    EXPECT_EQ(GetTextString(TextId::XML_LINE_COLUMN), "Line %i, Column %i: %s");
 }
 
 TEST(Texts, EscapesAndNonAsciiSurviveGeneration)
 {
-    EXPECT_EQ(GetTextString(458), "&Open...\tCtrl+O");
-    EXPECT_TRUE(GetTextString(494).Contains("'%s'.\nIs this"));
+    EXPECT_EQ(GetTextString(TextId::MENU_OPEN), "&Open...\tCtrl+O");
+    EXPECT_TRUE(GetTextString(TextId::COULD_NOT_IMPORT).Contains("'%s'.\nIs this"));
     // 584 is the about-box format: four placeholders, then an empty line.
-    EXPECT_EQ(GetTextString(584).Freq('%'), 4u);
-    EXPECT_TRUE(GetTextString(584).Contains("\n\n"));
+    EXPECT_EQ(GetTextString(TextId::ABOUT_VERSION).Freq('%'), 4u);
+    EXPECT_TRUE(GetTextString(TextId::ABOUT_VERSION).Contains("\n\n"));
 }
 
 TEST(Texts, OutOfRangeAndMissingIdsAreEmpty)

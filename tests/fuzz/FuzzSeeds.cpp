@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 #include "SampleThemes.h"
 #include "editors/usericons/UserDefinedIconManager.h"
-#include "formats/MbmFixtures.h"
 #include "formats/Cab.h"
 #include "formats/TskFile.h"
 #include "foundation/MemoryFile.h"
@@ -11,6 +10,7 @@
 #include "foundation/Zip.h"
 #include "support/AseBuilder.h"
 #include "support/GifBuilder.h"
+#include "support/MbmFixtures.h"
 #include "support/PictureBytes.h"
 #include "theme/PhoneDb.h"
 

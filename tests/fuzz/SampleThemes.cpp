@@ -6,25 +6,26 @@
 #include "preview/FrameGrabberSources.h"
 #include "support/GifBuilder.h"
 #include "support/PictureBytes.h"
+#include "support/QuietHost.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/mstream.h>
 
 namespace
 {
-int g_answer = 8; // No
+// The fuzz targets' host: every message box is answered as the input chose, No until it chooses.
+CQuietHost& FuzzHost()
+{
+    static CQuietHost host(EMessageAnswer::No);
+    return host;
+}
 
 class CFuzzServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<FrameGrabberSources>();
@@ -131,10 +132,11 @@ void fuzz::InstallThemeServices()
 {
     InitImageHandlers();
     SetThemeServices(std::make_unique<CFuzzServices>());
-    WidgetHooks::SetMessageBox([](const wxString&, const wxString&, int, wxWindow*) { return g_answer; });
+    RegisterThemeFileFormats();
+    FuzzHost();
 }
 
 void fuzz::SetMessageBoxAnswer(int answer)
 {
-    g_answer = answer;
+    FuzzHost().m_answer = static_cast<EMessageAnswer>(answer);
 }

@@ -2,7 +2,6 @@
 // the rule panel.
 #include "GalleryPages.h"
 
-#include "color/ColorToolsHost.h"
 #include "color/SavedColorsData.h"
 #include "color/ui/ColorBar.h"
 #include "color/ui/ColorPanel.h"
@@ -56,7 +55,7 @@ void Caption(wxWindow* parent, const wxString& text, const wxPoint& at)
 // A palette with a few colours, as a user would have saved them.
 SavedColorsData* SomeSavedColors()
 {
-    SavedColorsData* palette = CColorToolsHost::Get().GetSavedColors();
+    SavedColorsData* palette = &SavedColorsData::Program();
     for (unsigned int slot = 0; slot < 12; ++slot)
         palette->SetColor(slot, ColorUtil::Hsb(slot * 30, 70, 90 - (slot % 3) * 20));
     return palette;

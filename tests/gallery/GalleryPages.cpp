@@ -2,6 +2,7 @@
 
 #include "ControlPages.h"
 
+#include "foundation/TextTable.h"
 #include "widgets/AnimatedTransparentPanel.h"
 #include "widgets/BackgroundPanel.h"
 #include "widgets/Button.h"
@@ -14,7 +15,6 @@
 #include "widgets/LeftCurvedPanel.h"
 #include "widgets/ScrolledBackgroundPanel.h"
 #include "widgets/TextCtrl.h"
-#include "widgets/TextTable.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/filesys.h>
@@ -410,6 +410,10 @@ std::vector<GalleryPage> MakeGalleryPages()
     for (GalleryPage& page : MakeColorGalleryPages())
         pages.push_back(std::move(page));
     for (GalleryPage& page : MakeSkinnedPages())
+        pages.push_back(std::move(page));
+    for (GalleryPage& page : MakeS60Pages())
+        pages.push_back(std::move(page));
+    for (GalleryPage& page : MakePhonePages())
         pages.push_back(std::move(page));
     return pages;
 }

@@ -28,3 +28,7 @@ std::vector<GalleryPage> MakeFieldAndContainerPages();
 std::vector<GalleryPage> MakeColorGalleryPages();
 // The pages of the skinned list widgets.
 std::vector<GalleryPage> MakeSkinnedPages();
+// The pages of the S60 packaging windows.
+std::vector<GalleryPage> MakeS60Pages();
+// The pages of the phone link's windows.
+std::vector<GalleryPage> MakePhonePages();

@@ -1,8 +1,8 @@
 #include "preview/AnimGifFrameGrabber.h"
-#include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
 #include "support/GifTripwire.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +122,16 @@ TEST(AnimGifFrameGrabber, CountsGraphicBlocksOfTheWalk)
         {"header only", three.substr(0, 13 + 12), 0, 0},
         {"not a GIF", "PNG is not a GIF at all", 0, 0},
         {"empty", "", 0, 0},
-        {"LZW code size 0 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 0)).Fill(2).Bytes(), 1,
+        {"LZW code size 0 on the second frame",
+         GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 0)).Fill(2).Bytes(), 1, 1},
+        {"LZW code size 12 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 12)).Bytes(), 1,
          1},
-        {"LZW code size 12 on the second frame", GifBuilder(4, 4).Fill(0).Image(frame(4, 4, 12)).Bytes(), 1, 1},
-        {"LZW code size 255 on the first frame", GifBuilder(4, 4).Image(frame(4, 4, 255)).Fill(1).Bytes(), 0, 0},
-        {"a second frame larger than the screen", GifBuilder(4, 4).Fill(0).Image(frame(9, 3)).Fill(1).Bytes(), 3,
+        {"LZW code size 255 on the first frame", GifBuilder(4, 4).Image(frame(4, 4, 255)).Fill(1).Bytes(), 0,
+         0},
+        {"a second frame larger than the screen", GifBuilder(4, 4).Fill(0).Image(frame(9, 3)).Fill(1).Bytes(),
+         3, 1},
+        {"a second frame of 65535 x 65535", GifBuilder(4, 4).Fill(0).Image(frame(65535, 65535)).Bytes(), 2,
          1},
-        {"a second frame of 65535 x 65535", GifBuilder(4, 4).Fill(0).Image(frame(65535, 65535)).Bytes(), 2, 1},
         {"sub-blocks cut in the second frame", three.substr(0, 13 + 12 + 31 + 8 + 10 + 1 + 5), 1, 1},
     };
     for (const auto& c : cases)

@@ -1,6 +1,6 @@
 #include "preview/FrameGrabberManager.h"
-#include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PreviewTestSupport.h"
 #include "foundation/MemoryFile.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/EmptyFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
 #include "preview/WxImageFrameGrabber.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 

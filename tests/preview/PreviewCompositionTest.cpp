@@ -1,9 +1,9 @@
 // Rendering runs of preview screens: the colour, text and ornament steps, the run itself and its colour copy.
-#include "ComposeTestSupport.h"
-#include "PreviewTestSupport.h"
 #include "preview/PreviewFactory.h"
 #include "preview/PreviewScreenClone.h"
 #include "preview/UserDefinedIconManagerBase.h"
+#include "support/ComposeTestSupport.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

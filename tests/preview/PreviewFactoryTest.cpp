@@ -1,6 +1,6 @@
 #include "preview/PreviewFactory.h"
-#include "PreviewTestSupport.h"
 #include "preview/Resources.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/colour.h>

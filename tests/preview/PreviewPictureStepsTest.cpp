@@ -1,8 +1,8 @@
 // The steps that paint theme pictures (kinds 11 to 14) and the model families' picture transforms.
-#include "ComposeTestSupport.h"
-#include "PreviewTestSupport.h"
 #include "preview/PreviewFactory.h"
 #include "preview/PreviewPictureTransforms.h"
+#include "support/ComposeTestSupport.h"
+#include "support/PreviewTestSupport.h"
 #include "theme/DrawCriterion.h"
 
 #include <gtest/gtest.h>

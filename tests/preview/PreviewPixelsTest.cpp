@@ -1,7 +1,7 @@
 // The row-wise reading of clips that the drawing loops use answers as the clips themselves do.
-#include "ComposeTestSupport.h"
 #include "preview/PreviewPicture.h"
 #include "preview/Resources.h"
+#include "support/ComposeTestSupport.h"
 
 #include <gtest/gtest.h>
 

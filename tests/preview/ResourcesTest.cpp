@@ -1,8 +1,8 @@
 #include "preview/Resources.h"
-#include "PreviewTestSupport.h"
-#include "preview/PreviewErrors.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -17,15 +17,17 @@ wxImage MaskSheet()
     return sheet;
 }
 
-struct ErrorLog
+// Collects the errors logged while it lives.
+struct ErrorLog : wxLog
 {
     std::vector<wxString> shown;
-    ErrorLog()
+    wxLog* previous = wxLog::SetActiveTarget(this);
+    ~ErrorLog() override { wxLog::SetActiveTarget(previous); }
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
-        SetPreviewErrorHook([this](const wxString& message, const wxString& caption)
-                            { shown.push_back(caption + ": " + message); });
+        if (level <= wxLOG_Error)
+            shown.push_back(message);
     }
-    ~ErrorLog() { SetPreviewErrorHook(nullptr); }
 };
 } // namespace
 

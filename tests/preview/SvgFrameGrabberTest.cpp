@@ -1,8 +1,8 @@
 #include "preview/svg/SvgFrameGrabber.h"
-#include "PreviewTestSupport.h"
 #include "SvgTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
+#include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

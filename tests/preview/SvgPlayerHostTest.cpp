@@ -1,8 +1,8 @@
 #include "preview/svg/SvgPlayerHost.h"
-#include "PreviewTestSupport.h"
 #include "SvgTestSupport.h"
 #include "foundation/MemoryFile.h"
 #include "preview/svg/SvgFonts.h"
+#include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/stream.h>

@@ -1,6 +1,6 @@
 #include "SvgTestSupport.h"
 
-#include "PreviewTestSupport.h"
+#include "support/PreviewTestSupport.h"
 
 #include <wx/base64.h>
 #include <wx/mstream.h>

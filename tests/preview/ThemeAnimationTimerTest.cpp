@@ -1,8 +1,8 @@
 #include "preview/ThemeAnimationTimer.h"
-#include "PreviewTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "preview/PreviewErrors.h"
+#include "support/PreviewTestSupport.h"
+#include "support/ScriptedHost.h"
 #include "theme/FrameSourceTheme.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,6 @@ protected:
     {
         AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_FLASH, nullptr);
         AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_SVG, nullptr);
-        SetPreviewErrorHook(nullptr);
         s_steps = nullptr;
     }
 
@@ -178,8 +177,13 @@ TEST_F(ClockTest, WithoutThemeWindowsTickAndTheLastTickStays)
 TEST_F(ClockTest, SourceThatCannotStartIsReportedOnceAndTheTickGoesOn)
 {
     std::vector<wxString> errors;
-    SetPreviewErrorHook([&errors](const wxString& message, const wxString& caption)
-                        { errors.push_back(caption + ": " + message); });
+    CScriptedHost host;
+    host.AnswerMessagesWith(
+        [&errors](const CScriptedHost::ShownMessage& shown)
+        {
+            errors.push_back(shown.caption + ": " + shown.text);
+            return EMessageAnswer::Ok;
+        });
     const auto svg = MakeImageFile("vector.svg", "<svg/>");
     m_theme.m_animated = {svg.get(), m_first.get()};
     m_clock.m_pTheme = &m_theme;

@@ -2,6 +2,7 @@
 
 #include "SisContainer.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/ToolRun.h"
 #include "support/TempDir.h"
@@ -14,48 +15,18 @@
 
 namespace
 {
-const char kPassPhrase[] = "correct horse $(battery) \"staple\"";
-
-class PackageBuild : public S60Test
+class PackageBuild : public S60SigningTest
 {
 protected:
-    // Two signing pairs for the suite, made once: one whose key needs the pass phrase, one other.
-    static void SetUpTestSuite()
-    {
-        S60Test::SetUpTestSuite();
-        keys = new TempDir;
-        const std::string pass = *keys / "pass";
-        WriteFileBytes(pass, kPassPhrase);
-        const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -days 2 "
-                                 "-subj /CN=test 2>/dev/null ";
-        ASSERT_EQ(RunTool(make + "-passout file:'" + pass + "' -keyout '" + *keys / "own.key" + "' -out '" +
-                          *keys / "own.cer" + "'"),
-                  0);
-        ASSERT_EQ(RunTool(make + "-noenc -keyout '" + *keys / "other.key" + "' -out '" + *keys / "other.cer" + "'"), 0);
-    }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-    static wxString Key(const std::string& name) { return wxString::FromUTF8(*keys / name); }
-
     // A theme with sounds and a coloured pop-up, made in the work folder.
     wxString MakeTheme(const wxString& name = "Summer.tdf")
     {
         const wxString path = packager.GetWorkFolder() + name;
-        WriteTheme(path, "<text1 Color=\"#123456\"/><qsn_fr_popup_color Color=\"#FF0000\"/>"
-                         "<SoundRingingTone Source=\"ring.mp3\"/><SoundMessageAlert Source=\"alert.amr\"/>",
+        WriteTheme(path,
+                   "<text1 Color=\"#123456\"/><qsn_fr_popup_color Color=\"#FF0000\"/>"
+                   "<SoundRingingTone Source=\"ring.mp3\"/><SoundMessageAlert Source=\"alert.amr\"/>",
                    {{"ring.mp3", "ring tone"}, {"alert.amr", "message alert"}});
         return path;
-    }
-
-    // signsis's judgement of a signed package.
-    static bool Verified(const wxString& path)
-    {
-        const std::string tool = (ToolFolder() + "signsis").ToStdString();
-        const ToolRunResult result = RunToolProgram({tool, "--verify", path.ToStdString(wxConvUTF8)}, "/", "");
-        return result.started && result.status == 0;
     }
 
     static sis::Package Contents(const wxString& path)
@@ -68,17 +39,15 @@ protected:
         return package;
     }
 
-    static TempDir* keys;
     SisPackager packager{ToolFolder()};
     TempDir destination;
 };
 
-TempDir* PackageBuild::keys = nullptr;
-
 const sis::File* FindTarget(const sis::Package& package, const std::string& end)
 {
     for (const sis::File& file : package.files)
-        if (file.target.size() >= end.size() && file.target.compare(file.target.size() - end.size(), end.size(), end) == 0)
+        if (file.target.size() >= end.size() &&
+            file.target.compare(file.target.size() - end.size(), end.size(), end) == 0)
             return &file;
     return nullptr;
 }
@@ -90,7 +59,8 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     packager.SetPackagedSisDestination(folder + "/Summer's $(date).zip");
     std::vector<std::pair<int, int>> steps;
-    ASSERT_TRUE(packager.MakeSIS(MakeTheme(), [&steps](int done, int total) { steps.emplace_back(done, total); }))
+    ASSERT_TRUE(
+        packager.MakeSIS(MakeTheme(), [&steps](int done, int total) { steps.emplace_back(done, total); }))
         << packager.GetFailureMessage();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back().first, steps.back().second) << "progress reaches its end";
@@ -98,7 +68,7 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     ASSERT_TRUE(packager.SignSIS("", "")) << packager.GetFailureMessage();
     const wxString signedPackage = folder + "/Summer's $(date).sis";
     ASSERT_TRUE(Exists(signedPackage));
-    EXPECT_TRUE(Verified(signedPackage));
+    EXPECT_TRUE(SignsisVerifies(signedPackage));
     EXPECT_FALSE(Exists(folder + "/pwned")) << "no shell saw the paths";
     EXPECT_TRUE(Exists(packager.GetWorkFolder() + "themepackage.pkg")) << "the express archive takes it";
 
@@ -106,7 +76,8 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     EXPECT_EQ(package.name, "Summer");
     EXPECT_EQ(package.uid, 0xA00000EBu);
     EXPECT_EQ(package.type, 1u);
-    const sis::File* mbm = FindTarget(package, "\\import\\" + packager.GetSkinId().ToStdString() + "\\themepackage.mbm");
+    const sis::File* mbm =
+        FindTarget(package, "\\import\\" + packager.GetSkinId().ToStdString() + "\\themepackage.mbm");
     ASSERT_NE(mbm, nullptr);
     EXPECT_TRUE(mbm->data == ReadBytes(packager.GetWorkFolder() + "themepackage.mbm"));
     ASSERT_NE(FindTarget(package, "SoundRingingTone.mp3"), nullptr);
@@ -121,9 +92,9 @@ TEST_F(PackageBuild, OwnPairsSignWithTheRightPassPhraseOnly)
     ASSERT_TRUE(packager.MakeSIS(MakeTheme()));
     const wxString target = wxString::FromUTF8(destination / "Summer.sis");
 
-    packager.m_strPassPhrase = kPassPhrase;
+    packager.m_strPassPhrase = kTestPassPhrase;
     ASSERT_TRUE(packager.SignSIS(Key("own.cer"), Key("own.key"))) << packager.GetFailureMessage();
-    EXPECT_TRUE(Verified(target));
+    EXPECT_TRUE(SignsisVerifies(target));
     const std::string good = ReadBytes(target);
 
     const struct
@@ -142,7 +113,7 @@ TEST_F(PackageBuild, OwnPairsSignWithTheRightPassPhraseOnly)
     {
         packager.m_strPassPhrase = failure.passPhrase;
         EXPECT_FALSE(packager.SignSIS(Key(failure.certificate), Key(failure.key))) << failure.why;
-        EXPECT_EQ(packager.GetFailureMessage(), GetTextString(1252)) << failure.why;
+        EXPECT_EQ(packager.GetFailureMessage(), GetTextString(TextId::SIS_ENCRYPTION_FAILED)) << failure.why;
         EXPECT_TRUE(ReadBytes(target) == good) << failure.why << ": the package signed before stays whole";
     }
 }
@@ -156,22 +127,24 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
     ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
     SisPackager recorded(wxString::FromUTF8(tools.Path()));
     recorded.SetPackagedSisDestination(wxString::FromUTF8(destination / "Summer.sis"));
-    recorded.m_strPassPhrase = kPassPhrase;
+    recorded.m_strPassPhrase = kTestPassPhrase;
 
     EXPECT_FALSE(recorded.SignSIS(Key("own.cer"), Key("own.key")));
     const std::string arguments = ReadFileBytes(script + ".args");
-    EXPECT_EQ(arguments, "--passphrase-stdin\n" + recorded.GetWorkFolder().ToStdString() + "themepackage.sis\n" +
-                             recorded.GetWorkFolder().ToStdString() + "signed.sis\n" + *keys / "own.cer" + "\n" +
-                             *keys / "own.key" + "\n");
-    EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kPassPhrase) + "\n");
-    EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(1252));
+    EXPECT_EQ(arguments, "--passphrase-stdin\n" + recorded.GetWorkFolder().ToStdString() +
+                             "themepackage.sis\n" + recorded.GetWorkFolder().ToStdString() + "signed.sis\n" +
+                             keys->Path("own.cer").ToStdString() + "\n" +
+                             keys->Path("own.key").ToStdString() + "\n");
+    EXPECT_EQ(ReadFileBytes(script + ".input"), std::string(kTestPassPhrase) + "\n");
+    EXPECT_EQ(recorded.GetFailureMessage(), GetTextString(TextId::SIS_ENCRYPTION_FAILED));
     EXPECT_FALSE(Exists(wxString::FromUTF8(destination / "Summer.sis")));
 
     // The default pair, without a pass phrase: no flag, nothing on the input.
     recorded.m_strPassPhrase.clear();
     EXPECT_FALSE(recorded.SignSIS("", ""));
     EXPECT_EQ(ReadFileBytes(script + ".args").substr(0, 2), "/t") << "starts with the package's path";
-    EXPECT_NE(ReadFileBytes(script + ".args").find("cerfile.cer\n" + tools.Path() + "/keyfile.key\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(script + ".args").find("cerfile.cer\n" + tools.Path() + "/keyfile.key\n"),
+              std::string::npos);
     EXPECT_EQ(ReadFileBytes(script + ".input"), "");
 }
 
@@ -191,14 +164,16 @@ TEST_F(PackageBuild, TheWallpaperModelShipsItsWallpaperAndTextAndTheWallpaperLea
     ASSERT_NE(wallpaper, nullptr);
     EXPECT_EQ(wallpaper->data.substr(1, 3), "PNG");
     ASSERT_NE(FindTarget(package, "\\install_wallpaper.txt"), nullptr);
-    EXPECT_EQ(FindTarget(package, "\\install_wallpaper.txt")->options, sis::File::FILETEXT | sis::File::TEXTCONTINUE);
+    EXPECT_EQ(FindTarget(package, "\\install_wallpaper.txt")->options,
+              sis::File::FILETEXT | sis::File::TEXTCONTINUE);
 }
 
 TEST_F(PackageBuild, AMissingPackagingToolIsReportedAndTheWallpaperStillGoes)
 {
     // The tool folder holds everything but makesis.
     TempDir tools;
-    for (const char* name : {"bmconv", "command.clf", "themepackage.skn", "themepackage.mif", "themepackage_sobrint.mif"})
+    for (const char* name :
+         {"bmconv", "command.clf", "themepackage.skn", "themepackage.mif", "themepackage_sobrint.mif"})
         ASSERT_EQ(::symlink((ToolFolder() + name).ToStdString().c_str(), (tools / name).c_str()), 0);
     SisPackager partial(wxString::FromUTF8(tools.Path()));
     partial.SetCurrentPhoneName(SisPackager::WALLPAPER_PHONE);

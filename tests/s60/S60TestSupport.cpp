@@ -3,10 +3,34 @@
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 #include "resources/Resources.h"
+#include "s60/ToolRun.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
+
+const char kTestPassPhrase[] = "correct horse $(battery) \"staple\"";
+
+TestKeyPairs::TestKeyPairs()
+{
+    const std::string pass = m_folder / "pass";
+    WriteFileBytes(pass, kTestPassPhrase);
+    const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -days 2 "
+                             "-subj /CN=test 2>/dev/null ";
+    EXPECT_EQ(RunTool(make + "-passout file:'" + pass + "' -keyout '" + m_folder / "own.key" + "' -out '" +
+                      m_folder / "own.cer" + "'"),
+              0);
+    EXPECT_EQ(RunTool(make + "-noenc -keyout '" + m_folder / "other.key" + "' -out '" +
+                      m_folder / "other.cer" + "'"),
+              0);
+}
+
+bool SignsisVerifies(const wxString& path)
+{
+    const std::string tool = (ToolFolder() + "signsis").ToStdString();
+    const ToolRunResult result = RunToolProgram({tool, "--verify", path.ToStdString(wxConvUTF8)}, "/", "");
+    return result.started && result.status == 0;
+}
 
 wxString ToolFolder()
 {
@@ -67,7 +91,8 @@ std::vector<wxSize> BitmapSizes(const std::string& mbm)
     for (uint32_t i = 0; i < count; ++i)
     {
         const uint32_t bitmap = Word32(mbm, table + 4 + 4 * i);
-        sizes.emplace_back(static_cast<int>(Word32(mbm, bitmap + 8)), static_cast<int>(Word32(mbm, bitmap + 12)));
+        sizes.emplace_back(static_cast<int>(Word32(mbm, bitmap + 8)),
+                           static_cast<int>(Word32(mbm, bitmap + 12)));
     }
     return sizes;
 }
@@ -76,4 +101,18 @@ void S60Test::SetUpTestSuite()
 {
     wxInitAllImageHandlers();
     InitS60_5th_360x640();
+}
+
+TestKeyPairs* S60SigningTest::keys = nullptr;
+
+void S60SigningTest::SetUpTestSuite()
+{
+    S60Test::SetUpTestSuite();
+    keys = new TestKeyPairs;
+}
+
+void S60SigningTest::TearDownTestSuite()
+{
+    delete keys;
+    keys = nullptr;
 }

@@ -1,5 +1,6 @@
 // Entry point of the headless test suites: the toolkit's base library, no display.
 #include "support/AssertHandler.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     if (!toolkit.IsOk())
         return 1;
     InstallTestAssertHandler();
+    InstallScriptedHostForEachTest();
     wxLog::SetActiveTarget(new wxLogStderr);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // whose event loop the tests drive themselves (wxYield, ProcessPendingEvents).
 #include "foundation/PictureDecoding.h"
 #include "support/AssertHandler.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         return 1;
     }
     InstallTestAssertHandler();
+    InstallScriptedHostForEachTest();
     wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

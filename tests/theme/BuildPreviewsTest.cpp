@@ -1,10 +1,10 @@
 // Preview screens built from preview lists: which screens there are, and what each item becomes.
 #include "ThemeTestSupport.h"
+#include "host/ProgressTracker.h"
 #include "theme/DrawCriterion.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PreviewElements.h"
-#include "widgets/ProgressTracker.h"
 
 namespace
 {

@@ -5,10 +5,28 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-wxString CTestImportUi::AskForFile(const wxString& filter)
+EMessageAnswer CTestImportUi::ShowMessage(const wxString& message, const wxString&, int style, wxWindow*)
 {
-    m_log.push_back("ask " + filter.utf8_string());
+    m_log.push_back(((style & wxICON_ERROR) ? "error " : "warning ") + message.utf8_string());
+    return EMessageAnswer::Ok;
+}
+
+int CTestImportUi::ShowModal(wxDialog&)
+{
+    ADD_FAILURE() << "the import layer runs no dialog of the program";
+    return wxID_CANCEL;
+}
+
+wxString CTestImportUi::ChooseFile(const CFileRequest& request)
+{
+    m_log.push_back("ask " + request.m_wildcard.utf8_string());
     return m_chosenPath;
+}
+
+wxString CTestImportUi::ChooseFolder(long)
+{
+    ADD_FAILURE() << "the import layer asks for no folder";
+    return wxString();
 }
 
 bool CTestImportUi::CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state)

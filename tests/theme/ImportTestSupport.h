@@ -3,20 +3,26 @@
 // A double of the windows that the file manager reaches, and a fixture that installs it.
 
 #include "ThemeTestSupport.h"
+#include "support/ScriptedHost.h"
 #include "theme/ImportUi.h"
 
 #include <wx/image.h>
 
 // Records every message, dialog, mark and upload; answers the file dialog and the crop dialog as told.
-class CTestImportUi : public CImportUi
+// Installed as the host of the messages, the file dialog and the document while it lives.
+class CTestImportUi : public CImportUi, public IUserMessages, public IFileChooser, public IDocumentState
 {
 public:
     explicit CTestImportUi(EventLog& log) : m_log(log) {}
 
-    wxString AskForFile(const wxString& filter) override;
-    void ErrorBox(const wxString& message) override { m_log.push_back("error " + message.utf8_string()); }
-    void WarningBox(const wxString& message) override { m_log.push_back("warning " + message.utf8_string()); }
+    EMessageAnswer ShowMessage(const wxString& message, const wxString& caption, int style,
+                               wxWindow* parent) override;
+    int ShowModal(wxDialog& dialog) override;
+    wxString ChooseFile(const CFileRequest& request) override;
+    wxString ChooseFolder(long style) override;
     bool CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state) override;
+    wxString GetDocumentName() const override { return wxString(); }
+    bool IsDocumentModified() const override { return false; }
     void ModifyDocument(bool modified) override { m_log.push_back(modified ? "modified" : "unmodified"); }
     void UploadImage(CImageFile* file) override;
     void UploadSound(CMemoryFile* file) override;
@@ -29,6 +35,9 @@ public:
 
 private:
     EventLog& m_log;
+    CInstalledHost<IUserMessages> m_messages{this};
+    CInstalledHost<IFileChooser> m_files{this};
+    CInstalledHost<IDocumentState> m_document{this};
 };
 
 class ImportTest : public ThemeTest

@@ -1,9 +1,10 @@
 // Themes built from the phone database: every model, the oldest model in detail, and the model tables.
 #include "ThemeTestSupport.h"
+#include "foundation/TextIds.h"
+#include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
-#include "widgets/ProgressTracker.h"
 
 #include <algorithm>
 
@@ -227,7 +228,7 @@ TEST_F(NewThemeTest, HiddenFeaturesDisableTheirProperties)
     const auto theme = Theme(51, Hidden(89));
     int desktopIcons = -1;
     for (int s = 0; s < theme->GetMaxScreen(); ++s)
-        if (theme->GetScreenName(s) == GetTextString(89))
+        if (theme->GetScreenName(s) == GetTextString(TextId::DESKTOP_ICONS))
             desktopIcons = s;
     ASSERT_GE(desktopIcons, 0);
     ASSERT_GT(theme->GetMaxProperty(desktopIcons), 0);
@@ -275,8 +276,7 @@ TEST_F(NewThemeTest, ThemeKeepsItsOwnNameAndWorksWithoutTheLayersAbove)
     }
     EXPECT_EQ(theme->GetName(), CPhoneModels::GetPhoneNames()[3]) << "the view that held the name is gone";
 
-    SetThemeServices(nullptr);
-    m_services = nullptr;
+    RemoveLayersAbove();
     const auto bare = Theme(0);
     EXPECT_EQ(bare->GetFormatFile(), nullptr);
     EXPECT_EQ(bare->GetFrameGrabberManager(), nullptr);

@@ -1,6 +1,7 @@
 // The theme object and its typed accessors: model queries, the contrast check, illumination, copies,
 // clearing, and the checks of index and kind.
 #include "ThemeTestSupport.h"
+#include "foundation/TextIds.h"
 #include "foundation/XmlElement.h"
 
 namespace
@@ -187,7 +188,8 @@ TEST_F(ThemeAccessTest, AColourStillConflictingWithAnotherKeepsItsFlag)
     EXPECT_FALSE(theme->GetConflict(0));
     EXPECT_TRUE(theme->GetConflictA(1)) << "colour A still conflicts with C";
     EXPECT_TRUE(theme->GetConflict(2));
-    EXPECT_EQ(theme->GetConInfo(), GetTextString(518) + "\nPair Text\nC") << theme->GetConInfo();
+    EXPECT_EQ(theme->GetConInfo(), GetTextString(TextId::COLORS_TOO_SIMILAR) + "\nPair Text\nC")
+        << theme->GetConInfo();
 
     theme->SetColor(2, *wxBLUE);
     EXPECT_FALSE(theme->GetConflictA(1));

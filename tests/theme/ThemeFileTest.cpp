@@ -3,9 +3,9 @@
 #include "ThemeTestSupport.h"
 #include "foundation/Exception.h"
 #include "foundation/Streams.h"
+#include "foundation/TextTable.h"
 #include "foundation/Zip.h"
 #include "support/ArchiveTestSupport.h"
-#include "widgets/TextTable.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>

@@ -1,6 +1,7 @@
 // Lookups across screens and previews, the draw criteria, and the bookkeeping of the theme's files.
 #include "ThemeTestSupport.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
 #include "foundation/XmlElement.h"
 #include "theme/DrawCriterion.h"
 #include "theme/FileManager.h"
@@ -254,7 +255,7 @@ TEST_F(ThemeFilesTest, ScreensSlotsAndPreviews)
         << "listed once per preview, ascending";
     EXPECT_TRUE(theme->GetPropertyPreviewIndexes(3).empty());
     EXPECT_EQ(theme->GetSoundsTabIndex(), 3);
-    EXPECT_EQ(theme->GetPreviewName(1), GetTextString(86));
+    EXPECT_EQ(theme->GetPreviewName(1), GetTextString(TextId::DESKTOP));
 
     theme->SetImageFile(3, AddPng(*theme, "patch.png"), false);
     const CImageFile* gif = theme->ImportImageFile(Gif("still.gif"), wxDefaultSize);

@@ -1,10 +1,9 @@
 #include "ThemeTestSupport.h"
 
+#include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
 #include "theme/ThemeBuilding.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/ProgressTracker.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -84,7 +83,13 @@ wxImage CTestServices::LoadResourcePicture(const wxString& name)
     return m_pictures.count(name) ? wxImage(2, 2) : wxImage();
 }
 
-std::unique_ptr<CProgressTracker> CTestServices::OpenProgressWindow(const wxString& message, int total)
+wxString CTestServices::ChooseFile(const CFileRequest& request)
+{
+    ADD_FAILURE() << "Unexpected file question for " << request.m_wildcard;
+    return wxString();
+}
+
+std::unique_ptr<CProgressTracker> CTestServices::OpenProgress(const wxString& message, int total)
 {
     m_log.push_back("progress open " + message.ToStdString() + " " + std::to_string(total));
     return std::make_unique<CRecordingProgress>(m_log);
@@ -97,6 +102,8 @@ void ThemeTest::SetUp()
     auto services = std::make_unique<CTestServices>(m_log);
     m_services = services.get();
     SetThemeServices(std::move(services));
+    m_format =
+        std::make_unique<CRegisteredFormat>([this] { return std::make_unique<CTestThemeFile>(&m_log); });
     m_listener.Bind(wxEVT_PROPERTY_CHANGED, [this](CPropertyChangedEvent& event)
                     { Log().push_back("changed " + std::to_string(event.GetIndex())); });
     CThemeEventHandler::Subscribe(&m_listener);
@@ -105,9 +112,16 @@ void ThemeTest::SetUp()
 void ThemeTest::TearDown()
 {
     CThemeEventHandler::Unsubscribe(&m_listener);
-    WidgetHooks::SetMessageBox(nullptr);
     CTestFrameSources::s_forcedSizes.clear();
+    m_format.reset();
     SetThemeServices(nullptr);
+}
+
+void ThemeTest::RemoveLayersAbove()
+{
+    SetThemeServices(nullptr);
+    m_services = nullptr;
+    m_format.reset();
 }
 
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this))
@@ -143,7 +157,7 @@ ThemeBuilder::ThemeBuilder()
     m_setup.m_extension = "thm";
     m_setup.m_screenSize = wxSize(100, 80);
     m_setup.m_conThreshold = 20;
-    m_setup.m_pThemeFile = GetThemeServices().CreateThemeFile(Phones::file_thm);
+    m_setup.m_pThemeFile = ThemeFormats::Create(Phones::file_thm);
 }
 
 void ThemeBuilder::AddScreen(int textId, const std::vector<int>& properties)

@@ -3,6 +3,8 @@
 // Doubles for what the theme model needs of the layers above it, and a builder of small themes.
 
 #include "foundation/Settings.h"
+#include "support/RegisteredFormat.h"
+#include "support/ScriptedHost.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeFrameSources.h"
@@ -63,15 +65,13 @@ private:
     std::set<const CImageFile*> m_sources;
 };
 
-class CTestServices : public CThemeServices
+// The theme services, and the program's folder dialog, progress window and preview refresh as a log of
+// what was asked; installed as the host of those while it lives. No file is ever asked for.
+class CTestServices : public CThemeServices, public IFileChooser, public IProgressHost, public IPreviewRefresh
 {
 public:
     explicit CTestServices(EventLog& log) : m_log(log) {}
 
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType&) override
-    {
-        return std::make_unique<CTestThemeFile>(&m_log);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CTestFrameSources>();
@@ -87,17 +87,23 @@ public:
     }
     void UpdateAllPreviews() override { m_log.push_back("previews"); }
     const Settings& GetSettings() const override { return m_settings; }
-    wxString SelectFolder(long style) override
+    wxString ChooseFile(const CFileRequest& request) override;
+    wxString ChooseFolder(long style) override
     {
         m_log.push_back("folder " + std::to_string(style));
         return m_folder;
     }
-    std::unique_ptr<CProgressTracker> OpenProgressWindow(const wxString& message, int total) override;
+    std::unique_ptr<CProgressTracker> OpenProgress(const wxString& message, int total) override;
 
     EventLog& m_log;
     Settings m_settings;
     wxString m_folder;
     std::set<wxString> m_pictures; // the compiled-in pictures there are
+
+private:
+    CInstalledHost<IFileChooser> m_files{this};
+    CInstalledHost<IProgressHost> m_progress{this};
+    CInstalledHost<IPreviewRefresh> m_previews{this};
 };
 
 // Installs fresh doubles for each test and records every property announcement in their log.
@@ -107,12 +113,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Takes away the services and the format that SetUp installed, as for a theme model on its own.
+    void RemoveLayersAbove();
+
+    CScriptedHost m_host; // the message boxes; the services answer the rest
     CTestServices* m_services = nullptr; // installed by SetUp
     EventLog& Log() { return m_log; }
 
 private:
     EventLog m_log;
     wxEvtHandler m_listener;
+    std::unique_ptr<CRegisteredFormat> m_format;
 };
 
 // Collects the errors logged while it lives.

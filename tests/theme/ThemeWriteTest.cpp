@@ -2,9 +2,10 @@
 #include "ThemeTestSupport.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -201,7 +202,7 @@ TEST_F(ThemeWriteTest, ContrastReportListsConflictingColours)
     builder.Add<P::CBlendColor>(CTheme::TYPE_BLEND_COLOR, "Shade").m_bConflict = true;
     builder.Add<P::CConColor>(CTheme::TYPE_CON_COLOR, "Fine");
     const auto theme = builder.Build();
-    EXPECT_EQ(theme->GetConInfo(), GetTextString(518) + "\nBackground");
+    EXPECT_EQ(theme->GetConInfo(), GetTextString(TextId::COLORS_TOO_SIMILAR) + "\nBackground");
     pair.m_bConflictA = pair.m_bConflictB = true;
     EXPECT_EQ(theme->GetConInfo(),
               "This theme contains colors that are too similar.\nIt can be saved, but the phone "
@@ -282,11 +283,11 @@ TEST_F(ThemeWriteTest, PlaceholdersExportAndImportByTheSamePaths)
     const std::string background = base + "Pop_up_Background.bmp";
     const std::string back = base + "_Back.bmp";
     std::vector<wxString> asked;
-    WidgetHooks::SetMessageBox(
-        [&asked](const wxString& message, const wxString& caption, int style, wxWindow*)
+    m_host.AnswerMessagesWith(
+        [&asked](const CScriptedHost::ShownMessage& shown)
         {
-            asked.push_back(message + "|" + caption + "|" + std::to_string(style));
-            return 8; // No
+            asked.push_back(shown.text + "|" + shown.caption + "|" + std::to_string(shown.style));
+            return EMessageAnswer::No;
         });
     WriteFileBytes(background, "keep me");
     theme->ExportResources();

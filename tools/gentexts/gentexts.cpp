@@ -1,6 +1,9 @@
-// Turns the text table into a C++ source holding one UTF-8 literal per id.
-// Input lines: id<TAB>text, with "\n" and "\t" written as escapes; the first line is a header.
-// Fails on a malformed line, a duplicate id or an id outside 1..maxId.
+// Turns the text table into a C++ source holding one UTF-8 literal per id, and a header naming the ids the
+// code uses (TextId::<name>).
+// Input lines: id<TAB>text[<TAB>name], with "\n" and "\t" written as escapes; the first line is a header.
+// Fails on a malformed line, a duplicate id or name, a name that is not an upper-case identifier, or an id
+// outside 1..maxId.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,13 +38,31 @@ std::string CppLiteral(const std::string& text)
     }
     return out + "\"";
 }
+
+bool IsName(const std::string& name)
+{
+    if (name.empty() || !std::isupper(static_cast<unsigned char>(name[0])))
+        return false;
+    for (const char c : name)
+        if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) &&
+            c != '_')
+            return false;
+    return true;
+}
+
+bool Write(const char* path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
     {
-        std::cerr << "usage: gentexts texts.tsv out.cpp\n";
+        std::cerr << "usage: gentexts texts.tsv out.cpp TextIds.h\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -51,6 +72,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::map<long, std::string> texts;
+    std::map<std::string, long> names;
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line))
@@ -65,7 +87,19 @@ int main(int argc, char** argv)
             std::cerr << argv[1] << ":" << lineNo << ": malformed line\n";
             return 1;
         }
-        if (!texts.emplace(id, line.substr(tab + 1)).second)
+        std::string text = line.substr(tab + 1);
+        const auto nameTab = text.find('\t');
+        if (nameTab != std::string::npos)
+        {
+            const std::string name = text.substr(nameTab + 1);
+            text.erase(nameTab);
+            if (!name.empty() && (!IsName(name) || !names.emplace(name, id).second))
+            {
+                std::cerr << argv[1] << ":" << lineNo << ": bad or duplicate name " << name << "\n";
+                return 1;
+            }
+        }
+        if (!texts.emplace(id, text).second)
         {
             std::cerr << argv[1] << ":" << lineNo << ": duplicate id " << id << "\n";
             return 1;
@@ -83,7 +117,14 @@ int main(int argc, char** argv)
     }
     out << "};\n";
 
-    std::ofstream file(argv[2], std::ios::binary);
-    file << out.str();
-    return file ? 0 : 1;
+    std::ostringstream ids;
+    ids << "// Generated from texts.tsv by gentexts. Do not edit.\n"
+        << "#pragma once\n\n"
+        << "// The ids of the texts the code names, for GetTextString.\n"
+        << "namespace TextId\n{\n";
+    for (const auto& [name, id] : names)
+        ids << "constexpr unsigned long " << name << " = " << id << ";\n";
+    ids << "} // namespace TextId\n";
+
+    return Write(argv[2], out.str()) && Write(argv[3], ids.str()) ? 0 : 1;
 }

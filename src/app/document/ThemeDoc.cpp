@@ -1,12 +1,15 @@
 #include "app/document/ThemeDoc.h"
 
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/document/OpenLog.h"
 #include "app/document/SaveTarget.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
+#include "host/UserMessages.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -24,9 +27,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CThemeDoc, wxDocument);
 
 namespace
 {
-constexpr int ERROR_STYLE = 0x204;
-constexpr int OK_STYLE = 0x104;
-constexpr int WARNING_STYLE = 0x804;
 // Model flags.
 constexpr unsigned int FLAG_WARN_MISSING_IMAGES = 0x4;
 constexpr unsigned int FLAG_DEFAULT_IMAGES = 0x400;
@@ -38,8 +38,8 @@ wxWindow* TopWindow()
 
 void ShowError(int textId, const wxString& file, const wxString& reason)
 {
-    AppDialogs::Message(wxString::Format(GetTextString(textId), wxFileName(file).GetFullName(), reason),
-                        GetTextString(564), ERROR_STYLE, TopWindow());
+    Host::Ask(wxString::Format(GetTextString(textId), wxFileName(file).GetFullName(), reason),
+              GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, TopWindow());
 }
 
 // Pauses the animation clock's ticks to the windows for its lifetime.
@@ -84,9 +84,9 @@ bool CThemeDoc::SaveAs()
     wxString dir = wxPathOnly(GetFilename());
     if (dir.empty())
         dir = GetDocumentManager()->GetLastDirectory();
-    wxString file = AppDialogs::SelectFile(
-        wxGetTranslation(wxS("Save As")), dir, wxFileNameFromPath(GetFilename()),
-        docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+    wxString file = Host::Get<IFileChooser>().ChooseFile(
+        {wxGetTranslation(wxS("Save As")), dir, wxFileNameFromPath(GetFilename()),
+         docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow()});
     if (file.empty())
         return false;
     if (wxFileName(file).GetExt().empty())
@@ -104,11 +104,12 @@ bool CThemeDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
-    const int answer = AppDialogs::Message(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()),
-                                           gAppFullName, 26, nullptr);
-    if (answer == 2)
+    const EMessageAnswer answer =
+        Host::Ask(wxString::Format(GetTextString(TextId::SAVE_CHANGES), wxGetApp().GetDocumentName()),
+                  gAppFullName, wxYES_NO | wxCANCEL);
+    if (answer == EMessageAnswer::Yes)
         return Save();
-    if (answer == 8)
+    if (answer == EMessageAnswer::No)
     {
         Modify(false);
         return true;
@@ -239,8 +240,9 @@ bool CThemeDoc::ReadInto(wxInputStream& stream, CTheme& theme)
     }
     catch (const std::bad_alloc&)
     {
-        AppDialogs::Message(wxString::Format(GetTextString(520), wxFileName(GetFilename()).GetFullName()),
-                            GetTextString(564), ERROR_STYLE, TopWindow());
+        Host::Ask(wxString::Format(GetTextString(TextId::OPEN_OUT_OF_MEMORY),
+                                   wxFileName(GetFilename()).GetFullName()),
+                  GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, TopWindow());
     }
     return false;
 }
@@ -254,9 +256,10 @@ wxOutputStream& CThemeDoc::SaveObject(wxOutputStream& stream)
     CTheme* theme = frame->GetTheme();
     const wxString report = theme->GetConInfo();
     if (!report.empty())
-        AppDialogs::Message(report, GetTextString(564), OK_STYLE, TopWindow());
+        Host::Ask(report, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
     if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
-        AppDialogs::Message(GetTextString(672), GetTextString(517), WARNING_STYLE, TopWindow());
+        Host::Ask(GetTextString(TextId::ALL_IMAGES_REQUIRED), GetTextString(TextId::WARNING),
+                  wxOK | wxICON_INFORMATION, TopWindow());
     if (theme->GetFlags() & FLAG_DEFAULT_IMAGES)
         ImportDefaultImages(theme);
     wxBusyCursor busy;

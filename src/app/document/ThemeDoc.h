@@ -30,6 +30,9 @@ public:
     virtual bool IsReadOnly() const;
     virtual bool IsReadWrite() const;
 
+    // Writes the theme as the document's file; false, after the error box, when writing failed.
+    bool WriteTheme(wxOutputStream& stream, CTheme& theme);
+
     // Fills the empty image, wallpaper and patch properties of a model that needs default images.
     static void ImportDefaultImages(CTheme* theme);
 
@@ -40,8 +43,6 @@ protected:
 private:
     // Reads the stream into theme; false, after the error box, when the format object refused it.
     bool ReadInto(wxInputStream& stream, CTheme& theme);
-    // Writes the theme; false, after the error box, when writing failed.
-    bool WriteTheme(wxOutputStream& stream, CTheme& theme);
     // The path being saved to: during a save (also a Save As) the file being written, else the document's.
     wxString GetSavePath() const;
     void AppendToLog(const wxString& record) const;

@@ -1,7 +1,8 @@
 #include "app/document/ThemeDocManager.h"
 
 #include "app/App.h"
-#include "app/AppDialogs.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -70,9 +71,9 @@ wxString CThemeDocManager::ChooseFile(const wxString& path, long flags, wxDocTem
         return wxString();
     const wxString filter =
         chosen->GetDescription() + wxS(" (") + chosen->GetFileFilter() + wxS(")|") + chosen->GetFileFilter();
-    const wxString file = AppDialogs::SelectFile(wxGetTranslation(wxS("Open File")), GetLastDirectory(),
-                                                 wxString(), chosen->GetDefaultExtension(), filter,
-                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxTheApp->GetTopWindow());
+    const wxString file = Host::Get<IFileChooser>().ChooseFile(
+        {wxGetTranslation(wxS("Open File")), GetLastDirectory(), wxString(), chosen->GetDefaultExtension(),
+         filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxTheApp->GetTopWindow()});
     if (!file.empty())
         SetLastDirectory(wxPathOnly(file));
     return file;

@@ -1,22 +1,25 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/StartupSelectDialog.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
+#include "host/UserMessages.h"
+#include "net/PhoneInfo.h"
+#include "net/PopupInfo.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
+#include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFactory.h"
 #include "widgets/BackgroundPanel.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/PopupPreviewBase.h"
+#include "widgets/ZoomingButton.h"
 
 #include <wx/confbase.h>
 #include <wx/dcclient.h>
@@ -59,6 +62,13 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(161, CThemeFrame::OnListMissingElements)
     EVT_MENU(163, CThemeFrame::OnImageSizeInfo)
     EVT_MENU(173, CThemeFrame::OnProxySettings)
+    EVT_BUTTON(172, CThemeFrame::OnPhoneInfo)
+    EVT_MOVE(CThemeFrame::OnMove)
+    EVT_COMMAND(wxID_ANY, wxEVT_POPUP_INFO_SHOW, CThemeFrame::OnPopUpInfoShow)
+    EVT_COMMAND(wxID_ANY, wxEVT_POPUP_INFO_HIDE, CThemeFrame::OnPopUpInfoHide)
+    EVT_MENU(181, CThemeFrame::OnDefaultCertificateSigning)
+    EVT_MENU(182, CThemeFrame::OnPrivateCertificateSigning)
+    EVT_MENU(183, CThemeFrame::OnSymbianExpressSigning)
     EVT_BUTTON(165, CThemeFrame::OnEditXml)
     EVT_SELECTION_CHANGED(CThemeFrame::OnSelectionChanged)
     EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
@@ -72,6 +82,7 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_BUTTON(117, CThemeFrame::OnOpenClicked)
     EVT_BUTTON(118, CThemeFrame::OnSaveClicked)
     EVT_BUTTON(119, CThemeFrame::OnSaveAsClicked)
+    EVT_BUTTON(CThemeToolBar::ID_PHONE_UPLOAD, CThemeFrame::OnThemeUpload)
     EVT_PAINT(CThemeFrame::OnPaint)
 wxEND_EVENT_TABLE();
 // clang-format on
@@ -100,6 +111,9 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     m_pThemePanel = new CThemePanel2(this, wxID_ANY, strip, VK::Rect{0, 0, 0, 0}, m_pTheme.get(),
                                      wxPoint(TABBED_PANEL_OFFSET_X, CThemeToolBar::DEFAULT_HEIGHT),
                                      wxSize(client.x - TABBED_PANEL_WIDTH_DIFF, areaHeight));
+    m_pPhoneInfoProvider = std::make_unique<CPhoneInfoProvider>();
+    m_pPopupInfo = std::make_unique<CPopupInfo>(
+        this, static_cast<CZoomingButton*>(m_pToolBar->GetTool(CThemeToolBar::ID_PHONE_INFO)));
     wxGetApp().ModifyDocument(false);
 
     const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
@@ -242,7 +256,7 @@ int CThemeFrame::SetStartupMode(int mode)
         {
             CStartupSelectDialog dialog(this);
             dialog.CentreOnScreen(wxBOTH);
-            choice = AppDialogs::ShowModal(dialog);
+            choice = Host::ShowModal(dialog);
         }
     }
     else if (flags & CThemePanel2::FLAG_NO_ADVANCED_EDITOR)
@@ -272,6 +286,7 @@ void CThemeFrame::ShowEditor(int tab)
 
 void CThemeFrame::OnIdle(wxIdleEvent& event)
 {
+    PollPhoneInfo();
     switch (m_nIdleTask)
     {
     case IDLE_CHANGE_PHONE:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Texts.h"
+#include "s60/SisExport.h"
 #include "theme/PhoneModels.h"
 #include "widgets/PopupPreviewHandler.h"
 
@@ -9,6 +10,8 @@
 #include <memory>
 
 class CBackgroundPanel;
+class CPhoneInfoProvider;
+class CPopupInfo;
 class CDitherStateChangedEvent;
 class CDropFileEvent;
 class CProgressFrame;
@@ -79,6 +82,11 @@ public:
     void UpdateTitle();
     void InitMenuBarMenu();
     void ChangePhoneDependentThings();
+    // Reads the network content again after the proxy settings changed: hides the phone-information card
+    // and starts its request anew.
+    void ReloadWebResources();
+    // The name under which the phone-information service knows the model; false for models it does not know.
+    static bool GetPhoneInfoName(const CPhoneModels& models, int model, wxString* name);
     wxString GetDocumentFilename() const;
     // The name the document goes by in the window titles: its file name, or the made-up name of a new one.
     wxString GetDocumentName() const;
@@ -108,6 +116,8 @@ public:
     int GetIdleTask() const { return m_nIdleTask; }
     CThemePanel2* GetEditorArea() const { return m_pThemePanel; }
     CThemeToolBar* GetThemeToolBar() const { return m_pToolBar; }
+    CPopupInfo* GetPhoneInfoCard() const { return m_pPopupInfo.get(); }
+    bool IsPhoneInfoPending() const { return m_bPhoneInfoPending; }
 
 private:
     void BuildBackground();
@@ -134,6 +144,8 @@ private:
     void OnOpenClicked(wxCommandEvent& event);
     void OnSaveClicked(wxCommandEvent& event);
     void OnSaveAsClicked(wxCommandEvent& event);
+    // Saves the theme and sends the saved theme to a phone.
+    void OnThemeUpload(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
     void SaveCommand(bool saveAs);
     // The warning before saving a theme the phone cannot use directly: its result, or 4 when it is not due.
@@ -143,6 +155,33 @@ private:
     void OnListMissingElements(wxCommandEvent& event);
     void OnImageSizeInfo(wxCommandEvent& event);
     void OnProxySettings(wxCommandEvent& event);
+    void OnPhoneInfo(wxCommandEvent& event);
+    void OnPopUpInfoShow(wxCommandEvent& event);
+    void OnPopUpInfoHide(wxCommandEvent& event);
+    void OnMove(wxMoveEvent& event);
+    // Starts the phone-information request for the current model (abandoning a running one).
+    void StartPhoneInfoRequest();
+    // Hides the phone-information card when it is shown.
+    void HidePhoneInfoCard();
+    // One poll of the running phone-information request, from the idle handler.
+    void PollPhoneInfo();
+
+    // S60 packaging and signing.
+    void OnDefaultCertificateSigning(wxCommandEvent& event);
+    void OnPrivateCertificateSigning(wxCommandEvent& event);
+    void OnSymbianExpressSigning(wxCommandEvent& event);
+    // Asks where the package goes, then builds and signs it with the certificate and key (both empty: the
+    // default pair) and shows the signing notice once it is there.
+    void PackageSIS(const wxString& certificate, const wxString& key, const wxString& passPhrase = wxString());
+    // The path the user chooses for a package or an archive of the wildcard; empty when cancelled.
+    wxString AskExportPath(const wxString& wildcard);
+    SisExport::Request ExportRequest(const wxString& chosen, const wxString& certificate, const wxString& key,
+                                     const wxString& passPhrase) const;
+    // Writes the current theme as a ".tdf" file saved under name.
+    SisExport::ThemeWriter ThemeWriter(const wxString& name);
+    // The notice that a package signed so may raise a security warning on the phone, with a link to the
+    // signing service; not shown once the user asked so.
+    void ShowSigningNotice();
 
     wxDocTemplate* m_templates[5] = {};
     wxDocManager* m_pDocManager = nullptr;
@@ -161,6 +200,9 @@ private:
     wxSize m_layoutSize; // the client size the windows are laid out in
     wxString m_packagePath;
     wxString m_packageName;
+    std::unique_ptr<CPhoneInfoProvider> m_pPhoneInfoProvider;
+    std::unique_ptr<CPopupInfo> m_pPopupInfo;
+    bool m_bPhoneInfoPending = false;
 
     wxDECLARE_EVENT_TABLE();
 };

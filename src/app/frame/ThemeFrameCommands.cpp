@@ -1,6 +1,5 @@
 // The main frame's tool and setting commands, and the phone change.
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/ProxySettingsDialog.h"
 #include "app/frame/EditorFactory.h"
 #include "app/frame/ThemeFrame.h"
@@ -8,6 +7,10 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
+#include "net/PhoneInfo.h"
+#include "net/PopupInfo.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
@@ -35,6 +38,14 @@ constexpr int ID_COLOR_REDUCTION = 162;
 constexpr int ID_SIZE_INFO = 163;
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
+// The card is placed this far left of and below the pointer.
+constexpr int CARD_OFFSET_X = -300;
+constexpr int CARD_OFFSET_Y = 50;
+// Models the phone-information service has no record of, and those it knows by a longer name.
+constexpr int FIRST_MODEL_UNKNOWN_TO_SERVICE = 27;
+constexpr int LAST_MODEL_UNKNOWN_TO_SERVICE = 30;
+const std::pair<int, const char*> SERVICE_NAMES[] = {
+    {126, "Morvane Sobrint Slide"}, {127, "Morvane L735 Music"}, {128, "Morvane L740 Music"}};
 
 // The Flash player index of a model's Flash flag; 5 for none.
 int PlayerIndex(int flashVersion)
@@ -58,14 +69,14 @@ int PlayerIndex(int flashVersion)
 void CThemeFrame::InitMenuBarMenu()
 {
     auto* file = new wxMenu;
-    file->Append(wxID_OPEN, GetTextString(458));
-    file->Append(wxID_SAVE, GetTextString(459));
-    file->Append(wxID_SAVEAS, GetTextString(460));
+    file->Append(wxID_OPEN, GetTextString(TextId::MENU_OPEN));
+    file->Append(wxID_SAVE, GetTextString(TextId::MENU_SAVE));
+    file->Append(wxID_SAVEAS, GetTextString(TextId::MENU_SAVE_AS));
     file->AppendSeparator();
-    file->Append(wxID_EXIT, GetTextString(461));
+    file->Append(wxID_EXIT, GetTextString(TextId::MENU_EXIT));
     m_pDocManager->FileHistoryUseMenu(file);
     auto* bar = new wxMenuBar;
-    bar->Append(file, GetTextString(462));
+    bar->Append(file, GetTextString(TextId::MENU_FILE));
     SetMenuBar(bar);
     // The menu bar sits inside the frame on this desktop: the frame grows by it, so that the tool bar,
     // editor area and bottom strip keep the room they were laid out in.
@@ -79,7 +90,107 @@ void CThemeFrame::ChangePhoneDependentThings()
     m_pToolBar->EnableToolOrSetting(ID_SIZE_INFO,
                                     reduction && CApp::m_settings.ReadBool(COLOR_REDUCTION_SETTING));
     UpdateFlashInfoWindow();
+    StartPhoneInfoRequest();
     SetToolBarStateFromTheme();
+}
+
+bool CThemeFrame::GetPhoneInfoName(const CPhoneModels& models, int model, wxString* name)
+{
+    if (model >= FIRST_MODEL_UNKNOWN_TO_SERVICE && model <= LAST_MODEL_UNKNOWN_TO_SERVICE)
+        return false;
+    for (const auto& [index, serviceName] : SERVICE_NAMES)
+    {
+        if (index == model)
+        {
+            *name = wxString::FromUTF8(serviceName);
+            return true;
+        }
+    }
+    *name = models.GetName(model);
+    return true;
+}
+
+void CThemeFrame::HidePhoneInfoCard()
+{
+    if (!m_pPopupInfo->IsShown())
+        return;
+    m_pPopupInfo->Hide();
+    m_pToolBar->SelectPhoneInfo(false);
+}
+
+void CThemeFrame::StartPhoneInfoRequest()
+{
+    HidePhoneInfoCard();
+    m_pToolBar->DisablePhoneInfo();
+    if (m_bPhoneInfoPending)
+    {
+        m_pPhoneInfoProvider->Abort();
+        m_bPhoneInfoPending = false;
+    }
+    wxString name;
+    if (!GetPhoneInfoName(m_phoneModels, m_nPhoneIndex, &name))
+    {
+        m_pPopupInfo->SetPhoneInfo(nullptr);
+        m_pToolBar->EnablePhoneInfo();
+        wxBell();
+        return;
+    }
+    m_pPhoneInfoProvider->StartGettingPhoneInfo(name);
+    m_bPhoneInfoPending = true;
+}
+
+void CThemeFrame::PollPhoneInfo()
+{
+    if (!m_bPhoneInfoPending)
+        return;
+    const int result = m_pPhoneInfoProvider->GettingPhoneInfo();
+    if (result > 0)
+        return;
+    if (result == 0)
+        m_pPopupInfo->SetPhoneInfo(m_pPhoneInfoProvider->TakePhoneInfo());
+    else
+    {
+        m_pPhoneInfoProvider->Abort();
+        m_pPopupInfo->SetPhoneInfo(nullptr);
+    }
+    m_pToolBar->EnablePhoneInfo();
+    wxBell();
+    m_bPhoneInfoPending = false;
+}
+
+void CThemeFrame::ReloadWebResources()
+{
+    // The news ticker comes with its own part; the phone information is fetched again.
+    StartPhoneInfoRequest();
+}
+
+void CThemeFrame::OnPhoneInfo(wxCommandEvent&)
+{
+    if (m_pPopupInfo->IsShown())
+    {
+        HidePhoneInfoCard();
+        return;
+    }
+    const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+    m_pPopupInfo->SetPosition(pointer.x + CARD_OFFSET_X, pointer.y + CARD_OFFSET_Y);
+    m_pPopupInfo->Show();
+}
+
+void CThemeFrame::OnPopUpInfoShow(wxCommandEvent&)
+{
+    m_pToolBar->SelectPhoneInfo(true);
+}
+
+void CThemeFrame::OnPopUpInfoHide(wxCommandEvent&)
+{
+    m_pToolBar->SelectPhoneInfo(false);
+}
+
+void CThemeFrame::OnMove(wxMoveEvent& event)
+{
+    if (m_pPopupInfo && m_pPopupInfo->IsShown())
+        m_pPopupInfo->Redraw();
+    event.Skip();
 }
 
 void CThemeFrame::SetToolBarStateFromTheme()
@@ -152,8 +263,8 @@ void CThemeFrame::OnProxySettings(wxCommandEvent&)
 {
     CProxySettingsDialog dialog(this);
     dialog.Centre(wxBOTH);
-    // The network content that would be read again with the new settings comes with the network services.
-    AppDialogs::ShowModal(dialog);
+    if (Host::ShowModal(dialog) == CProxySettingsDialog::RESULT_SAVED)
+        ReloadWebResources();
 }
 
 void CThemeFrame::OnEditXml(wxCommandEvent&)
@@ -219,7 +330,7 @@ void CThemeFrame::ChangePhone()
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
     auto* progress = new CProgressFrame(
-        this, GetTextString(814),
+        this, GetTextString(TextId::PROGRAM_NAME),
         CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
     progress->Centre(wxBOTH);
     progress->Show();

@@ -1,6 +1,5 @@
-// The main frame's document templates, its open, save and drop commands and its title.
+// The main frame's document templates, its open, save and drop commands, its title and the upload to a phone.
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/WarningDialog.h"
 #include "app/document/ThemeDoc.h"
 #include "app/document/ThemeView.h"
@@ -8,12 +7,17 @@
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
+#include "phone/Obex.h"
+#include "phone/PhoneTransfer.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -21,8 +25,6 @@
 
 namespace
 {
-constexpr int YES_NO_CANCEL = 26;
-constexpr int NOTICE_STYLE = 4;
 // Models whose format (".tdf") the phone cannot load directly.
 constexpr unsigned int FLAG_NOT_FOR_PHONE = 0x10000;
 constexpr int EXPORT_METHODS[] = {181, 182, 183};
@@ -124,7 +126,8 @@ void CThemeFrame::UpdateAfterOpen()
 
 wxString CThemeFrame::FormatTitle(const wxString& fileName, bool modified)
 {
-    return wxString::Format(STR_FRAMETITLE, GetTextString(564), fileName + (modified ? wxS("*") : wxS("")));
+    return wxString::Format(STR_FRAMETITLE, GetTextString(TextId::PRODUCT_TITLE),
+                            fileName + (modified ? wxS("*") : wxS("")));
 }
 
 void CThemeFrame::UpdateTitle()
@@ -159,14 +162,15 @@ bool CThemeFrame::AskToSaveModifiedTheme()
 {
     if (!wxGetApp().IsDocumentModified())
         return true;
-    const int answer = AppDialogs::Message(wxString::Format(GetTextString(872), wxGetApp().GetDocumentName()),
-                                           gAppFullName, YES_NO_CANCEL, nullptr);
-    if (answer == 2)
+    const EMessageAnswer answer =
+        Host::Ask(wxString::Format(GetTextString(TextId::SAVE_CHANGES), wxGetApp().GetDocumentName()),
+                  gAppFullName, wxYES_NO | wxCANCEL);
+    if (answer == EMessageAnswer::Yes)
     {
         auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
         return document && document->Save();
     }
-    if (answer == 8)
+    if (answer == EMessageAnswer::No)
     {
         wxGetApp().ModifyDocument(false);
         return true;
@@ -202,26 +206,37 @@ void CThemeFrame::OnSaveAsClicked(wxCommandEvent&)
     SaveCommand(true);
 }
 
+void CThemeFrame::OnThemeUpload(wxCommandEvent&)
+{
+    auto* document = wxDynamicCast(m_pDocManager->GetCurrentDocument(), CThemeDoc);
+    if (!document || !document->Save())
+        return;
+    CObex& obex = *CObex::GetInstance();
+    if (!PhoneTransfer::OpenPort(obex, this))
+        return;
+    wxMemoryOutputStream theme;
+    bool written;
+    {
+        wxBusyCursor busy;
+        written = document->WriteTheme(theme, *m_pTheme);
+    }
+    if (written)
+        PhoneTransfer::SendFile(obex, theme, wxFileName(document->GetFilename()).GetFullName());
+    else
+        obex.ClosePort();
+}
+
 int CThemeFrame::AskBeforeSaving()
 {
     wxConfigBase* config = wxConfigBase::Get();
     config->SetPath(REG_SECTION);
     if ((Flags() & FLAG_NOT_FOR_PHONE) == 0 || config->ReadLong(DONT_SHOW_TDF_WARNING_KEY, 0) != 0)
         return CWarningDialog::RESULT_OK;
-    const wxString message =
-        GetTextString(1066) + wxS(" ") + GetTextString(1067) + wxS(" ") + GetTextString(1068);
-    const wxString caption = gCompanyName + wxS(" ") + gAppFullName;
-    // Measured once without a parent, then shown at the size the layout needs.
-    wxSize size;
-    {
-        CWarningDialog measure(nullptr, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition,
-                               wxDefaultSize, true);
-        size = measure.GetSize();
-    }
-    CWarningDialog warning(this, CWarningDialog::ID_TDF_WARNING, caption, message, wxDefaultPosition, size,
-                           false);
-    warning.Centre(wxBOTH);
-    return AppDialogs::ShowModal(warning);
+    const wxString message = GetTextString(TextId::EXPORT_NEEDED) + wxS(" ") +
+                             GetTextString(TextId::EXPORT_THEME) + wxS(" ") +
+                             GetTextString(TextId::EXPORT_NOTE);
+    return CWarningDialog::ShowWarning(this, CWarningDialog::ID_TDF_WARNING, wxString(),
+                                       gCompanyName + wxS(" ") + gAppFullName, message);
 }
 
 void CThemeFrame::SaveCommand(bool saveAs)
@@ -251,7 +266,7 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
     const wxString& path = event.GetPath();
     if (!IsDroppable(path, m_pTheme->GetExtension()))
     {
-        AppDialogs::Message(GetTextString(675), GetTextString(564), NOTICE_STYLE, nullptr);
+        Host::Ask(GetTextString(TextId::DROP_NOT_SUPPORTED), GetTextString(TextId::PRODUCT_TITLE), wxOK);
         SetToolBarStateFromTheme();
         return;
     }

@@ -1,9 +1,10 @@
 // The main frame's information pages: the About box, the hints page, the list of missing theme elements and
 // the image sizes after colour reduction.
 #include "app/App.h"
-#include "app/AppDialogs.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "widgets/GuiHtmlWindow.h"
 #include "widgets/GuiTextOutDlg.h"
@@ -70,17 +71,17 @@ void CThemeFrame::AppendHtmlFooter(wxString& html)
 wxString CThemeFrame::BuildHintsPage()
 {
     wxString html;
-    AppendHtmlHeader(html, GetTextString(590));
-    AppendHtmlParagraph(html, GetTextString(591));
-    AppendHtmlSubTitle(html, GetTextString(592));
-    AppendHtmlBullet(html, GetTextString(593));
-    AppendHtmlSubTitle(html, GetTextString(594));
-    AppendHtmlBullet(html, GetTextString(595));
-    AppendHtmlSubTitle(html, GetTextString(596));
-    AppendHtmlBullet(html, GetTextString(597));
-    AppendHtmlSubTitle(html, GetTextString(598));
-    AppendHtmlParagraph(html, GetTextString(599));
-    AppendHtmlSubTitle(html, GetTextString(600));
+    AppendHtmlHeader(html, GetTextString(TextId::VELLUMO_HINTS));
+    AppendHtmlParagraph(html, GetTextString(TextId::HINT_INTRO));
+    AppendHtmlSubTitle(html, GetTextString(TextId::THEMES));
+    AppendHtmlBullet(html, GetTextString(TextId::HINT_THEMES));
+    AppendHtmlSubTitle(html, GetTextString(TextId::IMAGES));
+    AppendHtmlBullet(html, GetTextString(TextId::HINT_IMAGES));
+    AppendHtmlSubTitle(html, GetTextString(TextId::SOUNDS));
+    AppendHtmlBullet(html, GetTextString(TextId::HINT_SOUNDS));
+    AppendHtmlSubTitle(html, GetTextString(TextId::SHORT_CUTS));
+    AppendHtmlParagraph(html, GetTextString(TextId::HINT_SHORT_CUTS));
+    AppendHtmlSubTitle(html, GetTextString(TextId::DEVELOPER_WORLD));
     AppendHtmlParagraph(html, HINTS_SITE_SENTENCE);
     AppendHtmlFooter(html);
     return html;
@@ -88,14 +89,14 @@ wxString CThemeFrame::BuildHintsPage()
 
 wxString CThemeFrame::GetAboutTitle()
 {
-    wxString title = GetTextString(465);
+    wxString title = GetTextString(TextId::MENU_ABOUT);
     title.Replace(wxS("&"), wxString());
     return title;
 }
 
 wxString CThemeFrame::GetAboutText()
 {
-    return wxString::Format(GetTextString(584), gCompanyName, gAppFullName, gDisplayVersion,
+    return wxString::Format(GetTextString(TextId::ABOUT_VERSION), gCompanyName, gAppFullName, gDisplayVersion,
                             gCompanyFullName);
 }
 
@@ -108,12 +109,12 @@ void CThemeFrame::OnAbout(wxCommandEvent&)
         label->SetLabel(GetAboutText());
     about.SetTitle(GetAboutTitle());
     about.Fit();
-    AppDialogs::ShowModal(about);
+    Host::ShowModal(about);
 }
 
 void CThemeFrame::OnHints(wxCommandEvent&)
 {
-    wxDialog hints(this, wxID_ANY, GetTextString(590), wxDefaultPosition, wxDefaultSize,
+    wxDialog hints(this, wxID_ANY, GetTextString(TextId::VELLUMO_HINTS), wxDefaultPosition, wxDefaultSize,
                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     hints.SetWindowStyle(HINTS_DIALOG_STYLE);
     auto* page = new GuiHtmlWindow(&hints);
@@ -123,14 +124,14 @@ void CThemeFrame::OnHints(wxCommandEvent&)
     hints.SetSizer(sizer);
     hints.SetSize(GetSize());
     hints.Centre(wxBOTH);
-    AppDialogs::ShowModal(hints);
+    Host::ShowModal(hints);
 }
 
 void CThemeFrame::OnListMissingElements(wxCommandEvent&)
 {
     GuiTextOutDlg report(this, m_pTheme->GetMissingElements(), gAppFullName, 0);
     report.Centre(wxBOTH);
-    AppDialogs::ShowModal(report);
+    Host::ShowModal(report);
 }
 
 void CThemeFrame::OnImageSizeInfo(wxCommandEvent&)
@@ -140,6 +141,7 @@ void CThemeFrame::OnImageSizeInfo(wxCommandEvent&)
         wxBusyCursor busy;
         m_pTheme->PerformColorReduction(true);
     }
-    GuiTextOutDlg report(this, m_pTheme->GetFilteredSizeInfo(), GetTextString(664), 0);
-    AppDialogs::ShowModal(report);
+    GuiTextOutDlg report(this, m_pTheme->GetFilteredSizeInfo(),
+                         GetTextString(TextId::COLOR_REDUCED_SIZE_INFO), 0);
+    Host::ShowModal(report);
 }

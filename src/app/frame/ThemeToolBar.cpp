@@ -1,6 +1,7 @@
 #include "app/frame/ThemeToolBar.h"
 
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/PhoneModels.h"
 #include "widgets/MenuItem.h"
@@ -56,19 +57,19 @@ CThemeToolBar::CThemeToolBar(wxWindow* parent, const wxPoint& pos, const wxSize&
     m_pSaveAsButton = AddTool(ID_SAVE_AS, wxS("gui_icon_save_as"), 822);
     m_pToolsMenu = new CToolMenu(this, wxID_ANY, TOOLS_AND_SETTINGS_MENU_ITEMS, Small(wxS("gui_icon_tools")),
                                  Large(wxS("gui_icon_tools")), Disabled(wxS("gui_icon_tools")));
-    m_pToolsMenu->SetToolTip(GetTextString(823));
+    m_pToolsMenu->SetToolTip(GetTextString(TextId::TOOLS_AND_SETTINGS));
     m_pModeButton = AddTool(ID_EDITOR_MODE, wxS("gui_icon_basket"), 891);
     m_pXmlButton = AddTool(ID_XML_EDITOR, wxS("gui_icon_xml"), 818);
     m_pUploadButton = AddTool(ID_PHONE_UPLOAD, wxS("gui_icon_upload"), 941);
     m_pExportMenu = new CToolMenu(this, wxID_ANY, SYMBIAN_SIGNING_ITEMS, Small(wxS("gui_icon_export")),
                                   Large(wxS("gui_icon_export")), Disabled(wxS("gui_icon_export")));
-    m_pExportMenu->SetToolTip(GetTextString(1071));
+    m_pExportMenu->SetToolTip(GetTextString(TextId::EXPORT_FOR_PHONE));
     GiveHoverHandler(m_pExportMenu, this);
     m_pPhoneInfoButton = AddTool(ID_PHONE_INFO, wxS("gui_icon_info"), 942);
     m_pPhoneSelector = new CSelectButton(
         this, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames(), wxDefaultPosition, PHONE_SELECTOR_SIZE,
         CSelectButton::STYLE_SORTED, wxS("gui_toolbar_phone_selection_background"), VK::Rect{4, 4, 28, 4});
-    m_pPhoneSelector->SetToolTip(GetTextString(826));
+    m_pPhoneSelector->SetToolTip(GetTextString(TextId::CHANGE_PHONE_PROFILE));
     GiveHoverHandler(m_pPhoneSelector, this);
 
     for (wxWindow* tool : {m_pNewButton, m_pOpenButton, m_pSaveButton, m_pSaveAsButton})
@@ -123,13 +124,13 @@ void CThemeToolBar::SetSelectedEditor(int editor)
     {
         m_pModeButton->SetBitmap(wxS("gui_icon_basket_s"), wxS("gui_icon_basket_l"),
                                  wxS("gui_icon_basket_s_disabled"));
-        m_pModeButton->SetToolTip(GetTextString(816));
+        m_pModeButton->SetToolTip(GetTextString(TextId::ADVANCED_EDITOR));
     }
     else if (editor == ADVANCED_EDITOR)
     {
         m_pModeButton->SetBitmap(wxS("gui_icon_hat_s"), wxS("gui_icon_hat_l"),
                                  wxS("gui_icon_hat_s_disabled"));
-        m_pModeButton->SetToolTip(GetTextString(891));
+        m_pModeButton->SetToolTip(GetTextString(TextId::WIZARD));
     }
     else
         return;

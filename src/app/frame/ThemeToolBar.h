@@ -26,6 +26,7 @@ public:
     static constexpr int ID_PHONE_UPLOAD = 197;
     // The export menu's signing methods.
     static constexpr int ID_DEFAULT_CERTIFICATE = 181;
+    static constexpr int ID_OWN_CERTIFICATE = 182;
     static constexpr int ID_EXPRESS_SIGNING = 183;
 
     CThemeToolBar(wxWindow* parent, const wxPoint& pos, const wxSize& size);

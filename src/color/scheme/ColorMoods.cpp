@@ -1,16 +1,11 @@
 #include "color/scheme/ColorMoods.h"
 
 #include "color/scheme/HSVHistogram.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 namespace
 {
-constexpr unsigned long COLORFUL_TEXT = 905;
-constexpr unsigned long BRIGHT_TEXT = 906;
-constexpr unsigned long MUTED_TEXT = 907;
-constexpr unsigned long DEEP_TEXT = 908;
-constexpr unsigned long DARK_TEXT = 909;
-constexpr unsigned long CUSTOM_TEXT = 910;
 
 // The closed interval of the band within [smallest, largest].
 void BandBounds(MoodBand band, double smallest, double largest, double& low, double& high)
@@ -55,27 +50,27 @@ wxString CBandColorMood::GetName() const
 }
 
 CColorfulMood::CColorfulMood(HSVHistogram* histogram)
-    : CBandColorMood(histogram, COLORFUL_TEXT, {0.8, 1.0}, true, {0.8, 1.0})
+    : CBandColorMood(histogram, TextId::COLORFUL, {0.8, 1.0}, true, {0.8, 1.0})
 {
 }
 
 CBrightMood::CBrightMood(HSVHistogram* histogram)
-    : CBandColorMood(histogram, BRIGHT_TEXT, {0.9, 1.0}, true, {0.8, 1.0})
+    : CBandColorMood(histogram, TextId::BRIGHT, {0.9, 1.0}, true, {0.8, 1.0})
 {
 }
 
 CMutedMood::CMutedMood(HSVHistogram* histogram)
-    : CBandColorMood(histogram, MUTED_TEXT, {0.8, 1.0}, true, {0.4, 0.6})
+    : CBandColorMood(histogram, TextId::MUTED, {0.8, 1.0}, true, {0.4, 0.6})
 {
 }
 
 CDeepMood::CDeepMood(HSVHistogram* histogram)
-    : CBandColorMood(histogram, DEEP_TEXT, {0.3, 0.7}, true, {0.6, 1.0})
+    : CBandColorMood(histogram, TextId::DEEP, {0.3, 0.7}, true, {0.6, 1.0})
 {
 }
 
 CDarkMood::CDarkMood(HSVHistogram* histogram)
-    : CBandColorMood(histogram, DARK_TEXT, {0.3, 0.5}, false, {0.0, 0.0})
+    : CBandColorMood(histogram, TextId::DARK, {0.3, 0.5}, false, {0.0, 0.0})
 {
 }
 
@@ -85,5 +80,5 @@ void CCustomMood::GetPoints(wxPoint*, int)
 
 wxString CCustomMood::GetName() const
 {
-    return GetTextString(CUSTOM_TEXT);
+    return GetTextString(TextId::CUSTOM);
 }

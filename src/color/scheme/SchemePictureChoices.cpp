@@ -1,5 +1,6 @@
 #include "color/scheme/SchemePictureChoices.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 
@@ -7,7 +8,6 @@ namespace
 {
 constexpr unsigned int PORTRAIT_LANDSCAPE_PICTURES = 0x8000;
 constexpr unsigned int SCREEN_LAYER_PICTURES = 0x10000; // the pictures are the screen background layers
-constexpr unsigned long DEFAULT_PICTURE_TEXT = 917;
 
 // The first image property whose tag is the tag (exactly); -1 when there is none.
 int FindImageProperty(const CTheme& theme, const wxString& tag)
@@ -23,7 +23,7 @@ CSchemePictureChoices::CSchemePictureChoices(const CTheme& theme)
 {
     m_properties.fill(-1);
     m_entries.fill(-1);
-    m_labels.Add(GetTextString(DEFAULT_PICTURE_TEXT));
+    m_labels.Add(GetTextString(TextId::DEFAULT_PICTURE));
     m_entries[0] = 0;
     const std::array<wxString, 3> tags = GetTags(theme.GetFlags());
     const std::array<unsigned long, 3> labels = GetLabelIds(theme.GetFlags());

@@ -1,5 +1,6 @@
 #include "color/ui/ColorBar.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/StaticText.h"
@@ -87,8 +88,8 @@ CColorBar::CColorBar(wxWindow* parent, int id, const wxPoint& pos, const wxSize&
 
     if (m_style & BROWSE_BUTTON)
     {
-        m_pBrowseButton = new CButton(this, BROWSE_BUTTON_ID, GetTextString(862), "gui_color_browse_button",
-                                      BROWSE_BUTTON_MARGINS, wxPoint(x + 5, y),
+        m_pBrowseButton = new CButton(this, BROWSE_BUTTON_ID, GetTextString(TextId::COLOUR_RULES),
+                                      "gui_color_browse_button", BROWSE_BUTTON_MARGINS, wxPoint(x + 5, y),
                                       wxSize(wxDefaultCoord, BROWSE_BUTTON_SIZE.y), BROWSE_BUTTON_FLAGS);
         m_pBrowseButton->SetTextMargins(VK::Rect{-1, -1, BROWSE_TEXT_RIGHT_MARGIN, -1});
         m_pBrowseButton->SetForegroundColour(LABEL_TEXT_COLOR);

@@ -1,17 +1,21 @@
 #include "color/ui/ColorButton2.h"
 
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
+#include "color/SavedColorsData.h"
 #include "color/ui/ColorPicker.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/DocumentState.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
+#include "widgets/BufferedPaint.h"
 #include "widgets/ImageFactory.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
-wxPoint CColorButton2::s_pickerPosition;
-bool CColorButton2::s_pickerPlaced = false;
+CPickerPlacement CColorButton2::s_picker;
 
 wxBEGIN_EVENT_TABLE(CColorButton2, CButton)
     EVT_BUTTON(wxID_ANY, CColorButton2::OnClicked)
@@ -71,16 +75,14 @@ void CColorButton2::DrawSwatch(wxDC& dc)
 void CColorButton2::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (!IsShown() || size.x <= 0 || size.y <= 0)
+    if (!IsShown())
         return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        DrawSwatch(memory);
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      DrawSwatch(memory);
+                  });
 }
 
 void CColorButton2::DoPaint(wxMemoryDC& target, wxPoint at)
@@ -112,17 +114,17 @@ wxPoint CColorButton2::ClampPickerPosition(const wxPoint& position, const wxSize
     return wxPoint(x, y);
 }
 
-wxPoint CColorButton2::PlacePicker(const wxSize& dialog)
+wxPoint CPickerPlacement::Place(const wxSize& dialog)
 {
     const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X),
                         wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
-    if (!s_pickerPlaced)
+    if (!m_placed)
     {
-        s_pickerPosition = FirstPickerPosition(screen, dialog);
-        s_pickerPlaced = true;
+        m_position = CColorButton2::FirstPickerPosition(screen, dialog);
+        m_placed = true;
     }
-    s_pickerPosition = ClampPickerPosition(s_pickerPosition, screen, dialog);
-    return s_pickerPosition;
+    m_position = CColorButton2::ClampPickerPosition(m_position, screen, dialog);
+    return m_position;
 }
 
 void CColorButton2::NotifyParent(const wxCommandEvent& click, long pickerOpen)
@@ -137,10 +139,11 @@ void CColorButton2::NotifyParent(const wxCommandEvent& click, long pickerOpen)
 
 void CColorButton2::OnClicked(wxCommandEvent& event)
 {
-    CColorToolsHost& host = CColorToolsHost::Get();
-    const bool wasModified = host.IsDocumentModified();
-    ColorPicker picker(this, wxID_ANY, host.GetSavedColors(), m_color, GetTextString(697));
-    picker.Move(PlacePicker(picker.GetSize()));
+    IDocumentState& document = Host::Get<IDocumentState>();
+    const bool wasModified = document.IsDocumentModified();
+    ColorPicker picker(this, wxID_ANY, &SavedColorsData::Program(), m_color,
+                       GetTextString(TextId::COLOR_PICKER));
+    picker.Move(s_picker.Place(picker.GetSize()));
     const bool live = (m_buttonFlags & LIVE_COLOR_EVENTS) != 0;
     picker.EnableSendingColorEvents(live);
     picker.SetDelayBeforeSendingColorEvent(PICKER_SEND_DELAY);
@@ -152,7 +155,7 @@ void CColorButton2::OnClicked(wxCommandEvent& event)
     {
         if (!live)
             m_color = picker.GetColor();
-        host.UpdateAllPreviews();
+        Host::Get<IPreviewRefresh>().UpdateAllPreviews();
         if (!live)
         {
             SendNewColorEvent();
@@ -166,9 +169,9 @@ void CColorButton2::OnClicked(wxCommandEvent& event)
         Refresh();
         // Cancelling leaves the document's modified state as it was before the picker opened.
         if (!wasModified)
-            host.ModifyDocument(false);
+            document.ModifyDocument(false);
     }
-    s_pickerPosition = picker.GetPosition();
+    s_picker.Keep(picker.GetPosition());
     NotifyParent(event, 0);
 }
 

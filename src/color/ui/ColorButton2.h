@@ -4,6 +4,21 @@
 
 class NewColorEvent;
 
+// Where a colour picker opens: at its first opening at CColorButton2::FirstPickerPosition, afterwards where
+// the user left it, in both cases kept on the screen by CColorButton2::ClampPickerPosition.
+class CPickerPlacement
+{
+public:
+    // The position at which a picker of that size opens now.
+    wxPoint Place(const wxSize& dialog);
+    // Keeps where the user left the picker, for its next opening.
+    void Keep(const wxPoint& position) { m_position = position; }
+
+private:
+    wxPoint m_position;
+    bool m_placed = false;
+};
+
 // The small swatch button that shows one colour. A click opens the colour picker with the button's
 // colour; when it closes the button takes the chosen colour, or restores the old one, and announces
 // the result with a NewColorEvent. With live colour events it also passes on every colour the open
@@ -51,15 +66,12 @@ private:
     void SendNewColorEvent();
     // Hands the click on to the parent with extra long 1 before the picker opens, 0 after it closed.
     void NotifyParent(const wxCommandEvent& click, long pickerOpen);
-    // The position at which the next picker of that size opens, shared by all swatch buttons.
-    static wxPoint PlacePicker(const wxSize& dialog);
 
     wxColour m_color;
     long m_buttonFlags;
 
-    // Where the user last left a picker; set at the first opening.
-    static wxPoint s_pickerPosition;
-    static bool s_pickerPlaced;
+    // Where the picker opens, shared by all swatch buttons.
+    static CPickerPlacement s_picker;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,9 +1,10 @@
 #include "color/ui/ColorPanel.h"
 
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/ui/ColorButton2.h"
 #include "color/ui/ColorPreviewHandler.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/HexEdit.h"
 #include "widgets/StaticText.h"
@@ -213,7 +214,7 @@ void CColorPanel::OnHexEditUpdate(CHexEditEvent& event)
     NewColorEvent notice(EVT_COMMAND_NEW_COLOR, GetId(), ColorUtil::wxColourToHsb(event.GetColor()));
     notice.SetEventObject(this);
     GetEventHandler()->ProcessEvent(notice);
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     SuspendPreviewAnimation(false);
 }
 

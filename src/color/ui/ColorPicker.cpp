@@ -6,6 +6,7 @@
 #include "color/ui/ColorSpinControl.h"
 #include "color/ui/ColorWheelControl.h"
 #include "color/ui/SavedColorsControl.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 
@@ -56,21 +57,21 @@ void ColorPicker::DoLayout(ColorUtil::Hsb colour, SavedColorsData* savedColors)
         square->SetPicker(this);
         square->SetBackgroundColour(ColorUtil::HsbToWxColour(colour));
     }
-    auto* ok =
-        new CDialogButton(m_pPanel, wxID_OK, GetTextString(709), wxDefaultPosition, DIALOG_BUTTON_SIZE);
-    auto* cancel =
-        new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(710), wxDefaultPosition, DIALOG_BUTTON_SIZE);
-    m_pNotebook->AddPage(wheelPage, GetTextString(698), true);
-    m_pNotebook->AddPage(slidersPage, GetTextString(699));
+    auto* ok = new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK), wxDefaultPosition,
+                                 DIALOG_BUTTON_SIZE);
+    auto* cancel = new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(TextId::CANCEL), wxDefaultPosition,
+                                     DIALOG_BUTTON_SIZE);
+    m_pNotebook->AddPage(wheelPage, GetTextString(TextId::COLOR_WHEEL), true);
+    m_pNotebook->AddPage(slidersPage, GetTextString(TextId::SLIDERS));
 
     auto* swatches = new wxFlexGridSizer(2, 2, 5, 5);
-    swatches->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(700)));
-    swatches->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(701)));
+    swatches->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::CURRENT_COLOR)));
+    swatches->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::ORIGINAL_COLOR)));
     swatches->Add(m_pCurrentColorSquare);
     swatches->Add(m_pOriginalColorSquare);
 
     auto* saved = new wxBoxSizer(wxVERTICAL);
-    saved->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(702)));
+    saved->Add(new wxStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::SAVED_COLORS)));
     saved->Add(5, 5);
     saved->Add(m_pSavedColors);
 

@@ -1,6 +1,7 @@
 #include "color/ui/ColorPicker2.h"
 
 #include "color/ColorPickerData.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 
@@ -26,12 +27,12 @@ void ColorPicker2::DoLayout(ColorUtil::Hsb colour)
     m_pNotebook->SetBackgroundColour(PAGE_COLOR);
     m_pNotebook->ClearBackground();
     wxWindow* page = CreateSlidersPage(colour);
-    auto* ok =
-        new CDialogButton(m_pPanel, wxID_OK, GetTextString(709), wxDefaultPosition, SCHEME_DIALOG_BUTTON_SIZE);
-    auto* cancel =
-        new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(710), wxDefaultPosition, SCHEME_DIALOG_BUTTON_SIZE);
+    auto* ok = new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK), wxDefaultPosition,
+                                 SCHEME_DIALOG_BUTTON_SIZE);
+    auto* cancel = new CDialogButton(m_pPanel, wxID_CANCEL, GetTextString(TextId::CANCEL), wxDefaultPosition,
+                                     SCHEME_DIALOG_BUTTON_SIZE);
     // As the only page it is the selected one.
-    m_pNotebook->AddPage(page, GetTextString(699));
+    m_pNotebook->AddPage(page, GetTextString(TextId::SLIDERS));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(ok);

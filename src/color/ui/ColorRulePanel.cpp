@@ -4,6 +4,7 @@
 #include "color/NewColorEvent.h"
 #include "color/ui/ColorBar.h"
 #include "color/ui/ColorPanel.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
@@ -54,9 +55,9 @@ CColorRulePanel::CColorRulePanel(wxWindow* parent, const wxBitmap& background, c
 
     const wxFont barFont = GuiToolbox::MakeFont(BARS_FONT_SIZE, BARS_FONT_NAME);
 
-    m_pCloseButton =
-        new CButton(this, CLOSE_BUTTON_ID, GetTextString(652), "gui_red_close_button", CLOSE_BUTTON_MARGINS,
-                    wxDefaultPosition, wxSize(wxDefaultCoord, CLOSE_BUTTON_HEIGHT), CLOSE_BUTTON_FLAGS);
+    m_pCloseButton = new CButton(this, CLOSE_BUTTON_ID, GetTextString(TextId::CLOSE), "gui_red_close_button",
+                                 CLOSE_BUTTON_MARGINS, wxDefaultPosition,
+                                 wxSize(wxDefaultCoord, CLOSE_BUTTON_HEIGHT), CLOSE_BUTTON_FLAGS);
     m_pCloseButton->SetTextMargins(VK::Rect{-1, -1, CLOSE_TEXT_RIGHT_MARGIN, -1});
     // Its right edge lies as far inside the content's right end as the title lies inside its left.
     m_pCloseButton->Move(m_xOffset + PANEL_WIDTH - TITLE_TEXT_POS.x - m_pCloseButton->GetSize().x,
@@ -64,7 +65,7 @@ CColorRulePanel::CColorRulePanel(wxWindow* parent, const wxBitmap& background, c
     m_pCloseButton->SetForegroundColour(CLOSE_TEXT_COLOR);
     m_pCloseButton->SetMouseOverTextColor(*wxWHITE);
 
-    m_pImportButton = new CDialogButton(this, IMPORT_BUTTON_ID, GetTextString(870),
+    m_pImportButton = new CDialogButton(this, IMPORT_BUTTON_ID, GetTextString(TextId::IMPORT_SWATCH_FILE),
                                         wxPoint(x0 - BAR_FRAME_OFFSET, IMPORT_BUTTON_POS.y));
 
     const CColorRuleManager::ColorRuleList& rules = CColorRuleManager::Instance()->List();
@@ -113,10 +114,10 @@ void CColorRulePanel::DrawTexts(wxDC& dc)
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(TITLE_TEXT_COLOR);
     dc.SetFont(GuiToolbox::MakeFont(TITLE_FONT_SIZE, TITLE_FONT_NAME, wxFONTWEIGHT_BOLD));
-    dc.DrawText(GetTextString(860), x0, TITLE_TEXT_POS.y);
+    dc.DrawText(GetTextString(TextId::BASE_COLOUR), x0, TITLE_TEXT_POS.y);
     dc.SetTextForeground(SUBTITLE_TEXT_COLOR);
     dc.SetFont(GuiToolbox::MakeFont(SUBTITLE_FONT_SIZE, SUBTITLE_FONT_NAME, wxFONTWEIGHT_BOLD));
-    dc.DrawText(GetTextString(862), x0, SUBTITLE_TEXT_POS.y);
+    dc.DrawText(GetTextString(TextId::COLOUR_RULES), x0, SUBTITLE_TEXT_POS.y);
     dc.SetFont(wxNullFont);
 }
 

@@ -22,9 +22,10 @@ wxBEGIN_EVENT_TABLE(ColorWheelControl, wxPanel)
     EVT_ERASE_BACKGROUND(ColorWheelControl::OnErase)
 wxEND_EVENT_TABLE()
 
-ColorWheelControl::ColorWheelControl(wxWindow* parent, int id, ColorUtil::Hsb colour, const wxSize& size,
-                                     const wxPoint& pos, long style)
-    : wxPanel(parent, id, pos, size, style), m_color(colour), m_brightness(ComputeBrightness(colour))
+            ColorWheelControl::ColorWheelControl(wxWindow* parent, int id, ColorUtil::Hsb colour,
+                                                 const wxSize& size, const wxPoint& pos, long style)
+    : wxPanel(parent, id, pos, size, style), ColorWheelCoordinates(TRUE_WHEEL_SIZE), m_color(colour),
+      m_brightness(ComputeBrightness(colour))
 {
     GenerateImageData();
     ComputeCursorCoordinates(m_color, &m_cursorX, &m_cursorY);
@@ -34,11 +35,6 @@ ColorWheelControl::~ColorWheelControl()
 {
     if (HasCapture())
         ReleaseMouse();
-}
-
-ColorWheelGeometry ColorWheelControl::Geometry() const
-{
-    return ColorWheelGeometry(TRUE_WHEEL_SIZE, GetSize());
 }
 
 void ColorWheelControl::Update(ColorUtil::Hsb colour)
@@ -51,36 +47,6 @@ void ColorWheelControl::Update(ColorUtil::Hsb colour)
     ComputeCursorCoordinates(m_color, &m_cursorX, &m_cursorY);
     m_eraseBackground = false;
     Refresh();
-}
-
-void ColorWheelControl::ConvertToWheelCoordinates(int x, int y, double* wx, double* wy) const
-{
-    Geometry().ConvertToWheelCoordinates(x, y, wx, wy);
-}
-
-void ColorWheelControl::ConvertToControlCoordinates(double wx, double wy, int* x, int* y) const
-{
-    Geometry().ConvertToControlCoordinates(wx, wy, x, y);
-}
-
-int ColorWheelControl::ComputeSaturation(double wx, double wy) const
-{
-    return ColorWheelGeometry::ComputeSaturation(wx, wy);
-}
-
-int ColorWheelControl::ComputeHue(double wx, double wy) const
-{
-    return ColorWheelGeometry::ComputeHue(wx, wy);
-}
-
-int ColorWheelControl::ComputeBrightness(ColorUtil::Hsb colour) const
-{
-    return ColorWheelGeometry::ComputeBrightness(colour);
-}
-
-void ColorWheelControl::ComputeCursorCoordinates(ColorUtil::Hsb colour, int* x, int* y) const
-{
-    Geometry().ComputeCursorCoordinates(colour, x, y);
 }
 
 void ColorWheelControl::GenerateImageData()

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "color/ColorUtil.h"
+#include "color/ui/ColorWheelCoordinates.h"
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
-class ColorWheelGeometry;
-
 // The hue and saturation wheel of the colour picker: a disc of all hues (around the centre) and
 // saturations (out from the centre) at the current brightness, with a ring on the current colour.
 // Pressing and dragging inside the disc picks a colour, announced with a NewColorEvent.
-class ColorWheelControl : public wxPanel
+class ColorWheelControl : public wxPanel, public ColorWheelCoordinates
 {
 public:
     static constexpr int TRUE_WHEEL_SIZE = 201;
@@ -29,13 +28,6 @@ public:
     using wxPanel::Update;
     void DoNotEraseBackgroundInNextRefresh() { m_eraseBackground = false; }
 
-    void ConvertToWheelCoordinates(int x, int y, double* wx, double* wy) const;
-    void ConvertToControlCoordinates(double wx, double wy, int* x, int* y) const;
-    int ComputeSaturation(double wx, double wy) const;
-    int ComputeHue(double wx, double wy) const;
-    int ComputeBrightness(ColorUtil::Hsb colour) const;
-    void ComputeCursorCoordinates(ColorUtil::Hsb colour, int* x, int* y) const;
-
     void GenerateImageData();
     void DrawCursor(wxDC& dc);
     // The disc and the ring.
@@ -49,7 +41,7 @@ public:
     bool IsDragging() const { return m_dragging; }
 
 private:
-    ColorWheelGeometry Geometry() const;
+    wxSize ControlSize() const override { return GetSize(); }
     void OnMouse(wxMouseEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnPaint(wxPaintEvent& event);

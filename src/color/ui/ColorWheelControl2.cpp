@@ -3,6 +3,7 @@
 #include "color/ColorWheelGeometry.h"
 #include "color/NewColorEvent.h"
 #include "color/SignalEvent.h"
+#include "widgets/BufferedPaint.h"
 #include "widgets/ImageFactory.h"
 
 #include <wx/dcclient.h>
@@ -35,9 +36,10 @@ wxBEGIN_EVENT_TABLE(ColorWheelControl2, CTransparentPanel)
     EVT_ERASE_BACKGROUND(ColorWheelControl2::OnErase)
 wxEND_EVENT_TABLE()
 
-ColorWheelControl2::ColorWheelControl2(wxWindow* parent, int id, wxColour* colours, const wxPoint& pos,
-                                       const wxSize& size, long style)
-    : CTransparentPanel(parent, id, pos, size, style), m_colors(colours)
+            ColorWheelControl2::ColorWheelControl2(wxWindow* parent, int id, wxColour* colours,
+                                                   const wxPoint& pos, const wxSize& size, long style)
+    : CTransparentPanel(parent, id, pos, size, style), ColorWheelCoordinates(TRUE_WHEEL_SIZE),
+      m_colors(colours)
 {
     GenerateImageData();
     SetCursorCoordinates();
@@ -52,11 +54,6 @@ ColorWheelControl2::~ColorWheelControl2()
         ReleaseMouse();
 }
 
-ColorWheelGeometry ColorWheelControl2::Geometry() const
-{
-    return ColorWheelGeometry(TRUE_WHEEL_SIZE, GetSize());
-}
-
 void ColorWheelControl2::Update()
 {
     SetCursorCoordinates();
@@ -69,41 +66,6 @@ void ColorWheelControl2::SetCursorCoordinates()
 {
     for (int i = 0; i < CURSOR_COUNT; ++i)
         ComputeCursorCoordinates(ColorUtil::wxColourToHsb(m_colors[i]), &m_cursors[i].x, &m_cursors[i].y);
-}
-
-void ColorWheelControl2::ConvertToWheelCoordinates(int x, int y, double* wx, double* wy) const
-{
-    Geometry().ConvertToWheelCoordinates(x, y, wx, wy);
-}
-
-void ColorWheelControl2::ConvertToControlCoordinates(double wx, double wy, int* x, int* y) const
-{
-    Geometry().ConvertToControlCoordinates(wx, wy, x, y);
-}
-
-int ColorWheelControl2::ComputeSaturation(double wx, double wy) const
-{
-    return ColorWheelGeometry::ComputeSaturation(wx, wy);
-}
-
-int ColorWheelControl2::ComputeHue(double wx, double wy) const
-{
-    return ColorWheelGeometry::ComputeHue(wx, wy);
-}
-
-int ColorWheelControl2::ComputeBrightness(ColorUtil::Hsb colour) const
-{
-    return ColorWheelGeometry::ComputeBrightness(colour);
-}
-
-void ColorWheelControl2::ComputeCursorCoordinates(ColorUtil::Hsb colour, int* x, int* y) const
-{
-    Geometry().ComputeCursorCoordinates(colour, x, y);
-}
-
-int ColorWheelControl2::ComputeRadius(double px, double py, double qx, double qy) const
-{
-    return ColorWheelGeometry::ComputeRadius(px, py, qx, qy);
 }
 
 void ColorWheelControl2::GenerateImageData()
@@ -144,18 +106,16 @@ void ColorWheelControl2::DrawCursor(wxDC& dc)
 void ColorWheelControl2::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    if (!IsShown() || size.x <= 0 || size.y <= 0)
+    if (!IsShown())
         return;
-    wxBitmap buffer(size);
-    {
-        wxMemoryDC memory(buffer);
-        DrawBackground(memory, nullptr);
-        if (m_wheelBitmap.IsOk())
-            memory.DrawBitmap(m_wheelBitmap, 0, 0, true);
-        DrawCursor(memory);
-    }
-    dc.DrawBitmap(buffer, 0, 0);
+    PaintBuffered(*this, dc,
+                  [this](wxMemoryDC& memory)
+                  {
+                      DrawBackground(memory, nullptr);
+                      if (m_wheelBitmap.IsOk())
+                          memory.DrawBitmap(m_wheelBitmap, 0, 0, true);
+                      DrawCursor(memory);
+                  });
 }
 
 void ColorWheelControl2::DoPaint(wxMemoryDC& dc, wxPoint at)

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "color/ColorUtil.h"
+#include "color/ui/ColorWheelCoordinates.h"
 #include "widgets/TransparentPanel.h"
 
 #include <wx/bitmap.h>
-
-class ColorWheelGeometry;
 
 // The colour wheel of the colour-scheme tab: a full-brightness disc with one cursor, joined to the
 // centre by a line, for each of the first four colours of the tab's colour array. Dragging a cursor
 // reports its hue and saturation with NewColorEvents marked as the start, the steps and the end of
 // the drag; the tab works out its colours and calls Update. Coming onto a cursor and leaving all of
 // them is told with the signals SIGNAL_MOUSE_OVER and SIGNAL_MOUSE_OUT.
-class ColorWheelControl2 : public CTransparentPanel
+class ColorWheelControl2 : public CTransparentPanel, public ColorWheelCoordinates
 {
 public:
     static constexpr int TRUE_WHEEL_SIZE = 228;
@@ -33,14 +32,6 @@ public:
     void DoNotEraseBackgroundInNextRefresh() { m_eraseBackground = false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
-    void ConvertToWheelCoordinates(int x, int y, double* wx, double* wy) const;
-    void ConvertToControlCoordinates(double wx, double wy, int* x, int* y) const;
-    int ComputeSaturation(double wx, double wy) const;
-    int ComputeHue(double wx, double wy) const;
-    int ComputeBrightness(ColorUtil::Hsb colour) const;
-    void ComputeCursorCoordinates(ColorUtil::Hsb colour, int* x, int* y) const;
-    int ComputeRadius(double px, double py, double qx, double qy) const;
-
     void GenerateImageData();
     // The four cursors with their lines to the centre.
     void DrawCursor(wxDC& dc);
@@ -56,7 +47,7 @@ public:
     int m_highlightedCursor = -1;
 
 private:
-    ColorWheelGeometry Geometry() const;
+    wxSize ControlSize() const override { return GetSize(); }
     // The end of cursor i's line: ringRadius units nearer the centre than the cursor.
     wxPoint LineEnd(const wxPoint& cursor, int ringRadius) const;
     void SendSignal(int signal);

@@ -1,6 +1,7 @@
 #include "editors/cropscale/CropScaleDialog.h"
 
 #include "editors/cropscale/CropScaleTool.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/Button.h"
 #include "widgets/GuiToolbox.h"
@@ -32,10 +33,6 @@ enum CropScaleButtonIds
     CROP_ID_ROTATE_CLOCKWISE = 195,
     CROP_ID_ROTATE_COUNTER_CLOCKWISE = 196,
 };
-
-const unsigned long CROP_ZOOM_TEXT = 898;
-const unsigned long CROP_MOVE_TEXT = 899;
-const unsigned long CROP_ROTATE_TEXT = 1120;
 
 // The button style: the "_over" image while the pointer is over a button.
 const long CROP_BUTTON_FLAGS = CButton::FLAG_OVER_IMAGE;
@@ -177,9 +174,9 @@ CropScaleDialog::CropScaleDialog(wxWindow* parent, const wxPoint& pos, const wxS
     m_pRotateClockwise = CreateButton(CROP_ID_ROTATE_CLOCKWISE, "gui_rotate_cw", wxSize(48, 47));
     m_pRotateCounterClockwise =
         CreateButton(CROP_ID_ROTATE_COUNTER_CLOCKWISE, "gui_rotate_ccw", wxSize(48, 47));
-    m_pZoomLabel = CreateLabel(CROP_ZOOM_TEXT);
-    m_pMoveLabel = CreateLabel(CROP_MOVE_TEXT);
-    m_pRotateLabel = CreateLabel(CROP_ROTATE_TEXT);
+    m_pZoomLabel = CreateLabel(TextId::CROP_ZOOM);
+    m_pMoveLabel = CreateLabel(TextId::CROP_MOVE);
+    m_pRotateLabel = CreateLabel(TextId::CROP_ROTATE);
     m_pTool = new CropScaleTool(m_pPanel, TOOL_SIZE, size);
     DoLayout();
 

@@ -46,7 +46,6 @@ wxCursor MakeCropHandCursor(const wxString& skinName)
 // clang-format off
 wxBEGIN_EVENT_TABLE(CropScaleTool, wxPanel)
     EVT_PAINT(CropScaleTool::OnPaint)
-    EVT_ERASE_BACKGROUND(CropScaleTool::OnErase)
     EVT_LEFT_DOWN(CropScaleTool::OnLeftDown)
     EVT_LEFT_UP(CropScaleTool::OnLeftUp)
     EVT_MOTION(CropScaleTool::OnMotion)
@@ -186,12 +185,8 @@ void CropScaleTool::DrawCanvas(wxDC& dc) const
 void CropScaleTool::OnPaint(wxPaintEvent&)
 {
     // Composed off screen and copied in one block, so that dragging does not flicker.
-    wxBufferedPaintDC dc(this);
+    wxAutoBufferedPaintDC dc(this);
     DrawCanvas(dc);
-}
-
-void CropScaleTool::OnErase(wxEraseEvent&)
-{
 }
 
 void CropScaleTool::OnLeftDown(wxMouseEvent& event)

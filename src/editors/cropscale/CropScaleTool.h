@@ -48,7 +48,6 @@ private:
     void EndDrag();
 
     void OnPaint(wxPaintEvent& event);
-    void OnErase(wxEraseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);

@@ -1,7 +1,9 @@
 #include "editors/properties/GuardedImport.h"
 
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabber.h"
 #include "theme/ImportUi.h"
 
@@ -12,14 +14,11 @@
 
 namespace
 {
-const unsigned long OPEN_ERROR_TEXT = 475;
-const unsigned long OUT_OF_MEMORY_TEXT = 485;
-const unsigned long INVALID_IMAGE_TEXT = 487;
 
 void ShowFailure(const wxString& source, const wxString& reason)
 {
-    GetImportUi().ErrorBox(
-        wxString::Format(GetTextString(OPEN_ERROR_TEXT), wxFileName(source).GetFullName(), reason));
+    Host::ErrorBox(
+        wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), wxFileName(source).GetFullName(), reason));
 }
 } // namespace
 
@@ -40,12 +39,12 @@ CMemoryFile* GuardedImport(const wxString& source, const std::function<CMemoryFi
     }
     catch (const std::bad_alloc&)
     {
-        ShowFailure(source, GetTextString(OUT_OF_MEMORY_TEXT));
+        ShowFailure(source, GetTextString(TextId::OUT_OF_MEMORY));
     }
     catch (const std::exception&)
     {
-        GetImportUi().ErrorBox(
-            wxString::Format(GetTextString(INVALID_IMAGE_TEXT), wxFileName(source).GetFullName()));
+        Host::ErrorBox(
+            wxString::Format(GetTextString(TextId::INVALID_IMAGE), wxFileName(source).GetFullName()));
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "editors/properties/ColorPropertyPanel.h"
 #include "editors/properties/PanelEventTable.h"
 #include "editors/properties/WindowEdges.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -23,9 +24,6 @@
 
 namespace
 {
-const unsigned long IMPORT_COMPUTER_TIP_TEXT = 938;
-const unsigned long IMPORT_PHONE_TIP_TEXT = 939;
-const unsigned long REMOVE_TIP_TEXT = 940;
 
 const VK::Rect IMAGE_BUTTON_MARGINS{0, 0, 0, 0};
 const wxSize CONTROL_IMPORT_SIZE(85, 28);
@@ -66,6 +64,7 @@ wxBEGIN_EVENT_TABLE(CImagePropertyPanel, CPropertyPanel)
     EVT_PAINT(CImagePropertyPanel::OnPaint)
     EVT_ERASE_BACKGROUND(CImagePropertyPanel::OnErase)
     EVT_BUTTON(CImagePropertyPanel::ID_IMPORT, CImagePropertyPanel::OnImport)
+    EVT_BUTTON(CImagePropertyPanel::ID_IMPORT_PHONE, CImagePropertyPanel::OnImportPhone)
     EVT_BUTTON(CImagePropertyPanel::ID_REMOVE, CImagePropertyPanel::OnRemove)
     PANEL_EVT_FILE_DROPPED(CImagePropertyPanel::OnFileDropped)
     PANEL_EVT_BITMAP_DROPPED(CImagePropertyPanel::OnBitmapDropped)
@@ -152,17 +151,15 @@ void CImagePropertyPanel::CreateButtons(wxPoint at)
         const long flags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
         m_pImportComputerButton = new CButton(this, ID_IMPORT, wxString(), "pc_upload_button",
                                               IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
-        m_pImportComputerButton->SetToolTip(GetTextString(IMPORT_COMPUTER_TIP_TEXT));
+        m_pImportComputerButton->SetToolTip(GetTextString(TextId::IMPORT_COMPUTER_TIP));
         at.x = RightEdgeOf(m_pImportComputerButton) + BUTTONS_BETWEEN_OFFSET;
-        // Pictures from the phone come through the phone link, which this program does not offer yet.
         m_pImportPhoneButton = new CButton(this, ID_IMPORT_PHONE, wxString(), "phone_upload_button",
                                            IMAGE_BUTTON_MARGINS, at, SKINNED_IMPORT_SIZE, flags);
-        m_pImportPhoneButton->SetToolTip(GetTextString(IMPORT_PHONE_TIP_TEXT));
-        m_pImportPhoneButton->Disable();
+        m_pImportPhoneButton->SetToolTip(GetTextString(TextId::IMPORT_PHONE_TIP));
         at.x = RightEdgeOf(m_pImportPhoneButton) + BUTTONS_BETWEEN_OFFSET;
         m_pRemoveSkinnedButton = new CButton(this, ID_REMOVE, wxString(), "gui_button_remove",
                                              IMAGE_BUTTON_MARGINS, at, REMOVE_SIZE, flags);
-        m_pRemoveSkinnedButton->SetToolTip(GetTextString(REMOVE_TIP_TEXT));
+        m_pRemoveSkinnedButton->SetToolTip(GetTextString(TextId::REMOVE_TIP));
         m_pRemoveSkinnedButton->Disable();
         for (CButton* button : {m_pImportComputerButton, m_pImportPhoneButton, m_pRemoveSkinnedButton})
             button->SetPopupPreviewHandler(CopyHoverHandler());

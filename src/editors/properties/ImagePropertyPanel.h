@@ -118,8 +118,9 @@ public:
 
     // Imports the file at path; an empty path lets the user choose one.
     void ImportFile(const wxString& path);
-    // Imports named data held in memory; the caller pauses the animation clock around it.
-    void ImportStream(wxMemoryInputStream& stream, const wxString& name);
+    // Imports named data held in memory as a file of that name; the caller pauses the animation clock
+    // around it and finishes the import. Null when nothing was imported.
+    CImageFile* ImportStream(wxMemoryInputStream& stream, const wxString& name);
     // Removes the property's image.
     void Remove();
 
@@ -136,6 +137,8 @@ protected:
     void OnPaint(wxPaintEvent& event);
     void OnErase(wxEraseEvent& event);
     void OnImport(wxCommandEvent& event);
+    // A picture the user picks on a phone, fetched over the phone link.
+    void OnImportPhone(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
     void OnFileDropped(CDropFileEvent& event);
     void OnBitmapDropped(CDropBitmapEvent& event);

@@ -5,6 +5,7 @@
 #include "editors/properties/PictureText.h"
 #include "formats/UtzFile.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/FrameGrabberManager.h"
 #include "theme/Theme.h"
@@ -17,9 +18,6 @@
 
 namespace
 {
-const unsigned long NO_IMAGE_TEXT = 562;
-const unsigned long FILE_TEXT = 586;
-const unsigned long NOT_PREVIEWED_TEXT = 671;
 
 wxSize ThreeQuarters(wxSize size)
 {
@@ -136,14 +134,14 @@ void CImagePropertyPanel::UpdateFromTheme()
     wxString fileText;
     if (!m_pCurrentImageFile)
     {
-        fileText = GetTextString(NO_IMAGE_TEXT);
+        fileText = GetTextString(TextId::NO_IMAGE);
         GetRemoveButton()->Disable();
     }
     else if (!m_pCurrentImageFile->m_bFromStyle)
     {
         // A picture the style set made is the style's, not a file of the user's: it shows no name and
         // leaves the buttons as they are.
-        fileText = GetTextString(FILE_TEXT) + m_pCurrentImageFile->GetName();
+        fileText = GetTextString(TextId::FILE_LABEL) + m_pCurrentImageFile->GetName();
         GetRemoveButton()->Enable();
     }
     if (m_pFileNameText)
@@ -179,7 +177,7 @@ void CImagePropertyPanel::UpdateBitmap()
     if (!bitmap.IsOk())
     {
         const wxSize size = IsCompactS60() ? ThreeQuarters(m_requiredSize) : m_requiredSize;
-        ShowBitmap(CreateBitmapWithText(GetTextString(NOT_PREVIEWED_TEXT), size,
+        ShowBitmap(CreateBitmapWithText(GetTextString(TextId::NOT_PREVIEWED), size,
                                         ERROR_BITMAP_FOREGROUND_COLOR, ERROR_BITMAP_BACKGROUND_COLOR));
         return;
     }

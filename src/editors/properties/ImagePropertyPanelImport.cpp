@@ -1,20 +1,22 @@
 // How an image enters and leaves the property of an image property panel: from a file chosen or dropped,
-// from a dropped bitmap, from named data in memory, and by removal.
+// from a dropped bitmap, from a phone, and by removal.
 #include "editors/properties/ImagePropertyPanel.h"
 
 #include "app/App.h"
 #include "app/frame/ThemeFrame.h"
 #include "editors/properties/GuardedImport.h"
 #include "formats/ScalableTheme.h"
+#include "phone/Obex.h"
+#include "phone/PhoneTransfer.h"
 #include "foundation/ImageFile.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
+#include "theme/DocumentSettings.h"
 #include "theme/FileManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/DropEvents.h"
 #include "widgets/PopupPreviewHandler.h"
 
@@ -86,12 +88,26 @@ void CImagePropertyPanel::ImportFile(const wxString& path)
     FinishImport(static_cast<CImageFile*>(file));
 }
 
-void CImagePropertyPanel::ImportStream(wxMemoryInputStream& stream, const wxString& name)
+CImageFile* CImagePropertyPanel::ImportStream(wxMemoryInputStream& stream, const wxString& name)
 {
-    CMemoryFile* file = GuardedImport(
-        name, [&] { return GetTheme()->GetFileManager()->ImportFile(GetIndex(), name, stream); });
-    if (file)
-        ImportImageFile(static_cast<CImageFile*>(file));
+    return static_cast<CImageFile*>(
+        GuardedImport(name, [&] { return GetTheme()->GetFileManager()->ImportFile(GetIndex(), name, stream); }));
+}
+
+void CImagePropertyPanel::OnImportPhone(wxCommandEvent&)
+{
+    CObex& obex = *CObex::GetInstance();
+    if (!PhoneTransfer::OpenPort(obex, this))
+        return;
+    PrepareForImport();
+    const wxString name = PhoneTransfer::FetchFile(obex, this, GetTheme()->GetImageFilter(GetIndex()));
+    CImageFile* file = nullptr;
+    if (!name.empty())
+    {
+        wxMemoryInputStream fetched(*obex.GetFileStream());
+        file = ImportStream(fetched, name);
+    }
+    FinishImport(file);
 }
 
 void CImagePropertyPanel::FinishImport(CImageFile* file)

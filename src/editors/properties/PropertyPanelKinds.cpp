@@ -8,6 +8,7 @@
 #include "editors/properties/SkinTextPropertyPanel.h"
 #include "editors/properties/SoundPropertyPanel.h"
 #include "editors/properties/StringPropertyPanel.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 
@@ -16,8 +17,6 @@
 namespace
 {
 // Titles of the screen-wide panels: "Skin Patches" and "Skin Texts".
-constexpr unsigned long SKIN_PATCHES_TITLE_ID = 1123;
-constexpr unsigned long SKIN_TEXTS_TITLE_ID = 1122;
 
 bool IsSingleColorKind(int kind)
 {
@@ -100,8 +99,8 @@ wxWindow* CreateScreenWidePropertyPanel(wxWindow* parent, CTheme* theme, int kin
 {
     if (kind == CTheme::TYPE_PATCH)
         return CreateSkinPatchPropertyPanel(parent, theme, indexes, count,
-                                            GetTextString(SKIN_PATCHES_TITLE_ID));
-    return new CSkinTextPropertyPanel(parent, theme, indexes, count, GetTextString(SKIN_TEXTS_TITLE_ID));
+                                            GetTextString(TextId::SKIN_PATCHES));
+    return new CSkinTextPropertyPanel(parent, theme, indexes, count, GetTextString(TextId::SKIN_TEXTS_TITLE));
 }
 
 // The image property panel.

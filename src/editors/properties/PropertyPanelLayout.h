@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/Rect.h"
+#include "foundation/Margins.h"
 
 #include <wx/gdicmn.h>
 

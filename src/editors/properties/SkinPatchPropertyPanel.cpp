@@ -7,6 +7,7 @@
 #include "editors/properties/WindowEdges.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
@@ -32,10 +33,6 @@
 
 namespace
 {
-const unsigned long PATCH_NO_IMAGE_TEXT = 562;
-const unsigned long PATCH_FILE_TEXT = 586;
-const unsigned long PATCH_NOT_PREVIEWED_TEXT = 671;
-const unsigned long DRAW_STYLE_TEXT = 502;
 // The margin controls from top to bottom, with their labels.
 const int MARGIN_IDS[4] = {CSkinPatchPropertyPanel::ID_LEFT_MARGIN, CSkinPatchPropertyPanel::ID_RIGHT_MARGIN,
                            CSkinPatchPropertyPanel::ID_TOP_MARGIN, CSkinPatchPropertyPanel::ID_BOTTOM_MARGIN};
@@ -126,7 +123,7 @@ CSkinPatchPropertyPanel::CSkinPatchPropertyPanel(wxWindow* parent, CTheme* theme
     column += PATCH_COLUMN_GAP;
 
     m_pDrawStyleLabel =
-        new CStaticText(this, wxID_ANY, GetTextString(DRAW_STYLE_TEXT), wxPoint(0, DRAW_STYLE_ROW),
+        new CStaticText(this, wxID_ANY, GetTextString(TextId::DRAW_STYLE), wxPoint(0, DRAW_STYLE_ROW),
                         wxSize(-1, PATCH_TEXT_HEIGHT), CStaticText::STYLE_CENTRE_VERTICAL);
     const wxArrayString modes(3, patchdrawmodes);
     m_pDrawStyleSelector = new CSelectButton(
@@ -233,7 +230,7 @@ void CSkinPatchPropertyPanel::UpdateFromTheme()
     wxString fileText;
     if (m_pCurrentImageFile)
     {
-        fileText = GetTextString(PATCH_FILE_TEXT) + m_pCurrentImageFile->GetName();
+        fileText = GetTextString(TextId::FILE_LABEL) + m_pCurrentImageFile->GetName();
         m_pMargins[0]->SetValue(GetTheme()->GetLeftMargin(GetIndex()));
         m_pMargins[1]->SetValue(GetTheme()->GetRightMargin(GetIndex()));
         m_pMargins[2]->SetValue(GetTheme()->GetTopMargin(GetIndex()));
@@ -242,7 +239,7 @@ void CSkinPatchPropertyPanel::UpdateFromTheme()
     }
     else
     {
-        fileText = GetTextString(PATCH_NO_IMAGE_TEXT);
+        fileText = GetTextString(TextId::NO_IMAGE);
     }
     EnableImageControls(m_pCurrentImageFile != nullptr);
     m_pSizeText->SetLabel(PatchSizeString(*GetTheme(), GetIndex()));
@@ -278,7 +275,7 @@ void CSkinPatchPropertyPanel::UpdateBitmap()
         }
     }
     if (!bitmap.IsOk())
-        bitmap = CreateBitmapWithText(GetTextString(PATCH_NOT_PREVIEWED_TEXT), size,
+        bitmap = CreateBitmapWithText(GetTextString(TextId::NOT_PREVIEWED), size,
                                       ERROR_BITMAP_FOREGROUND_COLOR, ERROR_BITMAP_BACKGROUND_COLOR);
     m_pPicture->SetBitmap(bitmap);
 }

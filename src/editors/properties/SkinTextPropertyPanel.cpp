@@ -4,6 +4,7 @@
 #include "color/ui/ColorPanel.h"
 #include "editors/properties/PropertyColorPreviewHandler.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -40,10 +41,6 @@ constexpr int SHADOW_ROW_Y = 138;
 constexpr int OUTLINE_ROW_Y = 169;
 // The style selector's entries, in style order: "Normal", "Shadow", "Outline", "Shadow+Outline".
 constexpr unsigned long STYLE_TEXT_IDS[] = {254, 328, 509, 589};
-constexpr unsigned long TEXT_STYLE_CAPTION_ID = 506;
-constexpr unsigned long TEXT_CAPTION_ID = 507;
-constexpr unsigned long SHADOW_CAPTION_ID = 508;
-constexpr unsigned long OUTLINE_CAPTION_ID = 509;
 
 int SkinTextRightEdge(const wxWindow* window)
 {
@@ -75,7 +72,7 @@ CSkinTextPropertyPanel::CSkinTextPropertyPanel(wxWindow* parent, CTheme* theme, 
     m_pSkinTextSelector->SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, -1, -1));
 
     m_pStyleCaption =
-        new CStaticText(this, wxID_ANY, GetTextString(TEXT_STYLE_CAPTION_ID), wxPoint(0, STYLE_ROW_Y),
+        new CStaticText(this, wxID_ANY, GetTextString(TextId::TEXT_STYLE_CAPTION), wxPoint(0, STYLE_ROW_Y),
                         wxSize(wxDefaultCoord, STYLE_CAPTION_HEIGHT), CStaticText::STYLE_CENTRE_VERTICAL);
     wxArrayString styles;
     for (unsigned long id : STYLE_TEXT_IDS)
@@ -106,9 +103,9 @@ void CSkinTextPropertyPanel::CreateColorPanels()
         return new CStaticText(this, wxID_ANY, GetTextString(id), wxPoint(0, y),
                                wxSize(wxDefaultCoord, swatchHeight), CStaticText::STYLE_CENTRE_VERTICAL);
     };
-    m_pTextCaption = caption(TEXT_CAPTION_ID, TEXT_ROW_Y);
-    m_pShadowCaption = caption(SHADOW_CAPTION_ID, SHADOW_ROW_Y);
-    m_pOutlineCaption = caption(OUTLINE_CAPTION_ID, OUTLINE_ROW_Y);
+    m_pTextCaption = caption(TextId::TEXT_CAPTION, TEXT_ROW_Y);
+    m_pShadowCaption = caption(TextId::SHADOW_CAPTION, SHADOW_ROW_Y);
+    m_pOutlineCaption = caption(TextId::OUTLINE_CAPTION, OUTLINE_ROW_Y);
 
     const int x = std::max({m_pTextCaption->GetSize().x, m_pShadowCaption->GetSize().x,
                             m_pOutlineCaption->GetSize().x}) +

@@ -4,7 +4,9 @@
 #include "editors/properties/MediaSoundPlayer.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/UserMessages.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "theme/FileManager.h"
 #include "theme/Theme.h"
@@ -15,7 +17,6 @@
 #include "widgets/GuiToolbox.h"
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/StaticText.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -34,12 +35,6 @@ const wxString CSoundPropertyPanel::STOP_IMAGE_NAME(wxS("gui_button_stop"));
 
 namespace
 {
-const unsigned long SOUND_FILE_TEXT = 586;     // "File: "
-const unsigned long NO_SOUND_FILE_TEXT = 587;  // "[No sound file]"
-const unsigned long CANNOT_LOAD_TEXT = 511;    // "Could not load file into sound player, ..."
-const unsigned long CANNOT_PLAY_TEXT = 512;    // "Could not play file."
-const unsigned long CANNOT_IMPORT_TEXT = 510;  // "Vellumo could not import '%s'. ..."
-const unsigned long SOUND_PRODUCT_TITLE = 564; // the message boxes' caption
 
 const VK::Rect SOUND_BUTTON_MARGINS{0, 0, 0, 0};
 const long SOUND_BUTTON_FLAGS = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
@@ -68,7 +63,7 @@ public:
 
 void ShowSoundMessage(const wxString& message)
 {
-    WidgetHooks::ShowMessageBox(message, GetTextString(SOUND_PRODUCT_TITLE), wxOK | wxICON_ERROR, nullptr);
+    Host::ErrorBox(message);
 }
 } // namespace
 
@@ -143,8 +138,8 @@ void CSoundPropertyPanel::UpdateFromTheme()
         found = std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
     m_pSound = found ? sound : nullptr;
-    m_pFileName->SetLabel(found ? GetTextString(SOUND_FILE_TEXT) + sound->GetName()
-                                : GetTextString(NO_SOUND_FILE_TEXT));
+    m_pFileName->SetLabel(found ? GetTextString(TextId::FILE_LABEL) + sound->GetName()
+                                : GetTextString(TextId::NO_SOUND_FILE));
     m_pRemove->Enable(found);
     m_pPlayStop->Enable(found);
     ClearTemporaryFiles();
@@ -225,13 +220,13 @@ void CSoundPropertyPanel::OnPlayStop(wxCommandEvent&)
     // A file that cannot be written is not played.
     if (!m_tempFiles.Write(*m_pSound))
     {
-        ShowError(CANNOT_PLAY_TEXT);
+        ShowError(TextId::CANNOT_PLAY);
         return;
     }
     m_playState = PLAY_STARTING;
     SetPlayingModeOnControls();
     if (!m_player->Load(m_tempFiles.GetCurrent()))
-        FailPlaying(CANNOT_LOAD_TEXT);
+        FailPlaying(TextId::CANNOT_LOAD);
 }
 
 // Reports that come after the playback they belong to was stopped are ignored.
@@ -241,7 +236,7 @@ void CSoundPropertyPanel::OnMediaLoaded()
         return;
     m_playState = PLAY_PLAYING;
     if (!m_player->Play())
-        FailPlaying(CANNOT_PLAY_TEXT);
+        FailPlaying(TextId::CANNOT_PLAY);
 }
 
 void CSoundPropertyPanel::OnFinished()
@@ -253,7 +248,7 @@ void CSoundPropertyPanel::OnFinished()
 void CSoundPropertyPanel::OnPlayFailed()
 {
     if (m_playState != PLAY_STOPPED)
-        FailPlaying(m_playState == PLAY_STARTING ? CANNOT_LOAD_TEXT : CANNOT_PLAY_TEXT);
+        FailPlaying(m_playState == PLAY_STARTING ? TextId::CANNOT_LOAD : TextId::CANNOT_PLAY);
 }
 
 void CSoundPropertyPanel::OnImport(wxCommandEvent&)
@@ -284,7 +279,7 @@ void CSoundPropertyPanel::ImportFile(const wxString& path)
         }
         catch (const std::exception&)
         {
-            ShowSoundMessage(wxString::Format(GetTextString(CANNOT_IMPORT_TEXT), path));
+            ShowSoundMessage(wxString::Format(GetTextString(TextId::CANNOT_IMPORT), path));
         }
     }
     if (!file)

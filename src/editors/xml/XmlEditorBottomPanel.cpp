@@ -1,5 +1,6 @@
 #include "editors/xml/XmlEditorBottomPanel.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/ControlButton.h"
 #include "widgets/StaticText.h"
@@ -15,7 +16,6 @@ const VK::Rect XML_EDITOR_BUTTON_MARGINS = {0, 0, 0, 0};
 const wxSize XML_EDITOR_BUTTON_SIZE(85, 28);
 const wxSize XML_EDITOR_INSERT_BUTTON_SIZE(145, 28);
 constexpr int XML_EDITOR_BUTTON_BORDER = 10;
-constexpr unsigned long TEXT_LINE_AND_COLUMN = 735;
 } // namespace
 
 // clang-format off
@@ -55,7 +55,7 @@ void XmlEditorBottomPanel::SetLineAndColumn(long line, long column)
 {
     if (line == m_line && column == m_column)
         return;
-    m_lineColumnText->SetLabel(wxString::Format(GetTextString(TEXT_LINE_AND_COLUMN),
+    m_lineColumnText->SetLabel(wxString::Format(GetTextString(TextId::LINE_AND_COLUMN),
                                                 static_cast<int>(line + 1), static_cast<int>(column + 1)));
     m_line = line;
     m_column = column;

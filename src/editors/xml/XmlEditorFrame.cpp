@@ -1,25 +1,21 @@
 #include "editors/xml/XmlEditorFrame.h"
 
-#include "app/AppDialogs.h"
 #include "editors/xml/ThmXmlValidator.h"
 #include "editors/xml/UtzXmlValidator.h"
 #include "editors/xml/XmlEditorBottomPanel.h"
 #include "editors/xml/XmlEditorResultList.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/FileChooser.h"
+#include "host/Host.h"
 #include "preview/ThemePreviewManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
-
-namespace
-{
-constexpr unsigned long TEXT_EDITOR_CAPTION_PRODUCT = 564;
-constexpr unsigned long TEXT_ALL_FILES = 16;
-} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(XmlEditorFrame, CDialog)
@@ -65,7 +61,7 @@ void XmlEditorFrame::UpdateFrameCaption()
     wxString caption = m_fileName;
     if (m_textCtrl && m_textCtrl->IsModified())
         caption += "*";
-    SetTitle(caption + " - " + GetTextString(TEXT_EDITOR_CAPTION_PRODUCT));
+    SetTitle(caption + " - " + GetTextString(TextId::PRODUCT_TITLE));
 }
 
 void XmlEditorFrame::SetFileName(const wxString& name)
@@ -164,8 +160,11 @@ void XmlEditorFrame::OnOK(wxCommandEvent& event)
 void XmlEditorFrame::OnInsertFileName(wxCommandEvent&)
 {
     // No change of the working folder: the program works with absolute paths only.
-    const wxString path = AppDialogs::SelectFile(wxString(), wxString(), wxString(), wxString(),
-                                                 GetTextString(TEXT_ALL_FILES), wxFD_OPEN, this);
+    CFileRequest request;
+    request.m_wildcard = GetTextString(TextId::ALL_FILES);
+    request.m_style = wxFD_OPEN;
+    request.m_parent = this;
+    const wxString path = Host::Get<IFileChooser>().ChooseFile(request);
     if (!path.empty())
         m_textCtrl->WriteText(path);
     m_textCtrl->SetFocus();

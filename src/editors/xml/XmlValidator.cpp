@@ -4,19 +4,17 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "editors/xml/XmlThemeSnapshot.h"
 #include "foundation/Exception.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
+#include "host/UserMessages.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/MessageDialog.h"
-#include "widgets/WidgetHooks.h"
 
 namespace
 {
-constexpr unsigned long TEXT_QUESTION_CAPTION = 564;
-constexpr unsigned long TEXT_CONTINUE_DESPITE_WARNINGS = 732;
-constexpr unsigned long TEXT_CONTINUE_DESPITE_ERRORS = 830;
 constexpr int STYLE_WARNING_QUESTION = 0x10A;
 constexpr int STYLE_ERROR_QUESTION = 0x20A;
 
@@ -64,8 +62,8 @@ XmlParseOutcome ParseXmlInto(CXmlParser& reader, const wxString& text)
 
 bool AskAboutXml(unsigned long textId, int style, wxWindow* parent)
 {
-    return WidgetHooks::ShowMessageBox(GetTextString(textId), GetTextString(TEXT_QUESTION_CAPTION), style,
-                                       parent) == CMessageDialog::RESULT_YES;
+    return Host::Ask(GetTextString(textId), GetTextString(TextId::PRODUCT_TITLE), style, parent) ==
+           EMessageAnswer::Yes;
 }
 } // namespace
 
@@ -113,9 +111,9 @@ bool XmlValidator::Validate(wxWindow* parent)
     if (outcome.error)
     {
         snapshot.Restore();
-        return !IsQuiet() && AskAboutXml(TEXT_CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
+        return !IsQuiet() && AskAboutXml(TextId::CONTINUE_DESPITE_ERRORS, STYLE_ERROR_QUESTION, parent);
     }
-    if (IsQuiet() || !AskAboutXml(TEXT_CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
+    if (IsQuiet() || !AskAboutXml(TextId::CONTINUE_DESPITE_WARNINGS, STYLE_WARNING_QUESTION, parent))
     {
         snapshot.Restore();
         return false;

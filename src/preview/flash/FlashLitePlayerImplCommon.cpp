@@ -1,5 +1,6 @@
 #include "preview/flash/FlashLitePlayerImplCommon.h"
 
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/flash/FlashLiteErrors.h"
 #include "preview/flash/FlashLiteHostObject.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr unsigned long TEXT_COULD_NOT_LOAD_LIBRARY = 689;
 constexpr unsigned long BLOCK_HEADER_SIZE = 8;
 // A render result that no version counts as success.
 constexpr unsigned short RENDER_REFUSED = 2;
@@ -120,7 +120,7 @@ FlashLitePlayerImplCommon::FlashLitePlayerImplCommon(std::unique_ptr<FlashLiteHo
     m_pHostObject->m_library.reset(LoadLibrary(path));
     if (!HasLibrary())
     {
-        ShowFlashLiteError(wxString::Format(GetTextString(TEXT_COULD_NOT_LOAD_LIBRARY), path));
+        ShowFlashLiteError(wxString::Format(GetTextString(TextId::LIBRARY_NOT_LOADED), path));
         return;
     }
     m_staticMemoryPool.reset(new unsigned char[m_staticMemoryPoolSize]());

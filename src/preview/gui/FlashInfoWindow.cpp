@@ -1,6 +1,7 @@
 #include "preview/gui/FlashInfoWindow.h"
 
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/flash/FlashLitePlayer.h"
 #include "widgets/StaticText.h"
@@ -11,12 +12,6 @@
 
 namespace
 {
-constexpr unsigned long TEXT_TITLE = 713;
-constexpr unsigned long TEXT_FILE_NAME = 714;
-constexpr unsigned long TEXT_PLAYER_VERSION = 715;
-constexpr unsigned long TEXT_FILE_SIZE = 716;
-constexpr unsigned long TEXT_HEAP_USAGE = 717;
-constexpr unsigned long TEXT_NOT_AVAILABLE = 718;
 
 const wxSize INITIAL_SIZE(300, 148);
 // Room beside the caption for the close button.
@@ -25,12 +20,12 @@ constexpr int PLAYER_COUNT = 4;
 
 wxString TextOrNotAvailable(const wxString& text)
 {
-    return text.empty() ? GetTextString(TEXT_NOT_AVAILABLE) : text;
+    return text.empty() ? GetTextString(TextId::NOT_AVAILABLE) : text;
 }
 
 wxString NumberOrNotAvailable(int kilobytes)
 {
-    return kilobytes == -1 ? GetTextString(TEXT_NOT_AVAILABLE) : wxString::Format("%d", kilobytes);
+    return kilobytes == -1 ? GetTextString(TextId::NOT_AVAILABLE) : wxString::Format("%d", kilobytes);
 }
 } // namespace
 
@@ -41,7 +36,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 FlashInfoWindow::FlashInfoWindow(wxWindow* parent)
-    : CDialog(parent, wxID_ANY, GetTextString(TEXT_TITLE), wxDefaultPosition, INITIAL_SIZE,
+    : CDialog(parent, wxID_ANY, GetTextString(TextId::FLASH_INFO_TITLE), wxDefaultPosition, INITIAL_SIZE,
               STYLE_CLOSE_BUTTON),
       m_pParent(parent)
 {
@@ -148,22 +143,23 @@ void FlashInfoWindow::OnClose(wxCommandEvent&)
 
 wxString FlashInfoWindow::GetFileNameTextString() const
 {
-    return wxString::Format(GetTextString(TEXT_FILE_NAME), TextOrNotAvailable(m_strFileName));
+    return wxString::Format(GetTextString(TextId::FLASH_FILE_NAME), TextOrNotAvailable(m_strFileName));
 }
 
 wxString FlashInfoWindow::GetPlayerVersionTextString() const
 {
-    return wxString::Format(GetTextString(TEXT_PLAYER_VERSION), TextOrNotAvailable(m_strPlayerVersion));
+    return wxString::Format(GetTextString(TextId::FLASH_PLAYER_VERSION),
+                            TextOrNotAvailable(m_strPlayerVersion));
 }
 
 wxString FlashInfoWindow::GetFileSizeTextString() const
 {
-    return wxString::Format(GetTextString(TEXT_FILE_SIZE), NumberOrNotAvailable(m_nFileSize),
+    return wxString::Format(GetTextString(TextId::FLASH_FILE_SIZE), NumberOrNotAvailable(m_nFileSize),
                             NumberOrNotAvailable(m_nIdealMaxFileSize));
 }
 
 wxString FlashInfoWindow::GetHeapUsageTextString() const
 {
-    return wxString::Format(GetTextString(TEXT_HEAP_USAGE), NumberOrNotAvailable(m_nHeapUsage),
+    return wxString::Format(GetTextString(TextId::FLASH_HEAP_USAGE), NumberOrNotAvailable(m_nHeapUsage),
                             NumberOrNotAvailable(m_nHeapMax));
 }

@@ -1,6 +1,7 @@
 #include "preview/svg/SvgFrameGrabber.h"
 
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-const unsigned long TEXT_ERROR_LOADING_SVG = 493;
 
 bool IsRenderableSize(const std::optional<VL::Size>& size)
 {
@@ -38,7 +38,7 @@ bool PreparePicture(wxImage& picture, int width, int height)
 
 wxString SvgFrameGrabber::svg_init_failed::GetErrorMessage() const
 {
-    return GetTextString(TEXT_ERROR_LOADING_SVG);
+    return GetTextString(TextId::ERROR_LOADING_SVG);
 }
 
 void SvgFrameGrabber::PlayerDeleter::operator()(ZPPlayer* player) const

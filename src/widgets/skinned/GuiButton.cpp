@@ -1,8 +1,8 @@
 #include "widgets/skinned/GuiButton.h"
 
 #include "widgets/ImageFactory.h"
+#include "widgets/PopupList.h"
 #include "widgets/TextMeasure.h"
-#include "widgets/WidgetHooks.h"
 #include "widgets/skinned/GuiBackgroundProvider.h"
 #include "widgets/skinned/MarginsProvider.h"
 
@@ -192,7 +192,7 @@ void GuiButton::RepaintNow()
 
 void GuiButton::OnMouseEnter(wxMouseEvent&)
 {
-    if (m_bEnabled && (m_nImageFlags & IMAGE_OVER) && !WidgetHooks::IsPopupShown())
+    if (m_bEnabled && (m_nImageFlags & IMAGE_OVER) && !PopupList::IsShown())
         SetState(STATE_OVER, true);
     NotifyPopupPreviewHandler(true);
 }

@@ -1,6 +1,5 @@
 #include "EditorSteps.h"
 
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/ui/ColorButton2.h"
 #include "color/ui/ColorPanel.h"
@@ -8,6 +7,8 @@
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/ColorPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
 #include "theme/Theme.h"
 #include "widgets/PopupPreviewBase.h"
 #include "widgets/PopupPreviewHandler.h"
@@ -92,7 +93,7 @@ wxString EditorSteps::ChooseColour(wxWindow* frame, const wxString& argument)
     picked.SetEventObject(swatches->GetButton(0));
     swatches->GetEventHandler()->ProcessEvent(picked);
     // What the picker does when it closes with OK.
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     return wxS("colour ") + Describe(*panel);
 }
 

@@ -21,8 +21,10 @@
 #include "widgets/ToolMenu.h"
 #include "widgets/ZoomingButton.h"
 
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
@@ -133,18 +135,33 @@ wxWindow* FindField(const wxString& n)
     return FindShown(FrontWindow(),
                      [&](wxWindow* w)
                      {
-                         const bool field = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w);
+                         const bool field = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w) ||
+                                            dynamic_cast<wxComboBox*>(w);
                          return field && wanted-- == 0;
                      });
 }
 
-wxWindow* FindImport()
+// A button (by its id) of the first picture on the basic editor's Background tab.
+wxWindow* FindPictureButton(int id)
 {
     CThemeFrame* frame = Frame();
     auto* editor = frame ? dynamic_cast<CBasicEditor*>(frame->GetEditorArea()->GetBasicEditor()) : nullptr;
     if (!editor || editor->GetBackgroundPanel()->GetPanels().empty())
         return nullptr;
-    return editor->GetBackgroundPanel()->GetPanels().front()->FindWindow(CImagePropertyPanel::ID_IMPORT);
+    return editor->GetBackgroundPanel()->GetPanels().front()->FindWindow(id);
+}
+
+// The screen point of the row with that text in the front-most window's list; false when there is none.
+bool FindEntry(const wxString& text, wxPoint& at)
+{
+    auto* list = dynamic_cast<wxListCtrl*>(
+        FindShown(FrontWindow(), [](wxWindow* w) { return dynamic_cast<wxListCtrl*>(w) != nullptr; }));
+    const long row = list ? list->FindItem(-1, text) : -1;
+    wxRect rect;
+    if (row < 0 || !list->GetItemRect(row, rect))
+        return false;
+    at = list->ClientToScreen(rect.GetPosition() + wxPoint(std::min(40, rect.width / 2), rect.height / 2));
+    return true;
 }
 
 int KeyCode(const wxString& name)
@@ -219,8 +236,11 @@ void CInputSteps::CModalDialogs::Exit(wxDialog* dialog)
 CInputSteps::Result CInputSteps::Run(const DriverStep& step)
 {
     Result result = Result::NotMine;
+    wxString rest;
     if (step.command == wxS("click"))
         result = Click(step.argument);
+    else if (step.command == wxS("doubleclick") && step.argument.StartsWith(wxS("entry "), &rest))
+        result = ClickEntry(rest, true);
     else if (step.command == wxS("scroll"))
         result = Scroll(step.argument);
     else if (step.command == wxS("key"))
@@ -278,7 +298,11 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     else if (kind == wxS("swatch"))
         target = Frame() ? EditorSteps::FindSwatch(Frame(), what) : nullptr;
     else if (kind == wxS("import"))
-        target = FindImport();
+        target = FindPictureButton(CImagePropertyPanel::ID_IMPORT);
+    else if (kind == wxS("phone"))
+        target = FindPictureButton(CImagePropertyPanel::ID_IMPORT_PHONE);
+    else if (kind == wxS("entry"))
+        return ClickEntry(what, false);
     if (!target || !target->IsShownOnScreen())
     {
         m_record(wxS("click: nothing to click for ") + argument);
@@ -293,6 +317,28 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     }
     ClickOn(target);
     m_record(wxS("clicked ") + argument);
+    return Result::Done;
+}
+
+CInputSteps::Result CInputSteps::ClickEntry(const wxString& text, bool twice)
+{
+    wxPoint at;
+    if (!FindEntry(text, at))
+    {
+        m_record(wxS("click: nothing to click for entry ") + text);
+        return Result::Done;
+    }
+    if (!Settled(100))
+    {
+        m_input.MouseMove(at);
+        return Result::Waiting;
+    }
+    m_input.MouseMove(at);
+    if (twice)
+        m_input.MouseDblClick();
+    else
+        m_input.MouseClick();
+    m_record(wxString(twice ? wxS("opened entry ") : wxS("clicked entry ")) + text);
     return Result::Done;
 }
 
@@ -372,6 +418,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
                   frame->GetPhoneIndex() == CPhoneModels::GetPhoneNames().Index(name);
     else if (what == wxS("title"))
         reached = frame && frame->GetTitle() == name;
+    else if (wxPoint at; what == wxS("entry"))
+        reached = FindEntry(name, at) && !wxIsBusy();
     else if (what == wxS("rest"))
     {
         auto* tool = dynamic_cast<CZoomingButton*>(FindTool(name));

@@ -29,9 +29,13 @@ wxWindow* FindTab(const wxString& text);
 //     click tab TEXT      the tab labelled TEXT of an editor
 //     click label TEXT    the window labelled TEXT in the front-most window (a dialog's button, a check box)
 //     click id N          the window with the window id N in the front-most window (5100 OK, 5101 Cancel)
-//     click field N       the N-th text field of the front-most window (from 0, in the order made)
+//     click field N       the N-th text field (or combo box) of the front-most window (from 0, in the order
+//                         made)
 //     click swatch S N    the colour swatch of the N-th colour panel of screen S in the advanced editor
 //     click import        the import button of the first picture on the basic editor's Background tab
+//     click phone         the phone button of that picture
+//     click entry TEXT    the row labelled TEXT of the front-most window's list (the phone browser's)
+//     doubleclick entry TEXT  double-clicks that row
 //     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
 //                         shows
 //     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
@@ -43,8 +47,9 @@ wxWindow* FindTab(const wxString& text);
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
 //                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
 //                         TEXT" the main frame has that title, "rest NAME" the tool NAME is back at its
-//                         normal size and not under the pointer, "editor N" the editor switch shows
-//                         editor N (0 basic, 1 advanced); a wait that lasts ten seconds goes into the
+//                         normal size and not under the pointer, "entry TEXT" the front-most window's list
+//                         shows that row and nothing is busy, "editor N" the editor switch shows editor N
+//                         (0 basic, 1 advanced); a wait that lasts ten seconds goes into the
 //                         transcript with the windows the screen shows, and ends
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
@@ -80,6 +85,7 @@ private:
     };
 
     Result Click(const wxString& what);
+    Result ClickEntry(const wxString& text, bool twice);
     Result Scroll(const wxString& text);
     Result Key(const wxString& argument);
     Result Wait(const wxString& what);

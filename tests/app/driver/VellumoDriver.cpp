@@ -51,7 +51,7 @@
 #include "PointerSteps.h"
 
 #include "app/App.h"
-#include "app/AppDialogs.h"
+#include "app/AppHost.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -64,6 +64,7 @@
 #include "editors/xml/XmlEditorFrame.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
+#include "host/Host.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -71,7 +72,6 @@
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/dialog.h>
 #include <wx/ffile.h>
@@ -113,8 +113,6 @@ public:
                (QueueDialogAnswer(m_steps[m_next]) || ReadSetting(m_steps[m_next])))
             ++m_next;
         HideDriverArguments();
-        if (!m_bPerson)
-            InstallAnswers();
         delete wxLog::SetActiveTarget(new CTranscriptLog([this](const wxString& line) { Record(line); }));
         m_limit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Abort(wxS("time limit reached")); });
         m_limit.StartOnce(m_nTimeLimit);
@@ -150,60 +148,84 @@ private:
         argv.Init(argc, wide.data());
     }
 
-    void InstallAnswers()
+    // The program's host, with the questions answered from the script's queues and recorded.
+    class CDriverHost : public CAppHost
     {
-        WidgetHooks::SetMessageBox(
-            [this](const wxString& message, const wxString& caption, int style, wxWindow*)
-            {
-                int answer = (style & 0x1a) ? 16 : 5100;
-                if (!m_answers.messageBox.empty())
+    public:
+        explicit CDriverHost(CDriverApp& app) : m_app(app) {}
+
+        EMessageAnswer ShowMessage(const wxString& message, const wxString& caption, int style,
+                                   wxWindow*) override
+        {
+            return static_cast<EMessageAnswer>(m_app.AnswerMessage(message, caption, style));
+        }
+        wxString ChooseFile(const CFileRequest& request) override { return m_app.AnswerFile(request); }
+        int ShowModal(wxDialog& dialog) override { return m_app.AnswerDialog(dialog); }
+
+    private:
+        CDriverApp& m_app;
+    };
+
+    // Nobody answers for the person: the program's own boxes and dialogs are shown to them.
+    void InstallHost() override
+    {
+        CApp::InstallHost();
+        if (m_bPerson)
+            return;
+        Host::Install<IUserMessages>(&m_host);
+        Host::Install<IFileChooser>(&m_host);
+    }
+
+    int AnswerMessage(const wxString& message, const wxString& caption, int style)
+    {
+        int answer = (style & 0x1a) ? 16 : 5100;
+        if (!m_answers.messageBox.empty())
+        {
+            answer = m_answers.messageBox.front();
+            m_answers.messageBox.pop_front();
+        }
+        wxString flat = message;
+        flat.Replace(wxS("\n"), wxS("\\n"));
+        Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+        return answer;
+    }
+
+    wxString AnswerFile(const CFileRequest& request)
+    {
+        wxString answer;
+        if (!m_answers.files.empty())
+        {
+            answer = m_answers.files.front();
+            m_answers.files.pop_front();
+        }
+        Record(
+            wxString::Format(wxS("file dialog [%s] %s -> %s"), request.m_title, request.m_wildcard, answer));
+        return answer;
+    }
+
+    int AnswerDialog(wxDialog& dialog)
+    {
+        int answer = wxID_CANCEL;
+        if (!m_answers.dialogs.empty())
+        {
+            answer = m_answers.dialogs.front();
+            m_answers.dialogs.pop_front();
+        }
+        if (!m_answers.dialogShots.empty())
+        {
+            const wxString shot = m_answers.dialogShots.front();
+            m_answers.dialogShots.pop_front();
+            // Shown in its own modal run, as the person would see it, which the answer ends.
+            dialog.CallAfter(
+                [this, &dialog, shot, answer]
                 {
-                    answer = m_answers.messageBox.front();
-                    m_answers.messageBox.pop_front();
-                }
-                wxString flat = message;
-                flat.Replace(wxS("\n"), wxS("\\n"));
-                Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
-                return answer;
-            });
-        AppDialogs::SetFileSelector(
-            [this](const wxString& title, const wxString&, const wxString&, const wxString&,
-                   const wxString& wildcard, int, wxWindow*)
-            {
-                wxString answer;
-                if (!m_answers.files.empty())
-                {
-                    answer = m_answers.files.front();
-                    m_answers.files.pop_front();
-                }
-                Record(wxString::Format(wxS("file dialog [%s] %s -> %s"), title, wildcard, answer));
-                return answer;
-            });
-        AppDialogs::SetModalRunner(
-            [this](wxDialog& dialog)
-            {
-                int answer = wxID_CANCEL;
-                if (!m_answers.dialogs.empty())
-                {
-                    answer = m_answers.dialogs.front();
-                    m_answers.dialogs.pop_front();
-                }
-                if (!m_answers.dialogShots.empty())
-                {
-                    const wxString shot = m_answers.dialogShots.front();
-                    m_answers.dialogShots.pop_front();
-                    // Shown in its own modal run, as the person would see it, which the answer ends.
-                    dialog.CallAfter(
-                        [this, &dialog, shot, answer]
-                        {
-                            Screenshot(dialog, shot);
-                            dialog.EndModal(answer);
-                        });
-                    answer = dialog.ShowModal();
-                }
-                Record(wxString::Format(wxS("dialog [%s] -> %d"), dialog.GetTitle(), answer));
-                return answer;
-            });
+                    Screenshot(dialog, shot);
+                    dialog.EndModal(answer);
+                });
+            answer = dialog.ShowModal();
+        }
+        Record(wxString::Format(wxS("dialog [%s] -> %d"), dialog.GetTitle(), answer));
+        return answer;
     }
 
     // "person": nobody answers for the person, who answers every box and dialog with the mouse and the keys;
@@ -567,6 +589,7 @@ private:
     bool m_bStepping = false;
     bool m_bAnnounced = false;
     DriverAnswers m_answers;
+    CDriverHost m_host{*this};
     wxFFile m_transcript;
     wxTimer m_stepper;
     wxTimer m_limit;

@@ -2,6 +2,8 @@
 // panel shows in the previews, is saved with the theme and is there again when the theme is opened anew.
 #include "DriverTest.h"
 
+#include <wx/gdicmn.h>
+
 #include <string>
 #include <vector>
 

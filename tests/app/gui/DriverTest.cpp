@@ -64,6 +64,11 @@ long DriverTest::CountPixels(const std::string& png, const wxColour& colour)
     return CountColour(image, colour);
 }
 
+std::string DriverTest::CabinetMember(const std::string& cabinet, const std::string& name)
+{
+    return CaptureTool("cabextract -q -p -F '" + name + "' '" + cabinet + "' 2>/dev/null");
+}
+
 std::string DriverTest::WriteDawnPicture()
 {
     EnsurePngHandler();

@@ -31,6 +31,28 @@ protected:
     std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r",
                       const std::string& setup = "");
 
+    // The steps, then more.
+    static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+    {
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    }
+    // In the desktop's file dialog the person types the path over the name it offers and presses Return.
+    static std::vector<std::string> ChooseFile(const std::string& path)
+    {
+        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+    }
+    // The step that takes a picture of the screen into the suite's "screenshots/" folder.
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+    // A member of a cabinet, as cabextract extracts it.
+    static std::string CabinetMember(const std::string& cabinet, const std::string& name);
+
     static bool Contains(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;

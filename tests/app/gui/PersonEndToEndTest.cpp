@@ -10,7 +10,7 @@ namespace
 {
 // One model of each format, and one of each family whose models have previews.
 const std::vector<std::string> kModelsToPick = {
-    // ".utz"; ".tdf" (family F46); Windows Mobile ".cab", which can be picked but not yet saved
+    // ".utz"; ".tdf" (family F46); Windows Mobile ".cab"
     "Morvane Quirren", "Morvane Pellor", "Morvane Brenn",
     // ".thm", families F14 to F44, and F47 (".tdf")
     "Morvane E265", "Morvane E285", "Morvane F295", "Morvane F300", "Morvane F305", "Morvane F315",
@@ -23,14 +23,6 @@ class AsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
-
-    static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
-    {
-        steps.insert(steps.end(), more.begin(), more.end());
-        return steps;
-    }
-
     // Opens the phone list, turns its pages to the model's row and clicks it.
     static std::vector<std::string> PickModel(const std::string& name)
     {
@@ -42,19 +34,6 @@ protected:
     static std::vector<std::string> FromWrenchMenu(const std::string& row)
     {
         return {"click tool settings", "wait dropdown", "click row " + row};
-    }
-
-    // In the desktop's file dialog the person types the path over the name it offers and presses Return.
-    static std::vector<std::string> ChooseFile(const std::string& path)
-    {
-        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
-    }
-
-    // Nothing the person reached for was missing, and nothing they waited for failed to come.
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
     }
 
     // A new theme (the second document of the run) takes the place of the one on screen; then the file is

@@ -1,7 +1,7 @@
-// ".tsk" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing answered
-// for the person; see InputSteps.h): a colour changed through its picker, the theme saved, opened again and
-// saved once more; a damaged file refused while the theme on screen stays as it was. The pictures go to the
-// suite's build folder under "screenshots/".
+// ".tsk" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing
+// answered for the person; see InputSteps.h): a colour changed through its picker, the theme saved, opened
+// again and saved once more; a damaged file refused while the theme on screen stays as it was. The pictures
+// go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
 #include <wx/image.h>
@@ -17,24 +17,6 @@ namespace
 const char* const kTskConfig = "[Default]\nPhoneID=108\nStartupMode=2\n";
 // The first colour of the "Today" page (tag "39") after the picker: pure red.
 const std::string kShownRed = "shown 39 (part -1) #FF0000";
-
-std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
-{
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
-// In the desktop's file dialog the person types the path over the name it offers and presses Return.
-std::vector<std::string> ChooseFile(const std::string& path)
-{
-    return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
-}
-
-// A member of a cabinet, as cabextract extracts it.
-std::string Member(const std::string& cabinet, const std::string& name)
-{
-    return CaptureTool("cabextract -q -p -F '" + name + "' '" + cabinet + "' 2>/dev/null");
-}
 
 wxImage Picture(const std::string& jpeg)
 {
@@ -63,15 +45,6 @@ class TskAsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
-
-    // Nothing the person reached for was missing, and nothing they waited for failed to come.
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
-    }
-
     // The first colour of the "Today" page made pure red in its picker: hue, saturation and brightness typed
     // over the picker's numbers.
     static std::vector<std::string> PickRed()
@@ -86,13 +59,14 @@ protected:
 
     void ExpectSameTheme(const std::string& one, const std::string& two)
     {
-        const std::string setup = Member(one, "Harbour0.000");
+        const std::string setup = CabinetMember(one, "Harbour0.000");
         EXPECT_FALSE(setup.empty());
-        EXPECT_EQ(Member(two, "Harbour0.000"), setup);
+        EXPECT_EQ(CabinetMember(two, "Harbour0.000"), setup);
         for (const char* wallpaper : {"tdywater.001", "0stwater.002"})
         {
-            EXPECT_EQ(Picture(Member(one, wallpaper)).GetSize(), wxSize(240, 400)) << wallpaper;
-            EXPECT_TRUE(SamePicture(Member(one, wallpaper), Member(two, wallpaper))) << wallpaper;
+            EXPECT_EQ(Picture(CabinetMember(one, wallpaper)).GetSize(), wxSize(240, 400)) << wallpaper;
+            EXPECT_TRUE(SamePicture(CabinetMember(one, wallpaper), CabinetMember(two, wallpaper)))
+                << wallpaper;
         }
     }
 
@@ -127,9 +101,10 @@ TEST_F(TskAsAPerson, ChangesAColourSavesATskThemeAndOpensItAgainTheSame)
     // Opened again with the tool bar's Open and saved under the same name in another folder.
     RunTool("mkdir -p '" + Work("late") + "'");
     const std::string two = Work("late/Harbour.tsk");
-    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
-    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tab Today", "shown 0 0",
-                         Shot("tsk-reopened"), "click tool saveas"});
+    std::vector<std::string> steps =
+        Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tab Today",
+                         "shown 0 0", Shot("tsk-reopened"), "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(two)), {"wait frame", "quit"});
     WriteConfig(kTskConfig);
     const std::string transcript = Drive(steps);
@@ -146,11 +121,12 @@ TEST_F(TskAsAPerson, ADamagedTskFileIsReportedAndTheThemeOnScreenStays)
     WriteFileBytes(bad, bytes.substr(0, bytes.size() / 2));
     RunTool("mkdir -p '" + Work("late") + "'");
     const std::string after = Work("late/Harbour.tsk");
-    std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
+    std::vector<std::string> steps =
+        Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
     steps = Join(steps, {"wait title Morvane Vellumo - Harbour.tsk", "wait frame", "click tool open"});
     steps = Join(Join(steps, ChooseFile(bad)),
-                 {"wait dialog Morvane Vellumo", Shot("tsk-damaged"), "click label OK", "wait frame",
-                  "title", "click tab Today", "shown 0 0", "click tool saveas"});
+                 {"wait dialog Morvane Vellumo", Shot("tsk-damaged"), "click label OK", "wait frame", "title",
+                  "click tab Today", "shown 0 0", "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(after)), {"wait frame", "quit"});
     WriteConfig(kTskConfig);
     const std::string transcript = Drive(steps);

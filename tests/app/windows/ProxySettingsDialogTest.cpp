@@ -1,7 +1,8 @@
 #include "app/ProxySettingsDialog.h"
 #include "WindowTestSupport.h"
-#include "app/RefusingSecretStore.h"
-#include "app/SecretStore.h"
+#include "net/RefusingSecretStore.h"
+#include "net/HttpProxySettings.h"
+#include "net/SecretStore.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -115,7 +116,7 @@ TEST_F(ProxySettings, OkKeepsTheTextsAsTypedAndThePasswordInTheSecretStore)
     EXPECT_EQ(text.find("Password"), std::string::npos) << text;
     EXPECT_EQ(text.find("pa ss"), std::string::npos) << text;
     EXPECT_EQ(StoredPassword(), wxS("pa ss=w\u00f6rd"));
-    EXPECT_EQ(CProxySettingsDialog::LoadPassword(), wxS("pa ss=w\u00f6rd"));
+    EXPECT_EQ(CHttpProxySettings::LoadPassword(), wxS("pa ss=w\u00f6rd"));
 
     // The next dialog shows what was saved.
     CProxySettingsDialog again(nullptr);
@@ -163,7 +164,7 @@ TEST_F(ProxySettings, APasswordTheDesktopStoreRefusesIsKeptForTheSessionAndNever
     EXPECT_EQ(m_config.Text().find("Password"), std::string::npos) << m_config.Text();
     EXPECT_EQ(m_config.Text().find("typed"), std::string::npos) << m_config.Text();
     EXPECT_EQ(StoredPassword(), "typed");
-    EXPECT_EQ(CProxySettingsDialog::LoadPassword(), "typed");
+    EXPECT_EQ(CHttpProxySettings::LoadPassword(), "typed");
 }
 
 TEST_F(ProxySettings, LooksAsTheUserSeesIt)

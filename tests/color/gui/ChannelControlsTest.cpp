@@ -1,4 +1,4 @@
-#include "ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 #include "color/ColorRangeManager.h"
 #include "color/ui/ColorRangeSlider.h"

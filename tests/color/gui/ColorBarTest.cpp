@@ -1,4 +1,4 @@
-#include "ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 #include "color/ui/ColorBar.h"
 #include "widgets/StaticText.h"

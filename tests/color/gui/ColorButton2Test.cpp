@@ -1,4 +1,4 @@
-#include "ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 #include "color/ColorPickerData.h"
 #include "color/ui/ColorButton2.h"

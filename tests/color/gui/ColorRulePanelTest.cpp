@@ -1,4 +1,4 @@
-#include "ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 #include "color/ColorRuleManager.h"
 #include "color/ui/ColorBar.h"

@@ -1,4 +1,4 @@
-#include "ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 #include "color/SignalEvent.h"
 #include "color/ui/ColorWheelControl2.h"

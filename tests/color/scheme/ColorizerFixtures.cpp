@@ -1,12 +1,12 @@
 #include "ColorizerFixtures.h"
 
 #include "formats/ThemeFileFactory.h"
-#include "formats/UtzHooks.h"
 #include "foundation/ImageFile.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFormats.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
 
@@ -39,10 +39,6 @@ public:
 class CFormatServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CDecodingFrameSources>();
@@ -167,14 +163,14 @@ void ColorizerTest::SetUp()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
     SetThemeServices(std::make_unique<CFormatServices>());
-    UtzHooks::SetDocumentNameQuery([] { return wxString("Colours"); });
+    RegisterThemeFileFormats();
+    m_host.m_documentName = "Colours";
     CThemeEventHandler::m_suspended = false;
 }
 
 void ColorizerTest::TearDown()
 {
     CThemeEventHandler::m_suspended = false;
-    UtzHooks::SetDocumentNameQuery({});
     SetThemeServices(nullptr);
 }
 
@@ -196,7 +192,7 @@ std::unique_ptr<CTheme> ColorizerTest::SmallTheme(const std::vector<SmallPropert
     setup.m_extension = "thm";
     setup.m_screenSize = wxSize(100, 80);
     setup.m_flags = flags;
-    setup.m_pThemeFile = GetThemeServices().CreateThemeFile(Phones::file_thm);
+    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_thm);
     for (const SmallProperty& property : properties)
     {
         const int n = static_cast<int>(setup.m_properties.size());

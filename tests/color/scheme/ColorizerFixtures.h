@@ -4,6 +4,7 @@
 // themes built property by property, theme files as bytes, and a counter of change announcements.
 
 #include "color/scheme/ThemeColorizer.h"
+#include "support/ScriptedHost.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFile.h"
 
@@ -64,6 +65,8 @@ protected:
 
     static std::string WriteTheme(CTheme& theme);
     static void ReadTheme(CTheme& theme, const std::string& bytes);
+
+    CScriptedHost m_host;
 };
 
 // Every colour value of every property that a colorizer may change, as text by property (colours as

@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/Button.h"
 
@@ -66,7 +67,8 @@ TEST_F(AdvancedEditorTest, HiddenFeaturesGetNoPageAndTheOtherScreensKeepTheirOrd
         for (int screen = 0; screen < m_theme->GetMaxScreen(); ++screen)
         {
             const wxString name = m_theme->GetScreenName(screen);
-            const bool isHidden = name == GetTextString(678) || name == GetTextString(89);
+            const bool isHidden =
+                name == GetTextString(TextId::MEDIA) || name == GetTextString(TextId::DESKTOP_ICONS);
             EXPECT_EQ(editor->GetScreenPanel(screen) == nullptr, isHidden) << name;
             if (!isHidden)
             {
@@ -74,7 +76,7 @@ TEST_F(AdvancedEditorTest, HiddenFeaturesGetNoPageAndTheOtherScreensKeepTheirOrd
                 EXPECT_EQ(editor->GetScreenPanel(screen)->GetScreen(), screen);
             }
         }
-        expected.push_back(GetTextString(530));
+        expected.push_back(GetTextString(TextId::PREVIEW));
         EXPECT_EQ(TabLabels(*editor), expected) << hiddenName;
         EXPECT_EQ(editor->GetTabs().back()->m_nIndex, CAdvancedEditor::PREVIEW_TAB_ID);
         EXPECT_EQ(editor->GetTabs().back()->m_pPage, editor->GetPreviewPanel());

@@ -3,6 +3,7 @@
 
 #include "editors/properties/ImagePropertyPanel.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/FileManager.h"
 #include "theme/ThemeEventHandler.h"
@@ -19,8 +20,8 @@
 
 namespace
 {
-const wxString NO_IMAGE = GetTextString(562);
-const wxString FILE_PREFIX = GetTextString(586);
+const wxString NO_IMAGE = GetTextString(TextId::NO_IMAGE);
+const wxString FILE_PREFIX = GetTextString(TextId::FILE_LABEL);
 
 class ImagePanelTest : public PanelTest
 {
@@ -161,7 +162,8 @@ TEST_F(ImagePanelTest, AFailureOfTheImportLayerIsShownWithItsReason)
     panel->ImportFile(wxString());
     ASSERT_EQ(m_ui->m_messages.size(), 2u);
     EXPECT_EQ(m_ui->m_messages[1].Left(6), "error ");
-    EXPECT_NE(m_ui->m_messages[1].Find(GetTextString(515)), wxNOT_FOUND) << m_ui->m_messages[1];
+    EXPECT_NE(m_ui->m_messages[1].Find(GetTextString(TextId::GENERIC_READ_ERROR)), wxNOT_FOUND)
+        << m_ui->m_messages[1];
 }
 
 TEST_F(ImagePanelTest, AWallpaperOfTheWrongSizeIsCroppedToTheRequiredSize)

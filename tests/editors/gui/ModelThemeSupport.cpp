@@ -2,13 +2,14 @@
 
 #include "app/AppThemeServices.h"
 #include "formats/ScalableTheme.h"
+#include "formats/ThemeFileFactory.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
-#include "widgets/DocumentSettings.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -25,6 +26,7 @@ void PrepareProgramServices()
     wxXmlResource::Get()->InitAllHandlers();
     InitEmbeddedResources();
     InitAllPreviewResources();
+    RegisterThemeFileFormats();
     ready = true;
 }
 

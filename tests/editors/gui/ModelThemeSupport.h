@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppHost.h"
+#include "support/ScriptedHost.h"
 #include "theme/PhoneModels.h"
 #include "theme/Theme.h"
 
@@ -24,6 +26,8 @@ public:
     static int FindModel(const std::function<bool(const CTheme&)>& test);
 
 private:
+    // The program's preview cache renders the previews again when asked.
+    CInstalledHost<IPreviewRefresh> m_previews{&CAppHost::Program()};
     std::unique_ptr<CTheme> m_theme;
 };
 

@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "app/AppThemeServices.h"
+#include "formats/ThemeFileFactory.h"
 #include "foundation/Exception.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "resources/Resources.h"
@@ -9,11 +10,30 @@
 #include "theme/ThemeServices.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
-wxString CRecordingImportUi::AskForFile(const wxString&)
+EMessageAnswer CRecordingImportUi::ShowMessage(const wxString& message, const wxString&, int style, wxWindow*)
+{
+    m_messages.push_back(((style & wxICON_ERROR) ? "error " : "warning ") + message);
+    return EMessageAnswer::Ok;
+}
+
+int CRecordingImportUi::ShowModal(wxDialog& dialog)
+{
+    ADD_FAILURE() << "Unexpected dialog \"" << dialog.GetTitle() << "\"";
+    return wxID_CANCEL;
+}
+
+wxString CRecordingImportUi::ChooseFolder(long)
+{
+    ADD_FAILURE() << "Unexpected folder question";
+    return wxString();
+}
+
+wxString CRecordingImportUi::ChooseFile(const CFileRequest&)
 {
     m_messages.push_back("file dialog");
     if (m_failNextDialog)
@@ -60,6 +80,7 @@ void PanelTest::SetUp()
 {
     InitEmbeddedResources();
     SetThemeServices(std::make_unique<CAppThemeServices>());
+    RegisterThemeFileFormats();
     auto ui = std::make_unique<CRecordingImportUi>();
     m_ui = ui.get();
     SetImportUi(std::move(ui));

@@ -4,6 +4,8 @@
 // the import layer's windows replaced by a double that records and answers, and a listener that records
 // every property announcement.
 
+#include "app/AppHost.h"
+#include "support/ScriptedHost.h"
 #include "theme/ImportUi.h"
 #include "theme/Theme.h"
 
@@ -20,12 +22,15 @@ class CPropertyChangedEvent;
 
 // Records every message and dialog of the import layer; answers file dialogs from a queue and confirms the
 // crop dialog with the frame's part of the picture at the tool's starting position.
-class CRecordingImportUi : public CImportUi
+// Installed as the host of the messages and the file dialog while it lives.
+class CRecordingImportUi : public CImportUi, public IUserMessages, public IFileChooser
 {
 public:
-    wxString AskForFile(const wxString& filter) override;
-    void ErrorBox(const wxString& message) override { m_messages.push_back("error " + message); }
-    void WarningBox(const wxString& message) override { m_messages.push_back("warning " + message); }
+    EMessageAnswer ShowMessage(const wxString& message, const wxString& caption, int style,
+                               wxWindow* parent) override;
+    int ShowModal(wxDialog& dialog) override;
+    wxString ChooseFile(const CFileRequest& request) override;
+    wxString ChooseFolder(long style) override;
     bool CropPicture(const wxImage& picture, wxSize cropSize, wxImage& cropped, CCropState& state) override;
 
     std::deque<wxString> m_files; // the file dialog's answers; none left: cancelled
@@ -34,6 +39,10 @@ public:
     std::vector<wxString> m_messages;
     // Thrown, when set, by the next file dialog: a failure the import layer does not catch.
     bool m_failNextDialog = false;
+
+private:
+    CInstalledHost<IUserMessages> m_messagesInstall{this};
+    CInstalledHost<IFileChooser> m_filesInstall{this};
 };
 
 // Records the index of every property announcement it receives.
@@ -66,6 +75,8 @@ protected:
     wxFrame* m_frame = nullptr;
     std::unique_ptr<CTheme> m_theme;
     CRecordingImportUi* m_ui = nullptr;
+    // The program's preview cache renders the previews again when asked.
+    CInstalledHost<IPreviewRefresh> m_previews{&CAppHost::Program()};
     std::unique_ptr<CAnnouncementListener> m_listener;
     wxString m_folder;
 };

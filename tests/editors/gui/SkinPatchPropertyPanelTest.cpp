@@ -4,6 +4,7 @@
 #include "editors/properties/SkinPatchPropertyPanel.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/ControlButton.h"
@@ -29,8 +30,9 @@ protected:
         ASSERT_GE(m_patches.size(), 2u);
         int* indexes = new int[m_patches.size()];
         std::copy(m_patches.begin(), m_patches.end(), indexes);
-        m_panel = new CSkinPatchPropertyPanel(m_frame, m_theme.get(), indexes,
-                                              static_cast<int>(m_patches.size()), GetTextString(1123));
+        m_panel =
+            new CSkinPatchPropertyPanel(m_frame, m_theme.get(), indexes, static_cast<int>(m_patches.size()),
+                                        GetTextString(TextId::SKIN_PATCHES));
     }
 
     // A PNG of the patch's own size.
@@ -47,7 +49,7 @@ protected:
 TEST_F(SkinPatchPanelTest, APatchWithoutImageShowsItsSizeAndDisablesItsControls)
 {
     EXPECT_EQ(m_panel->GetCurrentProperty(), m_patches[0]);
-    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(562));
+    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(TextId::NO_IMAGE));
     const wxSize size = m_theme->GetImageSize(m_patches[0]);
     EXPECT_EQ(m_panel->GetSizeText()->GetLabel(),
               wxString::Format(wxString::FromUTF8("%i\xC3\x97%i"), size.x, size.y));
@@ -131,7 +133,7 @@ TEST_F(SkinPatchPanelTest, ImportAndRemoveTheCurrentPatchImage)
     const CImageFile* file = m_theme->GetImageFile(m_patches[1]);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(m_theme->GetImageFile(m_patches[0]), nullptr);
-    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(586) + "patch.png");
+    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(TextId::FILE_LABEL) + "patch.png");
     EXPECT_TRUE(m_panel->GetRemoveButton()->IsEnabled());
     EXPECT_TRUE(m_panel->GetMarginControl(CSkinPatchPropertyPanel::ID_LEFT_MARGIN)->IsEnabled());
     EXPECT_EQ(m_panel->GetMarginControl(CSkinPatchPropertyPanel::ID_LEFT_MARGIN)->GetValue(), 9);
@@ -140,7 +142,7 @@ TEST_F(SkinPatchPanelTest, ImportAndRemoveTheCurrentPatchImage)
     m_listener->m_indexes.clear();
     m_panel->Remove();
     EXPECT_EQ(m_theme->GetImageFile(m_patches[1]), nullptr);
-    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(562));
+    EXPECT_EQ(m_panel->GetFileNameText()->GetLabel(), GetTextString(TextId::NO_IMAGE));
     EXPECT_FALSE(m_panel->GetRemoveButton()->IsEnabled());
     EXPECT_EQ(m_listener->m_indexes, (std::vector<int>{m_patches[1]}));
     // Removing again finds nothing to remove and announces nothing.

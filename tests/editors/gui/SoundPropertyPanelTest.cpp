@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "app/AppThemeServices.h"
+#include "formats/ThemeFileFactory.h"
 
 #include "editors/properties/PropertyPanelKinds.h"
 #include "editors/properties/SoundPlayer.h"
@@ -8,13 +9,13 @@
 #include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "resources/Resources.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "theme/ThemeFile.h"
 #include "widgets/ControlButton.h"
 #include "widgets/DropEvents.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -96,13 +97,14 @@ protected:
         EditorWindowTest::SetUp();
         // The program's services give the theme its format object, which keeps the sounds.
         SetThemeServices(std::make_unique<SoundTestServices>());
+        RegisterThemeFileFormats();
         wxGetEnv("HOME", &m_oldHome);
         wxSetEnv("HOME", wxString::FromUTF8(m_home.Path()));
-        WidgetHooks::SetMessageBox(
-            [this](const wxString& message, const wxString&, int, wxWindow*)
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
             {
-                m_messages.push_back(message);
-                return int(wxOK);
+                m_messages.push_back(shown.text);
+                return EMessageAnswer::Ok;
             });
         // A model with two sound properties, so that one sound can be shared.
         const auto [model, index] = FindProperty(
@@ -125,7 +127,6 @@ protected:
         EditorWindowTest::TearDown();
         m_theme.reset();
         SetThemeServices(nullptr);
-        WidgetHooks::SetMessageBox(nullptr);
         wxSetEnv("HOME", m_oldHome);
     }
 
@@ -156,6 +157,7 @@ protected:
     TempDir m_home;
     TempDir m_files;
     wxString m_oldHome;
+    CScriptedHost m_host;
     std::vector<wxString> m_messages;
     std::unique_ptr<CTheme> m_theme;
     int m_index = -1;
@@ -385,6 +387,8 @@ TEST_F(SoundPropertyPanelTest, ACancelledOrFailedImportChangesNothing)
     {
         m_messages.clear();
         AnnouncementRecorder recorder;
+        if (c.path.empty())
+            m_host.ExpectFile(wxString()); // the user cancels the file dialog
         panel->ImportFile(c.path);
         EXPECT_EQ(m_theme->GetSoundFile(m_index), kept) << c.name;
         EXPECT_EQ(panel->GetCurrentSound(), kept) << c.name;

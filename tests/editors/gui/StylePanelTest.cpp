@@ -7,8 +7,8 @@
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
 #include "support/RealInput.h"
+#include "theme/DocumentSettings.h"
 #include "widgets/Button.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "XmlEditorTestSupport.h"
 
-#include "app/AppDialogs.h"
 #include "editors/xml/XmlEditorBottomPanel.h"
 #include "editors/xml/XmlEditorResultList.h"
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "foundation/XmlElement.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
@@ -386,15 +386,11 @@ TEST_F(XmlEditorTest, InsertFileNameWritesTheChosenPathAtTheCaret)
     {
         text->SetValue("<a Source=\"\"/>");
         text->SetInsertionPoint(11);
-        AppDialogs::SetFileSelector(
-            [&](const wxString&, const wxString&, const wxString&, const wxString&, const wxString& wildcard,
-                int, wxWindow*)
-            {
-                EXPECT_EQ(wildcard, "All Files (*.*)|*.*");
-                return chosen;
-            });
+        CScriptedHost host;
+        host.ExpectFile(chosen);
         Press(editor, XmlEditorBottomPanel::ID_INSERT_FILE_NAME);
+        ASSERT_EQ(host.m_fileRequests.size(), 1u);
+        EXPECT_EQ(host.m_fileRequests[0].m_wildcard, "All Files (*.*)|*.*");
         EXPECT_EQ(text->GetValue(), "<a Source=\"" + chosen + "\"/>");
     }
-    AppDialogs::SetFileSelector(nullptr);
 }

@@ -6,7 +6,6 @@
 #include "theme/ThemeFile.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -37,10 +36,6 @@ public:
 class CXmlEditorTestServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<CDecodedFrameSources>();
@@ -66,11 +61,12 @@ void RunSteps(std::shared_ptr<std::vector<std::function<void()>>> steps, size_t 
 void XmlEditorTest::SetUp()
 {
     SetThemeServices(std::make_unique<CXmlEditorTestServices>());
-    WidgetHooks::SetMessageBox(
-        [this](const wxString& message, const wxString&, int style, wxWindow*)
+    RegisterThemeFileFormats();
+    m_host.AnswerMessagesWith(
+        [this](const CScriptedHost::ShownMessage& shown)
         {
-            m_questions.push_back({message, style});
-            return m_answer;
+            m_questions.push_back({shown.text, shown.style});
+            return static_cast<EMessageAnswer>(m_answer);
         });
 }
 
@@ -82,7 +78,6 @@ void XmlEditorTest::TearDown()
     wxTheApp->Yield(); // the editors go
     m_editors.clear();
     m_themes.clear();
-    WidgetHooks::SetMessageBox(nullptr);
     SetThemeServices(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // objects, a message box that records and answers, and the editor's buttons pressed as the user would.
 
 #include "editors/xml/XmlEditorFrame.h"
+#include "support/ScriptedHost.h"
 #include "theme/PhoneDb.h"
 #include "theme/Theme.h"
 
@@ -40,6 +41,7 @@ protected:
         wxString message;
         int style;
     };
+    CScriptedHost m_host;
     std::vector<Question> m_questions;
     int m_answer = 2; // Yes
     std::vector<std::unique_ptr<CTheme>> m_themes;

@@ -1,4 +1,4 @@
-#include "PreviewTestTheme.h"
+#include "support/PreviewTestTheme.h"
 
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/preview/PreviewPanel.h"

@@ -1,4 +1,5 @@
-#include "PreviewTestTheme.h"
+#include "foundation/TextIds.h"
+#include "support/PreviewTestTheme.h"
 
 #include "editors/preview/PreviewCreatedEvent.h"
 #include "editors/preview/PreviewPanel.h"
@@ -47,7 +48,7 @@ protected:
 TEST_F(PreviewPanelTest, NameAbovePictureAndSizeFittedToThem)
 {
     auto* panel = new CPreviewPanel(m_frame.Get(), m_theme.Get(), 0);
-    EXPECT_EQ(GetTextString(801), panel->GetLabelCtrl()->GetLabel());
+    EXPECT_EQ(GetTextString(TextId::BACKGROUND), panel->GetLabelCtrl()->GetLabel());
     EXPECT_EQ(wxSize(120, 160), panel->GetBitmap().GetSize());
 
     const int labelHeight = panel->GetLabelCtrl()->GetSize().y;

@@ -28,10 +28,6 @@ const int SHOT_GAP = 4;
 class ScreenServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<FrameGrabberSources>();
@@ -131,6 +127,7 @@ protected:
     {
         RegisterSheetsAndClips();
         SetThemeServices(std::make_unique<ScreenServices>());
+        RegisterThemeFileFormats();
     }
     void TearDown() override { SetThemeServices(nullptr); }
 };
@@ -236,6 +233,7 @@ TEST(StyledPhoneScreens, HighlightedRowsStayLegibleInEveryStyle)
 {
     RegisterSheetsAndClips();
     SetThemeServices(std::make_unique<ScreenServices>());
+    RegisterThemeFileFormats();
     for (const char* style : {"", "pallin_multi", "pallin_rounded", "pallin_tech"})
     {
         SCOPED_TRACE(style);

@@ -1,8 +1,8 @@
 // The hover preview: when it opens, its highlight phases, and that the theme keeps its own values.
 #include "preview/gui/PopupPreview.h"
-#include "../ComposeTestSupport.h"
-#include "../PreviewTestSupport.h"
 #include "resources/Resources.h"
+#include "support/ComposeTestSupport.h"
+#include "support/PreviewTestSupport.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFrameSources.h"
 #include "widgets/Popup.h"

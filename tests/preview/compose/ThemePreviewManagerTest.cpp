@@ -1,7 +1,7 @@
 // The preview cache: what it holds after binding, when it renders again, and rendering on worker threads.
 #include "preview/ThemePreviewManager.h"
-#include "../ComposeTestSupport.h"
-#include "../PreviewTestSupport.h"
+#include "support/ComposeTestSupport.h"
+#include "support/PreviewTestSupport.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>

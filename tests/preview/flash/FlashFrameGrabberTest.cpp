@@ -1,15 +1,16 @@
 // The Flash frame source against the test build of the stand-in players: which player it starts, how
 // the clock paces the content, the frames it hands out, input, heap usage and players that fail.
 #include "preview/flash/FlashFrameGrabber.h"
+#include "foundation/TextIds.h"
 
-#include "../PreviewTestSupport.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
-#include "theme/FrameSourceTheme.h"
 #include "preview/ThemeAnimationTimer.h"
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
+#include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
+#include "theme/FrameSourceTheme.h"
 
 #include <gtest/gtest.h>
 #include <wx/timer.h>
@@ -348,7 +349,8 @@ TEST_F(FlashSourceFailureTest, AMissingLibraryIsReportedOnce)
     ScopedLibraryFolder folder(empty.Path());
     PlayAWhile(m_file.get());
     ASSERT_EQ(m_errors.messages.size(), 1u);
-    const wxString expected = wxString::Format(GetTextString(689), empty.Path() + "/libFlashLite-2.0.so");
+    const wxString expected =
+        wxString::Format(GetTextString(TextId::LIBRARY_NOT_LOADED), empty.Path() + "/libFlashLite-2.0.so");
     EXPECT_EQ(m_errors.messages[0], expected);
 }
 
@@ -358,7 +360,7 @@ TEST_F(FlashSourceFailureTest, CorruptContentIsReportedOnce)
     const auto file = MakeImageFile("broken.swf", broken);
     PlayAWhile(file.get());
     ASSERT_EQ(m_errors.messages.size(), 1u);
-    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), "broken.swf"));
+    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(TextId::FLASH_CORRUPT), "broken.swf"));
     EXPECT_EQ(m_library.Record().created, 1);
     EXPECT_EQ(m_library.Record().destroyed, 1) << "the failed player was shut down";
 }

@@ -1,5 +1,6 @@
+#include "foundation/TextIds.h"
 #include "preview/flash/FlashLitePlayerSI.h"
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
 
 #include "foundation/Texts.h"
 #include "support/TempDir.h"
@@ -158,10 +159,11 @@ TEST_P(FlashLiteBinding, HeapRequestsStayBelowTheBudgetAndAlwaysTellTheClient)
 
 TEST_P(FlashLiteBinding, ErrorCodesFollowTheVersionsTableAndAFatalOneEndsThePlayer)
 {
-    const wxString memory1_1 = wxString::Format(GetTextString(686), FILE_NAME, 1024);
-    const wxString memory = wxString::Format(GetTextString(686), FILE_NAME, 2048);
-    const wxString corrupt = wxString::Format(GetTextString(687), FILE_NAME);
-    const wxString playback = wxString::Format(GetTextString(688), FILE_NAME);
+    const wxString memory1_1 =
+        wxString::Format(GetTextString(TextId::FLASH_TOO_MUCH_MEMORY), FILE_NAME, 1024);
+    const wxString memory = wxString::Format(GetTextString(TextId::FLASH_TOO_MUCH_MEMORY), FILE_NAME, 2048);
+    const wxString corrupt = wxString::Format(GetTextString(TextId::FLASH_CORRUPT), FILE_NAME);
+    const wxString playback = wxString::Format(GetTextString(TextId::FLASH_PLAYBACK_FAILED), FILE_NAME);
     struct Case
     {
         int16_t code;
@@ -222,7 +224,7 @@ TEST_P(FlashLiteBinding, MissingLibraryIsReportedOnceAndLeavesTheBindingInert)
     auto player = Create();
     const wxString path = empty.Path() + "/libFlashLite-" + FlashLitePlayer::VERSION_NAME[GetParam()] + ".so";
     ASSERT_EQ(m_errors.messages.size(), 1u);
-    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(689), path));
+    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(TextId::LIBRARY_NOT_LOADED), path));
 
     const std::string swf = MakeSwf(0xFF0000, 1);
     EXPECT_EQ(player->SetSWFDataBuffer("u", Bytes(swf), swf.size(), 1), 0);
@@ -272,7 +274,7 @@ TEST_P(FlashLiteBinding, ContentIsHandedOverWithTheVersionsArguments)
     const std::string broken("FWS\x06\x04\0\0\0", 8); // declares no body
     EXPECT_EQ(player->SetSWFDataBuffer("u", Bytes(broken), broken.size(), 1), 0);
     ASSERT_EQ(m_errors.messages.size(), 1u);
-    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), FILE_NAME));
+    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(TextId::FLASH_CORRUPT), FILE_NAME));
     EXPECT_EQ(player->GetHeapUsage(), 0);
 }
 
@@ -388,7 +390,7 @@ TEST_P(FlashLiteBinding, EventsAndErrorsFromAWorkerThreadReachTheMainThread)
     EXPECT_EQ(m_events.lastData, &tag);
     EXPECT_EQ(m_events.lastThread, std::this_thread::get_id());
     ASSERT_EQ(m_errors.messages.size(), 1u);
-    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), FILE_NAME));
+    EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(TextId::FLASH_CORRUPT), FILE_NAME));
     host.Free(block);
 }
 

@@ -1,5 +1,5 @@
 #include "preview/flash/FlashLitePlayerImplCommon.h"
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The stand-in player libraries as the program ships them: what they read of a movie, and what they
 // take from the heap. Playing them draws device text, which needs a display (preview_gui suite).
-#include "preview/flash/FlashTestSupport.h"
+#include "foundation/TextIds.h"
+#include "support/FlashTestSupport.h"
 
 #include "foundation/Texts.h"
 
@@ -87,7 +88,7 @@ TEST_P(FlashLiteLibrary, DamagedMoviesAreReportedAsCorrupt)
         auto player = Create();
         EXPECT_EQ(Load(*player, movie), 0);
         ASSERT_EQ(m_errors.messages.size(), 1u);
-        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(687), MOVIE_NAME));
+        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(TextId::FLASH_CORRUPT), MOVIE_NAME));
         EXPECT_FALSE(player->LastRenderSuccessful());
         EXPECT_EQ(player->GetHeapUsage(), 0);
     }
@@ -104,7 +105,8 @@ TEST_P(FlashLiteLibrary, MoviesLargerThanTheHeapAreReportedAsTooBig)
         auto player = Create();
         EXPECT_EQ(Load(*player, WithDeclaredLength(compressed, declared)), 0);
         ASSERT_EQ(m_errors.messages.size(), 1u);
-        EXPECT_EQ(m_errors.messages[0], wxString::Format(GetTextString(686), MOVIE_NAME, heapKb));
+        EXPECT_EQ(m_errors.messages[0],
+                  wxString::Format(GetTextString(TextId::FLASH_TOO_MUCH_MEMORY), MOVIE_NAME, heapKb));
         EXPECT_EQ(player->GetHeapUsage(), 0);
     }
 }

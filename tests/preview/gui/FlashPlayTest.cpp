@@ -1,6 +1,6 @@
 // The stand-in player libraries playing a movie through the bindings: background, moving marker and
 // device text on every step.
-#include "preview/flash/FlashTestSupport.h"
+#include "support/FlashTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The text host functions of the player bindings, against the test build of each library: what the
 // player asks for is drawn and measured by the binding's text renderer.
-#include "preview/flash/FlashTestSupport.h"
 #include "preview/flash/TextRenderer.h"
+#include "support/FlashTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,16 @@
 // beside the information window.
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/flash/FlashFrameGrabber.h"
-#include "preview/flash/FlashLiteErrors.h"
-#include "preview/flash/FlashTestSupport.h"
 #include "preview/gui/FlashInfoWindow.h"
+#include "support/FlashTestSupport.h"
 #include "support/Pixels.h"
+#include "support/ScriptedHost.h"
 #include "theme/FrameSourceTheme.h"
 #include "widgets/ScreenCapture.h"
 
@@ -89,20 +90,24 @@ protected:
     void SetUp() override
     {
         RegisterFlashFrameSource();
-        SetFlashLiteErrorHook([this](const wxString& message)
-                              { m_errors.emplace_back(message, std::this_thread::get_id()); });
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
+            {
+                m_errors.emplace_back(shown.text, std::this_thread::get_id());
+                return EMessageAnswer::Ok;
+            });
         m_pMain = new MainFrame;
     }
     void TearDown() override
     {
         AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_FLASH, nullptr);
-        SetFlashLiteErrorHook(nullptr);
         m_pMain->Destroy();
         DeliverQueued();
     }
 
     MainFrame* m_pMain = nullptr;
     // The messages shown, with the thread that showed each.
+    CScriptedHost m_host;
     std::vector<std::pair<wxString, std::thread::id>> m_errors;
 };
 // How many pixels of the frame the shot shows unchanged at the given place.
@@ -166,7 +171,7 @@ TEST_F(FlashInProgramTest, AnErrorOfAPlayerOnAPreviewThreadIsShownOnTheMainThrea
     EXPECT_TRUE(m_errors.empty());
     DeliverQueued();
     ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_EQ(m_errors[0].first, wxString::Format(GetTextString(687), "broken.swf"));
+    EXPECT_EQ(m_errors[0].first, wxString::Format(GetTextString(TextId::FLASH_CORRUPT), "broken.swf"));
     EXPECT_EQ(m_errors[0].second, std::this_thread::get_id());
 }
 

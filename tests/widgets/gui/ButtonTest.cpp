@@ -1,8 +1,8 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "widgets/Button.h"
+#include "widgets/PopupList.h"
 #include "widgets/ScrolledBackgroundPanel.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/panel.h>
 
@@ -225,15 +225,14 @@ TEST_F(ButtonTest, EnterAndLeaveReachTheHoverHandler)
 
 TEST_F(ButtonTest, OpenPopupFreezesHoverOfButtonsWithDisabledImage)
 {
-    bool popupShown = true;
-    WidgetHooks::SetPopupShownQuery([&] { return popupShown; });
+    PopupList::SetShown(true);
     CButton* frozen = MakeButton(CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
     CButton* free = MakeButton(CButton::FLAG_OVER_IMAGE);
     SendMouse(wxEVT_ENTER_WINDOW, frozen);
     SendMouse(wxEVT_ENTER_WINDOW, free);
     EXPECT_FALSE(frozen->IsMouseOver());
     EXPECT_TRUE(free->IsMouseOver());
-    popupShown = false;
+    PopupList::SetShown(false);
     SendMouse(wxEVT_ENTER_WINDOW, frozen);
     EXPECT_TRUE(frozen->IsMouseOver());
 }

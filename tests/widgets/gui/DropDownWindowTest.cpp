@@ -1,16 +1,16 @@
 // The drop-down lists under real input: the mouse and the keys go through the display server, as a
 // person's would.
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Events.h"
 #include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MenuItem.h"
+#include "widgets/PopupList.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/SelectButton.h"
 #include "widgets/ToolMenu.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/panel.h>
@@ -104,7 +104,7 @@ TEST_F(DropDownWindowTest, TheListOpensInFrontOfTheWindowsMadeAfterItsButton)
     CDropDownWindow* dropDown = m_pSelect->GetDropDown();
     ClickOn(m_pSelect);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
-    EXPECT_TRUE(WidgetHooks::IsPopupShown());
+    EXPECT_TRUE(PopupList::IsShown());
     RunEventLoopFor(100);
     CListCtrl* list = m_pSelect->GetList();
     EXPECT_EQ(list->GetSize().y, 242) << "twelve rows of twenty and the frame";
@@ -120,7 +120,7 @@ TEST_F(DropDownWindowTest, TheListOpensInFrontOfTheWindowsMadeAfterItsButton)
     EXPECT_EQ(m_selections, std::vector<int>{11});
     EXPECT_EQ(m_pSelect->GetLabel(), "Choice 11");
     EXPECT_FALSE(dropDown->IsShown());
-    EXPECT_FALSE(WidgetHooks::IsPopupShown());
+    EXPECT_FALSE(PopupList::IsShown());
     EXPECT_EQ(m_coverClicks, 0);
 }
 
@@ -143,7 +143,7 @@ TEST_F(DropDownWindowTest, TheKeysMoveThroughTheListEnterChoosesAndEscapeCloses)
     EXPECT_EQ(m_pSelect->GetList()->GetKeyItem(), -1) << "it opens with nothing highlighted";
     Press(WXK_ESCAPE);
     EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
-    EXPECT_FALSE(WidgetHooks::IsPopupShown());
+    EXPECT_FALSE(PopupList::IsShown());
     EXPECT_EQ(m_selections.size(), 1u);
 }
 

@@ -1,11 +1,11 @@
-#include "GuiFixture.h"
+#include "foundation/TextIds.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
 #include "widgets/CompositeDataObject.h"
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/VornResourceDataObject.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/panel.h>
 
@@ -39,11 +39,11 @@ protected:
                        [this](CDropResourceEvent& e) {
                            m_resources.push_back(wxString::Format("%d %s", e.GetResourceType(), e.GetUri()));
                        });
-        WidgetHooks::SetMessageBox(
-            [this](const wxString& message, const wxString&, int, wxWindow*)
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
             {
-                m_messages.push_back(message);
-                return wxID_OK;
+                m_messages.push_back(shown.text);
+                return EMessageAnswer::Ok;
             });
     }
 
@@ -65,7 +65,7 @@ TEST_F(DropTargetTest, PostsTheFirstAcceptedFileAndRefusesTheRest)
     Deliver();
     EXPECT_EQ(m_files, (std::vector<wxString>{"/tmp/Photo.PNG"}));
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], GetTextString(675));
+    EXPECT_EQ(m_messages[0], GetTextString(TextId::DROP_NOT_SUPPORTED));
 }
 
 TEST_F(DropTargetTest, Flag1PostsEveryAcceptedFile)

@@ -1,9 +1,9 @@
-#include "GuiFixture.h"
+#include "foundation/TextIds.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
 #include "widgets/HexEdit.h"
 #include "widgets/TextCtrl.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/panel.h>
 
@@ -25,11 +25,11 @@ protected:
                             m_colours.push_back(event.GetColor());
                         });
         m_pEdit = new CHexEdit(m_pParent, 9, "A0B1C2", wxDefaultPosition, wxSize(80, 24));
-        WidgetHooks::SetMessageBox(
-            [this](const wxString& message, const wxString& caption, int, wxWindow*)
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
             {
-                m_messages.push_back(caption + ": " + message);
-                return wxID_OK;
+                m_messages.push_back(shown.caption + ": " + shown.text);
+                return EMessageAnswer::Ok;
             });
     }
 
@@ -75,8 +75,9 @@ TEST_F(HexEditTest, ReturnWithTooFewDigitsSaysSoAndPostsNothing)
     PressReturn();
     EXPECT_TRUE(m_colours.empty());
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], GetTextString(564) + ": " + GetTextString(482));
-    EXPECT_EQ(GetTextString(482), "Input too short!");
+    EXPECT_EQ(m_messages[0],
+              GetTextString(TextId::PRODUCT_TITLE) + ": " + GetTextString(TextId::INPUT_TOO_SHORT));
+    EXPECT_EQ(GetTextString(TextId::INPUT_TOO_SHORT), "Input too short!");
 }
 
 TEST_F(HexEditTest, ReturnStillReachesTheTextControl)

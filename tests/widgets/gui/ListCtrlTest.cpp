@@ -1,9 +1,9 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Events.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
-#include "widgets/WidgetHooks.h"
+#include "widgets/PopupList.h"
 
 #include <wx/panel.h>
 
@@ -418,7 +418,7 @@ TEST_F(ListCtrlTest, ShowingSetsThePopupFlagAndLosingFocusHidesTheList)
     CListCtrl* list = SelectList(Items(15));
     auto* other = new wxPanel(m_pFrame, wxID_ANY, wxPoint(300, 300), wxSize(20, 20));
     list->Show();
-    EXPECT_TRUE(WidgetHooks::IsPopupShown());
+    EXPECT_TRUE(PopupList::IsShown());
 
     // Focus passing to one of its rows comes back to the list.
     list->GetRows()[0]->SetFocus();
@@ -433,7 +433,7 @@ TEST_F(ListCtrlTest, ShowingSetsThePopupFlagAndLosingFocusHidesTheList)
     list->GetEventHandler()->ProcessEvent(lost);
     list->GetEventHandler()->ProcessEvent(idle);
     EXPECT_FALSE(list->IsShown());
-    EXPECT_FALSE(WidgetHooks::IsPopupShown());
+    EXPECT_FALSE(PopupList::IsShown());
 }
 
 TEST_F(ListCtrlTest, ScrollBarPaintsTheTrackAroundTheThumbOnly)

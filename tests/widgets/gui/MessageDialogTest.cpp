@@ -1,10 +1,9 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "support/FixedTextMeasure.h"
 #include "widgets/DialogButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StaticText.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -188,7 +187,7 @@ TEST_F(GuiTest, MessageBoxWithoutParentCentresOnTheTopWindow)
     EXPECT_NEAR(centre.y, frameCentre.y, 2);
 }
 
-TEST_F(GuiTest, WidgetsShowTheProgramsMessageBoxByDefault)
+TEST_F(GuiTest, MessageBoxAnswersTheButtonPressed)
 {
     bool seen = false;
     ModalDriver driver(
@@ -197,7 +196,7 @@ TEST_F(GuiTest, WidgetsShowTheProgramsMessageBoxByDefault)
             seen = true;
             ClickButton(5100)(dialog);
         });
-    EXPECT_EQ(WidgetHooks::ShowMessageBox("Saved.", "Vellumo", 0x4, m_pFrame), 5100);
+    EXPECT_EQ(tsMessageBox("Saved.", "Vellumo", 0x4, m_pFrame), 5100);
     EXPECT_TRUE(seen);
 }
 

@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Events.h"
 #include "widgets/Dialog.h"

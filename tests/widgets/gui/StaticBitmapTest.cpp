@@ -1,7 +1,7 @@
-#include "GuiFixture.h"
+#include "support/GuiFixture.h"
 
+#include "widgets/PopupList.h"
 #include "widgets/StaticBitmap.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/dnd.h>
 #include <wx/panel.h>
@@ -192,7 +192,7 @@ TEST_F(StaticBitmapTest, HoverLightsTheFrameUnlessAPopupListIsOpen)
     SendMouse(wxEVT_LEAVE_WINDOW, control->GetBitmapCtrl());
     EXPECT_FALSE(control->IsMouseOverBitmap());
 
-    WidgetHooks::SetPopupShownQuery([] { return true; });
+    PopupList::SetShown(true);
     SendMouse(wxEVT_ENTER_WINDOW, control);
     SendMouse(wxEVT_ENTER_WINDOW, control->GetBitmapCtrl());
     EXPECT_FALSE(control->IsMouseOver());

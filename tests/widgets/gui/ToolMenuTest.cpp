@@ -1,4 +1,5 @@
-#include "GuiFixture.h"
+#include "foundation/TextIds.h"
+#include "support/GuiFixture.h"
 
 #include "foundation/Texts.h"
 #include "widgets/DropDownWindow.h"
@@ -73,7 +74,7 @@ TEST_F(ToolMenuTest, ListIsBuiltFromTheTableInTheTopWindow)
     EXPECT_EQ(rows[0]->GetTextColour(), CListCtrl::BUTTON_TEXT_COLOR);
 
     CToolMenu* signing = Make(SYMBIAN_SIGNING_ITEMS);
-    EXPECT_EQ(signing->GetList()->GetItemText(183), GetTextString(1239));
+    EXPECT_EQ(signing->GetList()->GetItemText(183), GetTextString(TextId::EXPRESS_SIGNING_ZIP));
     EXPECT_TRUE(signing->GetItemChecked(183));
 }
 

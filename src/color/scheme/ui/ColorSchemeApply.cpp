@@ -5,7 +5,6 @@
 #include "color/AseFileParser.h"
 #include "color/ColorRuleManager.h"
 #include "color/ColorRules.h"
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/scheme/ColorMoodManager.h"
 #include "color/scheme/SchemePictureChoices.h"
@@ -19,15 +18,19 @@
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/DocumentState.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
+#include "host/UserMessages.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemePreviewManager.h"
+#include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Clock.h"
-#include "widgets/DocumentSettings.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -40,17 +43,9 @@ namespace
 // Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
 // size.
 const unsigned int HALF_SIZE_PICTURE_MODELS = 0x8000;
-const unsigned long PRODUCT_TITLE_TEXT = 564;
-const unsigned long ASE_FILTER_TEXT = 877;
-const unsigned long ALL_FILES_FILTER_TEXT = 16;
-const unsigned long ASE_CORRUPT_TEXT = 878;
-const unsigned long ASE_READ_ERROR_TEXT = 879;
-const int MESSAGE_OK = 4;
-const int MESSAGE_ERROR_ICON = 512;
 
-// Where the user left the scheme colour picker, for the next opening.
-wxPoint s_schemePickerPosition;
-bool s_schemePickerPlaced = false;
+// Where the scheme colour picker opens: kept apart from the swatch buttons' picker.
+CPickerPlacement s_schemePicker;
 
 // Both unset, or both set with the same red, green and blue.
 bool SameColour(const wxColour& a, const wxColour& b)
@@ -165,7 +160,7 @@ void CColorSchemePanel2::ApplyScheme(bool render)
 {
     UpdateColorRects(false);
     UpdateTheme();
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(render);
 }
 
@@ -222,20 +217,13 @@ void CColorSchemePanel2::OnColor(wxCommandEvent& event)
         m_pColorButtons[m_changedColor]->Refresh();
         return;
     }
-    ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(PRODUCT_TITLE_TEXT));
-    const wxSize screen(wxSystemSettings::GetMetric(wxSYS_SCREEN_X),
-                        wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
-    if (!s_schemePickerPlaced)
-    {
-        s_schemePickerPosition = CColorButton2::FirstPickerPosition(screen, picker.GetSize());
-        s_schemePickerPlaced = true;
-    }
-    picker.Move(CColorButton2::ClampPickerPosition(s_schemePickerPosition, screen, picker.GetSize()));
+    ColorPicker2 picker(this, wxID_ANY, m_colors[m_changedColor], GetTextString(TextId::PRODUCT_TITLE));
+    picker.Move(s_schemePicker.Place(picker.GetSize()));
     picker.EnableSendingColorEvents(true);
     picker.SetDelayBeforeSendingColorEvent(CColorButton2::PICKER_SEND_DELAY);
 
-    CColorToolsHost& host = CColorToolsHost::Get();
-    const bool wasModified = host.IsDocumentModified();
+    IDocumentState& document = Host::Get<IDocumentState>();
+    const bool wasModified = document.IsDocumentModified();
     const wxColour opening = m_colors[m_changedColor];
     // Only OK keeps the colour: Cancel and closing the dialog both cancel.
     const bool cancelled = picker.ShowModal() != wxID_OK;
@@ -246,15 +234,15 @@ void CColorSchemePanel2::OnColor(wxCommandEvent& event)
     else
     {
         m_colors[m_changedColor] = picker.GetColor();
-        host.UpdateAllPreviews();
+        Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     }
     NewColorEvent notice(EVT_COMMAND_NEW_COLOR, GetId(), ColorUtil::wxColourToHsb(m_colors[m_changedColor]));
     notice.SetEventObject(this);
     GetEventHandler()->ProcessEvent(notice);
     Refresh();
     if (cancelled && !wasModified)
-        host.ModifyDocument(false);
-    s_schemePickerPosition = picker.GetPosition();
+        document.ModifyDocument(false);
+    s_schemePicker.Keep(picker.GetPosition());
     ColorButton::m_selected = -1;
     m_pColorButtons[m_changedColor]->Refresh();
 }
@@ -316,7 +304,7 @@ void CColorSchemePanel2::OnUpdateColors(wxCommandEvent&)
 
 void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
 {
-    const wxString filter = GetTextString(ASE_FILTER_TEXT) + "|" + GetTextString(ALL_FILES_FILTER_TEXT);
+    const wxString filter = GetTextString(TextId::ASE_FILTER) + "|" + GetTextString(TextId::ALL_FILES);
     // The dialog leaves the working folder alone: nothing of the program depends on it.
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxEmptyString, wxEmptyString, wxEmptyString, filter,
                         wxFD_OPEN);
@@ -333,9 +321,8 @@ void CColorSchemePanel2::ImportAse(const wxString& path)
     if (count < 0)
     {
         const unsigned long message =
-            count == CAseFileParser::INVALID_FILE ? ASE_CORRUPT_TEXT : ASE_READ_ERROR_TEXT;
-        WidgetHooks::ShowMessageBox(GetTextString(message), GetTextString(PRODUCT_TITLE_TEXT),
-                                    MESSAGE_OK | MESSAGE_ERROR_ICON, nullptr);
+            count == CAseFileParser::INVALID_FILE ? TextId::SWATCH_UNSUPPORTED : TextId::FILE_READ_ERROR;
+        Host::ErrorBox(GetTextString(message));
         return;
     }
     if (count == 0)
@@ -352,7 +339,7 @@ void CColorSchemePanel2::ImportAse(const wxString& path)
     m_pColorWheel->Update();
     UpdateColorRects(true);
     UpdateTheme();
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(false);
 }
 
@@ -370,7 +357,7 @@ void CColorSchemePanel2::LoadImage()
     m_pMoodSelector->Refresh();
     UpdateColorRects(false);
     UpdateTheme();
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(false);
 }
 
@@ -418,7 +405,7 @@ void CColorSchemePanel2::OnImageSelectionChange(CSelectionChangedEvent& event)
         // The picture shown stays the current choice, and the list names it again.
         m_pMoodSelector->SetSelection(
             m_pPictureChoices->GetEntry(m_pPictureChoices->GetChoiceOf(m_currentImage)));
-        WidgetHooks::ShowMessageBox("No image is loaded", "Message", MESSAGE_OK, nullptr);
+        Host::Ask("No image is loaded", "Message", wxOK);
         return;
     }
     ShowPicture(property);

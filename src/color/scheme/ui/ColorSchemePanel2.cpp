@@ -1,7 +1,6 @@
 #include "color/scheme/ui/ColorSchemePanel2.h"
 
 #include "color/ColorRuleManager.h"
-#include "color/ColorToolsHost.h"
 #include "color/NewColorEvent.h"
 #include "color/SignalEvent.h"
 #include "color/scheme/ColorMoodManager.h"
@@ -14,11 +13,14 @@
 #include "color/scheme/ui/SchemeSelector.h"
 #include "color/ui/ColorWheelControl2.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "host/Host.h"
+#include "host/PreviewRefresh.h"
+#include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/ControlButton.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextColours.h"
@@ -34,8 +36,6 @@ namespace
 using PropertyChangedFunction = void (wxEvtHandler::*)(CPropertyChangedEvent&);
 using SelectionChangedFunction = void (wxEvtHandler::*)(CSelectionChangedEvent&);
 
-const unsigned long RULES_TITLE_TEXT = 862;
-const unsigned long MOODS_TITLE_TEXT = 904;
 // The tab's rounded frames are at least this high and grow with the preview strip.
 const int SCHEME_FRAME_MIN_HEIGHT = 410;
 const wxColour SCHEME_FRAME_OUTLINE(208, 208, 208);
@@ -112,7 +112,7 @@ CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, 
     UpdateColorRects(true);
     if (!CDocumentSettings::m_bKeepThemeColors)
         UpdateTheme();
-    CColorToolsHost::Get().UpdateAllPreviews();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
     m_pPreviewHolder->UpdatePreviews(false);
 
     SetDropTarget(new CFilteredFileDropTarget(this, wxEmptyString, 0));
@@ -163,7 +163,7 @@ void CColorSchemePanel2::CreateButtons()
 void CColorSchemePanel2::CreateRuleSelector()
 {
     const wxPoint swatchPos(COLOR_SELECTOR_POS.x, COLOR_SELECTOR_POS.y + SWATCH_OFFSET_Y);
-    m_pRuleSelector = new Selector(this, GetTextString(RULES_TITLE_TEXT), COLOR_SELECTOR_POS, nullptr);
+    m_pRuleSelector = new Selector(this, GetTextString(TextId::COLOUR_RULES), COLOR_SELECTOR_POS, nullptr);
     m_pRuleSwatch = new CsColorSwatch(this, swatchPos);
     m_pRuleSwatch->Hide();
     m_pRuleSwatch->Bind(wxEVT_BUTTON, &CColorSchemePanel2::OnSelect, this);
@@ -203,7 +203,7 @@ void CColorSchemePanel2::CreateMoodSelector()
 {
     m_pPictureChoices = std::make_unique<CSchemePictureChoices>(*m_pTheme);
     wxArrayString labels = m_pPictureChoices->GetLabels();
-    m_pMoodSelector = new Selector(this, GetTextString(MOODS_TITLE_TEXT), COLOR_SELECTOR_POS, &labels);
+    m_pMoodSelector = new Selector(this, GetTextString(TextId::MOODS_TITLE), COLOR_SELECTOR_POS, &labels);
     m_pMoodSelector->m_itemName = m_pMood->GetName();
     m_pMoodSelector->RefreshSelectorDecor();
     m_pMoodSwatch =

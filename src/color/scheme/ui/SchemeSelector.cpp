@@ -1,6 +1,7 @@
 #include "color/scheme/ui/SchemeSelector.h"
 
 #include "color/scheme/ui/SchemeSignal.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/Button.h"
 #include "widgets/ControlButton.h"
@@ -20,8 +21,6 @@ enum
     ID_ASE = 102,
     ID_PICTURE_LIST = 112,
 };
-const unsigned long RULES_TITLE = 862;
-const unsigned long MOODS_TITLE = 904;
 const wxColour SELECTOR_BOX_OUTLINE(208, 208, 208);
 const wxColour SELECTOR_BOX_FILL(245, 245, 245);
 } // namespace
@@ -72,12 +71,12 @@ CColorSchemePanel2::Selector::Selector(wxWindow* parent, wxString title, wxPoint
 
 bool CColorSchemePanel2::Selector::IsRuleSelector() const
 {
-    return m_title == GetTextString(RULES_TITLE);
+    return m_title == GetTextString(TextId::COLOUR_RULES);
 }
 
 bool CColorSchemePanel2::Selector::IsMoodSelector() const
 {
-    return m_title == GetTextString(MOODS_TITLE);
+    return m_title == GetTextString(TextId::MOODS_TITLE);
 }
 
 wxRect CColorSchemePanel2::Selector::SampleRect(int i)

@@ -10,8 +10,8 @@
 #include "color/scheme/ui/SchemeSelector.h"
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/PushButton.h"
 
 #include <wx/dialog.h>
@@ -230,8 +230,12 @@ TEST_F(SchemePanelTest, ChangingATextColourLeavesTheBaseColours)
 
 TEST_F(SchemePanelTest, PortraitAndLandscapeModelsStartFromFixedColours)
 {
-    // The one model whose pictures come in portrait and landscape.
+    // The one model whose pictures come in portrait and landscape. Its sprite sheets are still to come: the
+    // previews report them missing to the user.
+    GuiTest::m_host.AnswerAllMessages(EMessageAnswer::Ok);
     Build(124);
+    for (const auto& shown : GuiTest::m_host.m_messages)
+        EXPECT_EQ(shown.caption, "CResources::LoadImageResource") << shown.text;
     ASSERT_TRUE(m_theme->GetFlags() & 0x8000);
     const ColorScheme expected = {wxColour(17, 17, 17),    wxColour(255, 255, 255), wxColour(221, 221, 221),
                                   wxColour(164, 163, 156), wxColour(240, 240, 240), wxColour(92, 90, 88)};

@@ -9,12 +9,13 @@
 #include "color/scheme/ui/SchemeSelector.h"
 #include "foundation/Events.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
+#include "theme/DocumentSettings.h"
 #include "theme/ThemeEventHandler.h"
-#include "widgets/DocumentSettings.h"
 #include "widgets/SelectButton.h"
-#include "widgets/WidgetHooks.h"
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
@@ -194,11 +195,12 @@ TEST_F(SchemePictureTest, ChoiceWithoutAPictureSaysSoAndKeepsThePictureShown)
 {
     Build(MODEL_WITH_BACKGROUND);
     std::vector<wxString> messages;
-    WidgetHooks::SetMessageBox(
-        [&messages](const wxString& message, const wxString&, int, wxWindow*)
+    // The fixture's scripted host answers the message boxes; its fake program keeps the document.
+    GuiTest::m_host.AnswerMessagesWith(
+        [&messages](const CScriptedHost::ShownMessage& shown)
         {
-            messages.push_back(message);
-            return 5100;
+            messages.push_back(shown.text);
+            return EMessageAnswer::Ok;
         });
     const int standby = SetBackground(
         SolidImage(m_theme->GetImageSize(m_pPanel->GetPictureChoices().GetProperty(STANDBY_CHOICE)).x,
@@ -315,11 +317,12 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
 {
     Build(0);
     std::vector<wxString> messages;
-    WidgetHooks::SetMessageBox(
-        [&messages](const wxString& message, const wxString&, int, wxWindow*)
+    // The fixture's scripted host answers the message boxes; its fake program keeps the document.
+    GuiTest::m_host.AnswerMessagesWith(
+        [&messages](const CScriptedHost::ShownMessage& shown)
         {
-            messages.push_back(message);
-            return 5100;
+            messages.push_back(shown.text);
+            return EMessageAnswer::Ok;
         });
     TempDir folder;
     const std::string broken = folder / "broken.ase";
@@ -329,8 +332,8 @@ TEST_F(SchemePictureTest, BrokenSwatchFileLeavesTheSchemeAndSaysWhy)
     m_pPanel->ImportAse(folder / "missing.ase");
     EXPECT_EQ(m_pPanel->GetColors(), before);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], GetTextString(878));
-    EXPECT_EQ(messages[1], GetTextString(879));
+    EXPECT_EQ(messages[0], GetTextString(TextId::SWATCH_UNSUPPORTED));
+    EXPECT_EQ(messages[1], GetTextString(TextId::FILE_READ_ERROR));
 }
 
 TEST_F(SchemePictureTest, PictureFromAStyleSetMakesWayForTheUsersOwn)

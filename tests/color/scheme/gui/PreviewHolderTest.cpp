@@ -3,7 +3,7 @@
 #include "color/scheme/ui/PreviewHolder.h"
 #include "editors/preview/PreviewCreatedEvent.h"
 #include "editors/preview/PreviewPanel.h"
-#include "editors/preview/PreviewTestTheme.h"
+#include "support/PreviewTestTheme.h"
 #include "widgets/Clock.h"
 
 #include <wx/timer.h>

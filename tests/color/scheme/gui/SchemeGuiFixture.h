@@ -1,7 +1,7 @@
 #pragma once
 
 #include "color/ColourText.h"
-#include "color/gui/ColorGuiFixture.h"
+#include "support/ColorGuiFixture.h"
 
 // Colours in failure messages as "(red, green, blue)".
 inline void PrintTo(const wxColour& colour, std::ostream* out)

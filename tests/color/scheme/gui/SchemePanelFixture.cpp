@@ -9,11 +9,11 @@
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "theme/DocumentSettings.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
-#include "widgets/DocumentSettings.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -23,10 +23,6 @@ namespace
 class SchemeThemeServices : public CThemeServices
 {
 public:
-    std::unique_ptr<CThemeFile> CreateThemeFile(const Phones::CFileType& type) override
-    {
-        return CreateFormatThemeFile(type);
-    }
     std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
     {
         return std::make_unique<FrameGrabberSources>();
@@ -81,8 +77,10 @@ void SchemePanelTest::SetUp()
     }();
     (void)registered;
     SetThemeServices(std::make_unique<SchemeThemeServices>());
+    RegisterThemeFileFormats();
     CThemeEventHandler::m_suspended = false;
-    CColorToolsHost::Install(&m_renderingHost);
+    Host::Install<IDocumentState>(&m_renderingHost);
+    Host::Install<IPreviewRefresh>(&m_renderingHost);
 }
 
 void SchemePanelTest::TearDown()

@@ -1,8 +1,10 @@
 #include "SkinnedFixture.h"
 
+#include "widgets/PopupList.h"
 #include "widgets/TextMeasure.h"
-#include "widgets/WidgetHooks.h"
 #include "widgets/skinned/GuiButton.h"
+
+#include <wx/textctrl.h>
 
 #include <memory>
 
@@ -76,7 +78,7 @@ TEST_F(GuiButtonTest, WithoutTheImageOrWhileAPopUpIsShownTheStateStaysNormal)
     RealInput::MoveTo(plain, OUTSIDE);
 
     GuiButton* button = MakeButton(ALL_IMAGES);
-    WidgetHooks::SetPopupShown(true);
+    PopupList::SetShown(true);
     RealInput::MoveTo(button, INSIDE);
     EXPECT_EQ(button->GetState(), GuiButton::STATE_NORMAL);
 }

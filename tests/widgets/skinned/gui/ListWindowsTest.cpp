@@ -6,6 +6,8 @@
 #include "widgets/skinned/GuiImage.h"
 #include "widgets/skinned/GuiSimpleListWindow.h"
 
+#include <wx/textctrl.h>
+
 namespace
 {
 class ListWindowsTest : public SkinnedTest

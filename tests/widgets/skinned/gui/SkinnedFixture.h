@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/gui/GuiFixture.h"
+#include "support/GuiFixture.h"
 #include "widgets/skinned/GuiBackgroundProvider.h"
 
 #include <functional>

@@ -1,0 +1,130 @@
+// Writing ".cab" theme files: the inner ".tsk" cabinet, the wallpapers and the coloured style pictures.
+#include "formats/CabFile.h"
+
+#include "formats/Cab.h"
+#include "formats/MobileThemeFiles.h"
+#include "formats/StyleImage.h"
+#include "formats/TskWriter.h"
+#include "foundation/ImageOps.h"
+#include "foundation/MemoryFile.h"
+#include "theme/DocumentSettings.h"
+#include "theme/Theme.h"
+#include "theme/ThemeServices.h"
+
+#include <wx/mstream.h>
+
+namespace
+{
+const size_t PICTURE_EXTENSION_LENGTH = 4;
+
+// The document's member, appended to the cabinet.
+void AppendDocument(CCab& cabinet, const CTskWriter& document)
+{
+    cabinet.push_back(static_cast<CMemoryFile*>(document));
+}
+} // namespace
+
+const wchar_t* const CCabFile::BACKGROUND_TAG = L"Background_image";
+const wchar_t* const CCabFile::STANDBY_TAG = L"Standby_image";
+const wchar_t* const CCabFile::INNER_PORTRAIT_DEFAULT = L"brenn_stwater_240_400";
+const wchar_t* const CCabFile::INNER_LANDSCAPE_DEFAULT = L"brenn_stwater_400_240";
+const wchar_t* const CCabFile::OUTER_PORTRAIT_DEFAULT = L"brenn_stwater_480_800";
+const wchar_t* const CCabFile::OUTER_LANDSCAPE_DEFAULT = L"brenn_stwater_800_480";
+
+int CCabFile::GetPropertyId(const wxString& tag, const CTheme& theme) const
+{
+    return MobileThemeFiles::FindTaggedProperty(tag, theme);
+}
+
+wxString CCabFile::GetFileFromName(const char* key)
+{
+    return wxString("vl_") + key + ".png";
+}
+
+wxString CCabFile::GetStyleMemberName(const CScalableTheme::CStyleImage& image)
+{
+    const wxString& name = image.GetName();
+    const size_t kept =
+        name.length() > PICTURE_EXTENSION_LENGTH ? name.length() - PICTURE_EXTENSION_LENGTH : 0;
+    return MobileThemeFiles::AsciiName(name.Left(kept)) + ".png";
+}
+
+wxString CCabFile::GetTskMemberName(const CTheme& theme)
+{
+    return MobileThemeFiles::AsciiName(theme.GetSaveName()) + ".tsk";
+}
+
+std::vector<CCabFile::StyledProperty> CCabFile::GetStyledProperties(const CTheme& theme)
+{
+    std::vector<StyledProperty> styled;
+    const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
+    if (!style)
+        return styled;
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
+            continue;
+        const wxString& tag = theme.GetImageTag(i);
+        if (tag == BACKGROUND_TAG || tag == STANDBY_TAG)
+            continue;
+        if (const CScalableTheme::CStyleImage* image = style->GetImage(tag))
+            styled.emplace_back(i, image);
+    }
+    return styled;
+}
+
+std::unique_ptr<CMemoryFile> CCabFile::CreateWallPaper(const CTheme& theme, const wxString& tag,
+                                                       const wxString& defaultBitmap) const
+{
+    wxImage picture;
+    wxString name = tag;
+    if (!MobileThemeFiles::GetPropertyFrame(theme, GetPropertyId(tag, theme), picture))
+    {
+        picture = GetThemeServices().LoadResourcePicture(defaultBitmap);
+        name = defaultBitmap;
+    }
+    return ConvertImageToMemoryFile(picture, name + ".jpg", wxBITMAP_TYPE_JPEG);
+}
+
+void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
+{
+    std::unique_ptr<CMemoryFile> portrait = CreateWallPaper(theme, BACKGROUND_TAG, INNER_PORTRAIT_DEFAULT);
+    std::unique_ptr<CMemoryFile> landscape = CreateWallPaper(theme, STANDBY_TAG, INNER_LANDSCAPE_DEFAULT);
+    CCab inner;
+    AppendDocument(inner, *CreateTskSetup(theme, {portrait->GetName(), landscape->GetName()}));
+    inner.push_back(portrait.release());
+    inner.push_back(landscape.release());
+    wxMemoryOutputStream innerBytes;
+    inner.Write(innerBytes, theme.GetSaveName());
+
+    portrait = CreateWallPaper(theme, BACKGROUND_TAG, OUTER_PORTRAIT_DEFAULT);
+    landscape = CreateWallPaper(theme, STANDBY_TAG, OUTER_LANDSCAPE_DEFAULT);
+    CCab outer;
+    AppendDocument(outer, *CreateCabSetup(theme, {portrait->GetName(), landscape->GetName()}));
+    outer.push_back(portrait.release());
+    outer.push_back(landscape.release());
+    for (const auto& [index, image] : GetStyledProperties(theme))
+    {
+        // A picture is coloured only where the theme colours it: the pictures of an opened ".cab" theme
+        // are coloured already, and saving it again must not colour them twice.
+        wxImage coloured = image->GetImage().Copy();
+        if (theme.GetColorization(index))
+            ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
+        outer.push_back(
+            ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
+    }
+    outer.push_back(MobileThemeFiles::FileOf(GetTskMemberName(theme), innerBytes).release());
+    outer.Write(stream, theme.GetSaveName());
+}
+
+unsigned long CCabFile::GetThemeSize(const CTheme& theme) const
+{
+    wxMemoryOutputStream measured;
+    Write(measured, theme);
+    return static_cast<unsigned long>(measured.GetLength());
+}
+
+wxString CCabFile::GetXmlCode(const CTheme*) const
+{
+    return wxString();
+}

@@ -1,0 +1,206 @@
+// Reading ".cab" theme files: the pictures that the provisioning document installs become the current
+// style, applied to the theme.
+#include "formats/BrennImageKeys.h"
+#include "formats/Cab.h"
+#include "formats/CabFile.h"
+#include "formats/MobileThemeFiles.h"
+#include "formats/TskFile.h"
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+#include "foundation/PictureDecoding.h"
+#include "foundation/XmlElement.h"
+#include "foundation/XmlParser.h"
+#include "theme/DocumentSettings.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+
+#include <vector>
+
+namespace
+{
+using VL::XmlElement;
+
+const wchar_t* const SETUP_NAME = L"_setup.xml";
+
+// The provisioning document as a tree of its elements (text is of no interest).
+class CProvisioningTreeReader : public CXmlParser
+{
+public:
+    CProvisioningTreeReader() : CXmlParser(ARCHIVE_MODE, nullptr) { CreateParser(XmlEncoding::UTF8, false); }
+
+    // The document's root element; a document that is not well-formed throws CXmlException.
+    std::unique_ptr<XmlElement> Read(const CMemoryFile& member)
+    {
+        if (!Parse(member) || !m_root)
+            throw new CXmlException(GetError());
+        return std::move(m_root);
+    }
+
+protected:
+    void StartElementHandler(const char* name, const char** attributes) override
+    {
+        auto element = std::make_unique<XmlElement>(name, attributes);
+        if (m_open.empty())
+        {
+            m_root = std::move(element);
+            m_open.push_back(m_root.get());
+        }
+        else
+            m_open.push_back(m_open.back()->AddChild(std::move(element)));
+    }
+
+    void EndElementHandler(const char*) override { m_open.pop_back(); }
+
+private:
+    std::unique_ptr<XmlElement> m_root;
+    std::vector<XmlElement*> m_open;
+};
+
+// The value of the attribute of that name; null when the element has none.
+const wxString* Attribute(const XmlElement& element, const wxString& name)
+{
+    for (const XmlElement::Attribute& attribute : element.GetAttributes())
+        if (attribute.first == name)
+            return &attribute.second;
+    return nullptr;
+}
+
+// The first element among the children named tag whose attribute equals value exactly.
+const XmlElement* FindChild(const XmlElement* parent, const char* tag, const char* attribute,
+                            const wxString& value)
+{
+    if (!parent)
+        return nullptr;
+    for (const auto& child : parent->GetChildren())
+    {
+        const wxString* held = Attribute(*child, attribute);
+        if (child->GetKind() == XmlElement::ELEMENT && child->GetTag() == tag && held && *held == value)
+            return child.get();
+    }
+    return nullptr;
+}
+
+const XmlElement* GetCharacteristic(const XmlElement* parent, const wxString& type)
+{
+    return FindChild(parent, CTskFile::CHARACTERISTIC_TAG, CTskFile::TYPE_ATTR_NAME, type);
+}
+
+const XmlElement* GetParm(const XmlElement* parent, const wxString& name)
+{
+    return FindChild(parent, CTskFile::PARM_TAG, CTskFile::NAME_ATTR_NAME, name);
+}
+
+const XmlElement* FirstChild(const XmlElement* parent)
+{
+    return parent && !parent->GetChildren().empty() ? parent->GetChildren().front().get() : nullptr;
+}
+
+// The first member whose name equals name in any letter case, both taken by the one rule for names
+// beyond ASCII.
+const CMemoryFile* FindMember(const CCab& cabinet, const wxString& name)
+{
+    const wxString wanted = MobileThemeFiles::AsciiName(name);
+    for (const CMemoryFile* member : cabinet)
+        if (MobileThemeFiles::AsciiName(member->GetName()).IsSameAs(wanted, false))
+            return member;
+    return nullptr;
+}
+
+// The member name the document installs under target: the value of the "Source" parm of the target's
+// first inner characteristic ("Extract"); empty when there is none.
+wxString GetSource(const XmlElement* entries, const wxString& target)
+{
+    const XmlElement* source = GetParm(FirstChild(GetCharacteristic(entries, target)), "Source");
+    const wxString* value = source ? Attribute(*source, CTskFile::VALUE_ATTR_NAME) : nullptr;
+    return value ? *value : wxString();
+}
+
+wxString GetTarget(const wxString& tag)
+{
+    if (tag == CCabFile::BACKGROUND_TAG)
+        return "stwater_480_800.jpg";
+    if (tag == CCabFile::STANDBY_TAG)
+        return "stwater_800_480.jpg";
+    return CCabFile::GetFileFromName(MobileThemeFiles::ToAsciiName(tag).c_str());
+}
+
+bool IsDefaultWallpaper(const wxString& source)
+{
+    for (const wchar_t* name : {CCabFile::OUTER_PORTRAIT_DEFAULT, CCabFile::OUTER_LANDSCAPE_DEFAULT,
+                                CCabFile::INNER_PORTRAIT_DEFAULT, CCabFile::INNER_LANDSCAPE_DEFAULT})
+        if (source.IsSameAs(wxString(name) + ".jpg", false))
+            return true;
+    return false;
+}
+
+// A style of the pictures the document installs for the theme's image properties.
+std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
+{
+    const XmlElement* fileOps = GetCharacteristic(&root, "FileOperation");
+    const XmlElement* entries = GetCharacteristic(fileOps, "%InstallDir%");
+    auto style = std::make_unique<CScalableTheme>();
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
+            continue;
+        const wxString& tag = theme.GetImageTag(i);
+        const wxString source = GetSource(entries, GetTarget(tag));
+        // The built-in wallpaper stands in for one the theme does not have: it stays without.
+        if (IsDefaultWallpaper(source))
+            continue;
+        const CMemoryFile* member = source.empty() ? nullptr : FindMember(cabinet, source);
+        if (!member)
+            continue;
+        const wxImage picture = DecodePicture(member->GetData(), member->GetSize());
+        if (!picture.IsOk())
+            continue;
+        style->AddImage(source, picture, BRENN_IMAGE_KEYS::GetMargins(tag));
+        style->AddElement(source, tag);
+    }
+    return style;
+}
+
+// Makes the style the current one in place of the old, and the pictures it gives the theme the user's own.
+void ApplyStyle(std::unique_ptr<CScalableTheme> style, CTheme& theme, const CThemeFile& format)
+{
+    std::unique_ptr<CScalableTheme> old(CDocumentSettings::m_pScalableTheme);
+    CDocumentSettings::m_pScalableTheme = nullptr;
+    if (old)
+        old->Remove(&theme);
+    CDocumentSettings::m_pScalableTheme = style.release();
+    CDocumentSettings::m_pScalableTheme->Apply(&theme);
+    for (CImageFile* image : format.GetImageList())
+        image->m_bFromStyle = false;
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
+            continue;
+        theme.SetColorization(i, false);
+        CThemeEventHandler::NotifyPropertyChanged(i, nullptr);
+    }
+}
+} // namespace
+
+void CCabFile::Read(wxInputStream& stream, CTheme& theme)
+{
+    CCab cabinet;
+    cabinet.SetSizeLimit(GetSizeLimit(theme));
+    cabinet.Read(stream);
+    const CMemoryFile* setup = FindMember(cabinet, SETUP_NAME);
+    std::unique_ptr<XmlElement> root;
+    std::unique_ptr<CScalableTheme> style;
+    if (setup)
+    {
+        root = CProvisioningTreeReader().Read(*setup);
+        if (root->GetTag() != CTskFile::MAIN_TAG)
+            throw new CArchiveException(CArchiveException::GARBLED);
+        style = BuildStyle(cabinet, *root, theme);
+    }
+
+    theme.clear();
+    clear();
+    if (!style)
+        return;
+    CPreviewUpdateSuspension suspension;
+    ApplyStyle(std::move(style), theme, *this);
+}

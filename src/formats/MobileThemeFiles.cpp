@@ -1,0 +1,112 @@
+// Helpers of the Windows Mobile theme formats.
+#include "formats/MobileThemeFiles.h"
+
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+#include "theme/Theme.h"
+#include "theme/ThemeFrameSources.h"
+
+#include <wx/mstream.h>
+
+namespace MobileThemeFiles
+{
+bool IsColorKind(int kind)
+{
+    return kind == CTheme::TYPE_COLOR || kind == CTheme::TYPE_CON_COLOR || kind == CTheme::TYPE_CON_CON_COLOR;
+}
+
+bool IsPairKind(int kind)
+{
+    return kind == CTheme::TYPE_COLOR_PAIR || kind == CTheme::TYPE_CON_COLOR_PAIR ||
+           kind == CTheme::TYPE_CON_CON_COLOR_PAIR;
+}
+
+void ForEachWrittenColor(const CTheme& theme,
+                         const std::function<void(const wxString&, const wxColour&)>& write)
+{
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        switch (theme.GetPropertyType(i))
+        {
+        case CTheme::TYPE_COLOR:
+            write(theme.GetColorTag(i), theme.GetColor(i));
+            break;
+        case CTheme::TYPE_COLOR_PAIR:
+            write(theme.GetColorTagA(i), theme.GetColorA(i));
+            write(theme.GetColorTagB(i), theme.GetColorB(i));
+            break;
+        case CTheme::TYPE_COLOR_COPY:
+            write(theme.GetSkinTag(i), theme.GetOriginalColor(i));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int FindTaggedProperty(const wxString& tag, const CTheme& theme)
+{
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        const CTheme::types kind = theme.GetPropertyType(i);
+        if ((IsColorKind(kind) && theme.GetColorTag(i) == tag) ||
+            (IsPairKind(kind) && (theme.GetColorTagA(i) == tag || theme.GetColorTagB(i) == tag)) ||
+            (kind == CTheme::TYPE_IMAGE && theme.GetImageTag(i) == tag))
+            return i;
+    }
+    return -1;
+}
+
+bool GetPropertyFrame(const CTheme& theme, int index, wxImage& frame)
+{
+    const CImageFile* file = index < 0 ? nullptr : theme.GetImageFile(index);
+    if (!file)
+        return false;
+    const wxSize size = theme.GetImageSize(index);
+    CThemeFrameSources& sources = theme.GetFrameSources();
+    sources.ForceImageSize(file, size);
+    frame = sources.GetImage(file);
+    if (frame.IsOk() && size.x > 0 && size.y > 0 && frame.GetSize() != size)
+        frame.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+    return true;
+}
+
+wxString ExtensionOf(const wxString& name)
+{
+    const int point = name.Find('.', true);
+    return point == wxNOT_FOUND ? wxString() : name.Mid(point + 1);
+}
+
+std::unique_ptr<CMemoryFile> FileOf(const wxString& name, const wxMemoryOutputStream& written)
+{
+    CMemoryFile::Buffer bytes(static_cast<size_t>(written.GetLength()));
+    written.CopyTo(bytes.data(), bytes.size());
+    auto file = std::make_unique<CMemoryFile>();
+    file->SetPathName(name);
+    file->SetData(std::move(bytes));
+    return file;
+}
+
+std::string ToAsciiName(const wxString& text)
+{
+    std::string ascii;
+    ascii.reserve(text.length());
+    for (const wxUniChar c : text)
+        ascii += c.GetValue() < 128 ? static_cast<char>(c.GetValue()) : '_';
+    return ascii;
+}
+
+wxString AsciiName(const wxString& text)
+{
+    return wxString::FromAscii(ToAsciiName(text).c_str());
+}
+} // namespace MobileThemeFiles
+
+std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name,
+                                                      wxBitmapType type)
+{
+    wxMemoryOutputStream encoded;
+    if (!image.IsOk() || !image.SaveFile(encoded, type) || encoded.GetLength() == 0)
+        throw new CStreamException(CStreamException::EMPTY);
+    return MobileThemeFiles::FileOf(name, encoded);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CMemoryFile;
+class CTheme;
+class wxMemoryOutputStream;
+
+// What the Windows Mobile theme formats (".tsk", ".cab", ".hme") share: finding a property by its tag,
+// taking a property's picture at its size, and turning pictures and written streams into cabinet members.
+namespace MobileThemeFiles
+{
+bool IsColorKind(int kind);
+bool IsPairKind(int kind);
+
+// Calls write(tag, colour) for the colours the Windows Mobile documents write, in flat order: each colour
+// (kind 3), both halves of each colour pair (kind 4), and each colour copy with the colour it copies.
+void ForEachWrittenColor(const CTheme& theme,
+                         const std::function<void(const wxString&, const wxColour&)>& write);
+
+// The index of the first property, in flat order, whose colour tag, colour-pair tag A or B, or image tag
+// equals tag exactly; -1 when none does.
+int FindTaggedProperty(const wxString& tag, const CTheme& theme);
+
+// The current frame of the image that property index holds, at the property's nominal size. False, with
+// frame unchanged, when the property holds no image.
+bool GetPropertyFrame(const CTheme& theme, int index, wxImage& frame);
+
+// The text after the last "." of a member name; empty when it has none.
+wxString ExtensionOf(const wxString& name);
+
+// A new file of that name holding what was written to the stream.
+std::unique_ptr<CMemoryFile> FileOf(const wxString& name, const wxMemoryOutputStream& written);
+
+// The one rule for names and values that leave these formats as 8-bit text (member names, the values of
+// the provisioning documents): every character beyond ASCII becomes "_", so the XML is plain ASCII and a
+// document's names match the members' names byte for byte.
+std::string ToAsciiName(const wxString& text);
+wxString AsciiName(const wxString& text);
+} // namespace MobileThemeFiles
+
+// The picture encoded as JPEG (or PNG), in a new file of that name. A picture that cannot be encoded
+// throws CStreamException(4).
+std::unique_ptr<CMemoryFile> ConvertImageToMemoryFile(const wxImage& image, const wxString& name,
+                                                      wxBitmapType type = wxBITMAP_TYPE_JPEG);

@@ -1,0 +1,137 @@
+#include "foundation/ImageOps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// For each target coordinate along one axis, the source coordinate it takes its pixel from.
+std::vector<int> MapAxis(int sourceLength, int targetLength, int first, int last)
+{
+    const int bound = std::min(sourceLength, targetLength);
+    first = std::clamp(first, 0, bound);
+    last = std::clamp(last, 0, bound - first);
+    const int sourceMiddle = sourceLength - first - last;
+    const int targetMiddle = targetLength - first - last;
+
+    std::vector<int> map(targetLength);
+    for (int t = 0; t < targetLength; ++t)
+    {
+        int s;
+        if (t < first)
+            s = t;
+        else if (t >= targetLength - last)
+            s = sourceLength - (targetLength - t);
+        else if (sourceMiddle > 0)
+            s = first + static_cast<int>(static_cast<long long>(t - first) * sourceMiddle / targetMiddle);
+        else
+            s = first > 0 ? first - 1 : sourceLength - last; // no middle band to stretch: repeat the edge
+        map[t] = std::clamp(s, 0, sourceLength - 1);
+    }
+    return map;
+}
+
+int Overlay(int p, int c)
+{
+    return p < 128 ? p * c / 127 : 255 - (255 - p) * (255 - c) / 127;
+}
+} // namespace
+
+wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins)
+{
+    if (!source.IsOk() || size.x <= 0 || size.y <= 0)
+        return wxImage();
+    const int sw = source.GetWidth();
+    const int sh = source.GetHeight();
+    const std::vector<int> xs = MapAxis(sw, size.x, std::max(margins.left, 0), std::max(margins.right, 0));
+    const std::vector<int> ys = MapAxis(sh, size.y, std::max(margins.top, 0), std::max(margins.bottom, 0));
+
+    wxImage target(size, false);
+    const unsigned char* src = source.GetData();
+    unsigned char* dst = target.GetData();
+    const unsigned char* srcAlpha = source.HasAlpha() ? source.GetAlpha() : nullptr;
+    unsigned char* dstAlpha = nullptr;
+    if (srcAlpha)
+    {
+        target.SetAlpha();
+        dstAlpha = target.GetAlpha();
+    }
+    for (int y = 0; y < size.y; ++y)
+    {
+        const long rowStart = static_cast<long>(ys[y]) * sw;
+        for (int x = 0; x < size.x; ++x)
+        {
+            const long from = rowStart + xs[x];
+            const long to = static_cast<long>(y) * size.x + x;
+            std::copy_n(src + from * 3, 3, dst + to * 3);
+            if (dstAlpha)
+                dstAlpha[to] = srcAlpha[from];
+        }
+    }
+    if (source.HasMask())
+        target.SetMaskColour(source.GetMaskRed(), source.GetMaskGreen(), source.GetMaskBlue());
+    return target;
+}
+
+void ImageOps::CopyAlpha(wxImage& target, const wxRect& rect, const wxImage& source)
+{
+    CopyAlpha(target, rect.x, rect.y, rect.width, rect.height, source);
+}
+
+void ImageOps::CopyAlpha(wxImage& target, int x, int y, int width, int height, const wxImage& source)
+{
+    if (!target.IsOk() || !source.IsOk())
+        return;
+    if (!target.HasAlpha())
+        target.InitAlpha();
+    unsigned char* dst = target.GetAlpha();
+    const unsigned char* src = source.HasAlpha() ? source.GetAlpha() : nullptr;
+    const int tw = target.GetWidth();
+    const int th = target.GetHeight();
+    const int copyWidth = std::min(width, source.GetWidth());
+    const int copyHeight = std::min(height, source.GetHeight());
+    for (int sy = std::max(0, -y); sy < copyHeight && y + sy < th; ++sy)
+    {
+        for (int sx = std::max(0, -x); sx < copyWidth && x + sx < tw; ++sx)
+        {
+            const unsigned char a = src ? src[sy * source.GetWidth() + sx] : 255;
+            dst[(y + sy) * tw + x + sx] = a;
+        }
+    }
+}
+
+void ImageOps::ApplyOverlayBlending(wxImage& image, const wxColour& colour)
+{
+    if (!image.IsOk() || !colour.IsOk())
+        return;
+    const int c[3] = {colour.Red(), colour.Green(), colour.Blue()};
+    const bool hasMask = image.HasMask();
+    const unsigned char mask[3] = {image.GetMaskRed(), image.GetMaskGreen(), image.GetMaskBlue()};
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    unsigned char* p = image.GetData();
+    const long count = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    for (long i = 0; i < count; ++i, p += 3)
+    {
+        if (alpha && alpha[i] == 0)
+            continue;
+        if (hasMask && std::equal(p, p + 3, mask))
+            continue;
+        for (int k = 0; k < 3; ++k)
+            p[k] = static_cast<unsigned char>(Overlay(p[k], c[k]));
+    }
+}
+
+bool ImageOps::IsInsideRoundedRect(int x, int y, int width, int height, int radius)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return false;
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    // Distance from the pixel centre to the centre of the corner's circle, in half pixels.
+    const int cx = x < radius ? radius : (x >= width - radius ? width - radius : -1);
+    const int cy = y < radius ? radius : (y >= height - radius ? height - radius : -1);
+    if (cx < 0 || cy < 0)
+        return true;
+    const long dx = 2L * x + 1 - 2L * cx;
+    const long dy = 2L * y + 1 - 2L * cy;
+    return dx * dx + dy * dy <= 4L * radius * radius;
+}

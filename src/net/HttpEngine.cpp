@@ -1,0 +1,209 @@
+#include "net/HttpEngine.h"
+
+#include "net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+constexpr std::chrono::milliseconds STOP_POLL{50};
+constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
+} // namespace
+
+CHttpThread::CHttpThread(const CLink& link, int id, CHttpEngine* engine)
+    : wxThread(wxTHREAD_DETACHED), m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
+      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(engine->CredentialFor(m_url)), m_nId(id),
+      m_pEngine(engine), m_proxy(CProxyChoice::Read())
+{
+}
+
+size_t CHttpThread::Writer(char* data, size_t size, size_t count, void* body)
+{
+    auto* text = static_cast<std::string*>(body);
+    const size_t bytes = size * count;
+    if (!text || text->size() + bytes > HttpTransfer::Policy().maxBodyBytes)
+        return 0;
+    text->append(data, bytes);
+    return bytes;
+}
+
+int CHttpThread::OnProgress(void* thread, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<CHttpThread*>(thread)->TestDestroy() ? 1 : 0;
+}
+
+wxThread::ExitCode CHttpThread::Entry()
+{
+    const int code = Fetch();
+    if (code != CURLE_OK || TestDestroy())
+        m_pResource.reset();
+    m_pEngine->SendEvent(TestDestroy() && code == CURLE_OK ? FAILED_TO_STOP : code, this);
+    return nullptr;
+}
+
+int CHttpThread::Fetch()
+{
+    if (HttpTransfer::NamesReservedHost(m_url))
+        return CURLE_COULDNT_RESOLVE_HOST;
+    const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    const auto giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
+    std::string body;
+    int code = CURLE_FAILED_INIT;
+    for (int attempt = 0;; ++attempt)
+    {
+        if (TestDestroy())
+            return FAILED_TO_STOP;
+        HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
+        if (!handle)
+            return CURLE_FAILED_INIT;
+        code = Attempt(handle.get(), &body);
+        if (code == CURLE_OK)
+        {
+            char* type = nullptr;
+            curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
+            if (TestDestroy())
+                return FAILED_TO_STOP;
+            m_pResource = CreateResource(GetLink(), body, type ? wxString::FromUTF8(type) : wxString());
+            return code;
+        }
+        if (attempt >= policy.retries || std::chrono::steady_clock::now() >= giveUp ||
+            !Pause(policy.retryPause))
+            return code;
+    }
+}
+
+int CHttpThread::Attempt(CURL* handle, std::string* body)
+{
+    body->clear();
+    curl_easy_setopt(handle, CURLOPT_URL, m_url.c_str());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CHttpThread::Writer);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, body);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CHttpThread::OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    if (!m_credential.empty())
+    {
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl_easy_setopt(handle, CURLOPT_USERPWD, m_credential.c_str());
+    }
+    m_proxy.Apply(handle);
+    if (TestDestroy())
+        return FAILED_TO_STOP;
+    return curl_easy_perform(handle);
+}
+
+bool CHttpThread::Pause(std::chrono::milliseconds pause)
+{
+    const auto until = std::chrono::steady_clock::now() + pause;
+    while (std::chrono::steady_clock::now() < until)
+    {
+        if (TestDestroy())
+            return false;
+        wxMilliSleep(static_cast<unsigned long>(std::min(STOP_POLL, pause).count()));
+    }
+    return !TestDestroy();
+}
+
+CHttpEngine::CHttpEngine(bool synchronous) : m_condition(m_reportLock), m_bSynchronous(synchronous)
+{
+}
+
+CHttpEngine::~CHttpEngine()
+{
+    Abort();
+    wxMutexLocker lock(m_reportLock);
+    while (m_nPending > 0)
+        m_condition.Wait();
+}
+
+void CHttpEngine::SetCredential(const std::string& origin, const std::string& credential)
+{
+    m_credentialOrigin = origin;
+    m_credential = credential;
+}
+
+std::string CHttpEngine::CredentialFor(const std::string& url) const
+{
+    const std::string origin = HttpTransfer::OriginOf(url);
+    if (origin.empty() || origin != m_credentialOrigin)
+        return std::string();
+    return m_credential;
+}
+
+const CHttpEngine::Results& CHttpEngine::GetAll(const std::vector<CLink>& links)
+{
+    m_bDone = false;
+    m_bAllSucceeded = true;
+    wxMutexLocker batch(m_batchLock);
+    wxMutexLocker report(m_reportLock);
+    // A stopped batch may still have threads on their way out; their reports belong to it.
+    while (m_nPending > 0)
+        m_condition.Wait();
+    m_results.clear();
+    m_results.resize(links.size());
+    m_nPending = 0;
+    for (size_t i = 0; i < links.size(); ++i)
+    {
+        auto* thread = new CHttpThread(links[i], static_cast<int>(i), this);
+        if (thread->Create() != wxTHREAD_NO_ERROR)
+        {
+            delete thread;
+            m_bAllSucceeded = false;
+            continue;
+        }
+        ++m_nPending;
+        m_threads.push_back(thread);
+        thread->Run();
+    }
+    if (m_nPending == 0)
+    {
+        // Nothing runs that could end the batch.
+        m_bAllSucceeded = m_bAllSucceeded && links.empty();
+        m_bDone = true;
+        return m_results;
+    }
+    if (m_bSynchronous)
+    {
+        while (m_nPending > 0)
+            m_condition.Wait();
+    }
+    return m_results;
+}
+
+CHttpResource* CHttpEngine::Get(const CLink& link)
+{
+    const Results& results = GetAll({link});
+    return m_bSynchronous && !results.empty() ? results[0].get() : nullptr;
+}
+
+bool CHttpEngine::Abort()
+{
+    wxMutexLocker lock(m_reportLock);
+    for (CHttpThread* thread : m_threads)
+        thread->Delete(nullptr, wxTHREAD_WAIT_DEFAULT);
+    m_threads.clear();
+    return true;
+}
+
+void CHttpEngine::SendEvent(int code, CHttpThread* thread)
+{
+    wxMutexLocker lock(m_reportLock);
+    if (code != 0)
+        m_bAllSucceeded = false;
+    else
+    {
+        const int id = thread->GetId();
+        if (id >= 0 && static_cast<size_t>(id) < m_results.size())
+            m_results[id] = thread->TakeResource();
+    }
+    m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), thread), m_threads.end());
+    if (--m_nPending == 0)
+    {
+        m_threads.clear();
+        m_bDone = true;
+        m_condition.Broadcast();
+    }
+}

@@ -1,0 +1,127 @@
+#include "net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace
+{
+std::mutex g_policyLock;
+
+HttpTransfer::CPolicy& CurrentPolicy()
+{
+    static HttpTransfer::CPolicy policy;
+    return policy;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The scheme, host and port of an address, or false when it is no absolute http or https address.
+bool SplitAddress(const std::string& url, std::string* scheme, std::string* host, std::string* port)
+{
+    CURLU* parsed = curl_url();
+    if (!parsed)
+        return false;
+    bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    char* parts[3] = {};
+    const CURLUPart names[3] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+    for (int i = 0; ok && i < 3; ++i)
+        ok = curl_url_get(parsed, names[i], &parts[i], CURLU_DEFAULT_PORT) == CURLUE_OK;
+    if (ok)
+    {
+        *scheme = Lower(parts[0]);
+        *host = Lower(parts[1]);
+        *port = parts[2];
+        ok = *scheme == "http" || *scheme == "https";
+    }
+    for (char* part : parts)
+        curl_free(part);
+    curl_url_cleanup(parsed);
+    return ok;
+}
+} // namespace
+
+HttpTransfer::CPolicy HttpTransfer::Policy()
+{
+    std::lock_guard<std::mutex> lock(g_policyLock);
+    return CurrentPolicy();
+}
+
+void HttpTransfer::SetPolicy(const CPolicy& policy)
+{
+    std::lock_guard<std::mutex> lock(g_policyLock);
+    CurrentPolicy() = policy;
+}
+
+HttpTransfer::CLibrary::CLibrary()
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+}
+
+HttpTransfer::CLibrary::~CLibrary()
+{
+    curl_global_cleanup();
+}
+
+std::string HttpTransfer::ToCurlText(const wxString& text)
+{
+    std::string ascii;
+    ascii.reserve(text.length());
+    for (wxUniChar c : text)
+        ascii += c.GetValue() < 128 ? static_cast<char>(c.GetValue()) : '_';
+    return ascii;
+}
+
+std::string HttpTransfer::OriginOf(const std::string& url)
+{
+    std::string scheme, host, port;
+    if (!SplitAddress(url, &scheme, &host, &port))
+        return std::string();
+    return scheme + "://" + host + ":" + port;
+}
+
+bool HttpTransfer::NamesReservedHost(const std::string& url)
+{
+    std::string scheme, host, port;
+    if (!SplitAddress(url, &scheme, &host, &port))
+        return false;
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    const std::string reserved = "invalid";
+    return host == reserved ||
+           (host.size() > reserved.size() &&
+            host.compare(host.size() - reserved.size() - 1, std::string::npos, "." + reserved) == 0);
+}
+
+void HttpTransfer::CHandleDeleter::operator()(CURL* handle) const
+{
+    curl_easy_cleanup(handle);
+}
+
+HttpTransfer::CHandle HttpTransfer::NewHandle()
+{
+    CHandle handle(curl_easy_init());
+    if (!handle)
+        return handle;
+    const CPolicy policy = Policy();
+    CURL* h = handle.get();
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    if (!policy.caFile.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, policy.caFile.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, policy.connectSeconds);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, policy.lowSpeedSeconds);
+    return handle;
+}

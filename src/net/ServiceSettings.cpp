@@ -1,0 +1,29 @@
+#include "net/ServiceSettings.h"
+
+#include <wx/confbase.h>
+
+namespace
+{
+wxString ReadSetting(const wxString& key, const wxString& fallback)
+{
+    wxConfigBase* config = wxConfigBase::Get(true);
+    const wxString path = config->GetPath();
+    config->SetPath(ServiceSettings::SECTION);
+    const wxString value = config->Read(key, fallback);
+    config->SetPath(path);
+    return value.empty() ? fallback : value;
+}
+} // namespace
+
+wxString ServiceSettings::PhoneInfoAddress()
+{
+    wxString address = ReadSetting(PHONE_INFO_ADDRESS_KEY, DEFAULT_PHONE_INFO_ADDRESS);
+    if (!address.EndsWith(wxS("/")))
+        address += wxS("/");
+    return address;
+}
+
+wxString ServiceSettings::PhoneInfoCredential()
+{
+    return ReadSetting(PHONE_INFO_CREDENTIAL_KEY, DEFAULT_PHONE_INFO_CREDENTIAL);
+}

@@ -1,0 +1,73 @@
+#include "s60/gui/SisPackagingMenu.h"
+
+#include "foundation/Events.h"
+#include "widgets/DropDownWindow.h"
+#include "widgets/ListCtrl.h"
+
+CSisPackagingMenu::CSisPackagingMenu(wxWindow* parent, int id, const CSisPackMenuItem* items,
+                                     const wxString& normalImage, const wxString& zoomedImage,
+                                     const wxString& disabledImage, const wxPoint& pos)
+    : CToolMenu(parent, id, items, normalImage, zoomedImage, disabledImage, pos), m_holdTimer(this)
+{
+    Bind(wxEVT_TIMER, &CSisPackagingMenu::OnTimer, this, m_holdTimer.GetId());
+}
+
+CSisPackagingMenu::~CSisPackagingMenu()
+{
+    m_holdTimer.Stop();
+}
+
+bool CSisPackagingMenu::IsListOpen() const
+{
+    return GetDropDown() && GetDropDown()->IsShown();
+}
+
+void CSisPackagingMenu::OnMouse(wxMouseEvent& event)
+{
+    // A disabled button takes no part: no command, no list, no zoom.
+    if (!IsEnabled())
+        return;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN)
+    {
+        m_bListOpenAtPress = IsListOpen() || (GetDropDown() && GetDropDown()->WasClosedBy(event));
+        m_bPressed = true;
+        m_holdTimer.StartOnce(HOLD_MS);
+    }
+    else if (type == wxEVT_LEFT_UP)
+    {
+        if (m_bPressed)
+        {
+            if (HasCapture())
+                ReleaseMouse();
+            m_bPressed = false;
+            Refresh();
+        }
+        if (m_holdTimer.IsRunning())
+        {
+            m_holdTimer.Stop();
+            PostCommand(m_nCurrentId);
+        }
+    }
+    // The release was handled: the plain button neither clicks nor releases again for it.
+    CZoomingButton::OnMouse(event);
+}
+
+void CSisPackagingMenu::OnTimer(wxTimerEvent&)
+{
+    if (HasCapture())
+        ReleaseMouse();
+    m_bPressed = false;
+    Refresh();
+    if (IsListOpen())
+        GetDropDown()->Dismiss();
+    else if (!m_bListOpenAtPress && GetDropDown())
+        GetDropDown()->Open(GetPopupPosition());
+}
+
+void CSisPackagingMenu::OnSelectionChanged(CSelectionChangedEvent& event)
+{
+    if (event.GetEventObject() == GetList())
+        m_nCurrentId = event.GetSelection();
+    CToolMenu::OnSelectionChanged(event);
+}

@@ -1,0 +1,122 @@
+// ".cab" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing
+// answered for the person; see InputSteps.h): a wallpaper chosen on the basic editor, the theme saved as a
+// ".cab", opened again and saved once more, the same theme both times. The pictures go to the suite's build
+// folder under "screenshots/".
+#include "DriverTest.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The ".cab" model, with the basic editor.
+const char* const kCabConfig = "[Default]\nPhoneID=124\nStartupMode=1\n";
+
+// The members cabextract lists, in order.
+std::vector<std::string> Members(const std::string& cabinet)
+{
+    std::istringstream listing(CaptureTool("cabextract -l '" + cabinet + "' 2>/dev/null"));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(listing, line);)
+    {
+        const size_t bar = line.rfind("| ");
+        if (bar != std::string::npos && line.substr(bar + 2) != "Name")
+            names.push_back(line.substr(bar + 2));
+    }
+    return names;
+}
+
+wxImage Picture(const std::string& bytes)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxInitAllImageHandlers();
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return wxImage(in, wxBITMAP_TYPE_ANY);
+}
+
+// The pictures' mean difference per channel; a large number when they differ in size.
+double Difference(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return 1e9;
+    const size_t bytes = size_t(a.GetWidth()) * a.GetHeight() * 3;
+    long long difference = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        difference += std::abs(int(a.GetData()[i]) - int(b.GetData()[i]));
+    return difference / double(bytes);
+}
+
+class CabAsAPerson : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+
+    // A portrait picture of the model's wallpaper size: a dusk sky over a green field.
+    std::string WriteDuskPicture()
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
+        wxImage picture(240, 400);
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 240; ++x)
+                picture.SetRGB(x, y, y < 260 ? 200 - y / 3 : 40, y < 260 ? 90 + y / 4 : 150,
+                               y < 260 ? 160 : 60);
+        const std::string path = Work("dusk.png");
+        EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+        return path;
+    }
+};
+} // namespace
+
+TEST_F(CabAsAPerson, ChoosesAWallpaperSavesACabThemeAndOpensItAgainTheSame)
+{
+    WriteConfig(kCabConfig);
+    const std::string picture = WriteDuskPicture();
+    // No name in the work folder starts as another does: the file dialog would offer to complete it.
+    RunTool("mkdir -p '" + Work("early") + "' '" + Work("late") + "'");
+    const std::string one = Work("early/Harbour.cab");
+    const std::string two = Work("late/Harbour.cab");
+
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
+                                      "click import"};
+    steps = Join(Join(steps, ChooseFile(picture)),
+                 {"wait frame", Shot("cab-wallpaper-picked"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(one)), {"wait title Morvane Vellumo - Harbour.cab", "quit"});
+    std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+
+    const std::vector<std::string> members = Members(one);
+    ASSERT_GE(members.size(), 4u) << CaptureTool("cabextract -l '" + one + "' 2>&1");
+    EXPECT_EQ(members.front(), "_setup.xml");
+    EXPECT_EQ(members[1], "Background_image.jpg");
+    EXPECT_EQ(members.back(), "Harbour.tsk");
+    EXPECT_EQ(RunTool("cabextract -q -t '" + one + "' >/dev/null 2>&1"), 0);
+    const wxImage wallpaper = Picture(CabinetMember(one, "Background_image.jpg"));
+    EXPECT_LT(Difference(wallpaper, Picture(ReadFileBytes(picture))), 4.0);
+
+    // Opened again with the tool bar's Open and saved under the same name in another folder.
+    steps = Join({"person", "timelimit 150", "wait frame", "click tool open"}, ChooseFile(one));
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.cab", "wait frame", "click tab Background",
+                         Shot("cab-reopened"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(two)), {"wait frame", "title", "quit"});
+    WriteConfig(kCabConfig);
+    transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - Harbour.cab")) << transcript;
+
+    // The same theme: the same members, the same document, the same pictures.
+    EXPECT_EQ(Members(two), members);
+    EXPECT_EQ(CabinetMember(two, "_setup.xml"), CabinetMember(one, "_setup.xml"));
+    for (const std::string& member : members)
+    {
+        if (member == "_setup.xml" || member == "Harbour.tsk")
+            continue;
+        EXPECT_LT(Difference(Picture(CabinetMember(two, member)), Picture(CabinetMember(one, member))), 3.0)
+            << member;
+    }
+}

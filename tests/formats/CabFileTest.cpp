@@ -1,0 +1,312 @@
+// ".cab" theme files of the Windows Mobile model: the cabinets written, the theme and the current style that
+// reading rebuilds, themes without wallpapers of their own, the image key tables, and damaged documents.
+#include "CabThemeTestSupport.h"
+#include "StyleFixtures.h"
+
+#include "formats/BrennImageKeys.h"
+#include "formats/StyleImage.h"
+#include "formats/TskWriter.h"
+#include "foundation/Exception.h"
+#include "foundation/ImageOps.h"
+#include "foundation/MemoryFile.h"
+#include "support/ArchiveTestSupport.h"
+#include "theme/DocumentSettings.h"
+#include "theme/ThemeFrameSources.h"
+#include "theme/ThemeServices.h"
+
+#include <wx/mstream.h>
+
+namespace
+{
+const wxColour MENU_COLOUR(200, 40, 40);
+const wxColour THUMB_COLOUR(30, 160, 60);
+
+class CabFileTest : public CabThemeTest
+{
+protected:
+    void SetUp() override
+    {
+        CabThemeTest::SetUp();
+        SetCurrentStyle(
+            {{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)), {"MenuBorderThemeImage"}},
+             {"thumb.jpg", Patterned(10, 40, wxColour(20, 200, 200)), {"ScrollBarThumbThemeImage"}}});
+    }
+
+    // A theme with wallpapers of its own and the style's pictures coloured per property.
+    std::unique_ptr<CTheme> StyledTheme()
+    {
+        auto theme = NewCabTheme();
+        CDocumentSettings::m_pScalableTheme->Apply(theme.get());
+        theme->SetImageColorizationColor(ImageProperty(*theme, "MenuBorderThemeImage"), MENU_COLOUR);
+        theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), THUMB_COLOUR);
+        SetWallpaper(*theme, ImageProperty(*theme, "Background_image"),
+                     Plain(240, 400, wxColour(250, 200, 0)), "sun.png");
+        SetWallpaper(*theme, ImageProperty(*theme, "Standby_image"), Plain(400, 240, wxColour(0, 60, 250)),
+                     "sea.png");
+        return theme;
+    }
+
+    // The style picture coloured as the writer colours it.
+    static wxImage Coloured(const wxString& name, const wxColour& colour)
+    {
+        for (const auto& image : CDocumentSettings::m_pScalableTheme->GetImages())
+            if (image->GetName() == name)
+            {
+                wxImage copy = image->GetImage().Copy();
+                ImageOps::ApplyOverlayBlending(copy, colour);
+                return copy;
+            }
+        return wxImage();
+    }
+};
+
+// A cabinet of the members, the document first.
+std::string CabinetWithDocument(const std::string& document,
+                                std::vector<std::pair<wxString, std::string>> more = {})
+{
+    CCab cabinet;
+    cabinet.push_back(NewMember("_setup.xml", document));
+    for (const auto& [name, bytes] : more)
+        cabinet.push_back(NewMember(name, bytes));
+    return ArchiveBytes(cabinet, wxString());
+}
+
+std::string PngBytes(const wxImage& picture)
+{
+    wxMemoryOutputStream out;
+    picture.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+} // namespace
+
+TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheInnerCabinet)
+{
+    auto theme = StyledTheme();
+    const auto outer = ReadCabinet(WriteTheme(*theme));
+    EXPECT_EQ(MemberNames(*outer),
+              (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg", "frame.png",
+                                     "thumb.png", "Harbour.tsk"}));
+    EXPECT_EQ(MemberPicture(*outer, "Background_image.jpg").GetSize(), wxSize(240, 400));
+    EXPECT_EQ(MemberPicture(*outer, "Standby_image.jpg").GetSize(), wxSize(400, 240));
+    // Each style picture is coloured with its own property's colour.
+    EXPECT_TRUE(SamePixels(MemberPicture(*outer, "frame.png"), Coloured("frame.png", MENU_COLOUR)));
+    EXPECT_TRUE(SamePixels(MemberPicture(*outer, "thumb.png"), Coloured("thumb.jpg", THUMB_COLOUR)));
+    // The document names the members the cabinet holds, a picture not named ".png" included.
+    const std::string document = MemberBytes(*outer, "_setup.xml");
+    EXPECT_NE(document.find(R"(<parm name="Source" value="thumb.png"/>)"), std::string::npos);
+
+    const auto inner = ReadCabinet(MemberBytes(*outer, "Harbour.tsk"));
+    EXPECT_EQ(MemberNames(*inner),
+              (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg"}));
+    EXPECT_EQ(
+        MemberBytes(*inner, "_setup.xml"),
+        CabFormat(*theme).CreateTskSetup(*theme, {"Background_image.jpg", "Standby_image.jpg"})->GetText());
+}
+
+TEST_F(CabFileTest, WritingThenReadingRestoresTheStylePicturesAndTheWallpapers)
+{
+    auto written = StyledTheme();
+    const std::string bytes = WriteTheme(*written);
+    const wxImage menu = Coloured("frame.png", MENU_COLOUR);
+    const wxImage thumb = Coloured("thumb.jpg", THUMB_COLOUR);
+
+    auto theme = NewCabTheme("Other");
+    m_log.clear();
+    ASSERT_EQ(ReadTheme(*theme, bytes), nullptr);
+    const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
+    ASSERT_NE(style, nullptr);
+    const auto* menuImage = style->GetImage("MenuBorderThemeImage");
+    const auto* thumbImage = style->GetImage("ScrollBarThumbThemeImage");
+    ASSERT_TRUE(menuImage && thumbImage);
+    EXPECT_TRUE(SamePixels(menuImage->GetImage(), menu));
+    EXPECT_TRUE(SamePixels(thumbImage->GetImage(), thumb));
+    // The margins come back from the image key tables.
+    EXPECT_EQ(menuImage->GetMargins(), (VK::Rect{34, 32, 49, 33}));
+    EXPECT_EQ(thumbImage->GetMargins(), (VK::Rect{8, 34, 8, 34}));
+
+    const struct
+    {
+        const char* tag;
+        wxSize size;
+        std::vector<int> colour;
+    } wallpapers[] = {{"Background_image", {240, 400}, {250, 200, 0}},
+                      {"Standby_image", {400, 240}, {0, 60, 250}}};
+    for (const auto& wallpaper : wallpapers)
+    {
+        const CImageFile* file = theme->GetImageFile(ImageProperty(*theme, wallpaper.tag));
+        ASSERT_NE(file, nullptr) << wallpaper.tag;
+        const wxImage picture = theme->GetFrameSources().GetImage(file);
+        EXPECT_EQ(picture.GetSize(), wallpaper.size) << wallpaper.tag;
+        const std::vector<int> mean = MeanColour(picture);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(mean[c], wallpaper.colour[c], 4) << wallpaper.tag;
+    }
+    // Every restored picture is the user's own and uncoloured; each property was announced, then the
+    // previews.
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+    {
+        if (theme->GetPropertyType(i) != CTheme::TYPE_IMAGE)
+            continue;
+        EXPECT_FALSE(Colorizes(*theme, i)) << i;
+        const CImageFile* file = theme->GetImageFile(i);
+        EXPECT_FALSE(file && file->m_bFromStyle) << i;
+    }
+    EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")), nullptr);
+    EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "TaskBarThemeImage")), nullptr);
+    // Saved again, the pictures are not coloured a second time.
+    theme->SetImageColorizationColor(ImageProperty(*theme, "MenuBorderThemeImage"), MENU_COLOUR);
+    const auto again = ReadCabinet(WriteTheme(*theme));
+    EXPECT_TRUE(SamePixels(MemberPicture(*again, "frame.png"), menu));
+    EXPECT_TRUE(SamePixels(MemberPicture(*again, "thumb.png"), thumb));
+    ASSERT_FALSE(m_log.empty());
+    EXPECT_EQ(m_log.back(), "previews");
+}
+
+TEST_F(CabFileTest, AThemeWithoutWallpapersOfItsOwnSavesAndReopens)
+{
+    auto theme = NewCabTheme();
+    const std::string bytes = WriteTheme(*theme);
+    const auto outer = ReadCabinet(bytes);
+    // Our own default pictures: the device's size outside, the screen's inside.
+    EXPECT_EQ(MemberPicture(*outer, "brenn_stwater_480_800.jpg").GetSize(), wxSize(480, 800));
+    EXPECT_EQ(MemberPicture(*outer, "brenn_stwater_800_480.jpg").GetSize(), wxSize(800, 480));
+    const auto inner = ReadCabinet(MemberBytes(*outer, "Harbour.tsk"));
+    EXPECT_EQ(MemberPicture(*inner, "brenn_stwater_240_400.jpg").GetSize(), wxSize(240, 400));
+    EXPECT_EQ(MemberPicture(*inner, "brenn_stwater_400_240.jpg").GetSize(), wxSize(400, 240));
+    // Each document names the wallpapers of its own cabinet.
+    const std::string document = MemberBytes(*outer, "_setup.xml");
+    EXPECT_NE(document.find(R"(value="brenn_stwater_480_800.jpg")"), std::string::npos);
+    EXPECT_NE(MemberBytes(*inner, "_setup.xml").find(R"(value="brenn_stwater_240_400.jpg")"),
+              std::string::npos);
+
+    // Reopened, it is again a theme without wallpapers of its own, and saves as it did.
+    auto reopened = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*reopened, bytes), nullptr);
+    EXPECT_EQ(reopened->GetImageFile(ImageProperty(*reopened, "Background_image")), nullptr);
+    EXPECT_EQ(reopened->GetImageFile(ImageProperty(*reopened, "Standby_image")), nullptr);
+    EXPECT_EQ(MemberNames(*ReadCabinet(WriteTheme(*reopened))), MemberNames(*outer));
+}
+
+TEST_F(CabFileTest, AMissingDefaultPictureThrowsBeforeAnythingIsWritten)
+{
+    SetThemeServices(std::make_unique<CThemeServices>());
+    auto theme = NewCabTheme();
+    wxMemoryOutputStream out;
+    std::unique_ptr<CException> thrown;
+    try
+    {
+        theme->GetFormatFile()->Write(out, *theme);
+    }
+    catch (CException* e)
+    {
+        thrown.reset(e);
+    }
+    ASSERT_NE(dynamic_cast<CStreamException*>(thrown.get()), nullptr);
+    EXPECT_EQ(static_cast<CStreamException&>(*thrown).GetCode(), CStreamException::EMPTY);
+    EXPECT_EQ(out.GetLength(), 0);
+}
+
+TEST_F(CabFileTest, DocumentsThatAreNotProvisioningDocumentsAreRefusedAndChangeNothing)
+{
+    auto theme = StyledTheme();
+    const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
+    const int wallpaper = ImageProperty(*theme, "Background_image");
+    const CImageFile* before = theme->GetImageFile(wallpaper);
+    for (const char* document : {"not xml at all", "<wap-provisioningdoc><characteristic>", "<other/>"})
+    {
+        SCOPED_TRACE(document);
+        EXPECT_NE(ReadTheme(*theme, CabinetWithDocument(document)), nullptr);
+        EXPECT_EQ(theme->GetImageFile(wallpaper), before);
+        EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
+    }
+}
+
+TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)
+{
+    const std::string picture = PngBytes(Plain(20, 20, *wxGREEN));
+    const std::string menuEntry =
+        R"(<characteristic type="vl_MenuBorderThemeImage.png" translation="install">)"
+        R"(<characteristic type="Extract"><parm name="Source" value="FRAME.PNG"/></characteristic></characteristic>)";
+    const struct
+    {
+        const char* what;
+        std::string document;
+        bool menuRestored;
+    } cases[] = {
+        {"no file operations", "<wap-provisioningdoc/>", false},
+        {"no install folder",
+         R"(<wap-provisioningdoc><characteristic type="FileOperation"/></wap-provisioningdoc>)", false},
+        {"a file without its extract",
+         R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)"
+         R"(<characteristic type="vl_MenuBorderThemeImage.png"/></characteristic></characteristic></wap-provisioningdoc>)",
+         false},
+        {"a source the cabinet lacks",
+         R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)"
+         R"(<characteristic type="vl_MenuBorderThemeImage.png"><characteristic type="Extract">)"
+         R"(<parm name="Source" value="gone.png"/></characteristic></characteristic></characteristic>)"
+         R"(</characteristic></wap-provisioningdoc>)",
+         false},
+        {"a source in another letter case",
+         R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+             menuEntry + "</characteristic></characteristic></wap-provisioningdoc>",
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto theme = NewCabTheme();
+        EXPECT_EQ(ReadTheme(*theme, CabinetWithDocument(c.document, {{"frame.png", picture}})), nullptr);
+        EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")) != nullptr,
+                  c.menuRestored);
+        EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "Background_image")), nullptr);
+    }
+    // A cabinet without a document reads as a theme without pictures and keeps the current style.
+    const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
+    auto theme = StyledTheme();
+    CCab bare;
+    bare.push_back(NewMember("frame.png", picture));
+    EXPECT_EQ(ReadTheme(*theme, ArchiveBytes(bare, wxString())), nullptr);
+    EXPECT_EQ(theme->GetImageFile(ImageProperty(*theme, "Background_image")), nullptr);
+    EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
+}
+
+TEST_F(CabFileTest, ThemeSizesAreTheBytesWritten)
+{
+    auto theme = StyledTheme();
+    EXPECT_EQ(theme->GetFormatFile()->GetThemeSize(*theme), WriteTheme(*theme).size());
+    auto plain = NewCabTheme("");
+    EXPECT_EQ(plain->GetFormatFile()->GetThemeSize(*plain), WriteTheme(*plain).size());
+    EXPECT_EQ(theme->GetFormatFile()->GetXmlCode(theme.get()), wxString());
+}
+
+TEST(BrennImageKeys, MarginsAreLookedUpByTag)
+{
+    const struct
+    {
+        const char* tag;
+        VK::Rect margins; // left, top, right, bottom
+    } cases[] = {
+        {"ScrollBarThumbThemeImage", {8, 34, 8, 34}}, {"ToastLeftArrowSpinnerThemeImage", {0, 0, 0, 0}},
+        {"MenuUpArrowThemeImage", {0, 0, 0, 0}},      {"MessageBoxBorderThemeImage", {40, 40, 41, 38}},
+        {"scrollbarthumbthemeimage", VK::NullRect},   {"Background_image", VK::NullRect},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BRENN_IMAGE_KEYS::GetMargins(c.tag), c.margins) << c.tag;
+}
+
+TEST(BrennImageKeys, TheGroupsComeInTheirOrderWithTheirElements)
+{
+    std::vector<std::string> groups;
+    size_t elements = 0;
+    for (const ImageKeyGroup* group = BRENN_IMAGE_KEYS::ImageKeys; group->name; ++group)
+    {
+        groups.push_back(group->name);
+        for (const ImageKeyElement* element = group->elements; element->key; ++element)
+            ++elements;
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"SoftKeyBar", "TaskBar", "ScrollBar", "Bubble", "Toast",
+                                                "MessageBox", "Menu", "ListView", "UpDownControl"}));
+    EXPECT_EQ(elements, 28u);
+}

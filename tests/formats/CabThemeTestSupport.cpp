@@ -1,0 +1,173 @@
+#include "CabThemeTestSupport.h"
+
+#include "ThmTestSupport.h"
+
+#include "formats/StyleImage.h"
+#include "foundation/MemoryFile.h"
+#include "theme/DocumentSettings.h"
+#include "theme/PhoneDb.h"
+#include "theme/PhoneModels.h"
+#include "theme/PropertyValues.h"
+#include "theme/Theme.h"
+#include "theme/ThemeBuilding.h"
+#include "theme/ThemeFormats.h"
+
+#include <wx/mstream.h>
+
+#include <cstring>
+
+namespace
+{
+const int CAB_MODEL = 124;
+
+using P = CTheme::CProperty;
+
+template <class T> T& AddProperty(CTheme::Setup& setup, CTheme::types kind)
+{
+    auto value = std::make_unique<T>();
+    T& added = *value;
+    setup.m_properties.emplace_back(kind, wxString(), std::move(value), 0);
+    return added;
+}
+
+tagwxRGBQUAD Quad(const wxColour& colour)
+{
+    tagwxRGBQUAD quad{};
+    quad.alpha = 255;
+    quad.red = colour.Red();
+    quad.green = colour.Green();
+    quad.blue = colour.Blue();
+    return quad;
+}
+} // namespace
+
+void CabThemeTest::TearDown()
+{
+    delete CDocumentSettings::m_pScalableTheme;
+    CDocumentSettings::m_pScalableTheme = nullptr;
+    TskTest::TearDown();
+}
+
+std::unique_ptr<CTheme> CabThemeTest::NewCabTheme(const wxString& saveName)
+{
+    const CPhoneModels models;
+    auto theme = models.NewTheme(CAB_MODEL, ArrayTextId(), nullptr);
+    theme->SetSaveName(saveName);
+    return theme;
+}
+
+std::unique_ptr<CTheme> CabThemeTest::NewHomeTheme(const wxString& saveName, const wxString& firstImageTag)
+{
+    CTheme::Setup setup;
+    setup.m_name = "Home phone";
+    setup.m_extension = "hme";
+    setup.m_screenSize = wxSize(120, 160);
+    auto& wallpaper = AddProperty<P::CImage>(setup, CTheme::TYPE_IMAGE);
+    wallpaper.m_tag = firstImageTag;
+    wallpaper.m_size = wxSize(120, 160);
+    auto& back = AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR);
+    back.m_tag = "ColorBack";
+    back.m_color = Quad(wxColour(0x10, 0x20, 0x30));
+    auto& title = AddProperty<P::CColorPair>(setup, CTheme::TYPE_COLOR_PAIR);
+    title.m_tagA = "ColorTitle";
+    title.m_tagB = "TitleText";
+    title.m_colorA = Quad(wxColour(0xff, 0x00, 0x80));
+    title.m_colorB = Quad(wxColour(0xfe, 0xfd, 0xfc));
+    auto& copy = AddProperty<P::CColorCopy>(setup, CTheme::TYPE_COLOR_COPY);
+    copy.m_tag = "Copied";
+    copy.m_originalTag = "ColorBack";
+    AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR).m_tag = "Dup";
+    AddProperty<P::CColor>(setup, CTheme::TYPE_COLOR).m_tag = "Dup";
+    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_hme);
+    auto theme = std::make_unique<CTheme>(std::move(setup));
+    theme->SetSaveName(saveName);
+    return theme;
+}
+
+std::unique_ptr<CTheme> CabThemeTest::NewBareHomeTheme()
+{
+    CTheme::Setup setup;
+    AddProperty<P::CImage>(setup, CTheme::TYPE_IMAGE).m_tag = "BgImage";
+    setup.m_pThemeFile = ThemeFormats::Create(Phones::file_hme);
+    return std::make_unique<CTheme>(std::move(setup));
+}
+
+CCabFile& CabThemeTest::CabFormat(CTheme& theme)
+{
+    return dynamic_cast<CCabFile&>(*theme.GetFormatFile());
+}
+
+void CabThemeTest::SetCurrentStyle(const std::vector<StylePicture>& pictures)
+{
+    auto style = std::make_unique<CScalableTheme>();
+    for (const StylePicture& picture : pictures)
+    {
+        style->AddImage(picture.name, picture.picture, VK::Rect{4, 4, 4, 4});
+        for (const wxString& tag : picture.tags)
+            style->AddElement(picture.name, tag);
+    }
+    delete CDocumentSettings::m_pScalableTheme;
+    CDocumentSettings::m_pScalableTheme = style.release();
+}
+
+int CabThemeTest::ImageProperty(const CTheme& theme, const wxString& tag)
+{
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+        if (theme.GetPropertyType(i) == CTheme::TYPE_IMAGE && theme.GetImageTag(i) == tag)
+            return i;
+    ADD_FAILURE() << "no image property " << tag;
+    return -1;
+}
+
+std::unique_ptr<CCab> CabThemeTest::ReadCabinet(const std::string& bytes)
+{
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    auto cabinet = std::make_unique<CCab>();
+    cabinet->Read(in);
+    return cabinet;
+}
+
+std::vector<wxString> CabThemeTest::MemberNames(const CCab& cabinet)
+{
+    std::vector<wxString> names;
+    for (const CMemoryFile* member : cabinet)
+        names.push_back(member->GetName());
+    return names;
+}
+
+std::string CabThemeTest::MemberBytes(const CCab& cabinet, const wxString& name)
+{
+    for (const CMemoryFile* member : cabinet)
+        if (member->GetName() == name)
+            return std::string(reinterpret_cast<const char*>(member->GetData()), member->GetSize());
+    ADD_FAILURE() << "no member " << name;
+    return std::string();
+}
+
+wxImage CabThemeTest::MemberPicture(const CCab& cabinet, const wxString& name)
+{
+    const std::string bytes = MemberBytes(cabinet, name);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return wxImage(in, wxBITMAP_TYPE_ANY);
+}
+
+wxImage Patterned(int width, int height, const wxColour& colour)
+{
+    wxImage picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const unsigned char grey = static_cast<unsigned char>((x * 255) / std::max(1, width - 1));
+            if ((x / 4 + y / 4) % 2)
+                picture.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+            else
+                picture.SetRGB(x, y, grey, grey, grey);
+        }
+    return picture;
+}
+
+bool SamePixels(const wxImage& one, const wxImage& two)
+{
+    return one.IsOk() && two.IsOk() && one.GetSize() == two.GetSize() &&
+           std::memcmp(one.GetData(), two.GetData(), size_t(one.GetWidth()) * one.GetHeight() * 3) == 0;
+}

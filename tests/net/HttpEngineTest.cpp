@@ -1,0 +1,252 @@
+#include "net/HttpEngine.h"
+#include "net/SecretStore.h"
+#include "support/FakeServer.h"
+#include "support/ScopedConfig.h"
+
+#include <gtest/gtest.h>
+#include <wx/base64.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <chrono>
+
+namespace
+{
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : text)
+    {
+        if (isalnum(c) || c == '-' || c == '.' || c == '_')
+            escaped += static_cast<char>(c);
+        else
+            escaped += std::string("%") + hex[c >> 4] + hex[c & 15];
+    }
+    return escaped;
+}
+
+std::string Basic(const std::string& credential)
+{
+    return "Basic " + wxBase64Encode(credential.data(), credential.size()).ToStdString();
+}
+
+class HttpEngine : public ::testing::Test
+{
+protected:
+    HttpEngine() { SecretStore::Set(std::make_unique<CSessionSecretStore>()); }
+    ~HttpEngine() override { SecretStore::Set(nullptr); }
+
+    // One synchronous request: the resource (null when none) and whether it succeeded.
+    CHttpResource* Fetch(const std::string& url, bool* succeeded = nullptr)
+    {
+        CHttpResource* resource = m_engine.Get(CLink(wxString::FromUTF8(url)));
+        if (succeeded)
+            *succeeded = m_engine.AllSucceeded();
+        EXPECT_TRUE(m_engine.IsDone());
+        return resource;
+    }
+
+    static void WaitUntilDone(const CHttpEngine& engine, long limitMs)
+    {
+        wxStopWatch watch;
+        while (!engine.IsDone() && watch.Time() < limitMs)
+            wxMilliSleep(10);
+    }
+
+    void UseProxy(const wxString& user = wxString())
+    {
+        m_config.Set(wxS("Use Proxy"), 1L);
+        m_config.Set(wxS("Proxy Host"), wxS("127.0.0.1"));
+        m_config.Set(wxS("Proxy Port"), wxString::Format("%d", FakeServer::Port("proxy")));
+        m_config.Set(wxS("Proxy Username"), user);
+    }
+
+    ScopedConfig m_config;
+    CQuickTransfers m_quick;
+    CHttpEngine m_engine{true};
+};
+} // namespace
+
+// Answers of every kind over the wire: the kind of resource follows the Content-Type alone, so an error
+// status with an XML body is a success, and a type the engine does not take is a success with no resource.
+TEST_F(HttpEngine, AnswersBecomeResourcesByTheirContentType)
+{
+    const struct
+    {
+        const char* type; // null: no Content-Type
+        int status;
+        bool text;
+        bool binary;
+    } cases[] = {
+        {"application/xml", 200, true, false},
+        {"application/xml", 404, true, false},
+        {"application/xml; charset=UTF-8", 200, false, false},
+        {"text/xml", 200, false, false},
+        {"image/x-png", 200, false, true},
+        {"image/png", 200, false, false},
+        {"image/gif", 200, false, true},
+        {nullptr, 200, false, false},
+    };
+    for (const auto& test : cases)
+    {
+        std::string path = "/type?status=" + std::to_string(test.status) + "&body=%3Cdoc%3Eok%3C%2Fdoc%3E%0A";
+        if (test.type)
+            path += "&ct=" + Escaped(test.type);
+        bool succeeded = false;
+        CHttpResource* resource = Fetch(FakeServer::Address("http", path), &succeeded);
+        const std::string label = test.type ? test.type : "(none)";
+        EXPECT_TRUE(succeeded) << label;
+        EXPECT_EQ(dynamic_cast<CTextResource*>(resource) != nullptr, test.text) << label;
+        EXPECT_EQ(dynamic_cast<CBinaryResource*>(resource) != nullptr, test.binary) << label;
+        if (auto* text = dynamic_cast<CTextResource*>(resource))
+        {
+            EXPECT_EQ(text->GetText(), wxS("<doc>ok</doc>")) << label;
+        }
+    }
+}
+
+TEST_F(HttpEngine, ACutAnswerIsFetchedAgainAndOnlyTheWholeAnswerIsKept)
+{
+    CHttpResource* resource = Fetch(FakeServer::Address("http", "/cut?key=again&fails=2"));
+    ASSERT_NE(dynamic_cast<CTextResource*>(resource), nullptr);
+    EXPECT_EQ(static_cast<CTextResource*>(resource)->GetText(), wxS("<whole/>"));
+    EXPECT_EQ(FakeServer::Requests("key=again").size(), 3u);
+}
+
+TEST_F(HttpEngine, AFailingRequestIsTriedElevenTimesThenReportedAsAFailure)
+{
+    bool succeeded = true;
+    EXPECT_EQ(Fetch(FakeServer::Address("http", "/cut?key=never&fails=1000"), &succeeded), nullptr);
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(FakeServer::Requests("key=never").size(), 11u);
+}
+
+TEST_F(HttpEngine, AStalledAnswerEndsAtTheLowSpeedTimeOut)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.retries = 0;
+    HttpTransfer::SetPolicy(policy);
+    wxStopWatch watch;
+    bool succeeded = true;
+    EXPECT_EQ(Fetch(FakeServer::Address("http", "/slow?seconds=30&stall"), &succeeded), nullptr);
+    EXPECT_FALSE(succeeded);
+    EXPECT_LT(watch.Time(), 10000);
+}
+
+TEST_F(HttpEngine, AnAsynchronousBatchIsDoneOnlyAfterItsRequestReportedAndAbortEndsItAsAFailure)
+{
+    CHttpEngine engine(false);
+    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&abort"))));
+    EXPECT_FALSE(engine.IsDone());
+    wxMilliSleep(200);
+    EXPECT_FALSE(engine.IsDone());
+    wxStopWatch watch;
+    EXPECT_TRUE(engine.Abort());
+    WaitUntilDone(engine, 10000);
+    EXPECT_TRUE(engine.IsDone());
+    EXPECT_FALSE(engine.AllSucceeded());
+    EXPECT_LT(watch.Time(), 5000);
+
+    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=next"))));
+    WaitUntilDone(engine, 10000);
+    ASSERT_TRUE(engine.IsDone());
+    EXPECT_TRUE(engine.AllSucceeded());
+    ASSERT_EQ(engine.GetResults().size(), 1u);
+    EXPECT_NE(dynamic_cast<CTextResource*>(engine.GetResults()[0].get()), nullptr);
+}
+
+TEST_F(HttpEngine, ABatchKeepsItsLinksOrder)
+{
+    const CHttpEngine::Results& results = m_engine.GetAll(
+        {CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=one"))),
+         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=text/plain&body=two"))),
+         CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=image/gif&body=three")))});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_NE(dynamic_cast<CTextResource*>(results[0].get()), nullptr);
+    EXPECT_EQ(results[1], nullptr);
+    EXPECT_NE(dynamic_cast<CBinaryResource*>(results[2].get()), nullptr);
+    EXPECT_TRUE(m_engine.AllSucceeded());
+}
+
+TEST_F(HttpEngine, TheCredentialGoesToItsOriginOnlyAndRedirectsAreNotFollowed)
+{
+    m_engine.SetCredential(HttpTransfer::OriginOf(FakeServer::Address("http", "/")), "user:secret");
+    Fetch(FakeServer::Address("http", "/type?ct=application/xml&body=own&cred=1"));
+    Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=other&cred=2"));
+    const std::string elsewhere = FakeServer::Address("https", "/type?cred=3");
+    Fetch(FakeServer::Address("http", "/redirect?cred=4&to=" + Escaped(elsewhere)));
+
+    const auto own = FakeServer::Requests("cred=1");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].authorization, Basic("user:secret"));
+    const auto other = FakeServer::Requests("cred=2");
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].authorization, "");
+    EXPECT_EQ(FakeServer::Requests("cred=4").size(), 1u);
+    EXPECT_TRUE(FakeServer::Requests("cred=3").empty());
+}
+
+TEST_F(HttpEngine, OnlyHttpAndHttpsAreSpoken)
+{
+    for (const std::string& url : {std::string("file:///etc/hostname"),
+                                   "ftp://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x",
+                                   "dict://127.0.0.1:" + std::to_string(FakeServer::Port("http")) + "/x"})
+    {
+        bool succeeded = true;
+        EXPECT_EQ(Fetch(url, &succeeded), nullptr) << url;
+        EXPECT_FALSE(succeeded) << url;
+    }
+}
+
+TEST_F(HttpEngine, HttpsVerifiesTheServersCertificateAndName)
+{
+    bool succeeded = false;
+    EXPECT_NE(Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=tls&tls=good"), &succeeded),
+              nullptr);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(
+        Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&tls=wrong"), &succeeded),
+        nullptr);
+    EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(FakeServer::Requests("tls=wrong").empty());
+}
+
+TEST_F(HttpEngine, TheUsersProxyCarriesEveryRequestWithVerificationStillOn)
+{
+    UseProxy(wxS("k"));
+    bool succeeded = false;
+    EXPECT_NE(Fetch(FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain"), &succeeded),
+              nullptr);
+    EXPECT_TRUE(succeeded);
+    const auto plain = FakeServer::Requests("via=plain");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].server, "proxy");
+    EXPECT_EQ(plain[0].line, "GET " +
+                                 FakeServer::Address("http", "/type?ct=application/xml&body=p&via=plain") +
+                                 " HTTP/1.1");
+    EXPECT_EQ(plain[0].proxyAuthorization, Basic("k:"));
+
+    EXPECT_NE(Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=t&via=tunnel"), &succeeded),
+              nullptr);
+    EXPECT_TRUE(succeeded);
+    const auto tunnels =
+        FakeServer::Requests("CONNECT 127.0.0.1:" + std::to_string(FakeServer::Port("https")));
+    EXPECT_FALSE(tunnels.empty());
+
+    EXPECT_EQ(
+        Fetch(FakeServer::Address("https_wrong_name", "/type?ct=application/xml&via=wrong"), &succeeded),
+        nullptr);
+    EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(FakeServer::Requests("via=wrong").empty());
+}
+
+TEST_F(HttpEngine, UseProxyOtherThanOneGoesDirect)
+{
+    UseProxy();
+    m_config.Set(wxS("Use Proxy"), 2L);
+    Fetch(FakeServer::Address("http", "/type?ct=application/xml&via=direct"));
+    const auto direct = FakeServer::Requests("via=direct");
+    ASSERT_EQ(direct.size(), 1u);
+    EXPECT_EQ(direct[0].server, "http");
+}

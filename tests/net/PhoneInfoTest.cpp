@@ -1,0 +1,171 @@
+#include "net/PhoneInfo.h"
+#include "net/SecretStore.h"
+#include "net/ServiceSettings.h"
+#include "support/FakeServer.h"
+#include "support/ScopedConfig.h"
+
+#include <gtest/gtest.h>
+#include <wx/base64.h>
+#include <wx/bitmap.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace
+{
+std::unique_ptr<CPhoneInfo> Described(const char* xml)
+{
+    auto info = std::make_unique<CPhoneInfo>(wxS("phone"));
+    info->SetDocument(wxString::FromUTF8(xml));
+    return info;
+}
+
+class PhoneInformation : public ::testing::Test
+{
+protected:
+    PhoneInformation() { SecretStore::Set(std::make_unique<CSessionSecretStore>()); }
+    ~PhoneInformation() override { SecretStore::Set(nullptr); }
+
+    void PointAtFakeServer()
+    {
+        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                       wxString::FromUTF8(FakeServer::Address("http", "/restful-server-webapp/")));
+    }
+
+    // Polls the fetch as the main frame's idle handler does; answers its last result and the steps seen.
+    static int Poll(CPhoneInfoProvider& provider, int first, std::vector<int>* steps = nullptr)
+    {
+        int result = first;
+        wxStopWatch watch;
+        while (result > 0 && watch.Time() < 20000)
+        {
+            if (steps && (steps->empty() || steps->back() != result))
+                steps->push_back(result);
+            wxMilliSleep(5);
+            result = provider.GettingPhoneInfo();
+        }
+        return result;
+    }
+
+    ScopedConfig m_config;
+    CQuickTransfers m_quick;
+};
+
+std::string Basic(const wxString& credential)
+{
+    const std::string bytes = credential.ToStdString();
+    return "Basic " + wxBase64Encode(bytes.data(), bytes.size()).ToStdString();
+}
+} // namespace
+
+TEST(PhoneInfo, ReadsTheRootsDirectChildrenByExactName)
+{
+    const std::unique_ptr<CPhoneInfo> described =
+        Described("<anything><shortDescription>Slim</shortDescription><frontImage href='http://a/1.png'/>"
+                  "<frontImage href='http://a/2.png'/><screenSize href='http://a/sizes/240x320'/>"
+                  "<inner><longDescription>deep</longDescription></inner><LongDescription>case</"
+                  "LongDescription></anything>");
+    const CPhoneInfo& info = *described;
+    EXPECT_EQ(info.getShortDescription(), wxS("Slim"));
+    EXPECT_EQ(info.getLongDescription(), wxS(""));
+    EXPECT_EQ(info.getImageLink(), wxS("http://a/1.png"));
+    EXPECT_EQ(info.getTechSpecsLink(), wxS(""));
+    EXPECT_EQ(info.getScreenSize(), wxS("240x320"));
+    EXPECT_EQ(Described("<p><screenSize href='QVGA'/></p>")->getScreenSize(), wxS("QVGA"));
+}
+
+TEST(PhoneInfo, ABodyThatIsNoXmlDescribesNothing)
+{
+    const std::unique_ptr<CPhoneInfo> described = Described("this is <not xml");
+    const CPhoneInfo& info = *described;
+    EXPECT_EQ(info.getShortDescription(), wxS(""));
+    EXPECT_EQ(info.getImageLink(), wxS(""));
+    EXPECT_EQ(info.getNode(wxS("frontImage")), nullptr);
+}
+
+TEST_F(PhoneInformation, FetchesTheDescriptionThenTheImageWithTheServicesCredential)
+{
+    PointAtFakeServer();
+    CPhoneInfoProvider provider;
+    std::vector<int> steps;
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1")), &steps), 0);
+    EXPECT_EQ(steps, (std::vector<int>{2, 3}));
+    std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getShortDescription(), wxS("Brenn X1"));
+    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Brenn X1 is a slim phone")));
+    EXPECT_EQ(info->GetImageType(), wxBITMAP_TYPE_PNG);
+    EXPECT_GT(info->GetImageSize(), 100u);
+
+    const auto description = FakeServer::Requests("/phones/Brenn%20X1 ");
+    ASSERT_EQ(description.size(), 1u);
+    EXPECT_EQ(description[0].authorization, Basic(ServiceSettings::DEFAULT_PHONE_INFO_CREDENTIAL));
+    const auto image = FakeServer::Requests("/images/Brenn%20X1.png");
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].authorization, Basic(ServiceSettings::DEFAULT_PHONE_INFO_CREDENTIAL));
+}
+
+TEST_F(PhoneInformation, TheCredentialNeverFollowsAnAddressFromTheAnswer)
+{
+    PointAtFakeServer();
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_CREDENTIAL_KEY, wxS("own:key"));
+    CPhoneInfoProvider provider;
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Abroad"))), 0);
+    delete provider.TakePhoneInfo();
+    const auto description = FakeServer::Requests("/phones/Abroad");
+    ASSERT_EQ(description.size(), 1u);
+    EXPECT_EQ(description[0].authorization, Basic(wxS("own:key")));
+    const auto image = FakeServer::Requests("/images/Abroad.png");
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].host.rfind("localhost:", 0), 0u) << image[0].host;
+    EXPECT_EQ(image[0].authorization, "");
+}
+
+TEST_F(PhoneInformation, AnswersOfTheWrongKindFailAtTheirStep)
+{
+    PointAtFakeServer();
+    const struct
+    {
+        const char* phone;
+        int result;
+    } cases[] = {{"Textual", -2}, {"Faceless", -3}, {"Plainpng", -3}};
+    CPhoneInfoProvider provider;
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxString::FromUTF8(test.phone))), test.result)
+            << test.phone;
+        provider.Abort();
+    }
+}
+
+TEST_F(PhoneInformation, TheNameIsOnePercentEncodedPathSegment)
+{
+    PointAtFakeServer();
+    const CPhoneInfoProvider provider;
+    EXPECT_EQ(provider.DescriptionAddress(wxString::FromUTF8("Brenn X1/../\xC3\xA9?")),
+              provider.GetPhonesUrl() + wxS("Brenn%20X1%2F..%2F_%3F"));
+}
+
+TEST_F(PhoneInformation, ANewFetchWaitsForTheRequestOfTheAbandonedOne)
+{
+    PointAtFakeServer();
+    CPhoneInfoProvider provider;
+    EXPECT_EQ(provider.StartGettingPhoneInfo(wxS("Brenn X1")), 2);
+    provider.Abort();
+    std::vector<int> steps;
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X2")), &steps), 0);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_TRUE(steps.front() == 1 || steps.front() == 2);
+    std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getShortDescription(), wxS("Brenn X2"));
+}
+
+TEST_F(PhoneInformation, WithTheDefaultSettingsNothingIsAskedOfTheNetwork)
+{
+    CPhoneInfoProvider provider;
+    EXPECT_TRUE(provider.GetPhonesUrl().StartsWith(ServiceSettings::DEFAULT_PHONE_INFO_ADDRESS));
+    wxStopWatch watch;
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1"))), -2);
+    // Not one attempt, let alone eleven: the reserved name is never looked up.
+    EXPECT_LT(watch.Time(), 1000);
+}

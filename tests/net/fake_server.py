@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""A stand-in for the vendor's web services, for the tests only: bound to 127.0.0.1 on free ports.
+
+    fake_server.py start STATE_DIR   starts the servers in the background and returns once they listen
+    fake_server.py stop STATE_DIR    stops them
+
+STATE_DIR receives "ports" (name=port lines: http, https, https_wrong_name, proxy), "ca.pem" (the authority
+that signed both HTTPS certificates, made with openssl at start) and "requests.log" (one JSON object a line
+for every request any server saw: server, request line, Host, Authorization, Proxy-Authorization).
+
+Paths of the HTTP and HTTPS servers:
+    /restful-server-webapp/phones/NAME   a phone description (application/xml) whose front image is
+                                         /images/NAME.png on the same server (image/x-png); names choose
+                                         variants: "Textual" is served as text/xml, "Faceless" has no front
+                                         image, "Plainpng" has its image served as image/png, "Abroad" has
+                                         its image on http://localhost:PORT (another origin)
+    /images/NAME.png                     a 200 x 160 PNG picture of a phone
+    /type?ct=TYPE&status=N&body=TEXT     answers TEXT with that Content-Type (none when ct is absent)
+    /slow?seconds=S                      sends the headers, then nothing for S seconds
+    /cut?key=K&fails=N                   the first N requests for K end after part of the body
+    /redirect?to=URL                     302 to URL
+Later network issues add their endpoints here.
+"""
+import http.server
+import json
+import os
+import select
+import signal
+import socket
+import socketserver
+import ssl
+import struct
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+import zlib
+
+LOG_LOCK = threading.Lock()
+CUT_COUNTS = {}
+
+
+def log_request(state, server, handler):
+    entry = {
+        "server": server,
+        "line": handler.requestline,
+        "host": handler.headers.get("Host", ""),
+        "auth": handler.headers.get("Authorization", ""),
+        "proxy_auth": handler.headers.get("Proxy-Authorization", ""),
+    }
+    with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
+        log.write("\t".join(entry.values()) + "\n")
+
+
+def png(width, height, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+def phone_pixel(x, y):
+    """A dark phone with a blue screen and a keypad, centred on a transparent field."""
+    left, top, right, bottom = 65, 8, 135, 152
+    if not (left <= x < right and top <= y < bottom):
+        return (0, 0, 0, 0)
+    if 72 <= x < 128 and 20 <= y < 80:
+        return (70, 130, 200, 255)
+    if 76 <= x < 124 and 92 <= y < 142 and (x - 76) % 17 < 12 and (y - 92) % 13 < 9:
+        return (200, 200, 205, 255)
+    return (45, 45, 50, 255)
+
+
+PHONE_PNG = png(200, 160, phone_pixel)
+
+DESCRIPTION = """<?xml version="1.0" encoding="UTF-8"?>
+<phone>
+  <shortDescription>{name}</shortDescription>
+  <longDescription>The {name} is a slim phone with a bright colour screen, a music player, a camera and Bluetooth. Themes change its wallpaper, colours, icons and sounds.</longDescription>
+  {image}
+  <techSpecs href="{base}/restful-server-webapp/phones/{name}/techSpecs"/>
+  <screenSize href="{base}/restful-server-webapp/screenSizes/240x320"/>
+</phone>
+"""
+
+
+def make_handler(state, server_name, ports):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def answer(self, status, content_type, body, extra=()):
+            self.send_response(status)
+            if content_type is not None:
+                self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body)))
+            for name, value in extra:
+                self.send_header(name, value)
+            self.end_headers()
+            self.wfile.write(body)
+
+        def do_GET(self):
+            log_request(state, server_name, self)
+            url = urllib.parse.urlsplit(self.path)
+            query = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
+            path = urllib.parse.unquote(url.path)
+            scheme = "https" if server_name.startswith("https") else "http"
+            base = "%s://127.0.0.1:%d" % (scheme, ports[server_name])
+            if path.startswith("/restful-server-webapp/phones/"):
+                name = path[len("/restful-server-webapp/phones/"):]
+                if name == "Faceless":
+                    image = ""
+                elif name == "Abroad":
+                    image = '<frontImage href="http://localhost:%d/images/%s.png"/>' % (ports[server_name], name)
+                else:
+                    image = '<frontImage href="%s/images/%s.png"/>' % (base, urllib.parse.quote(name))
+                body = DESCRIPTION.format(name=name, image=image, base=base).encode("utf-8")
+                kind = "text/xml" if name == "Textual" else "application/xml"
+                return self.answer(200, kind, body)
+            if path.startswith("/images/"):
+                kind = "image/png" if "Plainpng" in path else "image/x-png"
+                return self.answer(200, kind, PHONE_PNG)
+            if path == "/type":
+                return self.answer(int(query.get("status", "200")), query.get("ct"),
+                                   query.get("body", "").encode("utf-8"))
+            if path == "/slow":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/xml")
+                self.send_header("Content-Length", "10")
+                self.end_headers()
+                self.wfile.flush()
+                time.sleep(float(query.get("seconds", "5")))
+                return
+            if path == "/cut":
+                key = query.get("key", "")
+                with LOG_LOCK:
+                    CUT_COUNTS[key] = CUT_COUNTS.get(key, 0) + 1
+                    count = CUT_COUNTS[key]
+                if count <= int(query.get("fails", "1")):
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/xml")
+                    self.send_header("Content-Length", "100")
+                    self.end_headers()
+                    self.wfile.write(b"<partial attempt=\"%d\">" % count)
+                    self.wfile.flush()
+                    self.close_connection = True
+                    return
+                return self.answer(200, "application/xml", b"<whole/>")
+            if path == "/redirect":
+                return self.answer(302, "text/html", b"moved", [("Location", query.get("to", "/"))])
+            return self.answer(404, "text/plain", b"not here")
+
+    return Handler
+
+
+class ProxyHandler(http.server.BaseHTTPRequestHandler):
+    """A logging HTTP proxy: absolute-form requests are forwarded, CONNECT opens a tunnel."""
+    protocol_version = "HTTP/1.1"
+    state = ""
+
+    def log_message(self, *args):
+        pass
+
+    def do_CONNECT(self):
+        log_request(self.state, "proxy", self)
+        host, port = self.path.rsplit(":", 1)
+        if host != "127.0.0.1":
+            self.send_error(403)
+            return
+        upstream = socket.create_connection((host, int(port)))
+        self.send_response(200, "Connection established")
+        self.end_headers()
+        self.wfile.flush()
+        sockets = [self.connection, upstream]
+        try:
+            while True:
+                readable, _, _ = select.select(sockets, [], [], 10)
+                if not readable:
+                    break
+                for ready in readable:
+                    data = ready.recv(65536)
+                    if not data:
+                        return
+                    (upstream if ready is self.connection else self.connection).sendall(data)
+        finally:
+            upstream.close()
+            self.close_connection = True
+
+    def do_GET(self):
+        log_request(self.state, "proxy", self)
+        url = urllib.parse.urlsplit(self.path)
+        if url.hostname != "127.0.0.1":
+            self.send_error(403)
+            return
+        upstream = socket.create_connection((url.hostname, url.port or 80))
+        target = url.path + ("?" + url.query if url.query else "")
+        request = "GET %s HTTP/1.0\r\n" % target
+        for name, value in self.headers.items():
+            if name.lower() not in ("proxy-authorization", "proxy-connection", "connection"):
+                request += "%s: %s\r\n" % (name, value)
+        upstream.sendall((request + "Connection: close\r\n\r\n").encode("latin-1"))
+        answer = b""
+        while True:
+            data = upstream.recv(65536)
+            if not data:
+                break
+            answer += data
+        upstream.close()
+        self.close_connection = True
+        self.wfile.write(answer)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def make_certificates(state):
+    def openssl(*args):
+        subprocess.run(["openssl", *args], check=True, capture_output=True)
+
+    ca_key, ca = os.path.join(state, "ca.key"), os.path.join(state, "ca.pem")
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca, "-days", "2",
+            "-subj", "/CN=Vellumo test authority")
+    for name, alt in (("good", "IP:127.0.0.1"), ("wrong", "DNS:elsewhere.invalid")):
+        key, request, cert = (os.path.join(state, name + suffix) for suffix in (".key", ".csr", ".pem"))
+        openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", request, "-subj", "/CN=" + name)
+        extensions = os.path.join(state, name + ".ext")
+        with open(extensions, "w") as ext:
+            ext.write("subjectAltName=%s\n" % alt)
+        openssl("x509", "-req", "-in", request, "-CA", ca, "-CAkey", ca_key, "-CAcreateserial", "-out", cert,
+                "-days", "2", "-extfile", extensions)
+
+
+def serve(state):
+    make_certificates(state)
+    ports = {}
+    servers = {}
+    for name in ("http", "https", "https_wrong_name"):
+        servers[name] = Server(("127.0.0.1", 0), None)
+        ports[name] = servers[name].server_address[1]
+    for name, server in servers.items():
+        server.RequestHandlerClass = make_handler(state, name, ports)
+        if name != "http":
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            cert = "good" if name == "https" else "wrong"
+            context.load_cert_chain(os.path.join(state, cert + ".pem"), os.path.join(state, cert + ".key"))
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+    ProxyHandler.state = state
+    servers["proxy"] = Server(("127.0.0.1", 0), ProxyHandler)
+    ports["proxy"] = servers["proxy"].server_address[1]
+    for server in servers.values():
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+    open(os.path.join(state, "requests.log"), "w").close()
+    with open(os.path.join(state, "ports.tmp"), "w") as out:
+        out.write("".join("%s=%d\n" % item for item in ports.items()))
+    os.replace(os.path.join(state, "ports.tmp"), os.path.join(state, "ports"))
+    signal.sigwait([signal.SIGTERM, signal.SIGINT])
+
+
+def main():
+    command, state = sys.argv[1], os.path.abspath(sys.argv[2])
+    pid_file = os.path.join(state, "pid")
+    if command == "serve":
+        signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGTERM, signal.SIGINT])
+        serve(state)
+    elif command == "start":
+        os.makedirs(state, exist_ok=True)
+        for stale in ("ports", "pid"):
+            if os.path.exists(os.path.join(state, stale)):
+                os.remove(os.path.join(state, stale))
+        child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", state],
+                                 start_new_session=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                 stderr=open(os.path.join(state, "server.log"), "w"))
+        with open(pid_file, "w") as out:
+            out.write(str(child.pid))
+        for _ in range(300):
+            if os.path.exists(os.path.join(state, "ports")):
+                return 0
+            if child.poll() is not None:
+                return 1
+            time.sleep(0.1)
+        child.kill()
+        return 1
+    elif command == "stop":
+        if os.path.exists(pid_file):
+            with open(pid_file) as pid:
+                try:
+                    os.kill(int(pid.read()), signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            os.remove(pid_file)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

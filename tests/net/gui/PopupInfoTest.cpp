@@ -1,0 +1,259 @@
+#include "net/PopupInfo.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
+#include "net/PhoneInfo.h"
+#include "support/GuiFixture.h"
+#include "support/RealInput.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/PopupWindow.h"
+#include "widgets/ScreenCapture.h"
+
+#include <wx/dcmemory.h>
+#include <wx/mstream.h>
+#include <wx/timer.h>
+#include <wx/wfstream.h>
+
+namespace
+{
+// A phone description with a picture of that size (PNG, as the service sends it).
+CPhoneInfo* Phone(const wxString& shortText, const wxString& longText,
+                  const wxSize& picture = wxSize(200, 160))
+{
+    auto* info = new CPhoneInfo(wxS("Brenn X1"));
+    info->SetDocument(wxS("<phone><shortDescription>") + shortText +
+                      wxS("</shortDescription><longDescription>") + longText +
+                      wxS("</longDescription></phone>"));
+    if (picture.x > 0)
+    {
+        wxImage image(picture);
+        image.SetRGB(wxRect(picture), 40, 40, 48);
+        image.SetRGB(wxRect(picture.x / 4, picture.y / 8, picture.x / 2, picture.y / 2), 80, 140, 210);
+        wxMemoryOutputStream out;
+        image.SaveFile(out, wxBITMAP_TYPE_PNG);
+        std::vector<unsigned char> bytes(out.GetSize());
+        out.CopyTo(bytes.data(), bytes.size());
+        info->setImageData(bytes.data(), static_cast<unsigned long>(bytes.size()), wxBITMAP_TYPE_PNG);
+    }
+    return info;
+}
+
+const wxString LONG_TEXT =
+    wxS("The Brenn X1 is a slim phone with a bright colour screen, a music player, a camera "
+        "and Bluetooth. Themes change its wallpaper, colours, icons and sounds.");
+
+class PhoneInfoCard : public GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_pFrame->SetSize(wxSize(800, 600));
+        wxTheApp->SetTopWindow(m_pFrame);
+        m_pFrame->Bind(wxEVT_POPUP_INFO_SHOW, [this](wxCommandEvent&) { m_events.push_back("show"); });
+        m_pFrame->Bind(wxEVT_POPUP_INFO_HIDE, [this](wxCommandEvent&) { m_events.push_back("hide"); });
+        m_pFrame->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { m_events.push_back("proxy settings"); },
+            CPopupInfo::ID_PROXY_SETTINGS);
+    }
+
+    // The lines of text wrapped to width in the card's body font.
+    std::vector<wxString> Wrap(CPopupInfo& card, const wxString& text, int width)
+    {
+        wxBitmap scratch(10, 10);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(card.GetBodyFont());
+        return CPopupInfo::WrapLines(text, width, dc);
+    }
+
+    int Width(CPopupInfo& card, const wxString& text)
+    {
+        wxBitmap scratch(10, 10);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(card.GetBodyFont());
+        return dc.GetTextExtent(text).x;
+    }
+
+    std::vector<std::string> m_events;
+};
+} // namespace
+
+TEST_F(PhoneInfoCard, APictureIsShownAtThreeQuartersBesideAColumnOfTheRestOfTheCard)
+{
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.LayOutCard();
+    EXPECT_EQ(card.GetPictureSize(), wxSize(150, 120));
+    EXPECT_EQ(card.GetTextColumnWidth(), 210);
+    EXPECT_GE(card.GetCardHeight(), 120 + 20);
+    EXPECT_EQ(card.GetCardImage().GetSize(), wxSize(430, card.GetCardHeight() + 20));
+
+    CPopupInfo without(m_pFrame);
+    without.SetPhoneInfo(Phone(wxS(""), wxS(""), wxSize(0, 0)));
+    without.LayOutCard();
+    EXPECT_EQ(without.GetPictureSize(), wxSize(0, 0));
+    EXPECT_EQ(without.GetTextColumnWidth(), 360);
+    EXPECT_EQ(without.GetCardHeight(), 20 + 20);
+}
+
+TEST_F(PhoneInfoCard, CornersAreTransparentTheFrameTranslucentAndTheCardOpaque)
+{
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.LayOutCard();
+    const wxImage& image = card.GetCardImage();
+    ASSERT_TRUE(image.HasAlpha());
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    for (const wxPoint corner : {wxPoint(0, 0), wxPoint(w - 1, 0), wxPoint(0, h - 1), wxPoint(w - 1, h - 1),
+                                 wxPoint(3, 3), wxPoint(w - 4, h - 4)})
+        EXPECT_EQ(image.GetAlpha(corner.x, corner.y), 0) << corner.x << "," << corner.y;
+    for (const wxPoint frame :
+         {wxPoint(4, h / 2), wxPoint(w / 2, 2), wxPoint(w - 5, h / 2), wxPoint(w / 2, h - 3)})
+    {
+        EXPECT_EQ(image.GetAlpha(frame.x, frame.y), 100) << frame.x << "," << frame.y;
+        EXPECT_EQ(image.GetRed(frame.x, frame.y), 100) << frame.x << "," << frame.y;
+    }
+    EXPECT_EQ(image.GetAlpha(w / 2, h / 2), 255);
+    // Inside the card's own rounded corner the frame shows through.
+    EXPECT_EQ(image.GetAlpha(11, 11), 100);
+    // The card runs from white on the left to light grey on the right.
+    EXPECT_GE(image.GetRed(12, h / 2), 250);
+    EXPECT_LE(image.GetRed(w - 12, h / 2), 232);
+    EXPECT_GE(image.GetRed(w - 12, h / 2), 229);
+}
+
+TEST_F(PhoneInfoCard, TextWrapsAtTheLastBlankThatKeepsTheLineInTheColumn)
+{
+    CPopupInfo card(m_pFrame);
+    const int width = Width(card, wxS("alpha beta gamma"));
+    EXPECT_EQ(Wrap(card, wxS("alpha beta"), width), (std::vector<wxString>{"alpha beta"}));
+    EXPECT_EQ(Wrap(card, wxS("alpha beta gamma delta epsilon"), width),
+              (std::vector<wxString>{"alpha beta gamma", "delta epsilon"}));
+    EXPECT_EQ(Wrap(card, wxS("alpha beta gamma  delta"), width),
+              (std::vector<wxString>{"alpha beta gamma", " delta"}));
+    EXPECT_EQ(Wrap(card, wxS(""), width), std::vector<wxString>{});
+    // A word wider than the column stands alone on its line; nothing is lost and the wrapping ends.
+    const int narrow = Width(card, wxS("alpha"));
+    EXPECT_EQ(Wrap(card, wxS("alpha extraordinarily beta"), narrow),
+              (std::vector<wxString>{"alpha", "extraordinarily", "beta"}));
+    EXPECT_EQ(Wrap(card, wxS("extraordinarily"), narrow), std::vector<wxString>{"extraordinarily"});
+}
+
+TEST_F(PhoneInfoCard, WhatIsMeasuredIsWhatIsDrawn)
+{
+    CPopupInfo card(m_pFrame);
+    const wxFont font = card.GetBodyFont();
+    const int lineHeight = [&]
+    {
+        wxBitmap scratch(10, 10);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(font);
+        return dc.GetTextExtent(wxS("two words")).y;
+    }();
+    EXPECT_EQ(card.GetTextBlockHeight(wxS("two words"), font, 210).y, lineHeight + 3);
+    EXPECT_EQ(card.GetTextBlockHeight(wxS(""), font, 210).y, 0);
+    for (int width : {60, 120, 210, 360})
+    {
+        wxBitmap target(400, 400);
+        wxMemoryDC dc(target);
+        dc.SetFont(font);
+        EXPECT_EQ(card.DrawString(LONG_TEXT, 0, 7, width, dc),
+                  card.GetTextBlockHeight(LONG_TEXT, font, width).y)
+            << width;
+    }
+}
+
+TEST_F(PhoneInfoCard, IsShownUntilTheNextPressOfTheLeftButtonAndLaidOutOnce)
+{
+    RealInput::PointerReturn pointer;
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.SetPosition(40, 40);
+    EXPECT_TRUE(card.NeedsLayout());
+    bool shownWhileWaiting = false;
+    wxTimer press;
+    press.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   shownWhileWaiting = card.IsShown() && card.GetWindow()->IsShown();
+                   card.GetWindow()->Update();
+                   ScreenCapture::Grab(card.GetWindow()->GetScreenRect().Inflate(20))
+                       .SaveFile(wxS("phone-info-card.png"), wxBITMAP_TYPE_PNG);
+                   wxUIActionSimulator input;
+                   input.MouseMove(m_pFrame->ClientToScreen(wxPoint(700, 500)));
+                   input.MouseClick();
+               });
+    press.StartOnce(700);
+    card.Show();
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_FALSE(card.NeedsLayout());
+    EXPECT_EQ(m_events, std::vector<std::string>{"show"});
+    const wxImage laidOut = card.GetCardImage();
+
+    press.StartOnce(300);
+    card.Show();
+    EXPECT_TRUE(laidOut.IsSameAs(card.GetCardImage()));
+}
+
+TEST_F(PhoneInfoCard, AClickOnTheCardHidesItAndTellsTheOwner)
+{
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.LayOutCard();
+    card.CPopup::Show();
+    SendMouse(wxEVT_LEFT_UP, card.GetWindow(), 50, 50);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_EQ(m_events, std::vector<std::string>{"hide"});
+}
+
+namespace
+{
+// Runs the program's dialogs for real, as the program does.
+class CShownDialogs : public CScriptedHost
+{
+public:
+    int ShowModal(wxDialog& dialog) override { return dialog.ShowModal(); }
+};
+} // namespace
+
+TEST_F(PhoneInfoCard, TheErrorMessageShowsItsTextsAndItsLinkAsAPersonSeesThem)
+{
+    RealInput::PointerReturn pointer;
+    CShownDialogs shown;
+    CPopupInfo card(m_pFrame);
+    wxString caption;
+    bool linkFound = false;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  auto* dialog = dynamic_cast<CMessageDialog*>(wxTopLevelWindows.GetLast()->GetData());
+                  if (!dialog)
+                      return;
+                  caption = dialog->GetTitle();
+                  ScreenCapture::GrabWindow(*dialog).SaveFile(wxS("phone-info-error.png"), wxBITMAP_TYPE_PNG);
+                  wxWindow* link = dialog->FindWindow(CMessageDialog::RESULT_LINK);
+                  linkFound = link != nullptr;
+                  wxUIActionSimulator input;
+                  input.MouseMove(link ? RealInput::Middle(link) : dialog->GetScreenRect().GetBottomRight());
+                  input.MouseClick();
+              });
+    look.StartOnce(800);
+    card.Show();
+    EXPECT_TRUE(linkFound);
+    EXPECT_EQ(caption, GetTextString(TextId::PHONE_INFO_ERROR_CAPTION));
+    EXPECT_EQ(m_events, std::vector<std::string>{"proxy settings"});
+}
+
+TEST_F(PhoneInfoCard, WithoutPhoneInformationTheErrorMessageLeadsToTheProxySettings)
+{
+    CPopupInfo card(m_pFrame);
+    m_host.ExpectDialog(CMessageDialog::RESULT_OK);
+    card.Show();
+    EXPECT_TRUE(m_events.empty());
+    m_host.ExpectDialog(CMessageDialog::RESULT_LINK);
+    card.Show();
+    EXPECT_EQ(m_events, std::vector<std::string>{"proxy settings"});
+    EXPECT_FALSE(card.IsShown());
+}

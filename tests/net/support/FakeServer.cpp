@@ -1,0 +1,79 @@
+#include "support/FakeServer.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+const std::string STATE = VELLUMO_FAKE_SERVER_STATE;
+
+std::vector<std::string> Split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, separator))
+        fields.push_back(field);
+    return fields;
+}
+} // namespace
+
+int FakeServer::Port(const std::string& server)
+{
+    std::ifstream ports(STATE + "/ports");
+    std::string line;
+    while (std::getline(ports, line))
+    {
+        if (line.rfind(server + "=", 0) == 0)
+            return std::stoi(line.substr(server.size() + 1));
+    }
+    throw std::runtime_error("the fake server is not running: start the fixture net_fake_server");
+}
+
+std::string FakeServer::Address(const std::string& server, const std::string& path)
+{
+    const std::string scheme = server.rfind("https", 0) == 0 ? "https" : "http";
+    return scheme + "://127.0.0.1:" + std::to_string(Port(server)) + path;
+}
+
+std::string FakeServer::CaFile()
+{
+    return STATE + "/ca.pem";
+}
+
+std::vector<FakeServer::CRequest> FakeServer::Requests(const std::string& marker)
+{
+    std::vector<CRequest> requests;
+    std::ifstream log(STATE + "/requests.log");
+    std::string line;
+    while (std::getline(log, line))
+    {
+        std::vector<std::string> fields = Split(line, '\t');
+        fields.resize(5);
+        if (fields[1].find(marker) != std::string::npos)
+            requests.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
+    }
+    return requests;
+}
+
+CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
+{
+    HttpTransfer::CPolicy quick = m_previous;
+    quick.caFile = FakeServer::CaFile();
+    quick.connectSeconds = 5;
+    quick.lowSpeedSeconds = 2;
+    quick.retryPause = std::chrono::milliseconds(20);
+    HttpTransfer::SetPolicy(quick);
+}
+
+CQuickTransfers::~CQuickTransfers()
+{
+    HttpTransfer::SetPolicy(m_previous);
+}
+
+namespace
+{
+// Set up before the first transfer of a test program, as the program does at its start.
+const HttpTransfer::CLibrary g_library;
+} // namespace

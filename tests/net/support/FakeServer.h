@@ -1,0 +1,40 @@
+#pragma once
+
+#include "net/HttpTransfer.h"
+
+#include <string>
+#include <vector>
+
+// The fake servers that fake_server.py runs on 127.0.0.1 for the fixture net_fake_server.
+namespace FakeServer
+{
+// "http://127.0.0.1:PORT" + path on the server of that name: "http", "https", "https_wrong_name", "proxy".
+std::string Address(const std::string& server, const std::string& path);
+int Port(const std::string& server);
+// The authority that signed the HTTPS servers' certificates.
+std::string CaFile();
+
+struct CRequest
+{
+    std::string server; // which server saw it
+    std::string line;   // the request line as received
+    std::string host;
+    std::string authorization;
+    std::string proxyAuthorization;
+};
+// Every request the servers saw whose request line contains marker, in order.
+std::vector<CRequest> Requests(const std::string& marker);
+} // namespace FakeServer
+
+// While it lives, transfers trust the fake servers' authority and wait and retry briefly.
+class CQuickTransfers
+{
+public:
+    CQuickTransfers();
+    ~CQuickTransfers();
+    CQuickTransfers(const CQuickTransfers&) = delete;
+    CQuickTransfers& operator=(const CQuickTransfers&) = delete;
+
+private:
+    HttpTransfer::CPolicy m_previous;
+};

@@ -1,0 +1,139 @@
+// The phone link as a person uses it, with a fake phone on a pseudo-terminal that the test starts and stops:
+// the saved theme sent to the phone through the tool bar's upload and the connect dialog, and a picture
+// fetched from the phone's folders through the phone browser onto the basic editor's background. The
+// screenshots go to the suite's build folder under "screenshots/".
+#include "DriverTest.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+// The fake phone as a program of its own, running while it lives.
+class PhoneProcess
+{
+public:
+    PhoneProcess(const std::string& portFile, const std::string& files, const std::string& received)
+    {
+        std::vector<std::string> args = {FAKE_PHONE, portFile, files, received};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&m_pid, FAKE_PHONE, nullptr, nullptr, argv.data(), environ), 0);
+        for (int i = 0; i < 100 && m_port.empty(); ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            m_port = ReadFileBytes(portFile);
+        }
+        EXPECT_FALSE(m_port.empty()) << "the phone did not start";
+    }
+    ~PhoneProcess()
+    {
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+    }
+    PhoneProcess(const PhoneProcess&) = delete;
+    PhoneProcess& operator=(const PhoneProcess&) = delete;
+
+    const std::string& Port() const { return m_port; }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_port;
+};
+
+class PhoneEndToEnd : public DriverTest
+{
+protected:
+    void SetUp() override
+    {
+        RunTool("mkdir -p screenshots '" + Work("phone/Pictures") + "' '" + Work("received") + "'");
+        WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    }
+
+    static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }
+
+    static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+    {
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    }
+
+    // In the connect dialog the person types the phone's port over the one offered and presses OK.
+    static std::vector<std::string> ConnectTo(const std::string& port, const std::string& shot)
+    {
+        return {"wait dialog Select connection:", Shot(shot), "click field 0", "key Ctrl+a", "type " + port,
+                "pause 200", "click id 136"};
+    }
+
+    static std::vector<std::string> ChooseFile(const std::string& path)
+    {
+        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+    }
+
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "aborted", "message"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+
+    std::string Phone() const { return Work("phone"); }
+    std::string PortFile() const { return Work("port"); }
+    std::string Received() const { return Work("received"); }
+};
+} // namespace
+
+TEST_F(PhoneEndToEnd, TheSavedThemeArrivesOnThePhoneByteForByte)
+{
+    PhoneProcess phone(PortFile(), Phone(), Received());
+    const std::string theme = Work("sent.thm");
+    // The model's own colours are too alike for the phone: saving says so.
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
+                                          ChooseFile(theme));
+    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-dialog"));
+    steps = Join(steps, {"wait frame", "pause 500", "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    const std::string saved = ReadFileBytes(theme);
+    ASSERT_FALSE(saved.empty()) << transcript;
+    std::string arrived;
+    for (int i = 0; i < 40 && arrived != saved; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        arrived = ReadFileBytes(Received() + "/sent.thm");
+    }
+    EXPECT_EQ(arrived.size(), saved.size());
+    EXPECT_TRUE(arrived == saved) << "the theme on the phone differs from the saved one";
+}
+
+TEST_F(PhoneEndToEnd, APictureFromThePhonesFoldersBecomesTheBackground)
+{
+    RunTool("cp '" + WriteDawnPicture() + "' '" + Phone() + "/Pictures/sunrise.png' && echo notes > '" + Phone() +
+            "/Pictures/notes.txt'");
+    PhoneProcess phone(PortFile(), Phone(), Received());
+    const std::string theme = Work("fetched.thm");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
+                                      "click phone"};
+    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-for-picture"));
+    steps = Join(steps, {"wait dialog Download image from phone", "wait entry Pictures", "doubleclick entry Pictures",
+                         "wait entry sunrise.png", Shot("phone-browser-pictures"), "click entry sunrise.png",
+                         "click id 136", "wait frame", Shot("phone-picture-background"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(theme)),
+                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(CaptureTool("tar -tf '" + theme + "'"), "sunrise")) << transcript;
+}

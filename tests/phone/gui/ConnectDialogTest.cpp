@@ -1,0 +1,88 @@
+// The connect dialog as a person uses it: the ports of the computer listed with the first chosen, a name
+// typed instead, OK, Cancel and the title bar's close button.
+#include "PhoneWindowSupport.h"
+
+#include "phone/ConnectDialog.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+
+namespace
+{
+class ConnectDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterPhoneResources();
+        // A computer with a phone on USB (by its stable name) and a Bluetooth serial port.
+        for (const char* device : {"ttyACM0", "rfcomm0"})
+            ASSERT_EQ(RunTool("mkdir -p '" + m_root / "sys/class/tty/" + device + "' && ln -s ../../x '" +
+                              m_root / "sys/class/tty/" + device + "/device'"),
+                      0);
+        ASSERT_EQ(RunTool("mkdir -p '" + m_root / "dev/serial/by-id" + "' && ln -s ../../ttyACM0 '" +
+                          m_root / "dev/serial/by-id/usb-Morvane_E265_0042-if01" + "'"),
+                  0);
+    }
+
+    TempDir m_root;
+    RealInput::PointerReturn m_pointer;
+};
+} // namespace
+
+TEST_F(ConnectDialog, ListsThePortsWithTheFirstChosenAndOkAcceptsIt)
+{
+    CConnectDialog dialog(nullptr, m_root.Path());
+    EXPECT_EQ(dialog.GetTitle(), wxS("Select connection:"));
+    ASSERT_EQ(dialog.GetPorts().size(), 2u);
+    EXPECT_EQ(dialog.GetPorts()[0], wxS("rfcomm0"));
+    EXPECT_EQ(dialog.GetPorts()[1], wxS("serial/by-id/usb-Morvane_E265_0042-if01"));
+    EXPECT_EQ(dialog.GetPortName(), wxS("rfcomm0"));
+    EXPECT_EQ(dialog.FindWindow(CConnectDialog::ID_OK)->GetLabel(), wxS("  OK  "));
+    EXPECT_EQ(dialog.FindWindow(CConnectDialog::ID_CANCEL)->GetLabel(), wxS("Cancel"));
+    dialog.Centre();
+    WhenShown([&dialog] {
+        EXPECT_TRUE(SaveScreenshot(&dialog, wxS("connect-dialog")));
+        ClickOn(dialog.FindWindow(CConnectDialog::ID_OK));
+    });
+    EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_OK);
+    EXPECT_EQ(dialog.GetPortName(), wxS("rfcomm0"));
+}
+
+TEST_F(ConnectDialog, ANameTypedIntoTheFieldIsTheOneChosen)
+{
+    CConnectDialog dialog(nullptr, m_root.Path());
+    dialog.Centre();
+    WhenShown([&dialog] {
+        wxComboBox* field = dialog.GetPortCombo();
+        const wxPoint text = field->ClientToScreen(wxPoint(20, field->GetClientSize().y / 2));
+        RealInput::ClickAt(text);
+        wxUIActionSimulator input;
+        input.Char('a', wxMOD_CONTROL);
+        input.Text("pts/42");
+        RealInput::Run(100);
+        ClickOn(dialog.FindWindow(CConnectDialog::ID_OK));
+    });
+    EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_OK);
+    EXPECT_EQ(dialog.GetPortName(), wxS("pts/42"));
+}
+
+TEST_F(ConnectDialog, CancelAndTheCloseButtonGiveUp)
+{
+    for (int button : {static_cast<int>(CConnectDialog::ID_CANCEL), 5101})
+    {
+        CConnectDialog dialog(nullptr, m_root.Path());
+        dialog.Centre();
+        WhenShown([&dialog, button] { ClickOn(dialog.FindWindow(button)); });
+        EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_CANCEL) << button;
+    }
+}
+
+TEST_F(ConnectDialog, AComputerWithoutPortsLeavesTheFieldEmpty)
+{
+    TempDir empty;
+    CConnectDialog dialog(nullptr, empty.Path());
+    EXPECT_TRUE(dialog.GetPorts().empty());
+    EXPECT_TRUE(dialog.GetPortName().empty());
+}

@@ -1,0 +1,181 @@
+// The two commands' transfers with the person's answers scripted: which port opens, what the user is told
+// when the port, the connection or the file fails, and when the port is forgotten.
+#include "PhoneWindowSupport.h"
+
+#include "../PhoneTestSupport.h"
+
+#include "phone/ConnectDialog.h"
+#include "phone/Obex.h"
+#include "phone/PhoneBrowserDialog.h"
+#include "phone/PhoneTransfer.h"
+#include "phone/SerialPort.h"
+#include "support/FakePhone.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/mstream.h>
+
+#include <memory>
+
+namespace
+{
+const wxString PICTURES_ONLY = wxS("*.png;*.jpg");
+
+// The person types the port name into the connect dialog and presses OK.
+CDialogRunningHost::Person TypesPort(const std::string& name)
+{
+    return [name](wxDialog& dialog) {
+        auto& connect = dynamic_cast<CConnectDialog&>(dialog);
+        connect.GetPortCombo()->SetValue(wxString::FromUTF8(name));
+        return static_cast<int>(CConnectDialog::RESULT_OK);
+    };
+}
+
+CDialogRunningHost::Person Answers(int result)
+{
+    return [result](wxDialog&) { return result; };
+}
+
+// The person picks the entry in the phone browser, after opening the folders of path, and downloads it.
+CDialogRunningHost::Person Picks(const std::vector<wxString>& path, const wxString& entry)
+{
+    return [path, entry](wxDialog& dialog) {
+        auto& browser = dynamic_cast<CPhoneBrowserDialog&>(dialog);
+        wxListCtrl* list = browser.GetList();
+        for (const wxString& folder : path)
+        {
+            wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, CPhoneBrowserDialog::ID_LIST);
+            open.m_itemIndex = list->FindItem(-1, folder);
+            browser.GetEventHandler()->ProcessEvent(open);
+        }
+        list->SetItemState(list->FindItem(-1, entry), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        return static_cast<int>(CPhoneBrowserDialog::RESULT_DOWNLOAD);
+    };
+}
+
+std::string Bytes(const wxMemoryOutputStream* stream)
+{
+    return std::string(static_cast<const char*>(stream->GetOutputStreamBuffer()->GetBufferStart()),
+                       stream->GetLength());
+}
+
+class PhoneTransferTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterPhoneResources(); }
+
+    bool Open() { return PhoneTransfer::OpenPort(*m_client, nullptr, m_noPorts.Path()); }
+
+    bool Send(const std::string& bytes, const wxString& name)
+    {
+        wxMemoryOutputStream data;
+        data.Write(bytes.data(), bytes.size());
+        return PhoneTransfer::SendFile(*m_client, data, name);
+    }
+
+    TempDir m_noPorts;
+    CDialogRunningHost m_host;
+    std::unique_ptr<CObex> m_client = QuickClient();
+};
+} // namespace
+
+TEST_F(PhoneTransferTest, TheThemeGoesToThePhonesRootOverThePortChosenAndThePortIsKeptForNextTime)
+{
+    FakePhone phone;
+    m_host.ExpectPerson(TypesPort(phone.PortName()));
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Send("theme bytes", wxS("My theme.thm")));
+    EXPECT_EQ(phone.Received()["My theme.thm"], "theme bytes");
+    EXPECT_FALSE(m_client->IsOpen());
+    // The next command opens the same port without asking.
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Send("again", wxS("My theme.thm")));
+    EXPECT_EQ(phone.Received()["My theme.thm"], "again");
+    EXPECT_TRUE(m_host.m_messages.empty());
+}
+
+TEST_F(PhoneTransferTest, TheConnectDialogComesAgainAfterTheWizardAndGivingUpEndsQuietly)
+{
+    m_host.ExpectPerson(Answers(CConnectDialog::RESULT_AGAIN));
+    m_host.ExpectPerson(Answers(CConnectDialog::RESULT_CANCEL));
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(m_host.m_messages.empty());
+    EXPECT_FALSE(m_client->IsOpen());
+}
+
+TEST_F(PhoneTransferTest, APortThatDoesNotOpenIsReported)
+{
+    m_host.ExpectPerson(TypesPort("no-such-port"));
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    EXPECT_FALSE(Open());
+    ASSERT_EQ(m_host.m_messages.size(), 1u);
+    EXPECT_TRUE(m_host.m_messages[0].text.StartsWith(wxS("Unable to open serial port.")));
+    EXPECT_EQ(m_host.m_messages[0].caption, wxS("Message"));
+}
+
+TEST_F(PhoneTransferTest, ASendThatFailsIsForgottenSoThatTheNextOneAsks)
+{
+    struct Case
+    {
+        FakePhone::Fault fault;
+        int on;
+        bool told; // the user hears that no connection opened
+    };
+    const Case cases[] = {{FakePhone::Fault::Silence, 0, true},
+                          {FakePhone::Fault::RefuseLastPut, -1, false},
+                          {FakePhone::Fault::Silence, 0x82, false}};
+    for (const Case& c : cases)
+    {
+        FakePhone::Options options;
+        options.fault = c.fault;
+        options.faultOn = c.on;
+        FakePhone phone(options);
+        CDialogRunningHost host;
+        auto client = QuickClient();
+        ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+        if (c.told)
+            host.ExpectMessage(EMessageAnswer::Ok);
+        wxMemoryOutputStream data;
+        data.Write("theme", 5);
+        EXPECT_FALSE(PhoneTransfer::SendFile(*client, data, wxS("t.thm")));
+        EXPECT_TRUE(client->GetPortPath().empty());
+        EXPECT_FALSE(client->IsOpen());
+        if (c.told)
+        {
+            ASSERT_EQ(host.m_messages.size(), 1u);
+            EXPECT_TRUE(host.m_messages[0].text.StartsWith(wxS("Unable to establish connection.")));
+        }
+    }
+}
+
+TEST_F(PhoneTransferTest, APictureChosenInTheBrowserIsFetchedUnderAPlainName)
+{
+    FakePhone phone;
+    phone.AddFile("Pictures/Summer/sun.png", "PNG bytes");
+    ASSERT_TRUE(m_client->ConnectPort(phone.PortName()));
+    m_host.ExpectPerson(Picks({wxS("Pictures"), wxS("Summer")}, wxS("sun.png")));
+    EXPECT_EQ(PhoneTransfer::FetchFile(*m_client, nullptr, PICTURES_ONLY), wxS("sun.png"));
+    EXPECT_EQ(Bytes(m_client->GetFileStream()), "PNG bytes");
+    EXPECT_FALSE(m_client->IsOpen());
+    EXPECT_EQ(phone.Requests().back(), "DISCONNECT");
+    EXPECT_TRUE(m_host.m_messages.empty());
+}
+
+TEST_F(PhoneTransferTest, APictureThatDoesNotComeIsReported)
+{
+    FakePhone phone;
+    phone.AddFile("Pictures/gone.png", "bytes");
+    ASSERT_TRUE(m_client->ConnectPort(phone.PortName()));
+    m_host.ExpectPerson([&phone](wxDialog& dialog) {
+        phone.RemoveFile("Pictures/gone.png");
+        return Picks({wxS("Pictures")}, wxS("gone.png"))(dialog);
+    });
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    EXPECT_TRUE(PhoneTransfer::FetchFile(*m_client, nullptr, PICTURES_ONLY).empty());
+    ASSERT_EQ(m_host.m_messages.size(), 1u);
+    EXPECT_EQ(m_host.m_messages[0].text, wxS("Unable to retrieve file"));
+    EXPECT_EQ(m_host.m_messages[0].caption, wxS("Download Error"));
+    EXPECT_FALSE(m_client->IsOpen());
+}

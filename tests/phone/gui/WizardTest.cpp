@@ -1,0 +1,208 @@
+// The connection troubleshooting wizard as a person goes through it from the connect dialog: the pages each
+// answer leads to, where Back returns, and how the wizard's end ends the connect dialog. Also the
+// framework's line breaking and page building.
+#include "PhoneWindowSupport.h"
+
+#include "foundation/Texts.h"
+#include "phone/ConnectDialog.h"
+#include "phone/Wizard.h"
+#include "support/TempDir.h"
+#include "widgets/DialogButton.h"
+#include "widgets/StaticText.h"
+
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
+
+namespace
+{
+WizardDialog* Wizard()
+{
+    return WizardNode::m_wizardDialog;
+}
+
+MessageOptionNode* Node()
+{
+    return dynamic_cast<MessageOptionNode*>(Wizard()->GetCurrentNode());
+}
+
+// The message of the page shown: a text id's text.
+wxString Page()
+{
+    return Node() ? Node()->GetMessage() : wxString();
+}
+
+// Clicks the first line of the option's label on the page shown, or its radio button.
+void Choose(int option, bool radio = false)
+{
+    for (wxWindow* child : Wizard()->GetCurrentPanel()->GetChildren())
+    {
+        if (child->GetId() == option && child->IsShown() &&
+            (radio ? wxDynamicCast(child, wxRadioButton) != nullptr : dynamic_cast<CStaticText*>(child) != nullptr))
+        {
+            ClickOn(child);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no option " << option << " on " << Page();
+}
+
+void Press(CDialogButton* button)
+{
+    ClickOn(button);
+    // The page that shows is laid out and painted before the next click.
+    RealInput::Run(300);
+}
+
+// Opens the wizard from the connect dialog, lets steps go through it and answers the connect dialog's
+// result.
+int RunFromConnectDialog(const std::function<void()>& steps)
+{
+    TempDir noPorts;
+    CConnectDialog dialog(nullptr, noPorts.Path());
+    dialog.Centre();
+    WhenShown([&dialog, &steps] {
+        WhenShown(steps);
+        wxCommandEvent link(wxEVT_BUTTON, CConnectDialog::ID_LINK);
+        dialog.GetEventHandler()->ProcessEvent(link);
+    });
+    return dialog.ShowModal();
+}
+
+class TroubleshootingWizard : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterPhoneResources(); }
+
+    CDialogRunningHost m_host;
+    RealInput::PointerReturn m_pointer;
+};
+} // namespace
+
+TEST_F(TroubleshootingWizard, BluetoothAnswersLeadThroughTheirPagesAndBackReturnsToTheFirstParent)
+{
+    const int result = RunFromConnectDialog([] {
+        ASSERT_NE(Wizard(), nullptr);
+        EXPECT_EQ(Wizard()->GetTitle(), wxS("How to connect"));
+        EXPECT_EQ(Page(), GetTextString(944));
+        EXPECT_FALSE(Wizard()->GetBackButton()->IsEnabled());
+        EXPECT_FALSE(Wizard()->GetNextButton()->IsEnabled());
+        EXPECT_FALSE(Wizard()->GetFinishButton()->IsEnabled());
+        EXPECT_TRUE(SaveScreenshot(Wizard(), wxS("wizard-start")));
+        Choose(0);
+        EXPECT_TRUE(Wizard()->GetNextButton()->IsEnabled()) << "choosing by the label enables Next";
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(962));
+        WizardNodePanel* bluetoothSoftware = Wizard()->GetCurrentPanel();
+        Choose(2, true);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(970));
+        // "No Bluetooth logo" leads back to the software question, as it was left.
+        Choose(1);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(962));
+        EXPECT_EQ(Wizard()->GetCurrentPanel(), bluetoothSoftware);
+        EXPECT_EQ(Node()->GetSelected(), 2);
+        EXPECT_TRUE(Node()->GetRadioButtons()[2]->GetValue());
+        Press(Wizard()->GetBackButton());
+        EXPECT_EQ(Page(), GetTextString(944)) << "Back goes to the first page that leads here";
+
+        Press(Wizard()->GetNextButton());
+        Choose(1);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(966));
+        Choose(2);
+        Press(Wizard()->GetNextButton());
+        EXPECT_TRUE(Page().StartsWith(GetTextString(982) + wxS("\n\n") + GetTextString(983)));
+        EXPECT_TRUE(SaveScreenshot(Wizard(), wxS("wizard-bluetooth-service")));
+        // The longest page keeps its last option on the page.
+        const std::vector<wxRadioButton*>& radios = Node()->GetRadioButtons();
+        EXPECT_LE(radios.back()->GetRect().GetBottom(), Wizard()->GetCurrentPanel()->GetSize().y);
+        Press(Wizard()->GetBackButton());
+        EXPECT_EQ(Page(), GetTextString(966));
+        Choose(0);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(992));
+        EXPECT_FALSE(Wizard()->GetNextButton()->IsEnabled());
+        EXPECT_TRUE(Wizard()->GetFinishButton()->IsEnabled());
+        EXPECT_TRUE(SaveScreenshot(Wizard(), wxS("wizard-done")));
+        Press(Wizard()->GetBackButton());
+        EXPECT_EQ(Page(), GetTextString(966)) << "Back from a closing page returns where the user came from";
+
+        // Reached from the USB side, the same closing page goes back there.
+        Press(Wizard()->GetBackButton());
+        Press(Wizard()->GetBackButton());
+        EXPECT_EQ(Page(), GetTextString(944));
+        Choose(1);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(949));
+        Choose(0);
+        Press(Wizard()->GetNextButton());
+        EXPECT_EQ(Page(), GetTextString(992));
+        Press(Wizard()->GetBackButton());
+        EXPECT_EQ(Page(), GetTextString(949));
+        Press(Wizard()->GetNextButton());
+        Press(Wizard()->GetFinishButton());
+    });
+    EXPECT_EQ(result, CConnectDialog::RESULT_AGAIN) << "a finished wizard asks for a new connect dialog";
+}
+
+TEST_F(TroubleshootingWizard, ClosingTheWizardGivesUpTheConnectDialog)
+{
+    const int result = RunFromConnectDialog([] {
+        ASSERT_NE(Wizard(), nullptr);
+        ClickOn(Wizard()->FindWindow(5101));
+    });
+    EXPECT_EQ(result, CConnectDialog::RESULT_CANCEL);
+}
+
+TEST_F(TroubleshootingWizard, TheNoBluetoothPageSetsItsParagraphsApart)
+{
+    const int result = RunFromConnectDialog([] {
+        ASSERT_NE(Wizard(), nullptr);
+        for (int option : {0, 1, 1, 0})
+        {
+            Choose(option);
+            Press(Wizard()->GetNextButton());
+        }
+        ASSERT_TRUE(Page().StartsWith(GetTextString(989)));
+        wxArrayString lines;
+        for (wxWindow* child : Wizard()->GetCurrentPanel()->GetChildren())
+            if (auto* label = dynamic_cast<CStaticText*>(child))
+                lines.Add(label->GetLabel());
+        ASSERT_GE(lines.size(), 3u);
+        const int gap = lines.Index(wxS("\n"));
+        ASSERT_GT(gap, 0);
+        EXPECT_TRUE(lines[static_cast<size_t>(gap) - 1].EndsWith(wxS("\n")));
+        EXPECT_TRUE(GetTextString(990).StartsWith(lines[static_cast<size_t>(gap) + 1]));
+        EXPECT_TRUE(SaveScreenshot(Wizard(), wxS("wizard-no-bluetooth")));
+        Press(Wizard()->GetFinishButton());
+    });
+    EXPECT_EQ(result, CConnectDialog::RESULT_AGAIN);
+}
+
+TEST(WizardFitText, LinesEndAfterTheLastSpaceThatFitsOrAfterALineFeed)
+{
+    wxFrame frame(nullptr, wxID_ANY, wxS("measure"), wxDefaultPosition, wxSize(400, 200));
+    const wxFont font = frame.GetFont();
+    int wordWidth = 0;
+    int height = 0;
+    frame.GetTextExtent(wxS("word"), &wordWidth, &height, nullptr, nullptr, &font);
+    // Room for about three words after the 50-pixel margin.
+    const wxSize limit(50 + wordWidth * 3 + wordWidth / 2, 30);
+    struct Case
+    {
+        wxString text;
+        wxString line;
+    };
+    const Case cases[] = {
+        {wxS("word word"), wxS("word word")},
+        {wxS("\nword word"), wxS("\n")},
+        {wxS("word\nword"), wxS("word\n")},
+        {wxS("word word word word word"), wxS("word word word ")},
+        {wxS("wordwordwordwordwordword word"), wxS("wordwordwordwordwordword ")},
+        {wxS("wordwordwordwordwordwordwordword"), wxS("wordwordwordwordwordwordwordword")},
+        {wxString(), wxString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WizardNode::FitText(c.text, &frame, limit, font), c.line) << c.text;
+}

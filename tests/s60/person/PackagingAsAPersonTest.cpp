@@ -1,0 +1,155 @@
+// S60 packaging as a person does it: real pointer and key input through the display server, nothing answered
+// for the person (see tests/app/driver/InputSteps.h). An S60 model is picked, the tool bar's export menu
+// opened, the dialogs filled, and the package that comes out checked by signsis. The pictures go to the
+// suite's build folder under "screenshots/".
+#include "DriverTest.h"
+#include "S60TestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The first S60 model, with the advanced editor.
+const char* const kS60Config = "[Default]\nPhoneID=125\nStartupMode=2\n";
+
+std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+// In the desktop's file dialog the person types the path over the name it offers and presses Return.
+std::vector<std::string> ChooseFile(const std::string& path)
+{
+    return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+}
+
+// Clicks a text field of the front-most dialog and types into it.
+std::vector<std::string> Fill(int field, const std::string& text)
+{
+    return {"click field " + std::to_string(field), "key Ctrl+a", "type " + text};
+}
+
+std::string Shot(const std::string& name)
+{
+    return "shot screenshots/" + name + ".png";
+}
+
+class PackagingAsAPerson : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+
+    // Nothing the person reached for was missing, and nothing they waited for failed to come.
+    static void ExpectEveryStepReached(const std::string& transcript)
+    {
+        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
+            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
+    }
+
+    // The export menu opened with the pointer and a row of it chosen.
+    static std::vector<std::string> Export(const std::string& row, const std::string& shot = std::string())
+    {
+        std::vector<std::string> steps = {"wait frame", "click tool export", "wait dropdown"};
+        if (!shot.empty())
+            steps.push_back(Shot(shot));
+        steps.push_back("click row " + row);
+        return steps;
+    }
+
+    // The own-certificate dialog filled with the test pair "own" and a pass phrase, then OK.
+    std::vector<std::string> FillOwnCertificate(const std::string& passPhrase, const std::string& shot)
+    {
+        std::vector<std::string> steps = {"wait dialog Export for phone"};
+        steps = Join(steps, Fill(0, m_keys.Path("own.cer").ToStdString()));
+        steps = Join(steps, Fill(1, m_keys.Path("own.key").ToStdString()));
+        steps = Join(steps, {"click id 2"});
+        steps = Join(steps, Fill(2, passPhrase));
+        return Join(steps, {Shot(shot), "click id 136"});
+    }
+
+    TestKeyPairs m_keys;
+};
+} // namespace
+
+TEST_F(PackagingAsAPerson, PicksAnS60ModelAndSignsWithTheDefaultCertificate)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string package = Work("Summer.sis");
+    std::vector<std::string> steps = {"person",
+                                      "timelimit 180",
+                                      "wait frame",
+                                      "click tool phone",
+                                      "wait dropdown",
+                                      "scroll Morvane Pellor",
+                                      "click row Morvane Pellor",
+                                      "wait phone Morvane Pellor"};
+    steps = Join(Join(steps, Export("Use default certificate", "s60-export-menu")), ChooseFile(package));
+    steps = Join(steps, {"wait dialog Morvane Vellumo", Shot("s60-signing-notice"), "click label OK",
+                         "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(package))) << transcript;
+}
+
+TEST_F(PackagingAsAPerson, AWrongPassPhraseForAnOwnCertificateIsToldAndMakesNoFile)
+{
+    WriteConfig(kS60Config);
+    const std::string package = Work("Own.sis");
+    std::vector<std::string> steps = {"person", "timelimit 180", "wait phone Morvane Pellor"};
+    steps = Join(steps, Export("Sign with own certificate"));
+    steps = Join(steps, FillOwnCertificate("not the pass phrase", "s60-private-signing"));
+    steps = Join(Join(steps, ChooseFile(package)),
+                 {"wait dialog Message", Shot("s60-signing-failed"), "click label OK", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(Exists(wxString::FromUTF8(package))) << transcript;
+}
+
+TEST_F(PackagingAsAPerson, PreparesAnArchiveForExpressSigning)
+{
+    WriteConfig(kS60Config);
+    std::vector<std::string> steps = {"person", "timelimit 180", "wait phone Morvane Pellor"};
+    steps = Join(steps, Export("Generate zip for Express signing"));
+    steps = Join(steps, {"wait dialog Export for phone"});
+    steps = Join(steps, Fill(0, m_keys.Path("other.cer").ToStdString()));
+    steps = Join(steps, Fill(1, m_keys.Path("other.key").ToStdString()));
+    steps = Join(steps, Fill(3, "2000abcd"));
+    steps = Join(steps, Fill(4, "Harbour Lights"));
+    steps = Join(Join(steps, {Shot("s60-express-signing"), "click id 136"}), ChooseFile(Work("Summer")));
+    steps = Join(steps, {"wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    const std::string listing = CaptureTool("unzip -Z1 '" + Work("Summer.zip") + "' 2>&1");
+    EXPECT_EQ(listing, "Summer.txt\nSummer.pkg\nSummer.SIS\n") << transcript;
+    EXPECT_FALSE(Exists(wxString::FromUTF8(Work("Summer.zip.zip"))));
+    EXPECT_NE(CaptureTool("unzip -p '" + Work("Summer.zip") + "' Summer.pkg").find("(0x2000abcd)"),
+              std::string::npos);
+}
+
+// Saving on an S60 model warns that the phone cannot load the file; choosing an export method there saves
+// and then packages.
+TEST_F(PackagingAsAPerson, TheTdfWarningSavesAndThenExports)
+{
+    WriteConfig(kS60Config);
+    const std::string theme = Work("Summer.tdf");
+    const std::string package = Work("Summer.sis");
+    std::vector<std::string> steps = {"person",
+                                      "timelimit 180",
+                                      "wait phone Morvane Pellor",
+                                      "wait frame",
+                                      "click tool saveas",
+                                      "wait dialog Morvane Vellumo",
+                                      Shot("s60-tdf-warning"),
+                                      "click label Export Theme »",
+                                      "wait dropdown",
+                                      "click row Use default certificate"};
+    // The theme is saved first; the export's own file dialog follows.
+    steps = Join(Join(Join(Join(steps, ChooseFile(theme)), {"pause 1500"}), ChooseFile(package)),
+                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Exists(wxString::FromUTF8(theme))) << transcript;
+    EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(package))) << transcript;
+}
