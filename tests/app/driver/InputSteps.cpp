@@ -43,6 +43,10 @@ constexpr long WAIT_LIMIT_MS = 30000;
 constexpr long SETTLE_MS = 400;
 // How long the desktop's file dialog takes to fill itself in before it takes typing.
 constexpr long FILE_DIALOG_SETTLE_MS = 500;
+// How long a person waits between typing a file's path and pressing Return.
+constexpr long PATH_TYPED_MS = 300;
+// How long a person waits for the file dialog to close before typing the path again.
+constexpr long RETYPE_PATH_MS = 5000;
 
 CThemeFrame* Frame()
 {
@@ -219,6 +223,8 @@ CInputSteps::CInputSteps(std::function<void(const wxString&)> record) : m_record
 int CInputSteps::CModalDialogs::Enter(wxDialog* dialog)
 {
     m_open.push_back(dialog);
+    if (dynamic_cast<wxFileDialog*>(dialog))
+        ++m_fileDialogsShown;
     return wxID_NONE;
 }
 
@@ -252,6 +258,8 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         m_input.Text(step.argument.utf8_str());
         result = Result::Done;
     }
+    else if (step.command == wxS("choose"))
+        result = Choose(step.argument);
     else if (step.command == wxS("wait"))
         result = Wait(step.argument);
     else if (step.command == wxS("shot"))
@@ -260,6 +268,56 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Count(step.argument);
     m_bStepStarted = result == Result::Waiting;
     return result;
+}
+
+// The desktop's file dialog is no window the program shows itself, and it fills itself in for a while after
+// it shows; one can follow another at once.
+bool CInputSteps::FileDialogSettled()
+{
+    if (!m_modalDialogs.IsFileDialogOpen() || m_modalDialogs.FileDialogsShown() != m_clockedDialog)
+    {
+        m_clockedDialog = m_modalDialogs.FileDialogsShown();
+        m_fileDialogClock.Start();
+        return false;
+    }
+    return m_fileDialogClock.Time() >= FILE_DIALOG_SETTLE_MS;
+}
+
+// Types the path into the file dialog once it takes typing, and presses Return. A busy desktop can lose
+// what is typed into a dialog that has only just come up; a person whose dialog is still open a while
+// later types the path again.
+CInputSteps::Result CInputSteps::Choose(const wxString& path)
+{
+    Settled(0);
+    const long now = m_stepClock.Time();
+    // Another file dialog may follow the one the path went into at once.
+    if (m_pathTypedAt >= 0 &&
+        (!m_modalDialogs.IsFileDialogOpen() || m_modalDialogs.FileDialogsShown() != m_pathDialog))
+    {
+        m_pathTypedAt = -1;
+        m_record(wxS("chose ") + path);
+        return Result::Done;
+    }
+    if (now >= WAIT_LIMIT_MS)
+    {
+        m_pathTypedAt = -1;
+        m_record(wxS("waited in vain for the file dialog to take ") + path);
+        return Result::Done;
+    }
+    if (FileDialogSettled() && (m_pathTypedAt < 0 || now - m_pathTypedAt >= RETYPE_PATH_MS))
+    {
+        Key(wxS("Ctrl+a"));
+        m_input.Text(path.utf8_str());
+        m_pathTypedAt = now;
+        m_pathDialog = m_modalDialogs.FileDialogsShown();
+        m_bReturnDue = true;
+    }
+    else if (m_bReturnDue && now - m_pathTypedAt >= PATH_TYPED_MS)
+    {
+        Key(wxS("Return"));
+        m_bReturnDue = false;
+    }
+    return Result::Waiting;
 }
 
 bool CInputSteps::Settled(long milliseconds)
@@ -403,13 +461,7 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
             reached = reached || window->GetTitle() == name;
     }
     else if (what == wxS("file"))
-    {
-        // The desktop's file dialog is no window the program shows itself, and it fills itself in for a
-        // while after it shows.
-        if (!m_modalDialogs.IsFileDialogOpen())
-            m_fileDialogClock.Start();
-        reached = m_modalDialogs.IsFileDialogOpen() && m_fileDialogClock.Time() >= FILE_DIALOG_SETTLE_MS;
-    }
+        reached = FileDialogSettled();
     else if (what == wxS("frame"))
         reached = frame && frame->IsShown() && frame->IsEnabled() && ShownWindows().empty() &&
                   !m_modalDialogs.AnyOpen();

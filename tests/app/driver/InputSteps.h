@@ -41,6 +41,8 @@ wxWindow* FindTab(const wxString& text);
 //     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
 //                         with "Ctrl+" before it together with the Control key
 //     type TEXT           types the text
+//     choose PATH         once the desktop's file dialog takes typing, types PATH into it and presses Return;
+//                         types it again while the dialog stays open
 //     pause MS            lets the program run on its own for MS milliseconds: for the desktop's file
 //                         dialog, which shows nothing a step could wait for
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "dialog TITLE" a window of
@@ -49,7 +51,7 @@ wxWindow* FindTab(const wxString& text);
 //                         TEXT" the main frame has that title, "rest NAME" the tool NAME is back at its
 //                         normal size and not under the pointer, "entry TEXT" the front-most window's list
 //                         shows that row and nothing is busy, "editor N" the editor switch shows editor N
-//                         (0 basic, 1 advanced); a wait that lasts ten seconds goes into the
+//                         (0 basic, 1 advanced); a wait that lasts thirty seconds goes into the
 //                         transcript with the windows the screen shows, and ends
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
@@ -75,6 +77,8 @@ private:
     public:
         bool AnyOpen() const { return !m_open.empty(); }
         bool IsFileDialogOpen() const;
+        // How many file dialogs have shown so far: tells a dialog that follows another from the first.
+        int FileDialogsShown() const { return m_fileDialogsShown; }
 
     protected:
         int Enter(wxDialog* dialog) override;
@@ -82,6 +86,7 @@ private:
 
     private:
         std::vector<wxDialog*> m_open;
+        int m_fileDialogsShown = 0;
     };
 
     Result Click(const wxString& what);
@@ -89,6 +94,8 @@ private:
     Result Scroll(const wxString& text);
     Result Key(const wxString& argument);
     Result Wait(const wxString& what);
+    Result Choose(const wxString& path);
+    bool FileDialogSettled();
     Result Shot(const wxString& path);
     Result Count(const wxString& colour);
     // Whether the program has run that long since the step began (its first call starts the clock).
@@ -100,5 +107,12 @@ private:
     wxUIActionSimulator m_input;
     wxStopWatch m_stepClock;
     wxStopWatch m_fileDialogClock;
+    // The file dialog (by FileDialogsShown) whose time m_fileDialogClock counts.
+    int m_clockedDialog = 0;
     bool m_bStepStarted = false;
+    // Where "choose" stands: when it last typed the path on its clock (-1 before it has), into which file
+    // dialog (by FileDialogsShown), and whether Return is still to be pressed.
+    long m_pathTypedAt = -1;
+    int m_pathDialog = 0;
+    bool m_bReturnDue = false;
 };

@@ -40,7 +40,7 @@ protected:
     // In the desktop's file dialog the person types the path over the name it offers and presses Return.
     static std::vector<std::string> ChooseFile(const std::string& path)
     {
-        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+        return {"choose " + path};
     }
     // The step that takes a picture of the screen into the suite's "screenshots/" folder.
     static std::string Shot(const std::string& name) { return "shot screenshots/" + name + ".png"; }

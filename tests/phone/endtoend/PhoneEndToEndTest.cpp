@@ -80,7 +80,7 @@ protected:
 
     static std::vector<std::string> ChooseFile(const std::string& path)
     {
-        return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+        return {"choose " + path};
     }
 
     static void ExpectEveryStepReached(const std::string& transcript)

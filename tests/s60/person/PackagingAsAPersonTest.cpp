@@ -22,7 +22,7 @@ std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<
 // In the desktop's file dialog the person types the path over the name it offers and presses Return.
 std::vector<std::string> ChooseFile(const std::string& path)
 {
-    return {"wait file", "key Ctrl+a", "type " + path, "pause 300", "key Return"};
+    return {"choose " + path};
 }
 
 // Clicks a text field of the front-most dialog and types into it.
