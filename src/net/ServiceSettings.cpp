@@ -27,3 +27,8 @@ wxString ServiceSettings::PhoneInfoCredential()
 {
     return ReadSetting(PHONE_INFO_CREDENTIAL_KEY, DEFAULT_PHONE_INFO_CREDENTIAL);
 }
+
+wxString ServiceSettings::OnlinePasswordKey()
+{
+    return ReadSetting(ONLINE_PASSWORD_KEY_KEY, DEFAULT_ONLINE_PASSWORD_KEY);
+}

@@ -16,7 +16,12 @@ inline const wxString DEFAULT_PHONE_INFO_ADDRESS =
 // The phone-information service's basic-authentication pair ("user:password") built into earlier versions.
 inline const wxString DEFAULT_PHONE_INFO_CREDENTIAL = wxS("Qm7TrW2kLd9XpZa4Hn6VcE8sBf3Yg5Jt1Ru0:");
 
+inline const wxString ONLINE_PASSWORD_KEY_KEY = wxS("Online Password Key");
+// The text that, after the user name, keys the online service's password scrambler in earlier versions.
+inline const wxString DEFAULT_ONLINE_PASSWORD_KEY = wxS("vR4_nT8q_Lw2Hx_6Zk");
+
 // The phone-information service's base address, ending in "/".
 wxString PhoneInfoAddress();
 wxString PhoneInfoCredential();
+wxString OnlinePasswordKey();
 } // namespace ServiceSettings
