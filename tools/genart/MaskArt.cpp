@@ -112,12 +112,23 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
     return bands;
 }
 
+bool ColumnInked(const ShapeGrid& text, const ClipRow& row, int x)
+{
+    for (int y = row.y; y < row.y + row.height; ++y)
+        if (text.At(x, y))
+            return true;
+    return false;
+}
+
 // On a sheet of tight boxes the shadow of a text is its glyphs moved a pixel right and down, less the
 // glyphs, and its clip is that shadow's bounding box: one or two columns right of the text's, as the link
 // says. The glyphs' left column decides which; a pixel set or cleared there makes the shadow begin where
-// its clip does.
+// its clip does. Glyphs that stand clear of the clip's left edge (a centred or right-hand text) keep their
+// own shapes.
 void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet)
 {
+    if (!ColumnInked(text, row, row.x))
+        return;
     for (const ClipLink& link : sheet.links)
     {
         if (link.rule != LinkRule::Box || link.partners != std::vector<std::string>{row.name})
@@ -139,13 +150,23 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
             if (lowest < bottom)
                 text.Set(left + 1, lowest + 1, false);
         }
+        else if (shadow->x == left + 2 && !ColumnInked(text, row, row.x + row.width - 1))
+        {
+            // the glyphs move a column right, whole: their shadow then begins where its clip does
+            ShapeGrid moved(row.x, row.y, row.width, row.height);
+            moved.Paint(text, 1, 0);
+            text = moved;
+        }
         else if (shadow->x == left + 2)
         {
             // every pixel of the left column has its shadow covered by the column beside it, and one of
-            // that column's pixels casts a shadow
+            // that column's pixels casts a shadow (glyphs whose rows by the shadow stand clear of the left
+            // column are left alone)
+            bool inked = false;
             for (int y = first; y <= last; ++y)
                 if (text.At(left, y))
                 {
+                    inked = true;
                     if (y < bottom)
                         text.Set(left + 1, y + 1);
                     else
@@ -155,9 +176,12 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
                         text.Set(left + 1, y);
                     }
                 }
-            text.Set(left + 1, last);
-            if (last < bottom)
-                text.Set(left + 2, last + 1, false);
+            if (inked)
+            {
+                text.Set(left + 1, last);
+                if (last < bottom)
+                    text.Set(left + 2, last + 1, false);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "TextPlan.h"
 #include "TextRaster.h"
@@ -54,26 +55,28 @@ struct Fitted
 };
 
 // A line that fills its clip on a sheet of tight boxes, its own ink as high as the clip (`ink`) or at the
-// face's size for `height` rows among other lines: of the alternatives that fit, the first that needs to
-// grow by no more than a seventh, else the one that grows least. Nothing when none fits.
+// face's size for `height` rows among other lines. Of the alternatives that fit, the one drawn at the
+// smallest face (a word of capitals only would stand taller than its neighbours), then one that reaches
+// across with its letters spaced a little, then the widest; it is placed by its line's alignment. Nothing
+// when none fits.
 Fitted FilledLine(const std::vector<std::string>& alternatives, int width, int height, bool ink, bool bold)
 {
-    double least = -1;
     std::string chosen;
+    std::tuple<int, bool, int> best;
     for (const std::string& alternative : alternatives)
     {
-        const int natural = TightNaturalWidth(alternative, height, ink, bold);
-        if (natural <= 0 || natural > width)
+        const TightMeasure m = MeasureTight(alternative, height, ink, bold);
+        if (m.width <= 0 || m.width > width)
             continue;
-        const double growth = static_cast<double>(width - natural) / natural;
-        if (least >= 0 && growth >= least)
-            continue;
-        least = growth;
-        chosen = alternative;
-        if (growth <= 1.0 / 7)
-            break;
+        const bool reaches = width - m.width <= m.gaps * MostTracking(height);
+        const std::tuple<int, bool, int> rank(m.size, !reaches, width - m.width);
+        if (chosen.empty() || rank < best)
+        {
+            chosen = alternative;
+            best = rank;
+        }
     }
-    if (least < 0)
+    if (chosen.empty())
         return {};
     return {TightLine(chosen, width, height, ink, bold), chosen, height, true};
 }
@@ -219,7 +222,7 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                 if (Fitted filled = FilledLine(Alternatives(block.lines[i].text), row.width, block.lineHeight,
                                                true, block.bold);
                     filled.rows &&
-                    TightNaturalWidth(filled.text, block.lineHeight, true, block.bold) * 4 >= row.width * 3)
+                    MeasureTight(filled.text, block.lineHeight, true, block.bold).width * 4 >= row.width * 3)
                 {
                     fits[i] = filled;
                     across = true;

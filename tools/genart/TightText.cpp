@@ -8,9 +8,6 @@
 
 namespace
 {
-// At most this many blank columns join a gap between letters; beyond that the glyphs widen.
-const int MOST_SPACING = 2;
-
 struct Ink
 {
     int left, top, right, bottom;
@@ -31,15 +28,6 @@ bool FindInk(const ShapeGrid& shape, Ink& ink)
     return ink.right >= 0;
 }
 
-// Source positions `from`..`from + count - 1` spread over `size` places, nearest position.
-std::vector<int> Stretch(int from, int count, int size)
-{
-    std::vector<int> out(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i)
-        out[static_cast<size_t>(i)] = from + i * count / size;
-    return out;
-}
-
 // The blank runs between inked places.
 int CountGaps(const std::vector<bool>& blank)
 {
@@ -50,45 +38,6 @@ int CountGaps(const std::vector<bool>& blank)
     return gaps;
 }
 
-// `size` places taken from the source positions `line`, with the blank runs between inked ones
-// (`blank` tells which) lengthened evenly to fill up the size. -1 marks an added blank place.
-std::vector<int> Spread(const std::vector<int>& line, const std::vector<bool>& blank, int size)
-{
-    const int gaps = CountGaps(blank);
-    std::vector<int> out;
-    const int extra = size - static_cast<int>(line.size());
-    int gap = 0;
-    for (size_t i = 0; i < line.size(); ++i)
-    {
-        out.push_back(line[i]);
-        if (blank[i] && i + 1 < line.size() && !blank[i + 1])
-        {
-            const int add = extra / gaps + (gap < extra % gaps ? 1 : 0);
-            out.insert(out.end(), static_cast<size_t>(add), -1);
-            ++gap;
-        }
-    }
-    return out;
-}
-
-// The source positions of one axis: the inked span, its gaps lengthened up to `spacing` places each (no
-// limit when `spacing` is 0), stretched first as far as needed.
-template <typename IsBlank> std::vector<int> Fit(int from, int count, int size, int spacing, IsBlank isBlank)
-{
-    std::vector<bool> blank(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        blank[static_cast<size_t>(i)] = isBlank(from + i);
-    const int gaps = CountGaps(blank);
-    if (gaps == 0)
-        return Stretch(from, count, size);
-    const int spread = spacing == 0 ? size : std::min(size, count + gaps * spacing);
-    const int stretched = std::max(count, size - (spread - count));
-    std::vector<int> line = Stretch(from, count, stretched);
-    std::vector<bool> lineBlank(line.size());
-    for (size_t i = 0; i < line.size(); ++i)
-        lineBlank[i] = isBlank(line[i]);
-    return Spread(line, lineBlank, size);
-}
 template <typename IsBlank> int Lines(const Ink& ink, IsBlank rowBlank)
 {
     std::vector<bool> blank;
@@ -115,10 +64,10 @@ template <typename IsBlank> std::vector<std::pair<int, int>> Bands(int top, int 
 
 ShapeGrid Tightened(const ShapeGrid& text)
 {
-    ShapeGrid out(text.Left(), text.Top(), text.Width(), text.Height());
     Ink ink;
     if (!FindInk(text, ink))
     {
+        ShapeGrid out(text.Left(), text.Top(), text.Width(), text.Height());
         out.Fill(text.Left(), text.Top(), text.Width(), text.Height());
         return out;
     }
@@ -129,48 +78,23 @@ ShapeGrid Tightened(const ShapeGrid& text)
                 return false;
         return true;
     };
-    const auto columnBlank = [&](int x)
-    {
-        for (int y = ink.top; y <= ink.bottom; ++y)
-            if (text.At(x, y))
-                return false;
-        return true;
-    };
+    if (Lines(ink, rowBlank) == 1)
+        return text;
+    // Lines of a list keep their places, in line with the screen's other texts; the first moves up to the
+    // top row and the last down to the bottom row. No glyph is stretched.
     const int bottom = text.Top() + text.Height() - 1;
-    std::vector<int> columns = Stretch(text.Left(), text.Width(), text.Width());
-    if (Lines(ink, rowBlank) > 1)
+    const auto bands = Bands(ink.top, ink.bottom, rowBlank);
+    const int up = bands.front().first - text.Top(), down = bottom + 1 - bands.back().second;
+    ShapeGrid moved(text.Left(), text.Top(), text.Width(), text.Height());
+    for (size_t b = 0; b < bands.size(); ++b)
     {
-        // Lines of a list keep their places, in line with the screen's other texts; the first moves up to
-        // the top row and the last down to the bottom row.
-        auto bands = Bands(ink.top, ink.bottom, rowBlank);
-        const int up = bands.front().first - text.Top(), down = bottom + 1 - bands.back().second;
-        ShapeGrid moved(text.Left(), text.Top(), text.Width(), text.Height());
-        for (size_t b = 0; b < bands.size(); ++b)
-        {
-            const int dy = b == 0 ? -up : b + 1 == bands.size() ? down : 0;
-            for (int y = bands[b].first; y < bands[b].second; ++y)
-                for (int x = text.Left(); x < text.Left() + text.Width(); ++x)
-                    if (text.At(x, y))
-                        moved.Set(x, y + dy);
-        }
-        if (ink.left > text.Left() || ink.right < text.Left() + text.Width() - 1)
-            columns = Fit(ink.left, ink.right - ink.left + 1, text.Width(), MOST_SPACING, columnBlank);
-        for (int y = text.Top(); y <= bottom; ++y)
-            for (int x = 0; x < text.Width(); ++x)
-                if (columns[static_cast<size_t>(x)] >= 0 && moved.At(columns[static_cast<size_t>(x)], y))
-                    out.Set(text.Left() + x, y);
-        return out;
+        const int dy = b == 0 ? -up : b + 1 == bands.size() ? down : 0;
+        for (int y = bands[b].first; y < bands[b].second; ++y)
+            for (int x = text.Left(); x < text.Left() + text.Width(); ++x)
+                if (text.At(x, y))
+                    moved.Set(x, y + dy);
     }
-    const std::vector<int> rows = Fit(ink.top, ink.bottom - ink.top + 1, text.Height(), 0, rowBlank);
-    columns = Fit(ink.left, ink.right - ink.left + 1, text.Width(), MOST_SPACING, columnBlank);
-    for (int y = 0; y < text.Height(); ++y)
-        for (int x = 0; x < text.Width(); ++x)
-        {
-            const int sy = rows[static_cast<size_t>(y)], sx = columns[static_cast<size_t>(x)];
-            if (sy >= 0 && sx >= 0 && text.At(sx, sy))
-                out.Set(text.Left() + x, text.Top() + y);
-        }
-    return out;
+    return moved;
 }
 
 namespace
@@ -198,6 +122,7 @@ struct Letters
     std::vector<int> gaps;         // before each glyph but the first
     int top = 0;                   // the ink's rows in the glyphs' grids
     int width = 0;                 // with the gaps
+    int size = 0;                  // the face's line height the glyphs were drawn at
 };
 
 // `ink`: the text's own ink is `height` rows high; else the face's capitals and descenders are, and the
@@ -220,6 +145,7 @@ Letters DrawLetters(const std::string& text, int height, bool ink, bool bold)
         if (bottom - top > height || word.Width() == 0)
             break;
         letters.top = top;
+        letters.size = rows;
         int inked = 0, spaces = 0;
         for (char c : text)
         {
@@ -241,10 +167,17 @@ Letters DrawLetters(const std::string& text, int height, bool ink, bool bold)
 }
 } // namespace
 
-int TightNaturalWidth(const std::string& text, int height, bool ink, bool bold)
+int MostTracking(int height)
+{
+    return std::max(1, height / 8);
+}
+
+TightMeasure MeasureTight(const std::string& text, int height, bool ink, bool bold)
 {
     const Letters letters = DrawLetters(text, height, ink, bold);
-    return letters.glyphs.empty() ? -1 : letters.width;
+    if (letters.glyphs.empty())
+        return {};
+    return {letters.width, static_cast<int>(letters.gaps.size()), letters.size};
 }
 
 ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold)
@@ -252,39 +185,31 @@ ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bo
     const Letters letters = DrawLetters(text, height, ink, bold);
     if (letters.glyphs.empty() || letters.width > width)
         return {};
-    // The gaps grow by a few columns each; the letters widen by the rest, each by its share.
+    // Every gap grows alike, by a column or two at most: the glyphs keep their own shapes.
     const int gaps = static_cast<int>(letters.gaps.size());
     const int extra = width - letters.width;
-    const int spacing = gaps == 0 ? 0 : std::min(extra / gaps, std::max(1, height / 5));
-    int widen = extra - spacing * gaps;
-    int inked = 0;
-    for (const ShapeGrid& glyph : letters.glyphs)
-        inked += glyph.Width();
-    ShapeGrid line(0, 0, width, height);
-    int x = 0, shared = 0, done = 0;
+    int tracking = gaps == 0 ? 0 : extra / gaps, rest = gaps == 0 ? 0 : extra % gaps;
+    if (tracking >= MostTracking(height))
+    {
+        tracking = MostTracking(height);
+        rest = 0;
+    }
+    ShapeGrid line(0, 0, letters.width + tracking * gaps + rest, height);
+    int x = 0;
     for (size_t i = 0; i < letters.glyphs.size(); ++i)
     {
         if (i > 0)
-            x += letters.gaps[i - 1] + spacing;
-        const ShapeGrid& glyph = letters.glyphs[i];
-        shared += glyph.Width();
-        // the glyph's columns spread over its share of the widening, nearest column first
-        const int wide = glyph.Width() + (inked > 0 ? widen * shared / inked : 0) - done;
-        for (int c = 0; c < wide; ++c)
         {
-            const int from = glyph.Width() > 0 ? c * glyph.Width() / wide : 0;
-            for (int y = 0; y < glyph.Height(); ++y)
-                if (glyph.At(from, y))
-                    line.Set(x + c, y - letters.top);
+            const int g = static_cast<int>(i) - 1;
+            // the odd columns go to the gaps spread along the line
+            x += letters.gaps[i - 1] + tracking + ((g * rest) / gaps != ((g + 1) * rest) / gaps ? 1 : 0);
         }
-        done += wide - glyph.Width();
-        x += wide;
+        const ShapeGrid& glyph = letters.glyphs[i];
+        for (int c = 0; c < glyph.Width(); ++c)
+            for (int y = 0; y < glyph.Height(); ++y)
+                if (glyph.At(c, y))
+                    line.Set(x + c, y - letters.top);
+        x += glyph.Width();
     }
-    // a last gap left over by rounding goes to the last letter's right edge
-    if (x < width && !letters.glyphs.empty())
-        for (int y = 0; y < height; ++y)
-            if (line.At(x - 1, y))
-                for (int c = x; c < width; ++c)
-                    line.Set(c, y);
     return line;
 }

@@ -4,16 +4,25 @@
 
 #include "ShapeGrid.h"
 
-// Text made to reach every edge of its rectangle, as the sheets with tight boxes want: a single line grows
-// to the top and bottom rows and its letters spread apart to the left and right columns, a few columns per
-// gap at most before the glyphs widen; of several lines the first moves up to the top row and the last
-// down to the bottom row, the others keep their places.
+// Text on a sheet whose clips are the bounding boxes of their pictures. The glyphs keep their own shapes
+// and sizes: a clip is reached by choosing the words and the size, and by spacing the letters a little.
+
+// Of several lines, the first moves up to the top row and the last down to the bottom row; the others keep
+// their places. A single line is left as it is.
 ShapeGrid Tightened(const ShapeGrid& text);
 
-// A line that fills `width` columns on such a sheet, `height` rows high: the text's own ink exactly that
-// high (`ink`, a line that fills its clip) or the face's line (a line among others), its letters spaced a
-// little further apart and, beyond that, a little wider to reach both sides. Null (0 x 0) when the text is
-// wider than that.
+// A line `height` rows high, its letters spaced alike and at most `MostTracking` columns further apart, up
+// to `width` columns: the text's own ink exactly that high (`ink`, a line that fills its clip) or the face's
+// line (a line among others). As wide as it comes out; null (0 x 0) when the text is wider than `width`.
 ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold);
-// The columns the text takes so, with the face's own spacing; -1 when the face has no size for it.
-int TightNaturalWidth(const std::string& text, int height, bool ink, bool bold);
+int MostTracking(int height);
+
+// The text drawn so: its width with the face's own spacing (-1 when the face has no size for it), the gaps
+// between its letters, and the face's line height it is drawn at.
+struct TightMeasure
+{
+    int width = -1;
+    int gaps = 0;
+    int size = 0;
+};
+TightMeasure MeasureTight(const std::string& text, int height, bool ink, bool bold);

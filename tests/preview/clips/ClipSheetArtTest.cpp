@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ClipSupport.h"
+#include "MaskArt.h"
+#include "SampleText.h"
 #include "preview/Resources.h"
 
 namespace
@@ -274,8 +276,24 @@ TEST_F(ClipSheets, NeighbouringClipsMeetWithoutSharingPixels)
     EXPECT_FALSE(prompt.Unmasked(1, 17));
 }
 
+namespace
+{
+// Sample text, or the shadow or outline drawn from it: a soft-key label, a title, a list's lines, a clock.
+bool DrawnFromGlyphs(MaskSheetArt& art, const ClipSheet& sheet, const ClipRow& row)
+{
+    const MaskForm form = art.Form(row);
+    const auto words = ElementWords(row.Element(sheet.PrefixOf(row)));
+    return form == MaskForm::Text ||
+           ((form == MaskForm::Shadow || form == MaskForm::Outline) &&
+            (HasStem(words, "text") || HasWord(words, "softkey") || HasWord(words, "time") ||
+             HasWord(words, "operator")));
+}
+} // namespace
+
 // On a sheet whose rectangles are the bounding boxes of their pictures, every picture reaches all four
-// edges of its clip: mask shapes with their covered pixels, image clips with their alpha.
+// edges of its clip: mask shapes with their covered pixels, image clips with their alpha. Texts are the
+// exception: their glyphs keep the face's own shapes and stand as the line aligns them, so a word reaches
+// the edges only where one of the right size exists; they hold glyphs all the same.
 TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
 {
     int tight = 0;
@@ -284,23 +302,29 @@ TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
         if (!sheet.tightBoxes)
             continue;
         ++tight;
+        MaskSheetArt art(sheet);
         const wxImage image = SheetImage(sheet.name);
         const auto inked = [&](int x, int y)
         { return sheet.kind == ClipKind::Mask ? image.GetRed(x, y) != 0 : image.GetAlpha(x, y) != 0; };
         for (const ClipRow& row : sheet.rows)
         {
-            bool top = false, bottom = false, left = false, right = false;
+            bool top = false, bottom = false, left = false, right = false, any = false;
             for (int x = row.sheetX; x < row.sheetX + row.width; ++x)
             {
                 top = top || inked(x, row.sheetY);
                 bottom = bottom || inked(x, row.sheetY + row.height - 1);
+                for (int y = row.sheetY; y < row.sheetY + row.height; ++y)
+                    any = any || inked(x, y);
             }
             for (int y = row.sheetY; y < row.sheetY + row.height; ++y)
             {
                 left = left || inked(row.sheetX, y);
                 right = right || inked(row.sheetX + row.width - 1, y);
             }
-            EXPECT_TRUE(top && bottom && left && right) << row.name;
+            if (sheet.kind == ClipKind::Mask && DrawnFromGlyphs(art, sheet, row))
+                EXPECT_TRUE(any) << row.name;
+            else
+                EXPECT_TRUE(top && bottom && left && right) << row.name;
         }
     }
     EXPECT_EQ(tight, 2) << "the 4.1 128x160 family's two sheets";
