@@ -1,6 +1,7 @@
 #include "online/VornResource.h"
 
 #include "foundation/PictureDecoding.h"
+#include "online/VornClient.h"
 #include "online/VornFileCache.h"
 
 #include <wx/dcmemory.h>
@@ -98,6 +99,12 @@ CVornResource* CVornResource::CreateSound(const wxString& name, const wxString& 
 {
     return new CVornResource(TYPE_SOUND, name, uri, objectId, description, contentType, created, updated,
                              sharing, original, size, fileUri, communityEditable);
+}
+
+bool CVornResource::IsEditable() const
+{
+    const wxString signedIn = CVornClient::Instance()->GetDisplayName();
+    return (!signedIn.empty() && _authorUserName == signedIn) || _communityEditable;
 }
 
 void CVornResource::CopyDetails(const CVornResource& other)

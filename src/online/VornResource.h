@@ -67,6 +67,9 @@ public:
     bool HasResolution() const { return _type == TYPE_THEME; }
     bool HasThemeVersion() const { return _type == TYPE_THEME; }
     bool HasScreenSize() const { return _type == TYPE_THEME; }
+    // Whether the signed-in user may edit the item: its author (by the display name the client holds), or
+    // anyone when the community may.
+    bool IsEditable() const;
 
     // Every field of other but the suffix and the thumbnails.
     void CopyDetails(const CVornResource& other);

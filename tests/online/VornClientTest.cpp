@@ -1,4 +1,5 @@
 #include "online/VornClient.h"
+#include "online/VornResource.h"
 
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
@@ -202,5 +203,20 @@ TEST_F(VornClientTest, CheckLoggedInTellsTheUserOnlyWhenSignedOut)
     ASSERT_EQ(Client().LogIn(nullptr), CVornClient::SUCCESS);
     EXPECT_TRUE(Client().CheckLoggedIn());
     EXPECT_EQ(host.m_messages.size(), 1u);
+}
+
+TEST_F(VornClientTest, ItemsAreEditableByTheirAuthorOrTheCommunity)
+{
+    CVornResource mine, theirs, shared;
+    mine._authorUserName = wxS("Ana Vel");
+    theirs._authorUserName = wxS("ben");
+    shared._authorUserName = wxS("ben");
+    shared._communityEditable = true;
+    EXPECT_FALSE(mine.IsEditable()) << "nobody is signed in";
+    ASSERT_EQ(Authorise(), CVornClient::SUCCESS);
+    ASSERT_EQ(Client().LogIn(nullptr), CVornClient::SUCCESS);
+    EXPECT_TRUE(mine.IsEditable());
+    EXPECT_FALSE(theirs.IsEditable());
+    EXPECT_TRUE(shared.IsEditable());
 }
 } // namespace
