@@ -19,7 +19,7 @@ TIERS = [
     ["clips", "s60"],
     ["widgets"],
     ["skinned", "color_ui", "preview_gui", "editor_preview", "net", "s60_gui", "phone"],
-    ["color_scheme_ui"],
+    ["color_scheme_ui", "online"],
     ["app"],
     ["editors"],
 ]

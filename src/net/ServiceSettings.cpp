@@ -27,3 +27,31 @@ wxString ServiceSettings::PhoneInfoCredential()
 {
     return ReadSetting(PHONE_INFO_CREDENTIAL_KEY, DEFAULT_PHONE_INFO_CREDENTIAL);
 }
+
+wxString ServiceSettings::OnlinePasswordKey()
+{
+    return ReadSetting(ONLINE_PASSWORD_KEY_KEY, DEFAULT_ONLINE_PASSWORD_KEY);
+}
+
+wxString ServiceSettings::OnlineSignInAddress()
+{
+    wxString address = ReadSetting(ONLINE_SIGN_IN_ADDRESS_KEY, DEFAULT_ONLINE_SIGN_IN_ADDRESS);
+    while (address.EndsWith(wxS("/")))
+        address.RemoveLast();
+    return address;
+}
+
+wxString ServiceSettings::OnlineCommunityAddress()
+{
+    return ReadSetting(ONLINE_COMMUNITY_ADDRESS_KEY, DEFAULT_ONLINE_COMMUNITY_ADDRESS);
+}
+
+wxString ServiceSettings::OnlineConsumerKey()
+{
+    return ReadSetting(ONLINE_CONSUMER_KEY_KEY, DEFAULT_ONLINE_CONSUMER_KEY);
+}
+
+wxString ServiceSettings::OnlineConsumerSecret()
+{
+    return ReadSetting(ONLINE_CONSUMER_SECRET_KEY, DEFAULT_ONLINE_CONSUMER_SECRET);
+}

@@ -16,7 +16,28 @@ inline const wxString DEFAULT_PHONE_INFO_ADDRESS =
 // The phone-information service's basic-authentication pair ("user:password") built into earlier versions.
 inline const wxString DEFAULT_PHONE_INFO_CREDENTIAL = wxS("Qm7TrW2kLd9XpZa4Hn6VcE8sBf3Yg5Jt1Ru0:");
 
+inline const wxString ONLINE_SIGN_IN_ADDRESS_KEY = wxS("Online Sign-In Address");
+inline const wxString ONLINE_COMMUNITY_ADDRESS_KEY = wxS("Online Community Address");
+inline const wxString ONLINE_CONSUMER_KEY_KEY = wxS("Online Consumer Key");
+inline const wxString ONLINE_CONSUMER_SECRET_KEY = wxS("Online Consumer Secret");
+inline const wxString ONLINE_PASSWORD_KEY_KEY = wxS("Online Password Key");
+// The text that, after the user name, keys the online service's password scrambler in earlier versions.
+inline const wxString DEFAULT_ONLINE_PASSWORD_KEY = wxS("vR4_nT8q_Lw2Hx_6Zk");
+
+// The online service: the origin of its sign-in host (the paths of its endpoints are fixed), the base of
+// the community lists, and the program's OAuth consumer key and secret of earlier versions.
+inline const wxString DEFAULT_ONLINE_SIGN_IN_ADDRESS = wxS("https://signin.vorn.invalid");
+inline const wxString DEFAULT_ONLINE_COMMUNITY_ADDRESS = wxS("https://community.vorn.invalid/community");
+inline const wxString DEFAULT_ONLINE_CONSUMER_KEY = wxS("xR7pW");
+inline const wxString DEFAULT_ONLINE_CONSUMER_SECRET = wxS("Kt8VqLw3NbYe6HrD2sXg");
+
 // The phone-information service's base address, ending in "/".
 wxString PhoneInfoAddress();
 wxString PhoneInfoCredential();
+wxString OnlinePasswordKey();
+// The sign-in origin, without a "/" at its end.
+wxString OnlineSignInAddress();
+wxString OnlineCommunityAddress();
+wxString OnlineConsumerKey();
+wxString OnlineConsumerSecret();
 } // namespace ServiceSettings

@@ -19,6 +19,17 @@ Paths of the HTTP and HTTPS servers:
     /slow?seconds=S                      sends the headers, then nothing for S seconds
     /cut?key=K&fails=N                   the first N requests for K end after part of the body
     /redirect?to=URL                     302 to URL
+
+The online service's sign-in on the HTTPS server (OAuth 1.0a, HMAC-SHA1). Every signature is checked with
+oauthlib against the consumer secret "fake-consumer-secret" and the token's secret; a bad one, an unknown
+token or a wrong verifier is refused with 401. The consumer key chooses the behaviour: "status-N" answers
+every request with status N (302 with a token body), "swapped" gives the token answer's parameters secret
+first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user; any other key
+behaves well.
+    POST /oauth/request_token            needs oauth_callback=oob; a request token
+    GET  /oauth/authorize?oauth_token=T  the consent page
+    POST /oauth/access_token             needs the verifier "verifier-T" for request token T; an access token
+    GET  /current-user                   signed in the Authorization header: the user as JSON
 Later network issues add their endpoints here.
 """
 import http.server
@@ -39,6 +50,46 @@ import zlib
 
 LOG_LOCK = threading.Lock()
 CUT_COUNTS = {}
+CONSUMER_SECRET = "fake-consumer-secret"
+TOKEN_SECRETS = {}  # token key: secret, for every token handed out
+TOKEN_COUNT = [0]
+
+
+def oauth_parameters(handler, body):
+    """The request's parameters as oauthlib collects them (query, form body, Authorization header)."""
+    from oauthlib.oauth1.rfc5849 import signature
+    query = urllib.parse.urlsplit(handler.path).query
+    headers = {"Authorization": handler.headers.get("Authorization", "")} \
+        if handler.headers.get("Authorization") else {}
+    return signature.collect_parameters(uri_query=query, body=body, headers=headers,
+                                        exclude_oauth_signature=False)
+
+
+def signature_valid(handler, base_uri, method, parameters):
+    """Checks the HMAC-SHA1 signature with oauthlib, apart from the program's signer."""
+    from oauthlib.oauth1.rfc5849 import signature
+    values = dict(parameters)
+    given = values.get("oauth_signature", "")
+    if values.get("oauth_signature_method") != "HMAC-SHA1" or not given:
+        return False
+    token_secret = ""
+    if "oauth_token" in values:
+        if values["oauth_token"] not in TOKEN_SECRETS:
+            return False
+        token_secret = TOKEN_SECRETS[values["oauth_token"]]
+    unsigned = [(k, v) for k, v in parameters if k != "oauth_signature"]
+    base = signature.signature_base_string(method, signature.base_string_uri(base_uri),
+                                           signature.normalize_parameters(unsigned))
+    expected = signature.sign_hmac_sha1(base, CONSUMER_SECRET, token_secret)
+    return signature.safe_string_equals(expected, given)
+
+
+def new_token(prefix):
+    with LOG_LOCK:
+        TOKEN_COUNT[0] += 1
+        key = "%s/%d+k" % (prefix, TOKEN_COUNT[0])
+        TOKEN_SECRETS[key] = "%s-secret-%d" % (prefix, TOKEN_COUNT[0])
+    return key, TOKEN_SECRETS[key]
 
 
 def log_request(state, server, handler):
@@ -154,7 +205,62 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "application/xml", b"<whole/>")
             if path == "/redirect":
                 return self.answer(302, "text/html", b"moved", [("Location", query.get("to", "/"))])
+            if path == "/oauth/authorize":
+                return self.answer(200, "text/html", b"<html><body>Grant access?</body></html>")
+            if path == "/current-user":
+                return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")
+
+        def do_POST(self):
+            log_request(state, server_name, self)
+            length = int(self.headers.get("Content-Length", "0"))
+            body = self.rfile.read(length)
+            scheme = "https" if server_name.startswith("https") else "http"
+            return self.online("%s://127.0.0.1:%d" % (scheme, ports[server_name]), "POST", body)
+
+        def online(self, base, method, body):
+            """The online service's OAuth endpoints."""
+            path = urllib.parse.urlsplit(self.path).path
+            endpoints = {("POST", "/oauth/request_token"), ("POST", "/oauth/access_token"),
+                         ("GET", "/current-user")}
+            if (method, path) not in endpoints:
+                return self.answer(404, "text/plain", b"not here")
+            if method == "POST" and self.headers.get("Content-Type") != "application/x-www-form-urlencoded":
+                return self.answer(400, "text/plain", b"parameters belong in a form body")
+            parameters = oauth_parameters(self, body.decode("utf-8"))
+            values = dict(parameters)
+            if method == "GET" and "oauth_signature" not in self.headers.get("Authorization", ""):
+                return self.answer(400, "text/plain", b"parameters belong in the Authorization header")
+            if not signature_valid(self, base + path, method, parameters):
+                return self.answer(401, "text/plain", b"bad signature")
+            consumer = values.get("oauth_consumer_key", "")
+            if consumer.startswith("status-"):
+                status = int(consumer[len("status-"):])
+                if status != 302:
+                    return self.answer(status, "text/plain", b"as asked")
+            else:
+                status = 200
+            if path == "/current-user":
+                account = {"guid": "guid-ana-7", "displayName": "Ana Vel", "userHome": base + "/users/ana"}
+                if consumer == "no-home":
+                    del account["userHome"]
+                return self.answer(status, "application/json", json.dumps({"account": account}).encode())
+            if path == "/oauth/request_token":
+                if values.get("oauth_callback") != "oob":
+                    return self.answer(400, "text/plain", b"oauth_callback=oob expected")
+                key, secret = new_token("request")
+            else:
+                if values.get("oauth_verifier") != "verifier-" + values.get("oauth_token", ""):
+                    return self.answer(401, "text/plain", b"bad verifier")
+                key, secret = new_token("access")
+            pairs = [("oauth_token", key), ("oauth_token_secret", secret)]
+            if consumer == "swapped":
+                pairs.reverse()
+            if consumer == "no-secret":
+                pairs = pairs[:1]
+            return self.answer(status, "application/x-www-form-urlencoded",
+                               urllib.parse.urlencode(pairs).encode(),
+                               [("Location", base + "/elsewhere")] if status == 302 else [])
 
     return Handler
 

@@ -1,0 +1,360 @@
+#include "online/VornClient.h"
+
+#include "foundation/Constants.h"
+#include "host/UserMessages.h"
+#include "net/HttpProxySettings.h"
+#include "net/HttpTransfer.h"
+#include "net/SecretStore.h"
+#include "net/ServiceSettings.h"
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+const wxString CAPTION = wxS("Morvane Vellumo");
+const wxString NOT_LOGGED_IN = wxS("You are not logged in.");
+
+std::string ToText(const wxString& text)
+{
+    return HttpTransfer::ToCurlText(text);
+}
+
+std::string LoadSecret(const wxString& name)
+{
+    wxString secret;
+    SecretStore::Get().Load(name, &secret);
+    return std::string(secret.utf8_str());
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body)
+{
+    auto* text = static_cast<std::string*>(body);
+    const size_t bytes = size * count;
+    if (text->size() + bytes > HttpTransfer::Policy().maxBodyBytes)
+        return 0;
+    text->append(data, bytes);
+    return bytes;
+}
+
+struct CHeaderList
+{
+    ~CHeaderList() { curl_slist_free_all(list); }
+    void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
+    curl_slist* list = nullptr;
+};
+
+// A string member of the account object, exactly; false when it is missing or not a string.
+bool ReadMember(const nlohmann::json& account, const char* name, wxString* value)
+{
+    const auto member = account.find(name);
+    if (member == account.end() || !member->is_string())
+        return false;
+    *value = wxString::FromUTF8(member->get<std::string>());
+    return true;
+}
+} // namespace
+
+const char* const CVornClient::REQUEST_TOKEN_PATH = "/oauth/request_token";
+const char* const CVornClient::AUTHORIZE_PATH = "/oauth/authorize";
+const char* const CVornClient::ACCESS_TOKEN_PATH = "/oauth/access_token";
+const char* const CVornClient::USER_INFO_PATH = "/current-user";
+const wxString CVornClient::REQUEST_TOKEN_SECRET_NAME = wxS("Online Request Token Secret");
+const wxString CVornClient::ACCESS_TOKEN_SECRET_NAME = wxS("Online Access Token Secret");
+int CVornClient::_nextSessionId = 0;
+
+CVornClient* CVornClient::Instance()
+{
+    static CVornClient client;
+    return &client;
+}
+
+CVornClient::CVornClient()
+{
+    // A sign-in lasts one run: nothing an earlier run left in the store is used.
+    SecretStore::Get().Save(REQUEST_TOKEN_SECRET_NAME, wxString());
+    SecretStore::Get().Save(ACCESS_TOKEN_SECRET_NAME, wxString());
+}
+
+OAuthSigning::CCredentials CVornClient::Consumer()
+{
+    OAuthSigning::CCredentials consumer;
+    consumer.consumerKey = ToText(ServiceSettings::OnlineConsumerKey());
+    consumer.consumerSecret = ToText(ServiceSettings::OnlineConsumerSecret());
+    return consumer;
+}
+
+std::string CVornClient::Endpoint(const char* path)
+{
+    return ToText(ServiceSettings::OnlineSignInAddress()) + path;
+}
+
+wxString CVornClient::GetUserAgent()
+{
+    return wxS("User-Agent: Morvane Vellumo/") + gDisplayVersion;
+}
+
+int CVornClient::GetErrorCodeFromHttpResponse(long status)
+{
+    if (status == 401)
+        return DECLINED;
+    if (status == 404 || status == 410 || status == 500)
+        return SERVER_DOWN;
+    return NO_CONNECTION;
+}
+
+int CVornClient::AnswerCode(const CAnswer& answer) const
+{
+    if (!answer.performed)
+        return NO_CONNECTION;
+    if (answer.status == 200 || answer.status == 302)
+        return SUCCESS;
+    return GetErrorCodeFromHttpResponse(answer.status);
+}
+
+CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std::string& postBody,
+                                          const std::string& authorization)
+{
+    CAnswer answer;
+    // The sign-in host is reached over TLS only; a host of the reserved domain is never looked up.
+    if (address.rfind("https://", 0) != 0 || HttpTransfer::NamesReservedHost(address))
+        return answer;
+    HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
+    if (!handle)
+        return answer;
+    CHeaderList headers;
+    headers.Add(ToText(GetUserAgent()));
+    if (!authorization.empty())
+    {
+        headers.Add("Content-Type: application/json");
+        headers.Add("Authorization: OAuth " + authorization);
+    }
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(handle.get(), CURLOPT_URL, address.c_str());
+    if (authorization.empty())
+        curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, postBody.c_str());
+    else
+        curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
+    CProxyChoice::Read().Apply(handle.get());
+    if (curl_easy_perform(handle.get()) != CURLE_OK)
+    {
+        answer.body.clear();
+        return answer;
+    }
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+    answer.performed = true;
+    return answer;
+}
+
+CVornClient::CAnswer CVornClient::PostSigned(const std::string& address,
+                                             const OAuthSigning::CCredentials& credentials)
+{
+    std::string endpoint;
+    const std::string body = OAuthSigning::SignPostBody(address, credentials, &endpoint);
+    if (body.empty())
+        return CAnswer();
+    return Perform(endpoint, body, std::string());
+}
+
+CVornClient::CAnswer CVornClient::GetSigned(const std::string& address,
+                                            const OAuthSigning::CCredentials& credentials)
+{
+    std::string target;
+    const std::string authorization = OAuthSigning::SignHeader(address, "GET", credentials, &target);
+    if (authorization.empty())
+        return CAnswer();
+    return Perform(target, std::string(), authorization);
+}
+
+void CVornClient::DropRequestToken()
+{
+    m_requestTokenKey.clear();
+    SecretStore::Get().Save(REQUEST_TOKEN_SECRET_NAME, wxString());
+}
+
+int CVornClient::GetAuthorizeUrl(wxString& url)
+{
+    DropRequestToken();
+    m_verifier.clear();
+    const CAnswer answer = PostSigned(Endpoint(REQUEST_TOKEN_PATH) + "?oauth_callback=oob", Consumer());
+    const int code = AnswerCode(answer);
+    if (code != SUCCESS)
+        return code;
+    CToken* token = nullptr;
+    if (ParseToken(token, answer.body.c_str()) != SUCCESS)
+        return UNEXPECTED_RESPONSE;
+    const std::unique_ptr<CToken> requestToken(token);
+    m_requestTokenKey = requestToken->key;
+    SecretStore::Keep(REQUEST_TOKEN_SECRET_NAME, wxString::FromUTF8(requestToken->secret));
+    url = wxString::FromUTF8(Endpoint(AUTHORIZE_PATH) + "?oauth_token=" + OAuthSigning::Escape(m_requestTokenKey));
+    return SUCCESS;
+}
+
+void CVornClient::SetVerifier(const wxString& verifier)
+{
+    m_verifier = ToText(verifier);
+}
+
+wxString CVornClient::VerifierFromAddress(const wxString& address)
+{
+    const std::string text = ToText(address);
+    const size_t query = text.find('?');
+    if (query == std::string::npos)
+        return wxString();
+    return wxString::FromUTF8(OAuthSigning::FormValue(text.substr(query + 1, text.find('#') - query - 1),
+                                                      "oauth_verifier"));
+}
+
+int CVornClient::GetAccessToken(CToken*& token)
+{
+    {
+        wxMutexLocker lock(m_lock);
+        if (!m_accessTokenKey.empty())
+        {
+            token = new CToken{m_accessTokenKey, LoadSecret(ACCESS_TOKEN_SECRET_NAME)};
+            return SUCCESS;
+        }
+    }
+    if (m_requestTokenKey.empty())
+        return NO_REQUEST_TOKEN;
+    OAuthSigning::CCredentials credentials = Consumer();
+    credentials.tokenKey = m_requestTokenKey;
+    credentials.tokenSecret = LoadSecret(REQUEST_TOKEN_SECRET_NAME);
+    std::string address = Endpoint(ACCESS_TOKEN_PATH);
+    if (!m_verifier.empty())
+        address += "?oauth_verifier=" + OAuthSigning::Escape(m_verifier);
+    const CAnswer answer = PostSigned(address, credentials);
+    const int code = AnswerCode(answer);
+    if (code != SUCCESS)
+        return code;
+    if (ParseToken(token, answer.body.c_str()) != SUCCESS)
+        return UNEXPECTED_RESPONSE;
+    DropRequestToken();
+    m_verifier.clear();
+    return SUCCESS;
+}
+
+int CVornClient::LogIn(CToken* token)
+{
+    if (IsLoggedIn())
+        return ALREADY_LOGGED_IN;
+    std::unique_ptr<CToken> obtained;
+    if (!token)
+    {
+        const int code = GetAccessToken(token);
+        if (code != SUCCESS)
+            return code;
+        obtained.reset(token);
+    }
+    OAuthSigning::CCredentials credentials = Consumer();
+    credentials.tokenKey = token->key;
+    credentials.tokenSecret = token->secret;
+    const CAnswer answer = GetSigned(Endpoint(USER_INFO_PATH), credentials);
+    const int code = AnswerCode(answer);
+    if (code != SUCCESS)
+        return code;
+    if (!ReadCurrentUser(answer.body))
+        return UNEXPECTED_RESPONSE;
+    SecretStore::Keep(ACCESS_TOKEN_SECRET_NAME, wxString::FromUTF8(token->secret));
+    wxMutexLocker lock(m_lock);
+    m_accessTokenKey = token->key;
+    _sessionId = ++_nextSessionId;
+    return SUCCESS;
+}
+
+bool CVornClient::ReadCurrentUser(const std::string& body)
+{
+    {
+        wxMutexLocker lock(m_lock);
+        _guid.clear();
+        _displayName.clear();
+        _userHome.clear();
+    }
+    wxString guid, displayName, userHome;
+    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    if (!document.is_object())
+        return false;
+    const auto account = document.find("account");
+    if (account == document.end() || !account->is_object() || !ReadMember(*account, "guid", &guid) ||
+        !ReadMember(*account, "displayName", &displayName) || !ReadMember(*account, "userHome", &userHome) ||
+        guid.empty() || displayName.empty() || userHome.empty())
+        return false;
+    wxMutexLocker lock(m_lock);
+    _guid = guid;
+    _displayName = displayName;
+    _userHome = userHome;
+    return true;
+}
+
+void CVornClient::LogOut()
+{
+    if (!IsLoggedIn())
+        return;
+    DropRequestToken();
+    SecretStore::Get().Save(ACCESS_TOKEN_SECRET_NAME, wxString());
+    wxMutexLocker lock(m_lock);
+    m_accessTokenKey.clear();
+    _userHome.clear();
+    _displayName.clear();
+}
+
+bool CVornClient::CheckLoggedIn()
+{
+    if (IsLoggedIn())
+        return true;
+    Host::Ask(NOT_LOGGED_IN, CAPTION, wxOK);
+    return false;
+}
+
+int CVornClient::ParseToken(CToken*& token, const char* body)
+{
+    const std::string form = body ? body : "";
+    const std::string key = OAuthSigning::FormValue(form, "oauth_token");
+    const std::string secret = OAuthSigning::FormValue(form, "oauth_token_secret");
+    if (key.empty() || secret.empty())
+        return UNEXPECTED_RESPONSE;
+    token = new CToken{key, secret};
+    return SUCCESS;
+}
+
+bool CVornClient::IsLoggedIn() const
+{
+    wxMutexLocker lock(m_lock);
+    return !m_accessTokenKey.empty();
+}
+
+wxString CVornClient::GetDisplayName() const
+{
+    wxMutexLocker lock(m_lock);
+    return _displayName;
+}
+
+wxString CVornClient::GetGuid() const
+{
+    wxMutexLocker lock(m_lock);
+    return _guid;
+}
+
+wxString CVornClient::GetUserHome() const
+{
+    wxMutexLocker lock(m_lock);
+    return _userHome;
+}
+
+int CVornClient::GetSessionId() const
+{
+    wxMutexLocker lock(m_lock);
+    return _sessionId;
+}
+
+bool CVornClient::CopyAccessToken(CToken* token) const
+{
+    wxMutexLocker lock(m_lock);
+    if (m_accessTokenKey.empty())
+        return false;
+    token->key = m_accessTokenKey;
+    token->secret = LoadSecret(ACCESS_TOKEN_SECRET_NAME);
+    return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "online/OAuthSigning.h"
+
+#include <wx/string.h>
+#include <wx/thread.h>
+
+#include <memory>
+#include <string>
+
+// An OAuth token: its key and its secret.
+struct CToken
+{
+    std::string key;
+    std::string secret;
+};
+
+// The one client of the online content service: OAuth 1.0a sign-in (request token with the out-of-band
+// callback "oob", the user's consent on the service's page, access token with the verifier that page gives),
+// the signed-in user's identity, and sign-out. Sign-in runs on the main thread and blocks it for its
+// transfers.
+//
+// The service's addresses and the program's consumer key and secret are settings (ServiceSettings). The
+// secrets of the tokens the client holds are kept in the secret store, never in the clear in the
+// configuration and never in a log; nothing of a sign-in outlives the program's run, and no signed address
+// is logged.
+class CVornClient
+{
+public:
+    // Results of the sign-in operations.
+    enum
+    {
+        SUCCESS = 0,
+        ALREADY_LOGGED_IN = 1,
+        NO_CONNECTION = 2,
+        SERVER_DOWN = 3,
+        DECLINED = 4,
+        NO_REQUEST_TOKEN = 5,
+        UNEXPECTED_RESPONSE = 6
+    };
+
+    // The endpoints' paths on the sign-in host.
+    static const char* const REQUEST_TOKEN_PATH; // "/oauth/request_token"
+    static const char* const AUTHORIZE_PATH;     // "/oauth/authorize"
+    static const char* const ACCESS_TOKEN_PATH;  // "/oauth/access_token"
+    static const char* const USER_INFO_PATH;     // "/current-user"
+    // Where the secrets of the held tokens are kept in the secret store.
+    static const wxString REQUEST_TOKEN_SECRET_NAME;
+    static const wxString ACCESS_TOKEN_SECRET_NAME;
+
+    static CVornClient* Instance();
+
+    // First step: a new request token; on success url is the service's page where the user signs in and
+    // grants access. 2, 3, 4 or 6 otherwise (url unchanged).
+    int GetAuthorizeUrl(wxString& url);
+    // The verifier that the service's completion page shows or carries in its address; sent with the
+    // access-token request.
+    void SetVerifier(const wxString& verifier);
+    // The value of "oauth_verifier" in the query of an address (the completion page's); empty when none.
+    static wxString VerifierFromAddress(const wxString& address);
+    // Second step: the access token for the request token (the held one when signed in already), which the
+    // caller then owns. 2, 3, 4, 5 or 6 otherwise.
+    int GetAccessToken(CToken*& token);
+    // Third step: with token null, GetAccessToken first; then reads the user's identity and keeps the token,
+    // the identity and a new session number. A token passed in stays the caller's. Results 0 to 6.
+    int LogIn(CToken* token);
+    // Forgets the tokens, the user's home address and display name; harmless when nobody is signed in.
+    void LogOut();
+    // True when signed in; otherwise tells the user "You are not logged in." and answers false.
+    bool CheckLoggedIn();
+
+    // A token answer ("oauth_token=…&oauth_token_secret=…", in any order): 0 and a new token, or 6.
+    static int ParseToken(CToken*& token, const char* body);
+    // "User-Agent: Morvane Vellumo/<version>".
+    static wxString GetUserAgent();
+    // For a status other than 200 and 302: 401 gives 4; 404, 410 and 500 give 3; any other 2.
+    static int GetErrorCodeFromHttpResponse(long status);
+
+    bool IsLoggedIn() const;
+    wxString GetDisplayName() const;
+    wxString GetGuid() const;
+    // The base of the user's own lists and uploads; empty when nobody is signed in.
+    wxString GetUserHome() const;
+    // The number of the current sign-in session: 0 before the first, one more for each.
+    int GetSessionId() const;
+    // The access token, copied under the client's lock for a request that signs with it; false when nobody
+    // is signed in.
+    bool CopyAccessToken(CToken* token) const;
+
+private:
+    CVornClient();
+
+    struct CAnswer
+    {
+        bool performed = false; // false: no transfer could be made, or it failed
+        long status = 0;
+        std::string body;
+    };
+    // A POST whose body holds the signed parameters.
+    static CAnswer PostSigned(const std::string& address, const OAuthSigning::CCredentials& credentials);
+    // A GET with the signed parameters in the Authorization header.
+    static CAnswer GetSigned(const std::string& address, const OAuthSigning::CCredentials& credentials);
+    static CAnswer Perform(const std::string& address, const std::string& postBody,
+                           const std::string& authorization);
+    static OAuthSigning::CCredentials Consumer();
+    static std::string Endpoint(const char* path);
+    // Reads the current-user document into the identity fields; false when it is not as expected.
+    bool ReadCurrentUser(const std::string& body);
+    int AnswerCode(const CAnswer& answer) const;
+    void DropRequestToken();
+
+    mutable wxMutex m_lock; // guards the access token, the user's home address and the session number
+    std::string m_requestTokenKey; // empty: no request token (its secret is in the secret store)
+    std::string m_accessTokenKey;  // empty: nobody signed in (its secret is in the secret store)
+    std::string m_verifier;
+    wxString _displayName;
+    wxString _guid;
+    wxString _userHome;
+    int _sessionId = 0;
+    static int _nextSessionId;
+};

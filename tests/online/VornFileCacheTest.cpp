@@ -1,0 +1,121 @@
+#include "online/VornFileCache.h"
+
+#include "foundation/MemoryFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace
+{
+CMemoryFile Bytes(const std::string& text)
+{
+    return CMemoryFile(wxS("x"), reinterpret_cast<const unsigned char*>(text.data()),
+                       static_cast<unsigned long>(text.size()));
+}
+
+std::string Read(CVornFileCache& cache, const wxString& url)
+{
+    const std::unique_ptr<CMemoryFile> file(cache.GetFile(url));
+    return file ? std::string(reinterpret_cast<const char*>(file->GetData()), file->GetSize()) : "<miss>";
+}
+
+TEST(VornFileCache, NamesAddressesByTheirLastSegment)
+{
+    const struct
+    {
+        const char* url;
+        const char* name;
+    } cases[] = {
+        {"https://svc.test/thumbs/ab12.png?size=96", "ab12.png"},
+        {"https://svc.test/thumbs/ab12.png?size=128", "ab12.png"},
+        {"https://svc.test/other/ab12.png", "ab12.png"},
+        {"https://svc.test/files/download?f=IMG%2Fsunset.jpg%3Fv%3D2", "sunset.jpg"},
+        {"https://svc.test/files/download?f=IMG%2Fsunset.jpg", "sunset.jpg"},
+        {"https://svc.test/files/Download?f=IMG%2Fsunset.jpg", "Download"},
+        {"https://svc.test/files/download?f=sunset.jpg", ""},
+        {"https://svc.test/thumbs/", ""},
+        {"ab12.png", "ab12.png"},
+        {"https://svc.test/a/b?x=/y", "b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CVornFileCache::GetFilename(wxString::FromUTF8(c.url)), wxString::FromUTF8(c.name)) << c.url;
+}
+
+TEST(VornFileCache, NamesThatCouldLeaveTheFolderAreNeverUsed)
+{
+    for (const std::string name : {"", ".", "..", "a..b", "a\\b", "..%2F..%2Fetc", "a/b"})
+        EXPECT_FALSE(CVornFileCache::IsSafeFilename(wxString::FromUTF8(name))) << name;
+    EXPECT_FALSE(CVornFileCache::IsSafeFilename(wxString(wxS('n'), 256)));
+    EXPECT_FALSE(CVornFileCache::IsSafeFilename(wxString(wxS("a")) + wxUniChar(0) + wxS("b")));
+    EXPECT_TRUE(CVornFileCache::IsSafeFilename(wxS("ab12.png")));
+
+    TempDir dir;
+    CVornFileCache cache(dir / "cache");
+    const CMemoryFile bytes = Bytes("escaped");
+    for (const char* url : {"https://svc.test/files/download?f=IMG%2F..%5C..%5Cevil%3Fx",
+                            "https://svc.test/files/download?f=IMG%2F..", "https://svc.test/a/..\\evil.png",
+                            "https://svc.test/thumbs/"})
+    {
+        cache.CacheFile(wxString::FromUTF8(url), &bytes);
+        EXPECT_FALSE(cache.IsFileCached(wxString::FromUTF8(url))) << url;
+        EXPECT_EQ(Read(cache, wxString::FromUTF8(url)), "<miss>") << url;
+    }
+    EXPECT_EQ(RunTool("test -z \"$(ls -A '" + dir.Path() + "/cache')\" && test ! -e '" + dir.Path() +
+                      "/evil.png'"),
+              0);
+}
+
+TEST(VornFileCache, KeepsEntriesInAPrivateFolderAndReplacesThemWhole)
+{
+    TempDir dir;
+    const std::string folder = dir / "local/Resource Cache";
+    CVornFileCache cache(folder);
+    struct stat info;
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    const wxString first = wxS("https://svc.test/t/pic.png?s=1");
+    const wxString second = wxS("https://svc.test/other/pic.png?s=2");
+    EXPECT_FALSE(cache.IsFileCached(first));
+    EXPECT_EQ(Read(cache, first), "<miss>");
+    const CMemoryFile longer = Bytes("the first, longer picture");
+    cache.CacheFile(first, &longer);
+    EXPECT_TRUE(cache.IsFileCached(second)) << "addresses with one last segment share one entry";
+    EXPECT_EQ(Read(cache, second), "the first, longer picture");
+    const CMemoryFile shorter = Bytes("short");
+    cache.CacheFile(second, &shorter);
+    EXPECT_EQ(ReadFileBytes(folder + "/pic.png"), "short");
+    const std::unique_ptr<CMemoryFile> file(cache.GetFile(first));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetName(), wxS("pic.png"));
+}
+
+TEST(VornFileCache, AnEmptyOrUnreadableEntryIsAMissAndIsRemoved)
+{
+    TempDir dir;
+    CVornFileCache cache(dir.Path());
+    WriteFileBytes(dir / "empty.png", "");
+    EXPECT_EQ(Read(cache, wxS("https://svc.test/empty.png")), "<miss>");
+    EXPECT_FALSE(cache.IsFileCached(wxS("empty.png")));
+
+    ::mkdir((dir / "folder.png").c_str(), 0700);
+    EXPECT_EQ(Read(cache, wxS("folder.png")), "<miss>");
+
+    if (::geteuid() != 0)
+    {
+        WriteFileBytes(dir / "locked.png", "bytes");
+        ::chmod((dir / "locked.png").c_str(), 0);
+        EXPECT_EQ(Read(cache, wxS("locked.png")), "<miss>");
+        EXPECT_FALSE(cache.IsFileCached(wxS("locked.png")));
+    }
+
+    const CMemoryFile nothing;
+    WriteFileBytes(dir / "gone.png", "old");
+    cache.CacheFile(wxS("gone.png"), &nothing);
+    EXPECT_FALSE(cache.IsFileCached(wxS("gone.png")));
+}
+} // namespace
