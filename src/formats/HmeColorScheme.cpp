@@ -2,6 +2,7 @@
 #include "formats/HmeColorScheme.h"
 
 #include "formats/HmeFile.h"
+#include "formats/TskFile.h"
 #include "formats/MobileThemeFiles.h"
 #include "foundation/MemoryFile.h"
 #include "theme/Theme.h"
@@ -43,8 +44,8 @@ void CHmeColorSchemeWriter::AddColor(const wxString& tag, const wxColour& colour
     CHmeFile::AppendToStr(name, tag, NAME_ROOM);
     char value[COLOUR_ROOM];
     snprintf(value, sizeof value, "#%02x%02x%02x", colour.Red(), colour.Green(), colour.Blue());
-    AddTagEscaped(COLOR_TAG, {{CHmeFile::NAME_ATTR_NAME, wxString::FromAscii(name)},
-                              {CHmeFile::VALUE_ATTR_NAME, wxString::FromAscii(value)}});
+    AddTagEscaped(COLOR_TAG, {{CTskFile::NAME_ATTR_NAME, wxString::FromAscii(name)},
+                              {CTskFile::VALUE_ATTR_NAME, wxString::FromAscii(value)}});
     NewLine();
 }
 
@@ -100,7 +101,7 @@ CHmeColorSchemeParser::CHmeColorSchemeParser(CTheme& theme)
 
 wxColour CHmeColorSchemeParser::GetColor(const char** attributes)
 {
-    const char* value = FindAttribute(attributes, CHmeFile::VALUE_ATTR_NAME);
+    const char* value = FindAttribute(attributes, CTskFile::VALUE_ATTR_NAME);
     if (!value)
     {
         wxLogDebug("Error parsing color: ");
@@ -150,7 +151,7 @@ void CHmeColorSchemeParser::StartElementHandler(const char* name, const char** a
     const wxString element = wxString::FromUTF8(name);
     if (element == COLOR_TAG)
     {
-        const char* tag = FindAttribute(attributes, CHmeFile::NAME_ATTR_NAME);
+        const char* tag = FindAttribute(attributes, CTskFile::NAME_ATTR_NAME);
         SetNamedColor(tag ? wxString::FromUTF8(tag) : wxString(), attributes);
     }
     else if (element == BACKGROUND_DISPLAY_TAG)

@@ -42,13 +42,6 @@ CMemoryFile* Named(CMemoryFile* file, const wxString& name)
 }
 } // namespace
 
-const char* const CHmeFile::MAIN_TAG = "wap-provisioningdoc";
-const char* const CHmeFile::CHARACTERISTIC_TAG = "characteristic";
-const char* const CHmeFile::PARM_TAG = "parm";
-const char* const CHmeFile::TYPE_ATTR_NAME = "type";
-const char* const CHmeFile::NAME_ATTR_NAME = "name";
-const char* const CHmeFile::VALUE_ATTR_NAME = "value";
-const char* const CHmeFile::TRANSLATION_ATTR_NAME = "translation";
 const char* const CHmeFile::INSTALL_TRANSLATION = "install";
 const char* const CHmeFile::INSTALL_TYPE = "Install";
 const char* const CHmeFile::INSTALL_PHASE_NAME = "InstallPhase";

@@ -15,14 +15,8 @@
 class CHmeFile : public CThemeFile
 {
 public:
-    // The vocabulary of the provisioning document and of the colour scheme.
-    static const char* const MAIN_TAG;
-    static const char* const CHARACTERISTIC_TAG;
-    static const char* const PARM_TAG;
-    static const char* const TYPE_ATTR_NAME;
-    static const char* const NAME_ATTR_NAME;
-    static const char* const VALUE_ATTR_NAME;
-    static const char* const TRANSLATION_ATTR_NAME;
+    // The vocabulary of the provisioning document beyond CTskFile's tags and attributes, and of the colour
+    // scheme.
     static const char* const INSTALL_TRANSLATION;
     static const char* const INSTALL_TYPE;
     static const char* const INSTALL_PHASE_NAME;

@@ -3,6 +3,7 @@
 
 #include "formats/HmeColorScheme.h"
 #include "formats/HmeFile.h"
+#include "formats/TskFile.h"
 #include "foundation/ArchiveFile.h"
 #include "foundation/MemoryFile.h"
 #include "theme/Theme.h"
@@ -98,18 +99,18 @@ void CHmeParser::StartElementHandler(const char* name, const char** attributes)
     const State current = m_states.empty() ? NONE : m_states.back();
     // An element that is not taken pushes nothing of its own: its children are judged by the state around.
     State pushed = current;
-    if (Equals(name, F::MAIN_TAG) && current == NONE)
+    if (Equals(name, CTskFile::MAIN_TAG) && current == NONE)
         pushed = IN_DOCUMENT;
-    else if (Equals(name, F::CHARACTERISTIC_TAG) && (current == IN_DOCUMENT || current == IN_CHARACTERISTIC))
+    else if (Equals(name, CTskFile::CHARACTERISTIC_TAG) && (current == IN_DOCUMENT || current == IN_CHARACTERISTIC))
     {
         pushed = IN_CHARACTERISTIC;
-        if (Equals(FindAttribute(attributes, F::TRANSLATION_ATTR_NAME), F::INSTALL_TRANSLATION))
+        if (Equals(FindAttribute(attributes, CTskFile::TRANSLATION_ATTR_NAME), F::INSTALL_TRANSLATION))
         {
-            const char* type = FindAttribute(attributes, F::TYPE_ATTR_NAME);
+            const char* type = FindAttribute(attributes, CTskFile::TYPE_ATTR_NAME);
             m_installTarget = type ? wxString::FromUTF8(type) : wxString();
         }
     }
-    else if (Equals(name, F::PARM_TAG) && current == IN_CHARACTERISTIC)
+    else if (Equals(name, CTskFile::PARM_TAG) && current == IN_CHARACTERISTIC)
     {
         pushed = IN_PARM;
         m_states.push_back(pushed);
@@ -128,8 +129,8 @@ void CHmeParser::EndElementHandler(const char*)
 void CHmeParser::TakeParm(const char** attributes)
 {
     using F = CHmeFile;
-    const char* name = FindAttribute(attributes, F::NAME_ATTR_NAME);
-    const char* value = FindAttribute(attributes, F::VALUE_ATTR_NAME);
+    const char* name = FindAttribute(attributes, CTskFile::NAME_ATTR_NAME);
+    const char* value = FindAttribute(attributes, CTskFile::VALUE_ATTR_NAME);
     if (!name || !value)
         return;
     if (Equals(name, F::SOURCE_NAME) && !m_installTarget.empty())
@@ -138,7 +139,7 @@ void CHmeParser::TakeParm(const char** attributes)
         m_installTarget.clear();
         return;
     }
-    if (!Equals(FindAttribute(attributes, F::TRANSLATION_ATTR_NAME), F::INSTALL_TRANSLATION))
+    if (!Equals(FindAttribute(attributes, CTskFile::TRANSLATION_ATTR_NAME), F::INSTALL_TRANSLATION))
         return;
     if (Equals(name, F::COLOR_SCHEME_NAME))
         ImportColorScheme(value);
