@@ -14,33 +14,29 @@ constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
 } // namespace
 
 CHttpThread::CHttpThread(const CLink& link, int id, CHttpEngine* engine)
-    : wxThread(wxTHREAD_DETACHED), m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
+    : wxThread(wxTHREAD_JOINABLE), m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
       m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(engine->CredentialFor(m_url)), m_nId(id),
       m_pEngine(engine), m_proxy(CProxyChoice::Read())
 {
 }
 
-size_t CHttpThread::Writer(char* data, size_t size, size_t count, void* body)
+
+bool CHttpThread::StopAsked() const
 {
-    auto* text = static_cast<std::string*>(body);
-    const size_t bytes = size * count;
-    if (!text || text->size() + bytes > HttpTransfer::Policy().maxBodyBytes)
-        return 0;
-    text->append(data, bytes);
-    return bytes;
+    return m_pEngine->IsStopping();
 }
 
 int CHttpThread::OnProgress(void* thread, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<CHttpThread*>(thread)->TestDestroy() ? 1 : 0;
+    return static_cast<CHttpThread*>(thread)->StopAsked() ? 1 : 0;
 }
 
 wxThread::ExitCode CHttpThread::Entry()
 {
     const int code = Fetch();
-    if (code != CURLE_OK || TestDestroy())
+    if (code != CURLE_OK || StopAsked())
         m_pResource.reset();
-    m_pEngine->SendEvent(TestDestroy() && code == CURLE_OK ? FAILED_TO_STOP : code, this);
+    m_pEngine->SendEvent(StopAsked() && code == CURLE_OK ? FAILED_TO_STOP : code, this);
     return nullptr;
 }
 
@@ -54,7 +50,7 @@ int CHttpThread::Fetch()
     int code = CURLE_FAILED_INIT;
     for (int attempt = 0;; ++attempt)
     {
-        if (TestDestroy())
+        if (StopAsked())
             return FAILED_TO_STOP;
         HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
         if (!handle)
@@ -64,7 +60,7 @@ int CHttpThread::Fetch()
         {
             char* type = nullptr;
             curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
-            if (TestDestroy())
+            if (StopAsked())
                 return FAILED_TO_STOP;
             m_pResource = CreateResource(GetLink(), body, type ? wxString::FromUTF8(type) : wxString());
             return code;
@@ -79,7 +75,7 @@ int CHttpThread::Attempt(CURL* handle, std::string* body)
 {
     body->clear();
     curl_easy_setopt(handle, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CHttpThread::Writer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, body);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CHttpThread::OnProgress);
@@ -90,7 +86,7 @@ int CHttpThread::Attempt(CURL* handle, std::string* body)
         curl_easy_setopt(handle, CURLOPT_USERPWD, m_credential.c_str());
     }
     m_proxy.Apply(handle);
-    if (TestDestroy())
+    if (StopAsked())
         return FAILED_TO_STOP;
     return curl_easy_perform(handle);
 }
@@ -100,11 +96,11 @@ bool CHttpThread::Pause(std::chrono::milliseconds pause)
     const auto until = std::chrono::steady_clock::now() + pause;
     while (std::chrono::steady_clock::now() < until)
     {
-        if (TestDestroy())
+        if (StopAsked())
             return false;
         wxMilliSleep(static_cast<unsigned long>(std::min(STOP_POLL, pause).count()));
     }
-    return !TestDestroy();
+    return !StopAsked();
 }
 
 CHttpEngine::CHttpEngine(bool synchronous) : m_condition(m_reportLock), m_bSynchronous(synchronous)
@@ -114,9 +110,15 @@ CHttpEngine::CHttpEngine(bool synchronous) : m_condition(m_reportLock), m_bSynch
 CHttpEngine::~CHttpEngine()
 {
     Abort();
-    wxMutexLocker lock(m_reportLock);
-    while (m_nPending > 0)
-        m_condition.Wait();
+    wxMutexLocker batch(m_batchLock);
+    JoinAll();
+}
+
+void CHttpEngine::JoinAll()
+{
+    for (const std::unique_ptr<CHttpThread>& thread : m_threads)
+        thread->Wait();
+    m_threads.clear();
 }
 
 void CHttpEngine::SetCredential(const std::string& origin, const std::string& credential)
@@ -135,28 +137,27 @@ std::string CHttpEngine::CredentialFor(const std::string& url) const
 
 const CHttpEngine::Results& CHttpEngine::GetAll(const std::vector<CLink>& links)
 {
+    wxMutexLocker batch(m_batchLock);
+    // A stopped batch may still have threads on their way out; their reports belong to it.
+    JoinAll();
+    m_bStopping = false;
     m_bDone = false;
     m_bAllSucceeded = true;
-    wxMutexLocker batch(m_batchLock);
     wxMutexLocker report(m_reportLock);
-    // A stopped batch may still have threads on their way out; their reports belong to it.
-    while (m_nPending > 0)
-        m_condition.Wait();
     m_results.clear();
     m_results.resize(links.size());
     m_nPending = 0;
     for (size_t i = 0; i < links.size(); ++i)
     {
-        auto* thread = new CHttpThread(links[i], static_cast<int>(i), this);
+        auto thread = std::make_unique<CHttpThread>(links[i], static_cast<int>(i), this);
         if (thread->Create() != wxTHREAD_NO_ERROR)
         {
-            delete thread;
             m_bAllSucceeded = false;
             continue;
         }
         ++m_nPending;
-        m_threads.push_back(thread);
         thread->Run();
+        m_threads.push_back(std::move(thread));
     }
     if (m_nPending == 0)
     {
@@ -181,10 +182,7 @@ CHttpResource* CHttpEngine::Get(const CLink& link)
 
 bool CHttpEngine::Abort()
 {
-    wxMutexLocker lock(m_reportLock);
-    for (CHttpThread* thread : m_threads)
-        thread->Delete(nullptr, wxTHREAD_WAIT_DEFAULT);
-    m_threads.clear();
+    m_bStopping = true;
     return true;
 }
 
@@ -199,10 +197,8 @@ void CHttpEngine::SendEvent(int code, CHttpThread* thread)
         if (id >= 0 && static_cast<size_t>(id) < m_results.size())
             m_results[id] = thread->TakeResource();
     }
-    m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), thread), m_threads.end());
     if (--m_nPending == 0)
     {
-        m_threads.clear();
         m_bDone = true;
         m_condition.Broadcast();
     }

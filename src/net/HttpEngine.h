@@ -22,11 +22,11 @@ public:
     CHttpThread(const CLink& link, int id, CHttpEngine* engine);
 
     int GetId() const { return m_nId; }
+    // True once the engine stops the batch: the transfer ends at its next progress report.
+    bool StopAsked() const;
     std::unique_ptr<CHttpResource> TakeResource() { return std::move(m_pResource); }
     CLink GetLink() const { return CLink(m_href, m_bCacheable); }
 
-    // The libcurl write callback: appends the bytes to the body, up to the policy's limit.
-    static size_t Writer(char* data, size_t size, size_t count, void* body);
 
 protected:
     ExitCode Entry() override;
@@ -59,7 +59,7 @@ public:
     using Results = std::vector<std::unique_ptr<CHttpResource>>;
 
     explicit CHttpEngine(bool synchronous);
-    // Stops the running batch and waits until its threads have reported.
+    // Stops the running batch and waits until its threads have ended.
     ~CHttpEngine();
     CHttpEngine(const CHttpEngine&) = delete;
     CHttpEngine& operator=(const CHttpEngine&) = delete;
@@ -72,8 +72,10 @@ public:
     const Results& GetAll(const std::vector<CLink>& links);
     // A batch of one link; the resource for a synchronous engine (null on failure), else null.
     CHttpResource* Get(const CLink& link);
-    // Asks every thread of the batch that has not reported to stop; they report as failures.
+    // Asks every thread of the batch that has not reported to stop, without waiting; they report as
+    // failures.
     bool Abort();
+    bool IsStopping() const { return m_bStopping; }
     // A thread's report (code 0: success).
     void SendEvent(int code, CHttpThread* thread);
 
@@ -85,6 +87,9 @@ public:
     std::string CredentialFor(const std::string& url) const;
 
 private:
+    // Waits for the threads of the last batch to end; under the batch lock.
+    void JoinAll();
+
     wxMutex m_batchLock;
     wxMutex m_reportLock;
     wxCondition m_condition; // on the report lock: the last report of a batch has arrived
@@ -93,7 +98,9 @@ private:
     bool m_bSynchronous;
     std::atomic<bool> m_bDone{false};
     std::atomic<bool> m_bAllSucceeded{true};
-    std::vector<CHttpThread*> m_threads;
+    std::atomic<bool> m_bStopping{false};
+    // The last batch's threads, joined before the next batch starts and when the engine goes.
+    std::vector<std::unique_ptr<CHttpThread>> m_threads;
     std::string m_credentialOrigin;
     std::string m_credential;
 };

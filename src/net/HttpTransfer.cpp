@@ -2,11 +2,19 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace
 {
 std::mutex g_policyLock;
+
+std::mutex g_workerLock;
+std::condition_variable g_workersDone;
+int g_nWorkers = 0;
+bool g_bShuttingDown = false;
 
 HttpTransfer::CPolicy& CurrentPolicy()
 {
@@ -47,6 +55,16 @@ bool SplitAddress(const std::string& url, std::string* scheme, std::string* host
 }
 } // namespace
 
+size_t HttpTransfer::AppendBody(char* data, size_t size, size_t count, void* body)
+{
+    auto* text = static_cast<std::string*>(body);
+    const size_t bytes = size * count;
+    if (!text || text->size() + bytes > Policy().maxBodyBytes)
+        return 0;
+    text->append(data, bytes);
+    return bytes;
+}
+
 HttpTransfer::CPolicy HttpTransfer::Policy()
 {
     std::lock_guard<std::mutex> lock(g_policyLock);
@@ -66,7 +84,47 @@ HttpTransfer::CLibrary::CLibrary()
 
 HttpTransfer::CLibrary::~CLibrary()
 {
+    {
+        std::unique_lock<std::mutex> lock(g_workerLock);
+        g_bShuttingDown = true;
+        g_workersDone.wait(lock, [] { return g_nWorkers == 0; });
+        g_bShuttingDown = false;
+    }
     curl_global_cleanup();
+}
+
+bool HttpTransfer::RunWorker(std::function<void()> work)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_workerLock);
+        ++g_nWorkers;
+    }
+    auto run = [work = std::move(work)]() mutable
+    {
+        work();
+        work = nullptr;
+        std::lock_guard<std::mutex> lock(g_workerLock);
+        if (--g_nWorkers == 0)
+            g_workersDone.notify_all();
+    };
+    try
+    {
+        std::thread(std::move(run)).detach();
+        return true;
+    }
+    catch (const std::system_error&)
+    {
+        std::lock_guard<std::mutex> lock(g_workerLock);
+        if (--g_nWorkers == 0)
+            g_workersDone.notify_all();
+        return false;
+    }
+}
+
+bool HttpTransfer::IsShuttingDown()
+{
+    std::lock_guard<std::mutex> lock(g_workerLock);
+    return g_bShuttingDown;
 }
 
 std::string HttpTransfer::ToCurlText(const wxString& text)
@@ -102,6 +160,16 @@ bool HttpTransfer::NamesReservedHost(const std::string& url)
 void HttpTransfer::CHandleDeleter::operator()(CURL* handle) const
 {
     curl_easy_cleanup(handle);
+}
+
+HttpTransfer::CHeaderList::~CHeaderList()
+{
+    curl_slist_free_all(m_list);
+}
+
+void HttpTransfer::CHeaderList::Add(const std::string& line)
+{
+    m_list = curl_slist_append(m_list, line.c_str());
 }
 
 HttpTransfer::CHandle HttpTransfer::NewHandle()

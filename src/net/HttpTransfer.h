@@ -3,10 +3,12 @@
 #include <wx/string.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 typedef void CURL;
+struct curl_slist;
 
 // What every transfer of the program shares: libcurl's process-wide set-up, the text it is handed, and the
 // options that keep a transfer safe and bounded.
@@ -20,15 +22,21 @@ struct CPolicy
     long lowSpeedSeconds = 30; // an answer that stalls below one byte a second this long fails
     std::string caFile;        // the authorities trusted for HTTPS; empty: the system's store
     std::chrono::milliseconds retryPause{500};
-    int retries = 10;                     // attempts after the first
-    std::chrono::seconds giveUpAfter{60}; // no attempt starts later than this after the first
+    std::chrono::milliseconds feedRetryPause{1000}; // between attempts to read a news or version feed
+    int retries = 10;                               // attempts after the first
+    std::chrono::seconds giveUpAfter{60};           // no attempt starts later than this after the first
     size_t maxBodyBytes = 16 * 1024 * 1024;
 };
 
 CPolicy Policy();
 void SetPolicy(const CPolicy& policy);
 
+// The libcurl write callback: appends the bytes to the body (a std::string), up to the policy's limit; a
+// body past the limit ends the transfer.
+size_t AppendBody(char* data, size_t size, size_t count, void* body);
+
 // libcurl's global set-up; the program makes one before its first transfer and drops it after its last.
+// Dropping it cuts the transfers of the background workers still running and waits until they have ended.
 class CLibrary
 {
 public:
@@ -49,11 +57,33 @@ std::string OriginOf(const std::string& url);
 // fails at once without asking the name service.
 bool NamesReservedHost(const std::string& url);
 
+// Runs work on a detached thread of its own that the library knows of: it is waited for when the library
+// set-up is dropped, and IsShuttingDown() tells it to end at once. The toolkit's detached threads are not
+// used for this: one that ends while the program ends can crash the toolkit's clean-up. False when no
+// thread could be started (the work is then dropped).
+bool RunWorker(std::function<void()> work);
+bool IsShuttingDown();
+
 struct CHandleDeleter
 {
     void operator()(CURL* handle) const;
 };
 using CHandle = std::unique_ptr<CURL, CHandleDeleter>;
+
+// A list of request header lines for libcurl, freed with it.
+class CHeaderList
+{
+public:
+    CHeaderList() = default;
+    ~CHeaderList();
+    CHeaderList(const CHeaderList&) = delete;
+    CHeaderList& operator=(const CHeaderList&) = delete;
+    void Add(const std::string& line);
+    curl_slist* Get() const { return m_list; }
+
+private:
+    curl_slist* m_list = nullptr;
+};
 
 // A new easy handle with the options every transfer gets: only http and https, also on redirects (which
 // are not followed unless the caller asks); the peer's certificate and name verified against the

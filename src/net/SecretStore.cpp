@@ -15,6 +15,7 @@ std::unique_ptr<CSecretStore>& CurrentStore()
 
 bool CSessionSecretStore::Load(const wxString& name, wxString* secret)
 {
+    std::lock_guard<std::mutex> lock(m_lock);
     const auto found = m_secrets.find(name);
     if (found == m_secrets.end())
         return false;
@@ -24,6 +25,7 @@ bool CSessionSecretStore::Load(const wxString& name, wxString* secret)
 
 bool CSessionSecretStore::Save(const wxString& name, const wxString& secret)
 {
+    std::lock_guard<std::mutex> lock(m_lock);
     if (secret.empty())
         m_secrets.erase(name);
     else

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 class wxConfigBase;
 
@@ -20,7 +21,8 @@ public:
     virtual bool Save(const wxString& name, const wxString& secret) = 0;
 };
 
-// Secrets kept in memory until the program ends.
+// Secrets kept in memory until the program ends. Transfer threads read the online service's token while the
+// main thread may save another secret, so the map is locked.
 class CSessionSecretStore : public CSecretStore
 {
 public:
@@ -28,6 +30,7 @@ public:
     bool Save(const wxString& name, const wxString& secret) override;
 
 private:
+    std::mutex m_lock;
     std::map<wxString, wxString> m_secrets;
 };
 

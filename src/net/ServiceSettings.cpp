@@ -13,6 +13,15 @@ wxString ReadSetting(const wxString& key, const wxString& fallback)
     config->SetPath(path);
     return value.empty() ? fallback : value;
 }
+
+// An address setting without the "/" at its end.
+wxString ReadOrigin(const wxString& key, const wxString& fallback)
+{
+    wxString address = ReadSetting(key, fallback);
+    while (address.EndsWith(wxS("/")))
+        address.RemoveLast();
+    return address;
+}
 } // namespace
 
 wxString ServiceSettings::PhoneInfoAddress()
@@ -28,6 +37,26 @@ wxString ServiceSettings::PhoneInfoCredential()
     return ReadSetting(PHONE_INFO_CREDENTIAL_KEY, DEFAULT_PHONE_INFO_CREDENTIAL);
 }
 
+wxString ServiceSettings::DeveloperSiteAddress()
+{
+    return ReadOrigin(DEVELOPER_SITE_ADDRESS_KEY, DEFAULT_DEVELOPER_SITE_ADDRESS);
+}
+
+wxString ServiceSettings::NewsFeedAddress()
+{
+    return DeveloperSiteAddress() + wxS("/site/rss/news.xml");
+}
+
+wxString ServiceSettings::DocsFeedAddress()
+{
+    return DeveloperSiteAddress() + wxS("/site/rss/docs.xml");
+}
+
+bool ServiceSettings::IsUsagePingOn()
+{
+    return ReadSetting(USAGE_PING_KEY, wxS("1")) != wxS("0");
+}
+
 wxString ServiceSettings::OnlinePasswordKey()
 {
     return ReadSetting(ONLINE_PASSWORD_KEY_KEY, DEFAULT_ONLINE_PASSWORD_KEY);
@@ -35,10 +64,7 @@ wxString ServiceSettings::OnlinePasswordKey()
 
 wxString ServiceSettings::OnlineSignInAddress()
 {
-    wxString address = ReadSetting(ONLINE_SIGN_IN_ADDRESS_KEY, DEFAULT_ONLINE_SIGN_IN_ADDRESS);
-    while (address.EndsWith(wxS("/")))
-        address.RemoveLast();
-    return address;
+    return ReadOrigin(ONLINE_SIGN_IN_ADDRESS_KEY, DEFAULT_ONLINE_SIGN_IN_ADDRESS);
 }
 
 wxString ServiceSettings::OnlineCommunityAddress()
@@ -54,4 +80,14 @@ wxString ServiceSettings::OnlineConsumerKey()
 wxString ServiceSettings::OnlineConsumerSecret()
 {
     return ReadSetting(ONLINE_CONSUMER_SECRET_KEY, DEFAULT_ONLINE_CONSUMER_SECRET);
+}
+
+wxString ServiceSettings::OnlineTermsAddress()
+{
+    return ReadSetting(ONLINE_TERMS_ADDRESS_KEY, DEFAULT_ONLINE_TERMS_ADDRESS);
+}
+
+wxString ServiceSettings::OnlineGuidelinesAddress()
+{
+    return ReadSetting(ONLINE_GUIDELINES_ADDRESS_KEY, DEFAULT_ONLINE_GUIDELINES_ADDRESS);
 }

@@ -10,7 +10,11 @@ namespace ServiceSettings
 inline const wxString SECTION = wxS("/Services");
 inline const wxString PHONE_INFO_ADDRESS_KEY = wxS("Phone Information Address");
 inline const wxString PHONE_INFO_CREDENTIAL_KEY = wxS("Phone Information Credential");
+inline const wxString DEVELOPER_SITE_ADDRESS_KEY = wxS("Developer Site Address");
+// 0 turns the usage ping off: then no request is made at all.
+inline const wxString USAGE_PING_KEY = wxS("Send Usage Ping");
 
+inline const wxString DEFAULT_DEVELOPER_SITE_ADDRESS = wxS("http://developer.morvane.invalid");
 inline const wxString DEFAULT_PHONE_INFO_ADDRESS =
     wxS("http://phoneinfo.morvane.invalid/restful-server-webapp/");
 // The phone-information service's basic-authentication pair ("user:password") built into earlier versions.
@@ -31,13 +35,27 @@ inline const wxString DEFAULT_ONLINE_COMMUNITY_ADDRESS = wxS("https://community.
 inline const wxString DEFAULT_ONLINE_CONSUMER_KEY = wxS("xR7pW");
 inline const wxString DEFAULT_ONLINE_CONSUMER_SECRET = wxS("Kt8VqLw3NbYe6HrD2sXg");
 
+// The pages the publish form links to: the service's terms of use and the community's guidelines.
+inline const wxString ONLINE_TERMS_ADDRESS_KEY = wxS("Online Terms Address");
+inline const wxString ONLINE_GUIDELINES_ADDRESS_KEY = wxS("Online Guidelines Address");
+inline const wxString DEFAULT_ONLINE_TERMS_ADDRESS =
+    wxS("https://www.morvane.invalid/cws/common/legal/termsofuse?lc=en&cc=gb");
+inline const wxString DEFAULT_ONLINE_GUIDELINES_ADDRESS = wxS("https://community.vorn.invalid/faq#guidelines");
+
 // The phone-information service's base address, ending in "/".
 wxString PhoneInfoAddress();
 wxString PhoneInfoCredential();
+// The maker's developer web site, without a trailing "/", and its news and documentation feeds.
+wxString DeveloperSiteAddress();
+wxString NewsFeedAddress();
+wxString DocsFeedAddress();
+bool IsUsagePingOn();
 wxString OnlinePasswordKey();
 // The sign-in origin, without a "/" at its end.
 wxString OnlineSignInAddress();
 wxString OnlineCommunityAddress();
 wxString OnlineConsumerKey();
 wxString OnlineConsumerSecret();
+wxString OnlineTermsAddress();
+wxString OnlineGuidelinesAddress();
 } // namespace ServiceSettings

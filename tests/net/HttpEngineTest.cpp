@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace
 {
@@ -154,6 +155,26 @@ TEST_F(HttpEngine, AnAsynchronousBatchIsDoneOnlyAfterItsRequestReportedAndAbortE
     EXPECT_TRUE(engine.AllSucceeded());
     ASSERT_EQ(engine.GetResults().size(), 1u);
     EXPECT_NE(dynamic_cast<CTextResource*>(engine.GetResults()[0].get()), nullptr);
+}
+
+// The program once crashed at exit: a fetch thread still ran while the program tore down.
+TEST_F(HttpEngine, AnEngineLeftMidBatchEndsItsThreadsBeforeItGoes)
+{
+    const auto threads = [] {
+        const std::filesystem::directory_iterator tasks("/proc/self/task");
+        return std::distance(begin(tasks), end(tasks));
+    };
+    const auto before = threads();
+    wxStopWatch watch;
+    {
+        CHttpEngine engine(false);
+        engine.GetAll({CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&left1"))),
+                       CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&left2")))});
+        wxMilliSleep(200);
+        EXPECT_FALSE(engine.IsDone());
+    }
+    EXPECT_EQ(threads(), before);
+    EXPECT_LT(watch.Time(), 5000);
 }
 
 TEST_F(HttpEngine, ABatchKeepsItsLinksOrder)

@@ -19,6 +19,19 @@ Paths of the HTTP and HTTPS servers:
     /slow?seconds=S                      sends the headers, then nothing for S seconds
     /cut?key=K&fails=N                   the first N requests for K end after part of the body
     /redirect?to=URL                     302 to URL
+    /feeds/NAME/site/rss/news.xml        a news feed (application/rss+xml; "NAME-KEY" for a path of a test's
+                                         own): NAME "one" and "three" have that
+                                         many items, "entities" escaped HTML in a description, "multiline"
+                                         a description over several lines, "cut" a body that ends inside
+                                         its second item, "empty" a channel without items
+    /feeds/NAME/site/rss/docs.xml        the documentation feed beside it: version 4.17 announced
+    /flaky/KEY/N/site/rss/news.xml       the first N requests for KEY are closed without an answer, then
+                                         the feed "three"
+    /versions/V1,V2/site/rss/docs.xml    a documentation feed announcing versions V1, V2 ... (words that
+                                         are no version are left out) for "OS X" (links /download/V), with an announcement for
+                                         another platform and one of another product
+    /ping/...                            any path: an empty page (every request is logged with its
+                                         User-Agent, so the tests count pings)
 
 The online service's sign-in on the HTTPS server (OAuth 1.0a, HMAC-SHA1). Every signature is checked with
 oauthlib against the consumer secret "fake-consumer-secret" and the token's secret; a bad one, an unknown
@@ -30,7 +43,24 @@ behaves well.
     GET  /oauth/authorize?oauth_token=T  the consent page
     POST /oauth/access_token             needs the verifier "verifier-T" for request token T; an access token
     GET  /current-user                   signed in the Authorization header: the user as JSON
-Later network issues add their endpoints here.
+
+The online service's resources, on the HTTPS server (the user's home is /users/ana) and on the HTTP server
+(a community base for tests that want another origin). Requests under /users/ and /community/ must be signed
+with an access token the sign-in handed out (in the query for GET, in the Authorization header otherwise);
+anything else is refused with 401.
+    GET    /users/ana/KINDs?p=N           page N of the list (KIND: image, theme, sound), two items
+    GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none
+    GET    /users/ana/KINDs/              the empty search: no item
+    GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND
+    POST   /users/ana/...                 a multipart upload; its parts go to "uploads.log"; "expired" in the
+                                          path answers 401
+    DELETE /users/ana/KINDs/ID            204; the ID "expired" answers 401
+    GET    /community/KINDs?...           as the lists above
+    GET    /files/NAME                    the bytes "content of NAME"
+    GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
+    POST   /hop?...                       with away=1 the first goes to the other server (another origin)
+"uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
+name, content type, value], the value of a file part being its length.
 """
 import http.server
 import json
@@ -92,6 +122,38 @@ def new_token(prefix):
     return key, TOKEN_SECRETS[key]
 
 
+def log_upload(state, handler, body):
+    """Records the parts of a multipart upload in order."""
+    import email.parser
+    import email.policy
+    head = "Content-Type: %s\r\n\r\n" % handler.headers.get("Content-Type", "")
+    message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head.encode() + body)
+    parts = []
+    for part in message.iter_parts():
+        payload = part.get_payload(decode=True) or b""
+        filename = part.get_filename()
+        value = len(payload) if filename is not None else payload.decode("latin-1")
+        parts.append([part.get_param("name", header="content-disposition"), filename,
+                      part.get_content_type() if filename is not None else None, value])
+    with LOG_LOCK, open(os.path.join(state, "uploads.log"), "a", encoding="utf-8") as log:
+        log.write(json.dumps({"path": handler.path, "parts": parts}) + "\n")
+
+
+def resource_list(kind, page, names):
+    items = "".join('<%s-ref name="%s" uri="/users/ana/%ss/%s" object-id="%s"/>' % (kind, n, kind, n, n)
+                    for n in names)
+    start, end = (0, 0) if not names else (page * 2 + 1, page * 2 + len(names))
+    return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
+            % (kind, page, start, end, len(names), items, kind)).encode()
+
+
+def resource_details(base, kind, item):
+    return ('<?xml version="1.0" encoding="UTF-8"?><%s name="Item %s" object-id="%s" uri="%s/users/ana/%ss/%s" '
+            'sharing="private" file="%s/files/%s.%s" width="240" height="320" theme-version="4.5" suffix="thm" '
+            'resolution="QVGA"><tags><tag>sea</tag></tags></%s>'
+            % (kind, item, item, base, kind, item, base, item, kind, kind)).encode()
+
+
 def log_request(state, server, handler):
     entry = {
         "server": server,
@@ -99,6 +161,7 @@ def log_request(state, server, handler):
         "host": handler.headers.get("Host", ""),
         "auth": handler.headers.get("Authorization", ""),
         "proxy_auth": handler.headers.get("Proxy-Authorization", ""),
+        "agent": handler.headers.get("User-Agent", ""),
     }
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
         log.write("\t".join(entry.values()) + "\n")
@@ -137,6 +200,47 @@ DESCRIPTION = """<?xml version="1.0" encoding="UTF-8"?>
   <screenSize href="{base}/restful-server-webapp/screenSizes/240x320"/>
 </phone>
 """
+
+
+FEED = """<?xml version="1.0" encoding="UTF-8"?>
+<rss version="2.0"><channel><title>Developer news</title><link>{base}/</link>
+<description>News of the developer web site</description>
+{items}</channel></rss>
+"""
+ITEM = """<item><guid>{guid}</guid><title>{title}</title><link>{base}/ping/news/{guid}</link>
+<pubDate>Mon, 14 Dec 2026 10:00:00 GMT</pubDate><description>{description}</description></item>
+"""
+NEWS = {
+    "one": [("n1", "Themes for the new phones", "Three new models can now be themed.")],
+    "three": [("n1", "First news", "The first of three news items."),
+              ("n2", "Second news", "The second of three news items."),
+              ("n3", "Third news", "The third of three news items.")],
+    "entities": [("e1", "Escaped", "&amp;lt;b&amp;gt; &amp;#65;&amp;amp;B &amp;nbsp;&amp;quot;q&amp;quot; "
+                                    "&amp;#x41; &amp;copy; R&amp;D; end &amp;")],
+    "multiline": [("m1", "Lines", "\n   first line\nsecond line\nthird line")],
+}
+VERSION_ITEM = """<item><title>Morvane Vellumo tool version {version} for Mac OS X.</title>
+<link>{base}/download/{version}</link><description>Release notes</description></item>
+"""
+
+
+def feed(base, name):
+    if name == "empty":
+        return FEED.format(base=base, items="")
+    if name == "cut":
+        whole = FEED.format(base=base, items="".join(ITEM.format(base=base, guid=g, title=t, description=d)
+                                                     for g, t, d in NEWS["three"]))
+        return whole[:whole.index("<title>Second news")]
+    items = NEWS.get(name, NEWS["one"])
+    return FEED.format(base=base, items="".join(ITEM.format(base=base, guid=g, title=t, description=d)
+                                                for g, t, d in items))
+
+
+def versions_feed(base, versions):
+    items = "".join(VERSION_ITEM.format(base=base, version=v) for v in versions.split(",") if v[:1].isdigit())
+    items += "<item><title>Morvane Vellumo tool version 9.9 for Windows.</title><link>x</link></item>\n"
+    items += "<item><title>Another tool version 9.9 for Mac OS X.</title><link>x</link></item>\n"
+    return FEED.format(base=base, items=items)
 
 
 def make_handler(state, server_name, ports):
@@ -203,8 +307,33 @@ def make_handler(state, server_name, ports):
                     self.close_connection = True
                     return
                 return self.answer(200, "application/xml", b"<whole/>")
+            if path.startswith("/feeds/") and path.endswith("/site/rss/docs.xml"):
+                return self.answer(200, "application/rss+xml", versions_feed(base, "4.17").encode("utf-8"))
+            if path.startswith("/feeds/") and path.endswith("/site/rss/news.xml"):
+                name = path.split("/")[2].split("-")[0]
+                return self.answer(200, "application/rss+xml", feed(base, name).encode("utf-8"))
+            if path.startswith("/flaky/") and path.endswith("/site/rss/news.xml"):
+                key, fails = path.split("/")[2:4]
+                with LOG_LOCK:
+                    CUT_COUNTS[key] = CUT_COUNTS.get(key, 0) + 1
+                    count = CUT_COUNTS[key]
+                if count <= int(fails):
+                    self.close_connection = True
+                    return
+                return self.answer(200, "application/rss+xml", feed(base, "three").encode("utf-8"))
+            if path.startswith("/versions/") and path.endswith("/site/rss/docs.xml"):
+                return self.answer(200, "application/rss+xml",
+                                   versions_feed(base, path.split("/")[2]).encode("utf-8"))
+            if path.startswith("/ping/"):
+                return self.answer(200, "text/html", b"<html><body>counted</body></html>")
             if path == "/redirect":
                 return self.answer(302, "text/html", b"moved", [("Location", query.get("to", "/"))])
+            if path.startswith("/users/") or path.startswith("/community/"):
+                return self.resources(base, "GET", b"")
+            if path.startswith("/files/"):
+                return self.answer(200, "application/octet-stream", ("content of " + path[7:]).encode())
+            if path == "/hop":
+                return self.hop(query)
             if path == "/oauth/authorize":
                 return self.answer(200, "text/html", b"<html><body>Grant access?</body></html>")
             if path == "/current-user":
@@ -216,7 +345,61 @@ def make_handler(state, server_name, ports):
             length = int(self.headers.get("Content-Length", "0"))
             body = self.rfile.read(length)
             scheme = "https" if server_name.startswith("https") else "http"
-            return self.online("%s://127.0.0.1:%d" % (scheme, ports[server_name]), "POST", body)
+            base = "%s://127.0.0.1:%d" % (scheme, ports[server_name])
+            url = urllib.parse.urlsplit(self.path)
+            if url.path.startswith("/users/"):
+                return self.resources(base, "POST", body)
+            if url.path == "/hop":
+                return self.hop(dict(urllib.parse.parse_qsl(url.query)))
+            return self.online(base, "POST", body)
+
+        def do_DELETE(self):
+            log_request(state, server_name, self)
+            scheme = "https" if server_name.startswith("https") else "http"
+            return self.resources("%s://127.0.0.1:%d" % (scheme, ports[server_name]), "DELETE", b"")
+
+        def hop(self, query):
+            count = int(query.get("n", "0"))
+            if count <= 0:
+                return self.answer(200, "text/plain", b"arrived")
+            rest = "/hop?n=%d&code=%s" % (count - 1, query.get("code", "302"))
+            if query.get("away") == "1":
+                other = "http" if server_name != "http" else "https"
+                scheme = "https" if other.startswith("https") else "http"
+                rest = "%s://127.0.0.1:%d%s" % (scheme, ports[other], rest)
+            return self.answer(int(query.get("code", "302")), "text/plain", b"moved", [("Location", rest)])
+
+        def resources(self, base, method, body):
+            """The signed-in user's lists, searches, details, uploads and deletes, and the community lists."""
+            url = urllib.parse.urlsplit(self.path)
+            path = urllib.parse.unquote(url.path)
+            query = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
+            if "oauth_signature" not in url.query and "oauth_signature" not in self.headers.get("Authorization", ""):
+                return self.answer(401, "text/plain", b"not signed")
+            parameters = oauth_parameters(self, "")
+            if "oauth_token" not in dict(parameters) or not signature_valid(self, base + url.path, method, parameters):
+                return self.answer(401, "text/plain", b"bad signature")
+            if "expired" in path:
+                return self.answer(401, "text/plain", b"signed out")
+            if method == "POST":
+                log_upload(state, self, body)
+                return self.answer(200, "application/xml", b"<ok/>")
+            if method == "DELETE":
+                return self.answer(204, None, b"")
+            segments = [s for s in path.split("/") if s]
+            owner = 1 if segments[0] == "community" else 2
+            kind = segments[owner][:-1] if len(segments) > owner else ""
+            if kind not in ("image", "theme", "sound"):
+                return self.answer(404, "text/plain", b"not here")
+            if len(segments) > owner + 1:
+                return self.answer(200, "application/xml", resource_details(base, kind, segments[owner + 1]))
+            if "q" in query:
+                names = [query["q"]] if query["q"].startswith("taken") else []
+                return self.answer(200, "application/xml", resource_list(kind, 0, names))
+            if path.endswith("/"):
+                return self.answer(200, "application/xml", resource_list(kind, 0, []))
+            page = int(query.get("p", "0"))
+            return self.answer(200, "application/xml", resource_list(kind, page, ["a%d" % page, "b%d" % page]))
 
         def online(self, base, method, body):
             """The online service's OAuth endpoints."""
@@ -364,6 +547,7 @@ def serve(state):
     for server in servers.values():
         threading.Thread(target=server.serve_forever, daemon=True).start()
     open(os.path.join(state, "requests.log"), "w").close()
+    open(os.path.join(state, "uploads.log"), "w").close()
     with open(os.path.join(state, "ports.tmp"), "w") as out:
         out.write("".join("%s=%d\n" % item for item in ports.items()))
     os.replace(os.path.join(state, "ports.tmp"), os.path.join(state, "ports"))

@@ -2,12 +2,14 @@
 
 #include "app/App.h"
 #include "app/StartupSelectDialog.h"
+#include "app/frame/BottomPanel.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Events.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
+#include "net/VersionChecker.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
@@ -62,6 +64,8 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_MENU(161, CThemeFrame::OnListMissingElements)
     EVT_MENU(163, CThemeFrame::OnImageSizeInfo)
     EVT_MENU(173, CThemeFrame::OnProxySettings)
+    EVT_MENU(169, CThemeFrame::OnShowRssPanel)
+    EVT_MENU(170, CThemeFrame::OnCheckForUpdate)
     EVT_BUTTON(172, CThemeFrame::OnPhoneInfo)
     EVT_MOVE(CThemeFrame::OnMove)
     EVT_COMMAND(wxID_ANY, wxEVT_POPUP_INFO_SHOW, CThemeFrame::OnPopUpInfoShow)
@@ -117,13 +121,14 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     wxGetApp().ModifyDocument(false);
 
     const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
-    const wxRect bottomRect(0, m_background.GetHeight() - BOTTOM_PANEL_HEIGHT, client.x, BOTTOM_PANEL_HEIGHT);
+    const wxRect bottomRect(0, m_background.GetHeight() - CBottomPanel::DEFAULT_HEIGHT, client.x,
+                            CBottomPanel::DEFAULT_HEIGHT);
     wxBitmap bottom =
         m_background.IsOk() && wxRect(wxPoint(0, 0), m_background.GetSize()).Contains(bottomRect)
             ? m_background.GetSubBitmap(bottomRect)
             : wxNullBitmap;
-    m_pBottomPanel = new CBackgroundPanel(this, wxID_ANY, bottom, VK::Rect{0, 0, 0, 0}, wxPoint(0, bottomTop),
-                                          wxSize(client.x, BOTTOM_PANEL_HEIGHT));
+    m_pBottomPanel = new CBottomPanel(this, wxID_ANY, bottom, wxPoint(0, bottomTop),
+                                      wxSize(client.x, CBottomPanel::DEFAULT_HEIGHT));
 
     m_pFlashInfoWindow = new FlashInfoWindow(this);
     UpdateFlashInfoWindow();
@@ -135,6 +140,8 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     entries[1].Set(wxACCEL_CTRL, 'O', wxID_OPEN);
     SetAcceleratorTable(wxAcceleratorTable(2, entries));
     ChangePhoneDependentThings();
+    m_pVersionChecker = std::make_unique<CVersionChecker>();
+    m_pVersionChecker->Check(CVersionChecker::ECheck::StartUp);
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), CFilteredFileDropTarget::FLAG_RESOURCES));
     CThemeEventHandler::Subscribe(this);
 }
@@ -159,8 +166,8 @@ CThemeFrame::~CThemeFrame()
 
 wxSize CThemeFrame::GetDefaultSize()
 {
-    return wxSize(DEFAULT_WIDTH,
-                  CThemeToolBar::DEFAULT_HEIGHT + CThemePanel2::DEFAULT_SIZE.y + BOTTOM_PANEL_HEIGHT);
+    return wxSize(DEFAULT_WIDTH, CThemeToolBar::DEFAULT_HEIGHT + CThemePanel2::DEFAULT_SIZE.y +
+                                     CBottomPanel::DEFAULT_HEIGHT);
 }
 
 wxSize CThemeFrame::GetRealSize()

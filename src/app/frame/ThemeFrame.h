@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class CBackgroundPanel;
+class CBottomPanel;
 class CPhoneInfoProvider;
 class CPopupInfo;
 class CDitherStateChangedEvent;
@@ -19,6 +19,7 @@ class CProgressTracker;
 class CPropertyChangedEvent;
 class CSelectionChangedEvent;
 class CTheme;
+class CVersionChecker;
 class CThemePanel2;
 class CThemeToolBar;
 class FlashInfoWindow;
@@ -34,7 +35,6 @@ public:
     static constexpr int TABBED_PANEL_WIDTH_DIFF = 10;
     static constexpr int PROGRESS_RESOLUTION = 100;
     static constexpr int DEFAULT_WIDTH = 1039;
-    static constexpr int BOTTOM_PANEL_HEIGHT = 61;
     // The editor area is this much lower than its default height.
     static constexpr int EDITOR_AREA_HEIGHT_DIFF = 21;
 
@@ -155,6 +155,10 @@ private:
     void OnListMissingElements(wxCommandEvent& event);
     void OnImageSizeInfo(wxCommandEvent& event);
     void OnProxySettings(wxCommandEvent& event);
+    // Shows or hides the news ticker (tools-and-settings item 169).
+    void OnShowRssPanel(wxCommandEvent& event);
+    // Starts a check for a newer version that confirms the latest one (item 170).
+    void OnCheckForUpdate(wxCommandEvent& event);
     void OnPhoneInfo(wxCommandEvent& event);
     void OnPopUpInfoShow(wxCommandEvent& event);
     void OnPopUpInfoHide(wxCommandEvent& event);
@@ -172,7 +176,8 @@ private:
     void OnSymbianExpressSigning(wxCommandEvent& event);
     // Asks where the package goes, then builds and signs it with the certificate and key (both empty: the
     // default pair) and shows the signing notice once it is there.
-    void PackageSIS(const wxString& certificate, const wxString& key, const wxString& passPhrase = wxString());
+    void PackageSIS(const wxString& certificate, const wxString& key,
+                    const wxString& passPhrase = wxString());
     // The path the user chooses for a package or an archive of the wildcard; empty when cancelled.
     wxString AskExportPath(const wxString& wildcard);
     SisExport::Request ExportRequest(const wxString& chosen, const wxString& certificate, const wxString& key,
@@ -185,7 +190,7 @@ private:
 
     wxDocTemplate* m_templates[5] = {};
     wxDocManager* m_pDocManager = nullptr;
-    CBackgroundPanel* m_pBottomPanel = nullptr; // the bottom strip; its news ticker comes with its own part
+    CBottomPanel* m_pBottomPanel = nullptr;
     CThemeToolBar* m_pToolBar = nullptr;
     bool m_bPhoneChangePrompt = false;
     FlashInfoWindow* m_pFlashInfoWindow = nullptr;
@@ -203,6 +208,7 @@ private:
     std::unique_ptr<CPhoneInfoProvider> m_pPhoneInfoProvider;
     std::unique_ptr<CPopupInfo> m_pPopupInfo;
     bool m_bPhoneInfoPending = false;
+    std::unique_ptr<CVersionChecker> m_pVersionChecker;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 // The main frame's tool and setting commands, and the phone change.
 #include "app/App.h"
 #include "app/ProxySettingsDialog.h"
+#include "app/frame/BottomPanel.h"
 #include "app/frame/EditorFactory.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
@@ -11,6 +12,7 @@
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
+#include "net/VersionChecker.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
 #include "preview/ThemeAnimationTimer.h"
@@ -32,6 +34,7 @@ constexpr unsigned int FLAG_NO_PHONE_UPLOAD = 0x40000;
 constexpr unsigned int FLAG_NO_THEME_PUBLISH = 0x80000;
 constexpr unsigned int FLAG_EXPORT_FOR_PHONE = 0x100000;
 constexpr int ID_KEEP_FAMILY = 104;
+constexpr int ID_SHOW_RSS_PANEL = 169;
 constexpr int ID_FLASH_INFO = 105;
 constexpr int ID_MISSING_ELEMENTS = 161;
 constexpr int ID_COLOR_REDUCTION = 162;
@@ -160,8 +163,21 @@ void CThemeFrame::PollPhoneInfo()
 
 void CThemeFrame::ReloadWebResources()
 {
-    // The news ticker comes with its own part; the phone information is fetched again.
+    if (m_pToolBar->GetSetting(ID_SHOW_RSS_PANEL))
+        m_pBottomPanel->RefreshRssPanel();
     StartPhoneInfoRequest();
+}
+
+void CThemeFrame::OnShowRssPanel(wxCommandEvent&)
+{
+    const bool show = !m_pToolBar->GetSetting(ID_SHOW_RSS_PANEL);
+    m_pToolBar->CheckSetting(ID_SHOW_RSS_PANEL, show);
+    m_pBottomPanel->ShowRssPanel(show);
+}
+
+void CThemeFrame::OnCheckForUpdate(wxCommandEvent&)
+{
+    m_pVersionChecker->Check(CVersionChecker::ECheck::Asked);
 }
 
 void CThemeFrame::OnPhoneInfo(wxCommandEvent&)

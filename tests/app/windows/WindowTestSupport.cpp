@@ -1,7 +1,6 @@
 #include "WindowTestSupport.h"
 
 #include "resources/Resources.h"
-#include "widgets/ScreenCapture.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -34,13 +33,4 @@ void LetTheToolkitRun()
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
-}
-
-bool SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    LetTheToolkitRun();
-    return ScreenCapture::GrabWindow(*window).SaveFile(name + wxS(".png"), wxBITMAP_TYPE_PNG);
 }

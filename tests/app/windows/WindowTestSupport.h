@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DialogRunning.h"
 #include "support/ScopedConfig.h"
 
 #include <wx/window.h>
@@ -13,5 +14,3 @@ void RegisterShellResources();
 void Click(wxWindow* window, int id);
 // Lets the toolkit map and paint what was shown.
 void LetTheToolkitRun();
-// Writes what the screen shows of the window as <name>.png in the suite's build folder.
-bool SaveScreenshot(wxWindow* window, const wxString& name);

@@ -1,5 +1,7 @@
 #include "support/FakeServer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -50,11 +52,42 @@ std::vector<FakeServer::CRequest> FakeServer::Requests(const std::string& marker
     while (std::getline(log, line))
     {
         std::vector<std::string> fields = Split(line, '\t');
-        fields.resize(5);
+        fields.resize(6);
         if (fields[1].find(marker) != std::string::npos)
-            requests.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
+            requests.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
     }
     return requests;
+}
+
+std::vector<std::vector<FakeServer::CUploadPart>> FakeServer::Uploads(const std::string& marker)
+{
+    std::vector<std::vector<CUploadPart>> uploads;
+    std::ifstream log(STATE + "/uploads.log");
+    std::string line;
+    while (std::getline(log, line))
+    {
+        const nlohmann::json upload = nlohmann::json::parse(line);
+        if (upload["path"].get<std::string>().find(marker) == std::string::npos)
+            continue;
+        std::vector<CUploadPart> parts;
+        for (const nlohmann::json& part : upload["parts"])
+        {
+            CUploadPart read;
+            read.name = part[0].get<std::string>();
+            read.isFile = !part[1].is_null();
+            if (read.isFile)
+            {
+                read.fileName = part[1].get<std::string>();
+                read.contentType = part[2].get<std::string>();
+                read.value = std::to_string(part[3].get<long>());
+            }
+            else
+                read.value = part[3].get<std::string>();
+            parts.push_back(read);
+        }
+        uploads.push_back(parts);
+    }
+    return uploads;
 }
 
 CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
@@ -64,6 +97,7 @@ CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
     quick.connectSeconds = 5;
     quick.lowSpeedSeconds = 2;
     quick.retryPause = std::chrono::milliseconds(20);
+    quick.feedRetryPause = std::chrono::milliseconds(100);
     HttpTransfer::SetPolicy(quick);
 }
 

@@ -21,9 +21,23 @@ struct CRequest
     std::string host;
     std::string authorization;
     std::string proxyAuthorization;
+    std::string userAgent;
 };
 // Every request the servers saw whose request line contains marker, in order.
 std::vector<CRequest> Requests(const std::string& marker);
+
+// One part of a multipart upload: a text part has its value, a file part its file name, content type and
+// length (in value).
+struct CUploadPart
+{
+    std::string name;
+    std::string fileName;
+    std::string contentType;
+    std::string value;
+    bool isFile = false;
+};
+// The parts of every upload the servers received whose path contains marker, in order.
+std::vector<std::vector<CUploadPart>> Uploads(const std::string& marker);
 } // namespace FakeServer
 
 // While it lives, transfers trust the fake servers' authority and wait and retry briefly.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "net/HttpProxySettings.h"
+
+#include <curl/curl.h>
+#include <wx/event.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+// What a feed reader and its owner share: the owner to post to, until the owner stops the reader. The
+// owner keeps the link, never the thread (which deletes itself when it ends), so stopping is safe whether
+// the reader still runs or has ended.
+class CRssReaderLink
+{
+public:
+    explicit CRssReaderLink(wxEvtHandler* owner) : m_pOwner(owner) {}
+
+    // From the owner's thread: after this returns nothing more reaches the owner and the reader ends soon
+    // (a running transfer is cut, a wait between attempts ends at once).
+    void Stop();
+    bool IsStopped() const;
+    bool IsFinished() const;
+
+    // From the reader: queues the event for the owner unless stopped; answers whether it was queued.
+    bool Post(const wxEvent& event);
+    // Waits the pause; false when the reader was stopped meanwhile.
+    bool Wait(std::chrono::milliseconds pause);
+    void Finish();
+
+private:
+    mutable std::mutex m_lock;
+    std::condition_variable m_stopped;
+    wxEvtHandler* m_pOwner;
+    bool m_bStopped = false;
+    bool m_bFinished = false;
+};
+
+// Reads one feed on a background worker (HttpTransfer::RunWorker) and posts the parsed items to its owner as
+// a CRssUpdateEvent (id -1); a feed without items posts nothing. A failed transfer is tried again after a
+// pause, within the transfer policy's bounds on attempts and time; each attempt has the policy's time-outs.
+class CRssReader
+{
+public:
+    // Re-reads the proxy settings on the caller's thread.
+    CRssReader(std::shared_ptr<CRssReaderLink> link, const wxString& url);
+    ~CRssReader();
+    CRssReader(const CRssReader&) = delete;
+    CRssReader& operator=(const CRssReader&) = delete;
+
+    // Makes a link for owner, starts a reader of url on it and answers the link; null when the worker
+    // could not be started (then the reader never existed).
+    static std::shared_ptr<CRssReaderLink> Start(wxEvtHandler* owner, const wxString& url);
+
+
+    // The worker's body: read, parse, post.
+    void Entry();
+
+private:
+    // Answers whether a whole answer is in the body.
+    bool Fetch(std::string* body);
+    static int OnProgress(void* link, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+    std::shared_ptr<CRssReaderLink> m_link;
+    std::string m_url;
+    CProxyChoice m_proxy;
+};

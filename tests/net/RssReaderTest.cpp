@@ -1,0 +1,127 @@
+#include "net/RssReader.h"
+#include "support/FakeServer.h"
+#include "support/FeedOwner.h"
+
+#include <gtest/gtest.h>
+#include <wx/stopwatch.h>
+
+#include <chrono>
+
+namespace
+{
+class RssReaderTest : public ::testing::Test
+{
+protected:
+    ~RssReaderTest() override
+    {
+        for (const auto& link : m_links)
+            link->Stop();
+    }
+
+    std::shared_ptr<CRssReaderLink> Read(const std::string& path)
+    {
+        auto link = CRssReader::Start(&m_owner, wxString::FromUTF8(FakeServer::Address("http", path)));
+        if (link)
+            m_links.push_back(link);
+        return link;
+    }
+
+    // A key the fake server has not seen in this run.
+    static std::string FreshKey()
+    {
+        return std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+
+    CQuickTransfers m_quick;
+    CFeedOwner m_owner;
+    std::vector<std::shared_ptr<CRssReaderLink>> m_links;
+};
+} // namespace
+
+TEST_F(RssReaderTest, PostsTheParsedFeedOnce)
+{
+    const auto link = Read("/feeds/three/site/rss/news.xml");
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(m_owner.WaitForFeed());
+    ASSERT_EQ(m_owner.m_documents[0].Items().size(), 3u);
+    EXPECT_EQ(m_owner.m_documents[0].Items()[2].title, wxS("Third news"));
+    EXPECT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
+    EXPECT_EQ(m_owner.m_documents.size(), 1u);
+}
+
+TEST_F(RssReaderTest, AFeedCutInsideAnItemDeliversTheItemsBeforeIt)
+{
+    Read("/feeds/cut/site/rss/news.xml");
+    ASSERT_TRUE(m_owner.WaitForFeed());
+    ASSERT_EQ(m_owner.m_documents[0].Items().size(), 1u);
+    EXPECT_EQ(m_owner.m_documents[0].Items()[0].title, wxS("First news"));
+}
+
+TEST_F(RssReaderTest, AnAnswerWithoutItemsPostsNothing)
+{
+    const auto link = Read("/feeds/empty/site/rss/news.xml");
+    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(m_owner.m_documents.empty());
+}
+
+TEST_F(RssReaderTest, RetriesAFailedTransferAfterAPauseAndDeliversTheLastAnswer)
+{
+    const std::string key = FreshKey();
+    Read("/flaky/" + key + "/3/site/rss/news.xml");
+    ASSERT_TRUE(m_owner.WaitForFeed());
+    EXPECT_EQ(FakeServer::Requests("/flaky/" + key + "/").size(), 4u);
+    EXPECT_EQ(m_owner.m_documents[0].Items().size(), 3u);
+}
+
+TEST_F(RssReaderTest, RetriesStopAtThePolicysBound)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.retries = 2;
+    HttpTransfer::SetPolicy(policy);
+    const std::string key = FreshKey();
+    const auto link = Read("/flaky/" + key + "/100/site/rss/news.xml");
+    ASSERT_TRUE(CFeedOwner::RunFor(10000, [&] { return link->IsFinished(); }));
+    EXPECT_EQ(FakeServer::Requests("/flaky/" + key + "/").size(), 3u);
+    EXPECT_TRUE(m_owner.m_documents.empty());
+}
+
+TEST_F(RssReaderTest, AStoppedReaderEndsWithinOneWaitAndPostsNothing)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.feedRetryPause = std::chrono::seconds(20);
+    HttpTransfer::SetPolicy(policy);
+    const std::string key = FreshKey();
+    const auto link = Read("/flaky/" + key + "/100/site/rss/news.xml");
+    ASSERT_TRUE(
+        CFeedOwner::RunFor(5000, [&] { return !FakeServer::Requests("/flaky/" + key + "/").empty(); }));
+    wxStopWatch watch;
+    link->Stop();
+    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
+    EXPECT_LT(watch.Time(), 2000);
+    EXPECT_EQ(FakeServer::Requests("/flaky/" + key + "/").size(), 1u);
+    EXPECT_TRUE(m_owner.m_documents.empty());
+}
+
+TEST_F(RssReaderTest, AStoppedReaderCutsItsRunningTransfer)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.lowSpeedSeconds = 30;
+    HttpTransfer::SetPolicy(policy);
+    const auto link = Read("/slow?seconds=20");
+    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return !FakeServer::Requests("/slow?seconds=20").empty(); }));
+    wxStopWatch watch;
+    link->Stop();
+    EXPECT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
+    EXPECT_LT(watch.Time(), 2000);
+}
+
+TEST_F(RssReaderTest, AnAddressWithANonAsciiCharacterReachesTheServerWithAnUnderscore)
+{
+    const std::string key = FreshKey();
+    Read("/feeds/one/site/rss/news.xml?k=" + key + "\xc3\xa9");
+    ASSERT_TRUE(m_owner.WaitForFeed());
+    const auto requests = FakeServer::Requests("k=" + key);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].line.find("k=" + key + "_ "), std::string::npos) << requests[0].line;
+}

@@ -1,0 +1,69 @@
+// The main window's bottom strip and its two commands as a person meets them, with real pointer input and
+// the developer site at the fake server: the start-up check's question about version 4.17, the news ticker
+// and its arrows, the tools-and-settings items that hide the ticker and check for a newer version.
+#include "DriverTest.h"
+#include "support/FakeServer.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kAdvancedEditor = "[Default]\nPhoneID=0\nStartupMode=2\n";
+const std::string kPingAgent = "Morvane Vellumo/5.0.6.10 ";
+
+size_t Pings(const std::string& marker)
+{
+    size_t pings = 0;
+    for (const auto& request : FakeServer::Requests(marker))
+        pings += request.userAgent == kPingAgent;
+    return pings;
+}
+
+class NewsAsAPerson : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+};
+} // namespace
+
+TEST_F(NewsAsAPerson, TheBottomStripShowsTheNewsAndTheToolsMenuHidesItAndChecksForANewerVersion)
+{
+    const std::string site =
+        "/feeds/three-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    WriteConfig(kAdvancedEditor + "[Services]\nDeveloper Site Address=" + FakeServer::Address("http", site) +
+                "\n");
+    const std::string transcript = Drive({"person",
+                                          "timelimit 90",
+                                          "wait dialog Morvane Vellumo",
+                                          Shot("version-question"),
+                                          "click label No",
+                                          "wait frame",
+                                          "pause 1500",
+                                          Shot("news-ticker-first"),
+                                          "click id 5121",
+                                          "pause 300",
+                                          "click id 5121",
+                                          "pause 300",
+                                          Shot("news-ticker-third"),
+                                          "click tool settings",
+                                          "wait dropdown",
+                                          Shot("news-menu"),
+                                          "click row Show latest RSS news",
+                                          "wait frame",
+                                          "pause 300",
+                                          Shot("news-ticker-hidden"),
+                                          "click tool settings",
+                                          "wait dropdown",
+                                          "click row Check for newer version",
+                                          "wait dialog Morvane Vellumo",
+                                          "click label No",
+                                          "wait frame",
+                                          "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(FakeServer::Requests(site + "/site/rss/docs.xml").size(), 2u) << transcript;
+    // The ticker read the news once; the strip pinged once, with the product's User-Agent line.
+    EXPECT_EQ(FakeServer::Requests(site + "/site/rss/news.xml").size(), 2u) << transcript;
+    EXPECT_EQ(Pings(site + "/site/rss/news.xml"), 1u) << transcript;
+}
