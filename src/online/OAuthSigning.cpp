@@ -53,6 +53,13 @@ std::string OAuthSigning::SignPostBody(const std::string& address, const CCreden
     return form;
 }
 
+std::string OAuthSigning::SignUrl(const std::string& address, const CCredentials& credentials)
+{
+    return Take(oauth_sign_url2(address.c_str(), nullptr, OA_HMAC, "GET", credentials.consumerKey.c_str(),
+                                credentials.consumerSecret.c_str(), TokenOrNull(credentials.tokenKey),
+                                TokenOrNull(credentials.tokenSecret)));
+}
+
 std::string OAuthSigning::SignHeader(const std::string& address, const char* method,
                                      const CCredentials& credentials, std::string* target)
 {

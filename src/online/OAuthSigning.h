@@ -19,6 +19,10 @@ struct CCredentials
 // returned. Empty when liboauth fails.
 std::string SignPostBody(const std::string& address, const CCredentials& credentials, std::string* endpoint);
 
+// A GET whose query holds every parameter, the address's own and the protocol ones, sorted, with the
+// signature last: the address to request. Empty when liboauth fails.
+std::string SignUrl(const std::string& address, const CCredentials& credentials);
+
 // A request of that method with the protocol parameters in an "Authorization: OAuth" header: the header's
 // value after "OAuth " is returned (quoted pairs joined by ", "), the address to request (with the request's
 // own parameters, without the protocol ones) goes in *target. Empty when liboauth fails.

@@ -12,7 +12,6 @@
 
 namespace
 {
-const wxString CAPTION = wxS("Morvane Vellumo");
 const wxString NOT_LOGGED_IN = wxS("You are not logged in.");
 
 std::string ToText(const wxString& text)
@@ -27,22 +26,6 @@ std::string LoadSecret(const wxString& name)
     return std::string(secret.utf8_str());
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body)
-{
-    auto* text = static_cast<std::string*>(body);
-    const size_t bytes = size * count;
-    if (text->size() + bytes > HttpTransfer::Policy().maxBodyBytes)
-        return 0;
-    text->append(data, bytes);
-    return bytes;
-}
-
-struct CHeaderList
-{
-    ~CHeaderList() { curl_slist_free_all(list); }
-    void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
-    curl_slist* list = nullptr;
-};
 
 // A string member of the account object, exactly; false when it is missing or not a string.
 bool ReadMember(const nlohmann::json& account, const char* name, wxString* value)
@@ -55,6 +38,7 @@ bool ReadMember(const nlohmann::json& account, const char* name, wxString* value
 }
 } // namespace
 
+const wxString CVornClient::MESSAGE_CAPTION = wxS("Morvane Vellumo");
 const char* const CVornClient::REQUEST_TOKEN_PATH = "/oauth/request_token";
 const char* const CVornClient::AUTHORIZE_PATH = "/oauth/authorize";
 const char* const CVornClient::ACCESS_TOKEN_PATH = "/oauth/access_token";
@@ -122,20 +106,20 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
     HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
     if (!handle)
         return answer;
-    CHeaderList headers;
+    HttpTransfer::CHeaderList headers;
     headers.Add(ToText(GetUserAgent()));
     if (!authorization.empty())
     {
         headers.Add("Content-Type: application/json");
         headers.Add("Authorization: OAuth " + authorization);
     }
-    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.Get());
     curl_easy_setopt(handle.get(), CURLOPT_URL, address.c_str());
     if (authorization.empty())
         curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, postBody.c_str());
     else
         curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
     CProxyChoice::Read().Apply(handle.get());
     if (curl_easy_perform(handle.get()) != CURLE_OK)
@@ -259,6 +243,9 @@ int CVornClient::LogIn(CToken* token)
         return UNEXPECTED_RESPONSE;
     SecretStore::Keep(ACCESS_TOKEN_SECRET_NAME, wxString::FromUTF8(token->secret));
     wxMutexLocker lock(m_lock);
+    m_sessionConsumer = credentials;
+    m_sessionConsumer.tokenKey.clear();
+    m_sessionConsumer.tokenSecret.clear();
     m_accessTokenKey = token->key;
     _sessionId = ++_nextSessionId;
     return SUCCESS;
@@ -304,7 +291,7 @@ bool CVornClient::CheckLoggedIn()
 {
     if (IsLoggedIn())
         return true;
-    Host::Ask(NOT_LOGGED_IN, CAPTION, wxOK);
+    Host::Ask(NOT_LOGGED_IN, CVornClient::MESSAGE_CAPTION, wxOK);
     return false;
 }
 

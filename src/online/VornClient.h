@@ -2,11 +2,17 @@
 
 #include "online/OAuthSigning.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/thread.h>
 
 #include <memory>
 #include <string>
+
+class CImageFile;
+class CMemoryFile;
+class CRequestHandler;
+class CVornResource;
 
 // An OAuth token: its key and its secret.
 struct CToken
@@ -24,6 +30,10 @@ struct CToken
 // secrets of the tokens the client holds are kept in the secret store, never in the clear in the
 // configuration and never in a log; nothing of a sign-in outlives the program's run, and no signed address
 // is logged.
+//
+// Once signed in, the resource requests (download, upload, delete) are signed with the access token, which
+// each request copies under the client's lock when it starts: a sign-out on the main thread never pulls a
+// token from under a transfer thread.
 class CVornClient
 {
 public:
@@ -39,6 +49,8 @@ public:
         UNEXPECTED_RESPONSE = 6
     };
 
+    // The caption of the online service's message boxes.
+    static const wxString MESSAGE_CAPTION;
     // The endpoints' paths on the sign-in host.
     static const char* const REQUEST_TOKEN_PATH; // "/oauth/request_token"
     static const char* const AUTHORIZE_PATH;     // "/oauth/authorize"
@@ -47,6 +59,15 @@ public:
     // Where the secrets of the held tokens are kept in the secret store.
     static const wxString REQUEST_TOKEN_SECRET_NAME;
     static const wxString ACCESS_TOKEN_SECRET_NAME;
+
+    // Results of the resource requests besides an HTTP status.
+    enum
+    {
+        NO_STATUS = -1,    // no transfer could be made, or it failed or was stopped
+        NOT_SIGNED_IN = -2 // nothing was sent
+    };
+    // Tries of a download whose transfer fails, one right after the other.
+    static const int DOWNLOAD_TRIES = 5;
 
     static CVornClient* Instance();
 
@@ -70,6 +91,35 @@ public:
     bool CheckLoggedIn();
 
     // A token answer ("oauth_token=…&oauth_token_secret=…", in any order): 0 and a new token, or 6.
+    // Reads the address (a GET signed in its query), appending the answer's body and header lines to the
+    // texts; with a request handler, reports progress to it and stops as soon as it is cancelled (then -1
+    // at once). A transfer that fails is tried again at once, up to DOWNLOAD_TRIES times. The status, -1
+    // or -2. Redirects are not followed here.
+    int DownloadResource(const wxString& address, std::string* body, std::string* headers,
+                         CRequestHandler* requestHandler);
+    // Sends the item's details, its content file (streamed, when it holds bytes) and its preview picture
+    // (when it holds bytes) as one multipart POST signed in the Authorization header. Signing out while it
+    // sends, or cancelling the request handler when one is given, stops it with -1. The status, -1 or -2.
+    int UploadResource(const CVornResource& resource, const CMemoryFile& data, const wxString& address,
+                       const CImageFile& preview, std::string& body, std::string& headers,
+                       CRequestHandler* requestHandler = nullptr);
+    // Deletes the item at the address; a 401 answer signs the user out. The status, -1 or -2.
+    int DeleteResource(const wxString& address);
+
+    // The base address followed by the pairs of names and values (in alternation): "?" before the first,
+    // "&" before the others, each value escaped. An empty array gives the base address.
+    static wxString EncodeUrl(const wxString& base, const wxArrayString& pairs);
+    // The media type of a picture by its image type, of a sound by its file name's extension.
+    static wxString GetContentType(const CImageFile& image);
+    static wxString GetSoundFileContentType(const CMemoryFile& data);
+    // "public" for sharing 2, "community" for 3, "private" for any other.
+    static wxString GetSharingEnum(int sharing);
+    static wxString GetBooleanText(bool value);
+    // "404 Not Found"; a code without a known reason gives "<code> Unknown".
+    static wxString GetResponseCodeString(int code);
+    // The base of the community lists (a setting).
+    static wxString GetCommunityBase();
+
     static int ParseToken(CToken*& token, const char* body);
     // "User-Agent: Morvane Vellumo/<version>".
     static wxString GetUserAgent();
@@ -103,13 +153,18 @@ private:
     static CAnswer Perform(const std::string& address, const std::string& postBody,
                            const std::string& authorization);
     static OAuthSigning::CCredentials Consumer();
+    // The consumer with the access token, copied under the lock; false when nobody is signed in.
+    bool SigningCredentials(OAuthSigning::CCredentials* credentials) const;
+    int DownloadOnce(const std::string& address, const OAuthSigning::CCredentials& credentials, std::string* body,
+                     std::string* headers, CRequestHandler* requestHandler, bool* stopped);
     static std::string Endpoint(const char* path);
     // Reads the current-user document into the identity fields; false when it is not as expected.
     bool ReadCurrentUser(const std::string& body);
     int AnswerCode(const CAnswer& answer) const;
     void DropRequestToken();
 
-    mutable wxMutex m_lock; // guards the access token, the user's home address and the session number
+    mutable wxMutex m_lock; // guards the access token, the user's home address, the session number and its consumer
+    OAuthSigning::CCredentials m_sessionConsumer; // the consumer the session signed in with; read by the transfers
     std::string m_requestTokenKey; // empty: no request token (its secret is in the secret store)
     std::string m_accessTokenKey;  // empty: nobody signed in (its secret is in the secret store)
     std::string m_verifier;

@@ -135,6 +135,10 @@ public:
     wxString GetXmlCode() const;
     unsigned int GetFlags() const { return m_flags; }
     const wxString& GetResolutionClass() const { return m_resolutionClass; }
+    // The online service's address of the theme this one was loaded from (the publisher names it as the
+    // theme's origin); empty for a theme that did not come from the service.
+    const wxString& GetServiceAddress() const { return m_serviceAddress; }
+    void SetServiceAddress(const wxString& address) { m_serviceAddress = address; }
     const wchar_t* GetPlatformTag() const { return m_platformTag; }
     const UserDefinedIconData_t* GetUserIconData() const { return m_pUserIconData; }
     const Phones::CProperty* const* GetDbProperties() const { return m_dbProperties; }
@@ -401,6 +405,7 @@ private:
     std::unique_ptr<CThemeFile> m_pThemeFile;
     const char* m_pszThemeVer;
     wxString m_resolutionClass;
+    wxString m_serviceAddress;
     unsigned char m_conThreshold;
     std::unique_ptr<CThemePreviewRenderer> m_pPreviewFactory;
     wxString m_nameAsFilename;

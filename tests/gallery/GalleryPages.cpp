@@ -415,5 +415,7 @@ std::vector<GalleryPage> MakeGalleryPages()
         pages.push_back(std::move(page));
     for (GalleryPage& page : MakePhonePages())
         pages.push_back(std::move(page));
+    for (GalleryPage& page : MakeOnlinePages())
+        pages.push_back(std::move(page));
     return pages;
 }

@@ -32,3 +32,5 @@ std::vector<GalleryPage> MakeSkinnedPages();
 std::vector<GalleryPage> MakeS60Pages();
 // The pages of the phone link's windows.
 std::vector<GalleryPage> MakePhonePages();
+// The pages of the online service's windows.
+std::vector<GalleryPage> MakeOnlinePages();

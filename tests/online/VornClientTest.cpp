@@ -1,5 +1,6 @@
 #include "online/VornClient.h"
 #include "online/VornResource.h"
+#include "OnlineSession.h"
 
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
@@ -14,53 +15,8 @@
 namespace
 {
 // The client signs in to the fake service; the consumer key setting chooses how the service behaves.
-class VornClientTest : public ::testing::Test
+class VornClientTest : public ::testing::Test, public COnlineSession
 {
-protected:
-    VornClientTest()
-    {
-        SecretStore::Set(std::make_unique<CSessionSecretStore>());
-        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY,
-                       wxString(FakeServer::Address("https", "")));
-        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::ONLINE_CONSUMER_SECRET_KEY,
-                       wxS("fake-consumer-secret"));
-        UseConsumer(wxS("vellumo"));
-        Client().LogOut();
-    }
-    ~VornClientTest() override
-    {
-        Client().LogOut();
-        SecretStore::Set(nullptr);
-    }
-
-    static CVornClient& Client() { return *CVornClient::Instance(); }
-
-    void UseConsumer(const wxString& key)
-    {
-        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::ONLINE_CONSUMER_KEY_KEY, key);
-    }
-
-    // The first two steps as the sign-in panel takes them, with the user's consent given on the page.
-    int Authorise()
-    {
-        wxString url;
-        const int code = Client().GetAuthorizeUrl(url);
-        if (code == CVornClient::SUCCESS)
-        {
-            const wxString key = url.AfterFirst('=');
-            EXPECT_TRUE(url.StartsWith(wxString(FakeServer::Address("https", "/oauth/authorize?oauth_token="))));
-            Client().SetVerifier(wxS("verifier-") + wxString::FromUTF8(Unescape(key)));
-        }
-        return code;
-    }
-
-    static std::string Unescape(const wxString& text)
-    {
-        return OAuthSigning::FormValue("v=" + std::string(text.utf8_str()), "v");
-    }
-
-    ScopedConfig m_config;
-    CQuickTransfers m_quick;
 };
 
 TEST_F(VornClientTest, SignsInWithTheVerifierAndCountsSessions)

@@ -1,0 +1,358 @@
+// The signed resource requests of the online service client: download, upload, delete, and their helpers.
+#include "online/VornClient.h"
+
+#include "foundation/ImageFile.h"
+#include "online/RequestHandler.h"
+#include "online/VornResource.h"
+#include "net/HttpProxySettings.h"
+#include "net/HttpTransfer.h"
+#include "net/ServiceSettings.h"
+
+#include <wx/filename.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace
+{
+// Where an answer's body goes, and the handler whose cancel stops it.
+struct CBodyTarget
+{
+    std::string* body;
+    CRequestHandler* handler;
+};
+
+// The content file of an upload as its streamed part reads it.
+struct CReadPosition
+{
+    const unsigned char* data;
+    size_t size;
+    size_t position;
+    const CVornClient* client;
+    CRequestHandler* handler;
+};
+
+struct CMimeDeleter
+{
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
+
+// Stops a transfer (libcurl's error 42) when its handler is missing or cancelled; otherwise tells the handler
+// how far the download has got.
+int UpdateProgress(void* handler, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* requestHandler = static_cast<CRequestHandler*>(handler);
+    if (!requestHandler || requestHandler->_cancelled)
+        return 1;
+    requestHandler->SetProgress(static_cast<double>(received) / static_cast<double>(expected));
+    return 0;
+}
+
+size_t Writer(char* data, size_t size, size_t count, void* target)
+{
+    auto* body = static_cast<CBodyTarget*>(target);
+    if (!body || (body->handler && body->handler->_cancelled))
+        return 0; // ends the transfer
+    return HttpTransfer::AppendBody(data, size, count, body->body);
+}
+
+size_t HeaderWriter(char* data, size_t size, size_t count, void* headers)
+{
+    static_cast<std::string*>(headers)->append(data, size * count);
+    return size * count;
+}
+
+size_t Reader(char* target, size_t size, size_t count, void* read)
+{
+    auto* position = static_cast<CReadPosition*>(read);
+    if (!position || !position->client->IsLoggedIn() || (position->handler && position->handler->_cancelled))
+        return CURL_READFUNC_ABORT;
+    const size_t copied = std::min(size * count, position->size - position->position);
+    std::memcpy(target, position->data + position->position, copied);
+    position->position += copied;
+    return copied;
+}
+
+bool StoppedByCaller(CURLcode code)
+{
+    return code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK;
+}
+
+// A transfer to the address with the options every signed request shares: the User-Agent and any further
+// header lines, the answer's header lines and body captured. Null for an address that is no http or https
+// address, or on the reserved domain.
+HttpTransfer::CHandle NewRequest(const std::string& address, const HttpTransfer::CHeaderList& headers, std::string* headerText,
+                                 CBodyTarget* body)
+{
+    if (HttpTransfer::OriginOf(address).empty() || HttpTransfer::NamesReservedHost(address))
+        return HttpTransfer::CHandle();
+    HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
+    if (!handle)
+        return handle;
+    CURL* h = handle.get();
+    curl_easy_setopt(h, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &HeaderWriter);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, headerText);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Writer);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, body);
+    return handle;
+}
+
+// A transfer of that method to the address, signed in its Authorization header; null when it cannot be made.
+HttpTransfer::CHandle NewHeaderSigned(const wxString& address, const char* method,
+                                      const OAuthSigning::CCredentials& credentials, HttpTransfer::CHeaderList& lines,
+                                      std::string* headerText, CBodyTarget* body)
+{
+    std::string target;
+    const std::string authorization =
+        OAuthSigning::SignHeader(HttpTransfer::ToCurlText(address), method, credentials, &target);
+    if (authorization.empty())
+        return HttpTransfer::CHandle();
+    lines.Add(HttpTransfer::ToCurlText(CVornClient::GetUserAgent()));
+    lines.Add("Authorization: OAuth " + authorization);
+    return NewRequest(target, lines, headerText, body);
+}
+
+void WatchCancel(CURL* handle, CRequestHandler* requestHandler)
+{
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &UpdateProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, requestHandler);
+}
+
+// Performs the transfer through the user's proxy: the status, or -1.
+int PerformSigned(CURL* handle, CURLcode* code)
+{
+    CHttpProxySettings::Instance()->Get(handle);
+    *code = curl_easy_perform(handle);
+    if (*code != CURLE_OK)
+        return CVornClient::NO_STATUS;
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+void AddText(curl_mime* mime, const char* name, const wxString& value)
+{
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_name(part, name);
+    curl_mime_data(part, HttpTransfer::ToCurlText(value).c_str(), CURL_ZERO_TERMINATED);
+}
+
+// The form of an upload in the order the service reads it.
+curl_mime* BuildForm(CURL* handle, const CVornResource& resource, const CMemoryFile& data, const CImageFile& preview,
+                     CReadPosition* position)
+{
+    curl_mime* mime = curl_mime_init(handle);
+    AddText(mime, "name", resource._name);
+    AddText(mime, "sharing", CVornClient::GetSharingEnum(resource._sharing));
+    AddText(mime, "original", CVornClient::GetBooleanText(resource._original));
+    AddText(mime, "description", resource._description);
+    AddText(mime, "tags", resource._tags);
+    AddText(mime, "community-editable", CVornClient::GetBooleanText(resource._communityEditable));
+    if (resource.HasResolution())
+        AddText(mime, "resolution", resource._resolution);
+    if (resource.HasScreenSize())
+    {
+        AddText(mime, "width", wxString::Format(wxS("%d"), resource._screenSize.GetWidth()));
+        AddText(mime, "height", wxString::Format(wxS("%d"), resource._screenSize.GetHeight()));
+    }
+    if (resource.HasThemeVersion())
+        AddText(mime, "theme-version", resource._themeVersion);
+    if (!resource.IsAsset() && !resource._attributionUri.empty())
+        AddText(mime, "attribution", resource._attributionUri);
+    if (data.GetSize() > 0)
+    {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, "file");
+        curl_mime_filename(part, HttpTransfer::ToCurlText(data.GetName()).c_str());
+        curl_mime_type(part, HttpTransfer::ToCurlText(resource._contentType).c_str());
+        curl_mime_data_cb(part, static_cast<curl_off_t>(data.GetSize()), &Reader, nullptr, nullptr, position);
+    }
+    if (preview.GetSize() > 0)
+    {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, "preview");
+        curl_mime_filename(part, HttpTransfer::ToCurlText(preview.GetName()).c_str());
+        curl_mime_type(part, HttpTransfer::ToCurlText(CVornClient::GetContentType(preview)).c_str());
+        curl_mime_data(part, reinterpret_cast<const char*>(preview.GetData()), preview.GetSize());
+    }
+    return mime;
+}
+} // namespace
+
+bool CVornClient::SigningCredentials(OAuthSigning::CCredentials* credentials) const
+{
+    // The settings are the main thread's: the consumer is the one the session signed in with.
+    CToken token;
+    if (!CopyAccessToken(&token))
+        return false;
+    wxMutexLocker lock(m_lock);
+    *credentials = m_sessionConsumer;
+    credentials->tokenKey = token.key;
+    credentials->tokenSecret = token.secret;
+    return true;
+}
+
+int CVornClient::DownloadResource(const wxString& address, std::string* body, std::string* headers,
+                                  CRequestHandler* requestHandler)
+{
+    OAuthSigning::CCredentials credentials;
+    if (!SigningCredentials(&credentials))
+        return NOT_SIGNED_IN;
+    const std::string target = HttpTransfer::ToCurlText(address);
+    for (int tries = 0; tries < DOWNLOAD_TRIES; ++tries)
+    {
+        bool stopped = false;
+        const int status = DownloadOnce(target, credentials, body, headers, requestHandler, &stopped);
+        if (status != NO_STATUS || stopped)
+            return status;
+    }
+    return NO_STATUS;
+}
+
+int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CCredentials& credentials,
+                              std::string* body, std::string* headers, CRequestHandler* requestHandler,
+                              bool* stopped)
+{
+    body->clear();
+    headers->clear();
+    const std::string signedAddress = OAuthSigning::SignUrl(address, credentials);
+    HttpTransfer::CHeaderList lines;
+    lines.Add(HttpTransfer::ToCurlText(GetUserAgent()));
+    CBodyTarget target{body, requestHandler};
+    HttpTransfer::CHandle handle = NewRequest(signedAddress, lines, headers, &target);
+    if (!handle)
+        return NO_STATUS;
+    if (requestHandler)
+        WatchCancel(handle.get(), requestHandler);
+    CURLcode code = CURLE_OK;
+    const int status = PerformSigned(handle.get(), &code);
+    *stopped = StoppedByCaller(code);
+    return status;
+}
+
+int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile& data, const wxString& address,
+                                const CImageFile& preview, std::string& body, std::string& headers,
+                                CRequestHandler* requestHandler)
+{
+    OAuthSigning::CCredentials credentials;
+    if (!SigningCredentials(&credentials))
+        return NOT_SIGNED_IN;
+    HttpTransfer::CHeaderList lines;
+    CBodyTarget answer{&body, nullptr};
+    HttpTransfer::CHandle handle = NewHeaderSigned(address, "POST", credentials, lines, &headers, &answer);
+    if (!handle)
+        return NO_STATUS;
+    CReadPosition position{data.GetData(), data.GetSize(), 0, this, requestHandler};
+    const std::unique_ptr<curl_mime, CMimeDeleter> form(BuildForm(handle.get(), resource, data, preview, &position));
+    curl_easy_setopt(handle.get(), CURLOPT_MIMEPOST, form.get());
+    if (requestHandler)
+        WatchCancel(handle.get(), requestHandler);
+    CURLcode code = CURLE_OK;
+    return PerformSigned(handle.get(), &code);
+}
+
+int CVornClient::DeleteResource(const wxString& address)
+{
+    OAuthSigning::CCredentials credentials;
+    if (!SigningCredentials(&credentials))
+        return NOT_SIGNED_IN;
+    HttpTransfer::CHeaderList lines;
+    std::string body, headers;
+    CBodyTarget answer{&body, nullptr};
+    HttpTransfer::CHandle handle = NewHeaderSigned(address, "DELETE", credentials, lines, &headers, &answer);
+    if (!handle)
+        return NO_STATUS;
+    curl_easy_setopt(handle.get(), CURLOPT_CUSTOMREQUEST, "DELETE");
+    curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
+    CURLcode code = CURLE_OK;
+    const int status = PerformSigned(handle.get(), &code);
+    if (status == 401)
+        LogOut();
+    return status;
+}
+
+wxString CVornClient::EncodeUrl(const wxString& base, const wxArrayString& pairs)
+{
+    wxString address = base;
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+    {
+        const std::string value = HttpTransfer::ToCurlText(pairs[i + 1]);
+        char* escaped = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
+        address << (i == 0 ? wxS("?") : wxS("&")) << pairs[i] << wxS("=") << wxString::FromAscii(escaped ? escaped : "");
+        curl_free(escaped);
+    }
+    return address;
+}
+
+wxString CVornClient::GetContentType(const CImageFile& image)
+{
+    switch (image.GetImageType())
+    {
+    case CImageFile::IMAGE_GIF:
+    case CImageFile::IMAGE_ANIMATED_GIF:
+        return wxS("image/gif");
+    case CImageFile::IMAGE_SVG:
+        return wxS("image/svg+xml");
+    case CImageFile::IMAGE_FLASH:
+        return wxS("application/x-shockwave-flash");
+    case CImageFile::IMAGE_PNG:
+        return wxS("image/png");
+    case CImageFile::IMAGE_JPEG:
+        return wxS("image/jpeg");
+    default:
+        return wxS("application/octet-stream");
+    }
+}
+
+wxString CVornClient::GetSoundFileContentType(const CMemoryFile& data)
+{
+    static const std::map<wxString, wxString> types = {
+        {wxS("amr"), wxS("audio/amr")}, {wxS("mp3"), wxS("audio/mp3")},
+        {wxS("aac"), wxS("audio/aac")}, {wxS("m4a"), wxS("audio/x-m4a")}};
+    const auto found = types.find(wxFileName(data.GetName()).GetExt().Lower());
+    return found == types.end() ? wxString(wxS("application/octet-stream")) : found->second;
+}
+
+wxString CVornClient::GetSharingEnum(int sharing)
+{
+    if (sharing == CVornResource::SHARING_PUBLIC)
+        return wxS("public");
+    if (sharing == CVornResource::SHARING_COMMUNITY)
+        return wxS("community");
+    return wxS("private");
+}
+
+wxString CVornClient::GetBooleanText(bool value)
+{
+    return value ? wxS("true") : wxS("false");
+}
+
+wxString CVornClient::GetResponseCodeString(int code)
+{
+    static const std::map<int, const char*> reasons = {
+        {100, "Continue"}, {101, "Switching Protocols"}, {200, "OK"}, {201, "Created"}, {202, "Accepted"},
+        {203, "Non-Authoritative Information"}, {204, "No Content"}, {205, "Reset Content"},
+        {206, "Partial Content"}, {300, "Multiple Choices"}, {301, "Moved Permanently"}, {302, "Found"},
+        {303, "See Other"}, {304, "Not Modified"}, {305, "Use Proxy"}, {307, "Temporary Redirect"},
+        {400, "Bad Request"}, {401, "Unauthorized"}, {402, "Payment Required"}, {403, "Forbidden"},
+        {404, "Not Found"}, {405, "Method Not Allowed"}, {406, "Not Acceptable"},
+        {407, "Proxy Authentication Required"}, {408, "Request Timeout"}, {409, "Conflict"}, {410, "Gone"},
+        {411, "Length Required"}, {412, "Precondition Failed"}, {413, "Request Entity Too Large"},
+        {414, "Request-URI Too Long"}, {415, "Unsupported Media Type"},
+        {416, "Requested Range Not Satisfiable"}, {417, "Expectation Failed"}, {500, "Internal Server Error"},
+        {501, "Not Implemented"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
+        {504, "Gateway Timeout"}, {505, "HTTP Version Not Supported"}};
+    const auto found = reasons.find(code);
+    return wxString::Format(wxS("%d %s"), code, found == reasons.end() ? "Unknown" : found->second);
+}
+
+wxString CVornClient::GetCommunityBase()
+{
+    return ServiceSettings::OnlineCommunityAddress();
+}

@@ -1,0 +1,150 @@
+#include "online/VornTransferThreads.h"
+
+#include "online/VornClient.h"
+#include "online/VornEvents.h"
+#include "online/VornFileCache.h"
+#include "net/HttpHeader.h"
+#include "net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+namespace
+{
+bool IsRedirect(int status)
+{
+    return status == 302 || status == 307;
+}
+
+// The address resolved against base; empty when it cannot be.
+std::string Resolve(const std::string& base, const std::string& location)
+{
+    CURLU* url = curl_url();
+    if (!url)
+        return std::string();
+    std::string resolved;
+    char* text = nullptr;
+    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        resolved = text;
+    curl_free(text);
+    curl_url_cleanup(url);
+    return resolved;
+}
+} // namespace
+
+CVornResourceManager::CTransfer::CTransfer(CRequestHandler* requestHandler) : _requestHandler(requestHandler)
+{
+    if (!_requestHandler)
+    {
+        m_ownRequestHandler = std::make_unique<CRequestHandler>();
+        _requestHandler = m_ownRequestHandler.get();
+    }
+}
+
+CVornResourceManager::CTransfer::~CTransfer()
+{
+    wxASSERT_MSG(!m_thread.joinable(), "a transfer is joined before it is destroyed");
+}
+
+void CVornResourceManager::CTransfer::Start(CVornResourceManager* manager)
+{
+    _manager = manager;
+    m_thread = std::thread([this, manager] {
+        Entry();
+        m_ended = true;
+        manager->m_relay.CallAfter([manager] { manager->Reap(); });
+    });
+}
+
+void CVornResourceManager::CTransfer::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+wxString CVornResourceManager::CTransfer::RedirectTarget(const wxString& first, const wxString& current,
+                                                         const std::string& headers)
+{
+    const wxString location = CHttpHeader(wxString::FromUTF8(headers)).GetHeader(wxS("Location")).Strip(wxString::both);
+    if (location.empty())
+        return wxString();
+    const std::string next = Resolve(HttpTransfer::ToCurlText(current), HttpTransfer::ToCurlText(location));
+    const std::string origin = HttpTransfer::OriginOf(next);
+    if (origin.empty() || origin != HttpTransfer::OriginOf(HttpTransfer::ToCurlText(first)))
+        return wxString();
+    return wxString::FromUTF8(next);
+}
+
+CVornResourceManager::CGetThread::CGetThread(int request, const wxString& uri, const wxString& fileName, int kind,
+                                             int sessionId, bool useCache, CRequestHandler* requestHandler)
+    : CTransfer(requestHandler), _request(request), _uri(uri), _fileName(fileName), _kind(kind),
+      _sessionId(sessionId), _useCache(useCache)
+{
+}
+
+void CVornResourceManager::CGetThread::Entry()
+{
+    _requestHandler->Start();
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
+    if (!Fetch())
+        _manager->Report(_request, nullptr);
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
+    _requestHandler->Done();
+}
+
+bool CVornResourceManager::CGetThread::Fetch()
+{
+    wxString address = _uri;
+    for (int redirects = 0;;)
+    {
+        std::string body, headers;
+        const int status = CVornClient::Instance()->DownloadResource(address, &body, &headers, _requestHandler);
+        if (status == 200 && !body.empty())
+        {
+            CMemoryFile file(_fileName, reinterpret_cast<const unsigned char*>(body.data()),
+                             static_cast<unsigned long>(body.size()));
+            if (_useCache && !CVornFileCache::Instance()->IsFileCached(_fileName))
+                CVornFileCache::Instance()->CacheFile(_fileName, &file);
+            _manager->Report(_request, std::make_shared<CVornRawResource>(_kind, _sessionId, _fileName, file));
+            return true;
+        }
+        if (status == 401)
+            CVornEventManager::PostAction(CVornActionEvent::SIGN_IN_EXPIRED);
+        if (!IsRedirect(status) || ++redirects > MAX_REDIRECTS)
+            return false;
+        address = RedirectTarget(_uri, address, headers);
+        if (address.empty())
+            return false;
+    }
+}
+
+CVornResourceManager::CPostThread::CPostThread(const CVornResource& resource, const CMemoryFile& data,
+                                               const wxString& uri, const CImageFile& preview)
+    : CTransfer(nullptr), _resource(resource), _data(data), _uri(uri), _preview(preview)
+{
+    // The thumbnails' pictures are the main thread's; an upload sends none.
+    _resource._thumbnails.clear();
+}
+
+void CVornResourceManager::CPostThread::Entry()
+{
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
+    wxString address = _uri;
+    for (int redirects = 0;;)
+    {
+        std::string body, headers;
+        const int status = CVornClient::Instance()->UploadResource(_resource, _data, address, _preview, body,
+                                                                   headers, _requestHandler);
+        if (status == 200)
+            CVornEventManager::PostAction(CVornActionEvent::RELOAD_LIST);
+        if (status == 401)
+            CVornEventManager::PostAction(CVornActionEvent::SIGN_IN_EXPIRED);
+        if (!IsRedirect(status) || ++redirects > MAX_REDIRECTS)
+            break;
+        address = RedirectTarget(_uri, address, headers);
+        if (address.empty())
+            break;
+    }
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
+}

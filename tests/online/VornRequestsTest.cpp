@@ -1,0 +1,241 @@
+#include "online/RequestHandler.h"
+#include "online/VornClient.h"
+#include "online/VornResource.h"
+#include "OnlineSession.h"
+
+#include "foundation/ImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+class VornRequestsTest : public ::testing::Test, public COnlineSession
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(SignIn()); }
+
+    static std::string Home(const std::string& path) { return FakeServer::Address("https", "/users/ana" + path); }
+
+    int Download(const std::string& address, std::string* body, CRequestHandler* handler = nullptr)
+    {
+        std::string headers;
+        return Client().DownloadResource(wxString::FromUTF8(address), body, &headers, handler);
+    }
+
+    static CVornResource Theme(const wxString& name, const wxString& attribution)
+    {
+        CVornResource theme;
+        theme._type = CVornResource::TYPE_THEME;
+        theme._name = name;
+        theme._sharing = CVornResource::SHARING_COMMUNITY;
+        theme._original = true;
+        theme._description = wxS("Blue and grey");
+        theme._tags = wxS("sea dusk");
+        theme._communityEditable = true;
+        theme._resolution = wxS("QVGA");
+        theme._screenSize = wxSize(240, 320);
+        theme._themeVersion = wxS("4.5");
+        theme._contentType = wxS("application/octet-stream");
+        theme._attributionUri = attribution;
+        return theme;
+    }
+
+    // A path of this test's own under the user's home: uploads to it are told apart from those of tests
+    // running beside it.
+    static std::string OwnPath(const std::string& name)
+    {
+        return "/items/" + name + "-" + std::to_string(wxGetProcessId());
+    }
+
+    // The parts of the last upload to that path of its own.
+    static std::vector<FakeServer::CUploadPart> LastUpload(const std::string& name)
+    {
+        const auto uploads = FakeServer::Uploads(OwnPath(name));
+        return uploads.empty() ? std::vector<FakeServer::CUploadPart>() : uploads.back();
+    }
+};
+
+const CMemoryFile THEME_FILE(wxS("Sunset.thm"), reinterpret_cast<const unsigned char*>("theme bytes"), 11);
+
+CImageFile Jpeg()
+{
+    const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1};
+    CImageFile preview;
+    EXPECT_TRUE(preview.Load(CMemoryFile(wxS("Preview"), bytes, sizeof bytes), wxSize(), 0));
+    return preview;
+}
+
+TEST_F(VornRequestsTest, DownloadsAreSignedInTheirQueryWithTheAddresssOwnParameters)
+{
+    std::string body;
+    ASSERT_EQ(Download(Home("/themes?p=2"), &body), 200);
+    EXPECT_NE(body.find("page=\"2\""), std::string::npos) << "the fake checked the signature: " << body;
+    const auto requests = FakeServer::Requests("/users/ana/themes?");
+    ASSERT_FALSE(requests.empty());
+    const std::string line = requests.back().line;
+    EXPECT_NE(line.find("oauth_signature="), std::string::npos);
+    EXPECT_LT(line.find("oauth_nonce="), line.find("p=2")) << "the page sorted among the protocol parameters";
+    EXPECT_TRUE(requests.back().authorization.empty());
+}
+
+TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
+{
+    // Keys of this run's own: the fake counts the requests of each key for as long as it runs.
+    const std::string run = std::to_string(wxGetProcessId());
+    std::string body;
+    EXPECT_EQ(Download(FakeServer::Address("https", "/cut?key=twice" + run + "&fails=2"), &body), 200);
+    EXPECT_EQ(body, "<whole/>") << "only the last try's answer";
+    EXPECT_EQ(FakeServer::Requests("key=twice" + run).size(), 3u);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Download(FakeServer::Address("https", "/cut?key=always" + run + "&fails=9"), &body),
+              CVornClient::NO_STATUS);
+    EXPECT_EQ(FakeServer::Requests("key=always" + run).size(), 5u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no pause between tries";
+}
+
+TEST_F(VornRequestsTest, ACancelledDownloadStopsAtOnceWithoutAnotherTry)
+{
+    CRequestHandler handler;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        handler.Cancel();
+    });
+    std::string body;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string key = "key=cancelled" + std::to_string(wxGetProcessId());
+    EXPECT_EQ(Download(FakeServer::Address("https", "/slow?seconds=8&" + key), &body, &handler),
+              CVornClient::NO_STATUS);
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(FakeServer::Requests(key).size(), 1u);
+}
+
+TEST_F(VornRequestsTest, UploadsSendTheirPartsInOrder)
+{
+    std::string body, headers;
+    ASSERT_EQ(Client().UploadResource(Theme(wxS("Harbour Dusk"), wxS("https://svc.test/themes/3")), THEME_FILE,
+                                      wxString::FromUTF8(Home(OwnPath("all"))), Jpeg(), body, headers),
+              200);
+    const auto parts = LastUpload("all");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"name", "Harbour Dusk"}, {"sharing", "community"}, {"original", "true"}, {"description", "Blue and grey"},
+        {"tags", "sea dusk"}, {"community-editable", "true"}, {"resolution", "QVGA"}, {"width", "240"},
+        {"height", "320"}, {"theme-version", "4.5"}, {"attribution", "https://svc.test/themes/3"}, {"file", "11"},
+        {"preview", "16"}};
+    ASSERT_EQ(parts.size(), expected.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        EXPECT_EQ(parts[i].name, expected[i].first) << i;
+        EXPECT_EQ(parts[i].value, expected[i].second) << i;
+    }
+    EXPECT_EQ(parts[11].fileName, "Sunset.thm");
+    EXPECT_EQ(parts[11].contentType, "application/octet-stream");
+    EXPECT_EQ(parts[12].fileName, "Preview");
+    EXPECT_EQ(parts[12].contentType, "image/jpeg");
+}
+
+TEST_F(VornRequestsTest, UploadsLeaveOutWhatTheItemDoesNotHave)
+{
+    CVornResource image;
+    image._type = CVornResource::TYPE_IMAGE;
+    image._name = wxS("Fj\u00f6rd.png");
+    image._contentType = wxS("image/png");
+    image._attributionUri = wxS("ignored for an image");
+    const CMemoryFile png(wxS("Fjord.png"), reinterpret_cast<const unsigned char*>("png"), 3);
+    const struct
+    {
+        const char* what;
+        CVornResource item;
+        CMemoryFile data;
+        CImageFile preview;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"theme", Theme(wxS("Dusk"), wxString()), THEME_FILE, Jpeg(),
+         {"name", "sharing", "original", "description", "tags", "community-editable", "resolution", "width",
+          "height", "theme-version", "file", "preview"}},
+        {"image", image, png, CImageFile(),
+         {"name", "sharing", "original", "description", "tags", "community-editable", "file"}},
+        {"details", Theme(wxS("Dusk"), wxS("https://svc.test/themes/3")), CMemoryFile(), CImageFile(),
+         {"name", "sharing", "original", "description", "tags", "community-editable", "resolution", "width",
+          "height", "theme-version", "attribution"}},
+    };
+    for (const auto& c : cases)
+    {
+        std::string body, headers;
+        ASSERT_EQ(Client().UploadResource(c.item, c.data, wxString::FromUTF8(Home(OwnPath(c.what))), c.preview,
+                                          body, headers),
+                  200)
+            << c.what;
+        std::vector<std::string> names;
+        for (const auto& part : LastUpload(c.what))
+            names.push_back(part.name);
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+    EXPECT_EQ(LastUpload("image").at(0).value, "Fj_rd.png") << "a letter outside ASCII is sent as \"_\"";
+}
+
+TEST_F(VornRequestsTest, DeletesSignOutOnlyWhenTheServiceRefuses)
+{
+    EXPECT_EQ(Client().DeleteResource(wxString::FromUTF8(Home("/themes/7"))), 204);
+    EXPECT_TRUE(Client().IsLoggedIn());
+    EXPECT_EQ(FakeServer::Requests("DELETE /users/ana/themes/7").back().line.rfind("DELETE", 0), 0u);
+    EXPECT_EQ(Client().DeleteResource(wxString::FromUTF8(Home("/themes/expired"))), 401);
+    EXPECT_FALSE(Client().IsLoggedIn());
+
+    std::string body, headers;
+    EXPECT_EQ(Client().DeleteResource(wxString::FromUTF8(Home("/themes/7"))), CVornClient::NOT_SIGNED_IN);
+    EXPECT_EQ(Download(Home("/themes?p=0"), &body), CVornClient::NOT_SIGNED_IN);
+    EXPECT_EQ(Client().UploadResource(Theme(wxS("x"), wxString()), THEME_FILE, wxString::FromUTF8(Home("/themes/")),
+                                      CImageFile(), body, headers),
+              CVornClient::NOT_SIGNED_IN);
+}
+
+TEST(VornClientHelpers, BuildAddressesAndNameTypes)
+{
+    wxArrayString pairs;
+    EXPECT_EQ(CVornClient::EncodeUrl(wxS("https://s.test/images"), pairs), wxS("https://s.test/images"));
+    pairs.Add(wxS("q"));
+    pairs.Add(wxS("red car&more"));
+    pairs.Add(wxS("p"));
+    pairs.Add(wxS("2"));
+    EXPECT_EQ(CVornClient::EncodeUrl(wxS("https://s.test/images"), pairs),
+              wxS("https://s.test/images?q=red%20car%26more&p=2"));
+
+    const struct
+    {
+        const char* name;
+        const char* type;
+    } sounds[] = {{"TUNE.MP3", "audio/mp3"}, {"a.amr", "audio/amr"}, {"a.m4a", "audio/x-m4a"},
+                  {"a.aac", "audio/aac"},    {"tune", "application/octet-stream"}, {"a.wav", "application/octet-stream"}};
+    for (const auto& s : sounds)
+        EXPECT_EQ(CVornClient::GetSoundFileContentType(CMemoryFile(wxString(s.name), nullptr, 0)), wxString(s.type))
+            << s.name;
+    EXPECT_EQ(CVornClient::GetContentType(Jpeg()), wxS("image/jpeg"));
+    EXPECT_EQ(CVornClient::GetContentType(CImageFile()), wxS("application/octet-stream"));
+    EXPECT_EQ(CVornClient::GetResponseCodeString(404), wxS("404 Not Found"));
+    EXPECT_EQ(CVornClient::GetResponseCodeString(306), wxS("306 Unknown"));
+    EXPECT_EQ(CVornClient::GetSharingEnum(2), wxS("public"));
+    EXPECT_EQ(CVornClient::GetSharingEnum(7), wxS("private"));
+}
+
+TEST(VornRequestHandler, EachStepActsOnceAndProgressKeepsItsLastValue)
+{
+    CRequestHandler handler;
+    handler.SetProgress(0.5);
+    handler.SetProgress(0.5);
+    EXPECT_EQ(handler._lastProgress, 0.0);
+    EXPECT_EQ(handler._progress, 0.5);
+    handler.SetProgress(0.75);
+    EXPECT_EQ(handler._lastProgress, 0.5);
+    handler.Cancel();
+    handler.Cancel();
+    handler.Done();
+    EXPECT_TRUE(handler._cancelled);
+    EXPECT_TRUE(handler._done);
+    EXPECT_FALSE(handler._started);
+}
+} // namespace
