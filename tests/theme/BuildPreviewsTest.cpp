@@ -150,7 +150,7 @@ protected:
         m_hidden.Add(1234);
         LogCapture log;
         m_models.BuildPreviews(m_model, g_records, m_previews, m_properties, m_hidden, &m_tracker);
-        m_errors = log.m_errors;
+        m_errors = log.Errors();
     }
 
     template <class T> T& Value(int property)

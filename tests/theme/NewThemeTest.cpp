@@ -65,7 +65,7 @@ TEST_F(NewThemeTest, EveryModelBuildsWithoutInconsistenciesAndMatchesItsRecords)
         const Phones::CModel& m = Phones::models[model];
         LogCapture capture;
         const auto theme = Theme(model);
-        EXPECT_TRUE(capture.m_errors.empty()) << "model " << model << ": " << capture.m_errors.front();
+        EXPECT_TRUE(capture.Errors().empty()) << "model " << model << ": " << capture.Errors().front();
 
         const int n = CountList(m.properties);
         ASSERT_EQ(theme->GetMaxProperty(), n) << model;

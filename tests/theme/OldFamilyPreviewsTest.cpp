@@ -65,7 +65,7 @@ TEST_F(OldFamilyPreviewsTest, EachFamilyHasThePreviewScreensOfItsClipTableWithTh
         Log().clear();
         LogCapture capture;
         const auto theme = m_models.NewTheme(c.model, ArrayTextId(), nullptr);
-        EXPECT_TRUE(capture.m_errors.empty()) << capture.m_errors.front();
+        EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
         EXPECT_EQ(Log().front(), std::string("sheets ") + c.sheets + "_masks " + c.sheets + "_images");
 
         const Phones::CModel& m = Phones::models[c.model];

@@ -124,21 +124,6 @@ void ThemeTest::RemoveLayersAbove()
     m_format.reset();
 }
 
-LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this))
-{
-}
-
-LogCapture::~LogCapture()
-{
-    wxLog::SetActiveTarget(m_previous);
-}
-
-void LogCapture::DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&)
-{
-    if (level <= wxLOG_Error)
-        m_errors.push_back(message);
-}
-
 AssertCounter::AssertCounter()
     : m_previous(wxSetAssertHandler(
           [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++s_count; }))

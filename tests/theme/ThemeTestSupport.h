@@ -3,6 +3,7 @@
 // Doubles for what the theme model needs of the layers above it, and a builder of small themes.
 
 #include "foundation/Settings.h"
+#include "support/LogCapture.h"
 #include "support/RegisteredFormat.h"
 #include "support/ScriptedHost.h"
 #include "theme/PropertyValues.h"
@@ -126,20 +127,6 @@ private:
     std::unique_ptr<CRegisteredFormat> m_format;
 };
 
-// Collects the errors logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-    std::vector<wxString> m_errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
-
-private:
-    wxLog* m_previous;
-};
 
 // Counts the toolkit's assertions while it lives, instead of failing the test.
 class AssertCounter

@@ -109,7 +109,7 @@ TEST(ThemeValues, LinksFollowTagsAndRecords)
     LogCapture log;
     Values v({&back, &text, &title, &shade, &followsPair, &followsColour, &followsStranger, &mbm, &second,
               &first, &firstAgain});
-    EXPECT_TRUE(log.m_errors.empty()) << log.m_errors.front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 
     auto& pair = v.At<P::CConConColorPair>(2);
     const auto& textColour = v.At<P::CConColor>(1);
@@ -159,7 +159,7 @@ TEST(ThemeValues, LinksThatFindNothingAreLogged)
         "[conflict] ConConColorPairB2 'Background ': No14 COULD NOT FIND Shade!",
         "[dep] BlendColor 'Background ': COULD NOT FIND TAG NoBase!",
     };
-    EXPECT_EQ(log.m_errors, expected) << "the first partner of a two-partner pair is not reported";
+    EXPECT_EQ(log.Errors(), expected) << "the first partner of a two-partner pair is not reported";
     EXPECT_EQ(v.At<P::CConColor>(0).m_pConColor, nullptr);
     EXPECT_EQ(v.At<P::CBlendColor>(4).m_pBaseColor, nullptr);
 }

@@ -84,12 +84,16 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
 {
     wxImage image = TransparentSheet(sheet);
     const ClipSheet* masks = FindSheet(Sheets(), sheet.Family() + "_masks");
+    const bool indicators =
+        std::none_of(sheet.rows.begin(), sheet.rows.end(),
+                     [&](const ClipRow& row) { return row.Element(sheet.PrefixOf(row)) == "rssi_icon"; });
     for (const ClipRow& row : sheet.rows)
     {
         const std::string prefix = sheet.PrefixOf(row);
         const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                              sheet.prefixes.begin());
-        const wxImage picture = DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes);
+        const wxImage picture =
+            DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {

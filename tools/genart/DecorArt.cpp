@@ -1,6 +1,7 @@
 #include "DecorArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -318,6 +319,49 @@ void Paper(Canvas& canvas, const Box& box)
         canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
 }
 
+// One desktop icon: a tile with the glyph of the application the element names ("desktop_icon_settings").
+// A clip much taller than wide holds its icon in its lowest rows.
+void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+{
+    static const std::pair<const char*, const char*> glyphs[] = {{"calls", "phone"},
+                                                                 {"calendar", "clock"},
+                                                                 {"camera", "picture"},
+                                                                 {"connectivity", "unplugged"},
+                                                                 {"contacts", "hat"},
+                                                                 {"phonebook", "hat"},
+                                                                 {"myfriends", "eye"},
+                                                                 {"entertainment", "palette"},
+                                                                 {"filemanager", "folder"},
+                                                                 {"fmradio", "note"},
+                                                                 {"radio", "note"},
+                                                                 {"internet", "computer"},
+                                                                 {"location", "magnifier"},
+                                                                 {"wap", "computer"},
+                                                                 {"operatorwebpage", "wheel"},
+                                                                 {"mediaplayer", "play"},
+                                                                 {"media", "play"},
+                                                                 {"messaging", "document"},
+                                                                 {"organizer", "clock"},
+                                                                 {"organiser", "clock"},
+                                                                 {"settings", "wrench"}};
+    static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
+    const auto app = std::find(words.begin(), words.end(), "icon");
+    const std::string name = app != words.end() && app + 1 != words.end() ? *(app + 1) : "";
+    size_t k = 0;
+    while (k < std::size(glyphs) && name != glyphs[k].first)
+        ++k;
+    const double h = box.h > box.w * 1.5 ? std::round(box.w * 0.68) : box.h;
+    const double side = std::floor(std::min(box.w, h) * 0.86);
+    const double x = std::round(box.x + (box.w - side) / 2),
+                 y = std::round(box.Bottom() - h + (h - side) / 2);
+    const wxColour tone = Named(tones[k % 6]);
+    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
+                     Darker(tone, 0.3));
+    const double inner = side * 0.64;
+    DrawGlyph(canvas.Gc(), k < std::size(glyphs) ? glyphs[k].second : "info", x + (side - inner) / 2,
+              y + (side - inner) / 2, inner, *wxWHITE, false);
+}
+
 // A single icon, as the selected tab or entry shows it.
 void SingleIcon(Canvas& canvas, const Box& box, int variant)
 {
@@ -346,8 +390,60 @@ void EdgeLine(Canvas& canvas, const Box& box)
     canvas.Gc().DrawRectangle(box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
 }
 
+// A picture the phone colours itself (toolbars, panels, a spelling pop-up and its frame): a mid-grey shape
+// whose alpha gives its strength, so the theme's colour shows through it.
+void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+{
+    const wxColour grey(128, 128, 128);
+    const double r = std::min({box.w, box.h, 24.0}) * 0.25;
+    if (HasWord(words, "frame"))
+        canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, r, wxTransparentColour, wxTransparentColour,
+                         grey, 2.0);
+    else if (HasWord(words, "highlight"))
+        canvas.RoundRect(box.x, box.y, box.w, box.h, r, WithAlpha(grey, 240), WithAlpha(grey, 200));
+    else
+        canvas.RoundRect(box.x, box.y, box.w, box.h, r, WithAlpha(grey, 210), WithAlpha(grey, 150));
+}
+
+bool IsColourised(const std::vector<std::string>& words)
+{
+    for (const char* word : {"toolbar", "panel1", "panel2", "infopanel", "spellpopup"})
+        if (HasWord(words, word))
+            return true;
+    return false;
+}
+
+// An illumination factor: an opaque grey picture whose brightness says how strongly each pixel lights up.
+// A glow is brightest in the middle and fades to black at the edges; particles are soft sparks on black.
+wxImage IlluminationFactor(const ClipRow& row, bool particles)
+{
+    wxImage image(row.width, row.height);
+    image.InitAlpha();
+    const double cx = (row.width - 1) / 2.0, cy = (row.height - 1) / 2.0;
+    std::vector<std::array<double, 3>> sparks; // x, y, radius
+    for (unsigned k = 1; particles && sparks.size() < 24; ++k)
+    {
+        const unsigned h = k * 2654435761u;
+        sparks.push_back({double(h % row.width), double((h >> 12) % row.height), 3.0 + (h >> 24) % 6});
+    }
+    for (int y = 0; y < row.height; ++y)
+        for (int x = 0; x < row.width; ++x)
+        {
+            double light = 0;
+            if (!particles)
+                light = std::pow(std::max(0.0, 1 - std::hypot((x - cx) / cx, (y - cy) / cy)), 1.5);
+            for (const auto& [sx, sy, r] : sparks)
+                light = std::max(light, 1 - std::hypot(x - sx, y - sy) / r);
+            const auto grey = static_cast<unsigned char>(std::lround(255 * std::clamp(light, 0.0, 1.0)));
+            image.SetRGB(x, y, grey, grey, grey);
+            image.SetAlpha(x, y, 255);
+        }
+    return image;
+}
+
 // The pictures that are not a screen's ornament; false when the element is none of them.
-bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words, int variant)
+bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
+                 const std::vector<std::string>& words, int variant)
 {
     const Box whole = BoxOf(row);
     const std::string& last = words.back();
@@ -360,6 +456,16 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::vector<std::stri
         HighlightRing(canvas, whole);
     else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
         SingleIcon(canvas, whole, variant);
+    else if (IsColourised(words))
+        Colourised(canvas, whole, words);
+    else if (HasWord(words, "single") && last == "icon")
+        SingleIcon(canvas, whole, variant);
+    else if (element == "rssi_icon")
+        SignalBars(canvas.Gc(), whole);
+    else if (element == "battery_icon")
+        Battery(canvas.Gc(), whole);
+    else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
+        DesktopIcon(canvas, whole, words);
     else if (HasWord(words, "icons") || HasWord(words, "icon"))
         IconRow(canvas, whole, variant);
     else
@@ -367,27 +473,53 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::vector<std::stri
     return true;
 }
 
-wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant)
+// A small ornament where a screen's decor has nothing of the screen to mark: three dots along the far end
+// of its longer side.
+void Ornament(Canvas& canvas, const Box& box)
+{
+    const double d = std::clamp(std::floor(std::min(box.w, box.h) / 3), 3.0, 6.0), step = d * 1.6;
+    const bool tall = box.h > box.w;
+    for (int k = 0; k < 3; ++k)
+    {
+        const double along = (tall ? box.Bottom() : box.Right()) - d / 2 - 2 - k * step;
+        const double across = (tall ? box.x + box.w / 2 : box.y + box.h / 2);
+        canvas.Circle(tall ? across : along, tall ? along : across, d / 2, Named("teallight"), Named("teal"),
+                      Named("tealdark"));
+    }
+}
+
+bool Blank(const wxImage& image)
+{
+    const unsigned char* alpha = image.GetAlpha();
+    return !alpha || std::all_of(alpha, alpha + image.GetWidth() * image.GetHeight(),
+                                 [](unsigned char a) { return a == 0; });
+}
+
+wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
+              bool indicators)
 {
     Canvas canvas(row.width, row.height, true);
     wxGraphicsContext& gc = canvas.Gc();
     gc.Translate(-row.x, -row.y);
     const auto words = ElementWords(element);
     const std::string& screen = words.front();
+    const std::string& last = words.back();
     const Box whole = BoxOf(row);
+    if (last == "glow" || HasWord(words, "particle"))
+        return IlluminationFactor(row, last != "glow");
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);
         return canvas.TakeImage();
     }
-    if (DrawPicture(canvas, row, words, variant))
+    if (DrawPicture(canvas, row, element, words, variant))
         return canvas.TakeImage();
     if (row.height <= 4)
     {
         MiniIndicator(gc, whole);
         return canvas.TakeImage();
     }
-    if (row.height <= 24 && row.width * 10 >= row.screenWidth * 6 && !HasWord(words, "tab"))
+    if (indicators && row.height <= 24 && row.width * 10 >= row.screenWidth * 6 && !HasWord(words, "tab"))
     {
         StatusStrip(gc, whole);
         return canvas.TakeImage();
@@ -395,7 +527,7 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     const int statusBottom = StatusBottom(masks, row);
     const bool tabScreen =
         screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
-    if (row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
+    if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
     if (screen == "desktop")
@@ -408,14 +540,20 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Bullets(canvas, row, screen, masks);
     else if (IsCalendar(screen))
         CalendarGrid(canvas, row, masks);
-    return canvas.TakeImage();
+    wxImage image = canvas.TakeImage();
+    if (!Blank(image))
+        return image;
+    Canvas ornament(row.width, row.height, true);
+    ornament.Gc().Translate(-row.x, -row.y);
+    Ornament(ornament, whole);
+    return ornament.TakeImage();
 }
 } // namespace
 
 wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
-                  bool tight)
+                  bool tight, bool indicators)
 {
-    wxImage image = Decor(row, element, masks, variant);
+    wxImage image = Decor(row, element, masks, variant, indicators);
     if (!tight)
         return image;
     Canvas canvas(row.width, row.height, true);

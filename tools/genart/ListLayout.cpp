@@ -47,13 +47,15 @@ std::string DetailFor(const std::string& screen)
     return detail == details.end() ? "" : detail->second;
 }
 
-// The list of entries a screen shows.
+// The list of entries a screen shows (the 4.9 messaging screens: conversations, a message being written and
+// the spelling pop-up's suggestions over it).
 std::string ListOf(const std::string& screen)
 {
     static const std::map<std::string, std::string> lists = {
         {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
-        {"input2", "input"},    {"progress", "progress"}, {"items", "items"},
+        {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
+        {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;
@@ -125,7 +127,7 @@ std::set<std::string> TakenWords(const ClipSheet& sheet, const ClipRow& row, con
             !MoreSpecific(row, other))
             continue;
         const auto words = ElementWords(other.Element(prefix));
-        if (!IsListText(words) || ScreenOf(words) != group)
+        if (!IsListText(words) || ScreenOf(words) != group || !HoldsGlyphs(other))
             continue;
         for (const SampleLine& line : SampleLines(sheet, other, prefix))
             if (std::none_of(block.lines.begin(), block.lines.end(),

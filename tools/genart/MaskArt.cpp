@@ -265,9 +265,9 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
     // a month view's meeting mark is a block over its days, a list's a mark beside its lines
     if (HasWord(words, "meetmark"))
         return IsCalendar(words.front()) ? MaskForm::RoundedArea : MaskForm::Marks;
-    if (HasTextWord(words) || last == "time" || last == "operator" || last == "operatorname" ||
-        last == "service" || last == "provider" || (last == "title" && !titleHasText) ||
-        IsBareSoftKeyLabel(words))
+    if (HasTextWord(words) || last == "time" || last == "clock" || last == "operator" ||
+        last == "operatorname" || last == "service" || last == "provider" ||
+        (last == "title" && !titleHasText) || IsBareSoftKeyLabel(words))
         return MaskForm::Text;
     if (last == "frame")
         return MaskForm::Frame;
@@ -290,7 +290,8 @@ MaskForm MaskSheetArt::Form(const ClipRow& row) const
 {
     const std::string prefix = m_sheet.PrefixOf(row);
     const std::string element = row.Element(prefix);
-    return ClassifyMask(ElementWords(element), Find(prefix, element + "_text") != nullptr);
+    const MaskForm form = ClassifyMask(ElementWords(element), Find(prefix, element + "_text") != nullptr);
+    return form == MaskForm::Text && !HoldsGlyphs(row) ? MaskForm::Area : form;
 }
 
 const ShapeGrid& MaskSheetArt::Shape(const ClipRow& row)

@@ -140,8 +140,13 @@ bool IsSelection(const std::vector<std::string>& words)
 bool IsListText(const std::vector<std::string>& words)
 {
     return IsTextElement(words) && !HasWord(words, "title") && !IsSoftKeyText(words) &&
-           !HasWord(words, "time") && !HasWord(words, "operator") && !HasWord(words, "operatorname") &&
-           !HasWord(words, "service") && !HasWord(words, "provider");
+           !HasWord(words, "time") && !HasWord(words, "clock") && !HasWord(words, "operator") &&
+           !HasWord(words, "operatorname") && !HasWord(words, "service") && !HasWord(words, "provider");
+}
+
+bool HoldsGlyphs(const ClipRow& row)
+{
+    return row.width >= 3 && row.height >= 3;
 }
 
 const ClipRow* FindRow(const ClipSheet& sheet, const std::string& prefix, const std::string& element)
@@ -168,7 +173,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth)
             continue;
         const auto words = ElementWords(other.Element(prefix));
-        if (ScreenOf(words) != group || !IsListText(words))
+        if (ScreenOf(words) != group || !IsListText(words) || !HoldsGlyphs(other))
             continue;
         n.top = std::min(n.top, other.y);
         n.bottom = std::max(n.bottom, other.y + other.height);
@@ -228,14 +233,14 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     }
     if (HasWord(words, "title"))
         return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
-    if (HasWord(words, "time"))
+    if (HasWord(words, "time") || HasWord(words, "clock"))
         return Stacked(row, "12:45", row.height >= 40 ? "Mon 12 Mar|12 Mar|12.03" : "", Align::Centre);
     if (HasWord(words, "operator") || HasWord(words, "operatorname"))
         return Stacked(row, "Operator", "", Align::Centre);
     if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
-        return Stacked(row, "tonight|today|now", "", Align::Left);
+        return Stacked(row, "tonight|today|now|it", "", Align::Left);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items

@@ -24,20 +24,15 @@ std::string Rect(int x, int y, int w, int h)
            std::to_string(h) + ")";
 }
 
+// A prefix word may serve several families (their tables give it so); the clip names it begins stay unique
+// over all tables, which CheckClipSheets checks.
 void CheckPrefixes(const std::vector<ClipSheet>& sheets)
 {
-    std::map<std::string, const ClipSheet*> owner; // prefix word -> first sheet that lists it
     for (const ClipSheet& sheet : sheets)
         for (const std::string& prefix : sheet.prefixes)
-        {
             if (!IsWord(prefix, false))
                 throw ClipDataError(sheet.where,
                                     "prefix '" + prefix + "' is not one word of letters and digits");
-            const auto [it, added] = owner.emplace(prefix, &sheet);
-            if (!added && it->second->Family() != sheet.Family())
-                throw ClipDataError(sheet.where, "prefix '" + prefix + "' already belongs to the family of " +
-                                                     it->second->name);
-        }
 }
 
 void CheckRow(const ClipSheet& sheet, const ClipRow& row)

@@ -6,7 +6,7 @@
 // file and row at fault:
 // - every sheet has the number of rows that sheets.tsv states;
 // - clip names are letters, digits and underscores, begin with one of their sheet's prefix words and an
-//   underscore, and are unique over all tables; no prefix word belongs to two families;
+//   underscore, and are unique over all tables (a prefix word may serve several families);
 // - every rectangle has a size and lies inside a screen of its sheet, with the row counts per screen that
 //   sheets.tsv states;
 // - rows are never narrower than the row before them (and, for a sheet packed by column count, rows of

@@ -184,13 +184,17 @@ TEST(ClipData, SheetListMustMatchTheFolder)
                   "sheets.tsv:2: sheet 'fam_v1_20x10_pictures' must carry exactly one of the words"),
               std::string::npos);
 
-    // A prefix word names the clips of one family only.
+    // A prefix word may serve a second family, but a clip name it begins is still used once over all tables.
     files = ValidFiles();
     files["sheets.tsv"] += "other_v1_4x4_masks\t1\t1x1\t1\tfam\t4x4\t-\tours\n";
     files["other_v1_4x4_masks.tsv"] = "fam_c\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
-    EXPECT_NE(ClipDataErrorOf(files).find(
-                  "sheets.tsv:4: prefix 'fam' already belongs to the family of fam_v1_20x10_images"),
-              std::string::npos);
+    EXPECT_EQ(ClipDataErrorOf(files), "");
+    files["other_v1_4x4_masks.tsv"] = "fam_a\t0\t0\t4\t4\t0\t0\t1\t1\tours\n";
+    const std::string error = ClipDataErrorOf(files);
+    EXPECT_NE(error.find("other_v1_4x4_masks.tsv:1: clip name 'fam_a' is already used at "),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("fam_v1_20x10_masks.tsv:3"), std::string::npos) << error;
 
     EXPECT_THROW(ReadClipSheets("/nonexistent/clips"), ClipDataError);
 }
@@ -204,21 +208,27 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         int rows, width, height;
         int columns; // the number of columns a sheet packed by column count fills; 0 for the others
     } given[] = {
-        {"kv_v10_128x160_images", 4, 128, 384, 0},    {"kv_v10_128x160_masks", 19, 215, 445, 0},
-        {"zir_v10_101x80_images", 3, 180, 64, 0},     {"zir_v10_101x80_masks", 47, 537, 247, 0},
-        {"zir_v20_128x128_images", 3, 124, 196, 0},   {"zir_v20_128x128_masks", 46, 568, 392, 0},
-        {"zir_v20_128x160_images", 5, 126, 576, 0},   {"zir_v20_128x160_masks", 72, 353, 941, 0},
-        {"zir_v30_128x128_images", 4, 229, 141, 0},   {"zir_v30_128x128_masks", 61, 337, 662, 0},
-        {"zir_v30_128x160_images", 8, 124, 748, 0},   {"zir_v30_128x160_masks", 84, 771, 422, 0},
-        {"zir_v30_176x220_images", 3, 173, 238, 0},   {"zir_v30_176x220_masks", 73, 926, 579, 0},
-        {"zir_v30_176x220L_images", 6, 173, 429, 0},  {"zir_v30_176x220L_masks", 62, 1174, 383, 0},
-        {"zir_v30_240x320_images", 5, 233, 680, 0},   {"zir_v30_240x320_masks", 80, 552, 1865, 0},
-        {"zir_v31_176x220_images", 10, 174, 838, 0},  {"zir_v31_176x220_masks", 81, 740, 736, 0},
-        {"zir_v40_128x160_images", 15, 124, 1207, 1}, {"zir_v40_128x160_masks", 174, 1317, 762, 13},
-        {"zir_v40_176x220_images", 13, 173, 1496, 1}, {"zir_v40_176x220_masks", 195, 1611, 997, 12},
-        {"zir_v41_128x160_images", 18, 126, 1614, 1}, {"zir_v41_128x160_masks", 159, 521, 1383, 5},
-        {"zir_v41_176x220_images", 18, 172, 2097, 1}, {"zir_v41_176x220_masks", 202, 2024, 837, 15},
-        {"zir_v41_240x320_images", 18, 234, 2919, 1}, {"zir_v41_240x320_masks", 204, 1522, 2197, 8},
+        {"kv_v10_128x160_images", 4, 128, 384, 0},     {"kv_v10_128x160_masks", 19, 215, 445, 0},
+        {"zir_v10_101x80_images", 3, 180, 64, 0},      {"zir_v10_101x80_masks", 47, 537, 247, 0},
+        {"zir_v20_128x128_images", 3, 124, 196, 0},    {"zir_v20_128x128_masks", 46, 568, 392, 0},
+        {"zir_v20_128x160_images", 5, 126, 576, 0},    {"zir_v20_128x160_masks", 72, 353, 941, 0},
+        {"zir_v30_128x128_images", 4, 229, 141, 0},    {"zir_v30_128x128_masks", 61, 337, 662, 0},
+        {"zir_v30_128x160_images", 8, 124, 748, 0},    {"zir_v30_128x160_masks", 84, 771, 422, 0},
+        {"zir_v30_176x220_images", 3, 173, 238, 0},    {"zir_v30_176x220_masks", 73, 926, 579, 0},
+        {"zir_v30_176x220L_images", 6, 173, 429, 0},   {"zir_v30_176x220L_masks", 62, 1174, 383, 0},
+        {"zir_v30_240x320_images", 5, 233, 680, 0},    {"zir_v30_240x320_masks", 80, 552, 1865, 0},
+        {"zir_v31_176x220_images", 10, 174, 838, 0},   {"zir_v31_176x220_masks", 81, 740, 736, 0},
+        {"zir_v40_128x160_images", 15, 124, 1207, 1},  {"zir_v40_128x160_masks", 174, 1317, 762, 13},
+        {"zir_v40_176x220_images", 13, 173, 1496, 1},  {"zir_v40_176x220_masks", 195, 1611, 997, 12},
+        {"zir_v41_128x160_images", 18, 126, 1614, 1},  {"zir_v41_128x160_masks", 159, 521, 1383, 5},
+        {"zir_v41_176x220_images", 18, 172, 2097, 1},  {"zir_v41_176x220_masks", 202, 2024, 837, 15},
+        {"zir_v41_240x320_images", 18, 234, 2919, 1},  {"zir_v41_240x320_masks", 204, 1522, 2197, 8},
+        {"zir_v45_128x160_images", 39, 409, 365, 6},   {"zir_v45_128x160_masks", 203, 956, 1043, 9},
+        {"zir_v45_176x220_images", 29, 550, 416, 5},   {"zir_v45_176x220Li2_images", 29, 761, 362, 6},
+        {"zir_v45_240x320_images", 48, 1571, 527, 10}, {"zir_v45_240x320_masks", 205, 1307, 2716, 7},
+        {"zir_v45_240x320S_images", 29, 1046, 438, 7}, {"zir_v45_240x320S_masks", 185, 2368, 1462, 13},
+        {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v49_240x320_images", 66, 2121, 801, 0},
+        {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -277,24 +287,27 @@ TEST(ProgramClipData, NoTwoRectanglesOfASheetOverlap)
             }
 }
 
-// The prefix words are chosen once for all tables: each belongs to one family, and every family's rows
-// use the words its sheets list.
-TEST(ProgramClipData, PrefixWordsBelongToOneFamilyEach)
+// The prefix words are chosen once for all tables: each belongs to one family but v46l, which the tables
+// give to both 240x320 families of 4.5 and 4.9, and every family's rows use the words its sheets list.
+TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
 {
-    std::map<std::string, std::string> familyOf;
+    std::map<std::string, std::set<std::string>> familiesOf;
     std::set<std::string> used;
     for (const ClipSheet& sheet : ProgramSheets())
     {
         for (const std::string& prefix : sheet.prefixes)
-        {
-            const auto [it, added] = familyOf.emplace(prefix, sheet.Family());
-            EXPECT_EQ(it->second, sheet.Family()) << prefix;
-        }
+            familiesOf[prefix].insert(sheet.Family());
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familyOf.size(), 20u) << "18 words of ours and the two given ones";
-    EXPECT_EQ(used.size(), familyOf.size()) << "every listed prefix names clips";
-    EXPECT_EQ(familyOf["kv10s"], "kv_v10_128x160");
-    EXPECT_EQ(familyOf["sqcifkv10"], "kv_v10_128x160");
+    EXPECT_EQ(familiesOf.size(), 35u) << "22 words of ours and the thirteen given ones";
+    EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
+    for (const auto& [word, families] : familiesOf)
+        if (word != "v46l")
+            EXPECT_EQ(families.size(), 1u) << word;
+    EXPECT_EQ(familiesOf["v46l"], (std::set<std::string>{"zir_v45_240x320", "zir_v49_240x320"}));
+    EXPECT_EQ(familiesOf["kv10s"], std::set<std::string>{"kv_v10_128x160"});
+    EXPECT_EQ(familiesOf["sqcifkv10"], std::set<std::string>{"kv_v10_128x160"});
+    for (const char* word : {"qvga49", "pelko"})
+        EXPECT_EQ(familiesOf[word], std::set<std::string>{"zir_v49_240x320"}) << word;
 }

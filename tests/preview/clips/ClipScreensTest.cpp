@@ -164,9 +164,12 @@ TEST(ClipScreens, ContactSheetOfComposedScreens)
     std::vector<std::vector<Screen>> families;
     int width = 0, height = GAP;
     const auto& sheets = ProgramSheets();
-    for (size_t i = 0; i + 1 < sheets.size(); i += 2)
+    for (const ClipSheet& images : sheets)
     {
-        families.push_back(ComposeFamily(sheets[i], sheets[i + 1]));
+        const ClipSheet* masks = FindSheet(sheets, images.Family() + "_masks");
+        if (images.kind != ClipKind::Image || !masks)
+            continue; // a family without a mask table has no screens to compose
+        families.push_back(ComposeFamily(images, *masks));
         int rowWidth = GAP, rowHeight = 0;
         for (const Screen& s : families.back())
         {
@@ -178,7 +181,7 @@ TEST(ClipScreens, ContactSheetOfComposedScreens)
                 for (int x = 0; x < s.width; ++x)
                     colours.insert((s.image.GetRed(x, y) << 16) | (s.image.GetGreen(x, y) << 8) |
                                    s.image.GetBlue(x, y));
-            EXPECT_GE(colours.size(), 3u) << sheets[i].Family() << " " << s.word;
+            EXPECT_GE(colours.size(), 3u) << images.Family() << " " << s.word;
         }
         width = std::max(width, rowWidth);
         height += rowHeight + GAP;

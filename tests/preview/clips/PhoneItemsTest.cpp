@@ -6,6 +6,7 @@
 #include "preview/clips/ClipTables.h"
 #include "theme/PhoneDb.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -46,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 52) << "the models that name the sheets of the fifteen families";
+    EXPECT_EQ(models, 101) << "the models that name the sheets of the nineteen families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -75,7 +76,13 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "sq40_minmorelist_text",
                                            "sq40_expandmorelist_decor",
                                            "sq40_standby_decor",
-                                           "qc40_homescreen_title_shadow"};
+                                           "qc40_homescreen_title_shadow",
+                                           "sq45_common_bg",
+                                           "qvga49_media_decor",
+                                           "qvga49_media_particle_alpha",
+                                           "qvga49_media_text",
+                                           "qvga49_media_highlight_text",
+                                           "qvga49_media_line_color"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
@@ -85,5 +92,33 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 30);
+    EXPECT_EQ(sheets, 34);
+}
+
+// The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists
+// show nine icons of the first class word behind a highlight of the second, and no icon of the family's.
+TEST(PhoneItems, TheFamilyAndClassListsDrawTheirOwnDesktops)
+{
+    const auto desktop = [](int index)
+    {
+        std::set<std::string> clips;
+        for (const Phones::CScreen* screen = Phones::models[index].previews; screen->textId; ++screen)
+            if (screen->textId == 86)
+                for (const Phones::CPreviewItem* item = screen->previews[0].items; item->kind; ++item)
+                    if (item->kind == 23)
+                        clips.insert(Narrow(item->clip));
+        return clips;
+    };
+    const std::set<std::string> family = desktop(62), classes = desktop(91);
+    const auto count = [](const std::set<std::string>& clips, const std::string& prefix)
+    {
+        return std::count_if(clips.begin(), clips.end(),
+                             [&](const std::string& clip) { return clip.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count(family, "sq45_desktop_icon_"), 12);
+    EXPECT_TRUE(family.count("sq45_desktop_highlight_image"));
+    EXPECT_EQ(count(family, "sq46"), 0);
+    EXPECT_EQ(count(classes, "sq46a_desktop_icon_"), 9);
+    EXPECT_TRUE(classes.count("sq46b_desktop_highlight_decor"));
+    EXPECT_EQ(count(classes, "sq45_desktop_icon_"), 0);
 }

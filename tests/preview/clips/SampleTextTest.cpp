@@ -65,7 +65,8 @@ bool Overlap(int a, int aLength, int b, int bLength)
 // over another screen ("input1_popup") and the sub-list an entry opens ("expandmorelist_expand").
 bool IsWindow(const std::vector<std::string>& words)
 {
-    return words.front() == "popup" || (words.size() > 2 && (words[1] == "popup" || words[1] == "expand"));
+    return words.front() == "popup" ||
+           (words.size() > 2 && (words[1] == "popup" || words[1] == "spellpopup" || words[1] == "expand"));
 }
 
 // A soft-key label and its "_c" twin on the pressed key ("softkey_select_left_text_c"): a screen shows the
