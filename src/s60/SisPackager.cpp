@@ -99,6 +99,13 @@ const wxString& SisPackager::GetWorkFolder()
     return m_strWorkFolder;
 }
 
+// Quietly: a file not made yet is no error to tell the user of.
+void SisPackager::RemoveWorkFile(const wxString& name)
+{
+    if (wxFileName::FileExists(WorkPath(name)))
+        wxRemoveFile(WorkPath(name));
+}
+
 void SisPackager::RemoveWorkFolder()
 {
     if (!m_strWorkFolder.empty())
@@ -173,12 +180,12 @@ bool SisPackager::MakeSIS(const wxString& themeFile, const Progress& progress)
     CreateSisInstallationTextFile();
     step(1);
 
-    wxRemoveFile(WorkPath(kUnsignedPackage));
+    RemoveWorkFile(kUnsignedPackage);
     const bool built = RunTool(kMakeSis,
                                {wxS("-d") + GetWorkFolder(), WorkPath(kPackageDescription), WorkPath(kUnsignedPackage)},
                                wxString(), wxString());
-    if (!m_strWallpaperFile.empty() && wxFileName::FileExists(WorkPath(m_strWallpaperFile)))
-        wxRemoveFile(WorkPath(m_strWallpaperFile));
+    if (!m_strWallpaperFile.empty())
+        RemoveWorkFile(m_strWallpaperFile);
     step(1);
     return built;
 }
@@ -189,7 +196,7 @@ bool SisPackager::SignSIS(const wxString& certificate, const wxString& key)
     const wxFileName destination(m_strSisDestination);
     const wxString target = wxFileName(destination.GetPath(), destination.GetName(), wxS("sis")).GetFullPath();
     const wxString signedPackage = WorkPath(kSignedPackage);
-    wxRemoveFile(signedPackage);
+    RemoveWorkFile(kSignedPackage);
 
     std::vector<wxString> arguments;
     if (!m_strPassPhrase.empty())

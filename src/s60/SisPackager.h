@@ -178,6 +178,7 @@ private:
     bool WriteWorkFile(const wxString& name, const unsigned char* data, size_t size);
     bool RunTool(const wxString& tool, const std::vector<wxString>& arguments, const wxString& input,
                  const wxString& failure);
+    void RemoveWorkFile(const wxString& name);
     void RemoveWorkFolder();
 
     uint16_t m_nSknValue1 = 0;

@@ -5,6 +5,7 @@
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "s60/ToolRun.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <wx/filename.h>
@@ -58,6 +59,7 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     const wxString folder = wxString::FromUTF8(destination / "my \"themes\" $(touch pwned) `id`");
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     packager.SetPackagedSisDestination(folder + "/Summer's $(date).zip");
+    const LogCapture log;
     std::vector<std::pair<int, int>> steps;
     ASSERT_TRUE(
         packager.MakeSIS(MakeTheme(), [&steps](int done, int total) { steps.emplace_back(done, total); }))
@@ -71,6 +73,7 @@ TEST_F(PackageBuild, AThemeBecomesAPackageThatTheDefaultPairSignsAtAnAwkwardDest
     EXPECT_TRUE(SignsisVerifies(signedPackage));
     EXPECT_FALSE(Exists(folder + "/pwned")) << "no shell saw the paths";
     EXPECT_TRUE(Exists(packager.GetWorkFolder() + "themepackage.pkg")) << "the express archive takes it";
+    EXPECT_TRUE(log.Errors().empty()) << "nothing to tell the user: " << log.Text();
 
     const sis::Package package = Contents(signedPackage);
     EXPECT_EQ(package.name, "Summer");
