@@ -15,6 +15,7 @@
 
 #include "ArtManifest.h"
 #include "resources/Resources.h"
+#include "support/LogCapture.h"
 
 // The program's manifest, read once.
 inline const std::vector<ArtEntry>& Manifest()
@@ -59,21 +60,6 @@ inline wxImage MemoryImage(const ArtEntry& entry)
     return wxImage(in);
 }
 
-// Collects what is logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    const wxString& Text() const { return m_text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_text += msg + "\n"; }
-
-private:
-    wxLog* m_previous;
-    wxString m_text;
-};
 
 // Registers every set once for the suite; the image handlers decode the stored files.
 class Registered : public ::testing::Test

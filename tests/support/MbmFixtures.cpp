@@ -93,10 +93,3 @@ void FakeMbmTheme::SetBmpBytes(int n, const std::string& bytes, const wxString& 
     SetBmpFile(n + 1, ImportBmpFile(file, wxSize(-1, -1)));
 }
 
-int LogCapture::Count(const wxString& text) const
-{
-    int count = 0;
-    for (const wxString& message : m_messages)
-        count += message.Contains(text) ? 1 : 0;
-    return count;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LittleEndianBytes.h"
+#include "support/LogCapture.h"
 #include "theme/MbmTheme.h"
 
 #include <wx/log.h>
@@ -99,19 +100,3 @@ private:
     std::vector<std::unique_ptr<CImageFile>> m_images;
 };
 
-// Collects the log messages issued while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_pPrevious(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_pPrevious); }
-    // How many messages contain the text.
-    int Count(const wxString& text) const;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override { m_messages.push_back(message); }
-
-private:
-    wxLog* m_pPrevious;
-    std::vector<wxString> m_messages;
-};

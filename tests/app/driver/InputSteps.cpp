@@ -525,11 +525,17 @@ CInputSteps::Result CInputSteps::Shot(const wxString& path)
 CInputSteps::Result CInputSteps::Count(const wxString& colour)
 {
     wxColour wanted;
-    wxWindow* page = Frame() ? EditorSteps::FindPreviewPage(Frame()) : nullptr;
-    if (!page || !page->IsShownOnScreen() || !wanted.Set(wxS("#") + colour))
+    if (!wanted.Set(wxS("#") + colour))
     {
-        m_record(wxS("count: no preview page on the screen or no colour ") + colour);
+        m_record(wxS("count: no colour ") + colour);
         return Result::Done;
+    }
+    // A busy desktop shows the page a chosen tab brings some time after the click.
+    wxWindow* page = Frame() ? EditorSteps::FindPreviewPage(Frame()) : nullptr;
+    if (!page || !page->IsShownOnScreen())
+    {
+        m_stepClock.Start(); // the page settles from when it shows
+        return Result::Waiting;
     }
     if (!Settled(SETTLE_MS))
         return Result::Waiting;

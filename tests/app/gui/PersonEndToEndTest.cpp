@@ -60,9 +60,9 @@ TEST_F(AsAPerson, StartsAfreshAndPicksAModelOfEveryKindFromThePhoneList)
     std::vector<std::string> steps = {"person", "timelimit 300", "wait dialog Morvane Vellumo",
                                       Shot("startup-dialog"), "click label Always start up in this mode",
                                       "click label Create your theme using the wizard.", "wait frame",
-                                      // The newest model's basic editor has no previews: its advanced editor
-                                      // shows, and the switch, which would have nothing to switch to, is off.
-                                      "wait editor 1", "tools", "click tool phone", "wait dropdown",
+                                      // The newest model's basic editor shows its previews, and the switch
+                                      // to the advanced editor is on.
+                                      "wait editor 0", "tools", "click tool phone", "wait dropdown",
                                       Shot("phone-list"), "key Escape", "wait closed"};
     for (const std::string& model : kModelsToPick)
         steps = Join(steps, PickModel(model));
@@ -71,7 +71,7 @@ TEST_F(AsAPerson, StartsAfreshAndPicksAModelOfEveryKindFromThePhoneList)
                          Shot("picked-by-keys"), "quit"});
     const std::string transcript = Drive(steps, "-r");
     ExpectEveryStepReached(transcript);
-    EXPECT_TRUE(Contains(transcript, "step tools\ntools save 1 saveas 1 mode 0 ")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "step tools\ntools save 1 saveas 1 mode 1 ")) << transcript;
     for (const std::string& model : kModelsToPick)
         EXPECT_TRUE(Contains(transcript, "saw phone " + model + "\n")) << model;
     EXPECT_TRUE(Contains(transcript, "saw phone Morvane Arvast\n"));

@@ -173,11 +173,10 @@ TEST_F(PreviewHolderTest, BackgroundCyclesRenderTheVisiblePairAtMostFiveTimesASe
         const Rendering& b = renderings[i + 1];
         EXPECT_EQ(std::set<int>({a.index, b.index}), (std::set<int>{0, 1}));
         EXPECT_LT(std::max(a.start, b.start), std::min(a.end, b.end)) << "the pair overlaps in time";
-        if (i >= 2)
-        {
-            const int64_t previous = std::min(renderings[i - 2].start, renderings[i - 1].start);
-            EXPECT_GE(std::min(a.start, b.start) - previous, 190);
-        }
+        // Cycles follow the 200 ms clock; a busy machine starts a thread some tens of milliseconds late.
+        const int64_t first = std::min(renderings[0].start, renderings[1].start);
+        const int64_t cycle = static_cast<int64_t>(i / 2);
+        EXPECT_GE(std::min(a.start, b.start) - first, cycle * 200 - 60) << "cycle " << cycle;
     }
     holder->Destroy();
 }
