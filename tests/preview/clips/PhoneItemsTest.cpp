@@ -78,6 +78,8 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "sq40_standby_decor",
                                            "qc40_homescreen_title_shadow",
                                            "sq45_common_bg",
+                                           "dovin_common_bg",
+                                           "oxu_common_bg",
                                            "qvga49_media_decor",
                                            "qvga49_media_particle_alpha",
                                            "qvga49_media_text",
@@ -92,7 +94,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 34);
+    EXPECT_EQ(sheets, 38);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

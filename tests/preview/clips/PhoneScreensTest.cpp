@@ -16,6 +16,7 @@
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
 #include "theme/PhoneModels.h"
+#include "theme/PreviewElements.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
 
@@ -49,14 +50,15 @@ bool Has(const wxString& tag, const char* word)
 }
 
 // The colour a user's theme might give the colour of that tag: dark text on pale screens and pop-ups
-// (outlined in white), light text on the teal bars and lists and the orange highlight. Shadows keep their
-// own.
+// (outlined in white), light text on the teal bars, lists and media screen and the orange highlight.
+// Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
                       tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     const bool onBar =
-        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist")) &&
+        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist") ||
+         Has(tag, "media")) &&
         !Has(tag, "desktop");
     if (Has(tag, "shadow"))
         return false;
@@ -66,12 +68,13 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(140, 150, 155);
     else if (text)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
-    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples"))
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples") ||
+             Has(tag, "illumination"))
         colour = wxColour(235, 120, 30);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar"))
         colour = wxColour(15, 60, 80);
     else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
-             tag == "Tab" || tag == "Home_screen_tab")
+             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background")
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
@@ -96,7 +99,7 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
         const int kind = static_cast<int>(theme.GetPropertyType(i));
-        if (kind == 3 || kind == 6 || kind == 8)
+        if (kind == 3 || kind == 6 || kind == 8 || kind == 28)
             give(theme.GetColorTag(i), [&](const wxColour& c) { theme.SetColor(i, c); });
         else if (kind == 4 || kind == 7 || kind == 9)
         {
@@ -174,8 +177,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
         factory.CreatePreview(p, image);
         ASSERT_TRUE(image.IsOk());
         // A bar or highlight and its text at least, in the theme's colours (the KV10 family's background
-        // is the phone's own art).
-        EXPECT_GE(CountColours(image, colours), 2);
+        // is the phone's own art); an illumination screen colours only its background and lights it.
+        const auto& elements = theme->GetPreviewScreen(p)->m_elements;
+        const auto plain = std::count_if(elements.begin(), elements.end(), [](const auto& element)
+                                         { return element.m_nType == CTheme::CPreview::ELEMENT_COLOR; });
+        EXPECT_GE(CountColours(image, colours), std::min<int>(2, static_cast<int>(plain)));
     }
     const wxString path = wxString::Format("%s/phone_%d.png", VELLUMO_PHONE_SCREENS, model);
     EXPECT_TRUE(ScreensSideBySide(*theme).SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
@@ -183,11 +189,14 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 
 // One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0,
 // DUD 3.1, DUD 4.0, DUD 4.1 (model 40 shares the lists of model 39 but for its standby screen), DUD 4.5
-// 128x160 (model 62 its family's list, 90 and 91 the two class lists) and DUD 4.9 (model 128, the one a
-// first start picks, differs from model 118 by its desktop screens).
+// 128x160 (model 62 its family's list, 90 and 91 the two class lists), DUD 4.5 240x320 (51 without Flash
+// content, 61, 69 and 71 with their illumination screens, 70 with the media screen, 89 and 102 with the
+// three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first start picks, differs from
+// model 118 by its desktop screens).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
-                                           37, 39, 40, 41, 43, 62, 90, 91, 118, 128));
+                                           37, 39, 40, 41, 43, 62, 90, 91, 118, 128, 51, 61, 64, 69, 70, 71,
+                                           89, 102));
 
 namespace
 {
