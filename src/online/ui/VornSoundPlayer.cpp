@@ -47,13 +47,14 @@ CVornSoundPlayer::CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const w
     _playButton = new CButton(this, ID_PLAY_STOP, wxString(), wxS("vorn_play"), NO_MARGINS, wxPoint(playX, 0),
                               PLAY_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE);
     _playButton->Disable();
+    // Never enabled: only their disabled images are drawn.
     _rewindButton = new CButton(this, ID_REWIND_FORWARD, wxString(), wxS("vorn_rewind"), NO_MARGINS,
                                 wxPoint(playX - REWIND_BUTTON_SIZE.x - BETWEEN_BUTTONS_X_OFFSET, sideY),
-                                REWIND_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_NO_SKIN);
+                                REWIND_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE);
     _rewindButton->Disable();
     _forwardButton = new CButton(this, ID_REWIND_FORWARD, wxString(), wxS("vorn_forward"), NO_MARGINS,
                                  wxPoint(playX + PLAY_BUTTON_SIZE.x + BETWEEN_BUTTONS_X_OFFSET, sideY),
-                                 FORWARD_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_NO_SKIN);
+                                 FORWARD_BUTTON_SIZE, CButton::FLAG_DISABLED_IMAGE);
     _forwardButton->Disable();
 }
 
