@@ -4,7 +4,6 @@
 #include "online/VornResourceManager.h"
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "online/ui/VornSoundPlayer.h"
-#include "widgets/SoundPlayer.h"
 #include "widgets/StaticText.h"
 
 namespace
