@@ -35,7 +35,8 @@ wxTopLevelWindow* BuildEditDetailsForm()
     form->Move(0, 0);
     return form;
 }
-// A stand-in of the main window with the pop-up that makePopUp makes opened on it, as a thumbnail view opens it.
+// A stand-in of the main window with the pop-up that makePopUp makes opened on it, as a thumbnail view opens
+// it.
 template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePopUp)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online pop-up"), wxPoint(0, 0), wxDefaultSize);
@@ -58,43 +59,49 @@ template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePop
 
 wxTopLevelWindow* BuildImagePreview()
 {
-    return BuildPopUpPage([](wxWindow* parent) {
-        auto* popUp = new CVornImagePreview(parent);
-        CVornResource image = VornCanned::Image("img-501", VornCanned::OWNER, true);
-        VornCanned::GiveThumbnail(image, CVornImagePreview::THUMB_SIZE, true);
-        popUp->SetResource(image);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [](wxWindow* parent)
+        {
+            auto* popUp = new CVornImagePreview(parent);
+            CVornResource image = VornCanned::Image("img-501", VornCanned::OWNER, true);
+            VornCanned::GiveThumbnail(image, CVornImagePreview::THUMB_SIZE, true);
+            popUp->SetResource(image);
+            return popUp;
+        });
 }
 
 wxTopLevelWindow* BuildThemePreview(bool community)
 {
-    return BuildPopUpPage([community](wxWindow* parent) {
-        auto* popUp = new CVornThemePreview(parent, community);
-        CVornResource theme = VornCanned::Theme();
-        VornCanned::GiveThumbnail(theme, CVornThemePreview::THUMB_SIZE);
-        popUp->SetResource(theme);
-        popUp->SetDialogButtons(community ? 1 : 0);
-        popUp->SetArrowPosition(community ? CVornInfoPopUp::ARROW_CENTRE : CVornInfoPopUp::ARROW_LEFT);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [community](wxWindow* parent)
+        {
+            auto* popUp = new CVornThemePreview(parent, community);
+            CVornResource theme = VornCanned::Theme();
+            VornCanned::GiveThumbnail(theme, CVornThemePreview::THUMB_SIZE);
+            popUp->SetResource(theme);
+            popUp->SetDialogButtons(community ? 1 : 0);
+            popUp->SetArrowPosition(community ? CVornInfoPopUp::ARROW_CENTRE : CVornInfoPopUp::ARROW_LEFT);
+            return popUp;
+        });
 }
 
 wxTopLevelWindow* BuildSoundPreview()
 {
-    return BuildPopUpPage([](wxWindow* parent) {
-        auto* popUp = new CVornSoundPreview(parent);
-        CVornResource sound = VornCanned::Sound();
-        sound._fileUri.clear(); // nothing to download: the sound is handed over below
-        popUp->SetResource(sound);
-        CMemoryFile file;
-        file.SetPathName(wxS("bell.mp3"));
-        const unsigned char bytes[] = {'I', 'D', '3'};
-        file.SetData(bytes, sizeof bytes);
-        popUp->_player->SetSoundFile(file);
-        popUp->SetArrowPosition(CVornInfoPopUp::ARROW_RIGHT);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [](wxWindow* parent)
+        {
+            auto* popUp = new CVornSoundPreview(parent);
+            CVornResource sound = VornCanned::Sound();
+            sound._fileUri.clear(); // nothing to download: the sound is handed over below
+            popUp->SetResource(sound);
+            CMemoryFile file;
+            file.SetPathName(wxS("bell.mp3"));
+            const unsigned char bytes[] = {'I', 'D', '3'};
+            file.SetData(bytes, sizeof bytes);
+            popUp->_player->SetSoundFile(file);
+            popUp->SetArrowPosition(CVornInfoPopUp::ARROW_RIGHT);
+            return popUp;
+        });
 }
 } // namespace
 

@@ -35,13 +35,15 @@ CVornImagePreview::CVornImagePreview(wxWindow* parent)
     _dimensionTitle = AddText(wxS("Dimension:"), wxPoint(TEXT_X_ATTRIB_POS, DIMENSION_TITLE_Y_POS),
                               wxDefaultSize, titleFont, HEADING_COLOR);
     _dimension = AddText(wxS(" "), wxPoint(0, DIMENSION_TITLE_Y_POS), field, valueFont, TEXT_COLOR);
-    _dateTitle = AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, titleFont,
-                         HEADING_COLOR);
+    _dateTitle =
+        AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
     _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
-    _descriptionTitle = AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, titleFont,
-                                HEADING_COLOR);
-    _description = AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, valueFont, TEXT_COLOR);
-    _tagsTitle = AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
+    _descriptionTitle =
+        AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
+    _description =
+        AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, valueFont, TEXT_COLOR);
+    _tagsTitle =
+        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
     _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS), field, valueFont, TEXT_COLOR);
     PlaceBehind(_dimension, _dimensionTitle, TITLE_TO_TEXT_SPACE);
     PlaceBehind(_size, _sizeTitle, TITLE_TO_TEXT_SPACE);
@@ -86,7 +88,8 @@ wxBitmap CVornImagePreview::ComposeThumbnail(const wxBitmap& thumbnail)
     dc.SetPen(wxPen(IMAGE_CHECKER_GREY));
     dc.SetBrush(wxBrush(IMAGE_CHECKER_GREY));
     for (int y = 0; y < THUMB_SIZE.y; y += IMAGE_CHECKER_SQUARE)
-        for (int x = (y % (2 * IMAGE_CHECKER_SQUARE) == 0) ? 0 : IMAGE_CHECKER_SQUARE; x < THUMB_SIZE.x; x += 2 * IMAGE_CHECKER_SQUARE)
+        for (int x = (y % (2 * IMAGE_CHECKER_SQUARE) == 0) ? 0 : IMAGE_CHECKER_SQUARE; x < THUMB_SIZE.x;
+             x += 2 * IMAGE_CHECKER_SQUARE)
             dc.DrawRectangle(x, y, IMAGE_CHECKER_SQUARE, IMAGE_CHECKER_SQUARE);
     dc.DrawBitmap(thumbnail, 0, 0, true);
     dc.SelectObject(wxNullBitmap);

@@ -43,6 +43,7 @@ const wxImage& SkinImage()
 }
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_PAINT(CVornInfoPopUp::OnPaint)
     EVT_ERASE_BACKGROUND(CVornInfoPopUp::OnEraseBackground)
@@ -51,7 +52,8 @@ wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_BUTTON(CVornInfoPopUp::ID_LICENSE, CVornInfoPopUp::OnLicenseButton)
     EVT_MEDIA_LOADED(CVornInfoPopUp::ID_MEDIA, CVornInfoPopUp::OnMediaLoaded)
     EVT_IDLE(CVornInfoPopUp::OnIdle)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CVornInfoPopUp::CVornInfoPopUp(wxWindow* parent, const wxSize& thumbSize, const wxSize& size, bool community,
                                int arrowPosition)
@@ -78,15 +80,33 @@ CVornInfoPopUp::~CVornInfoPopUp()
     }
 }
 
-void CVornInfoPopUp::SetSelectionChangedEventHandler(wxEvtHandler*) {}
-void CVornInfoPopUp::SetCurrentResourceIndex(int) {}
-void CVornInfoPopUp::EnableItem(int) {}
-void CVornInfoPopUp::DisableItem(int) {}
-void CVornInfoPopUp::RemoveItem(int) {}
-void CVornInfoPopUp::SetDialogButtons(int) {}
-void CVornInfoPopUp::OnClose() {}
-void CVornInfoPopUp::ResourceReceived(const CVornRawResource&) {}
-void CVornInfoPopUp::MediaLoaded() {}
+void CVornInfoPopUp::SetSelectionChangedEventHandler(wxEvtHandler*)
+{
+}
+void CVornInfoPopUp::SetCurrentResourceIndex(int)
+{
+}
+void CVornInfoPopUp::EnableItem(int)
+{
+}
+void CVornInfoPopUp::DisableItem(int)
+{
+}
+void CVornInfoPopUp::RemoveItem(int)
+{
+}
+void CVornInfoPopUp::SetDialogButtons(int)
+{
+}
+void CVornInfoPopUp::OnClose()
+{
+}
+void CVornInfoPopUp::ResourceReceived(const CVornRawResource&)
+{
+}
+void CVornInfoPopUp::MediaLoaded()
+{
+}
 
 bool CVornInfoPopUp::Show(bool show)
 {
@@ -161,7 +181,7 @@ wxImage CVornInfoPopUp::MakeBalloonImage(const wxImage& skin, const wxSize& size
                 sourceX = x;
             else if (x < width - SIDE_MARGIN)
                 sourceX = x >= arrowColumn && x < arrowColumn + ARROW_WIDTH ? ARROW_START + (x - arrowColumn)
-                                                                              : SIDE_MARGIN;
+                                                                            : SIDE_MARGIN;
             else
                 sourceX = sourceWidth - width + x;
             if (sourceX < 0 || sourceX >= sourceWidth || sourceY < 0 || sourceY >= sourceHeight)
@@ -284,7 +304,7 @@ wxString CVornInfoPopUp::GetContentTypeName(const wxString& contentType)
     {
         const char* part;
         const char* name;
-    } names[] = {{"jpeg", "JPEG"}, {"png", "PNG"}, {"gif", "GIF"}, {"svf", "SVF"},   {"tiff", "TIFF"},
+    } names[] = {{"jpeg", "JPEG"},         {"png", "PNG"}, {"gif", "GIF"}, {"svf", "SVF"}, {"tiff", "TIFF"},
                  {"flash", "Adobe Flash"}, {"amr", "AMR"}, {"mp3", "MP3"}, {"aac", "AAC"}, {"m4a", "M4A"}};
     const wxString lowered = contentType.Lower();
     for (const auto& entry : names)

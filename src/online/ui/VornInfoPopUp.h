@@ -61,7 +61,8 @@ public:
     static const wxColour HEADING_COLOR;
     static const wxColour TEXT_COLOR;
 
-    // thumbSize: the picture's size, (-1, -1) for none; arrowPosition: ARROW_LEFT, ARROW_CENTRE or ARROW_RIGHT.
+    // thumbSize: the picture's size, (-1, -1) for none; arrowPosition: ARROW_LEFT, ARROW_CENTRE or
+    // ARROW_RIGHT.
     CVornInfoPopUp(wxWindow* parent, const wxSize& thumbSize, const wxSize& size, bool community,
                    int arrowPosition);
     ~CVornInfoPopUp() override;
