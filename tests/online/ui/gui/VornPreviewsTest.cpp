@@ -126,6 +126,18 @@ TEST_F(VornImagePreviewTest, APictureWaitsForItsThumbnailAndStaysForTheSameImage
     EXPECT_TRUE(m_pPopUp->GetPicture()->GetBitmapCtrl()->GetBitmap().IsSameAs(blank)) << "back to the blank";
 }
 
+TEST_F(VornImagePreviewTest, ALongNameIsShortenedToItsLabel)
+{
+    CVornResource image = VornCanned::Image();
+    image._name = wxS("The old lighthouse on the north pier of the harbour, just after the lamp was lit");
+    Open(m_pPopUp, image);
+    const wxString shown = m_pPopUp->_name->GetLabel();
+    EXPECT_TRUE(shown.EndsWith(wxS("..."))) << shown;
+    EXPECT_TRUE(image._name.StartsWith(shown.BeforeLast('.').BeforeLast('.').BeforeLast('.')));
+    EXPECT_EQ(m_pPopUp->_name->GetSize().x, CVornImagePreview::TEXT_FIELD_WIDTH);
+    EXPECT_LE(m_pPopUp->_name->GetTextExtent(shown).x, CVornImagePreview::TEXT_FIELD_WIDTH);
+}
+
 class VornThemePreviewTest : public PopUpTest
 {
 protected:
