@@ -20,6 +20,7 @@ TIERS = [
     ["widgets"],
     ["skinned", "color_ui", "preview_gui", "editor_preview", "net", "s60_gui", "phone"],
     ["color_scheme_ui", "online"],
+    ["online_ui"],
     ["app"],
     ["editors"],
 ]

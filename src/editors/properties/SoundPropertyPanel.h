@@ -1,7 +1,8 @@
 #pragma once
 
 #include "editors/properties/PropertyPanel.h"
-#include "editors/properties/SoundTempFiles.h"
+#include "widgets/SoundPlayer.h"
+#include "widgets/SoundTempFiles.h"
 
 #include <wx/colour.h>
 
@@ -10,7 +11,6 @@
 class CControlButton;
 class CDropFileEvent;
 class CMemoryFile;
-class CSoundPlayer;
 class CStaticText;
 
 // The editor of one sound property: the property's name and the sound's file name, a button that plays
