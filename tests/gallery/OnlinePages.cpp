@@ -48,11 +48,11 @@ wxFrame* MakePanelFrame(const wxSize& client)
 
 wxTopLevelWindow* BuildTabBars()
 {
-    wxFrame* frame = MakePanelFrame(wxSize(760, 106));
+    wxFrame* frame = MakePanelFrame(wxSize(760, 120));
     new CStaticText(frame, wxID_ANY, "Signed out, collapsed:", wxPoint(10, 2));
-    new CVornTabPanel(frame, wxID_ANY, wxPoint(0, 16), wxSize(760, 36));
-    new CStaticText(frame, wxID_ANY, "Signed in, expanded, the library active:", wxPoint(10, 56));
-    auto* signedIn = new CVornTabPanel(frame, wxID_ANY, wxPoint(0, 70), wxSize(760, 36));
+    new CVornTabPanel(frame, wxID_ANY, wxPoint(0, 22), wxSize(760, 36));
+    new CStaticText(frame, wxID_ANY, "Signed in, expanded, the library active:", wxPoint(10, 62));
+    auto* signedIn = new CVornTabPanel(frame, wxID_ANY, wxPoint(0, 84), wxSize(760, 36));
     signedIn->EnableButton(CVornTabPanel::ID_LIBRARY_TAB, true);
     signedIn->EnableButton(CVornTabPanel::ID_COMMUNITY_TAB, true);
     signedIn->SetLoginButtonLabel(wxS("Log out"));
@@ -65,13 +65,13 @@ wxTopLevelWindow* BuildTabBars()
 wxTopLevelWindow* BuildToolBars()
 {
     static const CVornToolBarButton LIBRARY_BUTTONS[] = {{209, 1097}, {210, 1098}};
-    wxFrame* frame = MakePanelFrame(wxSize(760, 105));
+    wxFrame* frame = MakePanelFrame(wxSize(760, 117));
     new CStaticText(frame, wxID_ANY, "The library's, a search made:", wxPoint(10, 2));
-    auto* library = new CVornToolBar(frame, LIBRARY_BUTTONS, 2, wxPoint(0, 16), wxSize(760, 35));
+    auto* library = new CVornToolBar(frame, LIBRARY_BUTTONS, 2, wxPoint(0, 22), wxSize(760, 35));
     library->SetQuery(wxS("harbour"));
     library->ShowCancelSearchButton(true);
-    new CStaticText(frame, wxID_ANY, "The community's:", wxPoint(10, 56));
-    new CVornToolBar(frame, nullptr, 0, wxPoint(0, 70), wxSize(760, 35));
+    new CStaticText(frame, wxID_ANY, "The community's:", wxPoint(10, 62));
+    new CVornToolBar(frame, nullptr, 0, wxPoint(0, 82), wxSize(760, 35));
     return frame;
 }
 

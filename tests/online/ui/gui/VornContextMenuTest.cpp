@@ -13,6 +13,7 @@
 #include <wx/app.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -30,11 +31,23 @@ struct Row
     }
 };
 
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << "{" << row.id << ", \"" << row.text.utf8_str() << "\", \"" << row.secondary.utf8_str() << "\", "
+         << row.enabled << "}";
+}
+
+// The id a row stands for: separator rows get a window id of the toolkit's own.
+int RowId(const CMenuButton* row)
+{
+    return row->IsSeparator() ? CListItem::SEPARATOR_ID : row->GetId();
+}
+
 std::vector<Row> RowsOf(const CVornContextMenu& menu)
 {
     std::vector<Row> rows;
     for (CMenuButton* row : menu.GetRows())
-        rows.push_back({row->GetId(), row->GetLabel(), row->GetSecondaryText(), row->IsEnabled()});
+        rows.push_back({RowId(row), row->GetLabel(), row->GetSecondaryText(), row->IsEnabled()});
     return rows;
 }
 
@@ -70,7 +83,7 @@ protected:
     {
         for (CMenuButton* row : menu.GetRows())
         {
-            if (row->GetId() == id)
+            if (RowId(row) == id)
                 return row;
         }
         return nullptr;

@@ -175,6 +175,7 @@ TEST_F(VornTabPanelTest, ClicksOnTheButtonsRiseToTheOwnerAndDisabledTabsStaySile
 {
     CEventLog log(m_pHolder, {wxEVT_BUTTON});
     ClickOn(m_pBar->GetLibraryTab());
+    RealInput::Run(600); // the next click is a click of its own, not the second of a double click
     m_pBar->EnableButton(199, true);
     m_pBar->EnableButton(200, true);
     m_pBar->EnableButton(201, false); // not a tab: stays enabled
