@@ -17,6 +17,7 @@
 #include "online/ui/VornThemePreview.h"
 #include "online/ui/VornToolBar.h"
 #include "support/VornCannedResources.h"
+#include "widgets/SoundPlayer.h"
 #include "widgets/StaticText.h"
 
 #include <wx/app.h>

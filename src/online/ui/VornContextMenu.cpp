@@ -13,10 +13,9 @@ namespace
 {
 // The list's style: bit 0x80 draws the rows as plain text rows, without a button image.
 constexpr long MENU_STYLE = 0xC0;
-constexpr VK::Rect ROW_INSETS{9, 9, 9, 27};
-const wxColour TEXT_COLOUR(102, 102, 102);
-const wxColour MOUSE_OVER_TEXT_COLOUR(0, 129, 135);
-const wxString SKIN_NAME = wxS("vorn_context_menu");
+constexpr VK::Rect MENU_ROW_INSETS{9, 9, 9, 27};
+const wxColour MENU_TEXT_COLOUR(102, 102, 102);
+const wxColour MENU_MOUSE_OVER_COLOUR(0, 129, 135);
 
 struct MenuRow
 {
@@ -64,6 +63,7 @@ CVornContextMenu* CreateMenu(const std::initializer_list<MenuRow>& rows, std::in
 }
 } // namespace
 
+const wxString CVornContextMenu::SKIN_NAME = wxS("vorn_context_menu");
 const VK::Rect CVornContextMenu::SKIN_MARGINS{43, 10, 9, 27};
 
 wxBEGIN_EVENT_TABLE(CVornContextMenu, CListCtrl)
@@ -72,8 +72,8 @@ wxEND_EVENT_TABLE()
 
 CVornContextMenu::CVornContextMenu(wxWindow* parent, const CListItem* items, const wxPoint& pos,
                                    const wxSize& size)
-    : CListCtrl(parent, wxID_ANY, items, pos, size, MENU_STYLE, ROW_HEIGHT, L"vorn_context_menu", SKIN_MARGINS,
-                ROW_INSETS, nullptr, VK::NullRect, 0, wxNullFont, TEXT_COLOUR, MOUSE_OVER_TEXT_COLOUR,
+    : CListCtrl(parent, wxID_ANY, items, pos, size, MENU_STYLE, ROW_HEIGHT, SKIN_NAME.wc_str(), SKIN_MARGINS,
+                MENU_ROW_INSETS, nullptr, VK::NullRect, 0, wxNullFont, MENU_TEXT_COLOUR, MENU_MOUSE_OVER_COLOUR,
                 SEPARATOR_HEIGHT)
 {
 }

@@ -23,6 +23,7 @@ public:
     };
     static constexpr int ROW_HEIGHT = 19;
     static constexpr int SEPARATOR_HEIGHT = 16;
+    static const wxString SKIN_NAME;
     static const VK::Rect SKIN_MARGINS;
 
     CVornContextMenu(wxWindow* parent, const CListItem* items, const wxPoint& pos, const wxSize& size);

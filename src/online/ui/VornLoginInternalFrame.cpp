@@ -26,7 +26,7 @@ constexpr int WEB_VIEW_HEIGHT_LESS = 119;
 constexpr int BUTTON_BAR_RIGHT = 103;
 constexpr int BUTTON_BAR_BOTTOM = 61;
 const wxSize BUTTON_BAR_SIZE(90, 20);
-constexpr VK::Rect FRAME_MARGINS{31, 31, 31, 31};
+constexpr VK::Rect SIGN_IN_FRAME_MARGINS{31, 31, 31, 31};
 
 // The port of an address, the scheme's default when it names none.
 wxString PortOf(const wxURI& uri)
@@ -110,7 +110,7 @@ CVornLoginInternalFrame::CVornLoginInternalFrame(wxWindow* parent, const wxPoint
     const size_t pixels = static_cast<size_t>(dimmed.GetWidth()) * dimmed.GetHeight();
     std::fill(dimmed.GetAlpha(), dimmed.GetAlpha() + pixels, DimmingAlpha(opacity));
     AddDecor(wxBitmap(dimmed), 0, 0);
-    AddDecor(ImageFactory::CreateNineSlice(wxS("vorn_login_iframe2"), dialogSize, FRAME_MARGINS), dialogPos.x,
+    AddDecor(ImageFactory::CreateNineSlice(wxS("vorn_login_iframe2"), dialogSize, SIGN_IN_FRAME_MARGINS), dialogPos.x,
              dialogPos.y);
 
     _webView = CVornWebView::Create(this, wxS("about:blank"),
