@@ -2,6 +2,7 @@
 // window dimmed behind it and its other windows hidden while it shows and back after, and which finished
 // loads count as the sign-in's completion when a person goes through the service's page.
 #include "online/ui/VornLoginInternalFrame.h"
+#include "online/OnlineSession.h"
 #include "online/gui/OnlineWindows.h"
 #include "online/ui/FakeWebView.h"
 #include "online/ui/VornDialogButtonCtrl.h"
@@ -175,6 +176,22 @@ TEST_F(VornLoginInternalFrameTest, OnlyAFinishedLoadOfTheCompletionPageIsReporte
     ASSERT_EQ(Selections(), std::vector<int>{CVornLoginInternalFrame::SELECTION_AUTHORIZED});
     EXPECT_EQ(m_log.m_entries[0].id, m_pPage->GetId());
     EXPECT_EQ(m_log.m_entries[0].text, wxString());
+}
+
+TEST_F(VornLoginInternalFrameTest, AllowingOnTheServicesPageLetsTheClientSignIn)
+{
+    COnlineSession session;
+    wxString address;
+    ASSERT_EQ(session.Client().GetAuthorizeUrl(address), CVornClient::SUCCESS);
+    const std::string token = COnlineSession::Unescape(address.AfterFirst('='));
+    m_pPage->OpenURI(address + wxS("&mya_mode=inline"));
+    ShowPage();
+    // The service's page ends on its completion address, which carries the verifier of the consent.
+    const std::string completion = FakeServer::Address("https", "/oauth/authorization_completed?oauth_verifier=verifier-" + token);
+    Allow(completion.c_str());
+    ASSERT_EQ(Selections(), std::vector<int>{CVornLoginInternalFrame::SELECTION_AUTHORIZED});
+    EXPECT_EQ(session.Client().LogIn(nullptr), CVornClient::SUCCESS);
+    EXPECT_TRUE(session.Client().IsLoggedIn());
 }
 
 TEST_F(VornLoginInternalFrameTest, CancelIsReportedWithItsButtonsId)
