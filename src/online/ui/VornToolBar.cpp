@@ -62,8 +62,9 @@ void CVornToolBar::SetActiveButton(int id)
         }
         else
         {
+            // Under the mouse in the accent colour: white would vanish on the bar's light skin.
             button->SetForegroundColour(wxColour(115, 115, 115));
-            button->SetMouseOverTextColor(wxColour(255, 255, 255));
+            button->SetMouseOverTextColor(wxColour(0, 89, 96));
             button->SetBitmap(wxS("vorn_transparent"), UNSTRETCHED, 0);
         }
     }

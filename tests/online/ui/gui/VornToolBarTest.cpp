@@ -116,7 +116,8 @@ TEST_F(VornToolBarTest, APersonSwitchesTabsSearchesAndCancelsTheSearch)
     EXPECT_EQ(bar->GetQuery(), wxS("dusk"));
     bar->ShowCancelSearchButton(true);
     bar->SetActiveButton(210);
-    RealInput::MoveTo(RealInput::OnScreen(bar, wxPoint(300, 5)));
+    RealInput::MoveTo(RealInput::Middle(bar->GetButtons()[0]));
+    EXPECT_EQ(bar->GetButtons()[0]->GetTextColour(), wxColour(0, 89, 96)) << "an inactive tab under the mouse";
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-tool-bar")));
     ClickOn(bar->GetCancelSearchButton());
     const std::vector<CEventLog::Entry> expected = {
