@@ -21,6 +21,7 @@
 #include "widgets/StaticText.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -53,6 +54,13 @@ template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePop
     auto* workArea = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(540, 500));
     workArea->SetBackgroundColour(wxColour(90, 98, 110));
     CVornInfoPopUp* popUp = makePopUp(frame);
+    // The opener's snapshot of what lies under the pop-up: the work area.
+    popUp->_backgroundBitmap = wxBitmap(popUp->GetSize());
+    {
+        wxMemoryDC dc(popUp->_backgroundBitmap);
+        dc.SetBackground(wxBrush(workArea->GetBackgroundColour()));
+        dc.Clear();
+    }
     popUp->Move(16, 16);
     popUp->Show(true);
     popUp->Raise();

@@ -50,10 +50,7 @@ CVornImagePreview::CVornImagePreview(wxWindow* parent)
     if (!_notLoadedBitmap.IsOk())
         _notLoadedBitmap = wxBitmap(THUMB_SIZE);
 
-    _buttons = AddButtonRow(wxPoint(IMAGE_BUTTON_ROW_X, WINDOW_HEIGHT - BUTTON_ROW_FROM_FOOT),
-                            wxSize(WINDOW_WIDTH - 2 * THUMB_POS.x, IMAGE_BUTTON_ROW_HEIGHT));
-    _buttons->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
-    _buttons->AddButton(COMMAND_REMOVE, wxS("Remove  >"));
+    _buttons = AddOwnerButtonRow(IMAGE_BUTTON_ROW_X, IMAGE_BUTTON_ROW_HEIGHT);
 }
 
 void CVornImagePreview::SetResource(const CVornResource& resource)
@@ -65,13 +62,9 @@ void CVornImagePreview::SetResource(const CVornResource& resource)
     _dimension->SetLabel(GetDimensionText(resource._dimension));
     _date->SetLabel(GetDateText(resource._created));
     _tags->SetLabel(resource._tags);
-    _description->SetLabel(resource._description);
-    _description->Wrap();
-    _description->Refresh();
+    SetWrappedText(_description, resource._description);
     UpdatePicture(resource, _notLoadedBitmap, &CVornImagePreview::ComposeThumbnail);
-    const bool owned = IsOwnedBySignedInUser(resource);
-    for (int id : {COMMAND_EDIT_DETAILS, COMMAND_REMOVE})
-        owned ? _buttons->EnableItem(id) : _buttons->DisableItem(id);
+    EnableOwnerButtons(_buttons, resource);
 }
 
 void CVornImagePreview::SetSelectionChangedEventHandler(wxEvtHandler* handler)

@@ -338,13 +338,36 @@ void CVornInfoPopUp::PlaceBehind(CStaticText* value, CStaticText* title, int gap
     value->Move(title->GetPosition().x + title->GetSize().x + gap, value->GetPosition().y);
 }
 
-CVornDialogButtonCtrl* CVornInfoPopUp::AddButtonRow(const wxPoint& pos, const wxSize& size)
+CVornDialogButtonCtrl* CVornInfoPopUp::AddButtonRow(int x, int height)
 {
-    auto* row = new CVornDialogButtonCtrl(this, pos, size);
+    const wxPoint pos(x, GetSize().y - BUTTON_ROW_FROM_FOOT);
+    auto* row = new CVornDialogButtonCtrl(this, pos, wxSize(GetSize().x - 2 * THUMB_POS.x, height));
     const wxBitmap background = GetBackground(wxRect(pos, GetSize()));
     if (background.IsOk())
         row->DrawOnBackground(background, 0, 0, true);
     return row;
+}
+
+CVornDialogButtonCtrl* CVornInfoPopUp::AddOwnerButtonRow(int x, int height)
+{
+    CVornDialogButtonCtrl* row = AddButtonRow(x, height);
+    row->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
+    row->AddButton(COMMAND_REMOVE, wxS("Remove  >"));
+    return row;
+}
+
+void CVornInfoPopUp::EnableOwnerButtons(CVornDialogButtonCtrl* row, const CVornResource& resource)
+{
+    const bool owned = IsOwnedBySignedInUser(resource);
+    for (int id : {COMMAND_EDIT_DETAILS, COMMAND_REMOVE})
+        owned ? row->EnableItem(id) : row->DisableItem(id);
+}
+
+void CVornInfoPopUp::SetWrappedText(CStaticText* label, const wxString& text)
+{
+    label->SetLabel(text);
+    label->Wrap();
+    label->Refresh();
 }
 
 void CVornInfoPopUp::UpdatePicture(const CVornResource& resource, const wxBitmap& notLoaded,

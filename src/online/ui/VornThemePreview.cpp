@@ -75,8 +75,7 @@ CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
     } rows[] = {{COMMAND_PUBLISH, L"Publish  >"}, {COMMAND_UNPUBLISH, L"Unpublish  >"}};
     for (int row = 0; row < 2; ++row)
     {
-        _buttons[row] = AddButtonRow(wxPoint(THEME_BUTTON_ROW_X, height - BUTTON_ROW_FROM_FOOT),
-                                     wxSize(WINDOW_WIDTH - 2 * THUMB_POS.x, THEME_BUTTON_ROW_HEIGHT));
+        _buttons[row] = AddButtonRow(THEME_BUTTON_ROW_X, THEME_BUTTON_ROW_HEIGHT);
         _buttons[row]->AddButton(COMMAND_OPEN, wxS("Open  >"));
         _buttons[row]->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
         _buttons[row]->AddButton(rows[row].sharingCommand, rows[row].sharingLabel);
@@ -92,12 +91,8 @@ void CVornThemePreview::SetResource(const CVornResource& resource)
     _resourceId = resource._objectId;
     SetName(_name, resource._name);
     _author->SetLabel(resource._authorDisplayName);
-    _description->SetLabel(resource._description);
-    _description->Wrap();
-    _description->Refresh();
-    _tags->SetLabel(resource._tags);
-    _tags->Wrap();
-    _tags->Refresh();
+    SetWrappedText(_description, resource._description);
+    SetWrappedText(_tags, resource._tags);
     _date->SetLabel(GetDateText(resource._created));
     _attribution->SetLabel(resource._attributionAuthor);
     UpdatePicture(resource, _notLoadedBitmap);

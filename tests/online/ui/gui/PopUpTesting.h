@@ -14,6 +14,7 @@
 #include "widgets/PopupList.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 
 #include <vector>
@@ -41,6 +42,13 @@ protected:
         popUp->SetSelectionChangedEventHandler(&m_selections);
         popUp->SetResource(resource);
         popUp->SetDialogButtons(buttons);
+        // The opener's snapshot of what lies under the pop-up: the work area.
+        popUp->_backgroundBitmap = wxBitmap(popUp->GetSize());
+        {
+            wxMemoryDC dc(popUp->_backgroundBitmap);
+            dc.SetBackground(wxBrush(m_pWorkArea->GetBackgroundColour()));
+            dc.Clear();
+        }
         popUp->Move(20, 20);
         popUp->Show(true);
         popUp->Raise();
