@@ -1,11 +1,10 @@
 // The sign-in panel: its strip and its two buttons at their fixed places, and the buttons' clicks rising to
 // the side panel as a person presses them.
 #include "online/ui/VornLoginPanel.h"
-#include "online/gui/OnlineWindows.h"
 #include "online/ui/gui/EventLog.h"
+#include "online/ui/gui/HeldWindowTest.h"
 
 #include "support/DialogRunning.h"
-#include "support/GuiFixture.h"
 #include "widgets/VornButton.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +12,10 @@
 
 namespace
 {
-class VornLoginPanelTest : public GuiTest
+class VornLoginPanelTest : public HeldWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        RegisterOnlineResources();
-        m_pFrame->SetClientSize(760, 180);
-        m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(760, 180));
-        RealInput::Run(50);
-    }
+    VornLoginPanelTest() : HeldWindowTest(wxSize(760, 180)) {}
 
     CVornLoginPanel* MakePanel(int width)
     {
@@ -31,9 +23,6 @@ protected:
         RealInput::Run(100);
         return panel;
     }
-
-    RealInput::PointerReturn m_pointer;
-    wxPanel* m_pHolder = nullptr;
 };
 
 TEST_F(VornLoginPanelTest, TheStripAndTheButtonsStandAtTheirPlaces)

@@ -1,13 +1,12 @@
 // The service tab bar: its geometry for given widths, where its windows stand, the looks of its active
 // button and separators, its labels, and its buttons as a person clicks them.
 #include "online/ui/VornTabPanel.h"
-#include "online/gui/OnlineWindows.h"
 #include "online/ui/gui/EventLog.h"
+#include "online/ui/gui/HeldWindowTest.h"
 
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "support/DialogRunning.h"
-#include "support/GuiFixture.h"
 #include "widgets/Button.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/StaticText.h"
@@ -45,21 +44,18 @@ TEST(VornTabPanelLayout, TheBarsOfSevenAndThreeHundredPixels)
     EXPECT_EQ(narrow.expandButtonX, 233) << "the centre (138) lies left of the tabs' end";
 }
 
-class VornTabPanelTest : public GuiTest
+class VornTabPanelTest : public HeldWindowTest
 {
 protected:
+    VornTabPanelTest() : HeldWindowTest(wxSize(700, 60)) {}
+
     void SetUp() override
     {
-        GuiTest::SetUp();
-        RegisterOnlineResources();
-        m_pFrame->SetClientSize(700, 60);
-        m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(700, 60));
+        HeldWindowTest::SetUp();
         m_pBar = new CVornTabPanel(m_pHolder, wxID_ANY, wxPoint(0, 0), wxSize(700, 36));
         RealInput::Run(100);
     }
 
-    RealInput::PointerReturn m_pointer;
-    wxPanel* m_pHolder = nullptr;
     CVornTabPanel* m_pBar = nullptr;
 };
 

@@ -1,11 +1,10 @@
 // The service tool bar: its tab buttons, search field and cancel-search button in place, the active
 // button's look, the query, and the bar as a person uses it (a tab, the cancel button, typing a search).
 #include "online/ui/VornToolBar.h"
-#include "online/gui/OnlineWindows.h"
 #include "online/ui/gui/EventLog.h"
+#include "online/ui/gui/HeldWindowTest.h"
 
 #include "support/DialogRunning.h"
-#include "support/GuiFixture.h"
 #include "widgets/Button.h"
 #include "widgets/TextCtrlWithUndo.h"
 
@@ -18,17 +17,10 @@ namespace
 // The library panel's tabs: "Assets" and "Brisom".
 const CVornToolBarButton LIBRARY_BUTTONS[] = {{209, 1097}, {210, 1098}};
 
-class VornToolBarTest : public GuiTest
+class VornToolBarTest : public HeldWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        RegisterOnlineResources();
-        m_pFrame->SetClientSize(700, 60);
-        m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(700, 60));
-        RealInput::Run(50);
-    }
+    VornToolBarTest() : HeldWindowTest(wxSize(700, 60)) {}
 
     CVornToolBar* MakeBar(const CVornToolBarButton* buttons, int count)
     {
@@ -42,9 +34,6 @@ protected:
         EXPECT_EQ(button->GetSkinName(), active ? wxS("vorn_toolbar_button_active") : wxS("vorn_transparent"));
         EXPECT_EQ(button->GetForegroundColour(), active ? wxColour(255, 255, 255) : wxColour(115, 115, 115));
     }
-
-    RealInput::PointerReturn m_pointer;
-    wxPanel* m_pHolder = nullptr;
 };
 
 TEST_F(VornToolBarTest, TabsOnTheLeftTheSearchFieldAndItsCancelButtonOnTheRight)
