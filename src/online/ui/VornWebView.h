@@ -1,0 +1,63 @@
+#pragma once
+
+#include <wx/event.h>
+#include <wx/panel.h>
+
+#include <functional>
+
+class CWebKitStateChangedEvent;
+// A load of an embedded web view has ended; the event rises from the web view to its parents.
+wxDECLARE_EVENT(wxEVT_WEBKIT_STATE_CHANGED, CWebKitStateChangedEvent);
+
+// The end of a load in an embedded web view: whether it finished or failed, and at which address.
+class CWebKitStateChangedEvent : public wxCommandEvent
+{
+public:
+    enum
+    {
+        STATE_STOP = 16,   // the load finished
+        STATE_FAILED = 32, // the load failed
+    };
+
+    explicit CWebKitStateChangedEvent(int id = wxID_ANY, int state = 0, const wxString& url = wxString());
+    wxEvent* Clone() const override { return new CWebKitStateChangedEvent(*this); }
+
+    int GetState() const { return _state; }
+    const wxString& GetURL() const { return _url; }
+
+private:
+    int _state;
+    wxString _url;
+};
+
+using CWebKitStateChangedEventFunction = void (wxEvtHandler::*)(CWebKitStateChangedEvent&);
+#define EVT_WEBKIT_STATE_CHANGED(id, func)                                                                        \
+    wx__DECLARE_EVT1(wxEVT_WEBKIT_STATE_CHANGED, id,                                                            \
+                     wxEVENT_HANDLER_CAST(CWebKitStateChangedEventFunction, func))
+
+// What the sign-in page needs of an embedded browser: a window that loads an address, knows the address
+// it shows, and reports the end of every load as a CWebKitStateChangedEvent that rises to its parents. The
+// program's is the toolkit's web view; tests install a page of their own with SetFactory.
+class CVornWebView : public wxPanel
+{
+public:
+    using Factory = std::function<CVornWebView*(wxWindow* parent, const wxString& firstAddress, const wxSize& size)>;
+    // The window name of every web view.
+    static const wxString WINDOW_NAME;
+
+    // A new web view on parent that starts with firstAddress: the factory's when one is set, else the
+    // toolkit's.
+    static CVornWebView* Create(wxWindow* parent, const wxString& firstAddress, const wxSize& size);
+    // Replaces the toolkit's web view by the factory's (a null factory restores it).
+    static void SetFactory(Factory factory);
+
+    // False when there is no browser to show pages with; then loading does nothing.
+    virtual bool HasNativeView() const = 0;
+    virtual void LoadURL(const wxString& address) = 0;
+    virtual wxString GetCurrentURL() const = 0;
+
+protected:
+    CVornWebView(wxWindow* parent, const wxSize& size);
+    // Tells the parents that a load ended at the address.
+    void ReportLoad(int state, const wxString& address);
+};

@@ -1,0 +1,49 @@
+// The program's web view, the toolkit's browser engine behind the sign-in page's interface: a finished load
+// reaches the parent as the end of a load at its address.
+#include "online/ui/VornToolkitWebView.h"
+
+#include "support/GuiFixture.h"
+#include "support/RealInput.h"
+
+#include <gtest/gtest.h>
+#include <wx/stopwatch.h>
+#include <wx/webview.h>
+
+#include <vector>
+
+namespace
+{
+class VornToolkitWebViewTest : public GuiTest
+{
+};
+
+TEST_F(VornToolkitWebViewTest, AFinishedLoadIsReportedToTheParentWithItsAddress)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "the toolkit has no browser engine here";
+    std::vector<std::pair<int, wxString>> loads;
+    m_pFrame->Bind(wxEVT_WEBKIT_STATE_CHANGED, [&loads](CWebKitStateChangedEvent& event) {
+        loads.emplace_back(event.GetState(), event.GetURL());
+    });
+    CVornWebView* view = CVornWebView::Create(m_pFrame, wxS("about:blank"), wxSize(300, 200));
+    ASSERT_NE(dynamic_cast<CVornToolkitWebView*>(view), nullptr) << "no factory installed: the toolkit's";
+    EXPECT_TRUE(view->HasNativeView());
+    EXPECT_EQ(view->GetName(), wxS("webkitctrl"));
+    const wxString page = wxS("data:text/html,Grant-access");
+    view->LoadURL(page);
+    const auto finished = [&] {
+        for (const auto& load : loads)
+        {
+            if (load == std::make_pair(static_cast<int>(CWebKitStateChangedEvent::STATE_STOP), page))
+                return true;
+        }
+        return false;
+    };
+    // The engine runs in processes of its own: its first page takes a while.
+    wxStopWatch watch;
+    while (!finished() && watch.Time() < 20000)
+        RealInput::Run(50);
+    EXPECT_TRUE(finished());
+    EXPECT_EQ(view->GetCurrentURL(), page);
+}
+} // namespace
