@@ -435,6 +435,83 @@ const GivenRow g_given[] = {
     {"qcif45_common_inputimage_small", 381, 0, 9, 59, 161, 135},
     {"qcif45_rowtitle_decor", 381, 135, 4, 82, 162, 108},
     {"qcif45_common_inputimage", 381, 243, 7, 21, 169, 173},
+    {"qcif45_input1_cursor", 0, 0, 41, 96, 2, 20},
+    {"qcif45_input1_popup_scrollbar_slider", 0, 20, 113, 76, 4, 51},
+    {"qcif45_navigation_scrollbar_slider", 0, 357, 170, 48, 5, 84},
+    {"qcif45_input1_popup_scrollbar_background", 0, 636, 112, 75, 6, 72},
+    {"qcif45_navigation_scrollbar_background", 7, 290, 169, 47, 7, 147},
+    {"qc46_rsk_back", 14, 70, 145, 203, 28, 10},
+    {"qc46_statusbar_clock", 14, 80, 112, 5, 30, 10},
+    {"qcif45_common_statusbar_clock", 14, 90, 114, 4, 30, 8},
+    {"qc46_msk_save", 14, 143, 73, 202, 33, 11},
+    {"qc46_msk_calls", 14, 154, 68, 202, 34, 11},
+    {"qc46_msk_ita_save", 14, 165, 72, 202, 34, 11},
+    {"qc46_msk_ita_calls", 14, 176, 68, 202, 35, 11},
+    {"qc46_lsk_media", 14, 187, 2, 203, 36, 10},
+    {"qc46_msk_open", 14, 225, 68, 202, 38, 14},
+    {"qc46_msk_ita_open", 14, 254, 68, 202, 39, 14},
+    {"qc46_rsk_cancel", 14, 268, 133, 203, 40, 10},
+    {"qcif45_navigation_highlight_text", 14, 308, 5, 54, 41, 15},
+    {"qc46_lsk_format", 14, 323, 3, 203, 42, 10},
+    {"qc46_lsk_change", 14, 333, 2, 203, 44, 13},
+    {"qc46_msk_select", 14, 346, 67, 202, 44, 11},
+    {"qc46_msk_ita_select", 14, 372, 66, 202, 45, 11},
+    {"qc46_lsk_options", 14, 401, 3, 203, 46, 13},
+    {"qc46_rsk_contact", 14, 414, 128, 203, 46, 10},
+    {"qcif45_common_softkey_shadow", 14, 467, 6, 199, 49, 15},
+    {"qcif45_softkey_select_left_text", 14, 482, 4, 198, 50, 15},
+    {"qc46_lsk_callvideo", 14, 737, 3, 203, 57, 10},
+    {"qcif45_navigation_highlight_disabled_text", 71, 672, 5, 100, 87, 15},
+    {"qcif45_navigation_title_text", 163, 277, 38, 24, 104, 15},
+    {"qcif45_navigation_title_text_shadow", 163, 292, 39, 25, 104, 15},
+    {"qcif45_navigation_disabled_text", 285, 35, 6, 123, 127, 18},
+    {"qcif45_navigation_text", 285, 161, 6, 78, 130, 83},
+    {"qcif45_morelist_background", 446, 684, 7, 48, 168, 145},
+    {"qcif45_navigation_highlight_background", 614, 196, 0, 47, 169, 78},
+    {"qcif45_morelist_frame", 614, 530, 6, 47, 170, 147},
+    {"qcif45_popup_frame", 614, 677, 3, 29, 170, 154},
+    {"qcif45_popup_frame_shadow", 784, 0, 4, 30, 170, 154},
+    {"qc46_bg", 784, 154, 0, 0, 176, 220},
+    {"qc46_sk_bg", 784, 374, 0, 194, 176, 26},
+    {"qcif45_activity_common_background", 784, 400, 0, 0, 176, 195},
+    {"qcif45_activity_image", 784, 595, 0, 18, 176, 176},
+    {"qcif45_activity_small_common_background", 960, 0, 0, 0, 176, 194},
+    {"qcif45_activity_small_image", 960, 194, 0, 18, 176, 176},
+    {"qcif45_bg", 960, 370, 0, 0, 176, 220},
+    {"qcif45_calendar_background", 960, 590, 0, 0, 176, 194},
+    {"qcif45_calendar_softkey_image", 1136, 0, 0, 194, 176, 26},
+    {"qcif45_calendar_title_image", 1136, 26, 0, 18, 176, 29},
+    {"qcif45_common_dim", 1136, 55, 0, 18, 176, 176},
+    {"qcif45_common_softkey_image", 1136, 231, 0, 194, 176, 26},
+    {"qcif45_common_statusbar", 1136, 257, 0, 0, 176, 18},
+    {"qcif45_desktop_desktop", 1136, 275, 0, 0, 176, 195},
+    {"qcif45_expandmorelist_common_background", 1136, 470, 0, 0, 176, 194},
+    {"qcif45_input1_background", 1136, 664, 0, 0, 176, 194},
+    {"qcif45_input1_image", 1312, 0, 0, 18, 176, 176},
+    {"qcif45_input1_softkey_image", 1312, 176, 0, 194, 176, 26},
+    {"qcif45_input2_background", 1312, 202, 0, 0, 176, 194},
+    {"qcif45_input2_input_small_background", 1312, 396, 0, 47, 176, 147},
+    {"qcif45_input2_softkey_image", 1312, 543, 0, 194, 176, 26},
+    {"qcif45_input2_title_background", 1312, 569, 0, 18, 176, 29},
+    {"qcif45_minmorelist_common_background", 1312, 598, 0, 0, 176, 194},
+    {"qcif45_morelist_common_background", 1488, 0, 0, 0, 176, 194},
+    {"qcif45_navigation_background", 1488, 194, 0, 0, 176, 194},
+    {"qcif45_navigation_title_image", 1488, 388, 0, 18, 176, 29},
+    {"qcif45_popup_common_background", 1488, 417, 0, 0, 176, 194},
+    {"qcif45_popup_image", 1488, 611, 0, 18, 176, 176},
+    {"qcif45_progress_common_background", 1664, 0, 0, 0, 176, 194},
+    {"qcif45_progress_image", 1664, 194, 0, 18, 176, 176},
+    {"qcif45_progress_softkey_image", 1664, 370, 0, 194, 176, 26},
+    {"qcif45_rowtitle_background", 1664, 396, 0, 18, 176, 176},
+    {"qcif45_rowtitle_title_image", 1664, 572, 0, 18, 176, 52},
+    {"qcif45_standby_background", 1664, 624, 0, 0, 176, 220},
+    {"qcif45_standby_softkey_image", 1840, 0, 0, 194, 176, 26},
+    {"qcif45_tab_background", 1840, 26, 0, 0, 176, 194},
+    {"qcif45_tab_softkey_image", 1840, 220, 0, 194, 176, 26},
+    {"qcif45_tab_title_background", 1840, 246, 0, 18, 176, 52},
+    {"qcif45_volumeinput_background", 1840, 298, 0, 0, 176, 194},
+    {"qcif45_volumeinput_image", 1840, 492, 0, 18, 176, 176},
+    {"qcif45_volumeinput_title_background", 1840, 668, 0, 18, 176, 29},
     {"tq40_input1_decor", 0, 0, 118, 27, 21, 16},
     {"tq40_rssi_icon", 0, 16, 1, 1, 22, 16},
     {"tq40_activity_decor_highlight", 0, 32, 29, 34, 24, 20},
@@ -1009,6 +1086,9 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
          {0, 24, 87, 200, 320, 444, 572, 700, 828},
          {25, 57, 39, 16, 21, 9, 11, 9, 16}},
         {"zir_v45_176x220_images", {0, 41, 128, 233, 381}, {11, 9, 3, 3, 3}},
+        {"zir_v45_176x220_masks",
+         {0, 7, 14, 71, 163, 285, 446, 614, 784, 960, 1136, 1312, 1488, 1664, 1840},
+         {}},
         {"zir_v45_176x220Li2_images", {0, 43, 130, 257, 418, 589}, {11, 8, 3, 3, 2, 2}},
         {"zir_v45_240x320_images",
          {0, 49, 104, 164, 297, 452, 642, 857, 1091, 1331},
@@ -1064,6 +1144,7 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v45_128x160_images", "sq45_popup_decor", "sq45_common_inputimage"},
         {"zir_v45_128x160_masks", "sq45_morelist_disabled_text", nullptr},
         {"zir_v45_176x220_images", "qcif45_input1_decor", "qcif45_common_inputimage"},
+        {"zir_v45_176x220_masks", "qcif45_input1_cursor", "qcif45_volumeinput_title_background"},
         {"zir_v45_176x220Li2_images", "tq40_input1_decor", "tq40_activity_small_decor"},
         {"zir_v45_240x320_images", "dovin_popup_decor", "v46l_media_particle_alpha"},
         {"zir_v45_240x320_masks", "dovin_input1_cursor", "qvgam_softkeys_bg"},
@@ -1112,6 +1193,7 @@ TEST(GivenClipRows, RowsStandUnderTheirPrefixes)
         std::map<std::string, int> rows;
     } given[] = {
         {"zir_v45_128x160_images", {{"sq45", 29}, {"sq46a", 9}, {"sq46b", 1}}},
+        {"zir_v45_176x220_masks", {{"qcif45", 176}, {"qc46", 19}}},
         {"zir_v45_240x320_images", {{"dovin", 29}, {"qvga47", 14}, {"ekvar", 2}, {"v46l", 2}, {"hesk", 1}}},
         {"zir_v45_240x320_masks", {{"dovin", 187}, {"qvgam", 11}, {"qvga47", 4}, {"v46l", 3}}},
     };
@@ -1135,7 +1217,7 @@ TEST(GivenClipRows, The45To49FamiliesRowsBelongToTheMainScreen)
         int width, height;
         int landscape; // rows on the turned screen
     } given[] = {{"zir_v45_128x160_images", 128, 160, 0},    {"zir_v45_176x220_images", 176, 220, 0},
-                 {"zir_v45_176x220Li2_images", 176, 220, 0}, {"zir_v45_240x320_images", 240, 320, 0},
+                 {"zir_v45_176x220_masks", 176, 220, 0},     {"zir_v45_176x220Li2_images", 176, 220, 0}, {"zir_v45_240x320_images", 240, 320, 0},
                  {"zir_v45_240x320_masks", 240, 320, 0},     {"zir_v45_240x320S_images", 240, 320, 0},
                  {"zir_v45_240x320S_masks", 240, 320, 0},    {"zir_v46_240x320L_images", 240, 320, 1},
                  {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2}};
@@ -1171,6 +1253,62 @@ TEST(GivenClipRows, The45QvgaMasksShareTheirFamilysScreenAreas)
     EXPECT_EQ((areas[{0, 24, 240, 266}]), 5);
     EXPECT_EQ((areas[{0, 0, 240, 320}]), 3);
     EXPECT_EQ(fullWidth, 40);
+}
+
+// The 4.5 176x220 family gives these rectangles without their sheet positions (the packer places them), and
+// two of its backgrounds reach one row into the soft-key bar where the twelve others end above it.
+TEST(GivenClipRows, The45QcifFamilysRectangles)
+{
+    const struct
+    {
+        const char* name;
+        int x, y, width, height;
+    } given[] = {
+        {"qcif45_progress_softkey_shadow", 118, 199, 54, 15},
+        {"qcif45_softkey_cancel_right_text", 116, 198, 55, 15},
+        {"qcif45_softkey_change_right_text", 109, 198, 62, 18},
+        {"qcif45_rowtitle_title_text_shadow", 9, 25, 64, 15},
+        {"qcif45_progress_bar_slider", 10, 167, 65, 10},
+        {"qcif45_standby_time_text", 95, 153, 77, 35},
+        {"qcif45_activity_small_title_text_shadow", 47, 59, 78, 15},
+        {"qcif45_activity_small_title_text", 45, 58, 79, 15},
+        {"qcif45_standby_time_outline", 94, 152, 79, 37},
+        {"qcif45_volumeinput_staples", 26, 129, 80, 48},
+        {"qcif45_popup_title_text_shadow", 46, 34, 86, 15},
+        {"qcif45_popup_title_text", 44, 33, 87, 15},
+        {"qcif45_standby_operator_text", 45, 27, 90, 14},
+        {"qcif45_progress_bar_fill", 75, 167, 91, 10},
+        {"qcif45_standby_operator_outline", 44, 26, 92, 16},
+        {"qcif45_calendar_meetmark_bevel_high", 27, 118, 103, 31},
+        {"qcif45_calendar_meetmark_bevel_low", 28, 119, 103, 31},
+        {"qcif45_calendar_meetmark", 27, 118, 104, 32},
+        {"qcif45_calendar_title_text_shadow", 37, 26, 105, 17},
+        {"qcif45_rowtitle_title_text", 8, 24, 109, 40},
+        {"qcif45_volumeinput_staples_shadow", 39, 99, 120, 79},
+        {"qcif45_calendar_title_text", 9, 25, 132, 17},
+        {"qcif45_progress_bar_outline", 9, 166, 158, 12},
+        {"qcif45_calendar_softkey_shadow", 6, 199, 166, 18},
+        {"qcif45_input2_softkey_shadow", 6, 200, 167, 14},
+        {"qcif45_standby_softkey_shadow", 6, 199, 167, 15},
+        {"qcif45_input1_softkey_shadow", 5, 199, 168, 15},
+        {"qcif45_popup_title_image", 4, 30, 168, 29},
+        {"qcif45_progress_background", 4, 30, 168, 152},
+        {"qcif45_tab_softkey_shadow", 5, 199, 168, 15},
+    };
+    for (const auto& g : given)
+    {
+        const ClipRow& row = ProgramRow(g.name);
+        EXPECT_EQ((std::vector<int>{row.x, row.y, row.width, row.height}),
+                  (std::vector<int>{g.x, g.y, g.width, g.height}))
+            << g.name;
+    }
+    std::map<std::vector<int>, int> areas;
+    for (const ClipRow& row : ProgramSheet("zir_v45_176x220_masks").rows)
+        ++areas[{row.x, row.y, row.width, row.height}];
+    EXPECT_EQ((areas[{0, 0, 176, 195}]), 2);
+    EXPECT_EQ((areas[{0, 0, 176, 194}]), 12);
+    EXPECT_EQ(ProgramRow("qcif45_desktop_desktop").height, 195);
+    EXPECT_EQ(ProgramRow("qcif45_activity_common_background").height, 195);
 }
 
 // The 4.9 240x320 family: the narrowest and the lowest clips are the ones the family names.

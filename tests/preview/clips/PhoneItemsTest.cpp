@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 101) << "the models that name the sheets of the nineteen families";
+    EXPECT_EQ(models, 112) << "the models that name the sheets of the twenty families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
