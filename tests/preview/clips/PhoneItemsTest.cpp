@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 112) << "the models that name the sheets of the twenty families";
+    EXPECT_EQ(models, 115) << "the models that name the sheets of the twenty-one families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -83,6 +83,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "qc46_msk_save",
                                            "qc46_msk_calls",
                                            "qc46_msk_open",
+                                           "tq40_bg",
                                            "qvga49_media_decor",
                                            "qvga49_media_particle_alpha",
                                            "qvga49_media_text",
@@ -97,7 +98,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 36);
+    EXPECT_EQ(sheets, 38);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

@@ -184,11 +184,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0,
 // DUD 3.1, DUD 4.0, DUD 4.1 (model 40 shares the lists of model 39 but for its standby screen), DUD 4.5
 // 128x160 (model 62 its family's list, 90 and 91 the two class lists), DUD 4.5 176x220 (model 55 its family's
-// list, 53 the list of the models without Flash content, 81 the class list) and DUD 4.9 (model 128, the one a first start picks,
-// differs from model 118 by its desktop screens).
+// list, 53 the list of the models without Flash content, 81 the class list, 85 the second family's list) and
+// DUD 4.9 (model 128, the one a first start picks, differs from model 118 by its desktop screens).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
-                                           37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 118, 128));
+                                           37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 118, 128));
 
 namespace
 {
