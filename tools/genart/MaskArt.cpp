@@ -186,10 +186,13 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
     }
 }
 
-// A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c".
+// A soft-key label named without the word "text": "softkey_cancel", "softkey_cancel_c", and the labels of
+// the left, middle and right keys, "lsk_options", "msk_ita_select", "rsk_back".
 bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
 {
-    return words.front() == "softkey" && words.size() <= 3 && words.back() != "image" &&
+    const std::string& key = words.front();
+    const bool position = key == "lsk" || key == "msk" || key == "rsk";
+    return (key == "softkey" || position) && words.size() <= 3 && words.back() != "image" &&
            words.back() != "background" && !HasStem(words, "shadow");
 }
 

@@ -86,11 +86,15 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
                                : right             ? Align::Right
                                                    : Align::Left});
     }
-    else if (words.front() == "lsk" || words.front() == "rsk")
+    else if (words.front() == "lsk" || words.front() == "msk" || words.front() == "rsk")
     {
-        std::string label = words[1];
+        // <key>_[ita_]<label>[_text]: the label's word at its key's place on the bar
+        std::string label = words.size() > 2 && words[1] == "ita" ? words[2] : words[1];
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-        block.lines.push_back({label, row.y, 0, 0, words.front() == "lsk" ? Align::Left : Align::Right});
+        block.lines.push_back({label, row.y, 0, 0,
+                               words.front() == "lsk"   ? Align::Left
+                               : words.front() == "rsk" ? Align::Right
+                                                        : Align::Centre});
     }
     else if (HasWord(words, "c") || words.back() == "c2")
         block.lines.push_back({popup ? "OK" : "Select|OK", row.y, 0, 0, Align::Centre});

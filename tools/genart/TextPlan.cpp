@@ -122,7 +122,8 @@ std::string ScreenOf(const std::vector<std::string>& words)
 
 bool IsSoftKeyText(const std::vector<std::string>& words)
 {
-    return words.front() == "lsk" || words.front() == "rsk" || words.front() == "softkey" ||
+    return words.front() == "lsk" || words.front() == "msk" || words.front() == "rsk" ||
+           words.front() == "softkey" ||
            HasWord(words, "softkeys");
 }
 

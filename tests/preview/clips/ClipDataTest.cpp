@@ -224,7 +224,8 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v41_176x220_images", 18, 172, 2097, 1},  {"zir_v41_176x220_masks", 202, 2024, 837, 15},
         {"zir_v41_240x320_images", 18, 234, 2919, 1},  {"zir_v41_240x320_masks", 204, 1522, 2197, 8},
         {"zir_v45_128x160_images", 39, 409, 365, 6},   {"zir_v45_128x160_masks", 203, 956, 1043, 9},
-        {"zir_v45_176x220_images", 29, 550, 416, 5},   {"zir_v45_176x220Li2_images", 29, 761, 362, 6},
+        {"zir_v45_176x220_images", 29, 550, 416, 5},   {"zir_v45_176x220_masks", 195, 2016, 858, 15},
+        {"zir_v45_176x220Li2_images", 29, 761, 362, 6}, {"zir_v45_176x220Li2_masks", 171, 1123, 1423, 8},
         {"zir_v45_240x320_images", 48, 1571, 527, 10}, {"zir_v45_240x320_masks", 205, 1307, 2716, 7},
         {"zir_v45_240x320S_images", 29, 1046, 438, 7}, {"zir_v45_240x320S_masks", 185, 2368, 1462, 13},
         {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v49_240x320_images", 66, 2121, 801, 0},
@@ -300,7 +301,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 35u) << "22 words of ours and the thirteen given ones";
+    EXPECT_EQ(familiesOf.size(), 36u) << "23 words of ours and the thirteen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

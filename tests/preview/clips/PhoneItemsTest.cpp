@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 101) << "the models that name the sheets of the nineteen families";
+    EXPECT_EQ(models, 115) << "the models that name the sheets of the twenty-one families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -78,6 +78,12 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "sq40_standby_decor",
                                            "qc40_homescreen_title_shadow",
                                            "sq45_common_bg",
+                                           "qcif45_bg",
+                                           "qcif45_progress_background",
+                                           "qc46_msk_save",
+                                           "qc46_msk_calls",
+                                           "qc46_msk_open",
+                                           "tq40_bg",
                                            "dovin_common_bg",
                                            "oxu_common_bg",
                                            "qvga49_media_decor",
@@ -94,7 +100,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 38);
+    EXPECT_EQ(sheets, 42);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists
@@ -123,4 +129,37 @@ TEST(PhoneItems, TheFamilyAndClassListsDrawTheirOwnDesktops)
     EXPECT_EQ(count(classes, "sq46a_desktop_icon_"), 9);
     EXPECT_TRUE(classes.count("sq46b_desktop_highlight_decor"));
     EXPECT_EQ(count(classes, "sq45_desktop_icon_"), 0);
+}
+
+// The three lists of the 4.5 176x220 family: the list of the models without Flash content names exactly the
+// clips of the family's list; the class list trades 36 of the family's masks for 16 of its own, and names the
+// desktop's middle label shadow, once, by a clip of its own.
+TEST(PhoneItems, The45QcifListsNameTheirFamilysClips)
+{
+    const auto clips = [](int index)
+    {
+        std::multiset<std::string> names;
+        for (const Phones::CScreen* screen = Phones::models[index].previews; screen->textId; ++screen)
+            for (const Phones::CPreviewItem* item = screen->previews[0].items; item->kind; ++item)
+                names.insert(Narrow(item->clip));
+        return names;
+    };
+    const auto distinct = [](const std::multiset<std::string>& names)
+    { return std::set<std::string>(names.begin(), names.end()); };
+    const auto count = [](const std::set<std::string>& names, const std::string& prefix)
+    {
+        return std::count_if(names.begin(), names.end(),
+                             [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+    };
+    const std::set<std::string> family = distinct(clips(55)), noFlash = distinct(clips(53));
+    const std::multiset<std::string> classItems = clips(81);
+    const std::set<std::string> classes = distinct(classItems);
+    EXPECT_EQ(noFlash, family);
+    EXPECT_EQ(family.size(), 203u);
+    EXPECT_EQ(count(family, "qc46_"), 0);
+    EXPECT_EQ(count(classes, "qc46_"), 16);
+    EXPECT_EQ(classes.size(), 203u - 36u + 16u);
+    EXPECT_EQ(classItems.count("qc46_msk_select"), 1u);
+    EXPECT_FALSE(classes.count("qcif45_common_statusbar_clock"));
+    EXPECT_TRUE(classes.count("qc46_statusbar_clock"));
 }

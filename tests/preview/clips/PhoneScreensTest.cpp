@@ -189,14 +189,15 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 
 // One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0,
 // DUD 3.1, DUD 4.0, DUD 4.1 (model 40 shares the lists of model 39 but for its standby screen), DUD 4.5
-// 128x160 (model 62 its family's list, 90 and 91 the two class lists), DUD 4.5 240x320 (51 without Flash
-// content, 61, 69 and 71 with their illumination screens, 70 with the media screen, 89 and 102 with the
-// three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first start picks, differs from
-// model 118 by its desktop screens).
+// 128x160 (model 62 its family's list, 90 and 91 the two class lists), DUD 4.5 176x220 (model 55 its family's
+// list, 53 the list of the models without Flash content, 81 the class list, 85 the second family's list),
+// DUD 4.5 240x320 (51 without Flash content, 61, 69 and 71 with their illumination screens, 70 with the media
+// screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
+// start picks, differs from model 118 by its desktop screens).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
-                                           37, 39, 40, 41, 43, 62, 90, 91, 118, 128, 51, 61, 64, 69, 70, 71,
-                                           89, 102));
+                                           37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
+                                           71, 89, 102, 118, 128));
 
 namespace
 {

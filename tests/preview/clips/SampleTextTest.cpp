@@ -73,7 +73,13 @@ bool IsWindow(const std::vector<std::string>& words)
 // twin, over the key that hides the plain label, only where the screen's picture is missing.
 bool Twins(const std::string& a, const std::string& b)
 {
-    return a + "_c" == b || b + "_c" == a;
+    // a middle key's label and its variant, which a list names as its shadow ("msk_select", "msk_ita_select")
+    const auto variant = [](const std::string& one, const std::string& other)
+    {
+        const size_t at = one.find("_msk_");
+        return at != std::string::npos && other == one.substr(0, at) + "_msk_ita_" + one.substr(at + 5);
+    };
+    return a + "_c" == b || b + "_c" == a || variant(a, b) || variant(b, a);
 }
 
 // Whether the row's screen has texts of a list: the highlighted row of a screen without one ("Row Title")
@@ -181,7 +187,8 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 
 // What each preview screen shows: no text twice, and no text over another (day numbers of the month run on
 // into the next month and may come again; a pop-up window covers the texts of the screen behind it; a
-// soft-key label and its twin on the pressed key never show together).
+// soft-key label and its twin on the pressed key never show together, and a middle key's label may cast the
+// shadow of its variant).
 TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
 {
     std::set<const Phones::CPreviewItem*> seen;
