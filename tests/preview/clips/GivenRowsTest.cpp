@@ -976,6 +976,28 @@ const GivenRow g_given[] = {
     {"v46l_media_line_color2", 319, 464, 78, 151, 162, 2},
     {"v46l_media_particle_alpha2", 1837, 0, 0, 0, 240, 320},
     {"v46l_media_text2", 70, 482, 94, 84, 67, 205},
+    {"wqvga_activity1_background", 779, 499, 0, 0, 240, 432},
+    {"wqvga_battery_icon", 0, 125, 204, 4, 32, 16},
+    {"wqvga_common_dim", 1019, 472, 0, 24, 240, 378},
+    {"wqvga_desktop_bg", 1019, 850, 0, 0, 240, 402},
+    {"wqvga_desktop_icon_messaging", 71, 0, 81, 154, 84, 57},
+    {"wqvga_desktop_softkeys_bg", 1019, 1252, 0, 402, 240, 30},
+    {"wqvga_events_bg", 1019, 1282, 0, 0, 240, 432},
+    {"wqvga_events_bg_landscape", 1979, 1283, 0, 0, 432, 240},
+    {"wqvga_events_decor_landscape", 1371, 758, 36, 3, 396, 218},
+    {"wqvga_events_text_landscape", 132, 505, 37, 156, 139, 62},
+    {"wqvga_input1_cursor", 0, 0, 157, 63, 2, 24},
+    {"wqvga_media_line_color", 132, 1360, 78, 206, 162, 2},
+    {"wqvga_media_particle_alpha", 1131, 0, 0, 0, 240, 432},
+    {"wqvga_msg1_toolbar", 1131, 432, 0, 24, 240, 379},
+    {"wqvga_msg2_toolbar", 1371, 0, 0, 24, 240, 379},
+    {"wqvga_msg3_toolbar_background", 1371, 379, 0, 24, 240, 379},
+    {"wqvga_msg4_spellpopup", 437, 269, 11, 296, 216, 101},
+    {"wqvga_msg4_spellpopup_frame", 437, 370, 11, 296, 216, 101},
+    {"wqvga_popup_decor", 0, 0, 22, 148, 20, 107},
+    {"wqvga_rssi_icon", 0, 107, 3, 3, 26, 18},
+    {"wqvga_softkey_back_right", 9, 136, 205, 414, 34, 12},
+    {"wqvga_standby_statusbar", 1739, 1751, 0, 0, 240, 24},
 };
 } // namespace
 
@@ -1025,6 +1047,10 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"zir_v49_240x320_masks",
          {0, 9, 70, 174, 319, 526, 740, 954, 1194, 1434, 1674, 1914, 2154},
          {13, 32, 33, 29, 25, 10, 7, 8, 7, 5, 5, 7, 6}},
+        {"zir_v49_240x432_images", {0, 71, 235, 437, 661, 891, 1131, 1371}, {20, 5, 4, 6, 4, 6, 2, 3}},
+        {"zir_v49_240x432_masks",
+         {0, 9, 132, 335, 549, 779, 1019, 1259, 1499, 1739, 1979},
+         {15, 68, 41, 14, 10, 7, 7, 8, 7, 9, 6}},
     };
     for (const auto& g : given)
     {
@@ -1072,6 +1098,8 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v46_240x320L_images", "qvgal46_activity1_decor_highlight", "qvgal46_events_decor_landscape"},
         {"zir_v49_240x320_images", "qvga49_popup_decor", "qvga49_events_decor_landscape"},
         {"zir_v49_240x320_masks", "qvga49_input1_cursor", "qvga49_events_bg_landscape"},
+        {"zir_v49_240x432_images", "wqvga_popup_decor", "wqvga_events_decor_landscape"},
+        {"zir_v49_240x432_masks", "wqvga_input1_cursor", "wqvga_events_bg_landscape"},
     };
     for (const auto& g : given)
     {
@@ -1138,7 +1166,8 @@ TEST(GivenClipRows, The45To49FamiliesRowsBelongToTheMainScreen)
                  {"zir_v45_176x220Li2_images", 176, 220, 0}, {"zir_v45_240x320_images", 240, 320, 0},
                  {"zir_v45_240x320_masks", 240, 320, 0},     {"zir_v45_240x320S_images", 240, 320, 0},
                  {"zir_v45_240x320S_masks", 240, 320, 0},    {"zir_v46_240x320L_images", 240, 320, 1},
-                 {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2}};
+                 {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2},
+                 {"zir_v49_240x432_images", 240, 432, 1},    {"zir_v49_240x432_masks", 240, 432, 2}};
     for (const auto& g : given)
     {
         int landscape = 0;
@@ -1190,4 +1219,46 @@ TEST(GivenClipRows, The49FamilysExtremeClips)
     EXPECT_EQ(lowest->name, "qvga49_media_line_color");
     EXPECT_EQ(ProgramRow("qvga49_input1_cursor").width, 2);
     EXPECT_EQ(ProgramRow("qvga49_input1_cursor").height, 24);
+}
+
+// The 4.9 240x432 family: every row as wide as the upright screen lies on one of the screen's bands but the
+// two desktop decor pictures, and each band holds the rows the family lists for it.
+TEST(GivenClipRows, The49WqvgaFullWidthRowsLieOnTheScreensBands)
+{
+    const std::map<std::vector<int>, int> bands = {
+        {{0, 0, 240, 24}, 1},   {{0, 24, 240, 40}, 4},  {{0, 24, 240, 71}, 2},   {{0, 24, 240, 378}, 6},
+        {{0, 64, 240, 338}, 2}, {{0, 24, 240, 379}, 3}, {{0, 0, 240, 402}, 5},   {{0, 402, 240, 30}, 6},
+        {{0, 0, 240, 432}, 15}, {{0, 38, 240, 321}, 1}, {{0, 212, 240, 126}, 1},
+    };
+    std::map<std::vector<int>, int> found;
+    for (const char* name : {"zir_v49_240x432_images", "zir_v49_240x432_masks"})
+        for (const ClipRow& row : ProgramSheet(name).rows)
+            if (row.width == 240 && row.screenWidth == 240)
+                ++found[{row.x, row.y, row.width, row.height}];
+    EXPECT_EQ(found, bands);
+    EXPECT_EQ(ProgramRow("wqvga_desktop_single_decor").y, 38);
+    EXPECT_EQ(ProgramRow("wqvga_desktop_rotating_decor").y, 212);
+}
+
+// The 4.9 240x432 family: the narrowest and the lowest clips are the ones the family names, and its one
+// image clip over the whole screen is the media screen's illumination.
+TEST(GivenClipRows, The49WqvgaFamilysExtremeClips)
+{
+    const ClipRow* narrowest = nullptr;
+    const ClipRow* lowest = nullptr;
+    for (const char* name : {"zir_v49_240x432_images", "zir_v49_240x432_masks"})
+        for (const ClipRow& row : ProgramSheet(name).rows)
+        {
+            if (!narrowest || row.width < narrowest->width)
+                narrowest = &row;
+            if (!lowest || row.height < lowest->height)
+                lowest = &row;
+        }
+    EXPECT_EQ(narrowest->name, "wqvga_input1_cursor");
+    EXPECT_EQ(lowest->name, "wqvga_media_line_color");
+    std::vector<std::string> wholeScreen;
+    for (const ClipRow& row : ProgramSheet("zir_v49_240x432_images").rows)
+        if (row.width == 240 && row.height == 432)
+            wholeScreen.push_back(row.name);
+    EXPECT_EQ(wholeScreen, std::vector<std::string>{"wqvga_media_particle_alpha"});
 }

@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 101) << "the models that name the sheets of the nineteen families";
+    EXPECT_EQ(models, 102) << "the models that name the sheets of the twenty families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -92,7 +92,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 34);
+    EXPECT_EQ(sheets, 36);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

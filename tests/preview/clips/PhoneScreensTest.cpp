@@ -184,10 +184,10 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // One model of each editor screen array that has previews: KV10, DUD 1.0 (both layouts), DUD 2.0, DUD 3.0,
 // DUD 3.1, DUD 4.0, DUD 4.1 (model 40 shares the lists of model 39 but for its standby screen), DUD 4.5
 // 128x160 (model 62 its family's list, 90 and 91 the two class lists) and DUD 4.9 (model 128, the one a
-// first start picks, differs from model 118 by its desktop screens).
+// first start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
-                                           37, 39, 40, 41, 43, 62, 90, 91, 118, 128));
+                                           37, 39, 40, 41, 43, 62, 90, 91, 118, 119, 128));
 
 namespace
 {
