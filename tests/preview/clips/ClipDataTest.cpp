@@ -228,8 +228,9 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v45_240x320_images", 48, 1571, 527, 10}, {"zir_v45_240x320_masks", 205, 1307, 2716, 7},
         {"zir_v45_240x320S_images", 29, 1046, 438, 7}, {"zir_v45_240x320S_masks", 185, 2368, 1462, 13},
         {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v49_240x320_images", 66, 2121, 801, 0},
-        {"zir_v49_240x320_masks", 187, 2474, 1570, 0},  {"zir_v49_240x432_images", 50, 1767, 1156, 0},
-        {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
+        {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
+        {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
+        {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -331,7 +332,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 36u) << "22 words of ours and the fourteen given ones";
+    EXPECT_EQ(familiesOf.size(), 37u) << "22 words of ours and the fifteen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

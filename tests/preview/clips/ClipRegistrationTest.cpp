@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 3004u);
-    EXPECT_EQ(images, 473);
-    EXPECT_EQ(masks, 2531);
+    EXPECT_EQ(names.size(), 3246u);
+    EXPECT_EQ(images, 523);
+    EXPECT_EQ(masks, 2723);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
