@@ -1408,23 +1408,29 @@ TEST(GivenClipRows, The45QvgaMasksShareTheirFamilysScreenAreas)
     EXPECT_EQ(fullWidth, 40);
 }
 
-// The 4.9 240x320 family: the narrowest and the lowest clips are the ones the family names.
-TEST(GivenClipRows, The49FamilysExtremeClips)
+// The 4.9 families: the narrowest and the lowest clips are the ones each family names, the cursor two pixels
+// wide and the media screen's line two pixels high.
+TEST(GivenClipRows, The49FamiliesExtremeClips)
 {
-    const ClipRow* narrowest = nullptr;
-    const ClipRow* lowest = nullptr;
-    for (const char* name : {"zir_v49_240x320_images", "zir_v49_240x320_masks"})
-        for (const ClipRow& row : ProgramSheet(name).rows)
-        {
-            if (!narrowest || row.width < narrowest->width)
-                narrowest = &row;
-            if (!lowest || row.height < lowest->height)
-                lowest = &row;
-        }
-    EXPECT_EQ(narrowest->name, "qvga49_input1_cursor");
-    EXPECT_EQ(lowest->name, "qvga49_media_line_color");
-    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").width, 2);
-    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").height, 24);
+    for (const char* family : {"zir_v49_240x320", "zir_v49_240x320L", "zir_v49_240x432"})
+    {
+        const ClipRow* narrowest = nullptr;
+        const ClipRow* lowest = nullptr;
+        for (const char* kind : {"_images", "_masks"})
+            for (const ClipRow& row : ProgramSheet(family + std::string(kind)).rows)
+            {
+                if (!narrowest || row.width < narrowest->width)
+                    narrowest = &row;
+                if (!lowest || row.height < lowest->height)
+                    lowest = &row;
+            }
+        const std::string prefix = ProgramSheet(family + std::string("_masks")).prefixes.front();
+        EXPECT_EQ(narrowest->name, prefix + "_input1_cursor") << family;
+        EXPECT_EQ(lowest->name, prefix + "_media_line_color") << family;
+        EXPECT_EQ((std::vector<int>{narrowest->width, narrowest->height, lowest->height}),
+                  (std::vector<int>{2, 24, 2}))
+            << family;
+    }
 }
 
 // The 4.9 240x432 family: every row as wide as the upright screen lies on one of the screen's bands but the
@@ -1446,22 +1452,9 @@ TEST(GivenClipRows, The49WqvgaFullWidthRowsLieOnTheScreensBands)
     EXPECT_EQ(ProgramRow("wqvga_desktop_rotating_decor").y, 212);
 }
 
-// The 4.9 240x432 family: the narrowest and the lowest clips are the ones the family names, and its one
-// image clip over the whole screen is the media screen's illumination.
-TEST(GivenClipRows, The49WqvgaFamilysExtremeClips)
+// The 4.9 240x432 family: its one image clip over the whole screen is the media screen's illumination.
+TEST(GivenClipRows, The49WqvgaFamilysOneWholeScreenImage)
 {
-    const ClipRow* narrowest = nullptr;
-    const ClipRow* lowest = nullptr;
-    for (const char* name : {"zir_v49_240x432_images", "zir_v49_240x432_masks"})
-        for (const ClipRow& row : ProgramSheet(name).rows)
-        {
-            if (!narrowest || row.width < narrowest->width)
-                narrowest = &row;
-            if (!lowest || row.height < lowest->height)
-                lowest = &row;
-        }
-    EXPECT_EQ(narrowest->name, "wqvga_input1_cursor");
-    EXPECT_EQ(lowest->name, "wqvga_media_line_color");
     std::vector<std::string> wholeScreen;
     for (const ClipRow& row : ProgramSheet("zir_v49_240x432_images").rows)
         if (row.width == 240 && row.height == 432)
