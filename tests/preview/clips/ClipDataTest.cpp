@@ -230,6 +230,8 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v45_240x320S_images", 29, 1046, 438, 7}, {"zir_v45_240x320S_masks", 185, 2368, 1462, 13},
         {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v49_240x320_images", 66, 2121, 801, 0},
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
+        {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
+        {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -256,6 +258,36 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         }
     }
     EXPECT_NO_THROW(CheckClipSheets(sheets));
+}
+
+// The 240x432 sheets were packed at a column height the table leaves open within a stated range: every
+// height of that range, and none outside it, puts each clip where its row says.
+TEST(ProgramClipData, The240x432SheetsPackAtEveryColumnHeightOfTheirRange)
+{
+    const struct
+    {
+        const char* sheet;
+        int lowest, highest;
+    } given[] = {{"zir_v49_240x432_images", 788, 811}, {"zir_v49_240x432_masks", 2074, 2077}};
+    for (const auto& range : given)
+    {
+        const ClipSheet& sheet = ProgramSheet(range.sheet);
+        std::vector<PackedSize> sizes;
+        for (const ClipRow& row : sheet.rows)
+            sizes.push_back({row.width, row.height});
+        const auto reproduces = [&](int columnHeight)
+        {
+            const SheetPacking packing = PackSheet(sizes, columnHeight);
+            for (size_t i = 0; i < sheet.rows.size(); ++i)
+                if (packing.slots[i].x != sheet.rows[i].sheetX || packing.slots[i].y != sheet.rows[i].sheetY)
+                    return false;
+            return packing.width == sheet.width && packing.height == sheet.height;
+        };
+        for (int height = range.lowest; height <= range.highest; ++height)
+            EXPECT_TRUE(reproduces(height)) << range.sheet << " at " << height;
+        EXPECT_FALSE(reproduces(range.lowest - 1)) << range.sheet;
+        EXPECT_FALSE(reproduces(range.highest + 1)) << range.sheet;
+    }
 }
 
 // Rows of equal width follow the character order of their full names, so the prefix words of a family
@@ -301,7 +333,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 36u) << "23 words of ours and the thirteen given ones";
+    EXPECT_EQ(familiesOf.size(), 38u) << "23 words of ours and the fifteen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

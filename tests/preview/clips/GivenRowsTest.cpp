@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "ClipSupport.h"
 #include "SheetPacker.h"
@@ -1135,11 +1137,228 @@ const GivenRow g_given[] = {
     {"qvga49_volumeinput_background", 2154, 681, 0, 0, 240, 290},
     {"qvga49_volumeinput_decor", 478, 0, 13, 80, 191, 185},
     {"qvga49_volumeinput_image", 2154, 971, 0, 25, 240, 265},
+    {"qvgal_activity1_background", 1064, 282, 0, 0, 240, 320},
+    {"qvgal_activity1_decor", 147, 410, 21, 48, 189, 195},
+    {"qvgal_activity1_decor_highlight", 0, 0, 42, 47, 8, 23},
+    {"qvgal_activity1_frame", 619, 616, 13, 39, 214, 234},
+    {"qvgal_activity1_frame_shadow", 833, 179, 13, 39, 215, 235},
+    {"qvgal_activity1_highlight_background", 204, 1206, 14, 135, 203, 61},
+    {"qvgal_activity1_image_background", 1064, 602, 0, 20, 240, 273},
+    {"qvgal_activity1_menu_background", 407, 390, 14, 104, 212, 168},
+    {"qvgal_activity1_scrollbar_background", 0, 703, 217, 104, 9, 168},
+    {"qvgal_activity1_scrollbar_slider", 0, 142, 218, 105, 7, 104},
+    {"qvgal_activity1_tab_background", 407, 558, 14, 40, 212, 64},
+    {"qvgal_activity1_tab_select", 79, 0, 14, 40, 73, 38},
+    {"qvgal_activity1_tab_unselect", 204, 812, 67, 40, 159, 31},
+    {"qvgal_activity1_title_text", 204, 40, 56, 80, 126, 17},
+    {"qvgal_activity1_title_text_shadow", 204, 57, 57, 81, 126, 17},
+    {"qvgal_activity2_background", 1064, 875, 0, 0, 240, 320},
+    {"qvgal_activity2_decor", 336, 199, 19, 48, 191, 191},
+    {"qvgal_activity2_decor_highlight", 0, 135, 80, 46, 23, 23},
+    {"qvgal_activity2_highlight_background", 204, 1267, 14, 130, 203, 88},
+    {"qvgal_activity2_image_background", 1064, 1195, 0, 20, 240, 273},
+    {"qvgal_activity2_menu_background", 407, 622, 14, 104, 212, 168},
+    {"qvgal_activity2_scrollbar_background", 0, 871, 217, 104, 9, 168},
+    {"qvgal_activity2_scrollbar_slider", 0, 246, 218, 105, 7, 104},
+    {"qvgal_activity2_tab_background", 407, 790, 14, 40, 212, 64},
+    {"qvgal_activity2_tab_select", 79, 38, 57, 40, 73, 38},
+    {"qvgal_activity2_tab_unselect", 407, 854, 14, 40, 212, 31},
+    {"qvgal_activity2_title_text", 79, 889, 66, 80, 108, 18},
+    {"qvgal_activity2_title_text_shadow", 79, 907, 67, 81, 108, 18},
+    {"qvgal_battery_icon", 0, 158, 212, 4, 25, 13},
+    {"qvgal_calendar_background", 1304, 0, 0, 0, 240, 320},
+    {"qvgal_calendar_decor", 336, 0, 43, 91, 190, 199},
+    {"qvgal_calendar_highlight_background", 9, 441, 98, 92, 26, 24},
+    {"qvgal_calendar_meetmark", 204, 168, 44, 165, 134, 48},
+    {"qvgal_calendar_meetmark_bevel_high", 204, 74, 44, 165, 133, 47},
+    {"qvgal_calendar_meetmark_bevel_low", 204, 121, 45, 166, 133, 47},
+    {"qvgal_calendar_title_image", 1304, 320, 0, 20, 240, 40},
+    {"qvgal_calendar_title_text", 204, 791, 11, 30, 157, 21},
+    {"qvgal_calendar_title_text_shadow", 79, 1151, 46, 31, 123, 21},
+    {"qvgal_common_dim", 1304, 360, 0, 20, 240, 273},
+    {"qvgal_common_inputimage", 1428, 372, 6, 56, 234, 231},
+    {"qvgal_common_inputimage_small", 1662, 0, 6, 120, 234, 169},
+    {"qvgal_common_statusbar_clock", 9, 479, 180, 7, 27, 8},
+    {"qvgal_desktop_bg", 1304, 633, 0, 0, 240, 293},
+    {"qvgal_desktop_icon_calls", 47, 0, 22, 217, 49, 80},
+    {"qvgal_desktop_icon_camera", 47, 80, 20, 114, 52, 35},
+    {"qvgal_desktop_icon_entertainment", 0, 256, 173, 55, 45, 40},
+    {"qvgal_desktop_icon_fmradio", 0, 296, 25, 163, 46, 40},
+    {"qvgal_desktop_icon_mediaplayer", 47, 190, 164, 109, 59, 40},
+    {"qvgal_desktop_icon_melvor", 47, 230, 164, 165, 61, 34},
+    {"qvgal_desktop_icon_messaging", 47, 284, 80, 103, 82, 62},
+    {"qvgal_desktop_icon_norva", 0, 336, 23, 57, 47, 38},
+    {"qvgal_desktop_icon_organizer", 147, 0, 33, 217, 107, 80},
+    {"qvgal_desktop_icon_phonebook", 47, 115, 93, 168, 54, 35},
+    {"qvgal_desktop_icon_settings", 0, 374, 171, 217, 47, 80},
+    {"qvgal_desktop_icon_wap", 0, 216, 101, 55, 40, 40},
+    {"qvgal_desktop_rotating_decor", 1662, 186, 0, 119, 240, 121},
+    {"qvgal_desktop_single_decor", 757, 202, 14, 46, 220, 238},
+    {"qvgal_desktop_single_outline", 9, 487, 205, 185, 30, 20},
+    {"qvgal_desktop_softkeys_bg", 1304, 926, 0, 293, 240, 27},
+    {"qvgal_desktop_softkeys_decor", 1662, 169, 4, 299, 235, 17},
+    {"qvgal_desktop_title_text", 79, 503, 78, 17, 86, 18},
+    {"qvgal_desktop_title_text_shadow", 79, 521, 79, 18, 86, 18},
+    {"qvgal_events_bg", 1304, 953, 0, 0, 240, 320},
+    {"qvgal_events_bg_landscape", 2264, 950, 0, 0, 320, 240},
+    {"qvgal_events_decor", 542, 0, 28, 4, 211, 311},
+    {"qvgal_events_decor_landscape", 2142, 274, 36, 3, 284, 218},
+    {"qvgal_events_text_landscape", 204, 372, 37, 156, 139, 62},
+    {"qvgal_input1_background", 1304, 1273, 0, 0, 240, 293},
+    {"qvgal_input1_cursor", 0, 0, 157, 95, 2, 24},
+    {"qvgal_input1_decor", 47, 264, 89, 0, 63, 20},
+    {"qvgal_input1_image", 1544, 0, 0, 20, 240, 273},
+    {"qvgal_input1_popup_background", 9, 851, 90, 123, 59, 72},
+    {"qvgal_input1_popup_frame", 9, 923, 89, 122, 61, 74},
+    {"qvgal_input1_popup_frame_shadow", 9, 997, 90, 123, 61, 74},
+    {"qvgal_input1_popup_highlight_background", 9, 767, 90, 123, 50, 30},
+    {"qvgal_input1_popup_scrollbar_background", 0, 1039, 140, 123, 9, 72},
+    {"qvgal_input1_popup_scrollbar_slider", 0, 350, 141, 124, 7, 51},
+    {"qvgal_input1_softkeys_bg", 1544, 273, 0, 293, 240, 27},
+    {"qvgal_input2_background", 1544, 300, 0, 0, 240, 293},
+    {"qvgal_input2_decor", 47, 346, 19, 83, 83, 63},
+    {"qvgal_input2_image_background", 1544, 593, 0, 0, 240, 293},
+    {"qvgal_input2_softkeys_bg", 1544, 886, 0, 293, 240, 27},
+    {"qvgal_input2_title_background", 1544, 913, 0, 20, 240, 34},
+    {"qvgal_input2_title_text", 9, 602, 97, 29, 41, 14},
+    {"qvgal_input2_title_text_shadow", 9, 616, 98, 30, 41, 14},
+    {"qvgal_media_background", 1544, 947, 0, 0, 240, 320},
+    {"qvgal_media_decor", 542, 311, 25, 40, 215, 269},
+    {"qvgal_media_line_color", 204, 974, 78, 151, 162, 2},
+    {"qvgal_media_particle_alpha", 1662, 307, 0, 0, 240, 320},
+    {"qvgal_minmorelist_background", 407, 885, 1, 220, 212, 69},
+    {"qvgal_minmorelist_common_background", 1544, 1267, 0, 0, 240, 320},
+    {"qvgal_minmorelist_frame", 619, 850, 0, 219, 214, 71},
+    {"qvgal_minmorelist_highlight_background", 407, 172, 1, 220, 205, 39},
+    {"qvgal_morelist_background", 407, 954, 1, 115, 212, 177},
+    {"qvgal_morelist_common_background", 1784, 0, 0, 0, 240, 320},
+    {"qvgal_morelist_frame", 619, 921, 0, 114, 214, 179},
+    {"qvgal_morelist_highlight_background", 204, 1355, 1, 171, 203, 94},
+    {"qvgal_morelist_highlight_text", 9, 811, 9, 182, 54, 14},
+    {"qvgal_morelist_scrollbar_background", 0, 1111, 204, 117, 9, 175},
+    {"qvgal_morelist_scrollbar_slider", 0, 401, 205, 118, 7, 62},
+    {"qvgal_msg1_background", 1784, 320, 0, 0, 240, 320},
+    {"qvgal_msg1_decor", 1201, 0, 9, 22, 226, 272},
+    {"qvgal_msg1_infopanel", 1201, 272, 12, 142, 226, 46},
+    {"qvgal_msg1_panel1", 1201, 318, 0, 24, 227, 252},
+    {"qvgal_msg1_panel2", 1428, 263, 7, 94, 232, 82},
+    {"qvgal_msg1_toolbar", 1902, 0, 0, 20, 240, 273},
+    {"qvgal_msg2_decor", 977, 204, 11, 21, 224, 265},
+    {"qvgal_msg2_toolbar", 1902, 273, 0, 19, 240, 275},
+    {"qvgal_msg2_toolbar_highlight", 0, 171, 7, 244, 39, 45},
+    {"qvgal_msg2_toolbar_title", 1428, 345, 5, 220, 232, 27},
+    {"qvgal_msg3_decor", 1428, 0, 5, 23, 230, 263},
+    {"qvgal_msg3_input_background", 833, 1079, 5, 30, 230, 216},
+    {"qvgal_msg3_input_outline", 1064, 64, 4, 29, 232, 218},
+    {"qvgal_msg3_toolbar_background", 2142, 0, 0, 20, 240, 274},
+    {"qvgal_msg3_toolbar_highlight", 47, 409, 71, 24, 100, 18},
+    {"qvgal_msg4_background", 1784, 640, 0, 0, 240, 320},
+    {"qvgal_msg4_decor", 47, 150, 163, 169, 57, 40},
+    {"qvgal_msg4_spellpopup", 757, 0, 11, 184, 216, 101},
+    {"qvgal_msg4_spellpopup_frame", 757, 101, 11, 184, 216, 101},
+    {"qvgal_navigation_bg", 1784, 960, 0, 0, 240, 293},
+    {"qvgal_navigation_highlight_bg", 833, 1295, 0, 65, 231, 100},
+    {"qvgal_navigation_scrollbar_background", 0, 1286, 231, 64, 9, 226},
+    {"qvgal_navigation_scrollbar_slider", 0, 463, 232, 65, 7, 94},
+    {"qvgal_navigation_softkeys_bg", 1784, 1253, 0, 293, 240, 27},
+    {"qvgal_navigation_title_bg", 1784, 1280, 0, 24, 240, 40},
+    {"qvgal_navigation_title_text", 79, 1224, 62, 32, 124, 18},
+    {"qvgal_navigation_title_text_shadow", 79, 1242, 63, 33, 124, 18},
+    {"qvgal_popup_background", 407, 1131, 14, 40, 212, 232},
+    {"qvgal_popup_common_background", 1784, 1320, 0, 0, 240, 320},
+    {"qvgal_popup_decor", 0, 23, 21, 85, 16, 96},
+    {"qvgal_popup_dim", 2024, 0, 0, 20, 240, 273},
+    {"qvgal_popup_frame", 619, 1100, 13, 39, 214, 234},
+    {"qvgal_popup_frame_shadow", 833, 414, 13, 39, 215, 235},
+    {"qvgal_popup_highlight_background", 407, 47, 14, 101, 203, 88},
+    {"qvgal_popup_scrollbar_background", 9, 0, 217, 73, 9, 199},
+    {"qvgal_popup_scrollbar_slider", 0, 557, 218, 74, 7, 146},
+    {"qvgal_popup_title_image", 407, 1363, 14, 40, 212, 33},
+    {"qvgal_popup_title_text", 79, 625, 78, 49, 87, 14},
+    {"qvgal_popup_title_text_shadow", 79, 539, 80, 50, 86, 14},
+    {"qvgal_progress_background", 619, 0, 14, 40, 212, 232},
+    {"qvgal_progress_bar_fill", 79, 99, 137, 252, 81, 12},
+    {"qvgal_progress_bar_outline", 204, 1163, 27, 251, 192, 14},
+    {"qvgal_progress_bar_slider", 79, 943, 28, 252, 110, 12},
+    {"qvgal_progress_common_background", 2024, 273, 0, 0, 240, 320},
+    {"qvgal_progress_decor", 147, 332, 57, 57, 183, 78},
+    {"qvgal_progress_frame", 619, 1334, 13, 39, 214, 234},
+    {"qvgal_progress_frame_shadow", 833, 649, 13, 39, 215, 235},
+    {"qvgal_rowtitle_background", 2024, 593, 0, 20, 240, 273},
+    {"qvgal_rowtitle_decor", 977, 0, 5, 89, 222, 204},
+    {"qvgal_rowtitle_scrollbar_background", 9, 199, 231, 84, 9, 209},
+    {"qvgal_rowtitle_scrollbar_slider", 0, 24, 233, 85, 6, 118},
+    {"qvgal_rowtitle_softkeys_bg", 2024, 866, 0, 293, 240, 27},
+    {"qvgal_rowtitle_title_image", 2024, 893, 0, 20, 240, 64},
+    {"qvgal_rowtitle_title_text", 204, 272, 10, 32, 138, 38},
+    {"qvgal_rowtitle_title_text_shadow", 204, 234, 12, 33, 137, 38},
+    {"qvgal_rssi_icon", 0, 119, 1, 1, 22, 16},
+    {"qvgal_softkey_back_right", 9, 507, 208, 302, 30, 11},
+    {"qvgal_softkey_cancel_right", 9, 630, 195, 303, 42, 11},
+    {"qvgal_softkey_continue_mid", 79, 87, 93, 301, 75, 12},
+    {"qvgal_softkey_format_left", 9, 839, 3, 300, 55, 12},
+    {"qvgal_softkey_insert_mid", 9, 685, 97, 301, 46, 12},
+    {"qvgal_softkey_ok_mid", 9, 429, 93, 301, 21, 12},
+    {"qvgal_softkey_open_mid", 9, 641, 93, 301, 43, 15},
+    {"qvgal_softkey_options_left", 9, 709, 3, 303, 47, 14},
+    {"qvgal_softkey_reply_mid", 9, 670, 93, 301, 45, 15},
+    {"qvgal_softkey_save_mid", 9, 554, 93, 301, 36, 12},
+    {"qvgal_softkey_select_mid", 9, 741, 93, 301, 48, 12},
+    {"qvgal_standby_bg", 2024, 957, 0, 0, 240, 320},
+    {"qvgal_standby_operator_outline", 79, 1131, 60, 27, 121, 20},
+    {"qvgal_standby_softkeys_bg", 2024, 1277, 0, 293, 240, 27},
+    {"qvgal_standby_softkeys_text", 9, 697, 103, 301, 46, 12},
+    {"qvgal_standby_statusbar", 2024, 1304, 0, 0, 240, 20},
+    {"qvgal_standby_time_outline", 204, 0, 111, 251, 125, 40},
+    {"qvgal_sublist_background", 619, 232, 1, 115, 212, 177},
+    {"qvgal_sublist_common_background", 2024, 1324, 0, 0, 240, 320},
+    {"qvgal_sublist_expand_background", 204, 477, 62, 121, 151, 64},
+    {"qvgal_sublist_expand_frame", 204, 615, 61, 120, 153, 66},
+    {"qvgal_sublist_expand_highlight_background", 204, 541, 62, 121, 151, 36},
+    {"qvgal_sublist_frame", 833, 0, 0, 114, 214, 179},
+    {"qvgal_sublist_highlight_background", 407, 135, 1, 171, 203, 37},
+    {"qvgal_sublist_highlight_text", 9, 825, 9, 182, 54, 14},
+    {"qvgal_tab_active", 9, 1290, 38, 20, 68, 36},
+    {"qvgal_tab_background", 2264, 0, 0, 0, 240, 293},
+    {"qvgal_tab_decor", 147, 80, 8, 26, 171, 252},
+    {"qvgal_tab_highlight_background", 1064, 0, 0, 168, 231, 64},
+    {"qvgal_tab_other", 204, 1177, 0, 20, 192, 29},
+    {"qvgal_tab_title_background", 2264, 293, 0, 20, 240, 64},
+    {"qvgal_tab_title_text", 79, 475, 78, 58, 83, 14},
+    {"qvgal_tab_title_text_shadow", 79, 489, 79, 59, 83, 14},
+    {"qvgal_volumeinput_background", 2264, 357, 0, 0, 240, 320},
+    {"qvgal_volumeinput_decor", 336, 390, 9, 85, 206, 185},
+    {"qvgal_volumeinput_image", 2264, 677, 0, 54, 240, 239},
+    {"qvgal_volumeinput_staples", 204, 976, 27, 139, 188, 131},
+    {"qvgal_volumeinput_staples_shadow", 204, 843, 55, 139, 161, 131},
+    {"qvgal_volumeinput_title", 2264, 916, 0, 20, 240, 34},
     {"v46l_media_decor2", 682, 269, 25, 40, 215, 269},
     {"v46l_media_highlight_text2", 70, 938, 94, 131, 82, 42},
     {"v46l_media_line_color2", 319, 464, 78, 151, 162, 2},
     {"v46l_media_particle_alpha2", 1837, 0, 0, 0, 240, 320},
     {"v46l_media_text2", 70, 482, 94, 84, 67, 205},
+    {"wqvga_activity1_background", 779, 499, 0, 0, 240, 432},
+    {"wqvga_battery_icon", 0, 125, 204, 4, 32, 16},
+    {"wqvga_common_dim", 1019, 472, 0, 24, 240, 378},
+    {"wqvga_desktop_bg", 1019, 850, 0, 0, 240, 402},
+    {"wqvga_desktop_icon_messaging", 71, 0, 81, 154, 84, 57},
+    {"wqvga_desktop_softkeys_bg", 1019, 1252, 0, 402, 240, 30},
+    {"wqvga_events_bg", 1019, 1282, 0, 0, 240, 432},
+    {"wqvga_events_bg_landscape", 1979, 1283, 0, 0, 432, 240},
+    {"wqvga_events_decor_landscape", 1371, 758, 36, 3, 396, 218},
+    {"wqvga_events_text_landscape", 132, 505, 37, 156, 139, 62},
+    {"wqvga_input1_cursor", 0, 0, 157, 63, 2, 24},
+    {"wqvga_media_line_color", 132, 1360, 78, 206, 162, 2},
+    {"wqvga_media_particle_alpha", 1131, 0, 0, 0, 240, 432},
+    {"wqvga_msg1_toolbar", 1131, 432, 0, 24, 240, 379},
+    {"wqvga_msg2_toolbar", 1371, 0, 0, 24, 240, 379},
+    {"wqvga_msg3_toolbar_background", 1371, 379, 0, 24, 240, 379},
+    {"wqvga_msg4_spellpopup", 437, 269, 11, 296, 216, 101},
+    {"wqvga_msg4_spellpopup_frame", 437, 370, 11, 296, 216, 101},
+    {"wqvga_popup_decor", 0, 0, 22, 148, 20, 107},
+    {"wqvga_rssi_icon", 0, 107, 3, 3, 26, 18},
+    {"wqvga_softkey_back_right", 9, 136, 205, 414, 34, 12},
+    {"wqvga_standby_statusbar", 1739, 1751, 0, 0, 240, 24},
 };
 } // namespace
 
@@ -1193,6 +1412,16 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"zir_v49_240x320_masks",
          {0, 9, 70, 174, 319, 526, 740, 954, 1194, 1434, 1674, 1914, 2154},
          {13, 32, 33, 29, 25, 10, 7, 8, 7, 5, 5, 7, 6}},
+        {"zir_v49_240x320L_images",
+         {0, 47, 147, 336, 542, 757, 977, 1201, 1428, 1662, 1902, 2142},
+         {11, 10, 4, 3, 2, 3, 2, 3, 4, 4, 2, 2}},
+        {"zir_v49_240x320L_masks",
+         {0, 9, 79, 204, 407, 619, 833, 1064, 1304, 1544, 1784, 2024, 2264},
+         {13, 38, 40, 29, 14, 8, 7, 6, 7, 8, 7, 9, 6}},
+        {"zir_v49_240x432_images", {0, 71, 235, 437, 661, 891, 1131, 1371}, {20, 5, 4, 6, 4, 6, 2, 3}},
+        {"zir_v49_240x432_masks",
+         {0, 9, 132, 335, 549, 779, 1019, 1259, 1499, 1739, 1979},
+         {15, 68, 41, 14, 10, 7, 7, 8, 7, 9, 6}},
     };
     for (const auto& g : given)
     {
@@ -1242,6 +1471,10 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v46_240x320L_images", "qvgal46_activity1_decor_highlight", "qvgal46_events_decor_landscape"},
         {"zir_v49_240x320_images", "qvga49_popup_decor", "qvga49_events_decor_landscape"},
         {"zir_v49_240x320_masks", "qvga49_input1_cursor", "qvga49_events_bg_landscape"},
+        {"zir_v49_240x320L_images", "qvgal_activity1_decor_highlight", "qvgal_events_decor_landscape"},
+        {"zir_v49_240x320L_masks", "qvgal_input1_cursor", "qvgal_events_bg_landscape"},
+        {"zir_v49_240x432_images", "wqvga_popup_decor", "wqvga_events_decor_landscape"},
+        {"zir_v49_240x432_masks", "wqvga_input1_cursor", "wqvga_events_bg_landscape"},
     };
     for (const auto& g : given)
     {
@@ -1311,7 +1544,9 @@ TEST(GivenClipRows, The45To49FamiliesRowsBelongToTheMainScreen)
                  {"zir_v45_240x320_images", 240, 320, 0},
                  {"zir_v45_240x320_masks", 240, 320, 0},     {"zir_v45_240x320S_images", 240, 320, 0},
                  {"zir_v45_240x320S_masks", 240, 320, 0},    {"zir_v46_240x320L_images", 240, 320, 1},
-                 {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2}};
+                 {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2},
+                 {"zir_v49_240x320L_images", 240, 320, 1},   {"zir_v49_240x320L_masks", 240, 320, 2},
+                 {"zir_v49_240x432_images", 240, 432, 1},    {"zir_v49_240x432_masks", 240, 432, 2}};
     for (const auto& g : given)
     {
         int landscape = 0;
@@ -1402,21 +1637,83 @@ TEST(GivenClipRows, The45QcifFamilysRectangles)
     EXPECT_EQ(ProgramRow("qcif45_activity_common_background").height, 195);
 }
 
-// The 4.9 240x320 family: the narrowest and the lowest clips are the ones the family names.
-TEST(GivenClipRows, The49FamilysExtremeClips)
+// The 4.9 families: the narrowest and the lowest clips are the ones each family names, the cursor two pixels
+// wide and the media screen's line two pixels high.
+TEST(GivenClipRows, The49FamiliesExtremeClips)
 {
-    const ClipRow* narrowest = nullptr;
-    const ClipRow* lowest = nullptr;
-    for (const char* name : {"zir_v49_240x320_images", "zir_v49_240x320_masks"})
+    for (const char* family : {"zir_v49_240x320", "zir_v49_240x320L", "zir_v49_240x432"})
+    {
+        const ClipRow* narrowest = nullptr;
+        const ClipRow* lowest = nullptr;
+        for (const char* kind : {"_images", "_masks"})
+            for (const ClipRow& row : ProgramSheet(family + std::string(kind)).rows)
+            {
+                if (!narrowest || row.width < narrowest->width)
+                    narrowest = &row;
+                if (!lowest || row.height < lowest->height)
+                    lowest = &row;
+            }
+        const std::string prefix = ProgramSheet(family + std::string("_masks")).prefixes.front();
+        EXPECT_EQ(narrowest->name, prefix + "_input1_cursor") << family;
+        EXPECT_EQ(lowest->name, prefix + "_media_line_color") << family;
+        EXPECT_EQ((std::vector<int>{narrowest->width, narrowest->height, lowest->height}),
+                  (std::vector<int>{2, 24, 2}))
+            << family;
+    }
+}
+
+// The 4.9 240x432 family: every row as wide as the upright screen lies on one of the screen's bands but the
+// two desktop decor pictures, and each band holds the rows the family lists for it.
+TEST(GivenClipRows, The49WqvgaFullWidthRowsLieOnTheScreensBands)
+{
+    const std::map<std::vector<int>, int> bands = {
+        {{0, 0, 240, 24}, 1},   {{0, 24, 240, 40}, 4},  {{0, 24, 240, 71}, 2},   {{0, 24, 240, 378}, 6},
+        {{0, 64, 240, 338}, 2}, {{0, 24, 240, 379}, 3}, {{0, 0, 240, 402}, 5},   {{0, 402, 240, 30}, 6},
+        {{0, 0, 240, 432}, 15}, {{0, 38, 240, 321}, 1}, {{0, 212, 240, 126}, 1},
+    };
+    std::map<std::vector<int>, int> found;
+    for (const char* name : {"zir_v49_240x432_images", "zir_v49_240x432_masks"})
         for (const ClipRow& row : ProgramSheet(name).rows)
+            if (row.width == 240 && row.screenWidth == 240)
+                ++found[{row.x, row.y, row.width, row.height}];
+    EXPECT_EQ(found, bands);
+    EXPECT_EQ(ProgramRow("wqvga_desktop_single_decor").y, 38);
+    EXPECT_EQ(ProgramRow("wqvga_desktop_rotating_decor").y, 212);
+}
+
+// The 4.9 240x432 family: its one image clip over the whole screen is the media screen's illumination.
+TEST(GivenClipRows, The49WqvgaFamilysOneWholeScreenImage)
+{
+    std::vector<std::string> wholeScreen;
+    for (const ClipRow& row : ProgramSheet("zir_v49_240x432_images").rows)
+        if (row.width == 240 && row.height == 432)
+            wholeScreen.push_back(row.name);
+    EXPECT_EQ(wholeScreen, std::vector<std::string>{"wqvga_media_particle_alpha"});
+}
+
+// The 4.9 240x320L and 240x432 families share element names: their rectangles agree in one image row and in
+// seventeen mask rows, and in no other.
+TEST(GivenClipRows, The49LandscapeCapableAndWqvgaFamiliesAgreeInTheRowsTheyName)
+{
+    std::map<std::string, const ClipRow*> wqvga;
+    for (const char* kind : {"images", "masks"})
+        for (const ClipRow& row : ProgramSheet(std::string("zir_v49_240x432_") + kind).rows)
+            wqvga[row.name.substr(6)] = &row;
+    std::set<std::string> agree;
+    for (const char* kind : {"images", "masks"})
+        for (const ClipRow& row : ProgramSheet(std::string("zir_v49_240x320L_") + kind).rows)
         {
-            if (!narrowest || row.width < narrowest->width)
-                narrowest = &row;
-            if (!lowest || row.height < lowest->height)
-                lowest = &row;
+            const auto other = wqvga.find(row.name.substr(6));
+            if (other != wqvga.end() && row.x == other->second->x && row.y == other->second->y &&
+                row.width == other->second->width && row.height == other->second->height)
+                agree.insert(row.name.substr(6));
         }
-    EXPECT_EQ(narrowest->name, "qvga49_input1_cursor");
-    EXPECT_EQ(lowest->name, "qvga49_media_line_color");
-    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").width, 2);
-    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").height, 24);
+    EXPECT_EQ(agree, (std::set<std::string>{
+                         "msg1_infopanel", "navigation_text", "navigation_disabled_text",
+                         "navigation_highlight_text", "navigation_highlight_disabled_text",
+                         "navigation_highlight_bg", "navigation_title_text", "navigation_title_text_shadow",
+                         "navigation_title_bg", "navigation_scrollbar_slider", "calendar_highlight_background",
+                         "calendar_highlight_text", "calendar_meetmark", "calendar_meetmark_bevel_low",
+                         "calendar_meetmark_bevel_high", "msg3_input_text", "msg3_toolbar_text",
+                         "events_text_landscape"}));
 }

@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 115) << "the models that name the sheets of the twenty-one families";
+    EXPECT_EQ(models, 116) << "the models that name the sheets of the twenty-two families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -100,7 +100,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 42);
+    EXPECT_EQ(sheets, 44);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

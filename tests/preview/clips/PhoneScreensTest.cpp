@@ -193,11 +193,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // list, 53 the list of the models without Flash content, 81 the class list, 85 the second family's list),
 // DUD 4.5 240x320 (51 without Flash content, 61, 69 and 71 with their illumination screens, 70 with the media
 // screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
-// start picks, differs from model 118 by its desktop screens).
+// start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 128));
+                                           71, 89, 102, 118, 119, 128));
 
 namespace
 {
