@@ -13,6 +13,7 @@
 #include "formats/ThemeFileFactory.h"
 #include "foundation/Constants.h"
 #include "foundation/PictureDecoding.h"
+#include "foundation/PrivateFolder.h"
 #include "foundation/TextIds.h"
 #include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
@@ -264,7 +265,7 @@ void CApp::ReleaseEarly()
 
 void CApp::RemoveTempFolder()
 {
-    const wxString folder = AppPaths::TempFolder();
+    const wxString folder = ProgramTempFolder();
     if (wxFileName::DirExists(folder))
     {
         // A plain removal: it succeeds only while the folder is empty.

@@ -1,10 +1,7 @@
 #include "app/AppPaths.h"
 
-#include "foundation/Constants.h"
-
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 void AppPaths::UseXdgLayout()
 {
@@ -18,9 +15,4 @@ wxString AppPaths::ConfigFile()
     if (!file.DirExists())
         file.Mkdir(0700, wxPATH_MKDIR_FULL);
     return file.GetFullPath();
-}
-
-wxString AppPaths::TempFolder()
-{
-    return wxFileName(wxGetHomeDir(), wxString()).GetPath(wxPATH_GET_SEPARATOR) + STR_TMPDIR;
 }

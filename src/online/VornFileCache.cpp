@@ -1,14 +1,13 @@
 #include "online/VornFileCache.h"
 
 #include "foundation/MemoryFile.h"
+#include "foundation/PrivateFolder.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -17,17 +16,6 @@ const wxString IMAGE_MARKER = wxS("IMG%2F");
 const wxString ESCAPED_QUESTION_MARK = wxS("%3F");
 const wxString CACHE_FOLDER = wxS("Resource Cache");
 constexpr size_t MAX_NAME_BYTES = 255;
-
-// Makes the folder when missing and takes every right but the owner's away from it.
-void MakePrivateFolder(const wxString& folder)
-{
-    if (!wxFileName::DirExists(folder))
-        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
-    struct stat info;
-    const wxScopedCharBuffer path = folder.fn_str();
-    if (::stat(path, &info) == 0 && (info.st_mode & 077) != 0)
-        ::chmod(path, 0700);
-}
 } // namespace
 
 CVornFileCache* CVornFileCache::Instance()

@@ -1,9 +1,8 @@
 #include "editors/properties/SoundPropertyPanel.h"
 
-#include "app/AppPaths.h"
-#include "editors/properties/MediaSoundPlayer.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PrivateFolder.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
@@ -15,6 +14,7 @@
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/GuiToolbox.h"
+#include "widgets/MediaSoundPlayer.h"
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/StaticText.h"
 
@@ -87,7 +87,7 @@ CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int in
                                          const wxSize& size)
     : CPropertyPanel(parent, theme, index, pos, size),
       m_player(player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this)),
-      m_tempFiles(AppPaths::TempFolder())
+      m_tempFiles(ProgramTempFolder())
 {
     m_player->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); }, [this] { OnPlayFailed(); });
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/properties/PropertyPanel.h"
-#include "editors/properties/SoundTempFiles.h"
+#include "widgets/SoundTempFiles.h"
 
 #include <wx/colour.h>
 

@@ -4,11 +4,11 @@
 #include "formats/ThemeFileFactory.h"
 
 #include "editors/properties/PropertyPanelKinds.h"
-#include "editors/properties/SoundPlayer.h"
 #include "editors/properties/SoundPropertyPanel.h"
 #include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "resources/Resources.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "theme/ThemeFile.h"
@@ -33,60 +33,6 @@ class SoundTestServices : public CAppThemeServices
 {
 public:
     void LoadPreviewSheets(const wxString&, const wxString&) override {}
-};
-
-// Plays nothing: records what the panel asks and reports loading, the end and failures when the test says
-// so.
-class FakeSoundPlayer : public CSoundPlayer
-{
-public:
-    bool Load(const wxString& path) override
-    {
-        m_loads.push_back(path);
-        return m_acceptLoads;
-    }
-    bool Play() override
-    {
-        ++m_plays;
-        if (m_acceptPlay)
-            m_state = PLAYING;
-        return m_acceptPlay;
-    }
-    bool Stop() override
-    {
-        ++m_stops;
-        m_state = STOPPED;
-        return true;
-    }
-    bool IsStopped() const { return m_state == STOPPED; }
-    bool IsPlaying() const { return m_state == PLAYING; }
-
-    // The media back end has the file ready.
-    void FinishLoading() { NotifyLoaded(); }
-    // The sound has played to its end.
-    void FinishPlaying()
-    {
-        m_state = STOPPED;
-        NotifyFinished();
-    }
-    // The back end gave up: no decoder for the format, no audio device.
-    void FailPlaying()
-    {
-        m_state = STOPPED;
-        NotifyFailed();
-    }
-
-    enum State
-    {
-        STOPPED,
-        PLAYING
-    };
-    State m_state = STOPPED;
-    bool m_acceptLoads = true;
-    bool m_acceptPlay = true;
-    std::vector<wxString> m_loads;
-    int m_plays = 0;
-    int m_stops = 0;
 };
 
 class SoundPropertyPanelTest : public EditorWindowTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/properties/SoundPlayer.h"
+#include "widgets/SoundPlayer.h"
 
 #include <wx/timer.h>
 
@@ -29,6 +29,9 @@ public:
     bool Load(const wxString& path) override;
     bool Play() override;
     bool Stop() override;
+    bool IsStopped() const override;
+    long long GetLength() const override;
+    long long GetPosition() const override;
 
 private:
     void OnLoaded(wxMediaEvent& event);

@@ -1,4 +1,4 @@
-#include "editors/properties/MediaSoundPlayer.h"
+#include "widgets/MediaSoundPlayer.h"
 
 #include <wx/log.h>
 #include <wx/mediactrl.h>
@@ -60,6 +60,21 @@ bool CMediaSoundPlayer::Stop()
 {
     m_watch.Stop();
     return m_pMedia && m_pMedia->Stop();
+}
+
+bool CMediaSoundPlayer::IsStopped() const
+{
+    return !m_pMedia || m_pMedia->GetState() == wxMEDIASTATE_STOPPED;
+}
+
+long long CMediaSoundPlayer::GetLength() const
+{
+    return m_pMedia ? static_cast<long long>(m_pMedia->Length()) : 0;
+}
+
+long long CMediaSoundPlayer::GetPosition() const
+{
+    return m_pMedia ? static_cast<long long>(m_pMedia->Tell()) : 0;
 }
 
 void CMediaSoundPlayer::OnLoaded(wxMediaEvent&)

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-// What the sound property panel needs of a sound player: load a file, which is reported when ready, then
-// play and stop it; the end of playback is reported too, and so is a playback that fails on the way (a
-// format nothing can decode, no audio device). The program plays through the toolkit's media control
-// (CMediaSoundPlayer); tests give the panel a player of their own.
+// What the sound property panel and the service's sound player need of a sound player: load a file, which
+// is reported when ready, then play and stop it, and tell the sound's length and the playback position;
+// the end of playback is reported too, and so is a playback that fails on the way (a format nothing can
+// decode, no audio device). The program plays through the toolkit's media control (CMediaSoundPlayer);
+// tests give the windows a player of their own.
 class CSoundPlayer
 {
 public:
@@ -28,6 +29,11 @@ public:
     virtual bool Load(const wxString& path) = 0;
     virtual bool Play() = 0;
     virtual bool Stop() = 0;
+    // True unless a sound is playing or paused.
+    virtual bool IsStopped() const = 0;
+    // The loaded sound's length and the playback position, in milliseconds; 0 while unknown.
+    virtual long long GetLength() const = 0;
+    virtual long long GetPosition() const = 0;
 
 protected:
     void NotifyLoaded()

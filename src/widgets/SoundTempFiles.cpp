@@ -1,8 +1,9 @@
-#include "editors/properties/SoundTempFiles.h"
+#include "widgets/SoundTempFiles.h"
 
 #include "foundation/ArchiveFile.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PrivateFolder.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -34,7 +35,7 @@ bool CSoundTempFiles::Write(const CMemoryFile& sound)
     Clear();
 
     wxLogNull noToolkitMessages;
-    if (!wxFileName::DirExists(m_folder) && !wxFileName::Mkdir(m_folder, 0700))
+    if (!MakePrivateFolder(m_folder))
         return false;
     wxFile file;
     if (!file.Create(m_current, true, wxS_IRUSR | wxS_IWUSR))

@@ -1,4 +1,4 @@
-#include "editors/properties/SoundTempFiles.h"
+#include "widgets/SoundTempFiles.h"
 #include "foundation/MemoryFile.h"
 #include "support/TempDir.h"
 
@@ -91,4 +91,15 @@ TEST(SoundTempFiles, FolderWithOtherFilesStaysAndAnUnwritableFolderPlaysNothing)
     CSoundTempFiles refused(wxString::FromUTF8(blocked / ".vellumo"));
     EXPECT_FALSE(refused.Write(MakeSound("beep.wav", "RIFF")));
     EXPECT_EQ(ReadFileBytes(blocked / ".vellumo"), "not a folder");
+}
+
+TEST(SoundTempFiles, AFolderOthersCouldReadBecomesPrivateBeforeASoundIsWritten)
+{
+    TempDir home;
+    const wxString folder = wxString::FromUTF8(home / ".vellumo");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755));
+    WriteFileBytes(home / ".vellumo/other", "kept");
+    CSoundTempFiles files(folder);
+    ASSERT_TRUE(files.Write(MakeSound("beep.wav", "RIFF")));
+    EXPECT_EQ(FolderMode(folder), 0700);
 }
