@@ -9,6 +9,7 @@
 #include "online/ui/VornSoundPreview.h"
 #include "online/ui/VornThemePreview.h"
 #include "support/VornCannedResources.h"
+#include "widgets/SoundPlayer.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -92,7 +93,7 @@ wxTopLevelWindow* BuildSoundPreview()
 
 std::vector<GalleryPage> MakeOnlinePages()
 {
-    return {
+    std::vector<GalleryPage> pages = {
         {"online-publish-form", BuildPublishForm, nullptr},
         {"online-edit-details-form", BuildEditDetailsForm, nullptr},
         {"online-image-preview", BuildImagePreview, nullptr},
@@ -100,4 +101,7 @@ std::vector<GalleryPage> MakeOnlinePages()
         {"online-theme-preview-community", [] { return BuildThemePreview(true); }, nullptr},
         {"online-sound-preview", BuildSoundPreview, nullptr},
     };
+    for (GalleryPage& page : MakeOnlineContentPages())
+        pages.push_back(std::move(page));
+    return pages;
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <memory>
+
 namespace
 {
 class VornDialogTest : public GuiTest
@@ -20,6 +22,13 @@ protected:
         GuiTest::SetUp();
         RegisterOnlineResources();
         wxTheApp->SetTopWindow(m_pFrame);
+        m_pointer = std::make_unique<RealInput::PointerReturn>();
+    }
+
+    void TearDown() override
+    {
+        m_pointer.reset(); // while the windows are there to move over
+        GuiTest::TearDown();
     }
 
     static wxWindow* Labelled(wxWindow* root, const wxString& label)
@@ -29,7 +38,7 @@ protected:
         return found;
     }
 
-    RealInput::PointerReturn m_pointer;
+    std::unique_ptr<RealInput::PointerReturn> m_pointer;
 };
 
 TEST_F(VornDialogTest, EachLinkEndsTheDialogWithItsOwnResult)
