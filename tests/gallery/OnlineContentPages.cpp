@@ -19,6 +19,7 @@ namespace
 const wxSize WINDOW_CLIENT(960, 560);
 const int PANEL_HEIGHT = 136;
 const wxSize IMAGE_THUMB(63, 63);
+const wxSize IMAGE_PREVIEW(226, 226);
 const wxSize THEME_THUMB(48, 63);
 
 const char* const IMAGE_NAMES[] = {"Dune",   "Reef",  "Harbour", "Lantern", "Meadow",
@@ -56,9 +57,15 @@ CVornResource* Item(int type, int index, const wxSize& thumb, bool pictured)
     item->_dimension = wxSize(640, 480);
     item->_size = 48213 + index * 1000;
     item->_created = wxDateTime(12, wxDateTime::May, 2009, 10, 20, 30);
+    item->_tags = wxS("sky hills sun");
     item->AddThumbnail(thumb, wxS("https://service.invalid/th/") + item->_objectId + wxS(".png"));
     if (pictured)
         item->SetThumbnailBitmap(thumb, Landscape(thumb, index));
+    if (type == CVornResource::TYPE_IMAGE)
+    {
+        item->AddThumbnail(IMAGE_PREVIEW, wxS("https://service.invalid/th/") + item->_objectId + wxS("-large.png"));
+        item->SetThumbnailBitmap(IMAGE_PREVIEW, Landscape(IMAGE_PREVIEW, index));
+    }
     return item;
 }
 
@@ -92,7 +99,7 @@ void PageOfImages(CVornThumbnailView& view)
 
 wxTopLevelWindow* BuildImagesView()
 {
-    return WithView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, wxSize(226, 226), PageOfImages);
+    return WithView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW, PageOfImages);
 }
 
 wxTopLevelWindow* BuildThemesArriving()
