@@ -11,6 +11,7 @@
 #include "support/VornCannedResources.h"
 #include "widgets/SoundPlayer.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -35,7 +36,8 @@ wxTopLevelWindow* BuildEditDetailsForm()
     form->Move(0, 0);
     return form;
 }
-// A stand-in of the main window with the pop-up that makePopUp makes opened on it, as a thumbnail view opens it.
+// A stand-in of the main window with the pop-up that makePopUp makes opened on it, as a thumbnail view opens
+// it.
 template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePopUp)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online pop-up"), wxPoint(0, 0), wxDefaultSize);
@@ -43,6 +45,13 @@ template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePop
     auto* workArea = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(540, 500));
     workArea->SetBackgroundColour(wxColour(90, 98, 110));
     CVornInfoPopUp* popUp = makePopUp(frame);
+    // The opener's snapshot of what lies under the pop-up: the work area.
+    popUp->_backgroundBitmap = wxBitmap(popUp->GetSize());
+    {
+        wxMemoryDC dc(popUp->_backgroundBitmap);
+        dc.SetBackground(wxBrush(workArea->GetBackgroundColour()));
+        dc.Clear();
+    }
     popUp->Move(16, 16);
     popUp->Show(true);
     popUp->Raise();
@@ -51,43 +60,49 @@ template <typename MakePopUp> wxTopLevelWindow* BuildPopUpPage(MakePopUp makePop
 
 wxTopLevelWindow* BuildImagePreview()
 {
-    return BuildPopUpPage([](wxWindow* parent) {
-        auto* popUp = new CVornImagePreview(parent);
-        CVornResource image = VornCanned::Image("img-501", VornCanned::OWNER, true);
-        VornCanned::GiveThumbnail(image, CVornImagePreview::THUMB_SIZE, true);
-        popUp->SetResource(image);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [](wxWindow* parent)
+        {
+            auto* popUp = new CVornImagePreview(parent);
+            CVornResource image = VornCanned::Image("img-501", VornCanned::OWNER, true);
+            VornCanned::GiveThumbnail(image, CVornImagePreview::THUMB_SIZE, true);
+            popUp->SetResource(image);
+            return popUp;
+        });
 }
 
 wxTopLevelWindow* BuildThemePreview(bool community)
 {
-    return BuildPopUpPage([community](wxWindow* parent) {
-        auto* popUp = new CVornThemePreview(parent, community);
-        CVornResource theme = VornCanned::Theme();
-        VornCanned::GiveThumbnail(theme, CVornThemePreview::THUMB_SIZE);
-        popUp->SetResource(theme);
-        popUp->SetDialogButtons(community ? 1 : 0);
-        popUp->SetArrowPosition(community ? CVornInfoPopUp::ARROW_CENTRE : CVornInfoPopUp::ARROW_LEFT);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [community](wxWindow* parent)
+        {
+            auto* popUp = new CVornThemePreview(parent, community);
+            CVornResource theme = VornCanned::Theme();
+            VornCanned::GiveThumbnail(theme, CVornThemePreview::THUMB_SIZE);
+            popUp->SetResource(theme);
+            popUp->SetDialogButtons(community ? 1 : 0);
+            popUp->SetArrowPosition(community ? CVornInfoPopUp::ARROW_CENTRE : CVornInfoPopUp::ARROW_LEFT);
+            return popUp;
+        });
 }
 
 wxTopLevelWindow* BuildSoundPreview()
 {
-    return BuildPopUpPage([](wxWindow* parent) {
-        auto* popUp = new CVornSoundPreview(parent);
-        CVornResource sound = VornCanned::Sound();
-        sound._fileUri.clear(); // nothing to download: the sound is handed over below
-        popUp->SetResource(sound);
-        CMemoryFile file;
-        file.SetPathName(wxS("bell.mp3"));
-        const unsigned char bytes[] = {'I', 'D', '3'};
-        file.SetData(bytes, sizeof bytes);
-        popUp->_player->SetSoundFile(file);
-        popUp->SetArrowPosition(CVornInfoPopUp::ARROW_RIGHT);
-        return popUp;
-    });
+    return BuildPopUpPage(
+        [](wxWindow* parent)
+        {
+            auto* popUp = new CVornSoundPreview(parent);
+            CVornResource sound = VornCanned::Sound();
+            sound._fileUri.clear(); // nothing to download: the sound is handed over below
+            popUp->SetResource(sound);
+            CMemoryFile file;
+            file.SetPathName(wxS("bell.mp3"));
+            const unsigned char bytes[] = {'I', 'D', '3'};
+            file.SetData(bytes, sizeof bytes);
+            popUp->_player->SetSoundFile(file);
+            popUp->SetArrowPosition(CVornInfoPopUp::ARROW_RIGHT);
+            return popUp;
+        });
 }
 } // namespace
 

@@ -37,7 +37,8 @@ inline wxBitmap Picture(const wxSize& size, bool transparent)
     return wxBitmap(image);
 }
 
-inline void Describe(CVornResource& resource, int type, const char* objectId, const char* name, const char* author)
+inline void Describe(CVornResource& resource, int type, const char* objectId, const char* name,
+                     const char* author)
 {
     resource._type = type;
     resource._objectId = objectId;
@@ -48,7 +49,8 @@ inline void Describe(CVornResource& resource, int type, const char* objectId, co
     resource._authorDisplayName = wxS("Ana Vel");
 }
 
-inline CVornResource Image(const char* objectId = "img-501", const char* author = OWNER, bool transparent = false)
+inline CVornResource Image(const char* objectId = "img-501", const char* author = OWNER,
+                           bool transparent = false)
 {
     CVornResource image;
     Describe(image, CVornResource::TYPE_IMAGE, objectId, "Lighthouse at Dusk", author);
@@ -57,7 +59,8 @@ inline CVornResource Image(const char* objectId = "img-501", const char* author 
     image._contentType = transparent ? wxS("image/png") : wxS("image/jpeg");
     image._size = 48213;
     image._dimension = wxSize(640, 480);
-    image.AddThumbnail(wxSize(226, 226), wxString::Format(wxS("http://127.0.0.1:9/thumbs/%s-226.png"), objectId));
+    image.AddThumbnail(wxSize(226, 226),
+                       wxString::Format(wxS("http://127.0.0.1:9/thumbs/%s-226.png"), objectId));
     return image;
 }
 
@@ -71,7 +74,8 @@ inline CVornResource Theme(const char* objectId = "thm-77", const char* author =
     theme._size = 812345;
     theme._attributionAuthor = wxS("Ola North");
     theme._licenseUri = wxS("https://licences.invalid/by/3.0");
-    theme.AddThumbnail(wxSize(174, 234), wxString::Format(wxS("http://127.0.0.1:9/thumbs/%s-174.png"), objectId));
+    theme.AddThumbnail(wxSize(174, 234),
+                       wxString::Format(wxS("http://127.0.0.1:9/thumbs/%s-174.png"), objectId));
     return theme;
 }
 

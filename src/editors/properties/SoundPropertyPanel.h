@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/properties/PropertyPanel.h"
+#include "widgets/SoundPlayer.h"
 #include "widgets/SoundTempFiles.h"
 
 #include <wx/colour.h>
@@ -10,7 +11,6 @@
 class CControlButton;
 class CDropFileEvent;
 class CMemoryFile;
-class CSoundPlayer;
 class CStaticText;
 
 // The editor of one sound property: the property's name and the sound's file name, a button that plays

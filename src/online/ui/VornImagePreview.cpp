@@ -35,13 +35,15 @@ CVornImagePreview::CVornImagePreview(wxWindow* parent)
     _dimensionTitle = AddText(wxS("Dimension:"), wxPoint(TEXT_X_ATTRIB_POS, DIMENSION_TITLE_Y_POS),
                               wxDefaultSize, titleFont, HEADING_COLOR);
     _dimension = AddText(wxS(" "), wxPoint(0, DIMENSION_TITLE_Y_POS), field, valueFont, TEXT_COLOR);
-    _dateTitle = AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, titleFont,
-                         HEADING_COLOR);
+    _dateTitle =
+        AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
     _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
-    _descriptionTitle = AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, titleFont,
-                                HEADING_COLOR);
-    _description = AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, valueFont, TEXT_COLOR);
-    _tagsTitle = AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
+    _descriptionTitle =
+        AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
+    _description =
+        AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, valueFont, TEXT_COLOR);
+    _tagsTitle =
+        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
     _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS), field, valueFont, TEXT_COLOR);
     PlaceBehind(_dimension, _dimensionTitle, TITLE_TO_TEXT_SPACE);
     PlaceBehind(_size, _sizeTitle, TITLE_TO_TEXT_SPACE);
@@ -50,10 +52,7 @@ CVornImagePreview::CVornImagePreview(wxWindow* parent)
     if (!_notLoadedBitmap.IsOk())
         _notLoadedBitmap = wxBitmap(THUMB_SIZE);
 
-    _buttons = AddButtonRow(wxPoint(IMAGE_BUTTON_ROW_X, WINDOW_HEIGHT - BUTTON_ROW_FROM_FOOT),
-                            wxSize(WINDOW_WIDTH - 2 * THUMB_POS.x, IMAGE_BUTTON_ROW_HEIGHT));
-    _buttons->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
-    _buttons->AddButton(COMMAND_REMOVE, wxS("Remove  >"));
+    _buttons = AddOwnerButtonRow(IMAGE_BUTTON_ROW_X, IMAGE_BUTTON_ROW_HEIGHT);
 }
 
 void CVornImagePreview::SetResource(const CVornResource& resource)
@@ -65,13 +64,9 @@ void CVornImagePreview::SetResource(const CVornResource& resource)
     _dimension->SetLabel(GetDimensionText(resource._dimension));
     _date->SetLabel(GetDateText(resource._created));
     _tags->SetLabel(resource._tags);
-    _description->SetLabel(resource._description);
-    _description->Wrap();
-    _description->Refresh();
+    SetWrappedText(_description, resource._description);
     UpdatePicture(resource, _notLoadedBitmap, &CVornImagePreview::ComposeThumbnail);
-    const bool owned = IsOwnedBySignedInUser(resource);
-    for (int id : {COMMAND_EDIT_DETAILS, COMMAND_REMOVE})
-        owned ? _buttons->EnableItem(id) : _buttons->DisableItem(id);
+    EnableOwnerButtons(_buttons, resource);
 }
 
 void CVornImagePreview::SetSelectionChangedEventHandler(wxEvtHandler* handler)
@@ -93,7 +88,8 @@ wxBitmap CVornImagePreview::ComposeThumbnail(const wxBitmap& thumbnail)
     dc.SetPen(wxPen(IMAGE_CHECKER_GREY));
     dc.SetBrush(wxBrush(IMAGE_CHECKER_GREY));
     for (int y = 0; y < THUMB_SIZE.y; y += IMAGE_CHECKER_SQUARE)
-        for (int x = (y % (2 * IMAGE_CHECKER_SQUARE) == 0) ? 0 : IMAGE_CHECKER_SQUARE; x < THUMB_SIZE.x; x += 2 * IMAGE_CHECKER_SQUARE)
+        for (int x = (y % (2 * IMAGE_CHECKER_SQUARE) == 0) ? 0 : IMAGE_CHECKER_SQUARE; x < THUMB_SIZE.x;
+             x += 2 * IMAGE_CHECKER_SQUARE)
             dc.DrawRectangle(x, y, IMAGE_CHECKER_SQUARE, IMAGE_CHECKER_SQUARE);
     dc.DrawBitmap(thumbnail, 0, 0, true);
     dc.SelectObject(wxNullBitmap);

@@ -43,6 +43,7 @@ const wxImage& SkinImage()
 }
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_PAINT(CVornInfoPopUp::OnPaint)
     EVT_ERASE_BACKGROUND(CVornInfoPopUp::OnEraseBackground)
@@ -51,7 +52,8 @@ wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_BUTTON(CVornInfoPopUp::ID_LICENSE, CVornInfoPopUp::OnLicenseButton)
     EVT_MEDIA_LOADED(CVornInfoPopUp::ID_MEDIA, CVornInfoPopUp::OnMediaLoaded)
     EVT_IDLE(CVornInfoPopUp::OnIdle)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CVornInfoPopUp::CVornInfoPopUp(wxWindow* parent, const wxSize& thumbSize, const wxSize& size, bool community,
                                int arrowPosition)
@@ -78,15 +80,33 @@ CVornInfoPopUp::~CVornInfoPopUp()
     }
 }
 
-void CVornInfoPopUp::SetSelectionChangedEventHandler(wxEvtHandler*) {}
-void CVornInfoPopUp::SetCurrentResourceIndex(int) {}
-void CVornInfoPopUp::EnableItem(int) {}
-void CVornInfoPopUp::DisableItem(int) {}
-void CVornInfoPopUp::RemoveItem(int) {}
-void CVornInfoPopUp::SetDialogButtons(int) {}
-void CVornInfoPopUp::OnClose() {}
-void CVornInfoPopUp::ResourceReceived(const CVornRawResource&) {}
-void CVornInfoPopUp::MediaLoaded() {}
+void CVornInfoPopUp::SetSelectionChangedEventHandler(wxEvtHandler*)
+{
+}
+void CVornInfoPopUp::SetCurrentResourceIndex(int)
+{
+}
+void CVornInfoPopUp::EnableItem(int)
+{
+}
+void CVornInfoPopUp::DisableItem(int)
+{
+}
+void CVornInfoPopUp::RemoveItem(int)
+{
+}
+void CVornInfoPopUp::SetDialogButtons(int)
+{
+}
+void CVornInfoPopUp::OnClose()
+{
+}
+void CVornInfoPopUp::ResourceReceived(const CVornRawResource&)
+{
+}
+void CVornInfoPopUp::MediaLoaded()
+{
+}
 
 bool CVornInfoPopUp::Show(bool show)
 {
@@ -161,7 +181,7 @@ wxImage CVornInfoPopUp::MakeBalloonImage(const wxImage& skin, const wxSize& size
                 sourceX = x;
             else if (x < width - SIDE_MARGIN)
                 sourceX = x >= arrowColumn && x < arrowColumn + ARROW_WIDTH ? ARROW_START + (x - arrowColumn)
-                                                                              : SIDE_MARGIN;
+                                                                            : SIDE_MARGIN;
             else
                 sourceX = sourceWidth - width + x;
             if (sourceX < 0 || sourceX >= sourceWidth || sourceY < 0 || sourceY >= sourceHeight)
@@ -284,7 +304,7 @@ wxString CVornInfoPopUp::GetContentTypeName(const wxString& contentType)
     {
         const char* part;
         const char* name;
-    } names[] = {{"jpeg", "JPEG"}, {"png", "PNG"}, {"gif", "GIF"}, {"svf", "SVF"},   {"tiff", "TIFF"},
+    } names[] = {{"jpeg", "JPEG"},         {"png", "PNG"}, {"gif", "GIF"}, {"svf", "SVF"}, {"tiff", "TIFF"},
                  {"flash", "Adobe Flash"}, {"amr", "AMR"}, {"mp3", "MP3"}, {"aac", "AAC"}, {"m4a", "M4A"}};
     const wxString lowered = contentType.Lower();
     for (const auto& entry : names)
@@ -338,13 +358,36 @@ void CVornInfoPopUp::PlaceBehind(CStaticText* value, CStaticText* title, int gap
     value->Move(title->GetPosition().x + title->GetSize().x + gap, value->GetPosition().y);
 }
 
-CVornDialogButtonCtrl* CVornInfoPopUp::AddButtonRow(const wxPoint& pos, const wxSize& size)
+CVornDialogButtonCtrl* CVornInfoPopUp::AddButtonRow(int x, int height)
 {
-    auto* row = new CVornDialogButtonCtrl(this, pos, size);
+    const wxPoint pos(x, GetSize().y - BUTTON_ROW_FROM_FOOT);
+    auto* row = new CVornDialogButtonCtrl(this, pos, wxSize(GetSize().x - 2 * THUMB_POS.x, height));
     const wxBitmap background = GetBackground(wxRect(pos, GetSize()));
     if (background.IsOk())
         row->DrawOnBackground(background, 0, 0, true);
     return row;
+}
+
+CVornDialogButtonCtrl* CVornInfoPopUp::AddOwnerButtonRow(int x, int height)
+{
+    CVornDialogButtonCtrl* row = AddButtonRow(x, height);
+    row->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
+    row->AddButton(COMMAND_REMOVE, wxS("Remove  >"));
+    return row;
+}
+
+void CVornInfoPopUp::EnableOwnerButtons(CVornDialogButtonCtrl* row, const CVornResource& resource)
+{
+    const bool owned = IsOwnedBySignedInUser(resource);
+    for (int id : {COMMAND_EDIT_DETAILS, COMMAND_REMOVE})
+        owned ? row->EnableItem(id) : row->DisableItem(id);
+}
+
+void CVornInfoPopUp::SetWrappedText(CStaticText* label, const wxString& text)
+{
+    label->SetLabel(text);
+    label->Wrap();
+    label->Refresh();
 }
 
 void CVornInfoPopUp::UpdatePicture(const CVornResource& resource, const wxBitmap& notLoaded,

@@ -61,7 +61,8 @@ public:
     static const wxColour HEADING_COLOR;
     static const wxColour TEXT_COLOR;
 
-    // thumbSize: the picture's size, (-1, -1) for none; arrowPosition: ARROW_LEFT, ARROW_CENTRE or ARROW_RIGHT.
+    // thumbSize: the picture's size, (-1, -1) for none; arrowPosition: ARROW_LEFT, ARROW_CENTRE or
+    // ARROW_RIGHT.
     CVornInfoPopUp(wxWindow* parent, const wxSize& thumbSize, const wxSize& size, bool community,
                    int arrowPosition);
     ~CVornInfoPopUp() override;
@@ -125,8 +126,14 @@ protected:
                          const wxColour& colour, long style = 0);
     // Moves value behind title, x plus the title's width plus gap, keeping its y.
     static void PlaceBehind(CStaticText* value, CStaticText* title, int gap);
-    // A button row at pos on the pop-up's background, reporting to the selection handler.
-    CVornDialogButtonCtrl* AddButtonRow(const wxPoint& pos, const wxSize& size);
+    // A button row at x above the foot, as wide as the pop-up less its insets, on the pop-up's background.
+    CVornDialogButtonCtrl* AddButtonRow(int x, int height);
+    // A row of "Edit details" and "Remove", the commands of an image's or a sound's owner.
+    CVornDialogButtonCtrl* AddOwnerButtonRow(int x, int height);
+    // Enables the row's "Edit details" and "Remove" for the resource's owner and disables them otherwise.
+    static void EnableOwnerButtons(CVornDialogButtonCtrl* row, const CVornResource& resource);
+    // The label's text replaced and wrapped to its width.
+    static void SetWrappedText(CStaticText* label, const wxString& text);
     // Shows the resource's thumbnail of the picture's size when it has arrived and another resource's
     // picture is shown; notLoaded until then. compose turns the thumbnail into the picture shown.
     void UpdatePicture(const CVornResource& resource, const wxBitmap& notLoaded,

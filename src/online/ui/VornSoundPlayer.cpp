@@ -26,12 +26,14 @@ const VK::Rect NO_MARGINS{0, 0, 0, 0};
 const VK::Rect SCRUB_MARGINS{4, 3, 4, 3};
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CVornSoundPlayer, CTransparentPanel)
     EVT_BUTTON(CVornSoundPlayer::ID_PLAY_STOP, CVornSoundPlayer::OnPlayStop)
     EVT_PAINT(CVornSoundPlayer::OnPaint)
     EVT_ERASE_BACKGROUND(CVornSoundPlayer::OnEraseBackground)
     EVT_TIMER(CVornSoundPlayer::ID_SCRUB_TIMER, CVornSoundPlayer::OnScrubTimer)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 CVornSoundPlayer::CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                    std::unique_ptr<CSoundPlayer> player, const wxString& folder)
@@ -40,7 +42,8 @@ CVornSoundPlayer::CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const w
 {
     InitStaticBitmaps();
     _mediaCtrl = player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this);
-    _mediaCtrl->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); }, [this] { OnPlayFailed(); });
+    _mediaCtrl->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); },
+                             [this] { OnPlayFailed(); });
 
     const int playX = (GetClientSize().x - PLAY_BUTTON_SIZE.x) / 2;
     const int sideY = (PLAY_BUTTON_SIZE.y - REWIND_BUTTON_SIZE.y) / 2;

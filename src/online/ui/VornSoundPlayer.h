@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/MemoryFile.h"
+#include "widgets/SoundPlayer.h"
 #include "widgets/SoundTempFiles.h"
 #include "widgets/TransparentPanel.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 
 class CButton;
-class CSoundPlayer;
 
 // The small player of the service's sound pop-up: a play/stop button between two rewind and forward
 // buttons that stay disabled, and a thin progress bar at the foot. It holds one downloaded sound in memory

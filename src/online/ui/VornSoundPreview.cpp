@@ -4,7 +4,6 @@
 #include "online/VornResourceManager.h"
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "online/ui/VornSoundPlayer.h"
-#include "widgets/SoundPlayer.h"
 #include "widgets/StaticText.h"
 
 namespace
@@ -26,8 +25,8 @@ CVornSoundPreview::CVornSoundPreview(wxWindow* parent, std::unique_ptr<CSoundPla
     const wxSize field(RIGHT_WIDTH, -1);
 
     _name = AddText(wxS(" "), wxPoint(RIGHT_X_POS, NAME_Y_POS), field, nameFont, HEADING_COLOR);
-    _dateTitle = AddText(wxS("Date Created:"), wxPoint(RIGHT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize, titleFont,
-                         HEADING_COLOR);
+    _dateTitle = AddText(wxS("Date Created:"), wxPoint(RIGHT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize,
+                         titleFont, HEADING_COLOR);
     _date = AddText(wxS(" "), wxPoint(RIGHT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
     _descriptionTitle = AddText(wxS("Description:"), wxPoint(RIGHT_X_POS, DESCRIPTION_TITLE_Y_POS),
                                 wxDefaultSize, titleFont, HEADING_COLOR);
@@ -35,15 +34,16 @@ CVornSoundPreview::CVornSoundPreview(wxWindow* parent, std::unique_ptr<CSoundPla
                            wxSize(SOUND_DESCRIPTION_WIDTH, SOUND_DESCRIPTION_HEIGHT), valueFont, TEXT_COLOR);
     _tagsTitle = AddText(wxS("Tags:"), wxPoint(RIGHT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, titleFont,
                          HEADING_COLOR);
-    _tags = AddText(wxS(" "), wxPoint(RIGHT_X_POS, TAGS_Y_POS), wxSize(RIGHT_WIDTH, SOUND_TAGS_HEIGHT), valueFont,
-                    TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
-    _lengthTitle = AddText(wxS("Length: "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, titleFont,
-                           HEADING_COLOR);
+    _tags = AddText(wxS(" "), wxPoint(RIGHT_X_POS, TAGS_Y_POS), wxSize(RIGHT_WIDTH, SOUND_TAGS_HEIGHT),
+                    valueFont, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
+    _lengthTitle =
+        AddText(wxS("Length: "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
     _length = AddText(wxS(" "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
-    _sizeTitle = AddText(wxS("Size: "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
+    _sizeTitle =
+        AddText(wxS("Size: "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
     _size = AddText(wxS(" "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
-    _formatTitle = AddText(wxS("Format: "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, titleFont,
-                           HEADING_COLOR);
+    _formatTitle =
+        AddText(wxS("Format: "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
     _format = AddText(wxS(" "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
     PlaceBehind(_length, _lengthTitle, 0);
     PlaceBehind(_size, _sizeTitle, 0);
@@ -52,31 +52,22 @@ CVornSoundPreview::CVornSoundPreview(wxWindow* parent, std::unique_ptr<CSoundPla
     _player = new CVornSoundPlayer(this, wxPoint(LEFT_X_POS, PLAYER_Y_POS), wxSize(LEFT_WIDTH, PLAYER_HEIGHT),
                                    std::move(player), folder);
 
-    _buttons = AddButtonRow(wxPoint(LEFT_X_POS, WINDOW_HEIGHT - BUTTON_ROW_FROM_FOOT),
-                            wxSize(WINDOW_WIDTH - 2 * THUMB_POS.x, SOUND_BUTTON_ROW_HEIGHT));
-    _buttons->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
-    _buttons->AddButton(COMMAND_REMOVE, wxS("Remove  >"));
+    _buttons = AddOwnerButtonRow(LEFT_X_POS, SOUND_BUTTON_ROW_HEIGHT);
 }
 
 void CVornSoundPreview::SetResource(const CVornResource& resource)
 {
     _resourceId = resource._objectId;
     SetName(_name, resource._name);
-    _description->SetLabel(resource._description);
-    _description->Wrap();
-    _description->Refresh();
-    _tags->SetLabel(resource._tags);
-    _tags->Wrap();
-    _tags->Refresh();
+    SetWrappedText(_description, resource._description);
+    SetWrappedText(_tags, resource._tags);
     _date->SetLabel(GetDateText(resource._created));
     _size->SetLabel(GetSizeText(resource._size));
     _length->SetLabel(SOUND_NO_LENGTH);
     _format->SetLabel(GetSoundFormatName(resource._contentType, resource._fileUri));
     if (!resource._fileUri.empty())
         CVornResourceManager::Instance()->GetSoundFile(this, resource._fileUri, nullptr);
-    const bool owned = IsOwnedBySignedInUser(resource);
-    for (int id : {COMMAND_EDIT_DETAILS, COMMAND_REMOVE})
-        owned ? _buttons->EnableItem(id) : _buttons->DisableItem(id);
+    EnableOwnerButtons(_buttons, resource);
 }
 
 void CVornSoundPreview::SetSelectionChangedEventHandler(wxEvtHandler* handler)

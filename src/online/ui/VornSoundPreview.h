@@ -1,10 +1,10 @@
 #pragma once
 
 #include "online/ui/VornInfoPopUp.h"
+#include "widgets/SoundPlayer.h"
 
 #include <memory>
 
-class CSoundPlayer;
 class CVornSoundPlayer;
 
 // The pop-up of a sound of the service: a sound player with the sound's length, file size and format

@@ -22,8 +22,9 @@ const wxString THEME_LICENSE_LABEL = wxS("Creative Commons");
 } // namespace
 
 CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
-    : CVornInfoPopUp(parent, THUMB_SIZE, wxSize(WINDOW_WIDTH, WINDOW_HEIGHT + (community ? LICENSE_HEIGHT : 0)),
-                     community, ARROW_LEFT)
+    : CVornInfoPopUp(parent, THUMB_SIZE,
+                     wxSize(WINDOW_WIDTH, WINDOW_HEIGHT + (community ? LICENSE_HEIGHT : 0)), community,
+                     ARROW_LEFT)
 {
     const int height = GetSize().y;
     const wxFont nameFont = MakeFont(17);
@@ -33,7 +34,8 @@ CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
     const wxSize field(TEXT_FIELD_WIDTH, -1);
 
     _name = AddText(wxS(" "), wxPoint(TEXT_X_POS, NAME_Y_POS), field, nameFont, HEADING_COLOR);
-    _byTitle = AddText(wxS("by "), wxPoint(TEXT_X_POS, BY_TITLE_Y_POS), wxDefaultSize, authorFont, TEXT_COLOR);
+    _byTitle =
+        AddText(wxS("by "), wxPoint(TEXT_X_POS, BY_TITLE_Y_POS), wxDefaultSize, authorFont, TEXT_COLOR);
     _author = AddText(wxS(" "), wxPoint(TEXT_X_POS, BY_TITLE_Y_POS), field, authorFont, HEADING_COLOR);
     _author->SetSize(TEXT_FIELD_WIDTH - _byTitle->GetSize().x, _author->GetSize().y);
     PlaceBehind(_author, _byTitle, 0);
@@ -41,24 +43,24 @@ CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
                                 wxDefaultSize, titleFont, HEADING_COLOR);
     _description = AddText(wxS(" "), wxPoint(TEXT_X_POS, DESCRIPTION_Y_POS),
                            wxSize(THEME_DESCRIPTION_WIDTH, THEME_DESCRIPTION_HEIGHT), valueFont, TEXT_COLOR);
-    _tagsTitle = AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, titleFont,
-                         HEADING_COLOR);
+    _tagsTitle =
+        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
     _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS),
-                    wxSize(TEXT_FIELD_WIDTH, height - _tagsTitle->GetSize().y - THEME_TAGS_FROM_FOOT), valueFont,
-                    TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
-    _originalByTitle = AddText(wxS("Original by:"), wxPoint(THUMB_POS.x, ORIGINAL_BY_TITLE_Y_POS), wxDefaultSize,
-                               titleFont, TEXT_COLOR);
+                    wxSize(TEXT_FIELD_WIDTH, height - _tagsTitle->GetSize().y - THEME_TAGS_FROM_FOOT),
+                    valueFont, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
+    _originalByTitle = AddText(wxS("Original by:"), wxPoint(THUMB_POS.x, ORIGINAL_BY_TITLE_Y_POS),
+                               wxDefaultSize, titleFont, TEXT_COLOR);
     _attribution = AddText(wxS(" "), wxPoint(THUMB_POS.x, ORIGINAL_BY_Y_POS), field, valueFont, TEXT_COLOR);
-    _dateTitle = AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize, titleFont,
-                         HEADING_COLOR);
+    _dateTitle = AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize,
+                         titleFont, HEADING_COLOR);
     _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
     if (community)
     {
         _licenseTitle = AddText(wxS("License:"), wxPoint(THUMB_POS.x, LICENSE_TITLE_Y_POS), wxDefaultSize,
                                 titleFont, TEXT_COLOR);
-        _licenseButton = new CButton(this, ID_LICENSE, wxS(" "), wxString(), VK::NullRect,
-                                     wxPoint(THUMB_POS.x, LICENSE_Y_POS), field,
-                                     CButton::FLAG_LEFT_ALIGNED | CButton::FLAG_NO_SKIN | CButton::FLAG_ELLIPSIS);
+        _licenseButton = new CButton(
+            this, ID_LICENSE, wxS(" "), wxString(), VK::NullRect, wxPoint(THUMB_POS.x, LICENSE_Y_POS), field,
+            CButton::FLAG_LEFT_ALIGNED | CButton::FLAG_NO_SKIN | CButton::FLAG_ELLIPSIS);
         _licenseButton->SetFont(MakeFont(13, wxFONTWEIGHT_NORMAL, true));
         _licenseButton->SetForegroundColour(THEME_LICENSE_TEXT_COLOR);
         _licenseButton->SetMouseOverTextColor(THEME_LICENSE_OVER_COLOR);
@@ -75,8 +77,7 @@ CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
     } rows[] = {{COMMAND_PUBLISH, L"Publish  >"}, {COMMAND_UNPUBLISH, L"Unpublish  >"}};
     for (int row = 0; row < 2; ++row)
     {
-        _buttons[row] = AddButtonRow(wxPoint(THEME_BUTTON_ROW_X, height - BUTTON_ROW_FROM_FOOT),
-                                     wxSize(WINDOW_WIDTH - 2 * THUMB_POS.x, THEME_BUTTON_ROW_HEIGHT));
+        _buttons[row] = AddButtonRow(THEME_BUTTON_ROW_X, THEME_BUTTON_ROW_HEIGHT);
         _buttons[row]->AddButton(COMMAND_OPEN, wxS("Open  >"));
         _buttons[row]->AddButton(COMMAND_EDIT_DETAILS, wxS("Edit details  >"));
         _buttons[row]->AddButton(rows[row].sharingCommand, rows[row].sharingLabel);
@@ -92,12 +93,8 @@ void CVornThemePreview::SetResource(const CVornResource& resource)
     _resourceId = resource._objectId;
     SetName(_name, resource._name);
     _author->SetLabel(resource._authorDisplayName);
-    _description->SetLabel(resource._description);
-    _description->Wrap();
-    _description->Refresh();
-    _tags->SetLabel(resource._tags);
-    _tags->Wrap();
-    _tags->Refresh();
+    SetWrappedText(_description, resource._description);
+    SetWrappedText(_tags, resource._tags);
     _date->SetLabel(GetDateText(resource._created));
     _attribution->SetLabel(resource._attributionAuthor);
     UpdatePicture(resource, _notLoadedBitmap);

@@ -39,11 +39,12 @@ TEST(VornBalloon, TheArrowStandsWherePositionAndWidthPutIt)
         int position;
         int width;
         int column;
-    } cases[] = {{CVornInfoPopUp::ARROW_LEFT, 488, 30},   {CVornInfoPopUp::ARROW_LEFT, 200, 30},
+    } cases[] = {{CVornInfoPopUp::ARROW_LEFT, 488, 30},    {CVornInfoPopUp::ARROW_LEFT, 200, 30},
                  {CVornInfoPopUp::ARROW_CENTRE, 488, 228}, {CVornInfoPopUp::ARROW_RIGHT, 488, 426},
                  {CVornInfoPopUp::ARROW_CENTRE, 497, 232}, {7, 488, 30}};
     for (const auto& c : cases)
-        EXPECT_EQ(CVornInfoPopUp::GetArrowColumn(c.position, c.width), c.column) << c.position << " " << c.width;
+        EXPECT_EQ(CVornInfoPopUp::GetArrowColumn(c.position, c.width), c.column)
+            << c.position << " " << c.width;
 }
 
 TEST(VornBalloon, BordersAreCopiedTheMiddleStretchedAndTheArrowBandMoved)

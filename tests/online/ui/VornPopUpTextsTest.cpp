@@ -11,8 +11,14 @@ TEST(VornPopUpTexts, SizesCountInThousands)
     {
         int bytes;
         const char* text;
-    } cases[] = {{1000, "1000 bytes"}, {1001, "1 KB"},       {1000000, "1000 KB"}, {1000001, "1 MB"},
-                 {1, "1 bytes"},       {0, ""},              {-5, ""},             {2999999, "2 MB"},
+    } cases[] = {{1000, "1000 bytes"},
+                 {1001, "1 KB"},
+                 {1000000, "1000 KB"},
+                 {1000001, "1 MB"},
+                 {1, "1 bytes"},
+                 {0, ""},
+                 {-5, ""},
+                 {2999999, "2 MB"},
                  {999999, "999 KB"}};
     for (const auto& c : cases)
         EXPECT_EQ(CVornInfoPopUp::GetSizeText(c.bytes), wxString(c.text)) << c.bytes;
@@ -24,8 +30,14 @@ TEST(VornPopUpTexts, DurationsNameOnlyTheirNonZeroParts)
     {
         long long milliseconds;
         const char* text;
-    } cases[] = {{999, ""},           {1000, "1 s "},      {61000, "1 m 1 s "}, {3600000, "1 h "},
-                 {3661000, "1 h 1 m 1 s "}, {-1, ""},      {0, ""},             {7260500, "2 h 1 m "},
+    } cases[] = {{999, ""},
+                 {1000, "1 s "},
+                 {61000, "1 m 1 s "},
+                 {3600000, "1 h "},
+                 {3661000, "1 h 1 m 1 s "},
+                 {-1, ""},
+                 {0, ""},
+                 {7260500, "2 h 1 m "},
                  {3600000LL * 1000, "1000 h "}};
     for (const auto& c : cases)
         EXPECT_EQ(CVornInfoPopUp::GetDurationTimeText(c.milliseconds), wxString(c.text)) << c.milliseconds;

@@ -3,8 +3,8 @@
 // A frame standing for the program's main window, with the service's pictures registered and the program's
 // home (where the file cache and the temporary folder lie) the test program's own; selections the pop-ups
 // post are kept.
-#include "online/gui/OnlineWindows.h"
 #include "online/OnlineSession.h"
+#include "online/gui/OnlineWindows.h"
 
 #include "foundation/Events.h"
 #include "support/DialogRunning.h"
@@ -14,6 +14,7 @@
 #include "widgets/PopupList.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 
 #include <vector>
@@ -30,9 +31,10 @@ protected:
         // The main window's work area, under the pop-ups (a frame would stretch a lone child over itself).
         m_pWorkArea = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(560, 500));
         m_pWorkArea->SetBackgroundColour(wxColour(90, 98, 110));
-        m_selections.Bind(wxEVT_SELECTION_CHANGED, [this](CSelectionChangedEvent& event) {
-            m_selected.push_back({event.GetSelection(), event.GetEventObject()});
-        });
+        m_selections.Bind(wxEVT_SELECTION_CHANGED,
+                          [this](CSelectionChangedEvent& event) {
+                              m_selected.push_back({event.GetSelection(), event.GetEventObject()});
+                          });
     }
 
     // Opens the pop-up as a thumbnail view does, above the foot of the frame.
@@ -41,6 +43,13 @@ protected:
         popUp->SetSelectionChangedEventHandler(&m_selections);
         popUp->SetResource(resource);
         popUp->SetDialogButtons(buttons);
+        // The opener's snapshot of what lies under the pop-up: the work area.
+        popUp->_backgroundBitmap = wxBitmap(popUp->GetSize());
+        {
+            wxMemoryDC dc(popUp->_backgroundBitmap);
+            dc.SetBackground(wxBrush(m_pWorkArea->GetBackgroundColour()));
+            dc.Clear();
+        }
         popUp->Move(20, 20);
         popUp->Show(true);
         popUp->Raise();

@@ -24,7 +24,10 @@ public:
     }
     void SetResource(const CVornResource& resource) override { _resourceId = resource._objectId; }
     void OnClose() override { ++m_closes; }
-    void ResourceReceived(const CVornRawResource& resource) override { m_received.push_back(resource._fileName); }
+    void ResourceReceived(const CVornRawResource& resource) override
+    {
+        m_received.push_back(resource._fileName);
+    }
     void MediaLoaded() override { ++m_mediaLoaded; }
 
     CStaticText* _label;
@@ -68,7 +71,8 @@ TEST_F(VornInfoPopUpTest, ShowingSetsThePopUpFlagAndEveryHideClearsItAndClosesTh
 
 TEST_F(VornInfoPopUpTest, AClickOnALabelOrThePictureClosesIt)
 {
-    for (wxWindow* target : {static_cast<wxWindow*>(m_pPopUp->_label), static_cast<wxWindow*>(m_pPopUp->GetPicture())})
+    for (wxWindow* target :
+         {static_cast<wxWindow*>(m_pPopUp->_label), static_cast<wxWindow*>(m_pPopUp->GetPicture())})
     {
         OpenPopUp();
         ClickOn(target);
@@ -110,7 +114,8 @@ TEST_F(VornInfoPopUpTest, TheArrowMovesOnlyWhenItsPlaceChanges)
     const int skinRow = skin.GetHeight() - 8;
     const int newMiddle = CVornInfoPopUp::GetArrowColumn(CVornInfoPopUp::ARROW_RIGHT, 320) + 16;
     EXPECT_EQ(right.GetAlpha(newMiddle, row), skin.GetAlpha(CVornInfoPopUp::ARROW_START + 16, skinRow));
-    EXPECT_EQ(right.GetAlpha(CVornInfoPopUp::ARROW_OFFSET + 16, row), skin.GetAlpha(CVornInfoPopUp::SIDE_MARGIN, skinRow));
+    EXPECT_EQ(right.GetAlpha(CVornInfoPopUp::ARROW_OFFSET + 16, row),
+              skin.GetAlpha(CVornInfoPopUp::SIDE_MARGIN, skinRow));
 
     OpenPopUp();
     m_pPopUp->SetArrowPosition(CVornInfoPopUp::ARROW_CENTRE);

@@ -1,9 +1,9 @@
 // The image and theme pop-ups as a thumbnail view opens them: what they show of a canned item, the
 // picture rules (exact thumbnail size, the checkerboard under transparency, no change for the same item),
 // the owner's buttons, the two theme variants, and a button pressed with the real pointer.
+#include "PopUpTesting.h"
 #include "online/ui/VornImagePreview.h"
 #include "online/ui/VornThemePreview.h"
-#include "PopUpTesting.h"
 
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "widgets/StaticBitmap.h"
@@ -82,11 +82,13 @@ TEST_F(VornImagePreviewTest, TransparencyShowsACheckerboardAndAnOpaquePictureSho
     {
         int x, y;
         bool grey;
-    } squares[] = {{0, 0, true}, {8, 0, false}, {16, 0, true}, {0, 8, false}, {8, 8, true}, {24, 8, true},
-                   {6, 6, true}, {9, 9, true},  {220, 17, false}, {209, 17, true}, {217, 25, true}};
+    } squares[] = {{0, 0, true},     {8, 0, false},   {16, 0, true},  {0, 8, false},
+                   {8, 8, true},     {24, 8, true},   {6, 6, true},   {9, 9, true},
+                   {220, 17, false}, {209, 17, true}, {217, 25, true}};
     for (const auto& s : squares)
         EXPECT_EQ(PixelAt(checker, s.x, s.y) == grey, s.grey) << s.x << "," << s.y;
-    EXPECT_EQ(PixelAt(checker, 113, 220), PixelAt(clear.GetThumbnailBitmap(CVornImagePreview::THUMB_SIZE).ConvertToImage(), 113, 220))
+    EXPECT_EQ(PixelAt(checker, 113, 220),
+              PixelAt(clear.GetThumbnailBitmap(CVornImagePreview::THUMB_SIZE).ConvertToImage(), 113, 220))
         << "the opaque sea covers the squares";
 
     CVornResource opaque = VornCanned::Image("img-2");
@@ -108,7 +110,8 @@ TEST_F(VornImagePreviewTest, APictureWaitsForItsThumbnailAndStaysForTheSameImage
     EXPECT_FALSE(shown.IsSameAs(blank)) << "the thumbnail that arrived is shown";
     EXPECT_TRUE(shown.IsSameAs(image.GetThumbnailBitmap(CVornImagePreview::THUMB_SIZE)));
 
-    image.SetThumbnailBitmap(CVornImagePreview::THUMB_SIZE, VornCanned::Picture(CVornImagePreview::THUMB_SIZE, true));
+    image.SetThumbnailBitmap(CVornImagePreview::THUMB_SIZE,
+                             VornCanned::Picture(CVornImagePreview::THUMB_SIZE, true));
     m_pPopUp->SetResource(image);
     EXPECT_TRUE(m_pPopUp->GetPicture()->GetBitmapCtrl()->GetBitmap().IsSameAs(shown));
 
@@ -121,6 +124,18 @@ TEST_F(VornImagePreviewTest, APictureWaitsForItsThumbnailAndStaysForTheSameImage
     EXPECT_EQ(m_pPopUp->_dimension->GetLabel(), wxString());
     EXPECT_EQ(m_pPopUp->_size->GetLabel(), wxString());
     EXPECT_TRUE(m_pPopUp->GetPicture()->GetBitmapCtrl()->GetBitmap().IsSameAs(blank)) << "back to the blank";
+}
+
+TEST_F(VornImagePreviewTest, ALongNameIsShortenedToItsLabel)
+{
+    CVornResource image = VornCanned::Image();
+    image._name = wxS("The old lighthouse on the north pier of the harbour, just after the lamp was lit");
+    Open(m_pPopUp, image);
+    const wxString shown = m_pPopUp->_name->GetLabel();
+    EXPECT_TRUE(shown.EndsWith(wxS("..."))) << shown;
+    EXPECT_TRUE(image._name.StartsWith(shown.BeforeLast('.').BeforeLast('.').BeforeLast('.')));
+    EXPECT_EQ(m_pPopUp->_name->GetSize().x, CVornImagePreview::TEXT_FIELD_WIDTH);
+    EXPECT_LE(m_pPopUp->_name->GetTextExtent(shown).x, CVornImagePreview::TEXT_FIELD_WIDTH);
 }
 
 class VornThemePreviewTest : public PopUpTest

@@ -37,10 +37,12 @@ protected:
         m_host.AnswerAllMessages(EMessageAnswer::Ok);
         m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(280, 100));
         m_pHolder->SetBackgroundColour(wxColour(241, 241, 241));
-        m_pHolder->Bind(wxEVT_MEDIA_LOADED, [this](wxMediaEvent& event) { m_loadedReports.push_back(event.GetId()); });
+        m_pHolder->Bind(wxEVT_MEDIA_LOADED,
+                        [this](wxMediaEvent& event) { m_loadedReports.push_back(event.GetId()); });
         auto player = std::make_unique<FakeSoundPlayer>();
         m_pMedia = player.get();
-        m_pPlayer = new CVornSoundPlayer(m_pHolder, wxPoint(22, 10), wxSize(227, 73), std::move(player), Folder());
+        m_pPlayer =
+            new CVornSoundPlayer(m_pHolder, wxPoint(22, 10), wxSize(227, 73), std::move(player), Folder());
         m_pFrame->SetClientSize(280, 100);
         RealInput::Run(100);
     }
@@ -188,8 +190,9 @@ TEST_F(VornSoundPlayerTest, ASoundThatCannotBeWrittenLoadedOrPlayedIsReported)
     m_pMedia->m_acceptLoads = false;
     m_pPlayer->SetSoundFile(sound);
     PressPlay();
-    EXPECT_EQ(Messages(), std::vector<wxString>{wxS("Could not load file into sound player,\nmaybe this is not a "
-                                                    "supported sound file.")});
+    EXPECT_EQ(Messages(),
+              std::vector<wxString>{wxS("Could not load file into sound player,\nmaybe this is not a "
+                                        "supported sound file.")});
     EXPECT_FALSE(m_pPlayer->IsLoading());
     EXPECT_FALSE(wxFileName::DirExists(Folder())) << "nothing is left behind";
 

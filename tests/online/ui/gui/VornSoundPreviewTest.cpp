@@ -23,7 +23,8 @@ protected:
         PopUpTest::SetUp();
         auto player = std::make_unique<FakeSoundPlayer>();
         m_pMedia = player.get();
-        m_pPopUp = new CVornSoundPreview(m_pFrame, std::move(player), wxString::FromUTF8(m_temp / ".vellumo"));
+        m_pPopUp =
+            new CVornSoundPreview(m_pFrame, std::move(player), wxString::FromUTF8(m_temp / ".vellumo"));
         m_pPopUp->Hide();
     }
 
