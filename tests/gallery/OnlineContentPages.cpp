@@ -22,7 +22,7 @@ const wxSize IMAGE_THUMB(63, 63);
 const wxSize IMAGE_PREVIEW(226, 226);
 const wxSize THEME_THUMB(48, 63);
 
-const char* const IMAGE_NAMES[] = {"Dune",   "Reef",  "Harbour", "Lantern", "Meadow",
+const char* const IMAGE_NAMES[] = {"Dune",    "Reef",   "Harbour", "Lantern", "Meadow",
                                    "Glacier", "Canyon", "Orchard", "Lagoon",  "Summit"};
 
 // A small picture of a landscape: a sky fading to the horizon, a sun and a hill, in colours of its own.
@@ -63,7 +63,8 @@ CVornResource* Item(int type, int index, const wxSize& thumb, bool pictured)
         item->SetThumbnailBitmap(thumb, Landscape(thumb, index));
     if (type == CVornResource::TYPE_IMAGE)
     {
-        item->AddThumbnail(IMAGE_PREVIEW, wxS("https://service.invalid/th/") + item->_objectId + wxS("-large.png"));
+        item->AddThumbnail(IMAGE_PREVIEW,
+                           wxS("https://service.invalid/th/") + item->_objectId + wxS("-large.png"));
         item->SetThumbnailBitmap(IMAGE_PREVIEW, Landscape(IMAGE_PREVIEW, index));
     }
     return item;
@@ -104,12 +105,14 @@ wxTopLevelWindow* BuildImagesView()
 
 wxTopLevelWindow* BuildThemesArriving()
 {
-    return WithView(CVornResource::TYPE_THEME, 13, THEME_THUMB, wxSize(174, 234), [](CVornThumbnailView& view) {
-        CVornResourcePage page(1, 1, 7, 7);
-        for (int i = 0; i < 7; ++i)
-            page.AddResource(Item(CVornResource::TYPE_THEME, i, THEME_THUMB, i < 3));
-        view.SetPage(page);
-    });
+    return WithView(CVornResource::TYPE_THEME, 13, THEME_THUMB, wxSize(174, 234),
+                    [](CVornThumbnailView& view)
+                    {
+                        CVornResourcePage page(1, 1, 7, 7);
+                        for (int i = 0; i < 7; ++i)
+                            page.AddResource(Item(CVornResource::TYPE_THEME, i, THEME_THUMB, i < 3));
+                        view.SetPage(page);
+                    });
 }
 
 wxTopLevelWindow* BuildNoSounds()
@@ -138,8 +141,8 @@ wxTopLevelWindow* BuildBusyWheel()
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online service"), wxPoint(0, 0));
     frame->SetClientSize(wxSize(240, 101));
-    auto* panel = new CBackgroundPanel(frame, wxID_ANY, wxS("vorn_panel"), VK::Rect{1, 7, 1, 93}, wxPoint(0, 0),
-                                       frame->GetClientSize());
+    auto* panel = new CBackgroundPanel(frame, wxID_ANY, wxS("vorn_panel"), VK::Rect{1, 7, 1, 93},
+                                       wxPoint(0, 0), frame->GetClientSize());
     auto* wheel = new CVornProgressCtrl(panel, wxPoint(95, 30));
     wheel->Start(true);
     return frame;

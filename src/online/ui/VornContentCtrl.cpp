@@ -22,9 +22,8 @@ int CVornContentCtrl::GetTotal() const
 std::shared_ptr<CVornResource> CVornContentCtrl::ShareResource(const CVornResource* resource) const
 {
     const auto found = std::find_if(_pageItems.begin(), _pageItems.end(),
-                                    [resource](const std::shared_ptr<CVornResource>& item) {
-                                        return item.get() == resource;
-                                    });
+                                    [resource](const std::shared_ptr<CVornResource>& item)
+                                    { return item.get() == resource; });
     return found == _pageItems.end() ? nullptr : *found;
 }
 

@@ -45,7 +45,8 @@ public:
     void SetPage(const CVornResourcePage& page);
     // No page; the requested page is 1 again.
     void Clear();
-    // Hands downloaded picture data to every item of the current page that has a thumbnail of that cache name.
+    // Hands downloaded picture data to every item of the current page that has a thumbnail of that cache
+    // name.
     void SetThumbnailFile(const wxString& fileName, const CMemoryFile& data);
     // The first item of the current page with exactly that object id; null when none.
     CVornResource* GetResourceFromObjectId(const wxString& objectId) const;

@@ -150,13 +150,16 @@ CVornDeleteDialog::CVornDeleteDialog(const wxString& kind)
     new CSimpleStaticBitmap(_panel, wxS("vorn_exclamation_icon"), VK::Rect{0, 0, 0, 0}, wxPoint(15, 16),
                             wxSize(51, 51), CSimpleStaticBitmap::STYLE_MASKED);
 
-    const CStaticText* ouch = AddLine(_panel, wxS("Ouch! "), wxPoint(DIALOG_TEXT_LEFT, 15), DIALOG_ACCENT_COLOUR, bold);
-    AddLine(_panel, wxS("You are about to permanently remove"), wxPoint(DIALOG_TEXT_LEFT + ouch->GetSize().x, 15),
-            DIALOG_TEXT_COLOUR, normal);
-    AddLine(_panel, wxS("one of your ") + kind + wxS(" from your Brisom\u2122 account."), wxPoint(DIALOG_TEXT_LEFT, 29),
-            DIALOG_TEXT_COLOUR, normal);
-    AddLine(_panel, wxS("Are you sure you want to do this?"), wxPoint(DIALOG_TEXT_LEFT, 59), DIALOG_TEXT_COLOUR, bold);
+    const CStaticText* ouch =
+        AddLine(_panel, wxS("Ouch! "), wxPoint(DIALOG_TEXT_LEFT, 15), DIALOG_ACCENT_COLOUR, bold);
+    AddLine(_panel, wxS("You are about to permanently remove"),
+            wxPoint(DIALOG_TEXT_LEFT + ouch->GetSize().x, 15), DIALOG_TEXT_COLOUR, normal);
+    AddLine(_panel, wxS("one of your ") + kind + wxS(" from your Brisom\u2122 account."),
+            wxPoint(DIALOG_TEXT_LEFT, 29), DIALOG_TEXT_COLOUR, normal);
+    AddLine(_panel, wxS("Are you sure you want to do this?"), wxPoint(DIALOG_TEXT_LEFT, 59),
+            DIALOG_TEXT_COLOUR, bold);
 
     const CButton* no = AddLink(_panel, wxID_CANCEL, wxS("Oops, no >"), wxPoint(DIALOG_TEXT_LEFT, 93), bold);
-    AddLink(_panel, wxID_OK, wxS("Yes, remove >"), wxPoint(DIALOG_TEXT_LEFT + no->GetSize().x + 21, 93), bold);
+    AddLink(_panel, wxID_OK, wxS("Yes, remove >"), wxPoint(DIALOG_TEXT_LEFT + no->GetSize().x + 21, 93),
+            bold);
 }

@@ -73,9 +73,10 @@ wxEND_EVENT_TABLE();
 CVornThumbnailView::CVornThumbnailView(wxWindow* parent, int resourceType, int cellCount,
                                        const wxSize& thumbnailSize, const wxSize& previewSize, bool community,
                                        const wxPoint& pos, const wxSize& size)
-    : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), CVornContentCtrl(thumbnailSize, previewSize),
-      _resourceType(resourceType), _cellCount(std::max(cellCount, 0)),
-      _columnCount(std::max((size.x - 82) / (thumbnailSize.x + 14), 0)), _cells(_cellCount), _community(community)
+    : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL),
+      CVornContentCtrl(thumbnailSize, previewSize), _resourceType(resourceType),
+      _cellCount(std::max(cellCount, 0)), _columnCount(std::max((size.x - 82) / (thumbnailSize.x + 14), 0)),
+      _cells(_cellCount), _community(community)
 {
     _popUp = CreatePopUp();
     if (_popUp)
@@ -84,8 +85,9 @@ CVornThumbnailView::CVornThumbnailView(wxWindow* parent, int resourceType, int c
         _popUp->Hide();
     }
 
-    _previousButton = new CButton(this, ID_PREVIOUS_PAGE, wxString(), wxS("vorn_page_left"), PAGE_BUTTON_MARGINS,
-                                  wxPoint(0, 0), PAGE_BUTTON_SIZE, CButton::FLAG_OVER_IMAGE);
+    _previousButton =
+        new CButton(this, ID_PREVIOUS_PAGE, wxString(), wxS("vorn_page_left"), PAGE_BUTTON_MARGINS,
+                    wxPoint(0, 0), PAGE_BUTTON_SIZE, CButton::FLAG_OVER_IMAGE);
     _nextButton = new CButton(this, ID_NEXT_PAGE, wxString(), wxS("vorn_page_right"), PAGE_BUTTON_MARGINS,
                               wxPoint(GetClientSize().x - PAGE_BUTTON_SIZE.x, 0), PAGE_BUTTON_SIZE,
                               CButton::FLAG_OVER_IMAGE);
@@ -94,7 +96,8 @@ CVornThumbnailView::CVornThumbnailView(wxWindow* parent, int resourceType, int c
     _rangeText->SetFont(GuiToolbox::MakeFont(RANGE_TEXT_FONT_SIZE, RANGE_TEXT_FONT_NAME, wxFONTWEIGHT_BOLD));
     _rangeText->SetForegroundColor(RANGE_TEXT_COLOUR);
 
-    SetDropTarget(new CFilteredFileDropTarget(GetEventHandler(), CPhoneModels::GetFilterString(DROPPED_FORMATS),
+    SetDropTarget(new CFilteredFileDropTarget(GetEventHandler(),
+                                              CPhoneModels::GetFilterString(DROPPED_FORMATS),
                                               CFilteredFileDropTarget::FLAG_BITMAPS));
     UpdateRangeTextAndIcons();
 }
@@ -107,8 +110,8 @@ CVornThumbnailView::~CVornThumbnailView()
 
 wxRect CVornThumbnailView::GetFrameRect(int cell) const
 {
-    return wxRect(SIDE_OFFSET + cell * (_thumbnailSize.x + 16), TOP_OFFSET, _thumbnailSize.x + 2 * FRAME_WIDTH,
-                  _thumbnailSize.y + 2 * FRAME_WIDTH);
+    return wxRect(SIDE_OFFSET + cell * (_thumbnailSize.x + 16), TOP_OFFSET,
+                  _thumbnailSize.x + 2 * FRAME_WIDTH, _thumbnailSize.y + 2 * FRAME_WIDTH);
 }
 
 wxPoint CVornThumbnailView::GetPicturePosition(int cell) const
@@ -163,7 +166,8 @@ void CVornThumbnailView::DrawThumbnail(wxDC& dc, int cell)
     }
     else if (_hourglassBitmap.IsOk())
     {
-        const int x = SIDE_OFFSET + cell * (_thumbnailSize.x + 16) + (_thumbnailSize.x - _hourglassBitmap.GetWidth()) / 2 + 1;
+        const int x = SIDE_OFFSET + cell * (_thumbnailSize.x + 16) +
+                      (_thumbnailSize.x - _hourglassBitmap.GetWidth()) / 2 + 1;
         const int y = (_thumbnailSize.y - _hourglassBitmap.GetHeight()) / 2 + 15;
         dc.DrawBitmap(_hourglassBitmap, x, y, true);
     }
@@ -284,7 +288,8 @@ void CVornThumbnailView::UpdateRangeTextAndIcons()
     const int last = _currentPage._end;
     const int total = _currentPage._total;
     if (total >= 1)
-        _rangeText->SetLabel(wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
+        _rangeText->SetLabel(
+            wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
     else if (_loading)
         _rangeText->SetLabel(wxS("Loading, please wait..."));
     else

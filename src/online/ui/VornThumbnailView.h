@@ -22,9 +22,9 @@ class wxGenericDragImage;
 // pop-up of the item clicked last. It is the page holder of its list: the list's receiver installs each page
 // and hands on the thumbnails and details that arrive.
 //
-// A press on a loaded thumbnail lifts its picture under the mouse; letting go on it opens the pop-up above it,
-// letting go outside the view drags the item to another window. The pop-up's commands come back here and are
-// carried out through the publisher or posted to the panel; files and pictures dropped on the view are
+// A press on a loaded thumbnail lifts its picture under the mouse; letting go on it opens the pop-up above
+// it, letting go outside the view drags the item to another window. The pop-up's commands come back here and
+// are carried out through the publisher or posted to the panel; files and pictures dropped on the view are
 // uploaded to the user's library.
 class CVornThumbnailView : public CTransparentPanel, public CVornContentCtrl
 {

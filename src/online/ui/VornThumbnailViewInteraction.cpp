@@ -1,5 +1,5 @@
-// The thumbnail view's answers to the user: presses, drags and the pop-up, the pop-up's commands, and files and
-// pictures dropped on the view.
+// The thumbnail view's answers to the user: presses, drags and the pop-up, the pop-up's commands, and files
+// and pictures dropped on the view.
 #include "online/ui/VornThumbnailView.h"
 
 #include "foundation/Events.h"
@@ -193,7 +193,9 @@ void CVornThumbnailView::RunCommand(int command)
     _actionInProgress = true;
     CVornPublisher* publisher = CVornPublisher::Instance();
     // The publisher works on the item until its request ends: it is kept alive for it.
-    if ((command == CVornInfoPopUp::COMMAND_PUBLISH || command == CVornInfoPopUp::COMMAND_UNPUBLISH || command == CVornInfoPopUp::COMMAND_EDIT_DETAILS) && !publisher->IsBusy())
+    if ((command == CVornInfoPopUp::COMMAND_PUBLISH || command == CVornInfoPopUp::COMMAND_UNPUBLISH ||
+         command == CVornInfoPopUp::COMMAND_EDIT_DETAILS) &&
+        !publisher->IsBusy())
         _publisherResource = _cells[_selectedCell].resource;
     switch (command)
     {
@@ -284,7 +286,8 @@ wxPoint CVornThumbnailView::PlacePopUp(int cell, int& arrowPosition) const
     const int a = (w + 16) * cell + w / 2;
     wxWindow* top = wxTheApp->GetTopWindow();
     const wxPoint topOrigin = top->ClientToScreen(wxPoint(0, 0));
-    const auto inTop = [this, &topOrigin](const wxPoint& inView) { return ClientToScreen(inView) - topOrigin; };
+    const auto inTop = [this, &topOrigin](const wxPoint& inView)
+    { return ClientToScreen(inView) - topOrigin; };
     const int limit = top->GetClientSize().x - 20;
 
     wxPoint inView(a + 3, 39 - popUp.y);
@@ -327,7 +330,8 @@ void CVornThumbnailView::OnFileDropped(CDropFileEvent& event)
 
 wxString CVornThumbnailView::MakePictureName()
 {
-    static const bool seeded = [] {
+    static const bool seeded = []
+    {
         std::srand(static_cast<unsigned int>(std::time(nullptr)));
         return true;
     }();

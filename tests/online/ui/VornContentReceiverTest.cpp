@@ -1,8 +1,8 @@
 // The page holder and its receiver with a list source that only records what it is asked and answers the test
 // hands in, as the resource manager queues them: pages, searches, thumbnails by size, details, empty and
 // unreadable pages, and answers of an earlier sign-in.
-#include "online/ui/VornContentCtrl.h"
 #include "online/ui/VornContentReceiver.h"
+#include "online/ui/VornContentCtrl.h"
 
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
@@ -39,7 +39,10 @@ class CRecordingHolder : public CVornContentCtrl
 public:
     CRecordingHolder() : CVornContentCtrl(THUMB, PREVIEW) {}
 
-    void RefreshItem(const CVornResource* resource, int kind) override { refreshed.emplace_back(resource, kind); }
+    void RefreshItem(const CVornResource* resource, int kind) override
+    {
+        refreshed.emplace_back(resource, kind);
+    }
     void RefreshAll() override { ++pagesInstalled; }
     void ClearAll() override { ++clears; }
 
@@ -93,9 +96,11 @@ protected:
     static int Session() { return CVornClient::Instance()->GetSessionId(); }
 
     // Queues the answer on the receiver and lets it be handled, as the main loop would.
-    void Answer(int kind, const CMemoryFile& data, const wxString& fileName = wxS("answer"), int session = Session())
+    void Answer(int kind, const CMemoryFile& data, const wxString& fileName = wxS("answer"),
+                int session = Session())
     {
-        wxQueueEvent(&m_receiver, new CVornResourceReceivedEvent(CVornRawResource(kind, session, fileName, data)));
+        wxQueueEvent(&m_receiver,
+                     new CVornResourceReceivedEvent(CVornRawResource(kind, session, fileName, data)));
         m_receiver.ProcessPendingEvents();
     }
 
@@ -128,7 +133,8 @@ TEST_F(ContentReceiverTest, AskForTheRequestedPageOrForASearch)
     m_receiver.UpdateFromServer(wxS("red car"));
     m_receiver.UpdateFromServer(wxString());
 
-    const std::vector<std::pair<wxEvtHandler*, int>> pages = {{&m_receiver, 1}, {&m_receiver, 2}, {&m_receiver, 1}};
+    const std::vector<std::pair<wxEvtHandler*, int>> pages = {
+        {&m_receiver, 1}, {&m_receiver, 2}, {&m_receiver, 1}};
     EXPECT_EQ(m_provider.pages, pages);
     const std::vector<std::pair<wxEvtHandler*, wxString>> searches = {{&m_receiver, wxS("   ")},
                                                                       {&m_receiver, wxS("red car")}};
@@ -149,12 +155,16 @@ TEST_F(ContentReceiverTest, AListAnswerBecomesTheCurrentPage)
     EXPECT_EQ(m_holder.GetResourceFromObjectId(wxS("i2"))->_name, wxS("Reef"));
     EXPECT_EQ(m_holder.GetResourceFromObjectId(wxS("I2")), nullptr) << "ids are compared exactly";
 
-    Answer(CVornResourceManager::KIND_THEME_LIST,
-           Bytes(R"(<theme-list page="1" start="1" end="1" total="1"><theme-ref object-id="t1"/></theme-list>)"));
+    Answer(
+        CVornResourceManager::KIND_THEME_LIST,
+        Bytes(
+            R"(<theme-list page="1" start="1" end="1" total="1"><theme-ref object-id="t1"/></theme-list>)"));
     EXPECT_EQ(PageIds(), std::vector<wxString>{wxS("t1")});
     EXPECT_EQ(m_holder._currentPage._resources.front()->_type, CVornResource::TYPE_THEME);
-    Answer(CVornResourceManager::KIND_SOUND_LIST,
-           Bytes(R"(<sound-list page="4" start="31" end="31" total="31"><sound-ref object-id="s9"/></sound-list>)"));
+    Answer(
+        CVornResourceManager::KIND_SOUND_LIST,
+        Bytes(
+            R"(<sound-list page="4" start="31" end="31" total="31"><sound-ref object-id="s9"/></sound-list>)"));
     EXPECT_EQ(m_holder._currentPage._resources.front()->_type, CVornResource::TYPE_SOUND);
     EXPECT_EQ(m_holder._requestedPage, 4);
 }
@@ -162,9 +172,10 @@ TEST_F(ContentReceiverTest, AListAnswerBecomesTheCurrentPage)
 TEST_F(ContentReceiverTest, AnAnswerOfAnEarlierSignInIsDroppedAndTheNextIsRead)
 {
     AnswerPage();
-    Answer(CVornResourceManager::KIND_THEME_LIST,
-           Bytes(R"(<theme-list page="1" start="1" end="1" total="1"><theme-ref object-id="t1"/></theme-list>)"),
-           wxS("answer"), Session() + 1);
+    Answer(
+        CVornResourceManager::KIND_THEME_LIST,
+        Bytes(R"(<theme-list page="1" start="1" end="1" total="1"><theme-ref object-id="t1"/></theme-list>)"),
+        wxS("answer"), Session() + 1);
     Answer(CVornResourceManager::KIND_THUMBNAIL, Png(), wxS("dune-s.png"), Session() - 1);
     Answer(CVornResourceManager::KIND_IMAGE_DETAILS, Bytes(R"(<image object-id="i1" name="Renamed"/>)"),
            wxS("answer"), Session() + 7);
@@ -186,8 +197,8 @@ TEST_F(ContentReceiverTest, AThumbnailRefreshesEveryItemThatListsItBySize)
 
     // Dune's small picture is Reef's preview.
     Answer(CVornResourceManager::KIND_THUMBNAIL, Png(), wxS("dune-s.png"));
-    const std::vector<std::pair<const CVornResource*, int>> shared = {{dune, CVornContentCtrl::REFRESH_THUMBNAIL},
-                                                                      {reef, CVornContentCtrl::REFRESH_PREVIEW}};
+    const std::vector<std::pair<const CVornResource*, int>> shared = {
+        {dune, CVornContentCtrl::REFRESH_THUMBNAIL}, {reef, CVornContentCtrl::REFRESH_PREVIEW}};
     EXPECT_EQ(m_holder.refreshed, shared);
     EXPECT_TRUE(dune->GetThumbnailBitmap(THUMB).IsOk());
     EXPECT_TRUE(reef->GetThumbnailBitmap(PREVIEW).IsOk());
@@ -195,8 +206,8 @@ TEST_F(ContentReceiverTest, AThumbnailRefreshesEveryItemThatListsItBySize)
     // Two items with the same small picture are both refreshed.
     m_holder.refreshed.clear();
     Answer(CVornResourceManager::KIND_THUMBNAIL, Png(), wxS("reef-s.png"));
-    const std::vector<std::pair<const CVornResource*, int>> twins = {{reef, CVornContentCtrl::REFRESH_THUMBNAIL},
-                                                                     {twin, CVornContentCtrl::REFRESH_THUMBNAIL}};
+    const std::vector<std::pair<const CVornResource*, int>> twins = {
+        {reef, CVornContentCtrl::REFRESH_THUMBNAIL}, {twin, CVornContentCtrl::REFRESH_THUMBNAIL}};
     EXPECT_EQ(m_holder.refreshed, twins);
 
     // A size the view does not draw, and a name no item lists, refresh nothing.
@@ -274,12 +285,14 @@ TEST_F(ContentReceiverTest, AnItemLivesWhileAnythingSharesItAndGoesAfter)
 {
     AnswerPage();
     std::shared_ptr<CVornResource> kept = m_holder.ShareResource(m_holder.GetResourceFromObjectId(wxS("i1")));
-    const std::weak_ptr<CVornResource> other = m_holder.ShareResource(m_holder.GetResourceFromObjectId(wxS("i2")));
+    const std::weak_ptr<CVornResource> other =
+        m_holder.ShareResource(m_holder.GetResourceFromObjectId(wxS("i2")));
     ASSERT_TRUE(kept);
     const CVornResource stranger;
     EXPECT_EQ(m_holder.ShareResource(&stranger), nullptr);
 
-    AnswerPage(R"(<image-list page="1" start="1" end="1" total="1"><image-ref object-id="i1"/></image-list>)");
+    AnswerPage(
+        R"(<image-list page="1" start="1" end="1" total="1"><image-ref object-id="i1"/></image-list>)");
     EXPECT_TRUE(other.expired()) << "an item of the earlier page that nothing shares is freed";
     EXPECT_EQ(kept->_name, wxS("Dune")) << "a shared one stays valid";
     EXPECT_NE(m_holder.GetResourceFromObjectId(wxS("i1")), kept.get());

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "online/OnlineSession.h"
 #include "online/VornEvents.h"
+#include "online/VornResourceManager.h"
+#include "online/gui/OnlineWindows.h"
 #include "online/ui/VornContentReceiver.h"
 #include "online/ui/VornThumbnailView.h"
-#include "online/VornResourceManager.h"
-#include "online/OnlineSession.h"
-#include "online/gui/OnlineWindows.h"
 #include "support/GuiFixture.h"
 #include "widgets/BackgroundPanel.h"
 
@@ -96,8 +96,8 @@ protected:
     }
 
     // A view of that type in the panel, fed by a receiver; its first range text is posted already.
-    CVornThumbnailView* MakeView(int type, int cells, const wxSize& thumb, const wxSize& preview, bool community = false,
-                                 int width = FRAME_CLIENT.x - 120)
+    CVornThumbnailView* MakeView(int type, int cells, const wxSize& thumb, const wxSize& preview,
+                                 bool community = false, int width = FRAME_CLIENT.x - 120)
     {
         m_pView = new CVornThumbnailView(m_pPanel, type, cells, thumb, preview, community, wxPoint(120, 35),
                                          wxSize(width, 101));

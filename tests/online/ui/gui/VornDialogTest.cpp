@@ -52,13 +52,15 @@ TEST_F(VornDialogTest, EachLinkEndsTheDialogWithItsOwnResult)
     {
         CVornDeleteDialog dialog(wxS("images"));
         dialog.CentreOnParent(wxBOTH);
-        WhenShown([&] {
-            if (c.result == wxID_OK)
+        WhenShown(
+            [&]
             {
-                EXPECT_TRUE(SaveScreenshot(&dialog, wxS("vorn-delete-dialog")));
-            }
-            ClickOn(Labelled(&dialog, c.link));
-        });
+                if (c.result == wxID_OK)
+                {
+                    EXPECT_TRUE(SaveScreenshot(&dialog, wxS("vorn-delete-dialog")));
+                }
+                ClickOn(Labelled(&dialog, c.link));
+            });
         EXPECT_EQ(dialog.ShowModal(), c.result) << c.link;
     }
     EXPECT_EQ(wxID_OK, 5100);
@@ -120,27 +122,30 @@ TEST_F(VornDialogTest, DraggingTheBackgroundMovesTheDialogByTheSameDistance)
     CVornDeleteDialog dialog(wxS("images"));
     dialog.Move(300, 300);
     std::vector<wxPoint> moves;
-    WhenShown([&] {
-        wxUIActionSimulator input;
-        for (int step = 0; step < 2; ++step)
+    WhenShown(
+        [&]
         {
-            const wxPoint from = dialog.GetPosition();
-            RealInput::MoveTo(dialog.ClientToScreen(wxPoint(40, 100))); // below the icon, beside the links
-            input.MouseDown();
-            RealInput::Run(50);
-            RealInput::MoveTo(dialog.ClientToScreen(wxPoint(40, 100)) + wxPoint(30, -20));
-            input.MouseUp();
-            RealInput::Run(50);
-            moves.push_back(dialog.GetPosition() - from);
-            RealInput::Run(600); // the next press is a press of its own, not the second of a double click
-        }
-        // Without the button down the pointer moves alone.
-        const wxPoint before = dialog.GetPosition();
-        RealInput::MoveTo(dialog.ClientToScreen(wxPoint(60, 100)));
-        RealInput::MoveTo(dialog.ClientToScreen(wxPoint(60, 100)) + wxPoint(40, 40));
-        moves.push_back(dialog.GetPosition() - before);
-        ClickOn(Labelled(&dialog, wxS("Oops, no >")));
-    });
+            wxUIActionSimulator input;
+            for (int step = 0; step < 2; ++step)
+            {
+                const wxPoint from = dialog.GetPosition();
+                RealInput::MoveTo(
+                    dialog.ClientToScreen(wxPoint(40, 100))); // below the icon, beside the links
+                input.MouseDown();
+                RealInput::Run(50);
+                RealInput::MoveTo(dialog.ClientToScreen(wxPoint(40, 100)) + wxPoint(30, -20));
+                input.MouseUp();
+                RealInput::Run(50);
+                moves.push_back(dialog.GetPosition() - from);
+                RealInput::Run(600); // the next press is a press of its own, not the second of a double click
+            }
+            // Without the button down the pointer moves alone.
+            const wxPoint before = dialog.GetPosition();
+            RealInput::MoveTo(dialog.ClientToScreen(wxPoint(60, 100)));
+            RealInput::MoveTo(dialog.ClientToScreen(wxPoint(60, 100)) + wxPoint(40, 40));
+            moves.push_back(dialog.GetPosition() - before);
+            ClickOn(Labelled(&dialog, wxS("Oops, no >")));
+        });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     const std::vector<wxPoint> expected = {wxPoint(30, -20), wxPoint(30, -20), wxPoint(0, 0)};
     EXPECT_EQ(moves, expected);

@@ -108,7 +108,8 @@ TEST_F(VornProgressCtrlTest, StepsThroughThirtyOneFramesOnlyWhileTurning)
 
 TEST_F(VornProgressCtrlTest, DrawsTheWheelOnlyWhileTurning)
 {
-    const auto shown = [this] {
+    const auto shown = [this]
+    {
         m_wheel->Refresh();
         m_wheel->Update();
         RunEventLoopFor(100);

@@ -28,14 +28,17 @@ protected:
     {
         ThumbnailViewTest::SetUp();
         m_pointer = std::make_unique<RealInput::PointerReturn>();
-        CVornThumbnailView::SetDragRunner([this](wxWindow* source, int kind, const wxString& uri) {
-            EXPECT_EQ(source, m_pView);
-            m_drags.emplace_back(kind, uri);
-        });
+        CVornThumbnailView::SetDragRunner(
+            [this](wxWindow* source, int kind, const wxString& uri)
+            {
+                EXPECT_EQ(source, m_pView);
+                m_drags.emplace_back(kind, uri);
+            });
     }
 
     // A view of ten images (or themes), the first `pictured` of them loaded, the rest with the hourglass.
-    void ShowPage(int type = CVornResource::TYPE_IMAGE, int items = 10, int pictured = 10, bool community = false)
+    void ShowPage(int type = CVornResource::TYPE_IMAGE, int items = 10, int pictured = 10,
+                  bool community = false)
     {
         const wxSize thumb = type == CVornResource::TYPE_THEME ? THEME_THUMB : IMAGE_THUMB;
         MakeView(type, type == CVornResource::TYPE_THEME ? 13 : 10, thumb,
@@ -44,7 +47,8 @@ protected:
         for (int i = 0; i < items; ++i)
         {
             CVornResource* item = MakeItem(type, wxString::Format(wxS("r%d"), i), thumb, i < pictured);
-            item->_fileUri = wxS("https://service.invalid/files/") + item->_objectId; // details loaded already
+            item->_fileUri =
+                wxS("https://service.invalid/files/") + item->_objectId; // details loaded already
             page.AddResource(item);
         }
         m_pView->SetPage(page);
@@ -104,10 +108,11 @@ TEST_F(VornThumbnailInteractionTest, OnlyALoadedPictureWithinTheColumnsCanBePres
         wxPoint at;
         int cell;
     } cases[] = {
-        {{48, 14}, 0},        {{47, 14}, -1},  {{48, 13}, -1},  {{112, 78}, 0}, {{48, 79}, -1}, // edges of cell 0
-        {{113, 40}, -1},      {{126, 40}, -1}, {{127, 40}, 1},  {{191, 40}, 1},                 // the gap, cell 1
-        {{206, 40}, -1},                                                                       // cell 2: hourglass
-        {{48 + 79 * 9, 40}, -1},                                                               // beyond 9 columns
+        {{48, 14}, 0},           {{47, 14}, -1},  {{48, 13}, -1}, {{112, 78}, 0},
+        {{48, 79}, -1},                                                           // edges of cell 0
+        {{113, 40}, -1},         {{126, 40}, -1}, {{127, 40}, 1}, {{191, 40}, 1}, // the gap, cell 1
+        {{206, 40}, -1},                                                          // cell 2: hourglass
+        {{48 + 79 * 9, 40}, -1},                                                  // beyond 9 columns
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_pView->HitTest(c.at), c.cell) << c.at.x << "," << c.at.y;
@@ -179,7 +184,8 @@ TEST_F(VornThumbnailInteractionTest, NearTheRightEdgeThePopUpIsCentredOrShiftedL
         EXPECT_EQ(at.y, VIEW_IN_FRAME.y + 39 - m_pView->GetPopUp()->GetSize().y);
         if (arrow > 0)
         {
-            EXPECT_GT(expected[arrow - 1] + width, limit) << "only when the place before did not fit: " << cell;
+            EXPECT_GT(expected[arrow - 1] + width, limit)
+                << "only when the place before did not fit: " << cell;
         }
         arrows.insert(arrow);
     }
@@ -227,12 +233,15 @@ TEST_F(VornThumbnailInteractionTest, RemoveAsksFirstAndPostsTheItemOnlyWhenConfi
         m_pView->HidePopUp();
         bool asked = false;
         QueueCommand(CVornInfoPopUp::COMMAND_REMOVE);
-        WhenShown([&] {
-            CVornDeleteDialog* dialog = ShownDeleteDialog();
-            ASSERT_NE(dialog, nullptr);
-            asked = FindLabelled(dialog, wxS("one of your images from your Brisom\u2122 account.")) != nullptr;
-            ClickOn(FindLabelled(dialog, wxString::FromUTF8(answer)));
-        });
+        WhenShown(
+            [&]
+            {
+                CVornDeleteDialog* dialog = ShownDeleteDialog();
+                ASSERT_NE(dialog, nullptr);
+                asked = FindLabelled(dialog, wxS("one of your images from your Brisom\u2122 account.")) !=
+                        nullptr;
+                ClickOn(FindLabelled(dialog, wxString::FromUTF8(answer)));
+            });
         DeliverQueued();
         EXPECT_TRUE(asked) << answer;
         RealInput::Run(600);

@@ -63,7 +63,8 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
     } cases[] = {
         {CVornResource::TYPE_THEME, 13, THEME_THUMB, 1, 7, 7, "Showing Themes 1 to 7 of 7", false, false},
         {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 11, 20, 35, "Showing Images 11 to 20 of 35", true, true},
-        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 31, 35, 35, "Showing Images 31 to 35 of 35", true, false},
+        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 31, 35, 35, "Showing Images 31 to 35 of 35", true,
+         false},
         {CVornResource::TYPE_SOUND, 10, SOUND_THUMB, 1, 10, 11, "Showing Sounds 1 to 10 of 11", false, true},
     };
     for (const auto& c : cases)
@@ -147,7 +148,8 @@ TEST_F(VornThumbnailViewTest, ThumbnailsArriveThroughTheFileCacheAndAPageInstall
     }
 
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 3, 3, IMAGE_THUMB, false, wxS("c")));
-    EXPECT_EQ(m_pView->HitTest(m_pView->ScreenToClient(CellOnScreen(0))), -1) << "the hourglass cannot be pressed";
+    EXPECT_EQ(m_pView->HitTest(m_pView->ScreenToClient(CellOnScreen(0))), -1)
+        << "the hourglass cannot be pressed";
     DeliverQueued();
     RealInput::Run(100);
     for (int i = 0; i < 3; ++i)
@@ -159,12 +161,14 @@ TEST_F(VornThumbnailViewTest, ThumbnailsArriveThroughTheFileCacheAndAPageInstall
     const CVornResource* first = m_pView->GetCellResource(0);
 
     // The same items again (a reload): the cells keep theirs, nothing is asked or drawn.
-    const CVornResourcePage again = MakePage(CVornResource::TYPE_IMAGE, 1, 1, 3, 3, IMAGE_THUMB, false, wxS("c"));
+    const CVornResourcePage again =
+        MakePage(CVornResource::TYPE_IMAGE, 1, 1, 3, 3, IMAGE_THUMB, false, wxS("c"));
     m_pView->SetPage(again);
     EXPECT_EQ(m_pView->GetCellResource(0), first);
     EXPECT_FALSE(m_pView->IsCellDirty(0));
     DeliverQueued();
-    EXPECT_FALSE(again._resources.front()->GetThumbnailBitmap(IMAGE_THUMB).IsOk()) << "no thumbnail was asked for";
+    EXPECT_FALSE(again._resources.front()->GetThumbnailBitmap(IMAGE_THUMB).IsOk())
+        << "no thumbnail was asked for";
 
     // A new item in the middle takes its cell and asks for its picture; the others keep theirs.
     const CVornResource* third = m_pView->GetCellResource(2);
@@ -176,7 +180,8 @@ TEST_F(VornThumbnailViewTest, ThumbnailsArriveThroughTheFileCacheAndAPageInstall
     m_pView->SetPage(changed);
     EXPECT_EQ(m_pView->GetCellResource(0), first);
     EXPECT_EQ(m_pView->GetCellResource(1), *std::next(changed._resources.begin()));
-    EXPECT_TRUE(m_pView->IsCellDirty(1) || !m_pView->GetCellResource(1)->GetThumbnailBitmap(IMAGE_THUMB).IsOk());
+    EXPECT_TRUE(m_pView->IsCellDirty(1) ||
+                !m_pView->GetCellResource(1)->GetThumbnailBitmap(IMAGE_THUMB).IsOk());
     EXPECT_EQ(m_pView->GetCellResource(2), third);
     DeliverQueued();
     EXPECT_TRUE(m_pView->GetCellResource(1)->GetThumbnailBitmap(IMAGE_THUMB).IsOk());
@@ -189,8 +194,11 @@ TEST_F(VornThumbnailViewTest, TheColumnsFollowTheWidthAndANarrowViewHasNone)
         int width;
         wxSize thumb;
         int columns;
-    } cases[] = {{840, IMAGE_THUMB, 9}, {840, THEME_THUMB, 12}, {82 + 77, IMAGE_THUMB, 1},
-                 {82 + 76, IMAGE_THUMB, 0}, {40, IMAGE_THUMB, 0}};
+    } cases[] = {{840, IMAGE_THUMB, 9},
+                 {840, THEME_THUMB, 12},
+                 {82 + 77, IMAGE_THUMB, 1},
+                 {82 + 76, IMAGE_THUMB, 0},
+                 {40, IMAGE_THUMB, 0}};
     for (const auto& c : cases)
     {
         MakeView(CVornResource::TYPE_IMAGE, 10, c.thumb, IMAGE_PREVIEW, false, c.width);
