@@ -34,3 +34,5 @@ std::vector<GalleryPage> MakeS60Pages();
 std::vector<GalleryPage> MakePhonePages();
 // The pages of the online service's windows.
 std::vector<GalleryPage> MakeOnlinePages();
+// The pages of the online service's content windows: thumbnail views, the busy wheel, the delete dialog.
+std::vector<GalleryPage> MakeOnlineContentPages();

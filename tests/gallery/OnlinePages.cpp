@@ -206,7 +206,7 @@ void OpenSignInPage(wxWindow* frame)
 
 std::vector<GalleryPage> MakeOnlinePages()
 {
-    return {
+    std::vector<GalleryPage> pages = {
         {"online-publish-form", BuildPublishForm, nullptr},
         {"online-edit-details-form", BuildEditDetailsForm, nullptr},
         {"online-image-preview", BuildImagePreview, nullptr},
@@ -219,4 +219,7 @@ std::vector<GalleryPage> MakeOnlinePages()
         {"online-context-menus", BuildContextMenus, OpenContextMenus},
         {"online-sign-in-page", BuildSignInPage, OpenSignInPage},
     };
+    for (GalleryPage& page : MakeOnlineContentPages())
+        pages.push_back(std::move(page));
+    return pages;
 }

@@ -1,0 +1,95 @@
+#include "online/ui/VornContentReceiver.h"
+
+#include "online/VornClient.h"
+#include "online/VornEvents.h"
+#include "online/VornParsers.h"
+#include "online/VornResourceManager.h"
+#include "online/ui/VornContentCtrl.h"
+
+#include <memory>
+
+namespace
+{
+using ResourceReceivedFunction = void (wxEvtHandler::*)(CVornResourceReceivedEvent&);
+
+std::unique_ptr<CVornListParser> ListParser(int kind)
+{
+    switch (kind)
+    {
+    case CVornResourceManager::KIND_IMAGE_LIST:
+        return std::make_unique<CVornImageListParser>();
+    case CVornResourceManager::KIND_THEME_LIST:
+        return std::make_unique<CVornThemeListParser>();
+    case CVornResourceManager::KIND_SOUND_LIST:
+        return std::make_unique<CVornSoundListParser>();
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<CVornDetailsParser> DetailsParser(int kind)
+{
+    switch (kind)
+    {
+    case CVornResourceManager::KIND_IMAGE_DETAILS:
+        return std::make_unique<CVornImageParser>();
+    case CVornResourceManager::KIND_THEME_DETAILS:
+        return std::make_unique<CVornThemeParser>();
+    case CVornResourceManager::KIND_SOUND_DETAILS:
+        return std::make_unique<CVornSoundParser>();
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CVornContentReceiver, wxEvtHandler)
+    wx__DECLARE_EVT0(wxEVT_RESOURCE_RECEIVED,
+                     wxEVENT_HANDLER_CAST(ResourceReceivedFunction, CVornContentReceiver::OnResourceReceived))
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CVornContentReceiver::CVornContentReceiver(CVornContentProvider* provider, CVornContentCtrl* holder)
+    : _provider(provider), _holder(holder)
+{
+    _holder->_receiver = this;
+}
+
+CVornContentReceiver::~CVornContentReceiver()
+{
+    if (_holder->_receiver == this)
+        _holder->_receiver = nullptr;
+}
+
+void CVornContentReceiver::UpdateFromServer(const wxString& query)
+{
+    wxMutexLocker lock(_mutex);
+    if (!query.empty())
+        _provider->RequestContent(this, query);
+    else
+        _provider->RequestPage(this, _holder->_requestedPage);
+}
+
+void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
+{
+    wxMutexLocker lock(_mutex);
+    const CVornRawResource answer = event._rawResource;
+    if (answer._sessionId != CVornClient::Instance()->GetSessionId())
+        return;
+    if (answer._kind == CVornResourceManager::KIND_THUMBNAIL)
+    {
+        _holder->SetThumbnailFile(answer._fileName, answer._data);
+    }
+    else if (std::unique_ptr<CVornListParser> list = ListParser(answer._kind))
+    {
+        list->Parse(answer._data);
+        _holder->SetPage(list->TakePage());
+    }
+    else if (std::unique_ptr<CVornDetailsParser> details = DetailsParser(answer._kind))
+    {
+        details->Parse(answer._data);
+        if (const std::unique_ptr<CVornResource> resource = details->TakeResource())
+            _holder->UpdateResourceData(*resource);
+    }
+}

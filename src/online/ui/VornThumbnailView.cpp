@@ -1,0 +1,341 @@
+#include "online/ui/VornThumbnailView.h"
+
+#include "foundation/Events.h"
+#include "online/VornEvents.h"
+#include "online/VornResourceManager.h"
+#include "online/ui/VornContentReceiver.h"
+#include "online/ui/VornImagePreview.h"
+#include "online/ui/VornInfoPopUp.h"
+#include "online/ui/VornSoundPreview.h"
+#include "online/ui/VornThemePreview.h"
+#include "theme/PhoneModels.h"
+#include "widgets/Button.h"
+#include "widgets/DropEvents.h"
+#include "widgets/FilteredFileDropTarget.h"
+#include "widgets/GuiToolbox.h"
+#include "widgets/ImageFactory.h"
+#include "widgets/PopupList.h"
+#include "widgets/StaticText.h"
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dragimag.h>
+
+#include <algorithm>
+
+namespace
+{
+using SelectionChangedFunction = void (wxEvtHandler::*)(CSelectionChangedEvent&);
+using FileDroppedFunction = void (wxEvtHandler::*)(CDropFileEvent&);
+using BitmapDroppedFunction = void (wxEvtHandler::*)(CDropBitmapEvent&);
+
+const VK::Rect PAGE_BUTTON_MARGINS{0, 23, 0, 101};
+const wxColour RANGE_TEXT_COLOUR(102, 102, 102);
+// GIF, JPEG and PNG pictures; AMR, MP3, AAC and M4A sounds.
+const unsigned int DROPPED_FORMATS = 0xF0007;
+} // namespace
+
+const wxSize CVornThumbnailView::PAGE_BUTTON_SIZE(24, 102);
+const wxPoint CVornThumbnailView::RANGE_TEXT_POS(31, 84);
+const wxString CVornThumbnailView::RANGE_TEXT_FONT_NAME = wxS("Arial");
+wxBitmap CVornThumbnailView::_hourglassBitmap;
+bool CVornThumbnailView::_hourglassLoaded = false;
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CVornThumbnailView, CTransparentPanel)
+    EVT_PAINT(CVornThumbnailView::OnPaint)
+    EVT_ERASE_BACKGROUND(CVornThumbnailView::OnEraseBackground)
+    EVT_LEFT_DOWN(CVornThumbnailView::OnMouse)
+    EVT_LEFT_UP(CVornThumbnailView::OnMouse)
+    EVT_MIDDLE_DOWN(CVornThumbnailView::OnMouse)
+    EVT_MIDDLE_UP(CVornThumbnailView::OnMouse)
+    EVT_RIGHT_DOWN(CVornThumbnailView::OnMouse)
+    EVT_RIGHT_UP(CVornThumbnailView::OnMouse)
+    EVT_MOTION(CVornThumbnailView::OnMouse)
+    EVT_LEFT_DCLICK(CVornThumbnailView::OnMouse)
+    EVT_MIDDLE_DCLICK(CVornThumbnailView::OnMouse)
+    EVT_RIGHT_DCLICK(CVornThumbnailView::OnMouse)
+    EVT_LEAVE_WINDOW(CVornThumbnailView::OnMouse)
+    EVT_ENTER_WINDOW(CVornThumbnailView::OnMouse)
+    EVT_MOUSEWHEEL(CVornThumbnailView::OnMouse)
+    EVT_MOUSE_CAPTURE_LOST(CVornThumbnailView::OnCaptureLost)
+    wx__DECLARE_EVT0(wxEVT_SELECTION_CHANGED,
+                     wxEVENT_HANDLER_CAST(SelectionChangedFunction, CVornThumbnailView::OnSelectionChanged))
+    EVT_BUTTON(CVornThumbnailView::ID_NEXT_PAGE, CVornThumbnailView::OnPageButton)
+    EVT_BUTTON(CVornThumbnailView::ID_PREVIOUS_PAGE, CVornThumbnailView::OnPageButton)
+    wx__DECLARE_EVT0(wxEVT_FILE_DROPPED,
+                     wxEVENT_HANDLER_CAST(FileDroppedFunction, CVornThumbnailView::OnFileDropped))
+    wx__DECLARE_EVT0(wxEVT_BITMAP_DROPPED,
+                     wxEVENT_HANDLER_CAST(BitmapDroppedFunction, CVornThumbnailView::OnBitmapDropped))
+wxEND_EVENT_TABLE();
+// clang-format on
+
+CVornThumbnailView::CVornThumbnailView(wxWindow* parent, int resourceType, int cellCount,
+                                       const wxSize& thumbnailSize, const wxSize& previewSize, bool community,
+                                       const wxPoint& pos, const wxSize& size)
+    : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL),
+      CVornContentCtrl(thumbnailSize, previewSize), _resourceType(resourceType),
+      _cellCount(std::max(cellCount, 0)), _columnCount(std::max((size.x - 82) / (thumbnailSize.x + 14), 0)),
+      _cells(_cellCount), _community(community)
+{
+    _popUp = CreatePopUp();
+    if (_popUp)
+    {
+        _popUp->SetSelectionChangedEventHandler(GetEventHandler());
+        _popUp->Hide();
+    }
+
+    _previousButton =
+        new CButton(this, ID_PREVIOUS_PAGE, wxString(), wxS("vorn_page_left"), PAGE_BUTTON_MARGINS,
+                    wxPoint(0, 0), PAGE_BUTTON_SIZE, CButton::FLAG_OVER_IMAGE);
+    _nextButton = new CButton(this, ID_NEXT_PAGE, wxString(), wxS("vorn_page_right"), PAGE_BUTTON_MARGINS,
+                              wxPoint(GetClientSize().x - PAGE_BUTTON_SIZE.x, 0), PAGE_BUTTON_SIZE,
+                              CButton::FLAG_OVER_IMAGE);
+
+    _rangeText = new CStaticText(this, wxID_ANY, wxString(), RANGE_TEXT_POS);
+    _rangeText->SetFont(GuiToolbox::MakeFont(RANGE_TEXT_FONT_SIZE, RANGE_TEXT_FONT_NAME, wxFONTWEIGHT_BOLD));
+    _rangeText->SetForegroundColor(RANGE_TEXT_COLOUR);
+
+    SetDropTarget(new CFilteredFileDropTarget(GetEventHandler(),
+                                              CPhoneModels::GetFilterString(DROPPED_FORMATS),
+                                              CFilteredFileDropTarget::FLAG_BITMAPS));
+    UpdateRangeTextAndIcons();
+}
+
+CVornThumbnailView::~CVornThumbnailView()
+{
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+wxRect CVornThumbnailView::GetFrameRect(int cell) const
+{
+    return wxRect(SIDE_OFFSET + cell * (_thumbnailSize.x + 16), TOP_OFFSET,
+                  _thumbnailSize.x + 2 * FRAME_WIDTH, _thumbnailSize.y + 2 * FRAME_WIDTH);
+}
+
+wxPoint CVornThumbnailView::GetPicturePosition(int cell) const
+{
+    return GetFrameRect(cell).GetTopLeft() + wxPoint(FRAME_WIDTH, FRAME_WIDTH);
+}
+
+const CVornResource* CVornThumbnailView::GetCellResource(int cell) const
+{
+    return cell >= 0 && cell < _cellCount ? _cells[cell].resource.get() : nullptr;
+}
+
+bool CVornThumbnailView::IsCellDirty(int cell) const
+{
+    return cell >= 0 && cell < _cellCount && _cells[cell].dirty;
+}
+
+bool CVornThumbnailView::HasThumbnail(const Cell& cell) const
+{
+    return cell.resource && cell.resource->GetThumbnailBitmap(_thumbnailSize).IsOk();
+}
+
+wxString CVornThumbnailView::GetResourceTypeName() const
+{
+    switch (_resourceType)
+    {
+    case CVornResource::TYPE_IMAGE:
+        return wxS("Images");
+    case CVornResource::TYPE_THEME:
+        return wxS("Themes");
+    case CVornResource::TYPE_SOUND:
+        return wxS("Sounds");
+    default:
+        return wxString();
+    }
+}
+
+void CVornThumbnailView::DrawThumbnail(wxDC& dc, int cell)
+{
+    if (!_hourglassLoaded)
+    {
+        _hourglassLoaded = true;
+        _hourglassBitmap = ImageFactory::LoadSkin(wxS("vorn_hourglass"));
+    }
+    dc.SetPen(wxPen(*wxWHITE, 1));
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(GetFrameRect(cell));
+    Cell& shown = _cells[cell];
+    if (HasThumbnail(shown))
+    {
+        dc.DrawBitmap(shown.resource->GetThumbnailBitmap(_thumbnailSize), GetPicturePosition(cell), false);
+    }
+    else if (_hourglassBitmap.IsOk())
+    {
+        const int x = SIDE_OFFSET + cell * (_thumbnailSize.x + 16) +
+                      (_thumbnailSize.x - _hourglassBitmap.GetWidth()) / 2 + 1;
+        const int y = (_thumbnailSize.y - _hourglassBitmap.GetHeight()) / 2 + 15;
+        dc.DrawBitmap(_hourglassBitmap, x, y, true);
+    }
+    shown.dirty = false;
+}
+
+// Only the cells that fit between the page buttons are drawn, as only they can be pressed: a view too narrow
+// for the whole page would otherwise show the last pictures cut off under the next-page button.
+void CVornThumbnailView::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    DrawBackground(dc, &GetUpdateRegion());
+    const int shown = _currentPage._start == 0 ? 0 : _currentPage._end - _currentPage._start + 1;
+    for (int i = 0; i < std::min({shown, _cellCount, _columnCount}); ++i)
+    {
+        if (_cells[i].resource)
+            DrawThumbnail(dc, i);
+    }
+}
+
+void CVornThumbnailView::OnEraseBackground(wxEraseEvent&)
+{
+}
+
+// The cells are drawn by the paint handler: this window's own drawing cannot be made outside it on this
+// platform, so the dirty cells are repainted at once instead.
+void CVornThumbnailView::RefreshThumbnails()
+{
+    const int columns = std::min(_columnCount, _cellCount);
+    const auto emptied = std::find_if(_cells.begin(), _cells.begin() + columns,
+                                      [](const Cell& cell) { return cell.dirty && !cell.resource; });
+    if (emptied != _cells.begin() + columns)
+    {
+        Refresh(false);
+    }
+    else
+    {
+        for (int i = 0; i < columns; ++i)
+        {
+            if (_cells[i].dirty && _cells[i].resource)
+                RefreshRect(GetFrameRect(i), false);
+        }
+    }
+    Update();
+}
+
+void CVornThumbnailView::RefreshAll()
+{
+    _paging = false;
+    int i = 0;
+    for (CVornResource* resource : _currentPage._resources)
+    {
+        if (i >= _cellCount)
+            break;
+        Cell& cell = _cells[i++];
+        const bool same = cell.resource && !cell.resource->_objectId.empty() &&
+                          cell.resource->_objectId == resource->_objectId;
+        if (!same)
+        {
+            cell.resource = ShareResource(resource);
+            cell.dirty = true;
+        }
+        const wxString uri = cell.resource->GetThumbnailUri(_thumbnailSize);
+        if (!HasThumbnail(cell) && !uri.empty() && _receiver)
+            CVornResourceManager::Instance()->GetThumbnail(_receiver, uri);
+    }
+    for (; i < _cellCount; ++i)
+    {
+        if (_cells[i].resource)
+        {
+            _cells[i].resource.reset();
+            _cells[i].dirty = true;
+        }
+    }
+    RefreshThumbnails();
+    _loading = false;
+    UpdateRangeTextAndIcons();
+}
+
+void CVornThumbnailView::ClearAll()
+{
+    for (Cell& cell : _cells)
+    {
+        cell.resource.reset();
+        cell.dirty = true;
+    }
+    RefreshThumbnails();
+    _loading = true;
+    UpdateRangeTextAndIcons();
+}
+
+void CVornThumbnailView::RefreshItem(const CVornResource* resource, int kind)
+{
+    if (kind == REFRESH_THUMBNAIL)
+    {
+        if (resource->_objectId.empty())
+            return;
+        for (int i = 0; i < _cellCount; ++i)
+        {
+            if (_cells[i].resource && _cells[i].resource->_objectId == resource->_objectId)
+            {
+                _cells[i].dirty = true;
+                RefreshRect(GetFrameRect(i), false);
+            }
+        }
+        Update();
+    }
+    else if (kind == REFRESH_PREVIEW || kind == REFRESH_DETAILS)
+    {
+        if (_popUp && _popUp->IsShown() && _popUp->GetResourceId() == resource->_objectId)
+            _popUp->SetResource(*resource);
+    }
+}
+
+void CVornThumbnailView::UpdateRangeTextAndIcons()
+{
+    const int first = _currentPage._start;
+    const int last = _currentPage._end;
+    const int total = _currentPage._total;
+    if (total >= 1)
+        _rangeText->SetLabel(
+            wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
+    else if (_loading)
+        _rangeText->SetLabel(wxS("Loading, please wait..."));
+    else
+        _rangeText->SetLabel(wxString::Format(wxS("No %s Found"), GetResourceTypeName()));
+    PostToParent(CVornActionEvent::COUNT_CHANGED);
+    _previousButton->Show(first >= 2);
+    _nextButton->Show(last < total);
+}
+
+void CVornThumbnailView::OnPageButton(wxCommandEvent& event)
+{
+    if (_paging)
+        return;
+    if (event.GetId() == ID_NEXT_PAGE && _currentPage._end < _currentPage._total)
+        ++_requestedPage;
+    else if (event.GetId() == ID_PREVIOUS_PAGE && _currentPage._start > 1)
+        --_requestedPage;
+    _paging = true;
+    PostToParent(CVornActionEvent::RELOAD_LIST);
+}
+
+void CVornThumbnailView::PostToParent(int action, const CVornResource* resource)
+{
+    if (wxWindow* parent = GetParent())
+        wxQueueEvent(parent->GetEventHandler(), new CVornActionEvent(action, resource));
+}
+
+void CVornThumbnailView::HidePopUp()
+{
+    if (_popUp && _popUp->IsShown())
+        _popUp->Show(false);
+    PopupList::SetShown(false);
+}
+
+CVornInfoPopUp* CVornThumbnailView::CreatePopUp()
+{
+    wxWindow* top = wxTheApp->GetTopWindow();
+    switch (_resourceType)
+    {
+    case CVornResource::TYPE_IMAGE:
+        return new CVornImagePreview(top);
+    case CVornResource::TYPE_THEME:
+        return new CVornThemePreview(top, _community);
+    case CVornResource::TYPE_SOUND:
+        return new CVornSoundPreview(top);
+    default:
+        return nullptr;
+    }
+}
