@@ -227,7 +227,8 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v45_176x220_images", 29, 550, 416, 5},   {"zir_v45_176x220Li2_images", 29, 761, 362, 6},
         {"zir_v45_240x320_images", 48, 1571, 527, 10}, {"zir_v45_240x320_masks", 205, 1307, 2716, 7},
         {"zir_v45_240x320S_images", 29, 1046, 438, 7}, {"zir_v45_240x320S_masks", 185, 2368, 1462, 13},
-        {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v49_240x320_images", 66, 2121, 801, 0},
+        {"zir_v46_240x320L_images", 50, 1443, 943, 7}, {"zir_v46_240x320L_masks", 192, 1672, 2520, 8},
+        {"zir_v49_240x320_images", 66, 2121, 801, 0},
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
     };
     const auto& sheets = ProgramSheets();

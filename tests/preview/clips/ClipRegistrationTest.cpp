@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 2762u);
+    EXPECT_EQ(names.size(), 2954u);
     EXPECT_EQ(images, 423);
-    EXPECT_EQ(masks, 2339);
+    EXPECT_EQ(masks, 2531);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
