@@ -3,6 +3,7 @@
 // tables begin and end with the rows they name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "ClipSupport.h"
@@ -1269,6 +1270,26 @@ TEST(GivenClipRows, TheSecondDisplaysRowsHaveItsScreen)
     EXPECT_EQ(second, 6);
 }
 
+// The 4.6 240x320L family's masks: its smallest clip opens the sheet, its flattest is the media screen's line,
+// and the landscape events background ends the last column on the turned screen.
+TEST(GivenClipRows, The46FamilysPinnedMasks)
+{
+    const auto& rows = ProgramSheet("zir_v46_240x320L_masks").rows;
+    const auto narrowest = std::min_element(rows.begin(), rows.end(),
+                                            [](const ClipRow& a, const ClipRow& b) { return a.width < b.width; });
+    const auto lowest = std::min_element(rows.begin(), rows.end(),
+                                         [](const ClipRow& a, const ClipRow& b) { return a.height < b.height; });
+    EXPECT_EQ(narrowest->name, "qvgal46_input1_cursor");
+    EXPECT_EQ((std::vector<int>{narrowest->sheetX, narrowest->sheetY, narrowest->x, narrowest->y,
+                                narrowest->width, narrowest->height}),
+              (std::vector<int>{0, 0, 157, 95, 2, 24}));
+    EXPECT_EQ(lowest->name, "qvgal46_media_line_color");
+    EXPECT_EQ((std::vector<int>{lowest->width, lowest->height}), (std::vector<int>{162, 2}));
+    const ClipRow& landscape = ProgramRow("qvgal46_events_bg_landscape");
+    EXPECT_EQ((std::vector<int>{landscape.sheetX, landscape.sheetY, landscape.screenWidth, landscape.screenHeight}),
+              (std::vector<int>{1352, 1728, 320, 240}));
+}
+
 // Rows stand under the prefixes their families give them: the 4.5 128x160 family's class lists' desktop
 // icons and desktop highlight under the class words, the 4.5 240x320 family's rows under the prefixes of
 // the screen sets that draw them.
@@ -1342,37 +1363,21 @@ TEST(GivenClipRows, The45QvgaMasksShareTheirFamilysScreenAreas)
     EXPECT_EQ(fullWidth, 40);
 }
 
-// The 4.9 240x320 and the 4.6 240x320L families: the narrowest and the lowest clips are the ones the families
-// name, and the 4.6 family's smallest clip opens its mask sheet.
-TEST(GivenClipRows, The46And49FamiliesExtremeClips)
+// The 4.9 240x320 family: the narrowest and the lowest clips are the ones the family names.
+TEST(GivenClipRows, The49FamilysExtremeClips)
 {
-    const struct
-    {
-        std::vector<const char*> sheets;
-        const char* narrowest;
-        const char* lowest;
-    } given[] = {
-        {{"zir_v49_240x320_images", "zir_v49_240x320_masks"}, "qvga49_input1_cursor", "qvga49_media_line_color"},
-        {{"zir_v46_240x320L_images", "zir_v46_240x320L_masks"}, "qvgal46_input1_cursor", "qvgal46_media_line_color"},
-    };
-    for (const auto& g : given)
-    {
-        const ClipRow* narrowest = nullptr;
-        const ClipRow* lowest = nullptr;
-        for (const char* name : g.sheets)
-            for (const ClipRow& row : ProgramSheet(name).rows)
-            {
-                if (!narrowest || row.width < narrowest->width)
-                    narrowest = &row;
-                if (!lowest || row.height < lowest->height)
-                    lowest = &row;
-            }
-        EXPECT_EQ(narrowest->name, g.narrowest);
-        EXPECT_EQ(lowest->name, g.lowest);
-        EXPECT_EQ(ProgramRow(g.narrowest).width, 2);
-        EXPECT_EQ(ProgramRow(g.narrowest).height, 24);
-        EXPECT_EQ(ProgramRow(g.lowest).height, 2);
-    }
-    const ClipRow& cursor = ProgramRow("qvgal46_input1_cursor");
-    EXPECT_EQ((std::vector<int>{cursor.sheetX, cursor.sheetY, cursor.x, cursor.y}), (std::vector<int>{0, 0, 157, 95}));
+    const ClipRow* narrowest = nullptr;
+    const ClipRow* lowest = nullptr;
+    for (const char* name : {"zir_v49_240x320_images", "zir_v49_240x320_masks"})
+        for (const ClipRow& row : ProgramSheet(name).rows)
+        {
+            if (!narrowest || row.width < narrowest->width)
+                narrowest = &row;
+            if (!lowest || row.height < lowest->height)
+                lowest = &row;
+        }
+    EXPECT_EQ(narrowest->name, "qvga49_input1_cursor");
+    EXPECT_EQ(lowest->name, "qvga49_media_line_color");
+    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").width, 2);
+    EXPECT_EQ(ProgramRow("qvga49_input1_cursor").height, 24);
 }
