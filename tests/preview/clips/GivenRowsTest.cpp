@@ -3,6 +3,7 @@
 // tables begin and end with the rows they name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -982,6 +983,75 @@ const GivenRow g_given[] = {
     {"qvgal46_msg2_toolbar", 1159, 0, 0, 19, 240, 275},
     {"qvgal46_msg3_toolbar_background", 1159, 275, 0, 20, 240, 274},
     {"qvgal46_events_decor_landscape", 1159, 549, 36, 3, 284, 218},
+    {"qvgal46_input1_cursor", 0, 0, 157, 95, 2, 24},
+    {"qvgal46_activity1_scrollbar_slider", 0, 142, 218, 105, 7, 104},
+    {"qvgal46_activity2_scrollbar_slider", 0, 246, 218, 105, 7, 104},
+    {"qvgal46_activity1_scrollbar_background", 0, 703, 217, 104, 9, 168},
+    {"qvgal46_activity2_scrollbar_background", 0, 871, 217, 104, 9, 168},
+    {"qvgal46_morelist_highlight_text", 0, 2323, 9, 182, 54, 14},
+    {"qvgal46_sublist_highlight_text", 0, 2337, 9, 182, 54, 14},
+    {"qvgal46_standby_operator_outline", 59, 1691, 60, 27, 121, 20},
+    {"qvgal46_standby_time_outline", 59, 1992, 111, 251, 125, 40},
+    {"qvgal46_events_text_landscape", 59, 2364, 37, 156, 139, 62},
+    {"qvgal46_media_line_color", 198, 502, 78, 151, 162, 2},
+    {"qvgal46_activity1_menu_background", 198, 1236, 14, 104, 212, 168},
+    {"qvgal46_activity1_tab_background", 198, 1404, 14, 40, 212, 64},
+    {"qvgal46_activity2_menu_background", 198, 1468, 14, 104, 212, 168},
+    {"qvgal46_activity2_tab_background", 198, 1636, 14, 40, 212, 64},
+    {"qvgal46_morelist_background", 198, 1800, 1, 115, 212, 177},
+    {"qvgal46_popup_background", 198, 1977, 14, 40, 212, 232},
+    {"qvgal46_popup_title_image", 198, 2209, 14, 40, 212, 33},
+    {"qvgal46_progress_background", 198, 2242, 14, 40, 212, 232},
+    {"qvgal46_sublist_background", 410, 0, 1, 115, 212, 177},
+    {"qvgal46_activity1_frame", 410, 384, 13, 39, 214, 234},
+    {"qvgal46_morelist_frame", 410, 689, 0, 114, 214, 179},
+    {"qvgal46_popup_frame", 410, 868, 13, 39, 214, 234},
+    {"qvgal46_progress_frame", 410, 1102, 13, 39, 214, 234},
+    {"qvgal46_sublist_frame", 410, 1336, 0, 114, 214, 179},
+    {"qvgal46_activity1_frame_shadow", 410, 1515, 13, 39, 215, 235},
+    {"qvgal46_popup_frame_shadow", 410, 1750, 13, 39, 215, 235},
+    {"qvgal46_progress_frame_shadow", 410, 1985, 13, 39, 215, 235},
+    {"qvgal46_activity1_background", 632, 598, 0, 0, 240, 320},
+    {"qvgal46_activity1_image_background", 632, 918, 0, 20, 240, 273},
+    {"qvgal46_activity2_background", 632, 1191, 0, 0, 240, 320},
+    {"qvgal46_activity2_image_background", 632, 1511, 0, 20, 240, 273},
+    {"qvgal46_calendar_background", 632, 1784, 0, 0, 240, 320},
+    {"qvgal46_calendar_title_image", 632, 2104, 0, 20, 240, 40},
+    {"qvgal46_common_dim", 632, 2144, 0, 20, 240, 273},
+    {"qvgal46_desktop_bg", 872, 0, 0, 0, 240, 293},
+    {"qvgal46_desktop_softkeys_bg", 872, 293, 0, 293, 240, 27},
+    {"qvgal46_events_bg", 872, 320, 0, 0, 240, 320},
+    {"qvgal46_input1_background", 872, 640, 0, 0, 240, 293},
+    {"qvgal46_input1_image", 872, 933, 0, 20, 240, 273},
+    {"qvgal46_input1_softkeys_bg", 872, 1206, 0, 293, 240, 27},
+    {"qvgal46_input2_background", 872, 1233, 0, 0, 240, 293},
+    {"qvgal46_input2_image_background", 872, 1526, 0, 0, 240, 293},
+    {"qvgal46_input2_softkeys_bg", 872, 1819, 0, 293, 240, 27},
+    {"qvgal46_input2_title_background", 872, 1846, 0, 20, 240, 34},
+    {"qvgal46_media_background", 872, 1880, 0, 0, 240, 320},
+    {"qvgal46_minmorelist_common_background", 872, 2200, 0, 0, 240, 320},
+    {"qvgal46_morelist_common_background", 1112, 0, 0, 0, 240, 320},
+    {"qvgal46_msg1_background", 1112, 320, 0, 0, 240, 320},
+    {"qvgal46_msg4_background", 1112, 640, 0, 0, 240, 320},
+    {"qvgal46_navigation_bg", 1112, 960, 0, 0, 240, 293},
+    {"qvgal46_navigation_softkeys_bg", 1112, 1253, 0, 293, 240, 27},
+    {"qvgal46_navigation_title_bg", 1112, 1280, 0, 24, 240, 40},
+    {"qvgal46_popup_common_background", 1112, 1320, 0, 0, 240, 320},
+    {"qvgal46_popup_dim", 1112, 1640, 0, 20, 240, 273},
+    {"qvgal46_progress_common_background", 1112, 1913, 0, 0, 240, 320},
+    {"qvgal46_rowtitle_background", 1112, 2233, 0, 20, 240, 273},
+    {"qvgal46_rowtitle_softkeys_bg", 1352, 0, 0, 293, 240, 27},
+    {"qvgal46_rowtitle_title_image", 1352, 27, 0, 20, 240, 64},
+    {"qvgal46_standby_bg", 1352, 91, 0, 0, 240, 320},
+    {"qvgal46_standby_softkeys_bg", 1352, 411, 0, 293, 240, 27},
+    {"qvgal46_standby_statusbar", 1352, 438, 0, 0, 240, 20},
+    {"qvgal46_sublist_common_background", 1352, 458, 0, 0, 240, 320},
+    {"qvgal46_tab_background", 1352, 778, 0, 0, 240, 293},
+    {"qvgal46_tab_title_background", 1352, 1071, 0, 20, 240, 64},
+    {"qvgal46_volumeinput_background", 1352, 1135, 0, 0, 240, 320},
+    {"qvgal46_volumeinput_image", 1352, 1455, 0, 54, 240, 239},
+    {"qvgal46_volumeinput_title", 1352, 1694, 0, 20, 240, 34},
+    {"qvgal46_events_bg_landscape", 1352, 1728, 0, 0, 320, 240},
     {"pelko_desktop_icon_calendar", 0, 127, 177, 164, 32, 39},
     {"pelko_desktop_icon_calls", 0, 413, 27, 221, 39, 55},
     {"pelko_desktop_icon_camera", 0, 607, 26, 114, 40, 31},
@@ -1360,6 +1430,92 @@ const GivenRow g_given[] = {
     {"wqvga_softkey_back_right", 9, 136, 205, 414, 34, 12},
     {"wqvga_standby_statusbar", 1739, 1751, 0, 0, 240, 24},
 };
+
+struct GivenRectangle
+{
+    const char* name;
+    int x, y, width, height;
+};
+
+// Rows whose screen rectangle the families give but not their sheet position, which the packer decides.
+const GivenRectangle g_givenRectangles[] = {
+    {"qvgal46_rowtitle_scrollbar_slider", 233, 85, 6, 118},
+    {"qvgal46_input1_popup_scrollbar_slider", 141, 124, 7, 51},
+    {"qvgal46_morelist_scrollbar_slider", 205, 118, 7, 62},
+    {"qvgal46_navigation_scrollbar_slider", 232, 65, 7, 94},
+    {"qvgal46_popup_scrollbar_slider", 218, 74, 7, 146},
+    {"qvgal46_input1_popup_scrollbar_background", 140, 123, 9, 72},
+    {"qvgal46_morelist_scrollbar_background", 204, 117, 9, 175},
+    {"qvgal46_navigation_scrollbar_background", 231, 64, 9, 226},
+    {"qvgal46_popup_scrollbar_background", 217, 73, 9, 199},
+    {"qvgal46_rowtitle_scrollbar_background", 231, 84, 9, 209},
+    {"qvgal46_softkey_ok_mid", 93, 301, 21, 12},
+    {"qvgal46_calendar_highlight_background", 98, 92, 26, 24},
+    {"qvgal46_common_statusbar_clock", 180, 7, 27, 8},
+    {"qvgal46_desktop_single_outline", 205, 146, 30, 20},
+    {"qvgal46_softkey_back_right", 208, 302, 30, 11},
+    {"qvgal46_softkey_save_mid", 93, 301, 36, 12},
+    {"qvgal46_input2_title_text", 97, 29, 41, 14},
+    {"qvgal46_input2_title_text_shadow", 98, 30, 41, 14},
+    {"qvgal46_softkey_cancel_right", 195, 303, 42, 11},
+    {"qvgal46_softkey_open_mid", 93, 301, 43, 15},
+    {"qvgal46_softkey_reply_mid", 93, 301, 45, 15},
+    {"qvgal46_softkey_insert_mid", 97, 301, 46, 12},
+    {"qvgal46_standby_softkeys_text", 103, 301, 46, 12},
+    {"qvgal46_softkey_options_left", 3, 303, 47, 14},
+    {"qvgal46_softkey_select_mid", 93, 301, 48, 12},
+    {"qvgal46_input1_popup_highlight_background", 90, 123, 50, 30},
+    {"qvgal46_softkey_format_left", 3, 300, 55, 12},
+    {"qvgal46_input1_popup_background", 90, 123, 59, 72},
+    {"qvgal46_input1_popup_frame", 89, 122, 61, 74},
+    {"qvgal46_input1_popup_frame_shadow", 90, 123, 61, 74},
+    {"qvgal46_tab_active", 38, 20, 68, 36},
+    {"qvgal46_activity1_tab_select", 14, 40, 73, 38},
+    {"qvgal46_activity2_tab_select", 57, 40, 73, 38},
+    {"qvgal46_softkey_continue_mid", 93, 301, 75, 12},
+    {"qvgal46_progress_bar_fill", 137, 252, 81, 12},
+    {"qvgal46_tab_title_text", 78, 58, 83, 14},
+    {"qvgal46_tab_title_text_shadow", 79, 59, 83, 14},
+    {"qvgal46_desktop_title_text", 78, 17, 86, 18},
+    {"qvgal46_desktop_title_text_shadow", 79, 18, 86, 18},
+    {"qvgal46_popup_title_text_shadow", 80, 50, 86, 14},
+    {"qvgal46_popup_title_text", 78, 49, 87, 14},
+    {"qvgal46_volumeinput_staples", 32, 208, 105, 56},
+    {"qvgal46_activity2_title_text", 66, 80, 108, 18},
+    {"qvgal46_activity2_title_text_shadow", 67, 81, 108, 18},
+    {"qvgal46_progress_bar_slider", 28, 252, 110, 12},
+    {"qvgal46_calendar_title_text_shadow", 46, 31, 123, 21},
+    {"qvgal46_navigation_title_text", 62, 32, 124, 18},
+    {"qvgal46_navigation_title_text_shadow", 63, 33, 124, 18},
+    {"qvgal46_activity1_title_text", 56, 80, 126, 17},
+    {"qvgal46_activity1_title_text_shadow", 57, 81, 126, 17},
+    {"qvgal46_calendar_meetmark_bevel_high", 44, 165, 133, 47},
+    {"qvgal46_calendar_meetmark_bevel_low", 45, 166, 133, 47},
+    {"qvgal46_calendar_meetmark", 44, 165, 134, 48},
+    {"qvgal46_rowtitle_title_text_shadow", 12, 33, 137, 38},
+    {"qvgal46_rowtitle_title_text", 10, 32, 138, 38},
+    {"qvgal46_sublist_expand_background", 62, 121, 151, 64},
+    {"qvgal46_sublist_expand_highlight_background", 62, 121, 151, 36},
+    {"qvgal46_sublist_expand_frame", 61, 120, 153, 66},
+    {"qvgal46_volumeinput_staples_shadow", 50, 172, 155, 93},
+    {"qvgal46_calendar_title_text", 11, 30, 157, 21},
+    {"qvgal46_activity1_tab_unselect", 67, 40, 159, 31},
+    {"qvgal46_progress_bar_outline", 27, 251, 192, 14},
+    {"qvgal46_tab_other", 0, 20, 192, 29},
+    {"qvgal46_activity1_highlight_background", 14, 135, 203, 61},
+    {"qvgal46_activity2_highlight_background", 14, 130, 203, 88},
+    {"qvgal46_morelist_highlight_background", 1, 171, 203, 94},
+    {"qvgal46_popup_highlight_background", 14, 101, 203, 88},
+    {"qvgal46_sublist_highlight_background", 1, 171, 203, 37},
+    {"qvgal46_minmorelist_highlight_background", 1, 220, 205, 39},
+    {"qvgal46_activity2_tab_unselect", 14, 40, 212, 31},
+    {"qvgal46_minmorelist_background", 1, 220, 212, 69},
+    {"qvgal46_minmorelist_frame", 0, 219, 214, 71},
+    {"qvgal46_msg3_input_background", 5, 30, 230, 216},
+    {"qvgal46_navigation_highlight_bg", 0, 65, 231, 100},
+    {"qvgal46_tab_highlight_background", 0, 168, 231, 64},
+    {"qvgal46_msg3_input_outline", 4, 29, 232, 218},
+};
 } // namespace
 
 TEST(GivenClipRows, KeepTheirSheetPositionsAndRectangles)
@@ -1369,6 +1525,17 @@ TEST(GivenClipRows, KeepTheirSheetPositionsAndRectangles)
         const ClipRow& row = ProgramRow(given.name);
         EXPECT_EQ((std::vector<int>{row.sheetX, row.sheetY, row.x, row.y, row.width, row.height}),
                   (std::vector<int>{given.sheetX, given.sheetY, given.x, given.y, given.width, given.height}))
+            << given.name;
+    }
+}
+
+TEST(GivenClipRows, KeepTheirRectanglesWhereThePackerPlacesThem)
+{
+    for (const GivenRectangle& given : g_givenRectangles)
+    {
+        const ClipRow& row = ProgramRow(given.name);
+        EXPECT_EQ((std::vector<int>{row.x, row.y, row.width, row.height}),
+                  (std::vector<int>{given.x, given.y, given.width, given.height}))
             << given.name;
     }
 }
@@ -1406,6 +1573,7 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
          {0, 9, 46, 149, 296, 502, 714, 928, 1168, 1408, 1648, 1888, 2128},
          {13, 16, 43, 27, 22, 7, 8, 14, 8, 7, 6, 7, 7}},
         {"zir_v46_240x320L_images", {0, 58, 248, 459, 685, 919, 1159}, {18, 9, 4, 5, 6, 5, 3}},
+        {"zir_v46_240x320L_masks", {0, 59, 198, 410, 632, 872, 1112, 1352}, {45, 58, 32, 12, 11, 12, 10, 12}},
         {"zir_v49_240x320_images",
          {0, 40, 124, 288, 478, 682, 898, 1123, 1357, 1597, 1837},
          {17, 16, 4, 3, 3, 4, 5, 4, 5, 3, 2}},
@@ -1469,6 +1637,7 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v45_240x320S_images", "oxu_popup_decor", "oxu_common_inputimage_small"},
         {"zir_v45_240x320S_masks", "oxu_input1_cursor", "oxu_volumeinput_softkey_image"},
         {"zir_v46_240x320L_images", "qvgal46_activity1_decor_highlight", "qvgal46_events_decor_landscape"},
+        {"zir_v46_240x320L_masks", "qvgal46_input1_cursor", "qvgal46_events_bg_landscape"},
         {"zir_v49_240x320_images", "qvga49_popup_decor", "qvga49_events_decor_landscape"},
         {"zir_v49_240x320_masks", "qvga49_input1_cursor", "qvga49_events_bg_landscape"},
         {"zir_v49_240x320L_images", "qvgal_activity1_decor_highlight", "qvgal_events_decor_landscape"},
@@ -1502,6 +1671,26 @@ TEST(GivenClipRows, TheSecondDisplaysRowsHaveItsScreen)
             EXPECT_EQ(row.screenHeight, external ? 101 : 160) << row.name;
         }
     EXPECT_EQ(second, 6);
+}
+
+// The 4.6 240x320L family's masks: its smallest clip opens the sheet, its flattest is the media screen's line,
+// and the landscape events background ends the last column on the turned screen.
+TEST(GivenClipRows, The46FamilysPinnedMasks)
+{
+    const auto& rows = ProgramSheet("zir_v46_240x320L_masks").rows;
+    const auto narrowest = std::min_element(rows.begin(), rows.end(),
+                                            [](const ClipRow& a, const ClipRow& b) { return a.width < b.width; });
+    const auto lowest = std::min_element(rows.begin(), rows.end(),
+                                         [](const ClipRow& a, const ClipRow& b) { return a.height < b.height; });
+    EXPECT_EQ(narrowest->name, "qvgal46_input1_cursor");
+    EXPECT_EQ((std::vector<int>{narrowest->sheetX, narrowest->sheetY, narrowest->x, narrowest->y,
+                                narrowest->width, narrowest->height}),
+              (std::vector<int>{0, 0, 157, 95, 2, 24}));
+    EXPECT_EQ(lowest->name, "qvgal46_media_line_color");
+    EXPECT_EQ((std::vector<int>{lowest->width, lowest->height}), (std::vector<int>{162, 2}));
+    const ClipRow& landscape = ProgramRow("qvgal46_events_bg_landscape");
+    EXPECT_EQ((std::vector<int>{landscape.sheetX, landscape.sheetY, landscape.screenWidth, landscape.screenHeight}),
+              (std::vector<int>{1352, 1728, 320, 240}));
 }
 
 // Rows stand under the prefixes their families give them: the 4.5 128x160 family's class lists' desktop
@@ -1544,6 +1733,7 @@ TEST(GivenClipRows, The45To49FamiliesRowsBelongToTheMainScreen)
                  {"zir_v45_240x320_images", 240, 320, 0},
                  {"zir_v45_240x320_masks", 240, 320, 0},     {"zir_v45_240x320S_images", 240, 320, 0},
                  {"zir_v45_240x320S_masks", 240, 320, 0},    {"zir_v46_240x320L_images", 240, 320, 1},
+                 {"zir_v46_240x320L_masks", 240, 320, 2},
                  {"zir_v49_240x320_images", 240, 320, 1},    {"zir_v49_240x320_masks", 240, 320, 2},
                  {"zir_v49_240x320L_images", 240, 320, 1},   {"zir_v49_240x320L_masks", 240, 320, 2},
                  {"zir_v49_240x432_images", 240, 432, 1},    {"zir_v49_240x432_masks", 240, 432, 2}};
