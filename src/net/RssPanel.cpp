@@ -34,7 +34,6 @@ wxBEGIN_EVENT_TABLE(CRssPanel, CAnimatedTransparentPanel)
     : CAnimatedTransparentPanel(parent, id, pos, size, wxTAB_TRAVERSAL)
 {
     Hide();
-    m_slide = wxXmlResource::Get()->LoadBitmap(wxS("rss_viewer_slide"));
     m_reader = CRssReader::Start(this, ServiceSettings::NewsFeedAddress());
 }
 
@@ -66,6 +65,8 @@ void CRssPanel::OnRssUpdate(CRssUpdateEvent& event)
     m_pDownButton = new CButton(this, ID_DOWN, wxString(), wxS("rss_down_button"), VK::NullRect,
                                 wxPoint(613, 31), wxSize(13, 13), arrowFlags);
 
+    // The slide is large and most starts never show the ticker: it is read when the first news arrives.
+    m_slide = wxXmlResource::Get()->LoadBitmap(wxS("rss_viewer_slide"));
     m_items = event.document.Items();
     m_nCurrentIndex = 0;
     UpdateData();
