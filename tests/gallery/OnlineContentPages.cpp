@@ -6,6 +6,7 @@
 #include "foundation/Events.h"
 #include "online/ui/VornDialog.h"
 #include "online/ui/VornProgressCtrl.h"
+#include "online/ui/VornResourcePanel.h"
 #include "online/ui/VornThumbnailView.h"
 #include "widgets/BackgroundPanel.h"
 
@@ -121,6 +122,29 @@ wxTopLevelWindow* BuildNoSounds()
                     [](CVornThumbnailView& view) { view.SetPage(CVornResourcePage(1, 1, 0, 0)); });
 }
 
+// The library panel on its images and the community panel on its themes, each with a page and its count;
+// nobody is signed in, so nothing is asked of the service.
+wxTopLevelWindow* BuildResourcePanels()
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online service"), wxPoint(0, 0));
+    frame->SetClientSize(wxSize(WINDOW_CLIENT.x, 2 * PANEL_HEIGHT));
+    wxTheApp->SetTopWindow(frame);
+    auto* library = new CVornLibraryPanel(frame, wxPoint(0, 0), wxSize(WINDOW_CLIENT.x, PANEL_HEIGHT));
+    library->SwitchToTab(209);
+    CVornResourcePage images(2, 11, 20, 35);
+    for (int i = 0; i < 10; ++i)
+        images.AddResource(Item(CVornResource::TYPE_IMAGE, i, IMAGE_THUMB, true));
+    library->GetCurrentTab()->views[0]->SetPage(images);
+    auto* community =
+        new CVornCommunityPanel(frame, wxPoint(0, PANEL_HEIGHT), wxSize(WINDOW_CLIENT.x, PANEL_HEIGHT));
+    community->SwitchToTab(240);
+    CVornResourcePage themes(1, 1, 7, 42);
+    for (int i = 0; i < 7; ++i)
+        themes.AddResource(Item(CVornResource::TYPE_THEME, i, THEME_THUMB, true));
+    community->GetCurrentTab()->views[0]->SetPage(themes);
+    return frame;
+}
+
 // Presses and lets go on the fourth picture, as a click does.
 void ClickFourthPicture(wxWindow* page)
 {
@@ -165,5 +189,6 @@ std::vector<GalleryPage> MakeOnlineContentPages()
         {"online-thumbnails-themes-arriving", BuildThemesArriving, nullptr},
         {"online-thumbnails-no-sounds", BuildNoSounds, nullptr},
         {"online-thumbnails-pop-up", BuildImagesView, ClickFourthPicture},
+        {"online-resource-panels", BuildResourcePanels, nullptr},
     };
 }

@@ -11,6 +11,7 @@
 #include "online/ui/VornImagePreview.h"
 #include "online/ui/VornLoginInternalFrame.h"
 #include "online/ui/VornLoginPanel.h"
+#include "online/ui/VornMessagePanel.h"
 #include "online/ui/VornSoundPlayer.h"
 #include "online/ui/VornSoundPreview.h"
 #include "online/ui/VornTabPanel.h"
@@ -160,6 +161,41 @@ wxTopLevelWindow* BuildLoginPanel()
     return frame;
 }
 
+// The side panel's five messages, one under the other, as it words and places them.
+wxTopLevelWindow* BuildMessagePanels()
+{
+    struct Message
+    {
+        int index, kind, left;
+        const char* line1;
+        const char* line2;
+        const char* link;
+        int linkId;
+    };
+    static const Message MESSAGES[] = {
+        {0, 1, 232, "", "", "", -3},
+        {2, 2, 232, "Passwords are case sensitive. Please check your CAPS lock key.", "You can ",
+         "reset your password here >", 208},
+        {3, 2, 181, "We are probably updating our services to give you a better service.", "You can also try .",
+         "the latest version of Vellumo here >", 242},
+        {4, 2, 201,
+         "Check your computer's network connection. If your computer or network is protected by a firewall",
+         "or proxy, make sure that Vellumo is permitted to access the Internet.", "", -3},
+        {1, 2, 232, "But no worry, you can just sign in to Brisom\u2122 again with your username and password.", "",
+         "Sign in to Brisom\u2122 >", 201},
+    };
+    wxFrame* frame = MakePanelFrame(wxSize(900, 5 * 136));
+    int y = 0;
+    for (const Message& message : MESSAGES)
+    {
+        auto* panel = new CVornMessagePanel(frame, wxPoint(0, y), wxSize(900, 136));
+        panel->SetMessage(message.index, message.kind, message.left, wxString::FromUTF8(message.line1),
+                          wxString::FromUTF8(message.line2), wxString::FromUTF8(message.link), message.linkId);
+        y += 136;
+    }
+    return frame;
+}
+
 wxTopLevelWindow* BuildContextMenus()
 {
     wxFrame* frame = MakePanelFrame(wxSize(470, 190));
@@ -216,6 +252,7 @@ std::vector<GalleryPage> MakeOnlinePages()
         {"online-tab-bars", BuildTabBars, nullptr},
         {"online-tool-bars", BuildToolBars, nullptr},
         {"online-login-panel", BuildLoginPanel, nullptr},
+        {"online-message-panels", BuildMessagePanels, nullptr},
         {"online-context-menus", BuildContextMenus, OpenContextMenus},
         {"online-sign-in-page", BuildSignInPage, OpenSignInPage},
     };
