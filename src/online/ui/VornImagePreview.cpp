@@ -21,30 +21,28 @@ constexpr int IMAGE_BUTTON_ROW_HEIGHT = 13;
 CVornImagePreview::CVornImagePreview(wxWindow* parent)
     : CVornInfoPopUp(parent, THUMB_SIZE, wxSize(WINDOW_WIDTH, WINDOW_HEIGHT), false, ARROW_LEFT)
 {
-    const wxFont nameFont = MakeFont(17);
-    const wxFont titleFont = MakeFont(13, wxFONTWEIGHT_BOLD);
-    const wxFont valueFont = MakeFont(13);
+    const TextFonts fonts = MakeTextFonts();
     const wxSize field(TEXT_FIELD_WIDTH, -1);
-    _name = AddText(wxS(" "), wxPoint(TEXT_X_POS, NAME_Y_POS), field, nameFont, HEADING_COLOR);
+    _name = AddText(wxS(" "), wxPoint(TEXT_X_POS, NAME_Y_POS), field, fonts.name, HEADING_COLOR);
     _formatTitle = AddText(wxS("Format:"), wxPoint(TEXT_X_ATTRIB_POS, FORMAT_TITLE_Y_POS), wxDefaultSize,
-                           titleFont, HEADING_COLOR);
-    _format = AddText(wxS(" "), wxPoint(0, FORMAT_TITLE_Y_POS), field, valueFont, TEXT_COLOR);
+                           fonts.title, HEADING_COLOR);
+    _format = AddText(wxS(" "), wxPoint(0, FORMAT_TITLE_Y_POS), field, fonts.value, TEXT_COLOR);
     _sizeTitle = AddText(wxS("File size:"), wxPoint(TEXT_X_ATTRIB_POS, SIZE_TITLE_Y_POS), wxDefaultSize,
-                         titleFont, HEADING_COLOR);
-    _size = AddText(wxS(" "), wxPoint(0, SIZE_TITLE_Y_POS), field, valueFont, TEXT_COLOR);
+                         fonts.title, HEADING_COLOR);
+    _size = AddText(wxS(" "), wxPoint(0, SIZE_TITLE_Y_POS), field, fonts.value, TEXT_COLOR);
     _dimensionTitle = AddText(wxS("Dimension:"), wxPoint(TEXT_X_ATTRIB_POS, DIMENSION_TITLE_Y_POS),
-                              wxDefaultSize, titleFont, HEADING_COLOR);
-    _dimension = AddText(wxS(" "), wxPoint(0, DIMENSION_TITLE_Y_POS), field, valueFont, TEXT_COLOR);
+                              wxDefaultSize, fonts.title, HEADING_COLOR);
+    _dimension = AddText(wxS(" "), wxPoint(0, DIMENSION_TITLE_Y_POS), field, fonts.value, TEXT_COLOR);
     _dateTitle =
-        AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
-    _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
+        AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), field, fonts.title, HEADING_COLOR);
+    _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, fonts.value, TEXT_COLOR);
     _descriptionTitle =
-        AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
+        AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESC_TITLE_Y_POS), field, fonts.title, HEADING_COLOR);
     _description =
-        AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, valueFont, TEXT_COLOR);
+        AddText(wxS(" "), wxPoint(TEXT_X_POS, DESC_Y_POS), DESC_TEXT_CTRL_SIZE, fonts.value, TEXT_COLOR);
     _tagsTitle =
-        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, titleFont, HEADING_COLOR);
-    _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS), field, valueFont, TEXT_COLOR);
+        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), field, fonts.title, HEADING_COLOR);
+    _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS), field, fonts.value, TEXT_COLOR);
     PlaceBehind(_dimension, _dimensionTitle, TITLE_TO_TEXT_SPACE);
     PlaceBehind(_size, _sizeTitle, TITLE_TO_TEXT_SPACE);
     PlaceBehind(_format, _formatTitle, TITLE_TO_TEXT_SPACE);

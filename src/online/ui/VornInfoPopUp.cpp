@@ -343,6 +343,11 @@ wxFont CVornInfoPopUp::MakeFont(int size, wxFontWeight weight, bool underlined)
     return GuiToolbox::MakeFont(size, FONT_FACE, weight, underlined);
 }
 
+CVornInfoPopUp::TextFonts CVornInfoPopUp::MakeTextFonts()
+{
+    return {MakeFont(17), MakeFont(13, wxFONTWEIGHT_BOLD), MakeFont(13)};
+}
+
 CStaticText* CVornInfoPopUp::AddText(const wxString& label, const wxPoint& pos, const wxSize& size,
                                      const wxFont& font, const wxColour& colour, long style)
 {

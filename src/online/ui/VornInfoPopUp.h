@@ -121,6 +121,12 @@ public:
 
 protected:
     static wxFont MakeFont(int size, wxFontWeight weight = wxFONTWEIGHT_NORMAL, bool underlined = false);
+    // The faces of the previews' texts: the item's name, a field's title and the field's value.
+    struct TextFonts
+    {
+        wxFont name, title, value;
+    };
+    static TextFonts MakeTextFonts();
     // A label of the pop-up whose click closes it.
     CStaticText* AddText(const wxString& label, const wxPoint& pos, const wxSize& size, const wxFont& font,
                          const wxColour& colour, long style = 0);

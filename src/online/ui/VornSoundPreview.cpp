@@ -19,32 +19,30 @@ CVornSoundPreview::CVornSoundPreview(wxWindow* parent, std::unique_ptr<CSoundPla
                                      const wxString& folder)
     : CVornInfoPopUp(parent, wxDefaultSize, wxSize(WINDOW_WIDTH, WINDOW_HEIGHT), false, ARROW_LEFT)
 {
-    const wxFont nameFont = MakeFont(17);
-    const wxFont titleFont = MakeFont(13, wxFONTWEIGHT_BOLD);
-    const wxFont valueFont = MakeFont(13);
+    const TextFonts fonts = MakeTextFonts();
     const wxSize field(RIGHT_WIDTH, -1);
 
-    _name = AddText(wxS(" "), wxPoint(RIGHT_X_POS, NAME_Y_POS), field, nameFont, HEADING_COLOR);
+    _name = AddText(wxS(" "), wxPoint(RIGHT_X_POS, NAME_Y_POS), field, fonts.name, HEADING_COLOR);
     _dateTitle = AddText(wxS("Date Created:"), wxPoint(RIGHT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize,
-                         titleFont, HEADING_COLOR);
-    _date = AddText(wxS(" "), wxPoint(RIGHT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
+                         fonts.title, HEADING_COLOR);
+    _date = AddText(wxS(" "), wxPoint(RIGHT_X_POS, DATE_Y_POS), field, fonts.value, TEXT_COLOR);
     _descriptionTitle = AddText(wxS("Description:"), wxPoint(RIGHT_X_POS, DESCRIPTION_TITLE_Y_POS),
-                                wxDefaultSize, titleFont, HEADING_COLOR);
+                                wxDefaultSize, fonts.title, HEADING_COLOR);
     _description = AddText(wxS(" "), wxPoint(RIGHT_X_POS, DESCRIPTION_Y_POS),
-                           wxSize(SOUND_DESCRIPTION_WIDTH, SOUND_DESCRIPTION_HEIGHT), valueFont, TEXT_COLOR);
-    _tagsTitle = AddText(wxS("Tags:"), wxPoint(RIGHT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, titleFont,
+                           wxSize(SOUND_DESCRIPTION_WIDTH, SOUND_DESCRIPTION_HEIGHT), fonts.value, TEXT_COLOR);
+    _tagsTitle = AddText(wxS("Tags:"), wxPoint(RIGHT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, fonts.title,
                          HEADING_COLOR);
     _tags = AddText(wxS(" "), wxPoint(RIGHT_X_POS, TAGS_Y_POS), wxSize(RIGHT_WIDTH, SOUND_TAGS_HEIGHT),
-                    valueFont, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
+                    fonts.value, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
     _lengthTitle =
-        AddText(wxS("Length: "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
-    _length = AddText(wxS(" "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
+        AddText(wxS("Length: "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, fonts.title, HEADING_COLOR);
+    _length = AddText(wxS(" "), wxPoint(LEFT_X_POS, LENGTH_Y_POS), wxDefaultSize, fonts.value, TEXT_COLOR);
     _sizeTitle =
-        AddText(wxS("Size: "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
-    _size = AddText(wxS(" "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
+        AddText(wxS("Size: "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, fonts.title, HEADING_COLOR);
+    _size = AddText(wxS(" "), wxPoint(LEFT_X_POS, SIZE_Y_POS), wxDefaultSize, fonts.value, TEXT_COLOR);
     _formatTitle =
-        AddText(wxS("Format: "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
-    _format = AddText(wxS(" "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, valueFont, TEXT_COLOR);
+        AddText(wxS("Format: "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, fonts.title, HEADING_COLOR);
+    _format = AddText(wxS(" "), wxPoint(LEFT_X_POS, FORMAT_Y_POS), wxDefaultSize, fonts.value, TEXT_COLOR);
     PlaceBehind(_length, _lengthTitle, 0);
     PlaceBehind(_size, _sizeTitle, 0);
     PlaceBehind(_format, _formatTitle, 0);

@@ -27,37 +27,35 @@ CVornThemePreview::CVornThemePreview(wxWindow* parent, bool community)
                      ARROW_LEFT)
 {
     const int height = GetSize().y;
-    const wxFont nameFont = MakeFont(17);
+    const TextFonts fonts = MakeTextFonts();
     const wxFont authorFont = MakeFont(14);
-    const wxFont titleFont = MakeFont(13, wxFONTWEIGHT_BOLD);
-    const wxFont valueFont = MakeFont(13);
     const wxSize field(TEXT_FIELD_WIDTH, -1);
 
-    _name = AddText(wxS(" "), wxPoint(TEXT_X_POS, NAME_Y_POS), field, nameFont, HEADING_COLOR);
+    _name = AddText(wxS(" "), wxPoint(TEXT_X_POS, NAME_Y_POS), field, fonts.name, HEADING_COLOR);
     _byTitle =
         AddText(wxS("by "), wxPoint(TEXT_X_POS, BY_TITLE_Y_POS), wxDefaultSize, authorFont, TEXT_COLOR);
     _author = AddText(wxS(" "), wxPoint(TEXT_X_POS, BY_TITLE_Y_POS), field, authorFont, HEADING_COLOR);
     _author->SetSize(TEXT_FIELD_WIDTH - _byTitle->GetSize().x, _author->GetSize().y);
     PlaceBehind(_author, _byTitle, 0);
     _descriptionTitle = AddText(wxS("Description:"), wxPoint(TEXT_X_POS, DESCRIPTION_TITLE_Y_POS),
-                                wxDefaultSize, titleFont, HEADING_COLOR);
+                                wxDefaultSize, fonts.title, HEADING_COLOR);
     _description = AddText(wxS(" "), wxPoint(TEXT_X_POS, DESCRIPTION_Y_POS),
-                           wxSize(THEME_DESCRIPTION_WIDTH, THEME_DESCRIPTION_HEIGHT), valueFont, TEXT_COLOR);
+                           wxSize(THEME_DESCRIPTION_WIDTH, THEME_DESCRIPTION_HEIGHT), fonts.value, TEXT_COLOR);
     _tagsTitle =
-        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, titleFont, HEADING_COLOR);
+        AddText(wxS("Tags:"), wxPoint(TEXT_X_POS, TAGS_TITLE_Y_POS), wxDefaultSize, fonts.title, HEADING_COLOR);
     _tags = AddText(wxS(" "), wxPoint(TEXT_X_POS, TAGS_Y_POS),
                     wxSize(TEXT_FIELD_WIDTH, height - _tagsTitle->GetSize().y - THEME_TAGS_FROM_FOOT),
-                    valueFont, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
+                    fonts.value, TEXT_COLOR, CStaticText::STYLE_ELLIPSIS);
     _originalByTitle = AddText(wxS("Original by:"), wxPoint(THUMB_POS.x, ORIGINAL_BY_TITLE_Y_POS),
-                               wxDefaultSize, titleFont, TEXT_COLOR);
-    _attribution = AddText(wxS(" "), wxPoint(THUMB_POS.x, ORIGINAL_BY_Y_POS), field, valueFont, TEXT_COLOR);
+                               wxDefaultSize, fonts.title, TEXT_COLOR);
+    _attribution = AddText(wxS(" "), wxPoint(THUMB_POS.x, ORIGINAL_BY_Y_POS), field, fonts.value, TEXT_COLOR);
     _dateTitle = AddText(wxS("Date Created:"), wxPoint(TEXT_X_POS, DATE_TITLE_Y_POS), wxDefaultSize,
-                         titleFont, HEADING_COLOR);
-    _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, valueFont, TEXT_COLOR);
+                         fonts.title, HEADING_COLOR);
+    _date = AddText(wxS(" "), wxPoint(TEXT_X_POS, DATE_Y_POS), field, fonts.value, TEXT_COLOR);
     if (community)
     {
         _licenseTitle = AddText(wxS("License:"), wxPoint(THUMB_POS.x, LICENSE_TITLE_Y_POS), wxDefaultSize,
-                                titleFont, TEXT_COLOR);
+                                fonts.title, TEXT_COLOR);
         _licenseButton = new CButton(
             this, ID_LICENSE, wxS(" "), wxString(), VK::NullRect, wxPoint(THUMB_POS.x, LICENSE_Y_POS), field,
             CButton::FLAG_LEFT_ALIGNED | CButton::FLAG_NO_SKIN | CButton::FLAG_ELLIPSIS);
