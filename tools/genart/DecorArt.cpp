@@ -466,7 +466,8 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Battery(canvas.Gc(), whole);
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
         DesktopIcon(canvas, whole, words);
-    else if ((HasWord(words, "icons") || HasWord(words, "icon")) && !(HasWord(words, "decor") && last == "icon"))
+    else if ((HasWord(words, "icons") || HasWord(words, "icon")) &&
+             !(HasWord(words, "decor") && last == "icon"))
         IconRow(canvas, whole, variant);
     else
         return false;

@@ -1685,7 +1685,8 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v49_240x320L_masks", "qvgal_input1_cursor", "qvgal_events_bg_landscape"},
         {"zir_v49_240x432_images", "wqvga_popup_decor", "wqvga_events_decor_landscape"},
         {"zir_v49_240x432_masks", "wqvga_input1_cursor", "wqvga_events_bg_landscape"},
-        {"S60_5th_360x640_images", "pellor_qwerty_mini_keyboard_input_context_cursor", "pellor_status_background"},
+        {"S60_5th_360x640_images", "pellor_qwerty_mini_keyboard_input_context_cursor",
+         "pellor_status_background"},
         {"S60_5th_360x640_masks", "pellor_popup_indicator_color", "pellor_status_bg_image"},
     };
     for (const auto& g : given)
@@ -1949,4 +1950,58 @@ TEST(GivenClipRows, The49LandscapeCapableAndWqvgaFamiliesAgreeInTheRowsTheyName)
                          "calendar_highlight_text", "calendar_meetmark", "calendar_meetmark_bevel_low",
                          "calendar_meetmark_bevel_high", "msg3_input_text", "msg3_toolbar_text",
                          "events_text_landscape"}));
+}
+
+// The S60 5th-edition family: every row is cut from the 270x480 screen; of the 31 elements with an image
+// clip and a mask clip named after it with "_image", nine keep one rectangle and the others differ; and
+// only the sets of rows the family names share a rectangle within a table.
+TEST(GivenClipRows, TheS60TablesShareTheRectanglesTheFamilyNames)
+{
+    const ClipSheet& images = ProgramSheet("S60_5th_360x640_images");
+    const ClipSheet& masks = ProgramSheet("S60_5th_360x640_masks");
+    const auto rectangle = [](const ClipRow& row) {
+        return std::vector<int>{row.x, row.y, row.width, row.height};
+    };
+    for (const ClipSheet* sheet : {&images, &masks})
+        for (const ClipRow& row : sheet->rows)
+            EXPECT_EQ((std::vector<int>{row.screenWidth, row.screenHeight}), (std::vector<int>{270, 480}))
+                << row.name;
+    std::set<std::string> same;
+    int pairs = 0;
+    for (const ClipRow& image : images.rows)
+        if (const ClipRow* mask = masks.Find(image.name + "_image"))
+        {
+            ++pairs;
+            if (rectangle(image) == rectangle(*mask))
+                same.insert(image.name.substr(std::string("pellor_").size()));
+        }
+    EXPECT_EQ(pairs, 31);
+    EXPECT_EQ(same, (std::set<std::string>{
+                        "calendar_side_frame", "contacts_list_highlight_background",
+                        "desktop_app_background_select", "navigation_animated_list_highlight",
+                        "navigation_focused_list_frame", "qwerty_mini_keyboard_input_context_frame",
+                        "qwerty_mini_messaging_editor_line", "qwerty_mini_navi_pane_recipient_button",
+                        "qwerty_mini_pressed_function_button"}));
+    const auto sharing = [&](const ClipSheet& sheet)
+    {
+        std::map<std::vector<int>, std::set<std::string>> by;
+        for (const ClipRow& row : sheet.rows)
+            by[rectangle(row)].insert(row.name);
+        std::set<std::set<std::string>> shared;
+        for (const auto& [place, names] : by)
+            if (names.size() > 1)
+                shared.insert(names);
+        return shared;
+    };
+    EXPECT_EQ(sharing(images),
+              (std::set<std::set<std::string>>{
+                  {"pellor_qwerty_mini_keyboard_background", "pellor_qwerty_mini_normal_function_button"},
+                  {"pellor_calendar_decor", "pellor_contacts_control_upper_glow"},
+                  {"pellor_softkey_background", "pellor_softkey_background_top"},
+                  {"pellor_status_background", "pellor_bg_idle_status_unlimited"},
+                  {"pellor_bg_unlimited_270_480", "pellor_standby_bg_unlimited_270_480",
+                   "pellor_popup_light_mask"}}));
+    EXPECT_EQ(sharing(masks),
+              (std::set<std::set<std::string>>{{"pellor_popup_softkey_right_text_color",
+                                                "pellor_settings_volume_softkey_right_text_color"}}));
 }

@@ -57,11 +57,10 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
                       tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     // the S60 families' texts on bars and highlights are the text groups 1 and 10
-    const bool onBar =
-        ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist") ||
-          Has(tag, "media")) &&
-         !Has(tag, "desktop")) ||
-        tag == "text1" || tag == "text10";
+    const bool onBar = ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") ||
+                         Has(tag, "morelist") || Has(tag, "media")) &&
+                        !Has(tag, "desktop")) ||
+                       tag == "text1" || tag == "text10";
     if (Has(tag, "shadow"))
         return false;
     if (Has(tag, "outline"))
@@ -77,8 +76,8 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar") || Has(tag, "scroll_handle"))
         colour = wxColour(15, 60, 80);
     else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
-             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background" || Has(tag, "qsn_bg_area") ||
-             Has(tag, "button_normal") || Has(tag, "tab_passive"))
+             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background" ||
+             Has(tag, "qsn_bg_area") || Has(tag, "button_normal") || Has(tag, "tab_passive"))
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
