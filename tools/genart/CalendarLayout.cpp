@@ -35,7 +35,7 @@ std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& 
         if (sheet.PrefixOf(row) != prefix)
             continue;
         const auto words = ElementWords(row.Element(prefix));
-        if (IsCalendar(words.front()) && IsListText(words))
+        if (IsDayText(words))
             texts.push_back(&row);
     }
     return texts;

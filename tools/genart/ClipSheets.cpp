@@ -86,7 +86,11 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
     const ClipSheet* masks = FindSheet(Sheets(), sheet.Family() + "_masks");
     const bool indicators =
         std::none_of(sheet.rows.begin(), sheet.rows.end(),
-                     [&](const ClipRow& row) { return row.Element(sheet.PrefixOf(row)) == "rssi_icon"; });
+                     [&](const ClipRow& row)
+                     {
+                         const std::string element = row.Element(sheet.PrefixOf(row));
+                         return element == "rssi_icon" || element == "status_signal_strength_unlimited";
+                     });
     for (const ClipRow& row : sheet.rows)
     {
         const std::string prefix = sheet.PrefixOf(row);

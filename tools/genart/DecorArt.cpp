@@ -460,13 +460,14 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Colourised(canvas, whole, words);
     else if (HasWord(words, "single") && last == "icon")
         SingleIcon(canvas, whole, variant);
-    else if (element == "rssi_icon")
+    else if (element == "rssi_icon" || element == "status_signal_strength_unlimited")
         SignalBars(canvas.Gc(), whole);
-    else if (element == "battery_icon")
+    else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
         Battery(canvas.Gc(), whole);
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
         DesktopIcon(canvas, whole, words);
-    else if (HasWord(words, "icons") || HasWord(words, "icon"))
+    else if ((HasWord(words, "icons") || HasWord(words, "icon")) &&
+             !(HasWord(words, "decor") && last == "icon"))
         IconRow(canvas, whole, variant);
     else
         return false;
@@ -505,6 +506,12 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     const std::string& screen = words.front();
     const std::string& last = words.back();
     const Box whole = BoxOf(row);
+    // a glow over a bar is a decor drawn with its alpha, not an illumination factor
+    if (last == "glow" && HasWord(words, "upper"))
+    {
+        Colourised(canvas, whole, words);
+        return canvas.TakeImage();
+    }
     if (last == "glow" || HasWord(words, "particle"))
         return IlluminationFactor(row, last != "glow");
     if (element == "background_image")
@@ -530,7 +537,8 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
-    if (screen == "desktop")
+    // the decor behind a desktop whose icons are clips of their own ("desktop_decor_icon") adds no icons
+    if (screen == "desktop" && last != "icon")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
         TabIcons(gc, row, masks, OwnerBefore(words, "decor"));

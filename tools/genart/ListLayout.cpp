@@ -30,6 +30,7 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
           "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
+        {"values", {"On", "Off", "Loud", "Silent", "Automatic", "Vibrate", "Normal", "None"}},
     };
     return entries;
 }
@@ -56,6 +57,8 @@ std::string ListOf(const std::string& screen)
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
         {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
+        {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
+        {"values", "values"},   {"names", "names"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;

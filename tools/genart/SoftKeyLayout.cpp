@@ -106,6 +106,8 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         block.lines.push_back({standby ? "Names|Back" : "Back", row.y, second.left,
                                std::max(1, second.right - second.left), Align::Right});
     }
+    else if (HasWord(words, "right"))
+        block.lines.push_back({standby ? "Names|Back" : "Back", row.y, 0, 0, Align::Right});
     else
         block.lines.push_back({single, row.y, 0, 0, Align::Left});
     return block;

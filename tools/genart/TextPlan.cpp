@@ -123,8 +123,8 @@ std::string ScreenOf(const std::vector<std::string>& words)
 bool IsSoftKeyText(const std::vector<std::string>& words)
 {
     return words.front() == "lsk" || words.front() == "msk" || words.front() == "rsk" ||
-           words.front() == "softkey" ||
-           HasWord(words, "softkeys");
+           words.front() == "softkey" || HasWord(words, "softkeys") ||
+           (HasWord(words, "softkey") && HasWord(words, "text"));
 }
 
 bool IsCalendar(const std::string& screen)
@@ -136,6 +136,13 @@ bool IsSelection(const std::vector<std::string>& words)
 {
     // the soft key "select" is a label, not a selection
     return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select"));
+}
+
+bool IsDayText(const std::vector<std::string>& words)
+{
+    // the month view's navigation pane, weekday row and event preview hold no day numbers
+    return IsCalendar(words.front()) && IsListText(words) && !HasWord(words, "navi") &&
+           !HasWord(words, "popup") && !(HasWord(words, "day") && HasWord(words, "week"));
 }
 
 bool IsListText(const std::vector<std::string>& words)
@@ -242,6 +249,21 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
         return Stacked(row, "tonight|today|now|it", "", Align::Left);
+    if (IsCalendar(screen) && HasWord(words, "navi"))
+        return Stacked(row, "March 2024|Mar 2024|2024", "", Align::Centre);
+    // a setting's value and the text typed into the mini keyboard stand at the right, clear of the
+    // entries and the message on the left
+    if (HasWord(words, "value") || (screen == "qwerty" && words.size() > 1 && words[1] == "input"))
+    {
+        TextBlock block = ListText(sheet, row, prefix, HasWord(words, "value") ? "values" : "names");
+        for (TextLine& line : block.lines)
+            line.align = Align::Right;
+        return block;
+    }
+    if (IsCalendar(screen) && HasWord(words, "day") && HasWord(words, "week"))
+        return Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
+    if (IsCalendar(screen) && HasWord(words, "popup"))
+        return ListText(sheet, row, prefix, "calendar_popup");
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items

@@ -52,6 +52,8 @@ bool IsCalendar(const std::string& screen);
 
 // The texts a list is made of: every text of a screen but its titles, soft-key labels, clock and names.
 bool IsListText(const std::vector<std::string>& words);
+// A text of the month view's day numbers.
+bool IsDayText(const std::vector<std::string>& words);
 // A text clip of a pixel or two holds no glyph: it is drawn whole and takes no line of its list.
 bool HoldsGlyphs(const ClipRow& row);
 bool IsSoftKeyText(const std::vector<std::string>& words);

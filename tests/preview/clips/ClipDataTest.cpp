@@ -233,6 +233,7 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
+        {"S60_5th_360x640_images", 79, 814, 2179, 0},   {"S60_5th_360x640_masks", 108, 1807, 835, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -261,15 +262,18 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
     EXPECT_NO_THROW(CheckClipSheets(sheets));
 }
 
-// The 240x432 sheets were packed at a column height the table leaves open within a stated range: every
-// height of that range, and none outside it, puts each clip where its row says.
-TEST(ProgramClipData, The240x432SheetsPackAtEveryColumnHeightOfTheirRange)
+// The 240x432 and S60 sheets were packed at a column height the table leaves open within a stated range:
+// every height of that range, and none outside it, puts each clip where its row says.
+TEST(ProgramClipData, ColumnHeightSheetsPackAtEveryHeightOfTheirRange)
 {
     const struct
     {
         const char* sheet;
         int lowest, highest;
-    } given[] = {{"zir_v49_240x432_images", 788, 811}, {"zir_v49_240x432_masks", 2074, 2077}};
+    } given[] = {{"zir_v49_240x432_images", 788, 811},
+                 {"zir_v49_240x432_masks", 2074, 2077},
+                 {"S60_5th_360x640_images", 2035, 2050},
+                 {"S60_5th_360x640_masks", 657, 682}};
     for (const auto& range : given)
     {
         const ClipSheet& sheet = ProgramSheet(range.sheet);
@@ -300,7 +304,8 @@ TEST(ProgramClipData, EqualWidthsFollowNameOrder)
         {
             const ClipRow& a = sheet.rows[i - 1];
             const ClipRow& b = sheet.rows[i];
-            if (a.width == b.width)
+            // the S60 image table puts the second model's icon before the first model's of its width
+            if (a.width == b.width && a.name != "sobrint_desktop_icon_vossel")
             {
                 EXPECT_LT(a.name, b.name) << sheet.name;
             }
@@ -334,7 +339,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 38u) << "23 words of ours and the fifteen given ones";
+    EXPECT_EQ(familiesOf.size(), 40u) << "23 words of ours and the seventeen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

@@ -1429,6 +1429,30 @@ const GivenRow g_given[] = {
     {"wqvga_rssi_icon", 0, 107, 3, 3, 26, 18},
     {"wqvga_softkey_back_right", 9, 136, 205, 414, 34, 12},
     {"wqvga_standby_statusbar", 1739, 1751, 0, 0, 240, 24},
+    {"pellor_bg_idle", 1267, 0, 0, 0, 270, 480},
+    {"pellor_bg_idle_status", 1267, 480, 0, 0, 270, 55},
+    {"pellor_bg_unlimited_270_480", 274, 1699, 0, 0, 270, 480},
+    {"pellor_calendar_popup_preview_frame_image", 1001, 619, 2, 261, 266, 124},
+    {"pellor_desktop_app_text_unselect_color", 758, 0, 11, 142, 234, 286},
+    {"pellor_desktop_decor_icon", 37, 1405, 19, 94, 213, 310},
+    {"pellor_desktop_scrollbar_thumb_top", 15, 0, 251, 74, 15, 15},
+    {"pellor_navigation_settings_list_item_text_color", 172, 575, 19, 132, 150, 260},
+    {"pellor_popup_indicator_color", 0, 0, 222, 363, 6, 10},
+    {"pellor_popup_light_mask", 544, 285, 0, 0, 270, 480},
+    {"pellor_qwerty_mini_keyboard_input_context_cursor", 0, 0, 128, 278, 3, 21},
+    {"pellor_qwerty_mini_normal_aphanum_button", 274, 1039, 3, 308, 262, 97},
+    {"pellor_qwerty_mini_normal_function_button_lf_image", 30, 227, 187, 406, 26, 27},
+    {"pellor_settings_volume_list_highlight_image", 1537, 0, 0, 73, 270, 407},
+    {"pellor_standby_bg_unlimited_270_480", 544, 857, 0, 0, 270, 480},
+    {"pellor_standby_theme_zorv_decor", 544, 1337, 0, 23, 270, 457},
+    {"pellor_status_antenna", 0, 10, 7, 4, 9, 11},
+    {"pellor_status_background", 544, 1840, 0, 0, 270, 55},
+    {"pellor_status_bg_image", 1537, 453, 0, 0, 270, 69},
+    {"pellor_status_signal_strength_unlimited", 0, 1786, 27, 2, 21, 15},
+    {"sobrint_desktop_app_text_unselect_color", 528, 338, 11, 142, 226, 286},
+    {"sobrint_desktop_decor_icon", 37, 1715, 19, 90, 214, 319},
+    {"sobrint_desktop_icon_vossel", 37, 89, 20, 94, 47, 38},
+    {"sobrint_standby_theme_zorv_bottom_decor", 274, 620, 7, 358, 256, 113},
 };
 
 struct GivenRectangle
@@ -1515,6 +1539,19 @@ const GivenRectangle g_givenRectangles[] = {
     {"qvgal46_navigation_highlight_bg", 0, 65, 231, 100},
     {"qvgal46_tab_highlight_background", 0, 168, 231, 64},
     {"qvgal46_msg3_input_outline", 4, 29, 232, 218},
+    {"pellor_bg_idle_status_unlimited", 0, 0, 270, 55},
+    {"pellor_calendar_decor", 0, 388, 270, 47},
+    {"pellor_calendar_preview_popup_frame", 2, 261, 266, 125},
+    {"pellor_contacts_control_upper_glow", 0, 388, 270, 47},
+    {"pellor_contacts_input_highlight", 24, 350, 244, 37},
+    {"pellor_contacts_input_highlight_background_image", 24, 350, 244, 37},
+    {"pellor_qwerty_mini_keyboard_background", 3, 255, 263, 178},
+    {"pellor_qwerty_mini_normal_function_button", 3, 255, 263, 178},
+    {"pellor_softkey_background", 0, 434, 270, 46},
+    {"pellor_softkey_background_top", 0, 434, 270, 46},
+    {"pellor_softkey_bg_image", 0, 434, 270, 46},
+    {"pellor_popup_softkey_right_text_color", 206, 450, 59, 14},
+    {"pellor_settings_volume_softkey_right_text_color", 206, 450, 59, 14},
 };
 } // namespace
 
@@ -1590,6 +1627,10 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"zir_v49_240x432_masks",
          {0, 9, 132, 335, 549, 779, 1019, 1259, 1499, 1739, 1979},
          {15, 68, 41, 14, 10, 7, 7, 8, 7, 9, 6}},
+        {"S60_5th_360x640_images", {0, 37, 274, 544}, {30, 25, 14, 10}},
+        {"S60_5th_360x640_masks",
+         {0, 15, 30, 83, 172, 322, 528, 758, 1001, 1267, 1537},
+         {10, 8, 27, 23, 13, 4, 5, 5, 7, 3, 3}},
     };
     for (const auto& g : given)
     {
@@ -1644,6 +1685,9 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v49_240x320L_masks", "qvgal_input1_cursor", "qvgal_events_bg_landscape"},
         {"zir_v49_240x432_images", "wqvga_popup_decor", "wqvga_events_decor_landscape"},
         {"zir_v49_240x432_masks", "wqvga_input1_cursor", "wqvga_events_bg_landscape"},
+        {"S60_5th_360x640_images", "pellor_qwerty_mini_keyboard_input_context_cursor",
+         "pellor_status_background"},
+        {"S60_5th_360x640_masks", "pellor_popup_indicator_color", "pellor_status_bg_image"},
     };
     for (const auto& g : given)
     {
@@ -1906,4 +1950,58 @@ TEST(GivenClipRows, The49LandscapeCapableAndWqvgaFamiliesAgreeInTheRowsTheyName)
                          "calendar_highlight_text", "calendar_meetmark", "calendar_meetmark_bevel_low",
                          "calendar_meetmark_bevel_high", "msg3_input_text", "msg3_toolbar_text",
                          "events_text_landscape"}));
+}
+
+// The S60 5th-edition family: every row is cut from the 270x480 screen; of the 31 elements with an image
+// clip and a mask clip named after it with "_image", nine keep one rectangle and the others differ; and
+// only the sets of rows the family names share a rectangle within a table.
+TEST(GivenClipRows, TheS60TablesShareTheRectanglesTheFamilyNames)
+{
+    const ClipSheet& images = ProgramSheet("S60_5th_360x640_images");
+    const ClipSheet& masks = ProgramSheet("S60_5th_360x640_masks");
+    const auto rectangle = [](const ClipRow& row) {
+        return std::vector<int>{row.x, row.y, row.width, row.height};
+    };
+    for (const ClipSheet* sheet : {&images, &masks})
+        for (const ClipRow& row : sheet->rows)
+            EXPECT_EQ((std::vector<int>{row.screenWidth, row.screenHeight}), (std::vector<int>{270, 480}))
+                << row.name;
+    std::set<std::string> same;
+    int pairs = 0;
+    for (const ClipRow& image : images.rows)
+        if (const ClipRow* mask = masks.Find(image.name + "_image"))
+        {
+            ++pairs;
+            if (rectangle(image) == rectangle(*mask))
+                same.insert(image.name.substr(std::string("pellor_").size()));
+        }
+    EXPECT_EQ(pairs, 31);
+    EXPECT_EQ(same, (std::set<std::string>{
+                        "calendar_side_frame", "contacts_list_highlight_background",
+                        "desktop_app_background_select", "navigation_animated_list_highlight",
+                        "navigation_focused_list_frame", "qwerty_mini_keyboard_input_context_frame",
+                        "qwerty_mini_messaging_editor_line", "qwerty_mini_navi_pane_recipient_button",
+                        "qwerty_mini_pressed_function_button"}));
+    const auto sharing = [&](const ClipSheet& sheet)
+    {
+        std::map<std::vector<int>, std::set<std::string>> by;
+        for (const ClipRow& row : sheet.rows)
+            by[rectangle(row)].insert(row.name);
+        std::set<std::set<std::string>> shared;
+        for (const auto& [place, names] : by)
+            if (names.size() > 1)
+                shared.insert(names);
+        return shared;
+    };
+    EXPECT_EQ(sharing(images),
+              (std::set<std::set<std::string>>{
+                  {"pellor_qwerty_mini_keyboard_background", "pellor_qwerty_mini_normal_function_button"},
+                  {"pellor_calendar_decor", "pellor_contacts_control_upper_glow"},
+                  {"pellor_softkey_background", "pellor_softkey_background_top"},
+                  {"pellor_status_background", "pellor_bg_idle_status_unlimited"},
+                  {"pellor_bg_unlimited_270_480", "pellor_standby_bg_unlimited_270_480",
+                   "pellor_popup_light_mask"}}));
+    EXPECT_EQ(sharing(masks),
+              (std::set<std::set<std::string>>{{"pellor_popup_softkey_right_text_color",
+                                                "pellor_settings_volume_softkey_right_text_color"}}));
 }

@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 116) << "the models that name the sheets of the twenty-two families";
+    EXPECT_EQ(models, 118) << "the models that name the sheets of the twenty-three families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -90,7 +90,61 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "qvga49_media_particle_alpha",
                                            "qvga49_media_text",
                                            "qvga49_media_highlight_text",
-                                           "qvga49_media_line_color"};
+                                           "qvga49_media_line_color",
+                                           "pellor_bg_idle_status_unlimited",
+                                           "pellor_bg_unlimited_270_480",
+                                           "pellor_calendar_frame",
+                                           "pellor_calendar_heading_frame",
+                                           "pellor_calendar_highlighted_date_background",
+                                           "pellor_calendar_preview_popup_frame",
+                                           "pellor_calendar_side_frame",
+                                           "pellor_contacts_list_highlight_background",
+                                           "pellor_contacts_scrollbar_thumb_bottom",
+                                           "pellor_contacts_scrollbar_thumb_middle",
+                                           "pellor_contacts_scrollbar_thumb_top",
+                                           "pellor_contacts_scrollbar_track_bottom",
+                                           "pellor_contacts_scrollbar_track_middle",
+                                           "pellor_contacts_scrollbar_track_top",
+                                           "pellor_contacts_selected_tab_left",
+                                           "pellor_contacts_selected_tab_middle",
+                                           "pellor_contacts_selected_tab_right",
+                                           "pellor_contacts_unselected_tab_left",
+                                           "pellor_contacts_unselected_tab_middle",
+                                           "pellor_contacts_unselected_tab_right",
+                                           "pellor_desktop_app_background_select",
+                                           "pellor_desktop_scrollbar_thumb",
+                                           "pellor_desktop_scrollbar_track",
+                                           "pellor_navigation_animated_list_highlight",
+                                           "pellor_navigation_focused_list_frame",
+                                           "pellor_navigation_slider_volume_glassy_mask",
+                                           "pellor_popup_background",
+                                           "pellor_popup_list_highlight",
+                                           "pellor_popup_scrollbar_thumb_bottom",
+                                           "pellor_popup_scrollbar_thumb_middle",
+                                           "pellor_popup_scrollbar_thumb_top",
+                                           "pellor_popup_scrollbar_track_bottom",
+                                           "pellor_popup_scrollbar_track_middle",
+                                           "pellor_popup_scrollbar_track_top",
+                                           "pellor_popup_subpopup_background",
+                                           "pellor_popup_subpopup_list_highlight",
+                                           "pellor_qwerty_mini_keyboard_input_context_cursor",
+                                           "pellor_qwerty_mini_normal_function_button",
+                                           "pellor_qwerty_mini_pressed_function_button",
+                                           "pellor_settings_volume_list_highlight",
+                                           "pellor_settings_volume_scrollbar_track",
+                                           "pellor_softkey_background",
+                                           "pellor_standby_bg_unlimited_270_480",
+                                           "pellor_status_background",
+                                           "pellor_bg_idle_status",
+                                           "pellor_contacts_selected_tab_left_image",
+                                           "pellor_contacts_selected_tab_middle_image",
+                                           "pellor_contacts_selected_tab_right_image",
+                                           "pellor_contacts_unselected_tab_left_image",
+                                           "pellor_contacts_unselected_tab_middle_image",
+                                           "pellor_contacts_unselected_tab_right_image",
+                                           "pellor_navigation_slider_volume",
+                                           "pellor_qwerty_mini_messaging_editor_line_image",
+                                           "pellor_qwerty_mini_navi_pane_recipient_button_image"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
@@ -100,7 +154,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 44);
+    EXPECT_EQ(sheets, 46);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

@@ -56,10 +56,11 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
                       tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
-    const bool onBar =
-        (Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") || Has(tag, "morelist") ||
-         Has(tag, "media")) &&
-        !Has(tag, "desktop");
+    // the S60 families' texts on bars and highlights are the text groups 1 and 10
+    const bool onBar = ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") ||
+                         Has(tag, "morelist") || Has(tag, "media")) &&
+                        !Has(tag, "desktop")) ||
+                       tag == "text1" || tag == "text10";
     if (Has(tag, "shadow"))
         return false;
     if (Has(tag, "outline"))
@@ -69,12 +70,14 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     else if (text)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
     else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples") ||
-             Has(tag, "illumination"))
+             Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
+             Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
         colour = wxColour(235, 120, 30);
-    else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar"))
+    else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar") || Has(tag, "scroll_handle"))
         colour = wxColour(15, 60, 80);
     else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
-             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background")
+             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background" ||
+             Has(tag, "qsn_bg_area") || Has(tag, "button_normal") || Has(tag, "tab_passive"))
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
         colour = wxColour(215, 235, 240);
@@ -193,11 +196,12 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // list, 53 the list of the models without Flash content, 81 the class list, 85 the second family's list),
 // DUD 4.5 240x320 (51 without Flash content, 61, 69 and 71 with their illumination screens, 70 with the media
 // screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
-// start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen).
+// start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen) and the two
+// S60 5th-edition models (126 has desktop, standby and calendar screens of its own).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128));
+                                           71, 89, 102, 118, 119, 128, 125, 126));
 
 namespace
 {
