@@ -205,15 +205,10 @@ void CImagePropertyPanel::OnCancelDownload(wxCommandEvent&)
         PrepareForDownloadCancel();
 }
 
+// A failed or cancelled request ends the download as its end does.
 void CImagePropertyPanel::OnLoadError(CVornActionEvent&)
 {
-    m_pCancelDownload->Hide();
-    UpdateBitmap();
-    if (!IsOwner())
-        return;
-    if (m_pPeer)
-        m_pPeer->HideProgress();
-    m_pPeerRecord->state = CImagePeerRecord::NO_DOWNLOAD;
+    HideProgress();
 }
 
 void CImagePropertyPanel::OnIdle(wxIdleEvent& event)

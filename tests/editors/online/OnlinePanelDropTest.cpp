@@ -11,6 +11,9 @@
 #include "foundation/ImageFile.h"
 #include "foundation/MemoryFile.h"
 #include "online/RequestHandler.h"
+#include "online/VornClient.h"
+#include "online/VornEvents.h"
+#include "online/VornResourceManager.h"
 #include "online/ui/VornResourcePanel.h"
 #include "online/ui/VornThumbnailView.h"
 #include "support/DialogRunning.h"
@@ -18,6 +21,7 @@
 #include "support/RealInput.h"
 #include "theme/PhoneModels.h"
 #include "widgets/Button.h"
+#include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
@@ -223,6 +227,34 @@ TEST_F(OnlineImageDropTest, TheProgressShowsInBothPanelsAndCancelOnThePeerLeaves
         EXPECT_EQ(Picture(panel).GetRed(1, 1), placeholder.GetRed(1, 1)) << "the placeholder again";
         EXPECT_FALSE(IsBlack(Picture(panel), 1, 1));
     }
+}
+
+TEST_F(OnlineImageDropTest, AFailedRequestOrDetailsWithoutAFileEndTheProgressAndChangeNothing)
+{
+    // The service refuses the item's details: the failure ends the download.
+    const wxString refused = wxString(FakeServer::Address("https", "/users/ana/images/expired"));
+    wxQueueEvent(m_panel, new CDropResourceEvent(CDropResourceEvent::RESOURCE_IMAGE, refused));
+    ASSERT_TRUE(RunUntil([this] { return Record().detailsRequest && Record().detailsRequest->_done; }));
+    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD && !Record().detailsRequest; }));
+    EXPECT_FALSE(m_peer->GetCancelDownloadButton()->IsShown());
+
+    // Details that name no file: the user is told and the placeholder comes back.
+    const wxString item = wxString(FakeServer::Address("https", "/users/ana/images/a1"));
+    wxQueueEvent(m_panel, new CDropResourceEvent(CDropResourceEvent::RESOURCE_IMAGE, item));
+    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::DETAILS_REQUESTED; }));
+    const char fileless[] = "<?xml version=\"1.0\"?><image name=\"Dune\" object-id=\"a1\"/>";
+    CVornResourceReceivedEvent answer(CVornRawResource(
+        CVornResourceManager::KIND_IMAGE_DETAILS, CVornClient::Instance()->GetSessionId(), wxS("a1"),
+        CMemoryFile(wxS("a1"), reinterpret_cast<const unsigned char*>(fileless), sizeof fileless - 1)));
+    m_panel->GetEventHandler()->ProcessEvent(answer);
+    EXPECT_EQ(Record().state, CImagePeerRecord::NO_DOWNLOAD);
+    ASSERT_FALSE(m_ui->m_messages.empty());
+    EXPECT_EQ(m_ui->m_messages.back(), wxS("error Could not load image data from server."));
+    EXPECT_FALSE(m_panel->GetCancelDownloadButton()->IsShown());
+    EXPECT_FALSE(IsBlack(Picture(m_panel), 1, 1));
+    RealInput::Run(500); // the real details, come meanwhile, start nothing
+    EXPECT_EQ(Record().state, CImagePeerRecord::NO_DOWNLOAD);
+    EXPECT_EQ(m_theme->GetImageFile(m_index), nullptr);
 }
 
 TEST_F(OnlineImageDropTest, ASoundOrAPropertyThatTakesNoOnlineImagesPassesTheDropOn)
