@@ -28,10 +28,18 @@ const wxSize CANCEL_DOWNLOAD_SIZE(16, 16);
 const wxString NO_IMAGE_DATA = wxS("Could not load image data from server.");
 
 // The image tags of the icons and images that take a picture of the online service.
-const wxString ONLINE_IMAGE_TAGS[] = {
-    "Standby_image",  "Wallpaper_image",  "Desktop_background_image", "General_background_image",
-    "Datalist_image", "Desktop_image",    "Background_image",         "tdywater_image",
-    "stwater_image",  "qsn_bg_screen_idle", "qsn_bg_screen",          "active_wallpaper"};
+const wxString ONLINE_IMAGE_TAGS[] = {"Standby_image",
+                                      "Wallpaper_image",
+                                      "Desktop_background_image",
+                                      "General_background_image",
+                                      "Datalist_image",
+                                      "Desktop_image",
+                                      "Background_image",
+                                      "tdywater_image",
+                                      "stwater_image",
+                                      "qsn_bg_screen_idle",
+                                      "qsn_bg_screen",
+                                      "active_wallpaper"};
 
 } // namespace
 
@@ -48,9 +56,10 @@ CImagePeerRecord::~CImagePeerRecord()
 void CImagePropertyPanel::CreateCancelDownloadButton()
 {
     wxWindow* inner = m_pPicture->GetBitmapCtrl();
-    m_pCancelDownload = new CButton(inner, ID_CANCEL_DOWNLOAD, wxString(), CANCEL_DOWNLOAD_SKIN, VK::Rect{0, 0, 0, 0},
-                                    wxPoint(m_placeholder.GetWidth() - CANCEL_DOWNLOAD_SIZE.x, 0),
-                                    CANCEL_DOWNLOAD_SIZE, CButton::FLAG_OVER_IMAGE);
+    m_pCancelDownload =
+        new CButton(inner, ID_CANCEL_DOWNLOAD, wxString(), CANCEL_DOWNLOAD_SKIN, VK::Rect{0, 0, 0, 0},
+                    wxPoint(m_placeholder.GetWidth() - CANCEL_DOWNLOAD_SIZE.x, 0), CANCEL_DOWNLOAD_SIZE,
+                    CButton::FLAG_OVER_IMAGE);
     m_pCancelDownload->Hide();
 }
 
@@ -166,7 +175,8 @@ void CImagePropertyPanel::OnResourceReceived(CVornResourceReceivedEvent& event)
         return;
     CImagePeerRecord& record = *m_pPeerRecord;
     // Details that come after a cancel start nothing.
-    if (answer._kind == CVornResourceManager::KIND_IMAGE_DETAILS && record.state == CImagePeerRecord::DETAILS_REQUESTED)
+    if (answer._kind == CVornResourceManager::KIND_IMAGE_DETAILS &&
+        record.state == CImagePeerRecord::DETAILS_REQUESTED)
     {
         const wxString fileUri = DetailsFileUri<CVornImageParser>(answer._data);
         if (fileUri.empty())
@@ -277,8 +287,9 @@ void CImagePropertyPanel::ImportDownloadedPicture()
     PrepareForImport();
     const CMemoryFile picture = record.pendingFile;
     record.pendingFile = CMemoryFile();
-    CMemoryFile* file = GuardedImport(picture.GetName(), [&]
-                                      { return GetTheme()->GetFileManager()->ImportBitmap(GetIndex(), picture, false); });
+    CMemoryFile* file =
+        GuardedImport(picture.GetName(),
+                      [&] { return GetTheme()->GetFileManager()->ImportBitmap(GetIndex(), picture, false); });
     FinishImport(static_cast<CImageFile*>(file));
     _isBusyOnCropAndScale = false;
 }

@@ -8,8 +8,9 @@
 void AbandonRequest(std::unique_ptr<CRequestHandler> request)
 {
     static std::vector<std::unique_ptr<CRequestHandler>> running;
-    running.erase(std::remove_if(running.begin(), running.end(), [](const auto& kept) { return kept->_done.load(); }),
-                  running.end());
+    running.erase(
+        std::remove_if(running.begin(), running.end(), [](const auto& kept) { return kept->_done.load(); }),
+        running.end());
     if (!request || request->_done)
         return;
     request->Cancel();

@@ -20,8 +20,7 @@ int ProgressSteps(double progress, int steps);
 
 // The address of the content file that an item's details name (Parser reads the item's kind); empty when
 // the details name none.
-template <class Parser>
-wxString DetailsFileUri(const CMemoryFile& details)
+template <class Parser> wxString DetailsFileUri(const CMemoryFile& details)
 {
     Parser parser;
     parser.Parse(details);

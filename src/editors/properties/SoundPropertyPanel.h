@@ -110,8 +110,9 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnLoadError(CVornActionEvent& event);
     void BindOnlineEvents();
-    void StartRequest(wxString& uri, void (CVornResourceManager::*request)(wxEvtHandler*, const wxString&,
-                                                                             CRequestHandler*));
+    // Asks the service for the address taken out of uri (which is emptied), through the manager's request.
+    using ResourceRequest = void (CVornResourceManager::*)(wxEvtHandler*, const wxString&, CRequestHandler*);
+    void StartRequest(wxString& uri, ResourceRequest request);
 
     const CMemoryFile* m_pSound = nullptr;
     std::unique_ptr<CSoundPlayer> m_player;

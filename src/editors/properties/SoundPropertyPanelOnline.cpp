@@ -71,8 +71,7 @@ void CSoundPropertyPanel::OnIdle(wxIdleEvent& event)
         StartRequest(m_pendingFileUri, &CVornResourceManager::GetSoundFile);
 }
 
-void CSoundPropertyPanel::StartRequest(wxString& uri, void (CVornResourceManager::*request)(
-                                                          wxEvtHandler*, const wxString&, CRequestHandler*))
+void CSoundPropertyPanel::StartRequest(wxString& uri, ResourceRequest request)
 {
     m_pRequest = std::make_unique<CRequestHandler>();
     const wxString asked = uri;
@@ -97,7 +96,8 @@ void CSoundPropertyPanel::OnResourceReceived(CVornResourceReceivedEvent& event)
     else if (answer._kind == CVornResourceManager::KIND_SOUND_FILE &&
              answer._fileName.StartsWith(m_lastDetailsAddress))
     {
-        auto sound = std::make_unique<CMemoryFile>(answer._fileName, answer._data.GetData(), answer._data.GetSize());
+        auto sound =
+            std::make_unique<CMemoryFile>(answer._fileName, answer._data.GetData(), answer._data.GetSize());
         if (GetTheme()->GetFileManager()->ImportSoundFile(std::move(sound), GetIndex(), false))
             AnnounceChange();
         StopSoundAndUpdateFile();

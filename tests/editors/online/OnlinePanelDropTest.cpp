@@ -126,7 +126,8 @@ protected:
         RealInput::MoveTo(view->ClientToScreen(view->GetPicturePosition(cell) + wxPoint(10, 10)));
         input.MouseDown();
         RealInput::Run(50);
-        RealInput::MoveTo(view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, view->GetClientSize().y + 20)));
+        RealInput::MoveTo(
+            view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, view->GetClientSize().y + 20)));
         RealInput::MoveTo(RealInput::Middle(onto));
         input.MouseUp();
         RealInput::Run(100);
@@ -233,15 +234,19 @@ TEST_F(OnlineImageDropTest, AFailedRequestOrDetailsWithoutAFileEndTheProgressAnd
 {
     // The service refuses the item's details: the failure ends the download.
     const wxString refused = wxString(FakeServer::Address("https", "/users/ana/images/expired"));
-    wxQueueEvent(m_panel, new CDropResourceEvent(CDropResourceEvent::RESOURCE_IMAGE, refused));
-    ASSERT_TRUE(RunUntil([this] { return Record().detailsRequest && Record().detailsRequest->_done; }));
-    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD && !Record().detailsRequest; }));
+    CDropResourceEvent drop(CDropResourceEvent::RESOURCE_IMAGE, refused);
+    m_panel->GetEventHandler()->ProcessEvent(drop);
+    EXPECT_EQ(Record().state, CImagePeerRecord::DETAILS_REQUESTED);
+    EXPECT_TRUE(m_peer->GetCancelDownloadButton()->IsShown());
+    ASSERT_TRUE(RunUntil(
+        [this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD && !Record().detailsRequest; }));
     EXPECT_FALSE(m_peer->GetCancelDownloadButton()->IsShown());
 
     // Details that name no file: the user is told and the placeholder comes back.
     const wxString item = wxString(FakeServer::Address("https", "/users/ana/images/a1"));
-    wxQueueEvent(m_panel, new CDropResourceEvent(CDropResourceEvent::RESOURCE_IMAGE, item));
-    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::DETAILS_REQUESTED; }));
+    CDropResourceEvent again(CDropResourceEvent::RESOURCE_IMAGE, item);
+    m_panel->GetEventHandler()->ProcessEvent(again);
+    ASSERT_EQ(Record().state, CImagePeerRecord::DETAILS_REQUESTED);
     const char fileless[] = "<?xml version=\"1.0\"?><image name=\"Dune\" object-id=\"a1\"/>";
     CVornResourceReceivedEvent answer(CVornRawResource(
         CVornResourceManager::KIND_IMAGE_DETAILS, CVornClient::Instance()->GetSessionId(), wxS("a1"),
@@ -310,8 +315,8 @@ protected:
         ASSERT_NE(m_index, -1) << "no phone model has a sound property";
         ShowLibrary();
         ShowCategory(1); // "Sounds"
-        m_panel = new CSoundPropertyPanel(m_frame, m_theme.get(), m_index, std::make_unique<FakeSoundPlayer>(),
-                                          wxPoint(20, 180));
+        m_panel = new CSoundPropertyPanel(m_frame, m_theme.get(), m_index,
+                                          std::make_unique<FakeSoundPlayer>(), wxPoint(20, 180));
         RealInput::Run(100);
     }
 
