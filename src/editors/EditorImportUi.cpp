@@ -1,6 +1,7 @@
 #include "editors/EditorImportUi.h"
 
 #include "editors/cropscale/CropScaleDialog.h"
+#include "online/VornPublisher.h"
 #include "preview/FrameGrabber.h"
 
 #include <wx/app.h>
@@ -38,4 +39,14 @@ wxString CEditorImportUi::GetFrameSourceFailure(const std::exception& failure) c
 {
     const auto* playerFailure = dynamic_cast<const FrameGrabber::init_failed*>(&failure);
     return playerFailure ? playerFailure->GetErrorMessage() : wxString();
+}
+
+void CEditorImportUi::UploadImage(CImageFile* file)
+{
+    CVornPublisher::Instance()->UploadImage(file);
+}
+
+void CEditorImportUi::UploadSound(CMemoryFile* file)
+{
+    CVornPublisher::Instance()->UploadSound(file);
 }

@@ -3,8 +3,8 @@
 #include "theme/ImportUi.h"
 
 // The program's windows for the theme's import layer: the crop-and-scale dialog and the busy cursor, and
-// the message of a player that cannot start. The online publisher is not part of this program: uploads do
-// nothing.
+// the message of a player that cannot start; imported files go to the online publisher, which keeps them
+// in the user's library while someone is signed in.
 class CEditorImportUi : public CImportUi
 {
 public:
@@ -13,4 +13,6 @@ public:
     void BeginBusyCursor() override;
     void EndBusyCursor() override;
     wxString GetFrameSourceFailure(const std::exception& failure) const override;
+    void UploadImage(CImageFile* file) override;
+    void UploadSound(CMemoryFile* file) override;
 };

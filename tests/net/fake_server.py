@@ -48,15 +48,19 @@ The online service's resources, on the HTTPS server (the user's home is /users/a
 (a community base for tests that want another origin). Requests under /users/ and /community/ must be signed
 with an access token the sign-in handed out (in the query for GET, in the Authorization header otherwise);
 anything else is refused with 401.
-    GET    /users/ana/KINDs?p=N           page N of the list (KIND: image, theme, sound), two items
+    GET    /users/ana/KINDs?p=N           page N of the list (KIND: image, theme, sound), two items "aN" and
+                                          "bN", each with a thumbnail /images/NAME-thumb.png of the view's size
     GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none
     GET    /users/ana/KINDs/              the empty search: no item
-    GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND
+    GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
+                                          /files/pictures/ID.png
     POST   /users/ana/...                 a multipart upload; its parts go to "uploads.log"; "expired" in the
                                           path answers 401
     DELETE /users/ana/KINDs/ID            204; the ID "expired" answers 401
     GET    /community/KINDs?...           as the lists above
     GET    /files/NAME                    the bytes "content of NAME"
+    GET    /files/pictures/NAME           the picture of /images/, in pieces: over about 5 s when NAME begins
+                                          with "b", in a third of a second otherwise
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
     POST   /hop?...                       with away=1 the first goes to the other server (another origin)
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
@@ -139,19 +143,25 @@ def log_upload(state, handler, body):
         log.write(json.dumps({"path": handler.path, "parts": parts}) + "\n")
 
 
-def resource_list(kind, page, names):
-    items = "".join('<%s-ref name="%s" uri="/users/ana/%ss/%s" object-id="%s"/>' % (kind, n, kind, n, n)
-                    for n in names)
+THUMB_SIZES = {"image": (63, 63), "sound": (63, 63), "theme": (48, 63)}
+
+
+def resource_list(kind, page, names, base=""):
+    width, height = THUMB_SIZES[kind]
+    items = "".join('<%s-ref name="%s" uri="%s/users/ana/%ss/%s" object-id="%s">'
+                    '<thumbnail width="%d" height="%d" uri="%s/images/%s-thumb.png"/></%s-ref>'
+                    % (kind, n, base, kind, n, n, width, height, base, n, kind) for n in names)
     start, end = (0, 0) if not names else (page * 2 + 1, page * 2 + len(names))
     return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
             % (kind, page, start, end, len(names), items, kind)).encode()
 
 
 def resource_details(base, kind, item):
+    file = "pictures/%s.png" % item if kind == "image" else "%s.%s" % (item, kind)
     return ('<?xml version="1.0" encoding="UTF-8"?><%s name="Item %s" object-id="%s" uri="%s/users/ana/%ss/%s" '
-            'sharing="private" file="%s/files/%s.%s" width="240" height="320" theme-version="4.5" suffix="thm" '
+            'sharing="private" file="%s/files/%s" width="240" height="320" theme-version="4.5" suffix="thm" '
             'resolution="QVGA"><tags><tag>sea</tag></tags></%s>'
-            % (kind, item, item, base, kind, item, base, item, kind, kind)).encode()
+            % (kind, item, item, base, kind, item, base, file, kind)).encode()
 
 
 def log_request(state, server, handler):
@@ -330,6 +340,8 @@ def make_handler(state, server_name, ports):
                 return self.answer(302, "text/html", b"moved", [("Location", query.get("to", "/"))])
             if path.startswith("/users/") or path.startswith("/community/"):
                 return self.resources(base, "GET", b"")
+            if path.startswith("/files/pictures/"):
+                return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
             if path.startswith("/files/"):
                 return self.answer(200, "application/octet-stream", ("content of " + path[7:]).encode())
             if path == "/hop":
@@ -339,6 +351,21 @@ def make_handler(state, server_name, ports):
             if path == "/current-user":
                 return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")
+
+        def paced(self, body, pause):
+            """Sends the body in sixteen pieces with a pause before each, so that a download shows progress."""
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            piece = len(body) // 16 + 1
+            try:
+                for start in range(0, len(body), piece):
+                    time.sleep(pause)
+                    self.wfile.write(body[start:start + piece])
+                    self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                pass
 
         def do_POST(self):
             log_request(state, server_name, self)
@@ -395,11 +422,12 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "application/xml", resource_details(base, kind, segments[owner + 1]))
             if "q" in query:
                 names = [query["q"]] if query["q"].startswith("taken") else []
-                return self.answer(200, "application/xml", resource_list(kind, 0, names))
+                return self.answer(200, "application/xml", resource_list(kind, 0, names, base))
             if path.endswith("/"):
                 return self.answer(200, "application/xml", resource_list(kind, 0, []))
             page = int(query.get("p", "0"))
-            return self.answer(200, "application/xml", resource_list(kind, page, ["a%d" % page, "b%d" % page]))
+            return self.answer(200, "application/xml",
+                               resource_list(kind, page, ["a%d" % page, "b%d" % page], base))
 
         def online(self, base, method, body):
             """The online service's OAuth endpoints."""

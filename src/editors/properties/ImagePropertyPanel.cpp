@@ -35,6 +35,8 @@ const int SIZE_TEXT_DROP = 2;
 const int FILENAME_ROW_HEIGHT = 20;
 const int COLOR_ROW_HEIGHT = 33;
 const int SKINNED_ROW_DROP = 3;
+// Files of the property's kind, pictures and the online service's resources.
+const long DROP_FLAGS = CFilteredFileDropTarget::FLAG_BITMAPS | CFilteredFileDropTarget::FLAG_RESOURCES;
 
 // The image tags of the icons and images that hold one of the phone's background pictures.
 const wxString PEER_TAGS[] = {
@@ -107,9 +109,9 @@ CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int in
                                    wxPoint(OUTLINE_TO_PANEL_OBJECTS_OFFSET.x, y0 + BITMAP_TOP_OFFSET),
                                    wxDefaultSize, pictureStyle);
     m_pPicture->GetBitmapCtrl()->SetPopupPreviewHandler(CopyHoverHandler());
+    CreateCancelDownloadButton();
     const wxString& filter = GetTheme()->GetImageFilter(GetIndex());
-    m_pPicture->SetDropTarget(
-        new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
+    m_pPicture->SetDropTarget(new CFilteredFileDropTarget(this, filter, DROP_FLAGS));
 
     wxPoint at(x0, y0 + m_pPicture->GetSize().y + BITMAP_TOP_OFFSET);
     if (!(m_nOptions & OPTION_COMPACT))
@@ -133,9 +135,10 @@ CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int in
 
     m_bBitmapFlavour = GetTheme()->GetPropertyType(GetIndex()) == CTheme::TYPE_MBM_BMP;
     UpdateFromTheme();
-    SetDropTarget(new CFilteredFileDropTarget(this, filter, CFilteredFileDropTarget::FLAG_BITMAPS));
+    SetDropTarget(new CFilteredFileDropTarget(this, filter, DROP_FLAGS));
     Fit();
     JoinPeerGroup();
+    BindOnlineEvents();
 }
 
 CImagePropertyPanel::~CImagePropertyPanel()
@@ -266,6 +269,7 @@ void CImagePropertyPanel::JoinPeerGroup()
 
 void CImagePropertyPanel::LeavePeerGroup()
 {
+    EndOwnDownload();
     const auto registered = _pIndexPeerHashTable.find(GetIndex());
     if (registered != _pIndexPeerHashTable.end() && registered->second == this)
     {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editors/properties/PropertyPanel.h"
+#include "foundation/MemoryFile.h"
+#include "online/RequestHandler.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -8,20 +10,48 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class CButton;
 class CControlButton;
 class CDropBitmapEvent;
 class CDropFileEvent;
+class CDropResourceEvent;
 class CImageFile;
+class CImagePropertyPanel;
 class CStaticBitmap;
 class CStaticText;
+class CVornActionEvent;
+class CVornResourceReceivedEvent;
 class wxMemoryInputStream;
 
-// What the panels of one peer group share: one record per group, so that work started in one panel of the
-// group (a download from the online service) can show in all of them.
+// What the panels of one peer group share: one record per group, so that a download from the online
+// service started in one panel of the group shows its progress in all of them.
 struct CImagePeerRecord
 {
+    // Download states.
+    enum
+    {
+        NO_DOWNLOAD = 0,
+        DETAILS_REQUESTED = 1,
+        FILE_REQUESTED = 2,
+        DOWNLOADING = 3,
+        CANCELLED = 4,
+        FILE_RECEIVED = 5,
+    };
+
+    CImagePeerRecord() = default;
+    // Requests still running are cancelled; their objects live on until their transfers are done.
+    ~CImagePeerRecord();
+    CImagePeerRecord(const CImagePeerRecord&) = delete;
+    CImagePeerRecord& operator=(const CImagePeerRecord&) = delete;
+
+    CImagePropertyPanel* owner = nullptr; // the panel the resource was dropped on
+    int state = NO_DOWNLOAD;
+    // Each made when its request is sent, and kept until its transfer is done and the download over.
+    std::unique_ptr<CRequestHandler> detailsRequest;
+    std::unique_ptr<CRequestHandler> fileRequest;
+    CMemoryFile pendingFile; // the downloaded picture waiting to be imported
 };
 
 // The editor of one image-bearing property of the theme: its name, the size the phone expects, a picture
@@ -51,6 +81,9 @@ public:
     static constexpr int ID_IMPORT = 122;
     static constexpr int ID_REMOVE = 126;
     static constexpr int ID_IMPORT_PHONE = 251;
+    static constexpr int ID_CANCEL_DOWNLOAD = 130;
+    // The frames of the download progress picture, from none to complete.
+    static const wxString PROGRESS_BITMAP_NAME;
 
     static const wxString LABEL_FONT_NAME;
     static constexpr int LABEL_FONT_SIZE = 14;
@@ -93,6 +126,12 @@ public:
     wxBitmap CreateBitmapWithText(const wxString& text, const wxSize& size, const wxColour& foreground,
                                   const wxColour& background);
 
+    // Shows the bitmap centred on black in the picture, at the placeholder's size.
+    void DrawBitmap(const wxBitmap& bitmap);
+    // Splits the named bitmap resource, a vertical strip of square frames, into its frames; false (and the
+    // frames untouched) when there is no such resource.
+    static bool LoadBitmaps(const wxString& name, std::vector<wxBitmap>& frames);
+
     // "%i×%i" of the size, or "- × -" when either dimension is negative.
     static wxString GetSizeString(const wxSize& size);
     // The size ResizeIfNeeded gives a picture of size: halved on models with MODEL_HALF_SIZE, then at three
@@ -131,6 +170,7 @@ public:
     CStaticText* GetFileNameText() const { return m_pFileNameText; }
     CStaticText* GetSizeText() const { return m_pSizeText; }
     CButton* GetRemoveButton() const;
+    CButton* GetCancelDownloadButton() const { return m_pCancelDownload; }
     const wxBitmap& GetPlaceholder() const { return m_placeholder; }
 
 protected:
@@ -151,8 +191,29 @@ protected:
     // Ends an import: shows and announces a file that came, releases the clock and the hover preview.
     void FinishImport(CImageFile* file);
 
+    // An image of the online service dropped on a background: downloads its details, then its file, with
+    // the progress in this panel and its peer, and imports the picture. Anything else is passed on.
+    void OnResourceDropped(CDropResourceEvent& event);
+    void OnResourceReceived(CVornResourceReceivedEvent& event);
+    void OnCancelDownload(wxCommandEvent& event);
+    void OnLoadError(CVornActionEvent& event);
+    // Drives the download states: progress frames, and the import of a received picture.
+    void OnIdle(wxIdleEvent& event);
+    // The progress display on this panel; the owner also starts it on the peer.
+    void ShowProgress();
+    // Ends the progress display on this panel; the owner also ends it on the peer and ends the download.
+    void HideProgress();
+    void PrepareForDownload();
+    // Marks the group's download cancelled, from whichever of its panels the cancel came.
+    void PrepareForDownloadCancel();
+    // Keeps the downloaded picture for the import.
+    void PrepareCropAndScale(const CMemoryFile& file);
+
 private:
     void CreateButtons(wxPoint at);
+    // The small cancel button in the picture's top right corner, shown only during a download.
+    void CreateCancelDownloadButton();
+    void BindOnlineEvents();
     // A copy of the panel's hover handler for a child; null without a hover preview.
     std::unique_ptr<CPopupPreviewHandlerBase> CopyHoverHandler() const;
     wxSize GetPlaceholderSize() const;
@@ -166,10 +227,20 @@ private:
     void ShowFlashInfo(const CImageFile* file) const;
     void JoinPeerGroup();
     void LeavePeerGroup();
+    bool IsOwner() const { return m_pPeerRecord->owner == this; }
+    // Whether an image of the service may be dropped on the property: wallpapers and backgrounds.
+    bool TakesOnlineImages() const;
+    // The owner's idle work once the download has ended: frees the request objects whose transfers are over.
+    void ReleaseFinishedRequests();
+    // Imports the received picture; one panel at a time.
+    void ImportDownloadedPicture();
+    // When this panel started the group's download, ends it: the panel is going.
+    void EndOwnDownload();
 
     int m_nColorIndex;
     std::shared_ptr<CImagePeerRecord> m_pPeerRecord;
     CStaticBitmap* m_pPicture = nullptr;
+    CButton* m_pCancelDownload = nullptr;
     CControlButton* m_pImportButton = nullptr;
     CControlButton* m_pRemoveButton = nullptr;
     CButton* m_pImportComputerButton = nullptr;
@@ -188,6 +259,10 @@ private:
 
     // The first panel of each peer group, by property index.
     static std::unordered_map<int, CImagePropertyPanel*> _pIndexPeerHashTable;
+    // The progress frames, loaded on the first download of the run.
+    static std::vector<wxBitmap> _pProgressBitmaps;
+    // Set while one panel imports a downloaded picture (its crop-and-scale dialog may be open).
+    static bool _isBusyOnCropAndScale;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,8 @@
 #include "editors/properties/SoundPropertyPanel.h"
 
+#include "editors/properties/OnlineRequests.h"
+#include "online/RequestHandler.h"
+
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PrivateFolder.h"
@@ -109,9 +112,11 @@ CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int in
                                    wxS("gui_button_remove"), SOUND_BUTTON_MARGINS);
     m_pRemove->Disable();
 
-    SetDropTarget(new CFilteredFileDropTarget(this, theme->GetSoundFilter(), 0));
+    SetDropTarget(
+        new CFilteredFileDropTarget(this, theme->GetSoundFilter(), CFilteredFileDropTarget::FLAG_RESOURCES));
     Fit();
     UpdateFromTheme();
+    BindOnlineEvents();
 }
 
 CSoundPropertyPanel::~CSoundPropertyPanel()
@@ -119,6 +124,7 @@ CSoundPropertyPanel::~CSoundPropertyPanel()
     if (m_playState != PLAY_STOPPED)
         m_player->Stop();
     ClearTemporaryFiles();
+    AbandonRequest(std::move(m_pRequest));
 }
 
 void CSoundPropertyPanel::Fit()
@@ -263,6 +269,7 @@ void CSoundPropertyPanel::OnFileDropped(CDropFileEvent& event)
 
 void CSoundPropertyPanel::ImportFile(const wxString& path)
 {
+    CancelOngoingDownload();
     if (m_playState != PLAY_STOPPED)
         StopPlaying();
     CMemoryFile* file = nullptr;

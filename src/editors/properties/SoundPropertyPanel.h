@@ -10,8 +10,13 @@
 
 class CControlButton;
 class CDropFileEvent;
+class CDropResourceEvent;
 class CMemoryFile;
+class CRequestHandler;
 class CStaticText;
+class CVornActionEvent;
+class CVornResourceManager;
+class CVornResourceReceivedEvent;
 
 // The editor of one sound property: the property's name and the sound's file name, a button that plays
 // and stops the sound, and buttons to import a sound (or take a dropped file) and to remove it. To play,
@@ -66,6 +71,8 @@ public:
     // Imports the sound file at path into the property; an empty path lets the user choose one. A
     // cancelled or failed import changes nothing.
     void ImportFile(const wxString& path);
+    // Cancels the running download of an online sound and forgets the queued ones.
+    void CancelOngoingDownload();
 
     // The property's sound as the theme's sound list holds it; null when there is none.
     const CMemoryFile* GetCurrentSound() const { return m_pSound; }
@@ -76,6 +83,8 @@ public:
     CControlButton* GetImportButton() const { return m_pImport; }
     CControlButton* GetRemoveButton() const { return m_pRemove; }
     CStaticText* GetFileNameText() const { return m_pFileName; }
+    // The running request of the online service; null when none runs.
+    const CRequestHandler* GetRequest() const { return m_pRequest.get(); }
 
 private:
     void SetPlayStopImage(const wxString& skinName);
@@ -93,6 +102,18 @@ private:
     void OnFinished();
     void OnPlayFailed();
 
+    // A sound of the online service dropped on the panel: its details and then its file are downloaded,
+    // with the progress in the file-name line, and the sound lands in the property.
+    void OnResourceDropped(CDropResourceEvent& event);
+    void OnResourceReceived(CVornResourceReceivedEvent& event);
+    // Starts the queued requests and shows the progress of the running one.
+    void OnIdle(wxIdleEvent& event);
+    void OnLoadError(CVornActionEvent& event);
+    void BindOnlineEvents();
+    // Asks the service for the address taken out of uri (which is emptied), through the manager's request.
+    using ResourceRequest = void (CVornResourceManager::*)(wxEvtHandler*, const wxString&, CRequestHandler*);
+    void StartRequest(wxString& uri, ResourceRequest request);
+
     const CMemoryFile* m_pSound = nullptr;
     std::unique_ptr<CSoundPlayer> m_player;
     CStaticText* m_pLabel;
@@ -102,6 +123,11 @@ private:
     CControlButton* m_pRemove;
     PlayState m_playState = PLAY_STOPPED;
     CSoundTempFiles m_tempFiles;
+    wxString m_lastDetailsAddress; // of the last details answer: the file answer must match it
+    wxString m_pendingDetailsUri;
+    wxString m_pendingFileUri;
+    wxString m_awaitedAnswer; // the name the running request's answer comes under; empty once cancelled
+    std::unique_ptr<CRequestHandler> m_pRequest;
 
     wxDECLARE_EVENT_TABLE();
 };
