@@ -242,6 +242,8 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
         return Stacked(row, "tonight|today|now|it", "", Align::Left);
+    if (HasWord(words, "date"))
+        return Stacked(row, "Mon 12 Mar|12 Mar|12.03", "", Align::Centre);
     // a progress bar's percentage, and the digit of it that stands over the bar's filled part
     if (HasWord(words, "percent"))
         return Stacked(row, "50%", "", Align::Centre);

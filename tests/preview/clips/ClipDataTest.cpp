@@ -233,7 +233,7 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
-        {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0},
+        {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0}, {"kelto_v30_240x320_masks_quirren", 155, 1399, 943, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -335,7 +335,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 41u) << "23 words of ours and the eighteen given ones";
+    EXPECT_EQ(familiesOf.size(), 42u) << "23 words of ours and the nineteen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 3947u);
+    EXPECT_EQ(names.size(), 4102u);
     EXPECT_EQ(images, 523);
-    EXPECT_EQ(masks, 3424);
+    EXPECT_EQ(masks, 3579);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
