@@ -262,6 +262,51 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
     }
     return drawn;
 }
+// The Kelto 3.0 tables name their screens by short codes, write "txt" for a text and name each soft key's
+// label by its key ("hs_leftsoftkey_txt", "more_rightsoftkey_txt"): read as the words of the other families,
+// so their screens get the same titles, day numbers and soft-key labels.
+std::vector<std::string> KeltoWords(std::vector<std::string> words)
+{
+    static const std::map<std::string, std::string> screens = {
+        {"hs", "standby"}, {"fchs", "standby"}, {"tv", "standby"}, {"al", "desktop"}, {"lv", "phonebook"},
+        {"mp", "menu"},    {"mn", "menu"},      {"dl", "popup"},   {"ca", "calendar"}, {"mc", "progress"}};
+    static const std::map<std::string, std::pair<std::string, std::string>> keys = {
+        {"leftsoftkey", {"lsk", "options"}}, {"midsoftkey", {"msk", "ok"}}, {"rightsoftkey", {"rsk", "back"}},
+        {"leftbutton", {"lsk", "options"}},  {"midbutton", {"msk", "ok"}},  {"rightbutton", {"rsk", "back"}}};
+    static const std::map<std::string, std::string> sides = {{"calls", "left"}, {"more", "right"}};
+    if (words.size() < 2)
+        return words;
+    for (std::string& word : words)
+        if (word == "txt")
+            word = "text";
+    const auto key = keys.find(words[1]);
+    if (key != keys.end() && words.size() == 3 && words[2] == "text")
+    {
+        // a middle key and a button say "OK", in their middle
+        if (key->first == "midsoftkey")
+            return {"softkey", "ok", "c"};
+        return {key->second.first, words[0] == "more" ? "more" : key->second.second, words[2]};
+    }
+    if ((words[0] == "mc" || words[0] == "dl") && words[1].rfind("button", 0) == 0 && words.size() == 3 &&
+        words[2] == "text")
+        return {"softkey", "ok", "c"};
+    // the closed flip's keys name their labels: "fchs_softkey_calls_txt", "fchs_softkey_more"
+    if (words[0] == "fchs" && words[1] == "softkey" && words.size() >= 3 && words.back() != "outline")
+    {
+        const auto side = sides.find(words[2]);
+        if (side == sides.end())
+            return {"softkey", words[2], "c"};
+        return {"softkey", words[2], side->second, "text"};
+    }
+    if (words[1] == "progressoverlap")
+        words = {"mc", "progress", "overlap", words[2]};
+    else if (words[0] == "mc" && words[1] == "progress" && words.size() == 3)
+        words = {"mc", "progress", "percent", words[2]};
+    const auto screen = screens.find(words.front());
+    if (screen != screens.end())
+        words.front() = screen->second;
+    return words;
+}
 } // namespace
 
 std::vector<std::string> Alternatives(const std::string& text)
@@ -271,7 +316,7 @@ std::vector<std::string> Alternatives(const std::string& text)
 
 std::vector<std::string> ElementWords(const std::string& element)
 {
-    return SplitOn(element, '_');
+    return KeltoWords(SplitOn(element, '_'));
 }
 
 bool HasWord(const std::vector<std::string>& words, const std::string& word)

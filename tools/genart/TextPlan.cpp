@@ -264,6 +264,19 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "popup"))
         return ListText(sheet, row, prefix, "calendar_popup");
+    if (HasWord(words, "date"))
+        return Stacked(row, "Mon 12 Mar|12 Mar|12.03", "", Align::Centre);
+    // a progress bar's percentage, and the digit of it that stands over the bar's filled part
+    if (HasWord(words, "percent"))
+        return Stacked(row, "50%", "", Align::Centre);
+    if (HasWord(words, "overlap"))
+        return Stacked(row, "5", "", Align::Centre);
+    // the launcher's name of the chosen application, the calendar's note on the chosen day
+    if (HasWord(words, "context"))
+        return Stacked(row, IsCalendar(screen) ? "No entries|None" : "Messages", "", Align::Centre);
+    // the last days of the month before, in the grid's first row
+    if (HasWord(words, "notcurrentmonth"))
+        return Stacked(row, "30 31|31", "", Align::Right);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items

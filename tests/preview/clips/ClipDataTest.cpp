@@ -234,6 +234,7 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
         {"S60_5th_360x640_images", 79, 814, 2179, 0},   {"S60_5th_360x640_masks", 108, 1807, 835, 0},
+        {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0}, {"kelto_v30_240x320_masks_quirren", 155, 1399, 943, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -339,7 +340,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 40u) << "23 words of ours and the seventeen given ones";
+    EXPECT_EQ(familiesOf.size(), 44u) << "23 words of ours and the twenty-one given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 3991u);
+    EXPECT_EQ(names.size(), 4289u);
     EXPECT_EQ(images, 602);
-    EXPECT_EQ(masks, 3389);
+    EXPECT_EQ(masks, 3687);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
