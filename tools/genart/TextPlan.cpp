@@ -264,7 +264,8 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "popup"))
         return ListText(sheet, row, prefix, "calendar_popup");
-    if (HasWord(words, "date"))
+    // a screen's own date line ("hs_date_txt"), not a calendar's date cells
+    if (words.size() > 1 && words[1] == "date")
         return Stacked(row, "Mon 12 Mar|12 Mar|12.03", "", Align::Centre);
     // a progress bar's percentage, and the digit of it that stands over the bar's filled part
     if (HasWord(words, "percent"))
@@ -272,7 +273,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "overlap"))
         return Stacked(row, "5", "", Align::Centre);
     // the launcher's name of the chosen application, the calendar's note on the chosen day
-    if (HasWord(words, "context"))
+    if (words.size() > 1 && words[1] == "context")
         return Stacked(row, IsCalendar(screen) ? "No entries|None" : "Messages", "", Align::Centre);
     // the last days of the month before, in the grid's first row
     if (HasWord(words, "notcurrentmonth"))
