@@ -134,8 +134,9 @@ bool IsCalendar(const std::string& screen)
 
 bool IsSelection(const std::vector<std::string>& words)
 {
-    // the soft key "select" is a label, not a selection
-    return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select"));
+    // the soft key "select" is a label, not a selection; a selected entry's text is one
+    return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select") ||
+                                     (HasWord(words, "selected") && words.back() == "text"));
 }
 
 bool IsListText(const std::vector<std::string>& words)

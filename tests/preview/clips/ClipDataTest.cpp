@@ -233,6 +233,10 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
+        {"kelto_marrok_images", 5, 207, 1395, 0},       {"kelto_marrok_masks", 50, 208, 4900, 0},
+        {"kelto_sellan_images", 5, 208, 1398, 0},       {"kelto_sellan_masks", 46, 208, 4414, 0},
+        {"ARVAST_images", 12, 1444, 400, 0},            {"ARVAST_masks", 13, 450, 605, 0},
+        {"BRENN_images", 17, 1967, 800, 0},             {"BRENN_masks", 29, 1078, 1240, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -292,10 +296,14 @@ TEST(ProgramClipData, The240x432SheetsPackAtEveryColumnHeightOfTheirRange)
 }
 
 // Rows of equal width follow the character order of their full names, so the prefix words of a family
-// with several of them sort as its tables list the rows.
+// with several of them sort as its tables list the rows; the Windows Mobile tables keep their rows of equal
+// width in the order they give them, which is not that of their names.
 TEST(ProgramClipData, EqualWidthsFollowNameOrder)
 {
     for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.Family() == "ARVAST" || sheet.Family() == "BRENN")
+            continue;
         for (size_t i = 1; i < sheet.rows.size(); ++i)
         {
             const ClipRow& a = sheet.rows[i - 1];
@@ -305,6 +313,7 @@ TEST(ProgramClipData, EqualWidthsFollowNameOrder)
                 EXPECT_LT(a.name, b.name) << sheet.name;
             }
         }
+    }
 }
 
 TEST(ProgramClipData, NoTwoRectanglesOfASheetOverlap)
@@ -334,7 +343,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 38u) << "23 words of ours and the fifteen given ones";
+    EXPECT_EQ(familiesOf.size(), 43u) << "24 words of ours and the nineteen given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

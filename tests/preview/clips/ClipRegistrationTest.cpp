@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 3804u);
-    EXPECT_EQ(images, 523);
-    EXPECT_EQ(masks, 3281);
+    EXPECT_EQ(names.size(), 3981u);
+    EXPECT_EQ(images, 562);
+    EXPECT_EQ(masks, 3419);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)
