@@ -56,7 +56,7 @@ std::string ListOf(const std::string& screen)
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
         {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
-        {"contacts", "names"},  {"contact", "popup"},
+        {"contacts", "names"},  {"contact", "popup"},     {"arvast", "items"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;

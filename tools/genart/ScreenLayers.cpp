@@ -145,7 +145,10 @@ bool DrawLayer(Canvas& canvas, const ClipRow& row, const std::vector<std::string
     else if (Has(words, {"pressed", "background"}))
         canvas.RoundRect(row.x, row.y, row.width, row.height, 3, WithAlpha(*wxWHITE, 90),
                          WithAlpha(*wxWHITE, 50));
-    else if (Has(words, {"start", "menu", "decor"}) || Has(words, {"today", "screen", "decor"}))
+    else if (Has(words, {"start", "menu", "decor"}))
+        canvas.RoundRect(row.x, row.y, row.width, row.height, 3, WithAlpha(Named("teal"), 170),
+                         WithAlpha(Named("tealdark"), 120));
+    else if (Has(words, {"today", "screen", "decor"}))
         TileColumn(canvas, row, 21);
     else if (Has(words, {"titlebar", "text", "decor"}))
         Tile(canvas, row.x, row.y, std::min(row.width, row.height), 7);
