@@ -8,6 +8,7 @@
 #include "ClipData.h"
 #include "DecorArt.h"
 #include "MaskArt.h"
+#include "ScreenLayers.h"
 
 namespace
 {
@@ -96,8 +97,9 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
         const std::string prefix = sheet.PrefixOf(row);
         const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                              sheet.prefixes.begin());
-        const wxImage picture =
-            DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+        wxImage picture;
+        if (!StacksScreenLayers(sheet) || !DrawScreenLayer(row, row.Element(prefix), picture))
+            picture = DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {

@@ -58,7 +58,7 @@ std::string ListOf(const std::string& screen)
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
         {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
         {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
-        {"values", "values"},   {"names", "names"},
+        {"values", "values"},   {"names", "names"},       {"contact", "popup"},    {"arvast", "items"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;

@@ -274,6 +274,8 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Text;
     if (last == "frame")
         return MaskForm::Frame;
+    if (last == "separator")
+        return MaskForm::Separators;
     if (HasWord(words, "tab") && (last == "active" || last == "select"))
         return MaskForm::Tab;
     if (HasWord(words, "tab") && (last == "other" || last == "unselect"))
@@ -471,6 +473,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Frame:
         grid.Fill(row.x, row.y, row.width, row.height);
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
+        return grid;
+    case MaskForm::Separators:
+        grid.Fill(row.x, row.y, row.width, 1);
+        grid.Fill(row.x, row.y + row.height - 1, row.width, 1);
         return grid;
     case MaskForm::RoundedArea:
     {

@@ -26,6 +26,7 @@ enum class MaskForm
     StaplesShadow, // the shadow of the outlines of all steps of a volume scale
     BevelHigh,     // the light edges of a mark: its top row and left column
     BevelLow,      // the dark edges of a mark: its bottom row and right column
+    Separators,    // one-pixel lines across the rectangle: its top and bottom rows
 };
 
 // `titleHasText`: the element "..._title" has a sibling "..._title_text" (then it is the title band, else

@@ -8,8 +8,9 @@
 
 namespace
 {
-// The window words of a pop-up's variants, and of the sub-list an entry opens ("expandmorelist_expand").
-const char* const g_windows[] = {"t", "s", "morelist", "popup", "expand"};
+// The window words of a pop-up's variants, of the sub-list an entry opens ("expandmorelist_expand") and of
+// the start menu opened over a today screen ("arvast_start_menu_text").
+const char* const g_windows[] = {"t", "s", "morelist", "popup", "expand", "start"};
 
 std::string TitleFor(const std::string& screen)
 {
@@ -134,8 +135,9 @@ bool IsCalendar(const std::string& screen)
 
 bool IsSelection(const std::vector<std::string>& words)
 {
-    // the soft key "select" is a label, not a selection
-    return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select"));
+    // the soft key "select" is a label, not a selection; a selected entry's text is one
+    return !IsSoftKeyText(words) && (HasWord(words, "highlight") || HasWord(words, "select") ||
+                                     (HasWord(words, "selected") && words.back() == "text"));
 }
 
 bool IsDayText(const std::vector<std::string>& words)
@@ -284,7 +286,11 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     // ("expandmorelist_expand")
     const std::string group = ScreenOf(words);
     const std::string window = group == screen ? "" : group.substr(screen.size() + 1);
-    return ListText(sheet, row, prefix, window == "popup" ? "popup" : window == "expand" ? "items" : screen);
+    return ListText(sheet, row, prefix,
+                    window == "popup"    ? "popup"
+                    : window == "expand" ? "items"
+                    : window == "start"  ? "menu"
+                                         : screen);
 }
 } // namespace
 

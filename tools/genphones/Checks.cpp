@@ -207,7 +207,7 @@ int CountPreviewScreens(const ScreenArray& a)
 const std::set<int>& SourceKinds(int itemKind)
 {
     static const std::set<int> any, single = {2, 3, 6, 8, 20, 22, 28}, pair = {4, 5, 7, 9, 24}, blend = {2},
-                                    skinText = {20}, patch = {16, 30}, image = {10, 11, 25, 26, 31},
+                                    skinText = {20}, patch = {16, 30}, image = {10, 11, 18, 25, 26, 31},
                                     link = {13}, bitmap = {15};
     switch (itemKind)
     {

@@ -234,7 +234,12 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
         {"S60_5th_360x640_images", 79, 814, 2179, 0},   {"S60_5th_360x640_masks", 108, 1807, 835, 0},
-        {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0}, {"kelto_v30_240x320_masks_quirren", 155, 1399, 943, 0},
+        {"kelto_marrok_images", 5, 207, 1395, 0},       {"kelto_marrok_masks", 50, 208, 4900, 0},
+        {"kelto_sellan_images", 5, 208, 1398, 0},       {"kelto_sellan_masks", 46, 208, 4414, 0},
+        {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0},
+        {"kelto_v30_240x320_masks_quirren", 155, 1399, 943, 0},
+        {"ARVAST_images", 12, 1444, 400, 0},            {"ARVAST_masks", 13, 450, 605, 0},
+        {"BRENN_images", 17, 1967, 800, 0},             {"BRENN_masks", 29, 1078, 1240, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -297,10 +302,14 @@ TEST(ProgramClipData, ColumnHeightSheetsPackAtEveryHeightOfTheirRange)
 }
 
 // Rows of equal width follow the character order of their full names, so the prefix words of a family
-// with several of them sort as its tables list the rows.
+// with several of them sort as its tables list the rows; the Windows Mobile tables keep their rows of equal
+// width in the order they give them, which is not that of their names.
 TEST(ProgramClipData, EqualWidthsFollowNameOrder)
 {
     for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.Family() == "ARVAST" || sheet.Family() == "BRENN")
+            continue;
         for (size_t i = 1; i < sheet.rows.size(); ++i)
         {
             const ClipRow& a = sheet.rows[i - 1];
@@ -311,6 +320,7 @@ TEST(ProgramClipData, EqualWidthsFollowNameOrder)
                 EXPECT_LT(a.name, b.name) << sheet.name;
             }
         }
+    }
 }
 
 TEST(ProgramClipData, NoTwoRectanglesOfASheetOverlap)
@@ -340,7 +350,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 44u) << "23 words of ours and the twenty-one given ones";
+    EXPECT_EQ(familiesOf.size(), 49u) << "24 words of ours and the twenty-five given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

@@ -56,9 +56,9 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 4289u);
-    EXPECT_EQ(images, 602);
-    EXPECT_EQ(masks, 3687);
+    EXPECT_EQ(names.size(), 4466u);
+    EXPECT_EQ(images, 641);
+    EXPECT_EQ(masks, 3825);
 }
 
 TEST_F(ClipRegistration, NamesAreExactAndCaseSensitive)

@@ -169,6 +169,25 @@ TEST_F(ClipSheets, AreasAreWholeAndFramesAreRings)
     }
 }
 
+// A line separator is the one-pixel lines along its top and bottom rows, nothing between them.
+TEST_F(ClipSheets, SeparatorsAreLinesAlongTheirEdges)
+{
+    for (const char* name :
+         {"Copy_arvast_today_screen_line_separator", "Copy_arvast_start_menu_line_separator"})
+    {
+        const CResourceMask& clip = Mask(name);
+        const int left = clip.GetLeft(), top = clip.GetTop();
+        const int right = left + clip.GetWidth() - 1, bottom = top + clip.GetHeight() - 1;
+        EXPECT_EQ(SetPixels(clip), 2 * clip.GetWidth()) << name;
+        for (const int x : {left, (left + right) / 2, right})
+        {
+            EXPECT_TRUE(clip.Unmasked(x, top)) << name;
+            EXPECT_TRUE(clip.Unmasked(x, bottom)) << name;
+            EXPECT_FALSE(clip.Unmasked(x, (top + bottom) / 2)) << name;
+        }
+    }
+}
+
 // Text clips hold letters: set and unset pixels alternate along their rows, and nothing reaches past
 // the clip.
 TEST_F(ClipSheets, TextsAreGlyphs)

@@ -1453,6 +1453,66 @@ const GivenRow g_given[] = {
     {"sobrint_desktop_decor_icon", 37, 1715, 19, 90, 214, 319},
     {"sobrint_desktop_icon_vossel", 37, 89, 20, 94, 47, 38},
     {"sobrint_standby_theme_zorv_bottom_decor", 274, 620, 7, 358, 256, 113},
+    {"wistra_fcstandby_decor", 0, 0, 3, 1, 204, 135},
+    {"wistra_appickerscreen_decor", 0, 135, 0, 5, 207, 315},
+    {"wistra_dialogbox_decor", 0, 450, 0, 5, 207, 315},
+    {"wistra_menuscreen_decor", 0, 765, 0, 5, 207, 315},
+    {"wistra_messaging_decor", 0, 1080, 0, 5, 207, 315},
+    {"wistra_menuscreen_darkcolor_text_outline", 0, 0, 25, 98, 13, 26},
+    {"wistra_fcstandby_softkeys_text", 0, 82, 6, 190, 54, 12},
+    {"wistra_fcstandby_operator_text", 0, 306, 50, 45, 110, 15},
+    {"wistra_fcstandby_clock_text", 0, 1492, 5, 164, 197, 14},
+    {"wistra_appickerscreen_image_background", 0, 1539, 0, 47, 208, 254},
+    {"wistra_appickerscreen_upper", 0, 2303, 0, 0, 208, 25},
+    {"wistra_dialogbox_midcolor_background", 0, 2708, 0, 25, 208, 275},
+    {"wistra_fcstandby_background", 0, 3008, 0, 19, 208, 189},
+    {"wistra_fcstandby_upper", 0, 3197, 0, 0, 208, 19},
+    {"wistra_lower", 0, 3216, 0, 301, 208, 19},
+    {"wistra_menuscreen_image_menubar", 0, 3489, 0, 25, 208, 256},
+    {"wistra_screensaver", 0, 4580, 0, 0, 208, 320},
+    {"tavren_appickerscreen_decor", 0, 0, 3, 5, 204, 312},
+    {"tavren_fcstandby_decor", 0, 312, 2, 1, 204, 150},
+    {"tavren_messaging_decor", 0, 462, 3, 5, 204, 312},
+    {"tavren_menuscreen_decor", 0, 774, 3, 5, 205, 312},
+    {"tavren_dialogbox_decor", 0, 1086, 0, 5, 208, 312},
+    {"tavren_menuscreen_darkcolor_text_outline", 0, 0, 26, 100, 13, 26},
+    {"tavren_dialogbox_lightcolor_text_outline", 0, 70, 123, 100, 52, 12},
+    {"tavren_fcstandby_softkeys_text", 0, 82, 6, 190, 54, 12},
+    {"tavren_fcstandby_operator_text", 0, 303, 44, 26, 110, 15},
+    {"tavren_appickerscreen_lightcolor_text", 0, 335, 35, 101, 154, 181},
+    {"tavren_fcstandby_clock_text", 0, 1573, 6, 164, 194, 12},
+    {"tavren_appickerscreen_lightcolor_background", 0, 1617, 0, 47, 208, 254},
+    {"tavren_appickerscreen_upper", 0, 2127, 0, 0, 208, 25},
+    {"tavren_fcstandby_background", 0, 2802, 0, 19, 208, 189},
+    {"tavren_lower", 0, 3010, 0, 301, 208, 19},
+    {"tavren_screensaver", 0, 4094, 0, 0, 208, 320},
+    {"Copy_arvast_start_menu_decor", 0, 0, 4, 27, 18, 208},
+    {"Copy_arvast_today_screen_status_icons", 22, 11, 131, 5, 78, 16},
+    {"Copy_stwater_480_800", 244, 0, 0, 0, 240, 400},
+    {"Copy_arvast_today_screen_default_background", 484, 0, 0, 25, 240, 350},
+    {"Copy_arvast_today_screen_navigation_barx", 964, 0, 0, 0, 240, 400},
+    {"Copy_arvast_today_screen_navigation_glass", 1204, 0, 0, 0, 240, 386},
+    {"Copy_arvast_today_screen_start_text", 0, 0, 31, 9, 24, 7},
+    {"Copy_arvast_start_menu_text", 0, 25, 6, 48, 108, 183},
+    {"Copy_arvast_today_screen_softkey_text", 0, 466, 29, 382, 192, 9},
+    {"Copy_arvast_popup_titlebar_background", 210, 0, 10, 27, 220, 33},
+    {"Copy_arvast_today_screen_background_image", 210, 33, 0, 0, 240, 400},
+    {"Copy_arvast_today_screen_line_separator", 210, 455, 0, 58, 240, 87},
+    {"brenn_contacts_screen_decors", 0, 0, 12, 62, 15, 265},
+    {"brenn_start_screen_decors", 155, 307, 0, 25, 225, 375},
+    {"stwater_240_400", 1087, 0, 0, 0, 240, 400},
+    {"brenn_stwater_240_400", 1327, 400, 0, 0, 240, 400},
+    {"brenn_today_screen_clock_decor", 1567, 0, 0, 155, 240, 80},
+    {"stwater_400_240", 1567, 80, 0, 0, 400, 240},
+    {"brenn_stwater_400x240", 1567, 320, 0, 0, 400, 240},
+    {"brenn_contacts_screen_scrollbar_arrow", 0, 0, 230, 58, 7, 311},
+    {"brenn_today_screen_start_text", 0, 613, 26, 8, 26, 8},
+    {"brenn_contacts_screen_menu_selected", 0, 821, 100, 10, 120, 360},
+    {"brenn_today_screen_text", 120, 383, 10, 37, 153, 330},
+    {"brenn_contacts_screen_contact_selected_text", 120, 840, 0, 0, 238, 400},
+    {"brenn_common_status_bar", 358, 0, 0, 0, 240, 400},
+    {"brenn_contacts_screen_search_box_background", 838, 400, 0, 26, 240, 26},
+    {"brenn_today_screen_background", 838, 826, 0, 0, 240, 400},
 };
 
 struct GivenRectangle
@@ -1552,6 +1612,25 @@ const GivenRectangle g_givenRectangles[] = {
     {"pellor_softkey_bg_image", 0, 434, 270, 46},
     {"pellor_popup_softkey_right_text_color", 206, 450, 59, 14},
     {"pellor_settings_volume_softkey_right_text_color", 206, 450, 59, 14},
+    {"wistra_fcstandby_softkeys_outline", 5, 189, 56, 14},
+    {"wistra_appickerscreen_lightcolor_background", 0, 47, 208, 254},
+    {"wistra_appickerscreen_midcolor_background", 0, 25, 208, 256},
+    {"wistra_dialogbox_upper", 0, 0, 208, 25},
+    {"wistra_menuscreen_image_background", 0, 47, 208, 254},
+    {"wistra_menuscreen_lightcolor_background", 0, 47, 208, 254},
+    {"wistra_menuscreen_midcolor_background", 0, 25, 208, 256},
+    {"wistra_menuscreen_upper", 0, 0, 208, 25},
+    {"wistra_messaging_lightcolor_background", 0, 47, 208, 254},
+    {"wistra_messaging_upper", 0, 0, 208, 25},
+    {"tavren_fcstandby_softkeys_outline", 5, 189, 56, 14},
+    {"tavren_appickerscreen_midcolor_background", 0, 25, 208, 256},
+    {"tavren_dialogbox_midcolor_background", 0, 25, 208, 275},
+    {"tavren_fcstandby_upper", 0, 0, 208, 19},
+    {"tavren_menuscreen_image_background", 0, 47, 208, 254},
+    {"tavren_menuscreen_lightcolor_background", 0, 47, 208, 254},
+    {"tavren_menuscreen_midcolor_background", 0, 25, 208, 256},
+    {"tavren_messaging_lightcolor_background", 0, 47, 208, 254},
+    {"tavren_messaging_upper", 0, 0, 208, 25},
 };
 } // namespace
 
@@ -1631,6 +1710,14 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"S60_5th_360x640_masks",
          {0, 15, 30, 83, 172, 322, 528, 758, 1001, 1267, 1537},
          {10, 8, 27, 23, 13, 4, 5, 5, 7, 3, 3}},
+        {"kelto_marrok_images", {0}, {5}},
+        {"kelto_marrok_masks", {0}, {50}},
+        {"kelto_sellan_images", {0}, {5}},
+        {"kelto_sellan_masks", {0}, {46}},
+        {"ARVAST_images", {0, 22, 244, 484, 724, 964, 1204}, {2, 5, 1, 1, 1, 1, 1}},
+        {"ARVAST_masks", {0, 210}, {9, 4}},
+        {"BRENN_images", {0, 155, 380, 615, 851, 1087, 1327, 1567}, {2, 2, 2, 2, 2, 2, 2, 3}},
+        {"BRENN_masks", {0, 120, 358, 598, 838}, {9, 10, 3, 3, 4}},
     };
     for (const auto& g : given)
     {
@@ -1688,6 +1775,14 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"S60_5th_360x640_images", "pellor_qwerty_mini_keyboard_input_context_cursor",
          "pellor_status_background"},
         {"S60_5th_360x640_masks", "pellor_popup_indicator_color", "pellor_status_bg_image"},
+        {"kelto_marrok_images", "wistra_fcstandby_decor", "wistra_messaging_decor"},
+        {"kelto_marrok_masks", "wistra_menuscreen_darkcolor_text_outline", "wistra_screensaver"},
+        {"kelto_sellan_images", "tavren_appickerscreen_decor", "tavren_dialogbox_decor"},
+        {"kelto_sellan_masks", "tavren_menuscreen_darkcolor_text_outline", "tavren_screensaver"},
+        {"ARVAST_images", "Copy_arvast_start_menu_decor", "Copy_arvast_today_screen_navigation_glass"},
+        {"ARVAST_masks", "Copy_arvast_today_screen_start_text", "Copy_arvast_today_screen_line_separator"},
+        {"BRENN_images", "brenn_contacts_screen_decors", "brenn_stwater_400x240"},
+        {"BRENN_masks", "brenn_contacts_screen_scrollbar_arrow", "brenn_today_screen_background"},
     };
     for (const auto& g : given)
     {
@@ -2004,4 +2099,51 @@ TEST(GivenClipRows, TheS60TablesShareTheRectanglesTheFamilyNames)
     EXPECT_EQ(sharing(masks),
               (std::set<std::set<std::string>>{{"pellor_popup_softkey_right_text_color",
                                                 "pellor_settings_volume_softkey_right_text_color"}}));
+// The Kelto 208x320 models: every clip carries its model's code name, only the flip-closed standby clips lie
+// on the 208x208 canvas, and the four elements the Marrok model alone has find no Sellan clip.
+TEST(GivenClipRows, KeltoClipsLieOnTheirModelsScreens)
+{
+    const std::pair<const char*, std::string> sheets[] = {{"kelto_marrok_images", "wistra_"},
+                                                          {"kelto_marrok_masks", "wistra_"},
+                                                          {"kelto_sellan_images", "tavren_"},
+                                                          {"kelto_sellan_masks", "tavren_"}};
+    for (const auto& [sheet, prefix] : sheets)
+        for (const ClipRow& row : ProgramSheet(sheet).rows)
+        {
+            const bool flipClosed = row.name.find("_fcstandby_") != std::string::npos;
+            EXPECT_EQ(row.name.rfind(prefix, 0), 0u) << row.name;
+            EXPECT_EQ((std::vector<int>{row.screenWidth, row.screenHeight}),
+                      (std::vector<int>{208, flipClosed ? 208 : 320}))
+                << row.name;
+        }
+    for (const std::string element : {"appickerscreen_image_background", "dialogbox_upper",
+                                      "menuscreen_image_menubar", "menuscreen_upper"})
+    {
+        EXPECT_NO_THROW(ProgramRow("wistra_" + element));
+        EXPECT_THROW(ProgramRow("tavren_" + element), std::exception) << element;
+    }
+}
+
+// The Windows Mobile models: their clips are cut from the 240x400 screen but the two landscape wallpapers,
+// which cover the whole 400x240 canvas.
+TEST(GivenClipRows, WindowsMobileClipsLieOnTheUprightScreenButTheLandscapeWallpapers)
+{
+    std::vector<std::string> landscape;
+    for (const char* sheet : {"ARVAST_images", "ARVAST_masks", "BRENN_images", "BRENN_masks"})
+        for (const ClipRow& row : ProgramSheet(sheet).rows)
+        {
+            const std::vector<int> canvas{row.screenWidth, row.screenHeight};
+            if (canvas == std::vector<int>{400, 240})
+            {
+                landscape.push_back(row.name);
+                EXPECT_EQ((std::vector<int>{row.x, row.y, row.width, row.height}),
+                          (std::vector<int>{0, 0, 400, 240}))
+                    << row.name;
+            }
+            else
+            {
+                EXPECT_EQ(canvas, (std::vector<int>{240, 400})) << row.name;
+            }
+        }
+    EXPECT_EQ(landscape, (std::vector<std::string>{"stwater_400_240", "brenn_stwater_400x240"}));
 }

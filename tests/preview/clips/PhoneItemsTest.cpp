@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 118) << "the models that name the sheets of the twenty-three families";
+    EXPECT_EQ(models, 122) << "the models that name the sheets of the twenty-seven families";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
@@ -144,7 +144,38 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "pellor_contacts_unselected_tab_right_image",
                                            "pellor_navigation_slider_volume",
                                            "pellor_qwerty_mini_messaging_editor_line_image",
-                                           "pellor_qwerty_mini_navi_pane_recipient_button_image"};
+                                           "pellor_qwerty_mini_navi_pane_recipient_button_image",
+                                           "tavren_dialogbox_lightcolor_text_outline",
+                                           "Copy_arvast_today_screen_default_background",
+                                           "Copy_arvast_today_screen_navigation_barx",
+                                           "brenn_today_screen_texts_and_icons",
+                                           "brenn_start_screen_status",
+                                           "stwater_240_400",
+                                           "stwater_400_240",
+                                           "brenn_stwater_400x240",
+                                           "brenn_contacts_screen_scrollbar_arrow",
+                                           "brenn_contacts_screen_scrollbar",
+                                           "brenn_contacts_screen_scrollbar_background",
+                                           "brenn_contacts_screen_scrollbar_arrow_background",
+                                           "brenn_contacts_screen_scrollbar_arrow_outline",
+                                           "brenn_today_screen_start_text",
+                                           "brenn_start_screen_alert_title_bar_text",
+                                           "brenn_contacts_screen_menu_text",
+                                           "brenn_contacts_screen_menu_selected",
+                                           "brenn_start_screen_alert_text",
+                                           "brenn_today_screen_softkey_text",
+                                           "brenn_start_screen_alert_title_bar",
+                                           "brenn_start_screen_alert_title_bar_outline",
+                                           "brenn_contacts_screen_contact_selected",
+                                           "brenn_common_status_bar",
+                                           "brenn_contacts_screen_contact_selected_border",
+                                           "brenn_contacts_screen_menu_outline",
+                                           "brenn_contacts_screen_menu_background",
+                                           "brenn_contacts_screen_menu_arrow_up",
+                                           "brenn_contacts_screen_menu_text_selected",
+                                           "brenn_contacts_screen_menu_arrow_down",
+                                           "brenn_contacts_screen_search_box_background",
+                                           "brenn_contacts_screen_search_box_outline"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
@@ -154,7 +185,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 46);
+    EXPECT_EQ(sheets, 54);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -54,6 +55,17 @@ bool Has(const wxString& tag, const char* word)
 // Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
+    // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
+    static const std::map<wxString, wxColour> numbered = {{"39", wxColour(25, 35, 45)},
+                                                          {"4", wxColour(20, 95, 120)},
+                                                          {"5", wxColour(235, 120, 30)},
+                                                          {"6", wxColour(255, 255, 255)},
+                                                          {"9", wxColour(140, 150, 155)}};
+    if (const auto it = numbered.find(tag); it != numbered.end())
+    {
+        colour = it->second;
+        return true;
+    }
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
                       tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
     // the S60 families' texts on bars and highlights are the text groups 1 and 10
@@ -86,6 +98,26 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     return true;
 }
 
+// The background (A) and text (B) a user's theme might give the Kelto 208x320 models' colour schemes, and the
+// text (A) and outline (B) of their system colours: orange highlights with dark labels, teal bars with
+// light labels, pale screens with dark text.
+bool SchemeColours(const wxString& tag, wxColour& a, wxColour& b)
+{
+    static const std::map<wxString, std::pair<wxColour, wxColour>> schemes = {
+        {"darkColor", {wxColour(235, 120, 30), wxColour(25, 35, 45)}},
+        {"midColor", {wxColour(20, 95, 120), wxColour(255, 255, 255)}},
+        {"lightColor", {wxColour(240, 246, 242), wxColour(25, 35, 45)}},
+        {"clock", {wxColour(255, 255, 255), wxColour(25, 35, 45)}},
+        {"operator", {wxColour(255, 255, 255), wxColour(25, 35, 45)}},
+        {"softkeys", {wxColour(255, 255, 255), wxColour(25, 35, 45)}}};
+    const auto it = schemes.find(tag);
+    if (it == schemes.end())
+        return false;
+    a = it->second.first;
+    b = it->second.second;
+    return true;
+}
+
 // Colours every plain colour and colour pair of the theme; answers the colours it gave.
 std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
 {
@@ -104,6 +136,13 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
         const int kind = static_cast<int>(theme.GetPropertyType(i));
         if (kind == 3 || kind == 6 || kind == 8 || kind == 28)
             give(theme.GetColorTag(i), [&](const wxColour& c) { theme.SetColor(i, c); });
+        else if (wxColour a, b; (kind == 5 || kind == 24) && SchemeColours(theme.GetColorSchemeTag(i), a, b))
+        {
+            theme.SetColorA(i, a);
+            theme.SetColorB(i, b);
+            given.emplace(a.Red(), a.Green(), a.Blue());
+            given.emplace(b.Red(), b.Green(), b.Blue());
+        }
         else if (kind == 4 || kind == 7 || kind == 9)
         {
             give(theme.GetColorTagA(i), [&](const wxColour& c) { theme.SetColorA(i, c); });
@@ -196,12 +235,13 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // list, 53 the list of the models without Flash content, 81 the class list, 85 the second family's list),
 // DUD 4.5 240x320 (51 without Flash content, 61, 69 and 71 with their illumination screens, 70 with the media
 // screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
-// start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen) and the two
-// S60 5th-edition models (126 has desktop, standby and calendar screens of its own).
+// start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen), the two
+// S60 5th-edition models (126 has desktop, standby and calendar screens of its own), the two Kelto 208x320
+// models (25, 26) and the two Windows Mobile models (108, 124).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128, 125, 126));
+                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124));
 
 namespace
 {
