@@ -2099,6 +2099,8 @@ TEST(GivenClipRows, TheS60TablesShareTheRectanglesTheFamilyNames)
     EXPECT_EQ(sharing(masks),
               (std::set<std::set<std::string>>{{"pellor_popup_softkey_right_text_color",
                                                 "pellor_settings_volume_softkey_right_text_color"}}));
+}
+
 // The Kelto 208x320 models: every clip carries its model's code name, only the flip-closed standby clips lie
 // on the 208x208 canvas, and the four elements the Marrok model alone has find no Sellan clip.
 TEST(GivenClipRows, KeltoClipsLieOnTheirModelsScreens)
