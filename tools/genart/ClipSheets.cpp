@@ -7,6 +7,7 @@
 #include "ClipChecks.h"
 #include "ClipData.h"
 #include "DecorArt.h"
+#include "KeltoArt.h"
 #include "MaskArt.h"
 
 namespace
@@ -80,6 +81,18 @@ wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
     return image;
 }
 
+// The picture of an image clip at its size: the Kelto 3.0 family's cut from the whole picture on its canvas.
+wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet* masks, bool indicators)
+{
+    const std::string prefix = sheet.PrefixOf(row);
+    if (IsKeltoFamily(sheet.Family()))
+        return DrawKeltoPicture(row, prefix, row.Element(prefix)).GetSubImage(
+            wxRect(row.x, row.y, row.width, row.height));
+    const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
+                                         sheet.prefixes.begin());
+    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+}
+
 wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
 {
     wxImage image = TransparentSheet(sheet);
@@ -89,11 +102,7 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
                      [&](const ClipRow& row) { return row.Element(sheet.PrefixOf(row)) == "rssi_icon"; });
     for (const ClipRow& row : sheet.rows)
     {
-        const std::string prefix = sheet.PrefixOf(row);
-        const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
-                                             sheet.prefixes.begin());
-        const wxImage picture =
-            DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+        const wxImage picture = ClipPicture(sheet, row, masks, indicators);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {
@@ -122,6 +131,19 @@ wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
         throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");
     return DrawImageSheet(*sheet, alpha == "binary");
 }
+// A picture of a model's skin-image set: the whole picture of the image clip of the same name.
+wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
+{
+    for (const ClipSheet& sheet : Sheets())
+        if (const ClipRow* row = sheet.kind == ClipKind::Image ? sheet.Find(entry.name) : nullptr)
+        {
+            if (!IsKeltoFamily(sheet.Family()))
+                throw std::invalid_argument("'" + entry.name + "' is no clip of a Kelto 3.0 image sheet");
+            const std::string prefix = sheet.PrefixOf(*row);
+            return DrawKeltoPicture(*row, prefix, row->Element(prefix));
+        }
+    throw std::invalid_argument("no image clip is named '" + entry.name + "'");
+}
 } // namespace
 
 void SetClipDataFolder(const std::string& folder)
@@ -132,4 +154,5 @@ void SetClipDataFolder(const std::string& folder)
 void AddClipSheetStyles(StyleTable& table)
 {
     table["clipsheet"] = ClipSheetStyle;
+    table["skinpicture"] = SkinPictureStyle;
 }

@@ -233,6 +233,13 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"zir_v49_240x320_masks", 187, 2474, 1570, 0},
         {"zir_v49_240x320L_images", 50, 2426, 627, 12}, {"zir_v49_240x320L_masks", 192, 2584, 1644, 13},
         {"zir_v49_240x432_images", 50, 1767, 1156, 0},  {"zir_v49_240x432_masks", 192, 2411, 2207, 0},
+        {"kelto_v30_240x320_images_tarvel", 7, 240, 1094, 0},
+        {"kelto_v30_240x320_images_ombris", 7, 240, 1094, 0},
+        {"kelto_v30_240x320_images_feldan", 58, 1743, 602, 0},
+        {"kelto_v30_240x320_images_kestra", 52, 1088, 703, 0},
+        {"kelto_v30_240x320_images_quirren", 66, 1864, 737, 0},
+        {"kelto_v30_240x320_images_doviel", 56, 1034, 961, 0},
+        {"kelto_v30_240x320_images_lunnor", 50, 1203, 749, 0},
     };
     const auto& sheets = ProgramSheets();
     ASSERT_EQ(sheets.size(), std::size(given));
@@ -269,7 +276,12 @@ TEST(ProgramClipData, The240x432SheetsPackAtEveryColumnHeightOfTheirRange)
     {
         const char* sheet;
         int lowest, highest;
-    } given[] = {{"zir_v49_240x432_images", 788, 811}, {"zir_v49_240x432_masks", 2074, 2077}};
+    } given[] = {{"zir_v49_240x432_images", 788, 811}, {"zir_v49_240x432_masks", 2074, 2077},
+                 {"kelto_v30_240x320_images_feldan", 420, 436},
+                 {"kelto_v30_240x320_images_kestra", 425, 514},
+                 {"kelto_v30_240x320_images_quirren", 591, 601},
+                 {"kelto_v30_240x320_images_doviel", 831, 899},
+                 {"kelto_v30_240x320_images_lunnor", 533, 575}};
     for (const auto& range : given)
     {
         const ClipSheet& sheet = ProgramSheet(range.sheet);
@@ -295,8 +307,11 @@ TEST(ProgramClipData, The240x432SheetsPackAtEveryColumnHeightOfTheirRange)
 // with several of them sort as its tables list the rows.
 TEST(ProgramClipData, EqualWidthsFollowNameOrder)
 {
+    // The Doviel model's decor layers keep an order of their own among equal widths, which its sheet's
+    // given positions call for.
+    const std::set<std::string> ownOrder = {"kelto_v30_240x320_images_doviel"};
     for (const ClipSheet& sheet : ProgramSheets())
-        for (size_t i = 1; i < sheet.rows.size(); ++i)
+        for (size_t i = 1; i < sheet.rows.size() && !ownOrder.count(sheet.name); ++i)
         {
             const ClipRow& a = sheet.rows[i - 1];
             const ClipRow& b = sheet.rows[i];
@@ -334,7 +349,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 38u) << "23 words of ours and the fifteen given ones";
+    EXPECT_EQ(familiesOf.size(), 45u) << "23 words of ours and the 22 given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

@@ -56,8 +56,8 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 3804u);
-    EXPECT_EQ(images, 523);
+    EXPECT_EQ(names.size(), 4100u);
+    EXPECT_EQ(images, 819);
     EXPECT_EQ(masks, 3281);
 }
 

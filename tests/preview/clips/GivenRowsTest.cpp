@@ -1590,6 +1590,17 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"zir_v49_240x432_masks",
          {0, 9, 132, 335, 549, 779, 1019, 1259, 1499, 1739, 1979},
          {15, 68, 41, 14, 10, 7, 7, 8, 7, 9, 6}},
+        {"kelto_v30_240x320_images_tarvel", {0}, {7}},
+        {"kelto_v30_240x320_images_ombris", {0}, {7}},
+        {"kelto_v30_240x320_images_feldan",
+         {0, 14, 90, 307, 545, 783, 1023, 1263, 1503},
+         {5, 11, 14, 7, 4, 3, 4, 8, 2}},
+        {"kelto_v30_240x320_images_kestra", {0, 42, 132, 370, 608, 848}, {16, 9, 12, 5, 3, 7}},
+        {"kelto_v30_240x320_images_quirren",
+         {0, 16, 203, 428, 666, 904, 1144, 1384, 1624},
+         {7, 19, 11, 9, 4, 5, 2, 7, 2}},
+        {"kelto_v30_240x320_images_doviel", {0, 76, 314, 554, 794}, {16, 19, 6, 7, 8}},
+        {"kelto_v30_240x320_images_lunnor", {0, 43, 248, 483, 723, 963}, {16, 12, 9, 4, 4, 5}},
     };
     for (const auto& g : given)
     {
@@ -1644,6 +1655,13 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"zir_v49_240x320L_masks", "qvgal_input1_cursor", "qvgal_events_bg_landscape"},
         {"zir_v49_240x432_images", "wqvga_popup_decor", "wqvga_events_decor_landscape"},
         {"zir_v49_240x432_masks", "wqvga_input1_cursor", "wqvga_events_bg_landscape"},
+        {"kelto_v30_240x320_images_tarvel", "tarvel_ca_icons", "tarvel_wallpaper"},
+        {"kelto_v30_240x320_images_ombris", "ombris_ca_icons", "ombris_wallpaper"},
+        {"kelto_v30_240x320_images_feldan", "feldan_dialogcheckboxes_decor", "kestra_wallpaper2"},
+        {"kelto_v30_240x320_images_kestra", "kestra_slider_horizontalmarks", "kestra_wallpaper"},
+        {"kelto_v30_240x320_images_quirren", "quirren_dl_checkboxes_decor", "quirren_tv_panelcontainer_decor"},
+        {"kelto_v30_240x320_images_doviel", "doviel_dialogcheckboxes_decor", "doviel_wallpaper_decor"},
+        {"kelto_v30_240x320_images_lunnor", "lunnor_slider_horizontalmarks", "lunnor_wallpaper"},
     };
     for (const auto& g : given)
     {
