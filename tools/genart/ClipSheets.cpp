@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "ClipChecks.h"
 #include "ClipData.h"
@@ -131,18 +132,39 @@ wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
         throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");
     return DrawImageSheet(*sheet, alpha == "binary");
 }
-// A picture of a model's skin-image set: the whole picture of the image clip of the same name.
-wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
+// The image clip of that name in any table, with its sheet; nulls when there is none.
+std::pair<const ClipSheet*, const ClipRow*> FindImageClip(const std::string& name)
 {
     for (const ClipSheet& sheet : Sheets())
-        if (const ClipRow* row = sheet.kind == ClipKind::Image ? sheet.Find(entry.name) : nullptr)
+        if (const ClipRow* row = sheet.kind == ClipKind::Image ? sheet.Find(name) : nullptr)
         {
             if (!IsKeltoFamily(sheet.Family()))
-                throw std::invalid_argument("'" + entry.name + "' is no clip of a Kelto 3.0 image sheet");
-            const std::string prefix = sheet.PrefixOf(*row);
-            return DrawKeltoPicture(*row, prefix, row->Element(prefix));
+                throw std::invalid_argument("'" + name + "' is no clip of a Kelto 3.0 image sheet");
+            return {&sheet, row};
         }
-    throw std::invalid_argument("no image clip is named '" + entry.name + "'");
+    return {nullptr, nullptr};
+}
+
+// A picture of a model's skin-image set (the model is its name's first word): the whole picture of the
+// image clip of the same name; with like=CLIP the picture of that clip in this model's colours; otherwise the
+// element its name's other words give, filling the picture.
+wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
+{
+    const std::string model = entry.name.substr(0, entry.name.find('_'));
+    const std::string like = entry.Param("like", entry.name);
+    const auto [sheet, row] = FindImageClip(like);
+    if (row)
+    {
+        const std::string prefix = sheet->PrefixOf(*row);
+        return DrawKeltoPicture(*row, like == entry.name ? prefix : model, row->Element(prefix));
+    }
+    if (like != entry.name)
+        throw std::invalid_argument("no image clip is named '" + like + "'");
+    ClipRow whole;
+    whole.name = entry.name;
+    whole.screenWidth = whole.width = entry.width;
+    whole.screenHeight = whole.height = entry.height;
+    return DrawKeltoPicture(whole, model, entry.name.substr(model.size() + 1));
 }
 } // namespace
 

@@ -516,7 +516,9 @@ bool IsKeltoFamily(const std::string& family)
 
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element)
 {
-    const wxColour tone = ModelTone(model);
+    // The icons are the platform's own, alike on every model: the Kestra model's previews show its icon
+    // layers from the Feldan model's sheet.
+    const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone)

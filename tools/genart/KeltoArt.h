@@ -8,9 +8,9 @@
 
 // The pictures of the Kelto 3.0 models' image clips. Each is drawn whole, on the clip's canvas (the phone
 // screen for a screen layer, the skin element's own picture for an element clip), in the colours of the
-// model whose word the clip name carries, and chosen by its element: the wallpaper, status and soft-key
-// bars, title bands, panels, highlights, tabs, scroll bars, check boxes, arrows, sliders, progress bars,
-// buttons, calendar cells and the icon layers of each screen.
+// model whose word the clip name carries (the icon layers in the platform's own), and chosen by its
+// element: the wallpaper, status and soft-key bars, title bands, panels, highlights, tabs, scroll bars,
+// check boxes, arrows, sliders, progress bars, buttons, calendar cells and the icon layers of each screen.
 //
 // The picture fills exactly the clip's rectangle: every pixel outside it is transparent and each of its
 // four edges holds a pixel that is not, so the rectangle is the bounding box of the picture. The sheet
