@@ -6,6 +6,7 @@
 
 #include <wx/brush.h>
 
+#include "ArtBox.h"
 #include "Canvas.h"
 #include "Glyphs.h"
 
@@ -13,14 +14,7 @@ using namespace Palette;
 
 namespace
 {
-struct Box
-{
-    double x = 0, y = 0, w = 0, h = 0;
-
-    double Right() const { return x + w; }
-    double Bottom() const { return y + h; }
-    double Short() const { return std::min(w, h); }
-};
+using Box = ArtBox;
 
 // Each model's skin has a colour of its own; the other colours of its pictures derive from it.
 wxColour ModelTone(const std::string& model)
