@@ -58,6 +58,23 @@ TEST(SheetPacker, FillsColumnsUntilTheirHeightIsReached)
     EXPECT_EQ(single.height, 9);
 }
 
+// A column height reproduces a layout when it lies above every column's rows before its last and at most
+// every full column's height; the last column's height bounds nothing.
+TEST(SheetPacker, ColumnHeightsThatReproduceALayout)
+{
+    const std::vector<PackedSize> clips = {{3, 4}, {5, 4}, {2, 4}, {6, 3}, {7, 9}};
+    const SheetPacking packing = PackSheet(clips, 10);
+    const auto columns = HeightsOfColumns(clips, packing);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ((std::vector<int>{columns[0].beforeLast, columns[0].whole, columns[1].beforeLast, columns[1].whole}),
+              (std::vector<int>{8, 12, 3, 12}));
+    EXPECT_EQ(ColumnHeightRange(columns), std::make_pair(9, 12));
+    for (const int height : {8, 13})
+        EXPECT_NE(PackSheet(clips, height).columnCounts, packing.columnCounts) << height;
+    for (const int height : {9, 12})
+        EXPECT_EQ(PackSheet(clips, height).columnCounts, packing.columnCounts) << height;
+}
+
 TEST(SheetPacker, AColumnCountBeginsAColumnOncePastItsShare)
 {
     // Four clips of one height, narrowest first, sixteen rows in all: a column takes clips while it is not
