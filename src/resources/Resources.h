@@ -16,8 +16,11 @@ void InitGuiImages();
 void InitVornGui();
 // The default S60 skin images for the 360 x 640 screen.
 void InitS60_5th_360x640();
-// Default pictures of phone models that carry them, one set per model family.
+// The default pictures that the KV 1.0 models fill empty image properties with on saving.
 void Initkv_v10_128x160();
+// The skin-image sets of the Kelto 3.0 models, one per model: the pictures their previews' patches are built
+// on (the Kestra and Lunnor sets whole pictures of their element sets' clips) and, for the Tarvel and Ombris
+// models, the default pictures they fill empty properties with on saving.
 void InitTarvel();
 void InitOmbris();
 void InitLunnor();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "ClipChecks.h"
 #include "ClipData.h"
 #include "DecorArt.h"
+#include "KeltoArt.h"
 #include "MaskArt.h"
 #include "ScreenLayers.h"
 
@@ -81,6 +83,22 @@ wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
     return image;
 }
 
+// The picture of an image clip at its size: the Kelto 3.0 family's cut from the whole picture on its canvas, the
+// Windows Mobile screens' layers, or the decor of the other families.
+wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet* masks, bool indicators)
+{
+    const std::string prefix = sheet.PrefixOf(row);
+    if (IsKeltoFamily(sheet.Family()))
+        return DrawKeltoPicture(row, prefix, row.Element(prefix)).GetSubImage(
+            wxRect(row.x, row.y, row.width, row.height));
+    wxImage picture;
+    if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), picture))
+        return picture;
+    const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
+                                         sheet.prefixes.begin());
+    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+}
+
 wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
 {
     wxImage image = TransparentSheet(sheet);
@@ -94,12 +112,7 @@ wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)
                      });
     for (const ClipRow& row : sheet.rows)
     {
-        const std::string prefix = sheet.PrefixOf(row);
-        const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
-                                             sheet.prefixes.begin());
-        wxImage picture;
-        if (!StacksScreenLayers(sheet) || !DrawScreenLayer(row, row.Element(prefix), picture))
-            picture = DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+        const wxImage picture = ClipPicture(sheet, row, masks, indicators);
         for (int y = 0; y < row.height; ++y)
             for (int x = 0; x < row.width; ++x)
             {
@@ -128,6 +141,40 @@ wxImage ClipSheetStyle(const ArtEntry& entry, ArtState)
         throw std::invalid_argument("alpha is soft or binary, not '" + alpha + "'");
     return DrawImageSheet(*sheet, alpha == "binary");
 }
+// The image clip of that name in any table, with its sheet; nulls when there is none.
+std::pair<const ClipSheet*, const ClipRow*> FindImageClip(const std::string& name)
+{
+    for (const ClipSheet& sheet : Sheets())
+        if (const ClipRow* row = sheet.kind == ClipKind::Image ? sheet.Find(name) : nullptr)
+        {
+            if (!IsKeltoFamily(sheet.Family()))
+                throw std::invalid_argument("'" + name + "' is no clip of a Kelto 3.0 image sheet");
+            return {&sheet, row};
+        }
+    return {nullptr, nullptr};
+}
+
+// A picture of a model's skin-image set (the model is its name's first word): the whole picture of the
+// image clip of the same name; with like=CLIP the picture of that clip in this model's colours; otherwise the
+// element its name's other words give, filling the picture.
+wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
+{
+    const std::string model = entry.name.substr(0, entry.name.find('_'));
+    const std::string like = entry.Param("like", entry.name);
+    const auto [sheet, row] = FindImageClip(like);
+    if (row)
+    {
+        const std::string prefix = sheet->PrefixOf(*row);
+        return DrawKeltoPicture(*row, like == entry.name ? prefix : model, row->Element(prefix));
+    }
+    if (like != entry.name)
+        throw std::invalid_argument("no image clip is named '" + like + "'");
+    ClipRow whole;
+    whole.name = entry.name;
+    whole.screenWidth = whole.width = entry.width;
+    whole.screenHeight = whole.height = entry.height;
+    return DrawKeltoPicture(whole, model, entry.name.substr(model.size() + 1));
+}
 } // namespace
 
 void SetClipDataFolder(const std::string& folder)
@@ -138,4 +185,5 @@ void SetClipDataFolder(const std::string& folder)
 void AddClipSheetStyles(StyleTable& table)
 {
     table["clipsheet"] = ClipSheetStyle;
+    table["skinpicture"] = SkinPictureStyle;
 }

@@ -7,6 +7,7 @@
 
 #include <wx/brush.h>
 
+#include "ArtBox.h"
 #include "Canvas.h"
 #include "Glyphs.h"
 #include "MaskShapes.h"
@@ -17,13 +18,7 @@ using namespace Palette;
 
 namespace
 {
-struct Box
-{
-    double x = 0, y = 0, w = 0, h = 0;
-
-    double Right() const { return x + w; }
-    double Bottom() const { return y + h; }
-};
+using Box = ArtBox;
 
 Box BoxOf(const ClipRow& row)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "SheetPacker.h"
 
@@ -58,24 +59,56 @@ std::string SizeText(int width, int height)
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+bool OnScreen(const ScreenCount& screen, const ClipRow& row)
+{
+    return !screen.pictures && row.screenWidth == screen.width && row.screenHeight == screen.height;
+}
+
+// The rows cut from pictures of their own: those on none of the sheet's screen sizes.
+void CheckPictures(const ClipSheet& sheet, const ScreenCount& pictures)
+{
+    std::set<std::pair<int, int>> sizes;
+    int rows = 0;
+    for (const ClipRow& row : sheet.rows)
+        if (std::none_of(sheet.screens.begin(), sheet.screens.end(),
+                         [&](const ScreenCount& screen) { return OnScreen(screen, row); }))
+        {
+            ++rows;
+            sizes.insert({row.screenWidth, row.screenHeight});
+        }
+    if (rows != pictures.rows || static_cast<int>(sizes.size()) != pictures.sizes)
+        throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " + std::to_string(pictures.rows) +
+                                             " rows cut from pictures of " + std::to_string(pictures.sizes) +
+                                             " sizes, its file has " + std::to_string(rows) + " of " +
+                                             std::to_string(sizes.size()));
+}
+
 void CheckScreens(const ClipSheet& sheet)
 {
+    const ScreenCount* pictures = nullptr;
     for (const ScreenCount& screen : sheet.screens)
     {
-        const auto rows =
-            std::count_if(sheet.rows.begin(), sheet.rows.end(),
-                          [&](const ClipRow& row)
-                          { return row.screenWidth == screen.width && row.screenHeight == screen.height; });
+        if (screen.pictures)
+        {
+            pictures = &screen;
+            continue;
+        }
+        const auto rows = std::count_if(sheet.rows.begin(), sheet.rows.end(),
+                                        [&](const ClipRow& row) { return OnScreen(screen, row); });
         if (screen.rows >= 0 && rows != screen.rows)
             throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " +
                                                  std::to_string(screen.rows) + " rows of the " +
                                                  SizeText(screen.width, screen.height) +
                                                  " screen, its file has " + std::to_string(rows));
     }
+    if (pictures)
+    {
+        CheckPictures(sheet, *pictures);
+        return;
+    }
     for (const ClipRow& row : sheet.rows)
         if (std::none_of(sheet.screens.begin(), sheet.screens.end(),
-                         [&](const ScreenCount& screen)
-                         { return row.screenWidth == screen.width && row.screenHeight == screen.height; }))
+                         [&](const ScreenCount& screen) { return OnScreen(screen, row); }))
             throw ClipDataError(row.where, "clip '" + row.name + "' belongs to a " +
                                                SizeText(row.screenWidth, row.screenHeight) +
                                                " screen that sheets.tsv does not give " + sheet.name);

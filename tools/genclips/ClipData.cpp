@@ -107,9 +107,19 @@ std::vector<ScreenCount> ParseScreens(const std::string& text, const DataLocatio
     for (const std::string& item : SplitOn(text, ','))
     {
         const auto parts = SplitOn(item, ':');
+        ScreenCount screen;
+        if (parts[0] == "pictures")
+        {
+            if (parts.size() != 3)
+                throw ClipDataError(where, "screen '" + item + "' is not pictures:ROWS:SIZES");
+            screen.pictures = true;
+            screen.rows = Number(parts[1], "picture row count", where);
+            screen.sizes = Number(parts[2], "picture size count", where);
+            screens.push_back(screen);
+            continue;
+        }
         if (parts.size() > 2)
             throw ClipDataError(where, "screen '" + item + "' is not WIDTHxHEIGHT or WIDTHxHEIGHT:ROWS");
-        ScreenCount screen;
         std::tie(screen.width, screen.height) = ParseSize(parts[0], "screen size", where);
         if (parts.size() == 2)
             screen.rows = Number(parts[1], "screen row count", where);

@@ -16,7 +16,8 @@
 // them, an underscore and an element. The column is the packer's rule (see SheetPacker.h): a column
 // height, or "k=N" for N columns of a table in the order of width and name. The screens are the screen
 // sizes the rows belong to, comma-separated, each with its row count where the sheet has several
-// ("128x160:169,80x101:5"). Boxes is "tight" where every clip is the bounding box of its picture, else "-".
+// ("128x160:169,80x101:5"); "pictures:ROWS:SIZES" takes the rows of no listed size, each cut from a picture
+// of its own (a skin element) whose size is its canvas, and says how many there are in how many sizes. Boxes is "tight" where every clip is the bounding box of its picture, else "-".
 // links.tsv ties rectangles to others of their sheet (see ClipLink).
 
 // Where a datum stands: file and line (1-based; 0 for the file as a whole).
@@ -83,11 +84,15 @@ struct ClipLink
     DataLocation where;
 };
 
+// A screen size of a sheet's rows with their count, or (pictures) the rows cut from pictures of their own,
+// each its own canvas, with their count and the number of distinct canvas sizes among them.
 struct ScreenCount
 {
     int width = 0;
     int height = 0;
     int rows = -1; // -1: not stated (the sheet's only screen)
+    bool pictures = false;
+    int sizes = 0; // pictures: distinct canvas sizes
 };
 
 enum class ClipKind

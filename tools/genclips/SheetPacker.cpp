@@ -1,6 +1,7 @@
 #include "SheetPacker.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace
@@ -65,4 +66,34 @@ int BestColumnCount(const std::vector<PackedSize>& clips)
         }
     }
     return best;
+}
+
+std::vector<ColumnHeights> HeightsOfColumns(const std::vector<PackedSize>& clips, const SheetPacking& packing)
+{
+    std::vector<ColumnHeights> columns;
+    size_t first = 0;
+    for (const int count : packing.columnCounts)
+    {
+        ColumnHeights column;
+        for (int i = 0; i < count; ++i)
+        {
+            column.beforeLast = column.whole;
+            column.whole += clips[first + i].height;
+        }
+        columns.push_back(column);
+        first += count;
+    }
+    return columns;
+}
+
+std::pair<int, int> ColumnHeightRange(const std::vector<ColumnHeights>& columns)
+{
+    int lowest = 1, highest = std::numeric_limits<int>::max();
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        lowest = std::max(lowest, columns[c].beforeLast + 1);
+        if (c + 1 < columns.size())
+            highest = std::min(highest, columns[c].whole);
+    }
+    return {lowest, highest};
 }

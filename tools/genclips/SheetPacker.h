@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 // How the clips of one sprite sheet are packed. The clips stand in columns from the left, in table order;
@@ -40,3 +41,15 @@ SheetPacking PackSheet(const std::vector<PackedSize>& clips, int columnHeight);
 SheetPacking PackSheetInColumns(const std::vector<PackedSize>& clips, int columnCount);
 // The column count from 1 to the number of clips whose layout has the least area (the smallest on a tie).
 int BestColumnCount(const std::vector<PackedSize>& clips);
+
+// What each column of a layout by column height holds: the height of its rows before the last one and of
+// all its rows. A column height reproduces the layout exactly when it is above every column's height before
+// its last row and at most every column's whole height but the last column's.
+struct ColumnHeights
+{
+    int beforeLast = 0;
+    int whole = 0;
+};
+std::vector<ColumnHeights> HeightsOfColumns(const std::vector<PackedSize>& clips, const SheetPacking& packing);
+// The lowest and highest column heights that reproduce the packing's columns (lowest > highest: none).
+std::pair<int, int> ColumnHeightRange(const std::vector<ColumnHeights>& columns);

@@ -58,6 +58,23 @@ TEST(SheetPacker, FillsColumnsUntilTheirHeightIsReached)
     EXPECT_EQ(single.height, 9);
 }
 
+// A column height reproduces a layout when it lies above every column's rows before its last and at most
+// every full column's height; the last column's height bounds nothing.
+TEST(SheetPacker, ColumnHeightsThatReproduceALayout)
+{
+    const std::vector<PackedSize> clips = {{3, 4}, {5, 4}, {2, 4}, {6, 3}, {7, 9}};
+    const SheetPacking packing = PackSheet(clips, 10);
+    const auto columns = HeightsOfColumns(clips, packing);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ((std::vector<int>{columns[0].beforeLast, columns[0].whole, columns[1].beforeLast, columns[1].whole}),
+              (std::vector<int>{8, 12, 3, 12}));
+    EXPECT_EQ(ColumnHeightRange(columns), std::make_pair(9, 12));
+    for (const int height : {8, 13})
+        EXPECT_NE(PackSheet(clips, height).columnCounts, packing.columnCounts) << height;
+    for (const int height : {9, 12})
+        EXPECT_EQ(PackSheet(clips, height).columnCounts, packing.columnCounts) << height;
+}
+
 TEST(SheetPacker, AColumnCountBeginsAColumnOncePastItsShare)
 {
     // Four clips of one height, narrowest first, sixteen rows in all: a column takes clips while it is not
@@ -236,6 +253,13 @@ TEST(ProgramClipData, EverySheetWithItsRowCountSizeAndColumns)
         {"S60_5th_360x640_images", 79, 814, 2179, 0},   {"S60_5th_360x640_masks", 108, 1807, 835, 0},
         {"kelto_marrok_images", 5, 207, 1395, 0},       {"kelto_marrok_masks", 50, 208, 4900, 0},
         {"kelto_sellan_images", 5, 208, 1398, 0},       {"kelto_sellan_masks", 46, 208, 4414, 0},
+        {"kelto_v30_240x320_images_tarvel", 7, 240, 1094, 0},
+        {"kelto_v30_240x320_images_ombris", 7, 240, 1094, 0},
+        {"kelto_v30_240x320_images_feldan", 58, 1743, 602, 0},
+        {"kelto_v30_240x320_images_kestra", 52, 1088, 703, 0},
+        {"kelto_v30_240x320_images_quirren", 66, 1864, 737, 0},
+        {"kelto_v30_240x320_images_doviel", 56, 1034, 961, 0},
+        {"kelto_v30_240x320_images_lunnor", 50, 1203, 749, 0},
         {"kelto_v30_240x320_masks_feldan", 143, 1608, 771, 0},
         {"kelto_v30_240x320_masks_quirren", 155, 1399, 943, 0},
         {"ARVAST_images", 12, 1444, 400, 0},            {"ARVAST_masks", 13, 450, 605, 0},
@@ -279,7 +303,12 @@ TEST(ProgramClipData, ColumnHeightSheetsPackAtEveryHeightOfTheirRange)
     } given[] = {{"zir_v49_240x432_images", 788, 811},
                  {"zir_v49_240x432_masks", 2074, 2077},
                  {"S60_5th_360x640_images", 2035, 2050},
-                 {"S60_5th_360x640_masks", 657, 682}};
+                 {"S60_5th_360x640_masks", 657, 682},
+                 {"kelto_v30_240x320_images_feldan", 420, 436},
+                 {"kelto_v30_240x320_images_kestra", 425, 514},
+                 {"kelto_v30_240x320_images_quirren", 591, 601},
+                 {"kelto_v30_240x320_images_doviel", 831, 899},
+                 {"kelto_v30_240x320_images_lunnor", 533, 575}};
     for (const auto& range : given)
     {
         const ClipSheet& sheet = ProgramSheet(range.sheet);
@@ -302,15 +331,14 @@ TEST(ProgramClipData, ColumnHeightSheetsPackAtEveryHeightOfTheirRange)
 }
 
 // Rows of equal width follow the character order of their full names, so the prefix words of a family
-// with several of them sort as its tables list the rows; the Windows Mobile tables keep their rows of equal
-// width in the order they give them, which is not that of their names.
+// with several of them sort as its tables list the rows. The Windows Mobile tables and the Doviel model's decor
+// layers keep rows of equal width in an order of their own, which their sheets' given positions call for.
 TEST(ProgramClipData, EqualWidthsFollowNameOrder)
 {
+    const std::set<std::string> ownOrder = {"ARVAST_images", "ARVAST_masks", "BRENN_images", "BRENN_masks",
+                                            "kelto_v30_240x320_images_doviel"};
     for (const ClipSheet& sheet : ProgramSheets())
-    {
-        if (sheet.Family() == "ARVAST" || sheet.Family() == "BRENN")
-            continue;
-        for (size_t i = 1; i < sheet.rows.size(); ++i)
+        for (size_t i = 1; i < sheet.rows.size() && !ownOrder.count(sheet.name); ++i)
         {
             const ClipRow& a = sheet.rows[i - 1];
             const ClipRow& b = sheet.rows[i];
@@ -320,7 +348,6 @@ TEST(ProgramClipData, EqualWidthsFollowNameOrder)
                 EXPECT_LT(a.name, b.name) << sheet.name;
             }
         }
-    }
 }
 
 TEST(ProgramClipData, NoTwoRectanglesOfASheetOverlap)
@@ -350,7 +377,7 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
         for (const ClipRow& row : sheet.rows)
             used.insert(sheet.PrefixOf(row));
     }
-    EXPECT_EQ(familiesOf.size(), 49u) << "24 words of ours and the twenty-five given ones";
+    EXPECT_EQ(familiesOf.size(), 51u) << "24 words of ours and the twenty-seven given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
         if (word != "v46l")

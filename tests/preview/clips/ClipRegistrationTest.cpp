@@ -56,8 +56,8 @@ TEST_F(ClipRegistration, EveryRowIsRegisteredWithItsNumbersAndKind)
             names.insert(row.name);
         }
     // Each name looks up to its own row's numbers and no name repeats: nothing was replaced.
-    EXPECT_EQ(names.size(), 4466u);
-    EXPECT_EQ(images, 641);
+    EXPECT_EQ(names.size(), 4762u);
+    EXPECT_EQ(images, 937);
     EXPECT_EQ(masks, 3825);
 }
 

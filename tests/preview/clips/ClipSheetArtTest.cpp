@@ -346,7 +346,7 @@ TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
                 EXPECT_TRUE(top && bottom && left && right) << row.name;
         }
     }
-    EXPECT_EQ(tight, 2) << "the 4.1 128x160 family's two sheets";
+    EXPECT_EQ(tight, 4) << "the 4.1 128x160 family's two sheets and the Kestra and Lunnor element sets";
 }
 
 // The shadows of the 4.1 128x160 family are their texts moved a pixel right and down, less the texts

@@ -1718,6 +1718,17 @@ TEST(GivenClipRows, SheetsFillTheColumnsTheirFamiliesGive)
         {"ARVAST_masks", {0, 210}, {9, 4}},
         {"BRENN_images", {0, 155, 380, 615, 851, 1087, 1327, 1567}, {2, 2, 2, 2, 2, 2, 2, 3}},
         {"BRENN_masks", {0, 120, 358, 598, 838}, {9, 10, 3, 3, 4}},
+        {"kelto_v30_240x320_images_tarvel", {0}, {7}},
+        {"kelto_v30_240x320_images_ombris", {0}, {7}},
+        {"kelto_v30_240x320_images_feldan",
+         {0, 14, 90, 307, 545, 783, 1023, 1263, 1503},
+         {5, 11, 14, 7, 4, 3, 4, 8, 2}},
+        {"kelto_v30_240x320_images_kestra", {0, 42, 132, 370, 608, 848}, {16, 9, 12, 5, 3, 7}},
+        {"kelto_v30_240x320_images_quirren",
+         {0, 16, 203, 428, 666, 904, 1144, 1384, 1624},
+         {7, 19, 11, 9, 4, 5, 2, 7, 2}},
+        {"kelto_v30_240x320_images_doviel", {0, 76, 314, 554, 794}, {16, 19, 6, 7, 8}},
+        {"kelto_v30_240x320_images_lunnor", {0, 43, 248, 483, 723, 963}, {16, 12, 9, 4, 4, 5}},
     };
     for (const auto& g : given)
     {
@@ -1783,6 +1794,13 @@ TEST(GivenClipRows, TablesBeginAndEndWithTheRowsTheirFamiliesName)
         {"ARVAST_masks", "Copy_arvast_today_screen_start_text", "Copy_arvast_today_screen_line_separator"},
         {"BRENN_images", "brenn_contacts_screen_decors", "brenn_stwater_400x240"},
         {"BRENN_masks", "brenn_contacts_screen_scrollbar_arrow", "brenn_today_screen_background"},
+        {"kelto_v30_240x320_images_tarvel", "tarvel_ca_icons", "tarvel_wallpaper"},
+        {"kelto_v30_240x320_images_ombris", "ombris_ca_icons", "ombris_wallpaper"},
+        {"kelto_v30_240x320_images_feldan", "feldan_dialogcheckboxes_decor", "kestra_wallpaper2"},
+        {"kelto_v30_240x320_images_kestra", "kestra_slider_horizontalmarks", "kestra_wallpaper"},
+        {"kelto_v30_240x320_images_quirren", "quirren_dl_checkboxes_decor", "quirren_tv_panelcontainer_decor"},
+        {"kelto_v30_240x320_images_doviel", "doviel_dialogcheckboxes_decor", "doviel_wallpaper_decor"},
+        {"kelto_v30_240x320_images_lunnor", "lunnor_slider_horizontalmarks", "lunnor_wallpaper"},
     };
     for (const auto& g : given)
     {

@@ -1,0 +1,523 @@
+#include "KeltoArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <wx/brush.h>
+
+#include "ArtBox.h"
+#include "Canvas.h"
+#include "Glyphs.h"
+
+using namespace Palette;
+
+namespace
+{
+using Box = ArtBox;
+
+// Each model's skin has a colour of its own; the other colours of its pictures derive from it.
+wxColour ModelTone(const std::string& model)
+{
+    static const std::map<std::string, wxColour> tones = {
+        {"tarvel", wxColour(52, 104, 178)}, {"ombris", wxColour(120, 78, 160)},
+        {"feldan", wxColour(40, 128, 132)}, {"doviel", wxColour(206, 112, 38)},
+        {"kestra", wxColour(70, 142, 64)},  {"lunnor", wxColour(72, 84, 150)},
+        {"quirren", wxColour(176, 58, 72)},
+    };
+    const auto tone = tones.find(model);
+    return tone == tones.end() ? Named("teal") : tone->second;
+}
+
+bool Has(const std::string& element, const char* part)
+{
+    return element.find(part) != std::string::npos;
+}
+
+class KeltoPainter
+{
+public:
+    KeltoPainter(Canvas& canvas, const Box& box, const wxColour& tone)
+        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_tone(tone)
+    {
+    }
+
+    void Draw(const std::string& element);
+
+private:
+    void Wallpaper();
+    void Surface();
+    void Panel(int alpha);
+    void Band(bool dark);
+    void Frames();
+    void Highlight();
+    void Icons(const std::string& screen);
+    void StatusIcons(double top);
+    void Tile(const Box& cell, int index);
+    void CheckBoxes();
+    void ScrollPart(const std::string& element);
+    void Arrows(const std::string& element);
+    void Triangle(double cx, double cy, double size, const std::string& direction);
+    void Tabs(bool selected);
+    void Lines(double pitch);
+    void Marks();
+    void Track(bool filled);
+    void Buttons(bool round);
+    void MonthCells(bool current);
+    void Ring();
+    void Music();
+    void BackButton();
+    void Chevrons();
+
+    Canvas& m_canvas;
+    wxGraphicsContext& m_gc;
+    Box m_box;
+    wxColour m_tone;
+};
+
+void KeltoPainter::Draw(const std::string& element)
+{
+    const bool whole = m_box.w >= 200 && m_box.h >= 200;
+    if (Has(element, "wallpaper"))
+        Wallpaper();
+    else if (Has(element, "icons"))
+        Icons(element.substr(0, element.find('_')));
+    else if (whole && (Has(element, "applicationbackground") || Has(element, "appbackground") ||
+                       Has(element, "applicationlauncher")))
+        Surface();
+    else if (Has(element, "statusbar"))
+        Band(true);
+    else if (Has(element, "frame"))
+        Frames();
+    else if (Has(element, "backbutton"))
+        BackButton();
+    else if (Has(element, "highlight") || Has(element, "pressed"))
+        Highlight();
+    else if (Has(element, "checkbox") && m_box.h > 16)
+        CheckBoxes();
+    else if (Has(element, "checkbox"))
+        Buttons(false);
+    else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
+             Has(element, "verticalscrollbar_arrows"))
+        ScrollPart(element);
+    else if (Has(element, "rrow") || Has(element, "cue"))
+        Arrows(element);
+    else if (Has(element, "seltab") || Has(element, "tabs_selected"))
+        Tabs(true);
+    else if (Has(element, "unseltab"))
+        Tabs(false);
+    else if (Has(element, "separator"))
+        Lines(30);
+    else if (Has(element, "adornment"))
+        Chevrons();
+    else if (Has(element, "marks"))
+        Marks();
+    else if (Has(element, "progressind") || Has(element, "indicator"))
+        Track(true);
+    else if (Has(element, "slider") || Has(element, "progress"))
+        Track(false);
+    else if (Has(element, "option"))
+        Buttons(true);
+    else if (Has(element, "buttonbar") || Has(element, "softkeys") || Has(element, "title") ||
+             Has(element, "header") || Has(element, "activitybar") || Has(element, "tabback") ||
+             Has(element, "tabbackground") || Has(element, "tabs_background"))
+        Band(false);
+    else if (Has(element, "button"))
+        Buttons(false);
+    else if (Has(element, "controlstandin"))
+        Lines(std::max(2.0, m_box.h));
+    else if (Has(element, "notcurrmonth") || Has(element, "notcurrentmonth"))
+        MonthCells(false);
+    else if (Has(element, "month"))
+        MonthCells(true);
+    else if (Has(element, "today"))
+        Ring();
+    else if (Has(element, "music"))
+        Music();
+    else if (Has(element, "calendar") || Has(element, "categoryfolder"))
+        Panel(120);
+    else if (whole)
+        Panel(215);
+    else
+        Panel(170);
+}
+
+// A calm landscape: a sky fading into the model's colour, two soft hills and a low sun.
+void KeltoPainter::Wallpaper()
+{
+    const Box& b = m_box;
+    m_canvas.VerticalGradient(b.x, b.y, b.w, b.h, Lighter(m_tone, 0.75), Lighter(m_tone, 0.2));
+    m_canvas.Circle(b.x + b.w * 0.72, b.y + b.h * 0.38, b.w * 0.11, wxColour(255, 244, 214),
+                    wxColour(255, 226, 170));
+    for (int k = 0; k < 2; ++k)
+    {
+        wxGraphicsPath hill = m_gc.CreatePath();
+        const double base = b.y + b.h * (0.62 + 0.12 * k);
+        hill.MoveToPoint(b.x, b.Bottom());
+        hill.AddLineToPoint(b.x, base);
+        hill.AddCurveToPoint(b.x + b.w * 0.3, base - b.h * 0.14, b.x + b.w * 0.6, base + b.h * 0.08, b.Right(),
+                             base - b.h * 0.06);
+        hill.AddLineToPoint(b.Right(), b.Bottom());
+        hill.CloseSubpath();
+        m_gc.SetPen(wxNullGraphicsPen);
+        m_gc.SetBrush(m_gc.CreateBrush(wxBrush(Darker(m_tone, 0.15 + 0.25 * k))));
+        m_gc.FillPath(hill);
+    }
+}
+
+// The application background: an opaque, gently shaded surface.
+void KeltoPainter::Surface()
+{
+    m_canvas.VerticalGradient(m_box.x, m_box.y, m_box.w, m_box.h, Lighter(m_tone, 0.88), Lighter(m_tone, 0.7));
+}
+
+void KeltoPainter::Panel(int alpha)
+{
+    const Box& b = m_box;
+    const double r = std::min(8.0, b.Short() / 4);
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, WithAlpha(Lighter(m_tone, 0.85), alpha),
+                       WithAlpha(Lighter(m_tone, 0.65), alpha), WithAlpha(Darker(m_tone, 0.2), 230));
+}
+
+// A bar across the screen: the status bar dark, the others in the model's colour, with a light top line.
+void KeltoPainter::Band(bool dark)
+{
+    const Box& b = m_box;
+    const wxColour top = dark ? Darker(m_tone, 0.55) : Lighter(m_tone, 0.3);
+    const wxColour bottom = dark ? Darker(m_tone, 0.75) : Darker(m_tone, 0.1);
+    m_canvas.VerticalGradient(b.x, b.y, b.w, b.h, top, bottom);
+    m_canvas.Line(b.x, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(*wxWHITE, 110));
+    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
+}
+
+// Frames of the soft keys: an outline around each half of the bar.
+void KeltoPainter::Frames()
+{
+    const Box& b = m_box;
+    const int parts = b.w > 2 * b.h ? 2 : 1;
+    const double part = b.w / parts;
+    for (int k = 0; k < parts; ++k)
+        m_canvas.RoundRect(b.x + k * part + 0.5, b.y + 0.5, part - 1, b.h - 1, std::min(6.0, b.h / 3),
+                           wxTransparentColour, wxTransparentColour, WithAlpha(Lighter(m_tone, 0.5), 220));
+}
+
+void KeltoPainter::Highlight()
+{
+    const Box& b = m_box;
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), WithAlpha(Lighter(m_tone, 0.45), 200),
+                       WithAlpha(m_tone, 200), WithAlpha(Darker(m_tone, 0.3), 240));
+}
+
+void KeltoPainter::StatusIcons(double top)
+{
+    const Box& b = m_box;
+    const wxColour ink = Lighter(m_tone, 0.9);
+    m_gc.SetPen(wxNullGraphicsPen);
+    m_gc.SetBrush(m_gc.CreateBrush(wxBrush(ink)));
+    for (int k = 0; k < 4; ++k)
+    {
+        const double height = 3.0 * (k + 1);
+        m_gc.DrawRectangle(b.x + 3 + k * 4, top + 14 - height, 3, height);
+    }
+    const double w = 20, h = 10, x = b.Right() - w - 5, y = top + 3;
+    m_gc.SetBrush(wxNullGraphicsBrush);
+    m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(ink, 1.0)));
+    m_gc.DrawRectangle(x + 0.5, y + 0.5, w - 1, h - 1);
+    m_gc.SetPen(wxNullGraphicsPen);
+    m_gc.SetBrush(m_gc.CreateBrush(wxBrush(ink)));
+    m_gc.DrawRectangle(x + w, y + 3, 2, 4);
+    for (int k = 0; k < 3; ++k)
+        m_gc.DrawRectangle(x + 2 + k * 6, y + 2, 5, h - 4);
+}
+
+void KeltoPainter::Tile(const Box& cell, int index)
+{
+    static const char* const glyphs[] = {"phone", "note", "picture", "clock", "folder", "document",
+                                         "play",  "wrench", "palette", "lock", "eye",   "info"};
+    const double side = std::floor(std::min(cell.w, cell.h) * 0.72);
+    if (side < 6)
+        return;
+    const double x = std::round(cell.x + (cell.w - side) / 2), y = std::round(cell.y + (cell.h - side) / 2);
+    const wxColour face = Mix(m_tone, Named(index % 2 ? "amber" : "green"), 0.15 * (index % 4));
+    m_canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(face, 0.3), Darker(face, 0.1), Darker(face, 0.35));
+    const double inner = side * 0.62;
+    DrawGlyph(m_gc, glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
+}
+
+// The icons of a screen: the status indicators on its top rows, then the screen's own icons: a grid on the
+// launcher, shortcuts on the standby screen, marks beside the list lines elsewhere.
+void KeltoPainter::Icons(const std::string& screen)
+{
+    const Box& b = m_box;
+    double top = b.y;
+    if (b.y < 4 && b.h >= 14)
+    {
+        StatusIcons(b.y);
+        top = b.y + 16;
+    }
+    const double room = b.Bottom() - top;
+    if (screen == "al" || screen == "fchs" || screen == "mn")
+    {
+        const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
+        const double cellW = b.w / 3, cellH = std::min(cellW, (b.Bottom() - gridTop) / 4);
+        const int rows = std::clamp(static_cast<int>((b.Bottom() - gridTop) / cellH), 1, 4);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 3; ++c)
+                Tile({b.x + c * cellW, gridTop + r * cellH, cellW, cellH}, r * 3 + c);
+    }
+    else if (screen == "hs" || screen == "tv")
+    {
+        const double y = top + std::min(room * 0.3, 70.0);
+        for (int c = 0; c < 4 && room > 40; ++c)
+            Tile({b.x + 8 + c * (b.w - 16) / 4, y, (b.w - 16) / 4, 40}, c + 3);
+    }
+    else
+    {
+        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 30)
+            Tile({b.x + 2, y, 24, 24}, static_cast<int>(y) / 30);
+    }
+    // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
+    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// Check boxes, one above the other at the list's pitch: the first ticked.
+void KeltoPainter::CheckBoxes()
+{
+    const Box& b = m_box;
+    const double side = std::min(b.w, 13.0);
+    const int count = std::max(1, static_cast<int>(std::round(b.h / 28.0)));
+    const double pitch = count > 1 ? (b.h - side) / (count - 1) : 0;
+    for (int k = 0; k < count; ++k)
+    {
+        const double y = count > 1 ? b.y + k * pitch : b.y + (b.h - side) / 2;
+        m_canvas.RoundRect(b.x + 0.5, y + 0.5, side - 1, side - 1, 2, *wxWHITE, Lighter(m_tone, 0.8),
+                           Darker(m_tone, 0.3));
+        if (k == 0)
+            DrawGlyph(m_gc, "check", b.x + 1, y + 1, side - 2, Darker(m_tone, 0.4), false);
+    }
+}
+
+void KeltoPainter::ScrollPart(const std::string& element)
+{
+    const Box& b = m_box;
+    if (Has(element, "thumb"))
+        m_canvas.RoundRect(b.x + 1, b.y, b.w - 2, b.h, (b.w - 2) / 2, Lighter(m_tone, 0.3), m_tone,
+                           Darker(m_tone, 0.35));
+    else if (Has(element, "shaft"))
+        m_canvas.RoundRect(b.x + b.w / 2 - 3, b.y, 6, b.h, 3, WithAlpha(Lighter(m_tone, 0.7), 200),
+                           WithAlpha(Lighter(m_tone, 0.55), 200), WithAlpha(Darker(m_tone, 0.1), 220));
+    else
+        Arrows(element);
+    m_canvas.Line(b.x + 0.5, b.y, b.x + 0.5, b.Bottom(), WithAlpha(Lighter(m_tone, 0.6), 50));
+    m_canvas.Line(b.Right() - 0.5, b.y, b.Right() - 0.5, b.Bottom(), WithAlpha(Lighter(m_tone, 0.6), 50));
+}
+
+void KeltoPainter::Triangle(double cx, double cy, double size, const std::string& direction)
+{
+    DrawGlyph(m_gc, direction, cx - size / 2, cy - size / 2, size, Darker(m_tone, 0.25), false);
+}
+
+// Arrows at both ends of a long clip (left and right, or up and down), a single one pointing down in a small one.
+void KeltoPainter::Arrows(const std::string& element)
+{
+    const Box& b = m_box;
+    const double size = std::max(4.0, std::min(b.Short(), 14.0));
+    if (b.w >= 2 * b.h)
+    {
+        Triangle(b.x + size / 2, b.y + b.h / 2, size, "left");
+        Triangle(b.Right() - size / 2, b.y + b.h / 2, size, "right");
+    }
+    else if (b.h >= 2 * b.w && !Has(element, "cue"))
+    {
+        Triangle(b.x + b.w / 2, b.y + size / 2, size, "up");
+        Triangle(b.x + b.w / 2, b.Bottom() - size / 2, size, "down");
+    }
+    else
+        Triangle(b.x + b.w / 2, b.y + b.h / 2, std::max(b.w, b.h), "down");
+    m_canvas.RoundRect(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 1, wxTransparentColour, wxTransparentColour,
+                       WithAlpha(m_tone, 40));
+}
+
+// A tab with rounded top corners, or a row of the tabs that are not chosen.
+void KeltoPainter::Tabs(bool selected)
+{
+    const Box& b = m_box;
+    const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
+    const double w = b.w / count;
+    for (int k = 0; k < count; ++k)
+    {
+        wxGraphicsPath tab = m_gc.CreatePath();
+        const double x = b.x + k * w, r = std::min(6.0, b.h / 3);
+        tab.MoveToPoint(x, b.Bottom());
+        tab.AddLineToPoint(x, b.y + r);
+        tab.AddArcToPoint(x, b.y, x + r, b.y, r);
+        tab.AddLineToPoint(x + w - r, b.y);
+        tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
+        tab.AddLineToPoint(x + w, b.Bottom());
+        tab.CloseSubpath();
+        const wxColour face = selected ? Lighter(m_tone, 0.5) : Darker(m_tone, 0.15);
+        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, 0.2), face));
+        m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
+        m_gc.DrawPath(tab);
+    }
+}
+
+// Lines across the clip at a pitch (a separator between each pair of menu lines).
+void KeltoPainter::Lines(double pitch)
+{
+    const Box& b = m_box;
+    for (double y = b.y; y < b.Bottom(); y += pitch)
+        m_canvas.FillRect(b.x, y, b.w, 1, WithAlpha(Darker(m_tone, 0.2), 200));
+    m_canvas.FillRect(b.x, b.Bottom() - 1, b.w, 1, WithAlpha(Darker(m_tone, 0.2), 200));
+}
+
+void KeltoPainter::Marks()
+{
+    const Box& b = m_box;
+    const int count = std::max(2, static_cast<int>(b.w / 20));
+    for (int k = 0; k < count; ++k)
+    {
+        const double x = count > 1 ? b.x + (b.w - 2) * k / (count - 1) : b.x;
+        m_canvas.FillRect(std::round(x), b.y, 2, b.h, Darker(m_tone, 0.3));
+    }
+}
+
+void KeltoPainter::Track(bool filled)
+{
+    const Box& b = m_box;
+    const double r = b.h / 2;
+    if (filled)
+        m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, Lighter(m_tone, 0.2), Darker(m_tone, 0.15));
+    else
+        m_canvas.RoundRect(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, r, Lighter(m_tone, 0.85), Lighter(m_tone, 0.6),
+                           Darker(m_tone, 0.3));
+}
+
+// Buttons side by side (two on a wide clip), or option buttons: circles down the clip, the first chosen.
+void KeltoPainter::Buttons(bool round)
+{
+    const Box& b = m_box;
+    if (round)
+    {
+        const double d = std::min(b.w, 16.0);
+        const int count = std::max(1, static_cast<int>(b.h / 20));
+        for (int k = 0; k < count; ++k)
+        {
+            const double cy = count > 1 ? b.y + d / 2 + (b.h - d) * k / (count - 1) : b.y + b.h / 2;
+            m_canvas.Circle(b.x + d / 2, cy, d / 2 - 0.5, *wxWHITE, Lighter(m_tone, 0.75), Darker(m_tone, 0.3));
+            if (k == 0)
+                m_canvas.Circle(b.x + d / 2, cy, d / 5, m_tone, Darker(m_tone, 0.3));
+        }
+        m_canvas.Line(b.x + d + 3, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(m_tone, 60));
+        m_canvas.Line(b.Right() - 0.5, b.y, b.Right() - 0.5, b.Bottom(), WithAlpha(m_tone, 60));
+        return;
+    }
+    const int count = b.w > 3 * b.h && b.w > 100 ? 2 : 1;
+    const double gap = count > 1 ? 8 : 0, w = (b.w - gap * (count - 1)) / count;
+    for (int k = 0; k < count; ++k)
+        m_canvas.RoundRect(b.x + k * (w + gap) + 0.5, b.y + 0.5, w - 1, b.h - 1, std::min(6.0, b.h / 3),
+                           Lighter(m_tone, 0.6), Lighter(m_tone, 0.25), Darker(m_tone, 0.3));
+}
+
+// The days of a month: square cells seven to a row, light for the shown month, faint for the others.
+void KeltoPainter::MonthCells(bool current)
+{
+    const Box& b = m_box;
+    const double cell = std::max(3.0, std::min(b.w / 7, 30.0));
+    const int columns = std::max(1, static_cast<int>(std::round(b.w / cell)));
+    const double cw = b.w / columns;
+    const int rows = std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
+    const double ch = b.h / rows;
+    const int alpha = current ? 170 : 90;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            m_canvas.FillRect(b.x + c * cw + (c > 0), b.y + r * ch + (r > 0), cw - (c > 0), ch - (r > 0),
+                              WithAlpha(current ? Lighter(m_tone, 0.8) : Lighter(m_tone, 0.5), alpha));
+}
+
+void KeltoPainter::Ring()
+{
+    const Box& b = m_box;
+    m_canvas.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, std::min(5.0, b.Short() / 3), wxTransparentColour,
+                       wxTransparentColour, Darker(m_tone, 0.2), 2.0);
+}
+
+// The standby screen's music panel: a panel with a play button and a note.
+void KeltoPainter::Music()
+{
+    Panel(190);
+    const Box& b = m_box;
+    const double size = std::min(b.h - 8, 24.0);
+    if (size < 6)
+        return;
+    DrawGlyph(m_gc, "note", b.x + 8, b.y + (b.h - size) / 2, size, Darker(m_tone, 0.35), false);
+    DrawGlyph(m_gc, "play", b.Right() - size - 8, b.y + (b.h - size) / 2, size, Darker(m_tone, 0.35), false);
+}
+
+void KeltoPainter::BackButton()
+{
+    const Box& b = m_box;
+    const double r = b.Short() / 2;
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, Lighter(m_tone, 0.45), Darker(m_tone, 0.1), Darker(m_tone, 0.4));
+    const double size = b.Short() * 0.7;
+    DrawGlyph(m_gc, "left", b.x + (b.w - size) / 2, b.y + (b.h - size) / 2, size, *wxWHITE, false);
+}
+
+// The menu pane's adornments: small chevrons at the ends of the lines that open a submenu.
+void KeltoPainter::Chevrons()
+{
+    const Box& b = m_box;
+    const double size = std::min(b.h, 12.0);
+    for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 30)
+        DrawGlyph(m_gc, "right", b.Right() - size, y, size, Darker(m_tone, 0.3), false);
+    m_canvas.Line(b.x, b.y + b.h / 2, b.x + b.w * 0.5, b.y + b.h / 2, WithAlpha(m_tone, 60));
+}
+
+// Clears what the drawing left outside the rectangle and marks each edge that holds no pixel yet with a
+// faint line, so the rectangle is the picture's bounding box.
+void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
+{
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (x < row.x || y < row.y || x >= row.x + row.width || y >= row.y + row.height)
+            {
+                image.SetRGB(x, y, 0, 0, 0);
+                image.SetAlpha(x, y, 0);
+            }
+    const auto mark = [&](int x0, int y0, int dx, int dy, int count)
+    {
+        for (int k = 0; k < count; ++k)
+            if (image.GetAlpha(x0 + k * dx, y0 + k * dy))
+                return;
+        for (int k = 0; k < count; ++k)
+        {
+            image.SetRGB(x0 + k * dx, y0 + k * dy, tone.Red(), tone.Green(), tone.Blue());
+            image.SetAlpha(x0 + k * dx, y0 + k * dy, 48);
+        }
+    };
+    const int right = row.x + row.width - 1, bottom = row.y + row.height - 1;
+    mark(row.x, row.y, 1, 0, row.width);
+    mark(row.x, bottom, 1, 0, row.width);
+    mark(row.x, row.y, 0, 1, row.height);
+    mark(right, row.y, 0, 1, row.height);
+}
+} // namespace
+
+bool IsKeltoFamily(const std::string& family)
+{
+    return family.rfind("kelto_v30_", 0) == 0;
+}
+
+wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element)
+{
+    // The icons are the platform's own, alike on every model: the Kestra model's previews show its icon
+    // layers from the Feldan model's sheet.
+    const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
+    Canvas canvas(row.screenWidth, row.screenHeight, true);
+    canvas.Gc().Clip(row.x, row.y, row.width, row.height);
+    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone)
+        .Draw(element);
+    wxImage image = canvas.TakeImage();
+    Settle(image, row, tone);
+    return image;
+}
