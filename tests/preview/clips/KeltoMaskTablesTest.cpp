@@ -22,7 +22,7 @@ struct StatedRow
     int sheetX, sheetY, x, y, width, height;
 };
 
-std::vector<int> Numbers(const ClipRow& row)
+std::vector<int> SheetAndRectangle(const ClipRow& row)
 {
     return {row.sheetX, row.sheetY, row.x, row.y, row.width, row.height};
 }
@@ -84,7 +84,7 @@ TEST(KeltoMaskTables, KeepTheRowsTheirFamilyStates)
     for (const StatedRow& s : stated)
     {
         const ClipRow& row = ProgramRow(s.name);
-        EXPECT_EQ(Numbers(row), (std::vector<int>{s.sheetX, s.sheetY, s.x, s.y, s.width, s.height})) << s.name;
+        EXPECT_EQ(SheetAndRectangle(row), (std::vector<int>{s.sheetX, s.sheetY, s.x, s.y, s.width, s.height})) << s.name;
         const bool closed = std::string(s.name).rfind("quirren_fchs_", 0) == 0;
         EXPECT_EQ((std::vector<int>{row.screenWidth, row.screenHeight}), (std::vector<int>{240, closed ? 256 : 320}))
             << s.name;

@@ -47,7 +47,7 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
             else
                 EXPECT_NE(CResources::GetMask(name), nullptr) << clip;
         });
-    EXPECT_EQ(models, 122) << "the models that name the sheets of the twenty-seven families";
+    EXPECT_EQ(models, 129) << "every model names the sheets of its family";
     EXPECT_EQ(absent, g_absent);
     EXPECT_GT(items, 0);
 }
