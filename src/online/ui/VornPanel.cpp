@@ -226,6 +226,9 @@ void CVornPanel::OnLoginButton(wxCommandEvent&)
 
 bool CVornPanel::ComesFromLoginPage(const wxEvent& event) const
 {
+    // The page posts its completion to this panel without an object; its button bar names itself.
+    if (!event.GetEventObject())
+        return true;
     for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent())
     {
         if (window == _loginPage)

@@ -77,7 +77,7 @@ private:
     void OnConnectionLost(CVornActionEvent& event);
     void OnDelete(CVornActionEvent& event);
 
-    // Whether the event comes from the sign-in page or its button bar.
+    // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;
     void SignIn();
     void ShowLoadingMessage();
