@@ -14,6 +14,7 @@
 #include "widgets/BackgroundPanel.h"
 
 #include <wx/app.h>
+#include <wx/memconf.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -187,6 +188,8 @@ wxTopLevelWindow* BuildDeleteDialog()
 // expanded on the sign-in panel, and (the look a sign-in gives, with a canned page) signed in on the library.
 wxTopLevelWindow* BuildSidePanels()
 {
+    // The panels store the remembered sign-in when they go: into a configuration of the gallery's own.
+    delete wxConfigBase::Set(new wxMemoryConfig);
     const int width = WINDOW_CLIENT.x;
     const int expanded = CVornPanel::TAB_BAR_HEIGHT + CVornPanel::WORK_AREA_HEIGHT;
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online service"), wxPoint(0, 0));
@@ -195,11 +198,14 @@ wxTopLevelWindow* BuildSidePanels()
     wxTheApp->SetTopWindow(frame);
     new CVornPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
 
-    auto* signedOut = new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 8 + expanded),
+    // An expanded panel grows upward from where it stood collapsed.
+    const int growth = CVornPanel::WORK_AREA_HEIGHT;
+    auto* signedOut = new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 8 + growth),
                                      wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
     signedOut->Expand(true);
 
-    auto* signedIn = new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 2 * (8 + expanded)),
+    auto* signedIn = new CVornPanel(frame, wxID_ANY,
+                                    wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 2 * 8 + expanded + growth),
                                     wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
     signedIn->Expand(true);
     CVornPanel::TabPanel* tabs = signedIn->GetTabPanel();
