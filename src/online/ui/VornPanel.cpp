@@ -39,12 +39,9 @@ CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     _tabPanel = new TabPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(size.x, TAB_BAR_HEIGHT));
     const wxPoint contentPos(0, TAB_BAR_HEIGHT);
     _loginPanel = new CVornLoginPanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
-    _libraryPanel = new CVornLibraryPanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
-    _communityPanel = new CVornCommunityPanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
     _messagePanel = new CVornMessagePanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
-    for (wxWindow* content : {static_cast<wxWindow*>(_loginPanel), static_cast<wxWindow*>(_libraryPanel),
-                              static_cast<wxWindow*>(_communityPanel), static_cast<wxWindow*>(_messagePanel)})
-        content->Hide();
+    _loginPanel->Hide();
+    _messagePanel->Hide();
     EnableTabs(Client()->IsLoggedIn());
     CVornFileCache::Instance();
 
@@ -87,6 +84,26 @@ wxString CVornPanel::CommunitySitePage(const wxString& path)
     return origin + (path.empty() ? wxS("/") : path);
 }
 
+template <class Panel> Panel* CVornPanel::ContentPanel(Panel*& panel)
+{
+    if (!panel)
+    {
+        panel = new Panel(this, wxPoint(0, TAB_BAR_HEIGHT), wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
+        panel->Hide();
+    }
+    return panel;
+}
+
+CVornLibraryPanel* CVornPanel::GetLibraryPanel()
+{
+    return ContentPanel(_libraryPanel);
+}
+
+CVornCommunityPanel* CVornPanel::GetCommunityPanel()
+{
+    return ContentPanel(_communityPanel);
+}
+
 void CVornPanel::EnableTabs(bool enable)
 {
     _tabPanel->EnableButton(TabPanel::ID_LIBRARY_TAB, enable);
@@ -100,12 +117,10 @@ void CVornPanel::SwitchToPanel(int id, bool requestExpand)
     switch (id)
     {
     case TabPanel::ID_LIBRARY_TAB:
-        shown = _libraryPanel;
-        _activePanel = _libraryPanel;
+        shown = _activePanel = GetLibraryPanel();
         break;
     case TabPanel::ID_COMMUNITY_TAB:
-        shown = _communityPanel;
-        _activePanel = _communityPanel;
+        shown = _activePanel = GetCommunityPanel();
         break;
     case ID_MESSAGE_PANEL:
         shown = _messagePanel;
@@ -121,7 +136,7 @@ void CVornPanel::SwitchToPanel(int id, bool requestExpand)
     for (wxWindow* content : {static_cast<wxWindow*>(_loginPanel), static_cast<wxWindow*>(_libraryPanel),
                               static_cast<wxWindow*>(_communityPanel), static_cast<wxWindow*>(_messagePanel)})
     {
-        if (content != shown)
+        if (content && content != shown)
             content->Hide();
     }
     if (id == ID_NO_PANEL)

@@ -57,8 +57,10 @@ public:
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }
     CVornLoginInternalFrame* GetLoginPage() const { return _loginPage; }
-    CVornLibraryPanel* GetLibraryPanel() const { return _libraryPanel; }
-    CVornCommunityPanel* GetCommunityPanel() const { return _communityPanel; }
+    // The library and community panels are made when first asked for: they are heavy, and many users never
+    // sign in.
+    CVornLibraryPanel* GetLibraryPanel();
+    CVornCommunityPanel* GetCommunityPanel();
     CVornMessagePanel* GetMessagePanel() const { return _messagePanel; }
     CVornResourcePanel* GetActivePanel() const { return _activePanel; }
 
@@ -83,6 +85,7 @@ private:
     void ShowLoadingMessage();
     void ShowTimeOutMessage();
     void EnableTabs(bool enable);
+    template <class Panel> Panel* ContentPanel(Panel*& panel);
 
     TabPanel* _tabPanel = nullptr;
     CVornLoginPanel* _loginPanel = nullptr;
