@@ -14,9 +14,9 @@
 #include "widgets/BackgroundPanel.h"
 
 #include <wx/app.h>
-#include <wx/memconf.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/memconf.h>
 #include <wx/panel.h>
 
 namespace
@@ -204,9 +204,9 @@ wxTopLevelWindow* BuildSidePanels()
                                      wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
     signedOut->Expand(true);
 
-    auto* signedIn = new CVornPanel(frame, wxID_ANY,
-                                    wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 2 * 8 + expanded + growth),
-                                    wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
+    auto* signedIn =
+        new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 2 * 8 + expanded + growth),
+                       wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
     signedIn->Expand(true);
     CVornPanel::TabPanel* tabs = signedIn->GetTabPanel();
     tabs->SetLoginButtonLabel(wxS("Log out"));

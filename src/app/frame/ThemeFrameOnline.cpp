@@ -35,8 +35,9 @@ void CThemeFrame::CreateVornPanel()
     // The panel's tab bar takes the bottom of the editor area; expanded, the panel grows over more of it.
     const wxRect area = m_pThemePanel->GetRect();
     m_pThemePanel->SetSize(area.width, area.height - CVornPanel::TAB_BAR_HEIGHT);
-    m_pVornPanel = new CVornPanel(this, wxID_ANY, wxPoint(area.x, area.GetBottom() + 1 - CVornPanel::TAB_BAR_HEIGHT),
-                                  wxSize(area.width, CVornPanel::TAB_BAR_HEIGHT));
+    m_pVornPanel =
+        new CVornPanel(this, wxID_ANY, wxPoint(area.x, area.GetBottom() + 1 - CVornPanel::TAB_BAR_HEIGHT),
+                       wxSize(area.width, CVornPanel::TAB_BAR_HEIGHT));
     Bind(wxEVT_RESOURCE_DROPPED, &CThemeFrame::OnResourceDropped, this);
     Bind(wxEVT_RESOURCE_RECEIVED, &CThemeFrame::OnResourceReceived, this);
     Bind(wxEVT_ACTION, &CThemeFrame::OnLoadVornTheme, this, CVornActionEvent::LOAD_THEME);
@@ -70,7 +71,8 @@ void CThemeFrame::OnVornPublishTheme(wxCommandEvent&)
 void CThemeFrame::ShowProgress()
 {
     m_pDownloadRequest = new CRequestHandler;
-    m_pDownloadProgress = new CProgressFrame(this, wxS("Downloading theme data, please wait..."), PROGRESS_RESOLUTION);
+    m_pDownloadProgress =
+        new CProgressFrame(this, wxS("Downloading theme data, please wait..."), PROGRESS_RESOLUTION);
     m_pDownloadProgress->Centre(wxBOTH);
     m_pDownloadProgress->Show();
     m_nIdleTask = IDLE_WAIT_THEME_DETAILS;

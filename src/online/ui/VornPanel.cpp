@@ -215,8 +215,8 @@ void CVornPanel::OnLoginButton(wxCommandEvent&)
     if (_loginPage)
         _loginPage->Destroy();
     _loginPage = new CVornLoginInternalFrame(
-        parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2), LOGIN_PAGE_SIZE,
-        LOGIN_PAGE_OPACITY);
+        parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2),
+        LOGIN_PAGE_SIZE, LOGIN_PAGE_OPACITY);
     wxString address;
     switch (Client()->GetAuthorizeUrl(address))
     {
@@ -301,47 +301,48 @@ void CVornPanel::SignIn()
     }
 }
 
-void CVornPanel::ShowLoadingMessage()
+void CVornPanel::ShowMessage(int index, int kind, int left, const wxString& line1, const wxString& line2,
+                             const wxString& linkLabel, int linkId)
 {
     SwitchToPanel(ID_MESSAGE_PANEL, false);
-    _messagePanel->SetMessage(CVornMessagePanel::MSG_LOADING, CVornMessagePanel::KIND_BUSY, 232, wxString(),
-                              wxString(), wxString(), CVornMessagePanel::NO_LINK);
+    _messagePanel->SetMessage(index, kind, left, line1, line2, linkLabel, linkId);
+}
+
+void CVornPanel::ShowLoadingMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_LOADING, CVornMessagePanel::KIND_BUSY, 232, wxString(), wxString(),
+                wxString(), CVornMessagePanel::NO_LINK);
 }
 
 void CVornPanel::ShowLoginDeclinedMessage()
 {
-    SwitchToPanel(ID_MESSAGE_PANEL, false);
-    _messagePanel->SetMessage(CVornMessagePanel::MSG_LOGIN_REFUSED, CVornMessagePanel::KIND_WARNING, 232,
-                              wxS("Passwords are case sensitive. Please check your CAPS lock key."),
-                              wxS("You can "), wxS("reset your password here >"), ID_LOST_PASSWORD);
+    ShowMessage(CVornMessagePanel::MSG_LOGIN_REFUSED, CVornMessagePanel::KIND_WARNING, 232,
+                wxS("Passwords are case sensitive. Please check your CAPS lock key."), wxS("You can "),
+                wxS("reset your password here >"), ID_LOST_PASSWORD);
 }
 
 void CVornPanel::ShowServerDownMessage()
 {
-    SwitchToPanel(ID_MESSAGE_PANEL, false);
-    _messagePanel->SetMessage(CVornMessagePanel::MSG_SERVER_ERROR, CVornMessagePanel::KIND_WARNING, 181,
-                              wxS("We are probably updating our services to give you a better service."),
-                              wxS("You can also try ."), wxS("the latest version of Vellumo here >"),
-                              ID_DOWNLOAD_LATEST);
+    ShowMessage(CVornMessagePanel::MSG_SERVER_ERROR, CVornMessagePanel::KIND_WARNING, 181,
+                wxS("We are probably updating our services to give you a better service."),
+                wxS("You can also try ."), wxS("the latest version of Vellumo here >"), ID_DOWNLOAD_LATEST);
 }
 
 void CVornPanel::ShowNoConnectionMessage()
 {
-    SwitchToPanel(ID_MESSAGE_PANEL, false);
-    _messagePanel->SetMessage(CVornMessagePanel::MSG_CONNECT_FAILED, CVornMessagePanel::KIND_WARNING, 201,
-                              wxS("Check your computer's network connection. If your computer or network is "
-                                  "protected by a firewall"),
-                              wxS("or proxy, make sure that Vellumo is permitted to access the Internet."),
-                              wxString(), CVornMessagePanel::NO_LINK);
+    ShowMessage(CVornMessagePanel::MSG_CONNECT_FAILED, CVornMessagePanel::KIND_WARNING, 201,
+                wxS("Check your computer's network connection. If your computer or network is "
+                    "protected by a firewall"),
+                wxS("or proxy, make sure that Vellumo is permitted to access the Internet."), wxString(),
+                CVornMessagePanel::NO_LINK);
 }
 
 void CVornPanel::ShowTimeOutMessage()
 {
-    SwitchToPanel(ID_MESSAGE_PANEL, false);
-    _messagePanel->SetMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
-                              wxS("But no worry, you can just sign in to ") + BRISOM +
-                                  wxS(" again with your username and password."),
-                              wxString(), wxS("Sign in to ") + BRISOM + wxS(" >"), TabPanel::ID_LOGIN_BUTTON);
+    ShowMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
+                wxS("But no worry, you can just sign in to ") + BRISOM +
+                    wxS(" again with your username and password."),
+                wxString(), wxS("Sign in to ") + BRISOM + wxS(" >"), TabPanel::ID_LOGIN_BUTTON);
 }
 
 void CVornPanel::OnTimeOut(CVornActionEvent&)

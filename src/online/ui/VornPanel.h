@@ -82,6 +82,9 @@ private:
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;
     void SignIn();
+    // Shows the message panel with the message (CVornMessagePanel::SetMessage).
+    void ShowMessage(int index, int kind, int left, const wxString& line1, const wxString& line2,
+                     const wxString& linkLabel, int linkId);
     void ShowLoadingMessage();
     void ShowTimeOutMessage();
     void EnableTabs(bool enable);

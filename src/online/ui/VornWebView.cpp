@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <wx/dynlib.h>
-#include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -54,8 +54,7 @@ ModuleFactory LoadModuleFactory()
     const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const wxString path = folder + wxFILE_SEP_PATH + MODULE_NAME + wxDynamicLibrary::GetDllExt(wxDL_MODULE);
     wxLogNull quiet;
-    if (wxFileName::FileExists(path) && module->Load(path, wxDL_NOW) &&
-        module->HasSymbol(MODULE_FACTORY))
+    if (wxFileName::FileExists(path) && module->Load(path, wxDL_NOW) && module->HasSymbol(MODULE_FACTORY))
         factory = reinterpret_cast<ModuleFactory>(module->GetSymbol(MODULE_FACTORY));
     return factory;
 }

@@ -59,7 +59,8 @@ protected:
         // The main frame's part: its expand command expands or collapses the panel.
         m_pFrame->Bind(
             wxEVT_BUTTON,
-            [this](wxCommandEvent&) {
+            [this](wxCommandEvent&)
+            {
                 ++m_expandCommands;
                 m_pPanel->Expand(!m_pPanel->IsExpanded());
             },
@@ -144,7 +145,8 @@ TEST_F(VornPanelTest, ASignInThroughThePageShowsTheLibraryAndSigningOutDropsTheT
     CFakeWebView* page = Page();
     ASSERT_NE(page, nullptr) << "the sign-in page shows";
     ASSERT_EQ(page->m_loaded.size(), 1u);
-    EXPECT_TRUE(page->m_loaded[0].StartsWith(wxString(FakeServer::Address("https", "/oauth/authorize?oauth_token="))));
+    EXPECT_TRUE(page->m_loaded[0].StartsWith(
+        wxString(FakeServer::Address("https", "/oauth/authorize?oauth_token="))));
     EXPECT_TRUE(page->m_loaded[0].EndsWith(wxS("&mya_mode=inline")));
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-panel-sign-in-page")));
 
@@ -196,7 +198,8 @@ TEST_F(VornPanelTest, AFailedSignInShowsItsMessageWithItsLink)
         wxString line;
         wxString link;
     } cases[] = {
-        {"status-503", wxS("or proxy, make sure that Vellumo is permitted to access the Internet."), wxString()},
+        {"status-503", wxS("or proxy, make sure that Vellumo is permitted to access the Internet."),
+         wxString()},
         {"status-500", wxS("We are probably updating our services to give you a better service."),
          wxS("the latest version of Vellumo here >")},
         {"status-401", wxS("Passwords are case sensitive. Please check your CAPS lock key."),
@@ -245,7 +248,8 @@ TEST_F(VornPanelTest, TheConfigurationKeepsNoPassword)
     EXPECT_EQ(signedIn.find(token.secret), std::string::npos) << "the token's secret stays out of the file";
 
     COnlineSession::Client().LogOut();
-    auto* panel = new CVornPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(WIDTH, CVornPanel::TAB_BAR_HEIGHT));
+    auto* panel =
+        new CVornPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(WIDTH, CVornPanel::TAB_BAR_HEIGHT));
     panel->Destroy();
     RealInput::Run(50);
     wxConfigBase* config = wxConfigBase::Get();
