@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/confbase.h>
+#include <wx/panel.h>
 
 #include <functional>
 
@@ -54,6 +55,8 @@ protected:
         GuiTest::SetUp();
         RegisterOnlineResources();
         m_pFrame->SetClientSize(WIDTH, HEIGHT);
+        // The main window's work area above the panel (a frame stretches a lone child over its client area).
+        new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(WIDTH, HEIGHT - CVornPanel::TAB_BAR_HEIGHT));
         m_pPanel = new CVornPanel(m_pFrame, wxID_ANY, wxPoint(0, HEIGHT - CVornPanel::TAB_BAR_HEIGHT),
                                   wxSize(WIDTH, CVornPanel::TAB_BAR_HEIGHT));
         // The main frame's part: its expand command expands or collapses the panel.
