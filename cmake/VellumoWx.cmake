@@ -31,4 +31,6 @@ function(vellumo_wx_target name cxxflags_args libs_args)
         INTERFACE_LINK_LIBRARIES "${libs}")
 endfunction()
 
-vellumo_wx_target(wx::wx "" "std,aui,propgrid,webview,media")
+# The web view stays out of wx::wx: only the loadable web-view module links it (its engine is slow to load).
+vellumo_wx_target(wx::wx "" "std,aui,propgrid,media")
+vellumo_wx_target(wx::webview "" "webview")

@@ -1,10 +1,13 @@
 // The online service's content windows, each with canned data: the busy wheel turning, the delete
 // confirmation, and a resource panel's thumbnail view with a page of images, with themes whose pictures are
-// still on their way, with no sounds found, and with the information pop-up of a clicked image.
+// still on their way, with no sounds found, and with the information pop-up of a clicked image; the side
+// panel signed out and signed in.
 #include "GalleryPages.h"
 
 #include "foundation/Events.h"
 #include "online/ui/VornDialog.h"
+#include "online/ui/VornLoginPanel.h"
+#include "online/ui/VornPanel.h"
 #include "online/ui/VornProgressCtrl.h"
 #include "online/ui/VornResourcePanel.h"
 #include "online/ui/VornThumbnailView.h"
@@ -13,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/memconf.h>
 #include <wx/panel.h>
 
 namespace
@@ -180,6 +184,48 @@ wxTopLevelWindow* BuildDeleteDialog()
 }
 } // namespace
 
+// The side panel at the foot of a stand-in of the main window: signed out and collapsed, signed out and
+// expanded on the sign-in panel, and (the look a sign-in gives, with a canned page) signed in on the library.
+wxTopLevelWindow* BuildSidePanels()
+{
+    // The panels store the remembered sign-in when they go: into a configuration of the gallery's own.
+    delete wxConfigBase::Set(new wxMemoryConfig);
+    const int width = WINDOW_CLIENT.x;
+    const int expanded = CVornPanel::TAB_BAR_HEIGHT + CVornPanel::WORK_AREA_HEIGHT;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Online service"), wxPoint(0, 0));
+    frame->SetClientSize(wxSize(width, CVornPanel::TAB_BAR_HEIGHT + 2 * expanded + 2 * 8));
+    frame->SetBackgroundColour(wxColour(214, 226, 232));
+    wxTheApp->SetTopWindow(frame);
+    new CVornPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
+
+    // An expanded panel grows upward from where it stood collapsed.
+    const int growth = CVornPanel::WORK_AREA_HEIGHT;
+    auto* signedOut = new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 8 + growth),
+                                     wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
+    signedOut->Expand(true);
+
+    auto* signedIn =
+        new CVornPanel(frame, wxID_ANY, wxPoint(0, CVornPanel::TAB_BAR_HEIGHT + 2 * 8 + expanded + growth),
+                       wxSize(width, CVornPanel::TAB_BAR_HEIGHT));
+    signedIn->Expand(true);
+    CVornPanel::TabPanel* tabs = signedIn->GetTabPanel();
+    tabs->SetLoginButtonLabel(wxS("Log out"));
+    tabs->SetLoginName(wxS("Ana Vel"));
+    tabs->EnableButton(CVornPanel::TabPanel::ID_LIBRARY_TAB, true);
+    tabs->EnableButton(CVornPanel::TabPanel::ID_COMMUNITY_TAB, true);
+    tabs->SetActiveButton(CVornPanel::TabPanel::ID_LIBRARY_TAB);
+    // Nobody is signed in here: the library shows its canned page without asking the service.
+    signedIn->GetLoginPanel()->Hide();
+    CVornLibraryPanel* library = signedIn->GetLibraryPanel();
+    library->CBackgroundPanel::Show(true);
+    library->SwitchToTab(209);
+    CVornResourcePage images(1, 1, 10, 24);
+    for (int i = 0; i < 10; ++i)
+        images.AddResource(Item(CVornResource::TYPE_IMAGE, i, IMAGE_THUMB, true));
+    library->GetCurrentTab()->views[0]->SetPage(images);
+    return frame;
+}
+
 std::vector<GalleryPage> MakeOnlineContentPages()
 {
     return {
@@ -190,5 +236,6 @@ std::vector<GalleryPage> MakeOnlineContentPages()
         {"online-thumbnails-no-sounds", BuildNoSounds, nullptr},
         {"online-thumbnails-pop-up", BuildImagesView, ClickFourthPicture},
         {"online-resource-panels", BuildResourcePanels, nullptr},
+        {"online-side-panels", BuildSidePanels, nullptr},
     };
 }

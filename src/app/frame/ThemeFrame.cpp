@@ -10,6 +10,8 @@
 #include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
 #include "net/VersionChecker.h"
+#include "online/RequestHandler.h"
+#include "online/VornResourceManager.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/gui/FlashInfoWindow.h"
@@ -144,11 +146,15 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     m_pVersionChecker->Check(CVersionChecker::ECheck::StartUp);
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), CFilteredFileDropTarget::FLAG_RESOURCES));
     CThemeEventHandler::Subscribe(this);
+    CreateVornPanel();
 }
 
 CThemeFrame::~CThemeFrame()
 {
     CThemeEventHandler::Unsubscribe(this);
+    // No download outlives the frame that waits for it.
+    CVornResourceManager::Instance()->CancelAllDownloads();
+    delete m_pDownloadRequest;
     // The document manager frees the templates associated with it; closing the frame may have freed the
     // current format's already. The other four go back to it so that it frees them too.
     for (size_t i = 0; i < WXSIZEOF(m_templates); ++i)
@@ -303,6 +309,7 @@ void CThemeFrame::OnIdle(wxIdleEvent& event)
     case IDLE_NOTHING:
     case IDLE_WAIT_THEME_DETAILS:
     case IDLE_DOWNLOAD_THEME:
+        PollDownload();
         event.Skip();
         return;
     default:

@@ -14,6 +14,13 @@ class CPhoneInfoProvider;
 class CPopupInfo;
 class CDitherStateChangedEvent;
 class CDropFileEvent;
+class CDropResourceEvent;
+class CMemoryFile;
+class CRequestHandler;
+class CVornActionEvent;
+class CVornPanel;
+class CVornResource;
+class CVornResourceReceivedEvent;
 class CProgressFrame;
 class CProgressTracker;
 class CPropertyChangedEvent;
@@ -108,6 +115,20 @@ public:
     void InitChangePhone(int index);
     void ChangePhone();
 
+    // The online service: its side panel along the bottom of the editor area, the theme downloads it
+    // starts and the publishing of the theme.
+    void ShowProgress();
+    void HideProgress();
+    // False when the item fits the current model; otherwise true, with the newest model that takes it (-1
+    // when none does) in index.
+    bool GetCompatiblePhone(const CVornResource& resource, int& index) const;
+    // Reads a downloaded theme into the current theme; nothing without one.
+    void LoadPendingTheme();
+    // Makes the editor area lower by the side panel's work area and expands the panel, or the reverse.
+    void ExpandVornPanel(bool expand);
+    CVornPanel* GetVornPanel() const { return m_pVornPanel; }
+    CProgressFrame* GetDownloadProgress() const { return m_pDownloadProgress; }
+
     void SetToolBarStateFromTheme();
     void UpdateFlashInfoWindow();
 
@@ -163,6 +184,18 @@ private:
     void OnPopUpInfoShow(wxCommandEvent& event);
     void OnPopUpInfoHide(wxCommandEvent& event);
     void OnMove(wxMoveEvent& event);
+    void CreateVornPanel();
+    // The idle work of a theme download: its progress, and freeing the finished request.
+    void PollDownload();
+    void DownloadThemeFile(const CVornResource& resource);
+    void OnResourceDropped(CDropResourceEvent& event);
+    void OnLoadVornTheme(CVornActionEvent& event);
+    void OnResourceReceived(CVornResourceReceivedEvent& event);
+    void OnSetReadOnly(CVornActionEvent& event);
+    void OnSetReadWrite(CVornActionEvent& event);
+    void OnLoadError(CVornActionEvent& event);
+    void OnVornPublishTheme(wxCommandEvent& event);
+    void OnVornPanelExpand(wxCommandEvent& event);
     // Starts the phone-information request for the current model (abandoning a running one).
     void StartPhoneInfoRequest();
     // Hides the phone-information card when it is shown.
@@ -209,6 +242,12 @@ private:
     std::unique_ptr<CPopupInfo> m_pPopupInfo;
     bool m_bPhoneInfoPending = false;
     std::unique_ptr<CVersionChecker> m_pVersionChecker;
+    CVornPanel* m_pVornPanel = nullptr;
+    CProgressFrame* m_pDownloadProgress = nullptr;
+    CRequestHandler* m_pDownloadRequest = nullptr;
+    std::unique_ptr<CMemoryFile> m_pPendingTheme;
+    bool m_bPendingThemeReadOnly = false;
+    wxString m_pendingThemeName;
 
     wxDECLARE_EVENT_TABLE();
 };

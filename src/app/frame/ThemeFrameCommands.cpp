@@ -369,8 +369,11 @@ void CThemeFrame::ChangePhone()
         m_pToolBar->SetSelectedPhone(m_nPhoneToSelect);
         m_nPhoneToSelect = -1;
     }
-    SetReadOnly(false);
+    if (!m_pPendingTheme || !m_bPendingThemeReadOnly)
+        SetReadOnly(false);
     ChangePhoneDependentThings();
     CThemeAnimationTimer::Instance()->m_paused = false;
     CThemeEventHandler::m_suspended = false;
+    // A theme downloaded for this model is read now.
+    LoadPendingTheme();
 }

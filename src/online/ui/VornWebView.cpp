@@ -1,17 +1,67 @@
 #include "online/ui/VornWebView.h"
 
-#include "online/ui/VornToolkitWebView.h"
+#include <algorithm>
+
+#include <wx/dynlib.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
 
 wxDEFINE_EVENT(wxEVT_WEBKIT_STATE_CHANGED, CWebKitStateChangedEvent);
 
 namespace
 {
+// The module with the toolkit's web view, next to the program, and the function that makes one.
+const wxString MODULE_NAME = wxS("vellumo_webview");
+const char* const MODULE_FACTORY = "VornCreateToolkitWebView";
+using ModuleFactory = CVornWebView* (*)(wxWindow*, const wxString&, const wxSize&);
+
 CVornWebView::Factory& InstalledFactory()
 {
     static CVornWebView::Factory factory;
     return factory;
 }
+
+// The web view in place of the toolkit's when the module cannot be opened: it says so and loads nothing.
+class CMissingWebView : public CVornWebView
+{
+public:
+    CMissingWebView(wxWindow* parent, const wxSize& size) : CVornWebView(parent, size)
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        auto* text = new wxStaticText(this, wxID_ANY, CVornWebView::MISSING_MODULE_TEXT);
+        text->Wrap(std::max(size.x - 24, 100));
+        sizer->Add(text, 0, wxALL, 12);
+        SetSizer(sizer);
+        Layout();
+    }
+
+    bool HasNativeView() const override { return false; }
+    void LoadURL(const wxString&) override {}
+    wxString GetCurrentURL() const override { return wxString(); }
+};
+
+// Opens the module once, on first use; it stays loaded while the program runs. Null when it is missing.
+ModuleFactory LoadModuleFactory()
+{
+    static wxDynamicLibrary* module = nullptr;
+    static ModuleFactory factory = nullptr;
+    if (module)
+        return factory;
+    module = new wxDynamicLibrary;
+    const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const wxString path = folder + wxFILE_SEP_PATH + MODULE_NAME + wxDynamicLibrary::GetDllExt(wxDL_MODULE);
+    wxLogNull quiet;
+    if (wxFileName::FileExists(path) && module->Load(path, wxDL_NOW) && module->HasSymbol(MODULE_FACTORY))
+        factory = reinterpret_cast<ModuleFactory>(module->GetSymbol(MODULE_FACTORY));
+    return factory;
+}
 } // namespace
+
+const wxString CVornWebView::MISSING_MODULE_TEXT =
+    wxS("The sign-in page cannot be shown: the program's web view module (vellumo_webview) is missing.");
 
 CWebKitStateChangedEvent::CWebKitStateChangedEvent(int id, int state, const wxString& url)
     : wxCommandEvent(wxEVT_WEBKIT_STATE_CHANGED, id), _state(state), _url(url)
@@ -24,7 +74,9 @@ CVornWebView* CVornWebView::Create(wxWindow* parent, const wxString& firstAddres
 {
     if (InstalledFactory())
         return InstalledFactory()(parent, firstAddress, size);
-    return new CVornToolkitWebView(parent, firstAddress, size);
+    if (ModuleFactory factory = LoadModuleFactory())
+        return factory(parent, firstAddress, size);
+    return new CMissingWebView(parent, size);
 }
 
 void CVornWebView::SetFactory(Factory factory)

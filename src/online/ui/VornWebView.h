@@ -37,7 +37,7 @@ using CWebKitStateChangedEventFunction = void (wxEvtHandler::*)(CWebKitStateChan
 
 // What the sign-in page needs of an embedded browser: a window that loads an address, knows the address
 // it shows, and reports the end of every load as a CWebKitStateChangedEvent that rises to its parents. The
-// program's is the toolkit's web view; tests install a page of their own with SetFactory.
+// program's is the toolkit's web view, in a module of its own; tests install a page of their own with SetFactory.
 class CVornWebView : public wxPanel
 {
 public:
@@ -45,8 +45,12 @@ public:
     // The window name of every web view.
     static const wxString WINDOW_NAME;
 
+    // What the sign-in page says in place of the service's page when the web view module is missing.
+    static const wxString MISSING_MODULE_TEXT;
+
     // A new web view on parent that starts with firstAddress: the factory's when one is set, else the
-    // toolkit's.
+    // toolkit's from the web view module next to the program (opened on first use), else one that says
+    // the module is missing.
     static CVornWebView* Create(wxWindow* parent, const wxString& firstAddress, const wxSize& size);
     // Replaces the toolkit's web view by the factory's (a null factory restores it).
     static void SetFactory(Factory factory);

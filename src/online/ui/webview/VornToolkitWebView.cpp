@@ -1,4 +1,4 @@
-#include "online/ui/VornToolkitWebView.h"
+#include "online/ui/webview/VornToolkitWebView.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

@@ -1,0 +1,264 @@
+// The main frame's hooks of the online service: its side panel, themes dropped from it or chosen there for
+// loading (their details, then their file, matched to a phone model), the read-only switch of service
+// themes and publishing the theme.
+#include "app/App.h"
+#include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
+#include "foundation/Exception.h"
+#include "foundation/MemoryFile.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
+#include "online/RequestHandler.h"
+#include "online/VornClient.h"
+#include "online/VornEvents.h"
+#include "online/VornParsers.h"
+#include "online/VornPublisher.h"
+#include "online/VornResourceManager.h"
+#include "online/ui/VornPanel.h"
+#include "preview/ThemeAnimationTimer.h"
+#include "theme/Theme.h"
+#include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFile.h"
+#include "widgets/DropEvents.h"
+#include "widgets/ProgressFrame.h"
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+namespace
+{
+const wxString CAPTION = wxS("Morvane Vellumo");
+} // namespace
+
+void CThemeFrame::CreateVornPanel()
+{
+    // The panel's tab bar takes the bottom of the editor area; expanded, the panel grows over more of it.
+    const wxRect area = m_pThemePanel->GetRect();
+    m_pThemePanel->SetSize(area.width, area.height - CVornPanel::TAB_BAR_HEIGHT);
+    m_pVornPanel =
+        new CVornPanel(this, wxID_ANY, wxPoint(area.x, area.GetBottom() + 1 - CVornPanel::TAB_BAR_HEIGHT),
+                       wxSize(area.width, CVornPanel::TAB_BAR_HEIGHT));
+    Bind(wxEVT_RESOURCE_DROPPED, &CThemeFrame::OnResourceDropped, this);
+    Bind(wxEVT_RESOURCE_RECEIVED, &CThemeFrame::OnResourceReceived, this);
+    Bind(wxEVT_ACTION, &CThemeFrame::OnLoadVornTheme, this, CVornActionEvent::LOAD_THEME);
+    Bind(wxEVT_ACTION, &CThemeFrame::OnLoadError, this, CVornActionEvent::DOWNLOAD_FAILED);
+    Bind(wxEVT_ACTION, &CThemeFrame::OnSetReadOnly, this, CVornActionEvent::SET_READ_ONLY);
+    Bind(wxEVT_ACTION, &CThemeFrame::OnSetReadWrite, this, CVornActionEvent::SET_READ_WRITE);
+    Bind(wxEVT_BUTTON, &CThemeFrame::OnVornPanelExpand, this, CVornPanel::TabPanel::ID_EXPAND_BUTTON);
+    Bind(wxEVT_BUTTON, &CThemeFrame::OnVornPublishTheme, this, 198);
+}
+
+void CThemeFrame::ExpandVornPanel(bool expand)
+{
+    if (!m_pVornPanel || m_pVornPanel->IsExpanded() == expand)
+        return;
+    const wxSize area = m_pThemePanel->GetSize();
+    const int change = expand ? -CVornPanel::WORK_AREA_HEIGHT : CVornPanel::WORK_AREA_HEIGHT;
+    m_pThemePanel->SetSize(area.x, area.y + change);
+    m_pVornPanel->Expand(expand);
+}
+
+void CThemeFrame::OnVornPanelExpand(wxCommandEvent&)
+{
+    ExpandVornPanel(!m_pVornPanel->IsExpanded());
+}
+
+void CThemeFrame::OnVornPublishTheme(wxCommandEvent&)
+{
+    CVornPublisher::Instance()->PublishTheme(m_pTheme.get());
+}
+
+void CThemeFrame::ShowProgress()
+{
+    m_pDownloadRequest = new CRequestHandler;
+    m_pDownloadProgress =
+        new CProgressFrame(this, wxS("Downloading theme data, please wait..."), PROGRESS_RESOLUTION);
+    m_pDownloadProgress->Centre(wxBOTH);
+    m_pDownloadProgress->Show();
+    m_nIdleTask = IDLE_WAIT_THEME_DETAILS;
+}
+
+void CThemeFrame::HideProgress()
+{
+    if (!m_pDownloadProgress)
+        return;
+    m_pDownloadProgress->Hide();
+    m_pDownloadProgress->Destroy();
+    m_pDownloadProgress = nullptr;
+    // A started request is freed by the idle work once its transfer is done with it.
+    if (m_pDownloadRequest && !m_pDownloadRequest->_started)
+    {
+        delete m_pDownloadRequest;
+        m_pDownloadRequest = nullptr;
+    }
+    if (m_nIdleTask == IDLE_WAIT_THEME_DETAILS || m_nIdleTask == IDLE_DOWNLOAD_THEME)
+        m_nIdleTask = IDLE_NOTHING;
+}
+
+void CThemeFrame::PollDownload()
+{
+    if (!m_pDownloadRequest)
+        return;
+    if (m_nIdleTask == IDLE_NOTHING)
+    {
+        if (m_pDownloadRequest->_done)
+        {
+            delete m_pDownloadRequest;
+            m_pDownloadRequest = nullptr;
+        }
+        return;
+    }
+    if (m_nIdleTask != IDLE_DOWNLOAD_THEME || !m_pDownloadProgress)
+        return;
+    const int progress = static_cast<int>(m_pDownloadRequest->_progress * PROGRESS_RESOLUTION);
+    const int previous = static_cast<int>(m_pDownloadRequest->_lastProgress * PROGRESS_RESOLUTION);
+    if (progress != previous)
+        m_pDownloadProgress->UpdateProgress(progress, wxString());
+}
+
+bool CThemeFrame::GetCompatiblePhone(const CVornResource& resource, int& index) const
+{
+    if (resource._suffix.IsSameAs(m_pTheme->GetExtension(), false) &&
+        resource._resolution.IsSameAs(m_pTheme->GetResolutionClass(), false))
+        return false;
+    index = CPhoneModels::GetNewestMatchingPhoneIndex(resource._suffix, resource._resolution,
+                                                      resource._themeVersion);
+    return true;
+}
+
+void CThemeFrame::OnResourceDropped(CDropResourceEvent& event)
+{
+    if (event.GetResourceType() != CVornResource::TYPE_THEME || m_pDownloadRequest)
+    {
+        event.Skip();
+        return;
+    }
+    ShowProgress();
+    CVornResourceManager::Instance()->GetThemeData(this, event.GetUri(), nullptr);
+}
+
+void CThemeFrame::OnLoadVornTheme(CVornActionEvent& event)
+{
+    if (event._resource._type != CVornResource::TYPE_THEME || m_pDownloadRequest)
+        return;
+    ShowProgress();
+    CVornResourceManager::Instance()->GetThemeData(this, event._resource._uri, nullptr);
+}
+
+void CThemeFrame::DownloadThemeFile(const CVornResource& resource)
+{
+    m_pDownloadProgress->UpdateProgress(0, wxS("Downloading theme file, please wait..."));
+    m_nIdleTask = IDLE_DOWNLOAD_THEME;
+    m_bPendingThemeReadOnly = false;
+    m_pendingThemeName = resource._name;
+    CVornResourceManager::Instance()->GetThemeFile(this, resource._fileUri, m_pDownloadRequest);
+}
+
+void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
+{
+    const CVornRawResource& answer = event._rawResource;
+    if (answer._sessionId != CVornClient::Instance()->GetSessionId() || !m_pDownloadProgress)
+        return;
+    if (answer._kind == CVornResourceManager::KIND_THEME_DETAILS)
+    {
+        CVornThemeParser parser;
+        parser.Parse(answer._data);
+        const std::unique_ptr<CVornResource> resource = parser.TakeResource();
+        if (!resource || resource->_fileUri.empty())
+        {
+            m_nPhoneToSelect = -1;
+            HideProgress();
+            Host::Ask(wxS("Could not load theme data from server."), CAPTION, wxOK);
+            return;
+        }
+        int phone = -1;
+        if (!GetCompatiblePhone(*resource, phone))
+        {
+            m_nPhoneToSelect = -1;
+            DownloadThemeFile(*resource);
+        }
+        else if (phone != -1)
+        {
+            m_nPhoneToSelect = phone;
+            if (Host::Ask(wxS("The theme is not compatible with the currently selected phone.\n"
+                              "Do you want to change phone and load the theme?"),
+                          CAPTION, wxYES_NO) == EMessageAnswer::Yes)
+                DownloadThemeFile(*resource);
+            else
+            {
+                m_nPhoneToSelect = -1;
+                HideProgress();
+            }
+        }
+        else
+        {
+            HideProgress();
+            Host::Ask(wxS("Sorry but there is no phone that is compatible with that theme.\n"
+                          "Maybe you need a later version of the application?"),
+                      CAPTION, wxOK);
+        }
+    }
+    else if (answer._kind == CVornResourceManager::KIND_THEME_FILE)
+    {
+        HideProgress();
+        if (!AskToSaveModifiedTheme())
+            return;
+        m_pPendingTheme = std::make_unique<CMemoryFile>(answer._data);
+        m_pPendingTheme->SetName(wxFileName(answer._fileName));
+        if (m_nPhoneToSelect == -1)
+            LoadPendingTheme();
+        else
+            InitChangePhone(m_nPhoneToSelect);
+    }
+}
+
+void CThemeFrame::LoadPendingTheme()
+{
+    if (!m_pPendingTheme)
+        return;
+    const std::unique_ptr<CMemoryFile> pending = std::move(m_pPendingTheme);
+    wxMemoryInputStream stream(pending->GetData(), pending->GetSize());
+    // The theme is read into a new one, so that a file that turns out bad leaves the current theme as it is.
+    std::unique_ptr<CTheme> theme = CreateEmptyTheme();
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+    {
+        if (theme->GetPropertyDbFlags(i) & 1)
+            theme->SetPropertyEnabled(false, i);
+    }
+    const bool paused = CThemeAnimationTimer::Instance()->m_paused;
+    CThemeAnimationTimer::Instance()->m_paused = true;
+    try
+    {
+        theme->GetFormatFile()->Read(stream, *theme);
+        CThemeAnimationTimer::Instance()->m_paused = paused;
+    }
+    catch (CException* e)
+    {
+        std::unique_ptr<CException> owned(e);
+        CThemeAnimationTimer::Instance()->m_paused = paused;
+        Host::Ask(wxString::Format(GetTextString(519), m_pendingThemeName, owned->GetErrorMessage()),
+                  GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR);
+        return;
+    }
+    theme->SetSaveName(m_pendingThemeName);
+    AdoptTheme(std::move(theme));
+    CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
+    SetReadOnly(m_bPendingThemeReadOnly);
+    wxGetApp().ModifyDocument(false);
+    UpdateFlashInfoWindow();
+}
+
+void CThemeFrame::OnSetReadOnly(CVornActionEvent&)
+{
+    SetReadOnly(true);
+}
+
+void CThemeFrame::OnSetReadWrite(CVornActionEvent&)
+{
+    SetReadOnly(false);
+}
+
+void CThemeFrame::OnLoadError(CVornActionEvent&)
+{
+    HideProgress();
+}

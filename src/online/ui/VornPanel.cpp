@@ -1,0 +1,368 @@
+#include "online/ui/VornPanel.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Events.h"
+#include "foundation/TextIds.h"
+#include "host/UserMessages.h"
+#include "net/HtmlBrowserLauncher.h"
+#include "net/ServiceSettings.h"
+#include "online/VornClient.h"
+#include "online/VornEvents.h"
+#include "online/VornFileCache.h"
+#include "online/VornResourceManager.h"
+#include "online/ui/VornLoginInternalFrame.h"
+#include "online/ui/VornLoginPanel.h"
+#include "online/ui/VornMessagePanel.h"
+#include "online/ui/VornResourcePanel.h"
+
+#include <wx/confbase.h>
+#include <wx/utils.h>
+
+namespace
+{
+const wxSize LOGIN_PAGE_SIZE(375, 542);
+constexpr double LOGIN_PAGE_OPACITY = 0.4;
+const wxString LOGIN_PAGE_MODE = wxS("&mya_mode=inline");
+const wxString BRISOM = wxS("Brisom\u2122");
+// The configuration section of the remembered sign-in.
+const wxString CONFIG_SECTION = wxS("/Default");
+
+CVornClient* Client()
+{
+    return CVornClient::Instance();
+}
+} // namespace
+
+CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER)
+{
+    _tabPanel = new TabPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(size.x, TAB_BAR_HEIGHT));
+    const wxPoint contentPos(0, TAB_BAR_HEIGHT);
+    _loginPanel = new CVornLoginPanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
+    _messagePanel = new CVornMessagePanel(this, contentPos, wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
+    _loginPanel->Hide();
+    _messagePanel->Hide();
+    EnableTabs(Client()->IsLoggedIn());
+    CVornFileCache::Instance();
+
+    Bind(wxEVT_BUTTON, &CVornPanel::OnTabButton, this, TabPanel::ID_LIBRARY_TAB);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnTabButton, this, TabPanel::ID_COMMUNITY_TAB);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnTabLoginButton, this, TabPanel::ID_LOGIN_BUTTON);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnSignUp, this, ID_SIGN_UP);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnLoginButton, this, ID_LOG_IN);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnLostPassword, this, ID_LOST_PASSWORD);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnDownloadLatest, this, ID_DOWNLOAD_LATEST);
+    Bind(wxEVT_SELECTION_CHANGED, &CVornPanel::OnSelectionChanged, this);
+    Bind(wxEVT_ACTION, &CVornPanel::OnTimeOut, this, CVornActionEvent::SIGN_IN_EXPIRED);
+    Bind(wxEVT_ACTION, &CVornPanel::OnConnectionLost, this, CVornActionEvent::CONNECTION_LOST);
+    Bind(wxEVT_ACTION, &CVornPanel::OnDelete, this, CVornActionEvent::DELETE_ITEM);
+}
+
+CVornPanel::~CVornPanel()
+{
+    if (Client()->IsLoggedIn())
+        return;
+    // The password is never kept: only a remembered user name is.
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(CONFIG_SECTION);
+    config->Write(VORN_USERNAME, _remember ? _userName : wxString());
+    config->Write(VORN_PASSWORD, wxString());
+    config->Write(VORN_REMEMBER, _remember ? 1L : 0L);
+}
+
+wxString CVornPanel::CommunitySitePage(const wxString& path)
+{
+    const wxString community = ServiceSettings::OnlineCommunityAddress();
+    const int schemeEnd = community.Find(wxS("://"));
+    wxString origin = community;
+    if (schemeEnd != wxNOT_FOUND)
+    {
+        const size_t pathStart = community.find('/', schemeEnd + 3);
+        if (pathStart != wxString::npos)
+            origin = community.Left(pathStart);
+    }
+    return origin + (path.empty() ? wxS("/") : path);
+}
+
+template <class Panel> Panel* CVornPanel::ContentPanel(Panel*& panel)
+{
+    if (!panel)
+    {
+        panel = new Panel(this, wxPoint(0, TAB_BAR_HEIGHT), wxSize(GetClientSize().x, WORK_AREA_HEIGHT));
+        panel->Hide();
+    }
+    return panel;
+}
+
+CVornLibraryPanel* CVornPanel::GetLibraryPanel()
+{
+    return ContentPanel(_libraryPanel);
+}
+
+CVornCommunityPanel* CVornPanel::GetCommunityPanel()
+{
+    return ContentPanel(_communityPanel);
+}
+
+void CVornPanel::EnableTabs(bool enable)
+{
+    _tabPanel->EnableButton(TabPanel::ID_LIBRARY_TAB, enable);
+    _tabPanel->EnableButton(TabPanel::ID_COMMUNITY_TAB, enable);
+}
+
+void CVornPanel::SwitchToPanel(int id, bool requestExpand)
+{
+    _activePanel = nullptr;
+    wxWindow* shown = nullptr;
+    switch (id)
+    {
+    case TabPanel::ID_LIBRARY_TAB:
+        shown = _activePanel = GetLibraryPanel();
+        break;
+    case TabPanel::ID_COMMUNITY_TAB:
+        shown = _activePanel = GetCommunityPanel();
+        break;
+    case ID_MESSAGE_PANEL:
+        shown = _messagePanel;
+        break;
+    case ID_NO_PANEL:
+        break;
+    default:
+        shown = _loginPanel;
+        break;
+    }
+    if (shown)
+        shown->Show();
+    for (wxWindow* content : {static_cast<wxWindow*>(_loginPanel), static_cast<wxWindow*>(_libraryPanel),
+                              static_cast<wxWindow*>(_communityPanel), static_cast<wxWindow*>(_messagePanel)})
+    {
+        if (content && content != shown)
+            content->Hide();
+    }
+    if (id == ID_NO_PANEL)
+        return;
+    if (requestExpand && !_expanded)
+    {
+        wxCommandEvent expand(wxEVT_BUTTON, TabPanel::ID_EXPAND_BUTTON);
+        expand.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(expand);
+    }
+    _tabPanel->SetActiveButton(id);
+}
+
+void CVornPanel::Expand(bool expand)
+{
+    if (expand == _expanded)
+        return;
+    const wxRect rect = GetRect();
+    const int change = expand ? WORK_AREA_HEIGHT : -WORK_AREA_HEIGHT;
+    _tabPanel->Expand(expand);
+    SetSize(rect.x, rect.y - change, rect.width, rect.height + change);
+    _expanded = expand;
+    if (expand)
+        SwitchToPanel(_tabPanel->GetActiveButton(), false);
+    else
+        SwitchToPanel(ID_NO_PANEL, false);
+}
+
+void CVornPanel::LogOut()
+{
+    CVornResourceManager::Instance()->CancelAllDownloads();
+    Client()->LogOut();
+    _tabPanel->SetLoginButtonLabel(GetTextString(TextId::LOG_IN));
+    _tabPanel->SetLoginName(wxString());
+    _activePanel = nullptr;
+    EnableTabs(false);
+}
+
+void CVornPanel::OnTabButton(wxCommandEvent& event)
+{
+    SwitchToPanel(event.GetId(), true);
+}
+
+void CVornPanel::OnTabLoginButton(wxCommandEvent&)
+{
+    if (Client()->IsLoggedIn())
+    {
+        LogOut();
+        SwitchToPanel(TabPanel::ID_LOGIN_BUTTON, false);
+    }
+    else
+        SwitchToPanel(TabPanel::ID_LOGIN_BUTTON, true);
+}
+
+void CVornPanel::OnSignUp(wxCommandEvent&)
+{
+    CHtmlBrowserLauncher::OpenUrl(CommunitySitePage(wxString()));
+}
+
+void CVornPanel::OnLostPassword(wxCommandEvent&)
+{
+    CHtmlBrowserLauncher::OpenUrl(CommunitySitePage(wxS("/lost-password")));
+}
+
+void CVornPanel::OnDownloadLatest(wxCommandEvent&)
+{
+    CHtmlBrowserLauncher::OpenUrl(CommunitySitePage(wxS("/download")));
+}
+
+void CVornPanel::OnLoginButton(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    wxWindow* parent = GetParent();
+    const wxSize client = parent->GetClientSize();
+    // A page is used once: the one an earlier "Log in" made goes.
+    if (_loginPage)
+        _loginPage->Destroy();
+    _loginPage = new CVornLoginInternalFrame(
+        parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2),
+        LOGIN_PAGE_SIZE, LOGIN_PAGE_OPACITY);
+    wxString address;
+    switch (Client()->GetAuthorizeUrl(address))
+    {
+    case CVornClient::SUCCESS:
+        _loginPage->OpenURI(address + LOGIN_PAGE_MODE);
+        _loginPage->Show(true);
+        _loginPage->SetListener(this);
+        break;
+    case CVornClient::NO_CONNECTION:
+        ShowNoConnectionMessage();
+        break;
+    case CVornClient::SERVER_DOWN:
+        ShowServerDownMessage();
+        break;
+    case CVornClient::DECLINED:
+        ShowLoginDeclinedMessage();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CVornPanel::ComesFromLoginPage(const wxEvent& event) const
+{
+    // The page posts its completion to this panel without an object; its button bar names itself.
+    if (!event.GetEventObject())
+        return true;
+    for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent())
+    {
+        if (window == _loginPage)
+            return true;
+    }
+    return false;
+}
+
+void CVornPanel::OnSelectionChanged(CSelectionChangedEvent& event)
+{
+    // Selections of the content panels' lists rise here too; only the sign-in page's count.
+    if (!_loginPage || !ComesFromLoginPage(event))
+    {
+        event.Skip();
+        return;
+    }
+    _loginPage->Show(false);
+    if (event.GetSelection() == CVornLoginInternalFrame::SELECTION_AUTHORIZED)
+        SignIn();
+}
+
+void CVornPanel::SignIn()
+{
+    wxBusyCursor busy;
+    ShowLoadingMessage();
+    wxSafeYield();
+    switch (Client()->LogIn(nullptr))
+    {
+    case CVornClient::SUCCESS:
+        _tabPanel->SetLoginName(Client()->GetDisplayName());
+        _tabPanel->SetLoginButtonLabel(GetTextString(TextId::LOG_OUT));
+        SwitchToPanel(TabPanel::ID_LIBRARY_TAB, false);
+        EnableTabs(true);
+        break;
+    case CVornClient::ALREADY_LOGGED_IN:
+        Host::Ask(wxS("Already logged-in."), wxString(), wxOK | wxCENTRE);
+        break;
+    case CVornClient::NO_CONNECTION:
+        ShowNoConnectionMessage();
+        break;
+    case CVornClient::SERVER_DOWN:
+        ShowServerDownMessage();
+        break;
+    case CVornClient::DECLINED:
+        ShowLoginDeclinedMessage();
+        break;
+    case CVornClient::NO_REQUEST_TOKEN:
+        Host::Ask(wxS("Invalid request token."), wxString(), wxOK | wxCENTRE);
+        break;
+    case CVornClient::UNEXPECTED_RESPONSE:
+        Host::Ask(wxS("Unexpected response."), wxString(), wxOK | wxCENTRE);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVornPanel::ShowMessage(int index, int kind, int left, const wxString& line1, const wxString& line2,
+                             const wxString& linkLabel, int linkId)
+{
+    SwitchToPanel(ID_MESSAGE_PANEL, false);
+    _messagePanel->SetMessage(index, kind, left, line1, line2, linkLabel, linkId);
+}
+
+void CVornPanel::ShowLoadingMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_LOADING, CVornMessagePanel::KIND_BUSY, 232, wxString(), wxString(),
+                wxString(), CVornMessagePanel::NO_LINK);
+}
+
+void CVornPanel::ShowLoginDeclinedMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_LOGIN_REFUSED, CVornMessagePanel::KIND_WARNING, 232,
+                wxS("Passwords are case sensitive. Please check your CAPS lock key."), wxS("You can "),
+                wxS("reset your password here >"), ID_LOST_PASSWORD);
+}
+
+void CVornPanel::ShowServerDownMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_SERVER_ERROR, CVornMessagePanel::KIND_WARNING, 181,
+                wxS("We are probably updating our services to give you a better service."),
+                wxS("You can also try ."), wxS("the latest version of Vellumo here >"), ID_DOWNLOAD_LATEST);
+}
+
+void CVornPanel::ShowNoConnectionMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_CONNECT_FAILED, CVornMessagePanel::KIND_WARNING, 201,
+                wxS("Check your computer's network connection. If your computer or network is "
+                    "protected by a firewall"),
+                wxS("or proxy, make sure that Vellumo is permitted to access the Internet."), wxString(),
+                CVornMessagePanel::NO_LINK);
+}
+
+void CVornPanel::ShowTimeOutMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
+                wxS("But no worry, you can just sign in to ") + BRISOM +
+                    wxS(" again with your username and password."),
+                wxString(), wxS("Sign in to ") + BRISOM + wxS(" >"), TabPanel::ID_LOGIN_BUTTON);
+}
+
+void CVornPanel::OnTimeOut(CVornActionEvent&)
+{
+    LogOut();
+    ShowTimeOutMessage();
+}
+
+void CVornPanel::OnConnectionLost(CVornActionEvent&)
+{
+    LogOut();
+    ShowNoConnectionMessage();
+}
+
+void CVornPanel::OnDelete(CVornActionEvent& event)
+{
+    if (Client()->IsLoggedIn())
+        CVornResourceManager::Instance()->DeleteResource(this, event._resource._uri);
+    if (Client()->IsLoggedIn() && _activePanel)
+        _activePanel->UpdateFromServer();
+    else
+        LogOut();
+}

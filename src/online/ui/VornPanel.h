@@ -1,0 +1,103 @@
+#pragma once
+
+#include "online/ui/VornTabPanel.h"
+
+#include <wx/panel.h>
+
+class CSelectionChangedEvent;
+class CVornActionEvent;
+class CVornCommunityPanel;
+class CVornLibraryPanel;
+class CVornLoginInternalFrame;
+class CVornLoginPanel;
+class CVornMessagePanel;
+class CVornResourcePanel;
+
+// The online service's side panel along the bottom of the main window: the tab bar, and below it (while
+// expanded) the sign-in panel, the library or community panel, or a message. It owns the sign-in: it opens
+// the sign-in page over the main window, signs in when the page reports the service's consent, shows the
+// outcome, signs out, and answers the service's time-out, connection-lost and delete actions. It asks its
+// parent to expand it with the expand command (205), which it does not answer itself.
+class CVornPanel : public wxPanel
+{
+public:
+    using TabPanel = CVornTabPanel;
+
+    static constexpr int TAB_BAR_HEIGHT = 36;
+    static constexpr int WORK_AREA_HEIGHT = 136;
+
+    // Window ids the panel answers besides the tab bar's.
+    enum
+    {
+        ID_MESSAGE_PANEL = 202,
+        ID_SIGN_UP = 203,
+        ID_LOG_IN = 204,
+        ID_LOST_PASSWORD = 208,
+        ID_DOWNLOAD_LATEST = 242,
+        ID_NO_PANEL = -3,
+    };
+
+    CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+    ~CVornPanel() override;
+
+    // Shows the panel of the id (199 library, 200 community, 202 message, -3 none, anything else the
+    // sign-in panel) and marks its tab bar button; asks the parent for expansion when requestExpand is set
+    // and the panel is collapsed.
+    void SwitchToPanel(int id, bool requestExpand);
+    // Grows the panel upward by the work area's height, or shrinks it back; nothing when it already is so.
+    void Expand(bool expand);
+    bool IsExpanded() const { return _expanded; }
+    // Cancels the downloads, signs the client out and shows the tab bar signed out.
+    void LogOut();
+
+    void ShowLoginDeclinedMessage();
+    void ShowServerDownMessage();
+    void ShowNoConnectionMessage();
+
+    TabPanel* GetTabPanel() const { return _tabPanel; }
+    CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }
+    CVornLoginInternalFrame* GetLoginPage() const { return _loginPage; }
+    // The library and community panels are made when first asked for: they are heavy, and many users never
+    // sign in.
+    CVornLibraryPanel* GetLibraryPanel();
+    CVornCommunityPanel* GetCommunityPanel();
+    CVornMessagePanel* GetMessagePanel() const { return _messagePanel; }
+    CVornResourcePanel* GetActivePanel() const { return _activePanel; }
+
+    // The community web site's home page and its pages "/lost-password" and "/download".
+    static wxString CommunitySitePage(const wxString& path);
+
+private:
+    void OnTabButton(wxCommandEvent& event);
+    void OnTabLoginButton(wxCommandEvent& event);
+    void OnSignUp(wxCommandEvent& event);
+    void OnLoginButton(wxCommandEvent& event);
+    void OnLostPassword(wxCommandEvent& event);
+    void OnDownloadLatest(wxCommandEvent& event);
+    void OnSelectionChanged(CSelectionChangedEvent& event);
+    void OnTimeOut(CVornActionEvent& event);
+    void OnConnectionLost(CVornActionEvent& event);
+    void OnDelete(CVornActionEvent& event);
+
+    // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
+    bool ComesFromLoginPage(const wxEvent& event) const;
+    void SignIn();
+    // Shows the message panel with the message (CVornMessagePanel::SetMessage).
+    void ShowMessage(int index, int kind, int left, const wxString& line1, const wxString& line2,
+                     const wxString& linkLabel, int linkId);
+    void ShowLoadingMessage();
+    void ShowTimeOutMessage();
+    void EnableTabs(bool enable);
+    template <class Panel> Panel* ContentPanel(Panel*& panel);
+
+    TabPanel* _tabPanel = nullptr;
+    CVornLoginPanel* _loginPanel = nullptr;
+    CVornLoginInternalFrame* _loginPage = nullptr;
+    CVornLibraryPanel* _libraryPanel = nullptr;
+    CVornCommunityPanel* _communityPanel = nullptr;
+    CVornResourcePanel* _activePanel = nullptr;
+    CVornMessagePanel* _messagePanel = nullptr;
+    wxString _userName;
+    bool _remember = false;
+    bool _expanded = false;
+};
