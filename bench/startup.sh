@@ -25,13 +25,18 @@ drive() { # script transcript [program arguments]
 
 printf 'quit\n' > "$work/start.txt"
 total=0
+cputotal=0
 for ((i = 1; i <= runs; i++)); do
     drive "$work/start.txt" "$work/start.log"
     ms=$(sed -n 's/^first idle \([0-9]*\) ms$/\1/p' "$work/start.log")
-    echo "run $i: first idle after $ms ms"
+    cpu=$(sed -n 's/^first idle cpu \([0-9]*\) ms$/\1/p' "$work/start.log")
+    echo "run $i: first idle after $ms ms, $cpu ms of processor time"
     total=$((total + ms))
+    cputotal=$((cputotal + cpu))
 done
 echo "start-up, mean of $runs: $((total / runs)) ms (target < 1000 ms)"
+# The processor time does not grow with the load other programs put on the machine.
+echo "processor time to the first idle event, mean of $runs: $((cputotal / runs)) ms"
 
 printf 'saveas %s\nquit\n' "$work/qvga.thm" > "$work/save.txt"
 drive "$work/save.txt" "$work/save.log"

@@ -18,7 +18,10 @@
 //     drop PATH       a file dropped on the frame
 //     modify          a property changes (property 0 announced)
 //     readonly        the theme becomes read-only, as one from the online service
-//     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
+//     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time;
+//                     once it has run and the frame is drawn, "phone change N ms sheets MASKS IMAGES model
+//                     NAME" goes into the transcript: the time from the choice on and the preview sheets then
+//                     loaded (a model without previews keeps the sheets of the one before)
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
 //     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
@@ -65,6 +68,7 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "host/Host.h"
+#include "preview/Resources.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -79,6 +83,8 @@
 #include <wx/regex.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -267,6 +273,32 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
                 .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
+        // The processor time the program took: a busy machine stretches the time above, not this one.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+        Record(wxString::Format(wxS("first idle cpu %lld ms"), cpu));
+    }
+
+    // The first idle time after a phone change has run, when the frame has drawn the new model.
+    void OnPhoneChanged(wxIdleEvent& event)
+    {
+        event.Skip();
+        CThemeFrame* frame = GetFrame();
+        if (frame && (frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy()))
+            return;
+        Unbind(wxEVT_IDLE, &CDriverApp::OnPhoneChanged, this);
+        m_bTimingPhone = false;
+        if (!frame)
+            return;
+        frame->Update();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                              m_phoneChosen)
+                            .count();
+        Record(wxString::Format(wxS("phone change %lld ms sheets %s %s model %s"), static_cast<long long>(ms),
+                                CResources::m_maskResource.name, CResources::m_imageResource.name,
+                                CPhoneModels::GetPhoneNames()[frame->GetPhoneIndex()]));
     }
 
     void NextStep()
@@ -364,7 +396,15 @@ private:
         else if (step.command == wxS("readonly"))
             frame.SetReadOnly(true);
         else if (step.command == wxS("phone"))
+        {
+            m_phoneChosen = std::chrono::steady_clock::now();
             Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
+            if (frame.GetIdleTask() == CThemeFrame::IDLE_CHANGE_PHONE && !m_bTimingPhone)
+            {
+                m_bTimingPhone = true;
+                Bind(wxEVT_IDLE, &CDriverApp::OnPhoneChanged, this);
+            }
+        }
         else if (step.command == wxS("editor"))
         {
             long editor = 0;
@@ -593,6 +633,8 @@ private:
     wxFFile m_transcript;
     wxTimer m_stepper;
     wxTimer m_limit;
+    std::chrono::steady_clock::time_point m_phoneChosen;
+    bool m_bTimingPhone = false;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
 };
 
