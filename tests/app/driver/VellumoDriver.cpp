@@ -32,6 +32,7 @@
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     toolbarshot PNG the tool bar's pixels on the screen, as PNG
 //     tools           which tools of the tool bar are enabled goes into the transcript
+//     editors         "editors built basic N advanced M": how many of each editor the run has built so far
 //     xml open        the tool bar's XML editor; the editor stays open (modal) while the next steps run
 //     xml apply|ok|cancel  presses that button of the open XML editor
 //     xmlcolor TAG C  in the open XML editor's text, the Color of the element TAG becomes C (0xRRGGBB)
@@ -90,6 +91,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -102,6 +104,27 @@ constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 } // namespace
+
+// The editors of the program, counted as the editor area has them built.
+class CCountedEditors : public CEditorsFactory
+{
+public:
+    wxPanel* CreateBasicEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                               const wxBitmap& background) override
+    {
+        ++m_nBasic;
+        return CEditorsFactory::CreateBasicEditor(parent, theme, size, background);
+    }
+    wxPanel* CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                                  const wxBitmap& background) override
+    {
+        ++m_nAdvanced;
+        return CEditorsFactory::CreateAdvancedEditor(parent, theme, size, background);
+    }
+
+    static inline int m_nBasic = 0;
+    static inline int m_nAdvanced = 0;
+};
 
 class CDriverApp : public CApp
 {
@@ -411,6 +434,9 @@ private:
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("editors"))
+            Record(wxString::Format(wxS("editors built basic %d advanced %d"), CCountedEditors::m_nBasic,
+                                    CCountedEditors::m_nAdvanced));
         else if (step.command == wxS("background"))
             PickBackground(frame, arg);
         else if (step.command == wxS("style"))
@@ -642,6 +668,7 @@ int main(int argc, char** argv)
 {
     g_launch = std::chrono::steady_clock::now();
     InstallEditors();
+    SetEditorFactory(std::make_unique<CCountedEditors>());
     wxApp::SetInstance(new CDriverApp);
     return wxEntry(argc, argv);
 }
