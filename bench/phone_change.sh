@@ -6,19 +6,12 @@
 # model's mean and the preview sheets loaded for it (a model without previews loads none and keeps the sheets
 # of the model before). Build first (scripts/build.sh). Target: under 300 ms.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-driver=${DRIVER:-$root/build/bin/vellumo_driver}
-runs=${RUNS:-5}
-[ -x "$driver" ] || { echo "missing $driver: build the project first" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "missing xvfb-run" >&2; exit 1; }
-
+. "$(dirname "$0")/driver_setup.sh"
 # ".thm" (QVGA), ".utz", Windows Mobile, S60 (".tdf") and the largest screen (".tdf", 270 x 480).
 models=("Morvane C215" "Morvane Quirren" "Morvane Brenn" "Morvane Pellor" "Morvane Sobrint")
 # Each change starts from the model before it; the first from model 23 (Morvane C215) via this one.
 start="Morvane J570"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/.config/vellumo"
 # Starts in the basic editor without asking.
 printf '[Default]\nPhoneID=23\nStartupMode=1\n' > "$work/home/.config/vellumo/vellumo.conf"

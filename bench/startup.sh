@@ -4,14 +4,7 @@
 # theme and reports the resident memory. Build first (scripts/build.sh). RUNS sets the repetitions
 # (default 5). Targets: start-up under 1 s, resident memory with the QVGA theme open under 150 MB.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-driver=${DRIVER:-$root/build/bin/vellumo_driver}
-runs=${RUNS:-5}
-[ -x "$driver" ] || { echo "missing $driver: build the project first" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "missing xvfb-run" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/driver_setup.sh"
 mkdir -p "$work/home/.config/vellumo"
 # Model 23 is a QVGA ".thm" phone.
 printf '[Default]\nPhoneID=23\n' > "$work/home/.config/vellumo/vellumo.conf"

@@ -310,7 +310,12 @@ private:
         event.Skip();
         CThemeFrame* frame = GetFrame();
         if (frame && (frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy()))
+        {
+            // The frame runs the change in this idle time, after the application; the next one comes at
+            // once rather than with the next step's timer.
+            event.RequestMore();
             return;
+        }
         Unbind(wxEVT_IDLE, &CDriverApp::OnPhoneChanged, this);
         m_bTimingPhone = false;
         if (!frame)
@@ -336,7 +341,7 @@ private:
         CThemeFrame* frame = GetFrame();
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
-            wxIsBusy() || m_pointer.IsPausing())
+            wxIsBusy() || m_pointer.IsPausing() || m_bTimingPhone)
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
