@@ -4,14 +4,7 @@
 # theme and reports the resident memory. Build first (scripts/build.sh). RUNS sets the repetitions
 # (default 5). Targets: start-up under 1 s, resident memory with the QVGA theme open under 150 MB.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-driver=${DRIVER:-$root/build/bin/vellumo_driver}
-runs=${RUNS:-5}
-[ -x "$driver" ] || { echo "missing $driver: build the project first" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "missing xvfb-run" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/driver_setup.sh"
 mkdir -p "$work/home/.config/vellumo"
 # Model 23 is a QVGA ".thm" phone.
 printf '[Default]\nPhoneID=23\n' > "$work/home/.config/vellumo/vellumo.conf"
@@ -25,13 +18,18 @@ drive() { # script transcript [program arguments]
 
 printf 'quit\n' > "$work/start.txt"
 total=0
+cputotal=0
 for ((i = 1; i <= runs; i++)); do
     drive "$work/start.txt" "$work/start.log"
     ms=$(sed -n 's/^first idle \([0-9]*\) ms$/\1/p' "$work/start.log")
-    echo "run $i: first idle after $ms ms"
+    cpu=$(sed -n 's/^first idle cpu \([0-9]*\) ms$/\1/p' "$work/start.log")
+    echo "run $i: first idle after $ms ms, $cpu ms of processor time"
     total=$((total + ms))
+    cputotal=$((cputotal + cpu))
 done
 echo "start-up, mean of $runs: $((total / runs)) ms (target < 1000 ms)"
+# The processor time does not grow with the load other programs put on the machine.
+echo "processor time to the first idle event, mean of $runs: $((cputotal / runs)) ms"
 
 printf 'saveas %s\nquit\n' "$work/qvga.thm" > "$work/save.txt"
 drive "$work/save.txt" "$work/save.log"

@@ -84,8 +84,13 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
                                                                               : wxSize(GetSize().x, 20)));
         window->Update();
     }
-    for (int i = m_nCurrentStep; i <= count; ++i)
+    // The bar grows one step at a time, STEP_PAUSE_MS apart. The length on the screen already is not drawn
+    // again, and the caller's own work goes on at once after the last step: no pause adds to start-up.
+    const int first = m_bBarDrawn ? m_nCurrentStep + 1 : m_nCurrentStep;
+    for (int i = first; i <= count; ++i)
     {
+        if (i != first)
+            wxMilliSleep(STEP_PAUSE_MS);
         const wxRect bar(m_progressBarPos, wxSize(i * m_nStepWidth, m_nBarHeight));
         {
             wxMemoryDC dc(Picture());
@@ -93,8 +98,8 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
         }
         window->RefreshRect(bar.Inflate(1, 1));
         window->Update();
-        wxMilliSleep(STEP_PAUSE_MS);
     }
+    m_bBarDrawn = true;
     m_nCurrentStep = count;
     return true;
 }

@@ -54,6 +54,7 @@ private:
     wxFont m_progressFont;
     int m_nMaxSteps;
     int m_nCurrentStep = 0;
+    bool m_bBarDrawn = false; // the bar at m_nCurrentStep is on the picture
     int m_nStepWidth;
     int m_nBarHeight = BAR_HEIGHT;
     wxBitmap m_textBackground;

@@ -3,22 +3,30 @@
 #include <wx/log.h>
 #include <wx/mediactrl.h>
 
-CMediaSoundPlayer::CMediaSoundPlayer(wxWindow* parent)
+CMediaSoundPlayer::CMediaSoundPlayer(wxWindow* parent) : m_pParent(parent)
 {
     m_watch.Bind(wxEVT_TIMER, &CMediaSoundPlayer::OnWatch, this);
+}
+
+bool CMediaSoundPlayer::CreateControl()
+{
+    if (m_pMedia || m_bNoBackEnd)
+        return m_pMedia != nullptr;
     wxLogNull noBackEndMessages;
     auto* media = new wxMediaCtrl();
-    if (!media->Create(parent, MEDIA_CTRL_ID, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxString(),
+    if (!media->Create(m_pParent, MEDIA_CTRL_ID, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxString(),
                        wxDefaultValidator, wxS("mediaCtrl")))
     {
         delete media;
-        return;
+        m_bNoBackEnd = true;
+        return false;
     }
     // Sounds only: the control's picture area has nothing to show.
     media->Hide();
     media->Bind(wxEVT_MEDIA_LOADED, &CMediaSoundPlayer::OnLoaded, this, MEDIA_CTRL_ID);
     media->Bind(wxEVT_MEDIA_FINISHED, &CMediaSoundPlayer::OnFinished, this, MEDIA_CTRL_ID);
     m_pMedia = media;
+    return true;
 }
 
 CMediaSoundPlayer::~CMediaSoundPlayer()
@@ -35,7 +43,7 @@ CMediaSoundPlayer::~CMediaSoundPlayer()
 bool CMediaSoundPlayer::Load(const wxString& path)
 {
     m_watch.Stop();
-    if (!m_pMedia || !m_pMedia->Load(path))
+    if (!CreateControl() || !m_pMedia->Load(path))
         return false;
     Watch();
     return true;

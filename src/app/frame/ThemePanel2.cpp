@@ -68,8 +68,10 @@ void CThemePanel2::CreateEditors(wxSize size)
     CEditorFactory& factory = GetEditorFactory();
     m_pBasicEditor =
         HasBasicEditor() ? factory.CreateBasicEditor(this, m_pTheme, size, m_background) : nullptr;
-    m_pAdvancedEditor =
-        HasAdvancedEditor() ? factory.CreateAdvancedEditor(this, m_pTheme, size, m_background) : nullptr;
+    m_pAdvancedEditor = nullptr;
+    // The advanced editor waits until it is shown, unless it is the only page.
+    if (!m_pBasicEditor)
+        BuildAdvancedEditor(size);
 
     wxPanel* measured = m_pBasicEditor ? m_pBasicEditor : m_pAdvancedEditor;
     if (measured)
@@ -81,8 +83,26 @@ void CThemePanel2::CreateEditors(wxSize size)
     }
     if (m_pBasicEditor)
         AddTab(wxString(), m_pBasicEditor, BASIC_EDITOR);
-    if (m_pAdvancedEditor)
-        AddTab(wxString(), m_pAdvancedEditor, ADVANCED_EDITOR);
+}
+
+void CThemePanel2::BuildAdvancedEditor(const wxSize& size)
+{
+    if (m_pAdvancedEditor || !HasAdvancedEditor())
+        return;
+    CEditorFactory& factory = GetEditorFactory();
+    m_pAdvancedEditor = factory.CreateAdvancedEditor(this, m_pTheme, size, m_background);
+    if (m_bReadOnly)
+        factory.SetReadOnly(m_pAdvancedEditor, true);
+    AddTab(wxString(), m_pAdvancedEditor, ADVANCED_EDITOR);
+}
+
+void CThemePanel2::SetVisibleTab(int tab)
+{
+    // While a phone change covers the area the theme may be gone already: the editors for the new one
+    // come with SetNewTheme.
+    if (tab == ADVANCED_EDITOR && !m_pEmptyPanel)
+        BuildAdvancedEditor(GetClientSize());
+    CTabbedPanel::SetVisibleTab(tab);
 }
 
 void CThemePanel2::DestroyEditors()
@@ -127,6 +147,7 @@ void CThemePanel2::PrepareForChangeTheme()
 
 void CThemePanel2::SetReadOnly(bool readOnly)
 {
+    m_bReadOnly = readOnly;
     CEditorFactory& factory = GetEditorFactory();
     if (m_pBasicEditor)
         factory.SetReadOnly(m_pBasicEditor, readOnly);

@@ -7,6 +7,9 @@ class CTheme;
 // The editor area: the basic editor (page 0) and the advanced editor (page 1) of the current theme as the
 // pages of a tab container without tab buttons; the main frame turns the pages. A model may lack either
 // editor. While the phone model changes, a plain panel covers the area until the new editors exist.
+// The basic editor is built with its theme (building it gives a new theme its colour scheme and style);
+// beside it, the advanced editor is built the first time its page is shown, and learns then the read-only
+// state the area was given meanwhile.
 class CThemePanel2 : public CTabbedPanel
 {
 public:
@@ -39,12 +42,17 @@ public:
     void CreateEditors(wxSize size);
     // Replaces the editors by those of theme and shows tab (-1: the visible one, else 0).
     void SetNewTheme(CTheme* theme, int tab);
+    // Shows the editor of tab, built first when it is not yet (not while a phone change covers the area).
+    // An index no editor has leaves no tab visible.
+    using CTabbedPanel::SetVisibleTab;
+    void SetVisibleTab(int tab);
     // Hides the editors behind a new empty panel.
     void PrepareForChangeTheme();
     void SetReadOnly(bool readOnly);
     // The basic editor's minimum size; wxDefaultSize without a basic editor.
     wxSize GetMinimumSize() const;
 
+    // Null while the model has no such editor or it is not built yet.
     wxPanel* GetBasicEditor() const { return m_pBasicEditor; }
     wxPanel* GetAdvancedEditor() const { return m_pAdvancedEditor; }
     CEmptyPanel* GetEmptyPanel() const { return m_pEmptyPanel; }
@@ -53,6 +61,8 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
     void DestroyEditors();
+    // Builds the advanced editor at the client size and adds its page, unless it exists or the model has none.
+    void BuildAdvancedEditor(const wxSize& size);
     bool HasBasicEditor() const;
     bool HasAdvancedEditor() const;
 
@@ -62,6 +72,7 @@ private:
     CEmptyPanel* m_pEmptyPanel = nullptr;
     wxBitmap m_snapshot;
     wxBitmap m_background;
+    bool m_bReadOnly = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -18,7 +18,10 @@
 //     drop PATH       a file dropped on the frame
 //     modify          a property changes (property 0 announced)
 //     readonly        the theme becomes read-only, as one from the online service
-//     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time
+//     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time;
+//                     once it has run and the frame is drawn, "phone change N ms sheets MASKS IMAGES model
+//                     NAME" goes into the transcript: the time from the choice on and the preview sheets then
+//                     loaded (a model without previews keeps the sheets of the one before)
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
 //     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
@@ -29,6 +32,7 @@
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     toolbarshot PNG the tool bar's pixels on the screen, as PNG
 //     tools           which tools of the tool bar are enabled goes into the transcript
+//     editors         "editors built basic N advanced M": how many of each editor the run has built so far
 //     xml open        the tool bar's XML editor; the editor stays open (modal) while the next steps run
 //     xml apply|ok|cancel  presses that button of the open XML editor
 //     xmlcolor TAG C  in the open XML editor's text, the Color of the element TAG becomes C (0xRRGGBB)
@@ -65,6 +69,7 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "host/Host.h"
+#include "preview/Resources.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -80,10 +85,13 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -96,6 +104,27 @@ constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 } // namespace
+
+// The editors of the program, counted as the editor area has them built.
+class CCountedEditors : public CEditorsFactory
+{
+public:
+    wxPanel* CreateBasicEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                               const wxBitmap& background) override
+    {
+        ++m_nBasic;
+        return CEditorsFactory::CreateBasicEditor(parent, theme, size, background);
+    }
+    wxPanel* CreateAdvancedEditor(wxWindow* parent, CTheme* theme, const wxSize& size,
+                                  const wxBitmap& background) override
+    {
+        ++m_nAdvanced;
+        return CEditorsFactory::CreateAdvancedEditor(parent, theme, size, background);
+    }
+
+    static inline int m_nBasic = 0;
+    static inline int m_nAdvanced = 0;
+};
 
 class CDriverApp : public CApp
 {
@@ -267,6 +296,37 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
                 .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
+        // The processor time the program took: a busy machine stretches the time above, not this one.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+        Record(wxString::Format(wxS("first idle cpu %lld ms"), cpu));
+    }
+
+    // The first idle time after a phone change has run, when the frame has drawn the new model.
+    void OnPhoneChanged(wxIdleEvent& event)
+    {
+        event.Skip();
+        CThemeFrame* frame = GetFrame();
+        if (frame && (frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING || wxIsBusy()))
+        {
+            // The frame runs the change in this idle time, after the application; the next one comes at
+            // once rather than with the next step's timer.
+            event.RequestMore();
+            return;
+        }
+        Unbind(wxEVT_IDLE, &CDriverApp::OnPhoneChanged, this);
+        m_bTimingPhone = false;
+        if (!frame)
+            return;
+        frame->Update();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                              m_phoneChosen)
+                            .count();
+        Record(wxString::Format(wxS("phone change %lld ms sheets %s %s model %s"), static_cast<long long>(ms),
+                                CResources::m_maskResource.name, CResources::m_imageResource.name,
+                                CPhoneModels::GetPhoneNames()[frame->GetPhoneIndex()]));
     }
 
     void NextStep()
@@ -281,7 +341,7 @@ private:
         CThemeFrame* frame = GetFrame();
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
-            wxIsBusy() || m_pointer.IsPausing())
+            wxIsBusy() || m_pointer.IsPausing() || m_bTimingPhone)
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
@@ -364,13 +424,24 @@ private:
         else if (step.command == wxS("readonly"))
             frame.SetReadOnly(true);
         else if (step.command == wxS("phone"))
+        {
+            m_phoneChosen = std::chrono::steady_clock::now();
             Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
+            if (frame.GetIdleTask() == CThemeFrame::IDLE_CHANGE_PHONE && !m_bTimingPhone)
+            {
+                m_bTimingPhone = true;
+                Bind(wxEVT_IDLE, &CDriverApp::OnPhoneChanged, this);
+            }
+        }
         else if (step.command == wxS("editor"))
         {
             long editor = 0;
             arg.ToLong(&editor);
             Select(frame, ID_EDITOR_SWITCH, static_cast<int>(editor));
         }
+        else if (step.command == wxS("editors"))
+            Record(wxString::Format(wxS("editors built basic %d advanced %d"), CCountedEditors::m_nBasic,
+                                    CCountedEditors::m_nAdvanced));
         else if (step.command == wxS("background"))
             PickBackground(frame, arg);
         else if (step.command == wxS("style"))
@@ -593,6 +664,8 @@ private:
     wxFFile m_transcript;
     wxTimer m_stepper;
     wxTimer m_limit;
+    std::chrono::steady_clock::time_point m_phoneChosen;
+    bool m_bTimingPhone = false;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
 };
 
@@ -600,6 +673,7 @@ int main(int argc, char** argv)
 {
     g_launch = std::chrono::steady_clock::now();
     InstallEditors();
+    SetEditorFactory(std::make_unique<CCountedEditors>());
     wxApp::SetInstance(new CDriverApp);
     return wxEntry(argc, argv);
 }

@@ -79,6 +79,26 @@ TEST_F(AsAPerson, StartsAfreshAndPicksAModelOfEveryKindFromThePhoneList)
     EXPECT_TRUE(Contains(Config(), "PhoneID=108")) << Config();
 }
 
+// The editor switch turns from the basic editor to the advanced one and back, several times (the clicks a
+// pause apart, so that no two make a double click): the advanced editor is built the first time it is
+// shown, and only then; a new model builds it again only when it shows.
+TEST_F(AsAPerson, SwitchesEditorsAndTheAdvancedEditorIsBuiltOnce)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=1\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 120", "wait frame", "wait editor 0", "editors", "click tool mode",
+               "wait editor 1", "editors", Shot("switched-to-advanced"), "pause 700", "click tool mode",
+               "wait editor 0", "pause 700", "click tool mode", "wait editor 1", "editors",
+               "phone Morvane E265", "wait phone Morvane E265", "wait editor 0", "editors", "quit"},
+              "-r");
+    ExpectEveryStepReached(transcript);
+    const std::string built = "step editors\neditors built ";
+    EXPECT_TRUE(Contains(transcript, built + "basic 1 advanced 0\n")) << transcript;
+    EXPECT_TRUE(Contains(transcript, built + "basic 1 advanced 1\n")) << transcript;
+    EXPECT_FALSE(Contains(transcript, built + "basic 1 advanced 2")) << "switching back builds nothing";
+    EXPECT_TRUE(Contains(transcript, built + "basic 2 advanced 1\n")) << "the new model opens in the basic editor";
+}
+
 // The wrench menu opens in front and leads to the proxy settings and the About box; Escape closes it; the
 // tools come back to their size when a menu or a dialog took the pointer away; the XML editor's caption
 // names the new document; the editor switch switches both ways.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/stopwatch.h>
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
@@ -74,6 +75,18 @@ TEST(SplashScreen, ACountAlreadyShownOrBeyondTheLastStepIsIgnored)
     EXPECT_FALSE(splash->Step(2, wxString()));
     EXPECT_TRUE(splash->Step(2, wxString()));
     EXPECT_EQ(splash->GetCurrentStep(), 4);
+}
+
+TEST(SplashScreen, AJumpGrowsTheBarAStepAtATimeWithAPauseBetweenSteps)
+{
+    Splash splash(10);
+    EXPECT_TRUE(splash->UpdateProgress(2, wxString()));
+    wxStopWatch clock;
+    EXPECT_TRUE(splash->UpdateProgress(5, wxString()));
+    // Steps 3, 4 and 5, with a pause between each two.
+    EXPECT_GE(clock.Time(), 2 * CSplashScreen::STEP_PAUSE_MS);
+    EXPECT_NE(splash.Pixel(30 + 5 * 44, BAR_Y), WHITE);
+    EXPECT_EQ(splash.Pixel(30 + 5 * 44 + 1, BAR_Y), WHITE);
 }
 
 TEST(SplashScreen, NoStepsCountAsOne)
