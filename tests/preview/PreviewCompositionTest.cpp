@@ -3,6 +3,7 @@
 #include "preview/PreviewScreenClone.h"
 #include "preview/UserDefinedIconManagerBase.h"
 #include "support/ComposeTestSupport.h"
+#include "support/LogCapture.h"
 #include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,6 @@ using P = CTheme::CProperty;
 
 namespace
 {
-// Collects the errors logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<wxString> m_errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            m_errors.push_back(message);
-    }
-
-private:
-    wxLog* m_previous;
-};
-
 class CompositionTest : public ::testing::Test
 {
 protected:
@@ -344,7 +326,7 @@ TEST_F(CompositionTest, UnknownKindsAreLoggedAndTheOtherStepsStillPaint)
     LogCapture log;
     EXPECT_EQ(Pixels(Render()), Pixels(Expected(SCREEN, {{BOX, 7, 8, 9}})));
     wxLog::FlushActive();
-    EXPECT_EQ(log.m_errors,
+    EXPECT_EQ(log.Errors(),
               (std::vector<wxString>{"Unknown preview type found!", "Unknown preview type found!"}));
 }
 

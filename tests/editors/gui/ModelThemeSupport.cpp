@@ -55,6 +55,11 @@ ModelTheme::~ModelTheme()
     CThemeAnimationTimer::ForgetTheme(m_theme.get());
 }
 
+int ModelTheme::ModelCount()
+{
+    return Models().GetMaxModel();
+}
+
 int ModelTheme::FindModel(const std::function<bool(const CTheme&)>& test)
 {
     PrepareProgramServices();

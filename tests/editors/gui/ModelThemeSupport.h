@@ -22,6 +22,8 @@ public:
     CTheme* Get() const { return m_theme.get(); }
     CTheme* operator->() const { return m_theme.get(); }
 
+    // The number of phone models of the database.
+    static int ModelCount();
     // The first model of the database for which the test holds; -1 when there is none.
     static int FindModel(const std::function<bool(const CTheme&)>& test);
 
