@@ -19,8 +19,8 @@ bool LoadSheet(const wxString& name, wxImage& sheet)
     sheet = LoadEmbeddedImage(name);
     if (sheet.IsOk())
         return true;
-    // Logged, not shown: the sprite sheets of several screen families are not drawn yet, and a box for each
-    // of them would greet the user at start-up and at every change of phone model.
+    // Logged: every model's sheets are embedded in the program, so a missing one is a fault of the build,
+    // which the tests over all models catch.
     wxLogError("%s: %s", LOAD_ERROR_CAPTION, name);
     return false;
 }

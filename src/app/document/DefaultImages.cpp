@@ -15,24 +15,26 @@
 namespace
 {
 // The name of the embedded default picture of the property; empty for a kind that has none or a property
-// that holds an image. The phone records carry no default-image prefix, so the prefix is empty.
+// that holds an image. The model's platform tag is the prefix of its default pictures.
 wxString DefaultImageName(const CTheme& theme, int index)
 {
-    if (theme.GetImageFile(index))
-        return wxString();
-    const wxString prefix;
+    const wxString prefix(theme.GetPlatformTag());
+    wxString name;
     switch (theme.GetPropertyType(index))
     {
     case CTheme::TYPE_PATCH:
-        return prefix + wxS("_") + theme.GetSkinID(index).Lower() + wxS("_") +
-               theme.GetSkinTag(index).Lower();
+        name = prefix + wxS("_") + theme.GetSkinID(index).Lower() + wxS("_") + theme.GetSkinTag(index).Lower();
+        break;
     case CTheme::TYPE_WALLPAPER:
-        return prefix + wxS("_") + theme.GetWallpaperID(index).Lower();
+        name = prefix + wxS("_") + theme.GetWallpaperID(index).Lower();
+        break;
     case CTheme::TYPE_IMAGE:
-        return prefix + wxS("_") + theme.GetImageTag(index).Lower();
+        name = prefix + wxS("_") + theme.GetImageTag(index).Lower();
+        break;
     default:
-        return wxString();
+        return wxString(); // only the kinds above hold a picture file to ask about
     }
+    return theme.GetImageFile(index) ? wxString() : name;
 }
 
 void ImportDefaultImage(CTheme& theme, int index, const wxString& name)

@@ -97,6 +97,20 @@ TEST_F(EndToEnd, SaveAsWritesAnArchiveThatReopensToTheSameDescription)
     EXPECT_TRUE(Contains(records, " ---\n")) << records;
 }
 
+// A model whose themes need default pictures gets them on saving: its empty image properties take the
+// embedded pictures named after the model's platform tag.
+TEST_F(EndToEnd, SavingFillsTheDefaultImagesOfAModelThatNeedsThem)
+{
+    WriteConfig("[Default]\nPhoneID=73\n");
+    const std::string target = Work("kv.thm");
+    const std::string transcript = Drive({"saveas " + target, "quit"});
+    ExpectEveryStepReached(transcript);
+    const std::string listing = CaptureTool("tar -tf '" + target + "' 2>/dev/null");
+    // Member names are written in UTF-7, where "_" is "+AF8-".
+    EXPECT_TRUE(Contains(listing, "sqcifkv10+AF8-popup+AF8-image.png")) << listing << transcript;
+    EXPECT_TRUE(Contains(listing, "sqcifkv10+AF8-highlight+AF8-image.png")) << listing;
+}
+
 TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
 {
     const std::string one = SavedTheme("one.thm");
