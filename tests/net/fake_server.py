@@ -58,7 +58,7 @@ anything else is refused with 401.
                                           path answers 401
     DELETE /users/ana/KINDs/ID            204; the ID "expired" answers 401
     GET    /community/KINDs?...           as the lists above
-    GET    /files/NAME                    the bytes "content of NAME"
+    GET    /files/NAME                    the bytes "content of NAME" (slowly, in pieces, for names that start with "b")
     GET    /files/pictures/NAME           the picture of /images/, in pieces: over about 5 s when NAME begins
                                           with "b", in a third of a second otherwise
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
@@ -343,7 +343,10 @@ def make_handler(state, server_name, ports):
             if path.startswith("/files/pictures/"):
                 return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
             if path.startswith("/files/"):
-                return self.answer(200, "application/octet-stream", ("content of " + path[7:]).encode())
+                content = ("content of " + path[7:]).encode()
+                if path[7:].startswith("b"):
+                    return self.paced(content, 0.1, "application/octet-stream")
+                return self.answer(200, "application/octet-stream", content)
             if path == "/hop":
                 return self.hop(query)
             if path == "/oauth/authorize":
@@ -352,10 +355,10 @@ def make_handler(state, server_name, ports):
                 return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")
 
-        def paced(self, body, pause):
+        def paced(self, body, pause, kind="image/png"):
             """Sends the body in sixteen pieces with a pause before each, so that a download shows progress."""
             self.send_response(200)
-            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Type", kind)
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             piece = len(body) // 16 + 1

@@ -218,24 +218,32 @@ void CVornPanel::OnLoginButton(wxCommandEvent&)
         parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2),
         LOGIN_PAGE_SIZE, LOGIN_PAGE_OPACITY);
     wxString address;
-    switch (Client()->GetAuthorizeUrl(address))
+    const int result = Client()->GetAuthorizeUrl(address);
+    if (result != CVornClient::SUCCESS)
     {
-    case CVornClient::SUCCESS:
-        _loginPage->OpenURI(address + LOGIN_PAGE_MODE);
-        _loginPage->Show(true);
-        _loginPage->SetListener(this);
-        break;
+        ShowSignInFailure(result);
+        return;
+    }
+    _loginPage->OpenURI(address + LOGIN_PAGE_MODE);
+    _loginPage->Show(true);
+    _loginPage->SetListener(this);
+}
+
+bool CVornPanel::ShowSignInFailure(int result)
+{
+    switch (result)
+    {
     case CVornClient::NO_CONNECTION:
         ShowNoConnectionMessage();
-        break;
+        return true;
     case CVornClient::SERVER_DOWN:
         ShowServerDownMessage();
-        break;
+        return true;
     case CVornClient::DECLINED:
         ShowLoginDeclinedMessage();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
@@ -270,7 +278,8 @@ void CVornPanel::SignIn()
     wxBusyCursor busy;
     ShowLoadingMessage();
     wxSafeYield();
-    switch (Client()->LogIn(nullptr))
+    const int result = Client()->LogIn(nullptr);
+    switch (result)
     {
     case CVornClient::SUCCESS:
         _tabPanel->SetLoginName(Client()->GetDisplayName());
@@ -281,15 +290,6 @@ void CVornPanel::SignIn()
     case CVornClient::ALREADY_LOGGED_IN:
         Host::Ask(wxS("Already logged-in."), wxString(), wxOK | wxCENTRE);
         break;
-    case CVornClient::NO_CONNECTION:
-        ShowNoConnectionMessage();
-        break;
-    case CVornClient::SERVER_DOWN:
-        ShowServerDownMessage();
-        break;
-    case CVornClient::DECLINED:
-        ShowLoginDeclinedMessage();
-        break;
     case CVornClient::NO_REQUEST_TOKEN:
         Host::Ask(wxS("Invalid request token."), wxString(), wxOK | wxCENTRE);
         break;
@@ -297,6 +297,7 @@ void CVornPanel::SignIn()
         Host::Ask(wxS("Unexpected response."), wxString(), wxOK | wxCENTRE);
         break;
     default:
+        ShowSignInFailure(result);
         break;
     }
 }

@@ -82,6 +82,8 @@ private:
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;
     void SignIn();
+    // The message of a failed step of signing in that the side panel shows itself; false for other results.
+    bool ShowSignInFailure(int result);
     // Shows the message panel with the message (CVornMessagePanel::SetMessage).
     void ShowMessage(int index, int kind, int left, const wxString& line1, const wxString& line2,
                      const wxString& linkLabel, int linkId);

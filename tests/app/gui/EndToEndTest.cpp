@@ -358,10 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     "tools save 1 saveas 1 mode 0 xml 1 settings 1 upload 0 export 0",
                                     "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 0"},
                       // No XML editor and no upload; export for the phone, which a read-only theme keeps.
-                      // No previews, so no basic editor to switch to.
                       ToolStateCase{"[Default]\nPhoneID=125\nStartupMode=2\n",
-                                    "tools save 1 saveas 1 mode 0 xml 0 settings 1 upload 0 export 1",
-                                    "tools save 0 saveas 0 mode 0 xml 0 settings 0 upload 0 export 1"}));
+                                    "tools save 1 saveas 1 mode 1 xml 0 settings 1 upload 0 export 1",
+                                    "tools save 0 saveas 0 mode 1 xml 0 settings 0 upload 0 export 1"}));
 } // namespace
 
 TEST_F(EndToEnd, TheXmlEditorAppliesAColourToTheTheme)

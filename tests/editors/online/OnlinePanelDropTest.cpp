@@ -129,6 +129,7 @@ protected:
         RealInput::MoveTo(
             view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, view->GetClientSize().y + 20)));
         RealInput::MoveTo(RealInput::Middle(onto));
+        RealInput::Run(100); // the view follows the pointer before the button comes up
         input.MouseUp();
         RealInput::Run(100);
     }
@@ -344,10 +345,13 @@ TEST_F(OnlineSoundDropTest, AnImageIsPassedOnAndAnImportCancelsTheDownload)
 {
     ShowCategory(0); // "Images"
     DragThumbnail(0, m_panel);
-    RealInput::Run(300);
+    // A person takes a moment between one press and the next: within the double-click time the toolkit
+    // reports the second press as a double click, which neither picks a category nor starts a drag.
+    RealInput::Run(700);
     EXPECT_EQ(m_panel->GetRequest(), nullptr);
 
     ShowCategory(1);
+    RealInput::Run(700);
     DragThumbnail(1, m_panel);
     ASSERT_TRUE(RunUntil([this] { return m_panel->GetRequest() != nullptr; }));
     m_panel->ImportFile(wxString()); // the file dialog, cancelled
