@@ -1,5 +1,5 @@
 #include "widgets/SoundTempFiles.h"
-#include "foundation/MemoryFile.h"
+#include "support/MemoryFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,6 @@
 
 namespace
 {
-CMemoryFile MakeSound(const wxString& pathName, const std::string& bytes)
-{
-    CMemoryFile sound;
-    sound.SetPathName(pathName);
-    sound.SetData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return sound;
-}
-
 int FolderMode(const wxString& folder)
 {
     struct stat info;
@@ -29,7 +21,7 @@ TEST(SoundTempFiles, EachPlaybackWritesTheNextNumberedFileAndRemovesTheOneBefore
     TempDir home;
     const wxString folder = wxString::FromUTF8(home / ".vellumo");
     CSoundTempFiles files(folder);
-    const CMemoryFile ring = MakeSound("ring.mp3", "ID3 ring");
+    const CMemoryFile ring = MakeMemoryFile("ring.mp3", "ID3 ring");
 
     ASSERT_TRUE(files.Write(ring));
     EXPECT_EQ(files.GetCurrent(), folder + "/2ring.mp3");
@@ -66,7 +58,7 @@ TEST(SoundTempFiles, NamesAreMadeSafeAndStayInTheFolder)
         TempDir home;
         const wxString folder = wxString::FromUTF8(home / ".vellumo");
         CSoundTempFiles files(folder);
-        ASSERT_TRUE(files.Write(MakeSound(wxString::FromUTF8(c.name), "x"))) << c.name;
+        ASSERT_TRUE(files.Write(MakeMemoryFile(wxString::FromUTF8(c.name), "x"))) << c.name;
         EXPECT_EQ(files.GetCurrent(), folder + "/" + c.file) << c.name;
         EXPECT_TRUE(wxFileName::FileExists(files.GetCurrent())) << c.name;
         EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(home / "escape.mp3")));
@@ -79,7 +71,7 @@ TEST(SoundTempFiles, FolderWithOtherFilesStaysAndAnUnwritableFolderPlaysNothing)
     TempDir home;
     const wxString folder = wxString::FromUTF8(home / ".vellumo");
     CSoundTempFiles files(folder);
-    ASSERT_TRUE(files.Write(MakeSound("beep.wav", "RIFF")));
+    ASSERT_TRUE(files.Write(MakeMemoryFile("beep.wav", "RIFF")));
     WriteFileBytes(home / ".vellumo/other", "kept");
     files.Clear();
     EXPECT_FALSE(wxFileName::FileExists(files.GetCurrent()));
@@ -89,7 +81,7 @@ TEST(SoundTempFiles, FolderWithOtherFilesStaysAndAnUnwritableFolderPlaysNothing)
     TempDir blocked;
     WriteFileBytes(blocked / ".vellumo", "not a folder");
     CSoundTempFiles refused(wxString::FromUTF8(blocked / ".vellumo"));
-    EXPECT_FALSE(refused.Write(MakeSound("beep.wav", "RIFF")));
+    EXPECT_FALSE(refused.Write(MakeMemoryFile("beep.wav", "RIFF")));
     EXPECT_EQ(ReadFileBytes(blocked / ".vellumo"), "not a folder");
 }
 
@@ -100,6 +92,6 @@ TEST(SoundTempFiles, AFolderOthersCouldReadBecomesPrivateBeforeASoundIsWritten)
     ASSERT_TRUE(wxFileName::Mkdir(folder, 0755));
     WriteFileBytes(home / ".vellumo/other", "kept");
     CSoundTempFiles files(folder);
-    ASSERT_TRUE(files.Write(MakeSound("beep.wav", "RIFF")));
+    ASSERT_TRUE(files.Write(MakeMemoryFile("beep.wav", "RIFF")));
     EXPECT_EQ(FolderMode(folder), 0700);
 }

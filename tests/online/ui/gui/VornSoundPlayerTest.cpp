@@ -5,7 +5,7 @@
 #include "online/ui/VornSoundPlayer.h"
 #include "online/gui/OnlineWindows.h"
 
-#include "foundation/MemoryFile.h"
+#include "support/MemoryFiles.h"
 #include "support/DialogRunning.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/GuiFixture.h"
@@ -19,14 +19,6 @@
 
 namespace
 {
-CMemoryFile MakeSound(const wxString& pathName, const std::string& bytes)
-{
-    CMemoryFile sound;
-    sound.SetPathName(pathName);
-    sound.SetData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return sound;
-}
-
 class VornSoundPlayerTest : public GuiTest
 {
 protected:
@@ -86,7 +78,7 @@ protected:
 TEST_F(VornSoundPlayerTest, EachPlaybackPlaysANewNumberedFileAndStopRemovesIt)
 {
     EXPECT_FALSE(m_pPlayer->GetPlayButton()->IsEnabled()) << "nothing to play yet";
-    m_pPlayer->SetSoundFile(MakeSound(wxS("ring.mp3"), "ID3 ring"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
     ASSERT_TRUE(m_pPlayer->GetPlayButton()->IsEnabled());
 
     StartPlaying();
@@ -116,7 +108,7 @@ TEST_F(VornSoundPlayerTest, EachPlaybackPlaysANewNumberedFileAndStopRemovesIt)
 
 TEST_F(VornSoundPlayerTest, ASoundNameFromTheServiceCannotLeaveThePrivateFolder)
 {
-    m_pPlayer->SetSoundFile(MakeSound(wxS("../../outside.mp3"), "ID3"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("../../outside.mp3"), "ID3"));
     PressPlay();
     ASSERT_EQ(m_pMedia->m_loads.size(), 1u);
     EXPECT_EQ(m_pMedia->m_loads[0], FileInFolder("2outside.mp3"));
@@ -127,7 +119,7 @@ TEST_F(VornSoundPlayerTest, TheLengthIsKnownOnlyOnceTheSoundHasLoaded)
 {
     m_pMedia->m_length = 61000;
     EXPECT_EQ(m_pPlayer->GetLengthMillis(), -1) << "no sound";
-    m_pPlayer->SetSoundFile(MakeSound(wxS("beep.amr"), "#!AMR"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("beep.amr"), "#!AMR"));
     PressPlay();
     EXPECT_EQ(m_pPlayer->GetLengthMillis(), -1) << "still loading";
     m_pMedia->FinishLoading();
@@ -136,14 +128,14 @@ TEST_F(VornSoundPlayerTest, TheLengthIsKnownOnlyOnceTheSoundHasLoaded)
 
 TEST_F(VornSoundPlayerTest, ANewSoundWhileOneLoadsIsIgnoredAndWhileOnePlaysStopsIt)
 {
-    m_pPlayer->SetSoundFile(MakeSound(wxS("first.mp3"), "one"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("first.mp3"), "one"));
     PressPlay();
-    m_pPlayer->SetSoundFile(MakeSound(wxS("second.mp3"), "two"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("second.mp3"), "two"));
     EXPECT_TRUE(wxFileName::FileExists(FileInFolder("2first.mp3"))) << "the file being loaded stays";
     m_pMedia->FinishLoading();
     ASSERT_TRUE(m_pMedia->IsPlaying());
 
-    m_pPlayer->SetSoundFile(MakeSound(wxS("second.mp3"), "two"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("second.mp3"), "two"));
     EXPECT_FALSE(m_pMedia->IsPlaying());
     EXPECT_FALSE(m_pPlayer->IsPlaying());
     EXPECT_FALSE(wxFileName::FileExists(FileInFolder("2first.mp3")));
@@ -153,7 +145,7 @@ TEST_F(VornSoundPlayerTest, ANewSoundWhileOneLoadsIsIgnoredAndWhileOnePlaysStops
 
 TEST_F(VornSoundPlayerTest, HidingStopsAndForgetsTheSoundButKeepsTheButtonImage)
 {
-    m_pPlayer->SetSoundFile(MakeSound(wxS("ring.mp3"), "ID3 ring"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
     StartPlaying();
     m_pPlayer->Show(false);
     EXPECT_FALSE(m_pMedia->IsPlaying());
@@ -162,7 +154,7 @@ TEST_F(VornSoundPlayerTest, HidingStopsAndForgetsTheSoundButKeepsTheButtonImage)
     EXPECT_EQ(m_pPlayer->GetPlayButton()->GetSkinName(), wxS("vorn_stop"));
 
     m_pPlayer->Show(true);
-    m_pPlayer->SetSoundFile(MakeSound(wxS("ring.mp3"), "ID3 ring"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
     StartPlaying();
     m_pPlayer->Reset();
     EXPECT_FALSE(m_pMedia->IsPlaying());
@@ -175,7 +167,7 @@ TEST_F(VornSoundPlayerTest, HidingStopsAndForgetsTheSoundButKeepsTheButtonImage)
 
 TEST_F(VornSoundPlayerTest, ALoadReportAfterAResetPlaysNothing)
 {
-    m_pPlayer->SetSoundFile(MakeSound(wxS("ring.mp3"), "ID3 ring"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
     PressPlay();
     m_pPlayer->Reset();
     m_pMedia->FinishLoading();
@@ -185,7 +177,7 @@ TEST_F(VornSoundPlayerTest, ALoadReportAfterAResetPlaysNothing)
 
 TEST_F(VornSoundPlayerTest, ASoundThatCannotBeWrittenLoadedOrPlayedIsReported)
 {
-    const CMemoryFile sound = MakeSound(wxS("ring.mp3"), "ID3 ring");
+    const CMemoryFile sound = MakeMemoryFile(wxS("ring.mp3"), "ID3 ring");
 
     m_pMedia->m_acceptLoads = false;
     m_pPlayer->SetSoundFile(sound);
@@ -219,7 +211,7 @@ TEST_F(VornSoundPlayerTest, ASoundThatCannotBeWrittenLoadedOrPlayedIsReported)
 
 TEST_F(VornSoundPlayerTest, APlaybackTheBackEndGivesUpOnEndsStopped)
 {
-    m_pPlayer->SetSoundFile(MakeSound(wxS("ring.mp3"), "ID3 ring"));
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
     StartPlaying();
     m_pMedia->FailPlaying();
     EXPECT_FALSE(m_pPlayer->IsPlaying());

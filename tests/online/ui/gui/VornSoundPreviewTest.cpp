@@ -8,6 +8,7 @@
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "online/ui/VornSoundPlayer.h"
 #include "support/FakeSoundPlayer.h"
+#include "support/MemoryFiles.h"
 #include "support/TempDir.h"
 #include "widgets/StaticText.h"
 
@@ -31,9 +32,7 @@ protected:
     // The sound's file as the cache holds it after a download.
     static void CacheSoundFile(const CVornResource& sound, const std::string& bytes)
     {
-        CMemoryFile file;
-        file.SetPathName(wxS("bell.mp3"));
-        file.SetData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        CMemoryFile file = MakeMemoryFile(wxS("bell.mp3"), bytes);
         CVornFileCache::Instance()->CacheFile(sound._fileUri, &file);
     }
 
