@@ -128,35 +128,35 @@ void CVornTabPanel::SetActiveButton(int id)
 {
     if (_activeButton && _activeButton->GetId() == id)
         return;
-    if (_activeButton == _loginButton)
+    if (_activeButton)
+        ShowActive(_activeButton, false);
+    if (_activeButton && _activeButton != _loginButton)
     {
-        _loginButton->SetBitmap(wxS("vorn_tab_login_button"), LOGIN_MARGINS, 0);
-    }
-    else if (_activeButton)
-    {
-        _activeButton->SetBitmap(wxS("vorn_tab_button"), TAB_MARGINS, 0);
         _firstSeparatorImage = &_inactiveSeparator;
         _secondSeparatorImage = &_inactiveSeparator;
     }
     _activeButton = ButtonById(id);
-    if (_activeButton == _loginButton)
+    if (_activeButton)
+        ShowActive(_activeButton, true);
+    if (_activeButton == _libraryTab)
     {
-        _loginButton->SetBitmap(wxS("vorn_tab_login_button_active"), LOGIN_MARGINS, 0);
+        _firstSeparatorImage = &_activeLeftSeparator;
     }
-    else if (_activeButton)
+    else if (_activeButton == _communityTab)
     {
-        _activeButton->SetBitmap(wxS("vorn_tab_button_active"), TAB_MARGINS, 0);
-        if (_activeButton == _libraryTab)
-        {
-            _firstSeparatorImage = &_activeLeftSeparator;
-        }
-        else
-        {
-            _firstSeparatorImage = &_activeRightSeparator;
-            _secondSeparatorImage = &_activeLeftSeparator;
-        }
+        _firstSeparatorImage = &_activeRightSeparator;
+        _secondSeparatorImage = &_activeLeftSeparator;
     }
     Refresh();
+}
+
+void CVornTabPanel::ShowActive(CButton* button, bool active)
+{
+    const bool login = button == _loginButton;
+    const wxString skin = login ? wxS("vorn_tab_login_button") : wxS("vorn_tab_button");
+    button->SetBitmap(active ? skin + wxS("_active") : skin, login ? LOGIN_MARGINS : TAB_MARGINS, 0);
+    // On the light skin of the active button a white label would vanish under the mouse.
+    button->SetMouseOverTextColor(active ? TAB_TEXT_COLOUR : TAB_MOUSE_OVER_TEXT_COLOUR);
 }
 
 int CVornTabPanel::GetActiveButton() const

@@ -78,6 +78,8 @@ protected:
 private:
     CButton* MakeTab(int id, const wxString& label, int x, const wxFont& font);
     CButton* ButtonById(int id) const;
+    // Gives the button the active or the plain skin of its kind, with a label readable under the mouse.
+    void ShowActive(CButton* button, bool active);
 
     CButton* _libraryTab;
     CButton* _communityTab;

@@ -167,6 +167,29 @@ TEST_F(VornTabPanelTest, CollapsingGivesUpAnActiveSignInButtonButNotAnActiveTab)
     EXPECT_TRUE(m_pBar->GetExpandButton()->GetFlags() & CButton::FLAG_OVER_IMAGE);
 }
 
+// Under the mouse a label turns white on the dark bar, but stays dark on the light skin of the active button.
+TEST_F(VornTabPanelTest, LabelsStayReadableUnderTheMouse)
+{
+    m_pBar->EnableButton(199, true);
+    CButton* login = m_pBar->GetLoginButton();
+    CButton* library = m_pBar->GetLibraryTab();
+    m_pBar->SetActiveButton(201);
+    RealInput::MoveTo(RealInput::Middle(login));
+    RealInput::Run(100);
+    EXPECT_NE(login->GetTextColour(), *wxWHITE) << "the active sign-in button";
+    EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-tab-bar-active-sign-in-hovered")));
+    RealInput::MoveTo(RealInput::Middle(library));
+    RealInput::Run(100);
+    EXPECT_EQ(library->GetTextColour(), *wxWHITE) << "a plain tab";
+
+    m_pBar->SetActiveButton(199);
+    RealInput::Run(100);
+    EXPECT_NE(library->GetTextColour(), *wxWHITE) << "the active tab";
+    RealInput::MoveTo(RealInput::Middle(login));
+    RealInput::Run(100);
+    EXPECT_EQ(login->GetTextColour(), *wxWHITE) << "the sign-in button again plain";
+}
+
 TEST_F(VornTabPanelTest, ClicksOnTheButtonsRiseToTheOwnerAndDisabledTabsStaySilent)
 {
     CEventLog log(m_pHolder, {wxEVT_BUTTON});
