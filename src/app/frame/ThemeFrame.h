@@ -122,6 +122,9 @@ public:
     // False when the item fits the current model; otherwise true, with the newest model that takes it (-1
     // when none does) in index.
     bool GetCompatiblePhone(const CVornResource& resource, int& index) const;
+    // The same for a model whose themes have that file type and resolution class.
+    static bool GetCompatiblePhone(const wxString& fileType, const wxString& resolutionClass,
+                                   const CVornResource& resource, int& index);
     // Reads a downloaded theme into the current theme; nothing without one.
     void LoadPendingTheme();
     // Makes the editor area lower by the side panel's work area and expands the panel, or the reverse.

@@ -118,8 +118,13 @@ void CThemeFrame::PollDownload()
 
 bool CThemeFrame::GetCompatiblePhone(const CVornResource& resource, int& index) const
 {
-    if (resource._suffix.IsSameAs(m_pTheme->GetExtension(), false) &&
-        resource._resolution.IsSameAs(m_pTheme->GetResolutionClass(), false))
+    return GetCompatiblePhone(m_pTheme->GetExtension(), m_pTheme->GetResolutionClass(), resource, index);
+}
+
+bool CThemeFrame::GetCompatiblePhone(const wxString& fileType, const wxString& resolutionClass,
+                                     const CVornResource& resource, int& index)
+{
+    if (resource._suffix.IsSameAs(fileType, false) && resource._resolution.IsSameAs(resolutionClass, false))
         return false;
     index = CPhoneModels::GetNewestMatchingPhoneIndex(resource._suffix, resource._resolution,
                                                       resource._themeVersion);
