@@ -28,6 +28,30 @@
 namespace
 {
 const wxString CAPTION = wxS("Morvane Vellumo");
+
+// While it lives the animation clock is paused and the windows hear of no change: they show the current
+// theme, not the one being read, whose changes would mark the document modified.
+class CQuietRead
+{
+public:
+    CQuietRead()
+        : m_paused(CThemeAnimationTimer::Instance()->m_paused), m_suspended(CThemeEventHandler::m_suspended)
+    {
+        CThemeAnimationTimer::Instance()->m_paused = true;
+        CThemeEventHandler::m_suspended = true;
+    }
+    ~CQuietRead()
+    {
+        CThemeAnimationTimer::Instance()->m_paused = m_paused;
+        CThemeEventHandler::m_suspended = m_suspended;
+    }
+    CQuietRead(const CQuietRead&) = delete;
+    CQuietRead& operator=(const CQuietRead&) = delete;
+
+private:
+    bool m_paused;
+    bool m_suspended;
+};
 } // namespace
 
 void CThemeFrame::CreateVornPanel()
@@ -224,23 +248,21 @@ void CThemeFrame::LoadPendingTheme()
     const std::unique_ptr<CMemoryFile> pending = std::move(m_pPendingTheme);
     wxMemoryInputStream stream(pending->GetData(), pending->GetSize());
     // The theme is read into a new one, so that a file that turns out bad leaves the current theme as it is.
-    std::unique_ptr<CTheme> theme = CreateEmptyTheme();
-    for (int i = 0; i < theme->GetMaxProperty(); ++i)
-    {
-        if (theme->GetPropertyDbFlags(i) & 1)
-            theme->SetPropertyEnabled(false, i);
-    }
-    const bool paused = CThemeAnimationTimer::Instance()->m_paused;
-    CThemeAnimationTimer::Instance()->m_paused = true;
+    std::unique_ptr<CTheme> theme;
     try
     {
+        CQuietRead quiet;
+        theme = CreateEmptyTheme();
+        for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        {
+            if (theme->GetPropertyDbFlags(i) & 1)
+                theme->SetPropertyEnabled(false, i);
+        }
         theme->GetFormatFile()->Read(stream, *theme);
-        CThemeAnimationTimer::Instance()->m_paused = paused;
     }
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
-        CThemeAnimationTimer::Instance()->m_paused = paused;
         Host::Ask(wxString::Format(GetTextString(519), m_pendingThemeName, owned->GetErrorMessage()),
                   GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR);
         return;
