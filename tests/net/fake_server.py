@@ -53,12 +53,15 @@ anything else is refused with 401.
     GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none
     GET    /users/ana/KINDs/              the empty search: no item
     GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
-                                          /files/pictures/ID.png
+                                          /files/pictures/ID.png; a theme's suffix, resolution and
+                                          theme-version are "thm", "QVGA" and "4.5", or those a test offered
+                                          for ID in STATE_DIR/offered/ID.json
     POST   /users/ana/...                 a multipart upload; its parts go to "uploads.log"; "expired" in the
                                           path answers 401
     DELETE /users/ana/KINDs/ID            204; the ID "expired" answers 401
     GET    /community/KINDs?...           as the lists above
-    GET    /files/NAME                    the bytes "content of NAME" (slowly, in pieces, for names that start with "b")
+    GET    /files/NAME                    the bytes "content of NAME" (slowly, in pieces, for names that start with "b"),
+                                          or those of the file NAME a test offered (FakeServer::OfferTheme)
     GET    /files/pictures/NAME           the picture of /images/, in pieces: over about 5 s when NAME begins
                                           with "b", in a third of a second otherwise
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
@@ -156,12 +159,24 @@ def resource_list(kind, page, names, base=""):
             % (kind, page, start, end, len(names), items, kind)).encode()
 
 
-def resource_details(base, kind, item):
+def offered(state, name):
+    """The path of a file a test offered under that name, or None."""
+    path = os.path.join(state, "offered", os.path.basename(name))
+    return path if os.path.isfile(path) else None
+
+
+def resource_details(state, base, kind, item):
     file = "pictures/%s.png" % item if kind == "image" else "%s.%s" % (item, kind)
+    theme = {"theme-version": "4.5", "suffix": "thm", "resolution": "QVGA"}
+    attributes = offered(state, item + ".json") if kind == "theme" else None
+    if attributes:
+        with open(attributes, encoding="utf-8") as offer:
+            theme.update(json.load(offer))
     return ('<?xml version="1.0" encoding="UTF-8"?><%s name="Item %s" object-id="%s" uri="%s/users/ana/%ss/%s" '
-            'sharing="private" file="%s/files/%s" width="240" height="320" theme-version="4.5" suffix="thm" '
-            'resolution="QVGA"><tags><tag>sea</tag></tags></%s>'
-            % (kind, item, item, base, kind, item, base, file, kind)).encode()
+            'sharing="private" file="%s/files/%s" width="240" height="320" theme-version="%s" suffix="%s" '
+            'resolution="%s"><tags><tag>sea</tag></tags></%s>'
+            % (kind, item, item, base, kind, item, base, file, theme["theme-version"], theme["suffix"],
+               theme["resolution"], kind)).encode()
 
 
 def log_request(state, server, handler):
@@ -342,6 +357,9 @@ def make_handler(state, server_name, ports):
                 return self.resources(base, "GET", b"")
             if path.startswith("/files/pictures/"):
                 return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
+            if path.startswith("/files/") and offered(state, path[7:]):
+                with open(offered(state, path[7:]), "rb") as offer:
+                    return self.answer(200, "application/octet-stream", offer.read())
             if path.startswith("/files/"):
                 content = ("content of " + path[7:]).encode()
                 if path[7:].startswith("b"):
@@ -422,7 +440,7 @@ def make_handler(state, server_name, ports):
             if kind not in ("image", "theme", "sound"):
                 return self.answer(404, "text/plain", b"not here")
             if len(segments) > owner + 1:
-                return self.answer(200, "application/xml", resource_details(base, kind, segments[owner + 1]))
+                return self.answer(200, "application/xml", resource_details(state, base, kind, segments[owner + 1]))
             if "q" in query:
                 names = [query["q"]] if query["q"].startswith("taken") else []
                 return self.answer(200, "application/xml", resource_list(kind, 0, names, base))

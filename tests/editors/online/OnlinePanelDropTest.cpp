@@ -17,12 +17,12 @@
 #include "online/ui/VornResourcePanel.h"
 #include "online/ui/VornThumbnailView.h"
 #include "support/DialogRunning.h"
+#include "support/DropUnderPointer.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/RealInput.h"
 #include "theme/PhoneModels.h"
 #include "widgets/Button.h"
 #include "widgets/DropEvents.h"
-#include "widgets/FilteredFileDropTarget.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
 #include "widgets/StaticBitmap.h"
@@ -50,20 +50,6 @@ bool RunUntil(const std::function<bool()>& condition, int milliseconds = 10000)
     while (!condition() && watch.Time() < milliseconds)
         RealInput::Run(10);
     return condition();
-}
-
-// What the system's drag and drop does with an item let go outside its view: offers it to the drop target
-// of the window under the pointer, or of its nearest parent that has one.
-void DropUnderPointer(wxWindow*, int kind, const wxString& uri)
-{
-    for (wxWindow* window = wxFindWindowAtPoint(wxGetMousePosition()); window; window = window->GetParent())
-    {
-        if (auto* target = dynamic_cast<CFilteredFileDropTarget*>(window->GetDropTarget()))
-        {
-            target->OnDropResource(kind, uri);
-            return;
-        }
-    }
 }
 
 bool IsBlack(const wxImage& image, int x, int y)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -88,6 +89,16 @@ std::vector<std::vector<FakeServer::CUploadPart>> FakeServer::Uploads(const std:
         uploads.push_back(parts);
     }
     return uploads;
+}
+
+void FakeServer::OfferTheme(const std::string& name, const std::map<std::string, std::string>& attributes,
+                            const std::string& bytes)
+{
+    const std::string folder = STATE + "/offered";
+    std::filesystem::create_directories(folder);
+    // The file first: the details that name it are the sign that the theme is there.
+    std::ofstream(folder + "/" + name + ".theme", std::ios::binary) << bytes;
+    std::ofstream(folder + "/" + name + ".json") << nlohmann::json(attributes).dump();
 }
 
 CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())

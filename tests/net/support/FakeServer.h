@@ -2,6 +2,7 @@
 
 #include "net/HttpTransfer.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct CUploadPart
 };
 // The parts of every upload the servers received whose path contains marker, in order.
 std::vector<std::vector<CUploadPart>> Uploads(const std::string& marker);
+
+// Puts a theme into the user's library of the fake service: a search for its name (which must begin with
+// "taken") finds it, its details give the file type ("suffix"), resolution class ("resolution") and format
+// version ("theme-version") of the attributes, and its file is the bytes.
+void OfferTheme(const std::string& name, const std::map<std::string, std::string>& attributes,
+                const std::string& bytes);
 } // namespace FakeServer
 
 // While it lives, transfers trust the fake servers' authority and wait and retry briefly.
