@@ -42,6 +42,8 @@
 //     quit            closes the frame, which ends the program
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
 //     and the steps with the real pointer of PointerSteps.h (pointer, press, pause, popups, popupshot, sound)
+//     and the steps with the online service's side panel of OnlineSteps.h (online, offer, signin, themes,
+//     drag, loaded, webview), against the fake service of the tests
 // A script that starts with "person" is played by a person at the screen: nothing answers the boxes and
 // dialogs for them, the steps run from the start of the program on (so that they answer its start-up
 // dialogs) and the steps of InputSteps.h give real pointer and key input. "timelimit S" at the top stops
@@ -52,6 +54,7 @@
 #include "EditorSteps.h"
 #include "ImageSteps.h"
 #include "InputSteps.h"
+#include "OnlineSteps.h"
 #include "PointerSteps.h"
 
 #include "app/App.h"
@@ -345,8 +348,15 @@ private:
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
+        const COnlineSteps::Result online = m_online.Run(*frame, step);
+        if (online == COnlineSteps::Result::Waiting)
+        {
+            --m_next; // the step goes on at the next tick
+            return;
+        }
         m_bAnnounced = false;
-        Run(*frame, step);
+        if (online == COnlineSteps::Result::NotMine)
+            Run(*frame, step);
         if (step.command != wxS("quit") && GetFrame())
             Record(wxS("title ") + GetFrame()->GetTitle());
     }
@@ -667,6 +677,7 @@ private:
     std::chrono::steady_clock::time_point m_phoneChosen;
     bool m_bTimingPhone = false;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
+    COnlineSteps m_online{[this](const wxString& line) { Record(line); }};
 };
 
 int main(int argc, char** argv)
