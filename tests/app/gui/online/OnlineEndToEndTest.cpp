@@ -51,41 +51,46 @@ TEST_F(OnlineEndToEnd, AThemeOfAnotherModelChangesThePhoneWhenTheOfferIsTakenAnd
     const std::string name = Unique("large");
     WriteConfig(kLargeModelConfig);
     // The theme offered is the larger model's with its first colour chosen; the person then works on the
-    // smaller model, read-only and changed, when they drag it from their library.
-    const std::string transcript = Drive({"timelimit 150",
-                                          "online",
-                                          "editor 1",
-                                          "page 0",
-                                          "colour 0 0 1E90FF",
-                                          "offer " + name,
-                                          "answer 8",
-                                          "phone " + kSmallModel,
-                                          "readonly",
-                                          "modify",
-                                          "signin",
-                                          "themes " + name,
-                                          "answer 2",
-                                          "answer 8",
-                                          "drag 0",
-                                          "loaded",
-                                          "editor 1",
-                                          "page 0",
-                                          "shown 0 0",
-                                          "screenshot screenshots/online-theme-other-model.png",
-                                          "quit"});
+    // smaller model, read-only and changed, when they drag it from their library: once refusing the offer,
+    // then taking it.
+    const std::vector<std::string> offered = {
+        "timelimit 150",     "online",        "editor 1", "page 0",
+        "colour 0 0 1E90FF", "offer " + name, "answer 8", "phone " + kSmallModel};
+    const std::vector<std::string> dragged = {"readonly",
+                                              "modify",
+                                              "signin",
+                                              "themes " + name,
+                                              "answer 8",
+                                              "drag 0",
+                                              "loaded",
+                                              "answer 2",
+                                              "answer 8",
+                                              "drag 0",
+                                              "loaded",
+                                              "editor 1",
+                                              "page 0",
+                                              "shown 0 0",
+                                              "screenshot screenshots/online-theme-other-model.png",
+                                              "quit"};
+    const std::string transcript = Drive(Join(offered, dragged));
     ExpectEveryStepReached(transcript);
     ASSERT_TRUE(Contains(transcript,
                          "offer " + name + " suffix thm resolution QVGA version 3.0 newest " + kLargeModel))
         << transcript;
     EXPECT_TRUE(Contains(transcript, "signed in: Signed in as Ana Vel")) << transcript;
-    // The offer first, then the one question for the changed theme, when the file has come.
+
+    // Refused: the theme stays as it was, read-only, and nothing else is asked.
+    const size_t refused = Where(transcript, kOffer + " -> 8");
+    ASSERT_NE(refused, std::string::npos) << transcript;
+    const std::string kept = LineAfter(transcript, "loaded ", refused);
+    EXPECT_TRUE(Contains(kept, "model " + kSmallModel + " ")) << transcript;
+    EXPECT_TRUE(Contains(kept, "read-only 1")) << transcript;
+    // Taken: the offer first, then the one question for the changed theme, once the file has come.
     const size_t offer = Where(transcript, kOffer + " -> 2");
-    const size_t dragged = Where(transcript, "step drag 0");
     ASSERT_NE(offer, std::string::npos) << transcript;
-    EXPECT_LT(dragged, offer);
-    const size_t save = transcript.find(kSaveQuestion, dragged);
+    EXPECT_EQ(transcript.find("message [", refused + 1), offer) << transcript;
+    const size_t save = transcript.find(kSaveQuestion, offer);
     ASSERT_NE(save, std::string::npos) << transcript;
-    EXPECT_LT(offer, save);
     EXPECT_EQ(transcript.find(kSaveQuestion, save + 1), std::string::npos) << "asked once: " << transcript;
 
     EXPECT_TRUE(Contains(transcript, "loaded model " + kLargeModel + " name Item " + name + " read-only 0"))
