@@ -119,7 +119,16 @@ bool SchemeColours(const wxString& tag, wxColour& a, wxColour& b)
     return true;
 }
 
-// Colours every plain colour and colour pair of the theme; answers the colours it gave.
+// The text colour a user's theme might give a Kelto 3.0 skin text: light on the bars, tabs and highlights,
+// dark on the screens and pop-ups.
+wxColour SkinTextColour(const wxString& skin, const wxString& tag)
+{
+    const bool onBar = skin == "SoftKeys" || skin == "TitleBar" || skin == "Tabs" || Has(tag, "highlight") ||
+                       Has(tag, "title");
+    return onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
+}
+
+// Colours every plain colour, colour pair and skin text of the theme; answers the colours it gave.
 std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
 {
     std::set<std::tuple<int, int, int>> given;
@@ -143,6 +152,12 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
             theme.SetColorB(i, b);
             given.emplace(a.Red(), a.Green(), a.Blue());
             given.emplace(b.Red(), b.Green(), b.Blue());
+        }
+        else if (kind == 20)
+        {
+            const wxColour text = SkinTextColour(theme.GetSkinID(i), theme.GetSkinTag(i));
+            theme.SetTextColor(i, text);
+            given.emplace(text.Red(), text.Green(), text.Blue());
         }
         else if (kind == 4 || kind == 7 || kind == 9)
         {
