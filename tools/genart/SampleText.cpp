@@ -287,9 +287,14 @@ std::vector<std::string> KeltoWords(std::vector<std::string> words)
             return {"softkey", "ok", "c"};
         return {key->second.first, words[0] == "more" ? "more" : key->second.second, words[2]};
     }
-    if ((words[0] == "mc" || words[0] == "dl") && words[1].rfind("button", 0) == 0 && words.size() == 3 &&
+    // a row of buttons and a row of tabs: each says a word of its own, in its middle
+    static const std::map<std::string, std::string> labels = {
+        {"button", "ok"}, {"buttonpressed", "yes"}, {"buttondimmed", "no"},
+        {"seltab", "inbox"}, {"unseltab", "sent"}, {"dimtab", "all"}};
+    const auto label = labels.find(words[1]);
+    if ((words[0] == "mc" || words[0] == "dl") && label != labels.end() && words.size() == 3 &&
         words[2] == "text")
-        return {"softkey", "ok", "c"};
+        return {"softkey", label->second, "c"};
     // the closed flip's keys name their labels: "fchs_softkey_calls_txt", "fchs_softkey_more"
     if (words[0] == "fchs" && words[1] == "softkey" && words.size() >= 3 && words.back() != "outline")
     {

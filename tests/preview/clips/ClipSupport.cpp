@@ -67,6 +67,12 @@ void RegisterSheetsAndClips()
         wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         InitGeneratedPreviews();
+        // the Kelto 3.0 skin-image sets: the built-in pictures of those models' patches
+        InitTarvel();
+        InitOmbris();
+        InitLunnor();
+        InitFeldan();
+        InitKestra();
         InitAllPreviewResources();
         return true;
     }();

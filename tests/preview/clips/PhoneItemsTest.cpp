@@ -54,9 +54,23 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
 
 TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
 {
+    // A skin text draws its outline clip too. A sheet counts once every model that draws from it has items.
     std::map<std::string, std::set<std::string>> drawn;
-    ForEachItem([&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
-                { drawn[sheet].insert(Narrow(item.clip)); });
+    std::set<std::string> withItems;
+    ForEachItem(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem& item, const std::string& sheet)
+        {
+            withItems.insert(Narrow(model.name));
+            drawn[sheet].insert(Narrow(item.clip));
+            if (item.kind == 17 && item.W(5).text)
+                drawn[sheet].insert(Narrow(item.W(5).text));
+        });
+    for (const Phones::CModel* model = Phones::models; model->name; ++model)
+        if (!withItems.count(Narrow(model->name)))
+        {
+            drawn.erase(Narrow(model->maskSheet));
+            drawn.erase(Narrow(model->imageSheet));
+        }
     const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
@@ -185,7 +199,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 54);
+    EXPECT_EQ(sheets, 56);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

@@ -26,7 +26,7 @@ namespace
 const int SHOT_SCALE = 2;
 const int SHOT_GAP = 4;
 
-// Themes get the program's theme files, frame sources, renderer and sheets.
+// Themes get the program's theme files, frame sources, renderer, sheets and built-in pictures.
 class ScreenServices : public CThemeServices
 {
 public:
@@ -43,6 +43,7 @@ public:
         CResources::LoadMaskResource(masks);
         CResources::LoadImageResource(images);
     }
+    wxImage LoadResourcePicture(const wxString& name) override { return LoadEmbeddedImage(name); }
 };
 
 bool Has(const wxString& tag, const char* word)
@@ -118,7 +119,16 @@ bool SchemeColours(const wxString& tag, wxColour& a, wxColour& b)
     return true;
 }
 
-// Colours every plain colour and colour pair of the theme; answers the colours it gave.
+// The text colour a user's theme might give a Kelto 3.0 skin text: light on the bars, tabs and highlights,
+// dark on the screens and pop-ups.
+wxColour SkinTextColour(const wxString& skin, const wxString& tag)
+{
+    const bool onBar = skin == "SoftKeys" || skin == "TitleBar" || skin == "Tabs" || Has(tag, "highlight") ||
+                       Has(tag, "title");
+    return onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
+}
+
+// Colours every plain colour, colour pair and skin text of the theme; answers the colours it gave.
 std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
 {
     std::set<std::tuple<int, int, int>> given;
@@ -142,6 +152,12 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
             theme.SetColorB(i, b);
             given.emplace(a.Red(), a.Green(), a.Blue());
             given.emplace(b.Red(), b.Green(), b.Blue());
+        }
+        else if (kind == 20)
+        {
+            const wxColour text = SkinTextColour(theme.GetSkinID(i), theme.GetSkinTag(i));
+            theme.SetTextColor(i, text);
+            given.emplace(text.Red(), text.Green(), text.Blue());
         }
         else if (kind == 4 || kind == 7 || kind == 9)
         {
@@ -237,11 +253,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
 // start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen), the two
 // S60 5th-edition models (126 has desktop, standby and calendar screens of its own), the two Kelto 208x320
-// models (25, 26) and the two Windows Mobile models (108, 124).
+// models (25, 26) and the two Windows Mobile models (108, 124), and the Kelto 3.0 Tarvel and Ombris models (97, 98).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124));
+                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124, 97, 98));
 
 namespace
 {
