@@ -287,9 +287,13 @@ std::vector<std::string> KeltoWords(std::vector<std::string> words)
             return {"softkey", "ok", "c"};
         return {key->second.first, words[0] == "more" ? "more" : key->second.second, words[2]};
     }
+    // a row of buttons: one to agree, the pressed one, and a dimmed one to refuse
     if ((words[0] == "mc" || words[0] == "dl") && words[1].rfind("button", 0) == 0 && words.size() == 3 &&
         words[2] == "text")
-        return {"softkey", "ok", "c"};
+        return {"softkey", words[1] == "button" ? "yes" : words[1] == "buttondimmed" ? "no" : "ok", "c"};
+    // a dialog's tabs: the chosen one and the one beside it name their pages
+    if (words[0] == "dl" && (words[1] == "seltab" || words[1] == "unseltab") && words.size() == 3)
+        return {"popup", "page", words[1] == "seltab" ? "general" : "notes", words[2]};
     // the closed flip's keys name their labels: "fchs_softkey_calls_txt", "fchs_softkey_more"
     if (words[0] == "fchs" && words[1] == "softkey" && words.size() >= 3 && words.back() != "outline")
     {
@@ -297,6 +301,17 @@ std::vector<std::string> KeltoWords(std::vector<std::string> words)
         if (side == sides.end())
             return {"softkey", words[2], "c"};
         return {"softkey", words[2], side->second, "text"};
+    }
+    // the standby screen's texts beside its idle ones: the song playing, a reminder in the info print and
+    // the highlighted shortcut's news, so that none repeats the operator, date or time
+    if (words[0] == "hs" && words.size() == 3 && words[2] == "text")
+    {
+        if (words[1] == "music")
+            return {"standby", "song", "text"};
+        if (words[1] == "infoprint")
+            return {"notes", "popup", "reminder", "text"};
+        if (words[1] == "highlight")
+            return {"standby", "news", "text"};
     }
     if (words[1] == "progressoverlap")
         words = {"mc", "progress", "overlap", words[2]};

@@ -55,8 +55,21 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
 TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
 {
     std::map<std::string, std::set<std::string>> drawn;
-    ForEachItem([&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
-                { drawn[sheet].insert(Narrow(item.clip)); });
+    std::set<std::string> withPreviews;
+    ForEachItem(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem& item, const std::string& sheet)
+        {
+            withPreviews.insert(Narrow(model.name));
+            drawn[sheet].insert(Narrow(item.clip));
+            // a skin text draws its outline mask too
+            if (item.kind == 17 && item.W(5).text && *item.W(5).text)
+                drawn[sheet].insert(Narrow(item.W(5).text));
+        });
+    // A sheet is drawn whole only once every model that names it has its previews.
+    std::set<std::string> waiting;
+    for (const Phones::CModel* model = Phones::models; model->name; ++model)
+        if (!withPreviews.count(Narrow(model->name)))
+            waiting.insert({Narrow(model->maskSheet), Narrow(model->imageSheet)});
     const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
@@ -179,13 +192,13 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
-        if (!drawn.count(sheet.name))
+        if (!drawn.count(sheet.name) || waiting.count(sheet.name))
             continue;
         ++sheets;
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 54);
+    EXPECT_EQ(sheets, 55);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists
