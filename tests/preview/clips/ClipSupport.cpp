@@ -67,6 +67,12 @@ void RegisterSheetsAndClips()
         wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         InitGeneratedPreviews();
+        // the Kelto 3.0 skin pictures that their previews' patches are built on
+        InitTarvel();
+        InitOmbris();
+        InitLunnor();
+        InitFeldan();
+        InitKestra();
         InitAllPreviewResources();
         return true;
     }();

@@ -21,11 +21,6 @@ protected:
     {
         RegisterSheetsAndClips();
         Initkv_v10_128x160();
-        InitTarvel();
-        InitOmbris();
-        InitLunnor();
-        InitFeldan();
-        InitKestra();
     }
 };
 
