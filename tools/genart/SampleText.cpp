@@ -303,6 +303,17 @@ std::vector<std::string> KeltoWords(std::vector<std::string> words)
             return {"softkey", words[2], "c"};
         return {"softkey", words[2], side->second, "text"};
     }
+    // the standby screen's texts beside its idle ones: the song playing, a reminder in the info print and
+    // the highlighted shortcut's news, so that none repeats the operator, date or time
+    if (words[0] == "hs" && words.size() == 3 && words[2] == "text")
+    {
+        if (words[1] == "music")
+            return {"standby", "song", "text"};
+        if (words[1] == "infoprint")
+            return {"notes", "popup", "reminder", "text"};
+        if (words[1] == "highlight")
+            return {"standby", "news", "text"};
+    }
     if (words[1] == "progressoverlap")
         words = {"mc", "progress", "overlap", words[2]};
     else if (words[0] == "mc" && words[1] == "progress" && words.size() == 3)

@@ -245,6 +245,14 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
     if (HasWord(words, "time") || HasWord(words, "clock"))
         return Stacked(row, "12:45", row.height >= 40 ? "Mon 12 Mar|12 Mar|12.03" : "", Align::Centre);
+    if (HasWord(words, "song"))
+        return Stacked(row, "Track 1|Song", "", Align::Centre);
+    if (HasWord(words, "news"))
+        return Stacked(row, "2 new messages|2 new", "", Align::Centre);
+    if (HasWord(words, "reminder"))
+        return ListText(sheet, row, prefix, "notes");
+    if (HasWord(words, "page"))
+        return Stacked(row, HasWord(words, "general") ? "General|Main" : "Notes|Info", "", Align::Left);
     if (HasWord(words, "operator") || HasWord(words, "operatorname"))
         return Stacked(row, "Operator", "", Align::Centre);
     if (HasWord(words, "service") || HasWord(words, "provider"))

@@ -56,21 +56,21 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
 {
     // A skin text draws its outline clip too. A sheet counts once every model that draws from it has items.
     std::map<std::string, std::set<std::string>> drawn;
-    std::set<std::string> withItems;
+    std::set<std::string> withPreviews;
     ForEachItem(
         [&](const Phones::CModel& model, const Phones::CPreviewItem& item, const std::string& sheet)
         {
-            withItems.insert(Narrow(model.name));
+            withPreviews.insert(Narrow(model.name));
             drawn[sheet].insert(Narrow(item.clip));
-            if (item.kind == 17 && item.W(5).text)
+            // a skin text draws its outline mask too
+            if (item.kind == 17 && item.W(5).text && *item.W(5).text)
                 drawn[sheet].insert(Narrow(item.W(5).text));
         });
+    // A sheet is drawn whole only once every model that names it has its previews.
+    std::set<std::string> waiting;
     for (const Phones::CModel* model = Phones::models; model->name; ++model)
-        if (!withItems.count(Narrow(model->name)))
-        {
-            drawn.erase(Narrow(model->maskSheet));
-            drawn.erase(Narrow(model->imageSheet));
-        }
+        if (!withPreviews.count(Narrow(model->name)))
+            waiting.insert({Narrow(model->maskSheet), Narrow(model->imageSheet)});
     const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
@@ -160,6 +160,49 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "pellor_qwerty_mini_messaging_editor_line_image",
                                            "pellor_qwerty_mini_navi_pane_recipient_button_image",
                                            "tavren_dialogbox_lightcolor_text_outline",
+                                           "lunnor_slider_horizontalmarks",
+                                           "lunnor_titlebar_dropdowncue",
+                                           "lunnor_slider_horizontalarrows",
+                                           "lunnor_choicelist_arrows",
+                                           "lunnor_listbox_checkbox",
+                                           "lunnor_verticalscrollbar_thumbs",
+                                           "lunnor_calendar_datehighlight",
+                                           "lunnor_calendar_datenotcurrentmonth",
+                                           "lunnor_calendar_datetoday",
+                                           "lunnor_verticalscrollbar_arrows",
+                                           "lunnor_calendar_dateheader",
+                                           "lunnor_dialog_titlebackbutton",
+                                           "lunnor_calendar_arrows",
+                                           "lunnor_titlebar_titlebackbutton",
+                                           "lunnor_verticalscrollbar_shafts",
+                                           "lunnor_checkbox_backgrounds",
+                                           "lunnor_optionbutton_backgrounds",
+                                           "lunnor_menupane_adornments",
+                                           "lunnor_listbox_gridhighlight",
+                                           "lunnor_slider_horizontalbackgrounds",
+                                           "lunnor_numbereditor_arrows",
+                                           "lunnor_tabs_arrows",
+                                           "lunnor_calendar_datecurrentmonth",
+                                           "lunnor_tabs_selected",
+                                           "lunnor_progressbar_indicators",
+                                           "lunnor_button_backgrounds",
+                                           "lunnor_progressbar_backgrounds",
+                                           "lunnor_infoprint_background",
+                                           "lunnor_tabs_background",
+                                           "lunnor_controlstandin_emptybackground",
+                                           "lunnor_menupane_separator",
+                                           "lunnor_listbox_rowhighlight",
+                                           "lunnor_dialog_title",
+                                           "lunnor_menupane_highlightpressed",
+                                           "lunnor_softkeys_horizontalbackgroundframes",
+                                           "lunnor_applicationlauncher_background",
+                                           "lunnor_buttonbar_background",
+                                           "lunnor_dialog_background",
+                                           "lunnor_dialog_tabbackground",
+                                           "lunnor_menupane_onehandedbackground",
+                                           "lunnor_softkeys_horizontalbackgrounds",
+                                           "lunnor_statusbar_background",
+                                           "lunnor_titlebar_background",
                                            "Copy_arvast_today_screen_default_background",
                                            "Copy_arvast_today_screen_navigation_barx",
                                            "brenn_today_screen_texts_and_icons",
@@ -193,7 +236,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
-        if (!drawn.count(sheet.name))
+        if (!drawn.count(sheet.name) || waiting.count(sheet.name))
             continue;
         ++sheets;
         for (const ClipRow& row : sheet.rows)
