@@ -55,8 +55,14 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
 TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
 {
     std::map<std::string, std::set<std::string>> drawn;
-    ForEachItem([&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
-                { drawn[sheet].insert(Narrow(item.clip)); });
+    ForEachItem(
+        [&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
+        {
+            drawn[sheet].insert(Narrow(item.clip));
+            // a skin text draws its outline through the mask its fifth word names
+            if (item.kind == 17 && item.W(5).text)
+                drawn[sheet].insert(Narrow(item.W(5).text));
+        });
     const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
@@ -185,7 +191,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 54);
+    EXPECT_EQ(sheets, 56);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

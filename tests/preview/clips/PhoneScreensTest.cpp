@@ -237,11 +237,11 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // screen, 89 and 102 with the three desktops), DUD 4.5 240x320S (64) and DUD 4.9 (model 128, the one a first
 // start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen), the two
 // S60 5th-edition models (126 has desktop, standby and calendar screens of its own), the two Kelto 208x320
-// models (25, 26) and the two Windows Mobile models (108, 124).
+// models (25, 26), the Kelto 3.0 model with its own mask sheet (42) and the two Windows Mobile models (108, 124).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124));
+                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 42, 108, 124));
 
 namespace
 {
