@@ -86,7 +86,12 @@ void KeltoPainter::Draw(const std::string& element)
                        Has(element, "applicationlauncher")))
         Surface();
     else if (Has(element, "statusbar"))
+    {
         Band(true);
+        // A status bar at the foot of the screen carries its own indicators: no icon layer reaches it.
+        if (m_box.y > 0)
+            StatusIcons(m_box.y + 2);
+    }
     else if (Has(element, "frame"))
         Frames();
     else if (Has(element, "backbutton"))

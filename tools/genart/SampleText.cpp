@@ -268,7 +268,7 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
 std::vector<std::string> KeltoWords(std::vector<std::string> words)
 {
     static const std::map<std::string, std::string> screens = {
-        {"hs", "standby"}, {"fchs", "standby"}, {"tv", "standby"}, {"al", "desktop"}, {"lv", "phonebook"},
+        {"hs", "standby"}, {"fchs", "standby"}, {"tv", "notes"},   {"al", "desktop"}, {"lv", "phonebook"},
         {"mp", "menu"},    {"mn", "menu"},      {"dl", "popup"},   {"ca", "calendar"}, {"mc", "progress"}};
     static const std::map<std::string, std::pair<std::string, std::string>> keys = {
         {"leftsoftkey", {"lsk", "options"}}, {"midsoftkey", {"msk", "ok"}}, {"rightsoftkey", {"rsk", "back"}},

@@ -285,6 +285,19 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     // the launcher's name of the chosen application, the calendar's note on the chosen day
     if (words.size() > 1 && words[1] == "context")
         return Stacked(row, IsCalendar(screen) ? "No entries|None" : "Messages", "", Align::Centre);
+    // the standby screen's reminder (where the notes' lines fit it) and the song its player plays, and a
+    // dialog's numbered tabs
+    if (HasWord(words, "infoprint"))
+    {
+        if (TextBlock notes = ListText(sheet, row, prefix, "notes"); !notes.lines.empty())
+            return notes;
+    }
+    if (HasWord(words, "music"))
+        return Stacked(row, "Now playing|Playing", "", Align::Centre);
+    if (const std::string tab = words.size() > 1 ? words[1] : "";
+        tab.size() == 4 && tab.rfind("tab", 0) == 0 && tab[3] >= '1' && tab[3] <= '3')
+        return Stacked(row, std::vector<std::string>{"Inbox|In", "Sent", "Notes|Note"}[tab[3] - '1'], "",
+                       Align::Centre);
     // the last days of the month before, in the grid's first row
     if (HasWord(words, "notcurrentmonth"))
         return Stacked(row, "30 31|31", "", Align::Right);

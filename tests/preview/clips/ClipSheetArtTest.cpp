@@ -143,6 +143,30 @@ TEST_F(ClipSheets, TheKv10BaseImageIsOpaqueWhite)
         }
 }
 
+// The status bar that lies at the foot of the screen shows signal and battery in light ink at its two ends;
+// one at the top leaves them to the screen's icon layer.
+TEST_F(ClipSheets, AStatusBarAtTheFootOfTheScreenCarriesItsIndicators)
+{
+    const auto lightPixels = [](const char* sheet, const char* name, int fromX, int toX)
+    {
+        CResources::LoadImageResource(sheet);
+        const CResourceImage* bar = CResources::GetImage(name);
+        if (!bar)
+            throw std::runtime_error(std::string("no image clip ") + name);
+        int light = 0;
+        for (int y = bar->GetTop(); y < bar->GetTop() + bar->GetHeight(); ++y)
+            for (int x = bar->GetLeft() + fromX; x < bar->GetLeft() + toX; ++x)
+            {
+                const unsigned char* pixel = bar->GetPixel(x, y);
+                light += bar->GetAlpha(x, y) > 200 && pixel[0] + pixel[1] + pixel[2] > 600;
+            }
+        return light;
+    };
+    EXPECT_GT(lightPixels("kelto_v30_240x320_images_quirren", "quirren_hs_statusbar_decor", 0, 24), 20);
+    EXPECT_GT(lightPixels("kelto_v30_240x320_images_quirren", "quirren_hs_statusbar_decor", 210, 240), 20);
+    EXPECT_EQ(lightPixels("kelto_v30_240x320_images_feldan", "feldan_statusbar_decor", 0, 24), 0);
+}
+
 TEST_F(ClipSheets, AreasAreWholeAndFramesAreRings)
 {
     for (const char* area :

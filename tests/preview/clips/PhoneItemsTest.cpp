@@ -242,7 +242,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 58);
+    EXPECT_EQ(sheets, 60);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

@@ -255,12 +255,12 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 // start picks, differs from model 118 by its desktop screens; model 119 has the 240x432 screen), the two
 // S60 5th-edition models (126 has desktop, standby and calendar screens of its own), the two Kelto 208x320
 // models (25, 26) and the two Windows Mobile models (108, 124).
-// Kelto 3.0: the Doviel model (74), drawn by ornament layers of its own sheet, and the Lunnor model (77),
-// drawn by its skin pictures, and the Tarvel and Ombris models (97, 98).
+// Kelto 3.0: the Quirren model with its own mask sheet (42), the Doviel model (74), drawn by ornament layers of
+// its own sheet, the Lunnor model (77), drawn by its skin pictures, and the Tarvel and Ombris models (97, 98).
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124, 74, 77, 97, 98));
+                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124, 42, 74, 77, 97, 98));
 
 namespace
 {
