@@ -67,6 +67,12 @@ void RegisterSheetsAndClips()
         wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         InitGeneratedPreviews();
+        // the Kelto 3.0 models' patches lay the pictures of their skin sets
+        InitTarvel();
+        InitOmbris();
+        InitLunnor();
+        InitFeldan();
+        InitKestra();
         InitAllPreviewResources();
         return true;
     }();

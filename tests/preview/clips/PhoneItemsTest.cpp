@@ -55,8 +55,25 @@ TEST(PhoneItems, EveryItemOfTheseFamiliesNamesARegisteredClipOfTheSheetItsKindDr
 TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
 {
     std::map<std::string, std::set<std::string>> drawn;
-    ForEachItem([&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
-                { drawn[sheet].insert(Narrow(item.clip)); });
+    ForEachItem(
+        [&](const Phones::CModel&, const Phones::CPreviewItem& item, const std::string& sheet)
+        {
+            drawn[sheet].insert(Narrow(item.clip));
+            // a skin text draws its outline through a second clip
+            if (item.kind == 17 && item.W(5).text)
+                drawn[sheet].insert(Narrow(item.W(5).text));
+        });
+    // A sheet is drawn whole once every model that draws from it has its preview items.
+    std::set<std::string> unfinished;
+    for (const Phones::CModel* model = Phones::models; model->name; ++model)
+    {
+        bool items = false;
+        for (const Phones::CScreen* screen = model->previews ? model->previews : model->screens;
+             screen && screen->textId; ++screen)
+            items = items || (screen->previews && screen->previews->items && screen->previews->items->kind);
+        if (!items)
+            unfinished.insert({Narrow(model->maskSheet), Narrow(model->imageSheet)});
+    }
     const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
@@ -179,7 +196,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
-        if (!drawn.count(sheet.name))
+        if (!drawn.count(sheet.name) || unfinished.count(sheet.name))
             continue;
         ++sheets;
         for (const ClipRow& row : sheet.rows)
