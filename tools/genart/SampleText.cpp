@@ -287,9 +287,11 @@ std::vector<std::string> KeltoWords(std::vector<std::string> words)
             return {"softkey", "ok", "c"};
         return {key->second.first, words[0] == "more" ? "more" : key->second.second, words[2]};
     }
+    // a pressed and a dimmed button of the controls screen say something else than the plain one
     if ((words[0] == "mc" || words[0] == "dl") && words[1].rfind("button", 0) == 0 && words.size() == 3 &&
         words[2] == "text")
-        return {"softkey", "ok", "c"};
+        return {"softkey", words[1] == "buttonpressed" ? "select" : words[1] == "buttondimmed" ? "back" : "ok",
+                "c"};
     // the closed flip's keys name their labels: "fchs_softkey_calls_txt", "fchs_softkey_more"
     if (words[0] == "fchs" && words[1] == "softkey" && words.size() >= 3 && words.back() != "outline")
     {

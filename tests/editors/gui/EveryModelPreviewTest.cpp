@@ -17,7 +17,7 @@ namespace
 const wxSize SHOWN_EDITOR_SIZE(675, 700);
 
 // The Kelto 3.0 models, whose preview lists are still to be written: they show no preview screen yet.
-const std::set<int> WITHOUT_PREVIEWS = {42, 60, 74, 77, 97, 98};
+const std::set<int> WITHOUT_PREVIEWS = {42, 74, 77, 97, 98};
 } // namespace
 
 TEST(EveryModel, ANewThemeShowsEachPreviewScreenOnThePreviewPageWithoutAnError)
