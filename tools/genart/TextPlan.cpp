@@ -254,6 +254,17 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
             {"seltab", {"Inbox|New", ""}},
             {"unseltab", {"Sent|Saved", ""}}};
         const auto it = own.find(words[1]);
+        if (it != own.end() && words[1] == "infoprint" && screen == "standby")
+        {
+            // two lines of the screen's own size in the middle of the note
+            TextBlock block;
+            block.matchLines = false;
+            block.lineHeight = DefaultLineHeight(row.screenWidth);
+            const int top = row.y + (row.height - 2 * block.lineHeight) / 2;
+            block.lines.push_back({it->second.first, top, 0, 0, Align::Centre});
+            block.lines.push_back({it->second.second, top + block.lineHeight, 0, 0, Align::Centre});
+            return block;
+        }
         if (it != own.end() && (screen == "standby" || words[1].find("tab") != std::string::npos))
             return Stacked(row, it->second.first, it->second.second, Align::Centre);
     }
