@@ -243,6 +243,31 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     }
     if (HasWord(words, "title"))
         return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
+    // the Kelto 3.0 standby's panels and the dialog's tabs say what they are, apart from the operator,
+    // date and time of the standby and the entries of the dialog
+    if (sheet.Family().rfind("kelto_v30", 0) == 0 && words.size() == 3 && words[2] == "text")
+    {
+        static const std::map<std::string, std::pair<std::string, std::string>> own = {
+            {"music", {"Now playing|Playing|Music", ""}},
+            {"infoprint", {"3 new messages|New message|2 new", "Read now|Read"}},
+            {"highlight", {"Missed calls|Calls|Missed", ""}},
+            {"seltab", {"Inbox|New", ""}},
+            {"unseltab", {"Sent|Saved", ""}}};
+        const auto it = own.find(words[1]);
+        if (it != own.end() && words[1] == "infoprint" && screen == "standby")
+        {
+            // two lines of the screen's own size in the middle of the note
+            TextBlock block;
+            block.matchLines = false;
+            block.lineHeight = DefaultLineHeight(row.screenWidth);
+            const int top = row.y + (row.height - 2 * block.lineHeight) / 2;
+            block.lines.push_back({it->second.first, top, 0, 0, Align::Centre});
+            block.lines.push_back({it->second.second, top + block.lineHeight, 0, 0, Align::Centre});
+            return block;
+        }
+        if (it != own.end() && (screen == "standby" || words[1].find("tab") != std::string::npos))
+            return Stacked(row, it->second.first, it->second.second, Align::Centre);
+    }
     if (HasWord(words, "time") || HasWord(words, "clock"))
         return Stacked(row, "12:45", row.height >= 40 ? "Mon 12 Mar|12 Mar|12.03" : "", Align::Centre);
     if (HasWord(words, "song"))

@@ -10,14 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace
 {
 const wxSize SHOWN_EDITOR_SIZE(675, 700);
-
-// The Kelto 3.0 models, whose preview lists are still to be written: they show no preview screen yet.
-const std::set<int> WITHOUT_PREVIEWS = {59, 60};
 } // namespace
 
 TEST(EveryModel, ANewThemeShowsEachPreviewScreenOnThePreviewPageWithoutAnError)
@@ -36,7 +31,7 @@ TEST(EveryModel, ANewThemeShowsEachPreviewScreenOnThePreviewPageWithoutAnError)
 
         const std::vector<CPreviewPanel*>& previews = editor->GetPreviewPanel()->GetPreviews();
         EXPECT_EQ(static_cast<size_t>(theme->GetMaxPreviewScreen()), previews.size()) << "model " << model;
-        EXPECT_EQ(WITHOUT_PREVIEWS.count(model) == 1, previews.empty()) << "model " << model;
+        EXPECT_FALSE(previews.empty()) << "model " << model;
         for (const CPreviewPanel* preview : previews)
         {
             const int index = preview->GetPreviewIndex();

@@ -232,7 +232,8 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "brenn_contacts_screen_menu_text_selected",
                                            "brenn_contacts_screen_menu_arrow_down",
                                            "brenn_contacts_screen_search_box_background",
-                                           "brenn_contacts_screen_search_box_outline"};
+                                           "brenn_contacts_screen_search_box_outline",
+                                           "feldan_verticalscrollbar_shafts"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
@@ -242,7 +243,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
         for (const ClipRow& row : sheet.rows)
             EXPECT_NE(drawn[sheet.name].count(row.name) == 0, undrawn.count(row.name) == 0) << row.name;
     }
-    EXPECT_EQ(sheets, 60);
+    EXPECT_EQ(sheets, 62);
 }
 
 // The 4.5 128x160 family's own list shows twelve desktop icons behind its own highlight; the 4.6 class lists

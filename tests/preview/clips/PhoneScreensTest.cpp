@@ -260,7 +260,8 @@ TEST_P(PhoneScreens, EveryScreenShowsTheThemesColours)
 INSTANTIATE_TEST_SUITE_P(OneModelOfEachScreenArray, PhoneScreens,
                          ::testing::Values(73, 0, 6, 10, 47, 18, 19, 20, 21, 22, 23, 31, 27, 28, 29, 30, 33,
                                            37, 39, 40, 41, 43, 62, 90, 91, 53, 55, 81, 85, 51, 61, 64, 69, 70,
-                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124, 42, 74, 77, 97, 98));
+                                           71, 89, 102, 118, 119, 128, 125, 126, 25, 26, 108, 124, 42, 59, 60, 74, 77,
+                                           97, 98));
 
 namespace
 {

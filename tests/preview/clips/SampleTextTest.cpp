@@ -63,12 +63,13 @@ bool Overlap(int a, int aLength, int b, int bLength)
 
 // A text of a pop-up window, which lies over the screen behind it: the pop-up screens' windows, a pop-up
 // over another screen ("input1_popup"), the sub-list an entry opens ("expandmorelist_expand") and the start
-// menu over a today screen ("arvast_start_menu_text").
+// menu over a today screen ("arvast_start_menu_text") and the note a Kelto 3.0 standby shows over its own texts
+// ("hs_infoprint_txt").
 bool IsWindow(const std::vector<std::string>& words)
 {
     return words.front() == "popup" ||
            (words.size() > 2 && (words[1] == "popup" || words[1] == "spellpopup" || words[1] == "expand" ||
-                                 words[1] == "start"));
+                                 words[1] == "start" || words[1] == "infoprint"));
 }
 
 // A soft-key label and its "_c" twin on the pressed key ("softkey_select_left_text_c"): a screen shows the
