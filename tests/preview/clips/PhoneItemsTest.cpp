@@ -233,7 +233,12 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "brenn_contacts_screen_menu_arrow_down",
                                            "brenn_contacts_screen_search_box_background",
                                            "brenn_contacts_screen_search_box_outline",
-                                           "feldan_verticalscrollbar_shafts"};
+                                           "feldan_verticalscrollbar_shafts",
+                                           "feldan_hs_operator_txt_outline",
+                                           "feldan_hs_time_txt_outline",
+                                           "feldan_mc_title_txt_outline",
+                                           "feldan_mp_dimmed_txt",
+                                           "feldan_mp_dimmed_txt_outline"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
