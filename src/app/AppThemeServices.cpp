@@ -31,8 +31,7 @@ wxString CAppThemeServices::UpdateMbm(CMbmTheme& theme, int property, bool showM
 
 void CAppThemeServices::LoadPreviewSheets(const wxString& masks, const wxString& images)
 {
-    CResources::LoadMaskResource(masks);
-    CResources::LoadImageResource(images);
+    CResources::LoadSheets(masks, images);
 }
 
 wxImage CAppThemeServices::LoadResourcePicture(const wxString& name)

@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <future>
 #include <memory>
 
 namespace
@@ -14,15 +15,42 @@ const char LOAD_ERROR_CAPTION[] = "CResources::LoadImageResource";
 // Where the resource compiler puts the files its resources name.
 const char EMBEDDED_FOLDER[] = "memory:XRC_resource/";
 
-bool LoadSheet(const wxString& name, wxImage& sheet)
+// Reports a sheet that could not be had. Logged: every model's sheets are embedded in the program, so a
+// missing one is a fault of the build, which the tests over all models catch.
+bool CheckSheet(const wxString& name, const wxImage& sheet)
 {
-    sheet = LoadEmbeddedImage(name);
     if (sheet.IsOk())
         return true;
-    // Logged: every model's sheets are embedded in the program, so a missing one is a fault of the build,
-    // which the tests over all models catch.
     wxLogError("%s: %s", LOAD_ERROR_CAPTION, name);
     return false;
+}
+
+// The file of an embedded bitmap resource; null when there is none. Resource lookups stay on the main
+// thread.
+std::unique_ptr<wxFSFile> OpenEmbeddedFile(const wxString& name)
+{
+    const wxXmlNode* node = wxXmlResource::Get()->GetResourceNode(name);
+    if (!node || node->GetAttribute("class") != "wxBitmap")
+        return nullptr;
+    wxString path = node->GetNodeContent();
+    path.Trim().Trim(false);
+    if (path.empty())
+        return nullptr;
+    if (!path.Contains(":"))
+        path = EMBEDDED_FOLDER + path;
+    wxLogNull quiet; // reported by the caller
+    wxFileSystem files;
+    return std::unique_ptr<wxFSFile>(files.OpenFile(path, wxFS_READ | wxFS_SEEKABLE));
+}
+
+// Decodes the picture of an opened resource file, on any thread; invalid when it cannot.
+wxImage DecodeEmbeddedFile(std::unique_ptr<wxFSFile> file)
+{
+    wxLogNull quiet; // a missing or broken picture is reported by the caller
+    wxImage image;
+    if (!file || !file->GetStream() || !image.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY))
+        return wxImage();
+    return image;
 }
 } // namespace
 
@@ -31,23 +59,7 @@ CResources::ImageResource CResources::m_imageResource;
 
 wxImage LoadEmbeddedImage(const wxString& name)
 {
-    const wxXmlNode* node = wxXmlResource::Get()->GetResourceNode(name);
-    if (!node || node->GetAttribute("class") != "wxBitmap")
-        return wxImage();
-    wxString path = node->GetNodeContent();
-    path.Trim().Trim(false);
-    if (path.empty())
-        return wxImage();
-    if (!path.Contains(":"))
-        path = EMBEDDED_FOLDER + path;
-
-    wxLogNull quiet; // a missing or broken picture is reported by the caller
-    wxFileSystem files;
-    std::unique_ptr<wxFSFile> file(files.OpenFile(path, wxFS_READ | wxFS_SEEKABLE));
-    wxImage image;
-    if (!file || !file->GetStream() || !image.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY))
-        return wxImage();
-    return image;
+    return DecodeEmbeddedFile(OpenEmbeddedFile(name));
 }
 
 CResourceClip::CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int screenHeight, int left,
@@ -141,8 +153,32 @@ const CResourceImage* CResources::GetImage(const wxString& name)
 
 void CResources::LoadMaskResource(const wxString& name)
 {
-    wxImage sheet;
-    if (!LoadSheet(name, sheet))
+    SetMaskSheet(name, LoadEmbeddedImage(name));
+}
+
+void CResources::LoadImageResource(const wxString& name)
+{
+    SetImageSheet(name, LoadEmbeddedImage(name));
+}
+
+void CResources::LoadSheets(const wxString& masks, const wxString& images)
+{
+    const bool newMasks = masks != m_maskResource.name;
+    const bool newImages = images != m_imageResource.name;
+    // The mask sheet is decoded on a thread of its own while this one decodes the image sheet.
+    std::future<wxImage> maskSheet;
+    if (newMasks)
+        maskSheet = std::async(std::launch::async, DecodeEmbeddedFile, OpenEmbeddedFile(masks));
+    wxImage imageSheet = newImages ? LoadEmbeddedImage(images) : wxImage();
+    if (newMasks)
+        SetMaskSheet(masks, maskSheet.get());
+    if (newImages)
+        SetImageSheet(images, imageSheet);
+}
+
+void CResources::SetMaskSheet(const wxString& name, const wxImage& sheet)
+{
+    if (!CheckSheet(name, sheet))
         return;
     MaskResource& mask = m_maskResource;
     mask.image = sheet;
@@ -152,10 +188,9 @@ void CResources::LoadMaskResource(const wxString& name)
     mask.name = name;
 }
 
-void CResources::LoadImageResource(const wxString& name)
+void CResources::SetImageSheet(const wxString& name, const wxImage& sheet)
 {
-    wxImage sheet;
-    if (!LoadSheet(name, sheet))
+    if (!CheckSheet(name, sheet))
         return;
     ImageResource& image = m_imageResource;
     image.image = sheet;

@@ -111,11 +111,16 @@ public:
     // reported in an error box and the current one stays.
     static void LoadMaskResource(const wxString& name);
     static void LoadImageResource(const wxString& name);
+    // Makes the two named sheets current, as the two calls above do, decoding only a sheet that is not
+    // current already (embedded sheets never change) and the two at the same time.
+    static void LoadSheets(const wxString& masks, const wxString& images);
 
     static MaskResource m_maskResource;
     static ImageResource m_imageResource;
 
 private:
+    static void SetMaskSheet(const wxString& name, const wxImage& sheet);
+    static void SetImageSheet(const wxString& name, const wxImage& sheet);
     static std::unordered_map<wxString, std::unique_ptr<CResourceClip>, wxStringHash>& Clips();
 };
 

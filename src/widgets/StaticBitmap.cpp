@@ -9,6 +9,7 @@
 #include <wx/region.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -53,10 +54,15 @@ void PasteOpaque(wxImage& target, const wxImage& piece, int x, int y, const wxRe
 {
     const wxRect area =
         wxRect(x, y, piece.GetWidth(), piece.GetHeight()).Intersect(clip).Intersect(wxRect(target.GetSize()));
+    if (area.IsEmpty())
+        return;
+    const size_t targetWidth = static_cast<size_t>(target.GetWidth());
+    const size_t pieceWidth = static_cast<size_t>(piece.GetWidth());
+    unsigned char* to = target.GetData();
+    const unsigned char* from = piece.GetData();
     for (int ty = area.y; ty < area.y + area.height; ++ty)
-        for (int tx = area.x; tx < area.x + area.width; ++tx)
-            target.SetRGB(tx, ty, piece.GetRed(tx - x, ty - y), piece.GetGreen(tx - x, ty - y),
-                          piece.GetBlue(tx - x, ty - y));
+        std::memcpy(to + 3 * (ty * targetWidth + area.x), from + 3 * ((ty - y) * pieceWidth + (area.x - x)),
+                    3 * static_cast<size_t>(area.width));
 }
 
 // The frame drawn while the frame pieces are missing: a plain band with an outline.
@@ -247,11 +253,10 @@ void CStaticBitmap::DoPaint(wxMemoryDC& dc, wxPoint at)
     dc.DrawBitmap(buffer, at, false);
 }
 
-void CStaticBitmap::DrawFrame(wxBitmap& target, const wxSize& inner, bool highlighted)
+void CStaticBitmap::DrawFrame(wxImage& image, const wxSize& inner, bool highlighted)
 {
-    if (!target.IsOk())
+    if (!image.IsOk())
         return;
-    wxImage image = target.ConvertToImage();
     if (!image.HasAlpha())
         image.InitAlpha();
     const FramePieces& all = Pieces();
@@ -261,7 +266,6 @@ void CStaticBitmap::DrawFrame(wxBitmap& target, const wxSize& inner, bool highli
         normal[LEFT].GetHeight() <= 0)
     {
         DrawPlainFrame(image, inner, highlighted);
-        target = wxBitmap(image);
         return;
     }
 
@@ -306,7 +310,6 @@ void CStaticBitmap::DrawFrame(wxBitmap& target, const wxSize& inner, bool highli
         ImageFactory::CopyAlpha(image, 0, ch + y, edgeWidth, std::min(th, h - y), piece[LEFT]);
         ImageFactory::CopyAlpha(image, cw + w, ch + y, edgeWidth, std::min(th, h - y), piece[RIGHT]);
     }
-    target = wxBitmap(image);
 }
 
 const wxBitmap& CStaticBitmap::GetCurrentFrame() const
@@ -400,11 +403,20 @@ void CStaticBitmap::InitBitmaps()
 
 void CStaticBitmap::CreateFrameBitmaps()
 {
-    m_frame = ImageFactory::CreateFullyTransparentBitmap(GetClientSize());
-    DrawFrame(m_frame, m_size, false);
+    m_frame = FrameBitmap(false);
     if (Has(STYLE_CLICKABLE))
-    {
-        m_frameOver = ImageFactory::CreateFullyTransparentBitmap(GetClientSize());
-        DrawFrame(m_frameOver, m_size, true);
-    }
+        m_frameOver = FrameBitmap(true);
+}
+
+wxBitmap CStaticBitmap::FrameBitmap(bool highlighted) const
+{
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return wxNullBitmap;
+    // Drawn on a transparent picture and made a bitmap once.
+    wxImage image(size, true);
+    image.SetAlpha();
+    std::fill_n(image.GetAlpha(), size.x * size.y, 0);
+    DrawFrame(image, m_size, highlighted);
+    return wxBitmap(image);
 }

@@ -71,9 +71,9 @@ public:
     void SetDropTarget(wxDropTarget* target) override;
     void DoPaint(wxMemoryDC& dc, wxPoint at) override;
 
-    // Draws the frame for a picture of inner size into target (a transparent bitmap of the control's
-    // size), from the highlighted pieces or the normal ones.
-    static void DrawFrame(wxBitmap& target, const wxSize& inner, bool highlighted);
+    // Draws the frame for a picture of inner size into image (transparent, of the control's size), from
+    // the highlighted pieces or the normal ones.
+    static void DrawFrame(wxImage& image, const wxSize& inner, bool highlighted);
 
     BitmapCtrl* GetBitmapCtrl() const { return m_pBitmapCtrl; }
     const wxBitmap& GetFrame() const { return m_frame; }
@@ -92,6 +92,7 @@ protected:
 private:
     static void InitBitmaps();
     void CreateFrameBitmaps();
+    wxBitmap FrameBitmap(bool highlighted) const;
     bool Has(long style) const { return (m_style & style) != 0; }
 
     BitmapCtrl* m_pBitmapCtrl = nullptr;

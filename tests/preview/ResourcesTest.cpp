@@ -129,3 +129,43 @@ TEST(Resources, MissingSheetIsReportedAndTheCurrentOneStays)
     EXPECT_EQ(CResources::m_maskResource.name, "res_kept");
     EXPECT_EQ(CResources::m_maskResource.width, 4);
 }
+
+TEST(Resources, SheetPairDecodesOnlyWhatIsNotCurrent)
+{
+    RegisterEmbeddedBitmap("res_pair_masks", MaskSheet());
+    wxImage translucent = SolidImage(3, 1, 10, 20, 30, 255);
+    translucent.SetAlpha(1, 0, 77);
+    RegisterEmbeddedBitmap("res_pair_images", translucent);
+    RegisterEmbeddedBitmap("res_other_images", SolidImage(2, 2, 40, 50, 60));
+    CResources::AddClip("res_pair_mask", 0, 0, 176, 220, 0, 0, 4, 2, CResources::MASK_CLIP, "res_pair_masks");
+    CResources::AddClip("res_pair_image", 0, 0, 176, 220, 0, 0, 3, 1, CResources::IMAGE_CLIP,
+                        "res_pair_images");
+
+    CResources::LoadSheets("res_pair_masks", "res_pair_images");
+    EXPECT_EQ(CResources::m_maskResource.name, "res_pair_masks");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_pair_images");
+    EXPECT_TRUE(CResources::GetMask("res_pair_mask")->Unmasked(1, 0));
+    EXPECT_FALSE(CResources::GetMask("res_pair_mask")->Unmasked(0, 0));
+    EXPECT_EQ(CResources::GetImage("res_pair_image")->GetAlpha(1, 0), 77);
+
+    const unsigned char* maskPixels = CResources::m_maskResource.data;
+    const unsigned char* imagePixels = CResources::m_imageResource.data;
+    CResources::LoadSheets("res_pair_masks", "res_pair_images");
+    EXPECT_EQ(CResources::m_maskResource.data, maskPixels)
+        << "the current mask sheet is kept, not decoded again";
+    EXPECT_EQ(CResources::m_imageResource.data, imagePixels);
+
+    CResources::LoadSheets("res_pair_masks", "res_other_images");
+    EXPECT_EQ(CResources::m_maskResource.data, maskPixels);
+    EXPECT_EQ(CResources::m_imageResource.name, "res_other_images");
+    EXPECT_EQ(CResources::m_imageResource.width, 2);
+
+    ErrorLog errors;
+    CResources::LoadSheets("res_pair_nowhere_masks", "res_pair_nowhere_images");
+    EXPECT_EQ(errors.shown,
+              (std::vector<wxString>{"CResources::LoadImageResource: res_pair_nowhere_masks",
+                                     "CResources::LoadImageResource: res_pair_nowhere_images"}));
+    EXPECT_EQ(CResources::m_maskResource.name, "res_pair_masks")
+        << "a sheet that cannot be had leaves the current one";
+    EXPECT_EQ(CResources::m_imageResource.name, "res_other_images");
+}

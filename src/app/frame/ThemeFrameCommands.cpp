@@ -343,6 +343,9 @@ void CThemeFrame::ChangePhone()
     wxBeginBusyCursor();
     m_pToolBar->Disable();
     m_pPopupPreviewHandler->OnEnter();
+    // The hidden editors go before their theme: every progress step of the new theme then walks (to
+    // disable and enable them) only the windows still shown.
+    m_pThemePanel->DestroyEditors();
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
     auto* progress = new CProgressFrame(

@@ -48,6 +48,8 @@ public:
     void SetVisibleTab(int tab);
     // Hides the editors behind a new empty panel.
     void PrepareForChangeTheme();
+    // Removes the pages and deletes the editors; SetNewTheme builds those of the next theme.
+    void DestroyEditors();
     void SetReadOnly(bool readOnly);
     // The basic editor's minimum size; wxDefaultSize without a basic editor.
     wxSize GetMinimumSize() const;
@@ -60,7 +62,6 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
-    void DestroyEditors();
     // Builds the advanced editor at the client size and adds its page, unless it exists or the model has none.
     void BuildAdvancedEditor(const wxSize& size);
     bool HasBasicEditor() const;
