@@ -236,9 +236,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "feldan_verticalscrollbar_shafts",
                                            "feldan_hs_operator_txt_outline",
                                            "feldan_hs_time_txt_outline",
-                                           "feldan_mc_title_txt_outline",
-                                           "feldan_mp_dimmed_txt",
-                                           "feldan_mp_dimmed_txt_outline"};
+                                           "feldan_mc_title_txt_outline"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
