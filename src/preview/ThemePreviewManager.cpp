@@ -41,7 +41,7 @@ void CThemePreviewManager::SetTheme(CTheme* theme)
         wxMutexLocker lock(m_mutex);
         m_images.resize(theme->GetMaxPreviewScreen());
     }
-    UpdateAll();
+    m_bUnrendered = true;
 }
 
 void CThemePreviewManager::UpdateAll(bool)
@@ -51,6 +51,7 @@ void CThemePreviewManager::UpdateAll(bool)
     wxBusyCursor busy;
     for (int i = 0; i < static_cast<int>(m_images.size()); ++i)
         Store(i, Render(i));
+    m_bUnrendered = false;
 }
 
 void CThemePreviewManager::UpdateIfDirty()
@@ -65,6 +66,8 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
 {
     if (i < 0 || i >= static_cast<int>(m_images.size()))
         return wxBitmap();
+    if (!render && wxThread::IsMain() && m_bUnrendered)
+        UpdateAll();
     if (render)
     {
         std::unique_ptr<wxImage> picture = Render(i);

@@ -14,7 +14,8 @@ class PreviewFactory;
 
 // Keeps one rendered picture of every preview screen of the current theme, so that the editors and the
 // preview panels show the phone screens without rendering them each time they paint. It renders all
-// screens when it is bound to a theme and when an editor asks for it, and one screen at a time when a
+// screens when an editor asks for it or first asks for a picture of a newly bound theme (the editors
+// recolour a new theme before they show it, so it is drawn once), and one screen at a time when a
 // preview panel or a preview worker thread asks for a fresh rendering. Every rendering goes into a new
 // picture that replaces the cached one under the cache's lock, so no rendering ever paints a picture
 // that another thread is reading or storing.
@@ -29,14 +30,15 @@ public:
     CThemePreviewManager(const CThemePreviewManager&) = delete;
     CThemePreviewManager& operator=(const CThemePreviewManager&) = delete;
 
-    // Binds the cache to the theme (null: none) and renders all its screens. Main thread, while no
-    // preview worker uses the cache.
+    // Binds the cache to the theme (null: none); its screens are rendered on first use. Main thread, while
+    // no preview worker uses the cache.
     void SetTheme(CTheme* theme);
     // Renders every screen again. The argument has no effect. Main thread.
     void UpdateAll(bool all = true);
     // Renders every screen again when the dirty flag is set, and clears it. Main thread.
     void UpdateIfDirty();
-    // A bitmap of screen i, rendered afresh first when render is true; the null bitmap for a screen the
+    // A bitmap of screen i, rendered afresh first when render is true (on the main thread, every screen is
+    // rendered first when the theme's screens are not yet); the null bitmap for a screen the
     // cache does not have, and for a rendering stopped because its worker thread was asked to stop (the
     // cached picture then stays). Main thread and preview worker threads.
     wxBitmap GetBitmap(int i, bool render);
@@ -56,6 +58,8 @@ private:
 
     CTheme* m_pTheme = nullptr;
     std::unique_ptr<PreviewFactory> m_pFactory;
+    // Set when a theme is bound, cleared once all its screens are rendered.
+    bool m_bUnrendered = false;
     // Each picture is held by the cache alone: no toolkit handle of it is ever handed out, so replacing it
     // is safe under the lock.
     std::vector<std::unique_ptr<wxImage>> m_images;

@@ -70,16 +70,21 @@ TEST_F(PreviewCacheTest, ScreensOutsideTheCacheGiveNullBitmaps)
     EXPECT_TRUE(m_cache.GetBitmap(1, false).IsOk());
 }
 
-TEST_F(PreviewCacheTest, BindingRendersEveryScreen)
+// A new theme is recoloured by the editors before they show it: its screens are rendered once, when the
+// first picture is asked for.
+TEST_F(PreviewCacheTest, TheFirstRequestAfterBindingRendersEveryScreen)
 {
     m_cache.SetTheme(m_theme.get());
-    EXPECT_EQ(Cached(0), Box(10, 20, 30));
-    EXPECT_EQ(Cached(1), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 10, 20, 30}})));
+    SetColour(40, 50, 60);
+    EXPECT_EQ(Cached(0), Box(40, 50, 60));
+    SetColour(10, 20, 30);
+    EXPECT_EQ(Cached(1), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 40, 50, 60}})));
 }
 
 TEST_F(PreviewCacheTest, AnnouncedChangesWaitForAnExplicitRendering)
 {
     m_cache.SetTheme(m_theme.get());
+    m_cache.UpdateAll();
     SetColour(200, 0, 0);
     CThemeEventHandler::NotifyPropertyChanged(m_colour, nullptr);
     CThemeEventHandler::NotifyPropertyChanged(-1, nullptr);
@@ -95,6 +100,7 @@ TEST_F(PreviewCacheTest, AnnouncedChangesWaitForAnExplicitRendering)
 TEST_F(PreviewCacheTest, UpdateIfDirtyRendersOnlyWhenTheFlagIsSetAndClearsIt)
 {
     m_cache.SetTheme(m_theme.get());
+    m_cache.UpdateAll();
     SetColour(0, 90, 0);
     m_cache.UpdateIfDirty();
     EXPECT_EQ(Cached(0), Box(10, 20, 30));
@@ -131,6 +137,7 @@ private:
 TEST_F(PreviewCacheTest, AStoppedWorkerGetsANullBitmapAndTheCacheKeepsItsPicture)
 {
     m_cache.SetTheme(m_theme.get());
+    m_cache.UpdateAll();
     SetColour(1, 1, 1);
     StoppedWorker worker(m_cache);
     ASSERT_EQ(worker.Run(), wxTHREAD_NO_ERROR);
@@ -172,6 +179,7 @@ private:
 TEST_F(PreviewCacheTest, WorkersRenderingWhileTheMainThreadRendersEverythingAgain)
 {
     m_cache.SetTheme(m_theme.get());
+    m_cache.UpdateAll();
     std::atomic<int> failures{0};
     std::vector<std::unique_ptr<BusyWorker>> workers;
     for (int i = 0; i < 3; ++i)
