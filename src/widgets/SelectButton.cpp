@@ -65,19 +65,24 @@ CSelectButton::~CSelectButton()
 
 void CSelectButton::SetSelection(int n)
 {
-    SetLabel(m_pList->GetItemText(n));
+    const auto item = std::find_if(m_items.begin(), m_items.end(), [n](const CListItem& i) { return i.id == n; });
+    SetLabel(item == m_items.end() || n == CListItem::END_ID ? wxString() : item->text);
 }
 
 void CSelectButton::SetEnabled(int n, bool enable)
 {
-    m_pList->SetEnabled(n, enable);
+    if (m_pList)
+        m_pList->SetEnabled(n, enable);
+    for (CListItem& item : m_items)
+        if (item.id == n && n != CListItem::END_ID)
+            item.enabled = enable;
 }
 
 wxPoint CSelectButton::GetPopupPosition() const
 {
     if (m_nStyle & STYLE_IN_DIALOG)
     {
-        const wxSize list = m_pList->GetSize();
+        const wxSize list = GetList()->GetSize();
         const wxPoint at = GetPosition();
         const wxSize size = GetSize();
         // The room is the nearest dialog's; without one, the top-level window's.
@@ -92,7 +97,7 @@ wxPoint CSelectButton::GetPopupPosition() const
         return wxPoint(x, y);
     }
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
-    const wxPoint top = m_pDropDown->GetParent()->ClientToScreen(wxPoint(0, 0));
+    const wxPoint top = GetDropDown()->GetParent()->ClientToScreen(wxPoint(0, 0));
     return wxPoint(m_pDropDown->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
                    button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
@@ -102,28 +107,46 @@ void CSelectButton::InitButton(const wxArrayString& choices)
     SetFont(GuiToolbox::MakeFont(12, "Tahoma", wxFONTWEIGHT_BOLD));
     SetForegroundColour(TEXT_COLOUR);
 
-    std::vector<CListItem> table;
     for (size_t i = 0; i < choices.size(); ++i)
-        table.push_back({static_cast<int>(i), choices[i], false, true});
-    table.push_back({CListItem::END_ID, wxString(), false, false});
+        m_items.push_back({static_cast<int>(i), choices[i], false, true});
+    m_items.push_back({CListItem::END_ID, wxString(), false, false});
+    const int rows = std::min(static_cast<int>(choices.size()), CListCtrl::MAXIMUM_VISIBLE_ITEMS);
+    m_listSize = wxSize(GetSize().x - 1, rows * CListCtrl::BUTTON_HEIGHT + 2);
+}
 
+CListCtrl* CSelectButton::GetList() const
+{
+    MakeList();
+    return m_pList;
+}
+
+CDropDownWindow* CSelectButton::GetDropDown() const
+{
+    MakeList();
+    return m_pDropDown;
+}
+
+void CSelectButton::MakeList() const
+{
+    if (m_bListMade)
+        return;
+    m_bListMade = true;
     wxWindow* parent = (m_nStyle & STYLE_IN_DIALOG) ? GetParent() : wxTheApp->GetTopWindow();
     if (!parent)
-        parent = wxGetTopLevelParent(this);
-    const int rows = std::min(static_cast<int>(choices.size()), CListCtrl::MAXIMUM_VISIBLE_ITEMS);
+        parent = wxGetTopLevelParent(const_cast<CSelectButton*>(this));
     m_pDropDown = new CDropDownWindow(parent);
-    m_pList = new CListCtrl(m_pDropDown, wxID_ANY, table.data(), wxDefaultPosition,
-                            wxSize(GetSize().x - 1, rows * CListCtrl::BUTTON_HEIGHT + 2), ListFlags(m_nStyle),
-                            CListCtrl::BUTTON_HEIGHT, L"gui_list_bg", VK::Rect{1, 1, 1, 1},
+    m_pList = new CListCtrl(m_pDropDown, wxID_ANY, m_items.data(), wxDefaultPosition, m_listSize,
+                            ListFlags(m_nStyle), CListCtrl::BUTTON_HEIGHT, L"gui_list_bg", VK::Rect{1, 1, 1, 1},
                             VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
                             CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
-    m_pList->Bind(wxEVT_SELECTION_CHANGED, &CSelectButton::OnSelectionChanged, this, m_pList->GetId());
+    m_pList->Bind(wxEVT_SELECTION_CHANGED, &CSelectButton::OnSelectionChanged,
+                  const_cast<CSelectButton*>(this), m_pList->GetId());
 }
 
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CSelectButton::OnClick(wxCommandEvent& event)
 {
-    if (m_pDropDown->Toggle(GetPopupPosition()))
+    if (GetDropDown()->Toggle(GetPopupPosition()))
         event.Skip();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "widgets/Button.h"
+#include "widgets/ListItem.h"
 
 #include <wx/arrstr.h>
 #include <wx/weakref.h>
+
+#include <vector>
 
 class CDropDownWindow;
 class CListCtrl;
@@ -45,9 +48,10 @@ public:
     // Where the list opens: in the client coordinates of the top window, or with STYLE_IN_DIALOG of the
     // button's parent.
     wxPoint GetPopupPosition() const;
-    CListCtrl* GetList() const { return m_pList; }
-    // The window the list opens in, in front of every other window.
-    CDropDownWindow* GetDropDown() const { return m_pDropDown; }
+    // The list and the window it opens in, in front of every other window; both are made when first asked
+    // for (a page of property panels holds many select buttons, few of them ever opened).
+    CListCtrl* GetList() const;
+    CDropDownWindow* GetDropDown() const;
 
 protected:
     void InitButton(const wxArrayString& choices);
@@ -55,8 +59,14 @@ protected:
     void OnSelectionChanged(CSelectionChangedEvent& event);
 
 private:
-    wxWeakRef<CDropDownWindow> m_pDropDown;
-    wxWeakRef<CListCtrl> m_pList;
+    void MakeList() const;
+
+    // The choices the list is made from, with the size it has then.
+    std::vector<CListItem> m_items;
+    wxSize m_listSize;
+    mutable bool m_bListMade = false;
+    mutable wxWeakRef<CDropDownWindow> m_pDropDown;
+    mutable wxWeakRef<CListCtrl> m_pList;
     int m_nSelection = -1;
     long m_nStyle;
 
