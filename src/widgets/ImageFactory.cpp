@@ -1,17 +1,50 @@
 #include "widgets/ImageFactory.h"
 
 #include <wx/log.h>
+#include <wx/module.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
+
+namespace
+{
+// Skins decoded so far: the embedded pictures never change, and a new editor asks for the same skins
+// hundreds of times. Bitmaps share their pixels until drawn on, so a caller that draws on its copy
+// leaves the others alone.
+std::unordered_map<wxString, wxBitmap, wxStringHash>& LoadedSkins()
+{
+    static std::unordered_map<wxString, wxBitmap, wxStringHash> skins;
+    return skins;
+}
+
+// The bitmaps must go before the toolkit shuts down, not with the program's static data.
+class LoadedSkinsModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { LoadedSkins().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LoadedSkinsModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(LoadedSkinsModule, wxModule);
+} // namespace
 
 wxBitmap ImageFactory::LoadSkin(const wxString& skinName)
 {
     if (skinName.empty())
         return wxNullBitmap;
+    const auto loaded = LoadedSkins().find(skinName);
+    if (loaded != LoadedSkins().end())
+        return loaded->second;
     wxLogNull quiet; // an unknown name is an ordinary answer here, not an error to show
-    return wxXmlResource::Get()->LoadBitmap(skinName);
+    const wxBitmap skin = wxXmlResource::Get()->LoadBitmap(skinName);
+    // A name not found is asked again next time: resources may be added later.
+    if (skin.IsOk())
+        LoadedSkins()[skinName] = skin;
+    return skin;
 }
 
 wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins)
