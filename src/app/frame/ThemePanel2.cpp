@@ -100,7 +100,7 @@ void CThemePanel2::SetVisibleTab(int tab)
 {
     // While a phone change covers the area the theme may be gone already: the editors for the new one
     // come with SetNewTheme.
-    if (tab == ADVANCED_EDITOR && !m_pEmptyPanel)
+    if (tab == ADVANCED_EDITOR && !IsCovered())
         BuildAdvancedEditor(GetClientSize());
     CTabbedPanel::SetVisibleTab(tab);
 }
@@ -124,11 +124,7 @@ void CThemePanel2::SetNewTheme(CTheme* theme, int tab)
     m_pTheme = theme;
     CreateEditors(GetClientSize());
     if (m_pEmptyPanel)
-    {
         m_pEmptyPanel->Hide();
-        m_pEmptyPanel->Destroy();
-        m_pEmptyPanel = nullptr;
-    }
     if (HasBasicEditor())
         SetVisibleTab(tab);
 }
@@ -139,10 +135,17 @@ void CThemePanel2::PrepareForChangeTheme()
         m_pBasicEditor->Hide();
     if (m_pAdvancedEditor)
         m_pAdvancedEditor->Hide();
-    if (m_pEmptyPanel)
-        m_pEmptyPanel->Destroy();
-    m_pEmptyPanel = new CEmptyPanel(this, wxPoint(0, 0), GetClientSize());
+    // One cover serves every change: its background is built once for the area's size.
+    if (!m_pEmptyPanel)
+        m_pEmptyPanel = new CEmptyPanel(this, wxPoint(0, 0), GetClientSize());
+    m_pEmptyPanel->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+    m_pEmptyPanel->Raise();
     m_pEmptyPanel->Show();
+}
+
+bool CThemePanel2::IsCovered() const
+{
+    return m_pEmptyPanel && m_pEmptyPanel->IsShown();
 }
 
 void CThemePanel2::SetReadOnly(bool readOnly)

@@ -46,8 +46,10 @@ public:
     // An index no editor has leaves no tab visible.
     using CTabbedPanel::SetVisibleTab;
     void SetVisibleTab(int tab);
-    // Hides the editors behind a new empty panel.
+    // Hides the editors behind the empty panel until SetNewTheme.
     void PrepareForChangeTheme();
+    // Whether the empty panel covers the area, from PrepareForChangeTheme until SetNewTheme.
+    bool IsCovered() const;
     // Removes the pages and deletes the editors; SetNewTheme builds those of the next theme.
     void DestroyEditors();
     void SetReadOnly(bool readOnly);
@@ -57,7 +59,6 @@ public:
     // Null while the model has no such editor or it is not built yet.
     wxPanel* GetBasicEditor() const { return m_pBasicEditor; }
     wxPanel* GetAdvancedEditor() const { return m_pAdvancedEditor; }
-    CEmptyPanel* GetEmptyPanel() const { return m_pEmptyPanel; }
     CTheme* GetTheme() const { return m_pTheme; }
 
 private:

@@ -177,7 +177,7 @@ TEST_F(ThemePanel2, ANewThemeBuildsOnlyTheEditorItShows)
     EXPECT_EQ(m_record.basicBuilt, 2);
     EXPECT_EQ(m_record.advancedBuilt, 2);
     EXPECT_EQ(area.GetVisibleTab(), CThemePanel2::ADVANCED_EDITOR);
-    EXPECT_EQ(area.GetEmptyPanel(), nullptr);
+    EXPECT_FALSE(area.IsCovered());
 
     area.PrepareForChangeTheme();
     area.SetNewTheme(NewTheme(), CThemePanel2::BASIC_EDITOR);
