@@ -39,10 +39,12 @@ void PreviewHolder::StopThread()
 {
     if (!m_running)
         return;
-    // Cancel the workers of the cycle under way at once rather than wait for their renderings.
+    // Cancel the workers of the cycle under way at once rather than wait for their renderings,
+    // and wake the strip's thread from its rest between two cycles.
     {
         wxMutexLocker lock(m_abortMutex);
         m_abort = true;
+        m_stopping = true;
         m_abortCondition.Broadcast();
     }
     wxThread::Delete();
@@ -216,7 +218,7 @@ void PreviewHolder::OnWorkerFinished(CPreviewWorkerThread* worker)
 wxThread::ExitCode PreviewHolder::Entry()
 {
     const long cycleMillis = 1000 / UPDATE_PREVIEW_FRAMES_PER_SECOND;
-    while (!TestDestroy())
+    while (!TestDestroy() && !IsStopping())
     {
         const int64_t start = MonotonicMillis();
         std::vector<CPreviewWorkerThread*> workers;
@@ -246,15 +248,26 @@ wxThread::ExitCode PreviewHolder::Entry()
             m_cycleBusy = false;
             m_abortCondition.Broadcast();
         }
-        const int64_t elapsed = MonotonicMillis() - start;
-        if (elapsed < cycleMillis)
-            Sleep(cycleMillis - elapsed);
+        RestUntil(start + cycleMillis);
         for (CPreviewWorkerThread* worker : workers)
             delete worker;
     }
     wxMutexLocker lock(m_queueMutex);
     m_queue.clear();
     return 0;
+}
+
+bool PreviewHolder::IsStopping()
+{
+    wxMutexLocker lock(m_abortMutex);
+    return m_stopping;
+}
+
+void PreviewHolder::RestUntil(int64_t millis)
+{
+    wxMutexLocker lock(m_abortMutex);
+    for (int64_t now = MonotonicMillis(); !m_stopping && now < millis; now = MonotonicMillis())
+        m_abortCondition.WaitTimeout(static_cast<unsigned long>(millis - now));
 }
 
 PreviewHolder::CPreviewWorkerThread::CPreviewWorkerThread(PreviewHolder* holder, int index)

@@ -68,6 +68,9 @@ private:
     // Waits until the worker ended or the cycle is aborted.
     void WaitForWorker(CPreviewWorkerThread* worker);
     void SetCycleBusy(bool busy);
+    bool IsStopping();
+    // Rests until the monotonic time in ms, or until the strip's thread is asked to end.
+    void RestUntil(int64_t millis);
     // Drops the renderings posted to the preview that it has not shown yet. Main thread, no worker running.
     static void DropPostedRenderings(CPreviewPanel* preview);
     // Marks the worker ended and wakes the cycle waiting for it.
@@ -92,6 +95,8 @@ private:
     bool m_abort = false;
     // A cycle has workers under way.
     bool m_cycleBusy = false;
+    // The strip's thread is asked to end: it rests no more.
+    bool m_stopping = false;
     wxMutex m_abortMutex;
     wxCondition m_abortCondition{m_abortMutex};
 
