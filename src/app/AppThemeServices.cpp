@@ -34,6 +34,11 @@ void CAppThemeServices::LoadPreviewSheets(const wxString& masks, const wxString&
     CResources::LoadSheets(masks, images);
 }
 
+void CAppThemeServices::PrefetchPreviewSheets(const wxString& masks, const wxString& images)
+{
+    CResources::PrefetchSheets(masks, images);
+}
+
 wxImage CAppThemeServices::LoadResourcePicture(const wxString& name)
 {
     return LoadEmbeddedImage(name);

@@ -13,6 +13,7 @@ public:
     void ExtractMbm(CMbmTheme& theme, int property) override;
     wxString UpdateMbm(CMbmTheme& theme, int property, bool showMessages) override;
     void LoadPreviewSheets(const wxString& masks, const wxString& images) override;
+    void PrefetchPreviewSheets(const wxString& masks, const wxString& images) override;
     wxImage LoadResourcePicture(const wxString& name) override;
     const Settings& GetSettings() const override;
 };

@@ -5,8 +5,12 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <png.h>
+
+#include <algorithm>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -51,6 +55,70 @@ wxImage DecodeEmbeddedFile(std::unique_ptr<wxFSFile> file)
     if (!file || !file->GetStream() || !image.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY))
         return wxImage();
     return image;
+}
+
+// Decodes a mask sheet's PNG to its colour bytes, on any thread; invalid when it cannot. A mask reads
+// only the red byte, so the alpha bytes are left out (the toolkit's reader takes three times as long
+// over the sheets' mostly transparent pixels).
+wxImage DecodeMaskSheet(std::unique_ptr<wxFSFile> file)
+{
+    wxInputStream* stream = file ? file->GetStream() : nullptr;
+    if (!stream || stream->GetLength() <= 0)
+        return wxImage();
+    std::vector<unsigned char> bytes(static_cast<size_t>(stream->GetLength()));
+    if (!stream->ReadAll(bytes.data(), bytes.size()))
+        return wxImage();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return wxImage();
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr))
+        return wxImage();
+    wxImage sheet(static_cast<int>(png.width), static_cast<int>(png.height), false);
+    unsigned char* to = sheet.GetData();
+    const unsigned char* from = rgba.data();
+    const unsigned char* const end = from + rgba.size();
+    for (; from != end; from += 4, to += 3)
+        std::copy_n(from, 3, to);
+    return sheet;
+}
+
+// A sheet being decoded on a thread of its own.
+struct PendingSheet
+{
+    wxString name;
+    std::future<wxImage> picture;
+};
+
+PendingSheet& PendingMasks()
+{
+    static PendingSheet pending;
+    return pending;
+}
+
+PendingSheet& PendingImages()
+{
+    static PendingSheet pending;
+    return pending;
+}
+
+// Starts decoding the named sheet unless it is current or on its way already.
+void StartDecoding(const wxString& name, const wxString& current, PendingSheet& pending,
+                   wxImage (*decode)(std::unique_ptr<wxFSFile>))
+{
+    if (name == current || name == pending.name)
+        return;
+    pending.name = name;
+    pending.picture = std::async(std::launch::async, decode, OpenEmbeddedFile(name));
+}
+
+wxImage TakeDecoded(PendingSheet& pending)
+{
+    wxImage picture = pending.picture.get();
+    pending = PendingSheet();
+    return picture;
 }
 } // namespace
 
@@ -165,15 +233,17 @@ void CResources::LoadSheets(const wxString& masks, const wxString& images)
 {
     const bool newMasks = masks != m_maskResource.name;
     const bool newImages = images != m_imageResource.name;
-    // The mask sheet is decoded on a thread of its own while this one decodes the image sheet.
-    std::future<wxImage> maskSheet;
+    PrefetchSheets(masks, images);
     if (newMasks)
-        maskSheet = std::async(std::launch::async, DecodeEmbeddedFile, OpenEmbeddedFile(masks));
-    wxImage imageSheet = newImages ? LoadEmbeddedImage(images) : wxImage();
-    if (newMasks)
-        SetMaskSheet(masks, maskSheet.get());
+        SetMaskSheet(masks, TakeDecoded(PendingMasks()));
     if (newImages)
-        SetImageSheet(images, imageSheet);
+        SetImageSheet(images, TakeDecoded(PendingImages()));
+}
+
+void CResources::PrefetchSheets(const wxString& masks, const wxString& images)
+{
+    StartDecoding(masks, m_maskResource.name, PendingMasks(), DecodeMaskSheet);
+    StartDecoding(images, m_imageResource.name, PendingImages(), DecodeEmbeddedFile);
 }
 
 void CResources::SetMaskSheet(const wxString& name, const wxImage& sheet)

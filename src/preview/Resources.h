@@ -114,6 +114,9 @@ public:
     // Makes the two named sheets current, as the two calls above do, decoding only a sheet that is not
     // current already (embedded sheets never change) and the two at the same time.
     static void LoadSheets(const wxString& masks, const wxString& images);
+    // Starts decoding the two named sheets on threads of their own, for a LoadSheets to come: the phone
+    // change asks for them before it tears down the old model's windows.
+    static void PrefetchSheets(const wxString& masks, const wxString& images);
 
     static MaskResource m_maskResource;
     static ImageResource m_imageResource;

@@ -63,6 +63,9 @@ public:
                        std::vector<CTheme::CPreviewScreen>& previews,
                        std::vector<CTheme::CProperty>& properties, const ArrayTextId& hidden,
                        CProgressTracker* tracker) const;
+    // Starts preparing the preview sheets a new theme of the model will load, while the caller does other
+    // work; nothing for a model without preview screens.
+    void PrefetchPreviewSheets(int model, const ArrayTextId& hidden) const;
     // Disables the properties of the model's property groups whose feature is hidden.
     void ManipulatePropertiesInPropertyGroups(int model, CTheme& theme, ArrayTextId hidden, int count) const;
 

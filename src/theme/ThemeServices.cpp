@@ -29,6 +29,10 @@ void CThemeServices::LoadPreviewSheets(const wxString&, const wxString&)
 {
 }
 
+void CThemeServices::PrefetchPreviewSheets(const wxString&, const wxString&)
+{
+}
+
 wxImage CThemeServices::LoadResourcePicture(const wxString&)
 {
     return wxImage();

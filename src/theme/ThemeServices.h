@@ -29,6 +29,8 @@ public:
 
     // Makes the named mask and image sheets the current preview sheets.
     virtual void LoadPreviewSheets(const wxString& masks, const wxString& images);
+    // Starts preparing the named sheets for a LoadPreviewSheets to come; nothing here.
+    virtual void PrefetchPreviewSheets(const wxString& masks, const wxString& images);
     // The compiled-in picture of that name; an invalid image when there is none.
     virtual wxImage LoadResourcePicture(const wxString& name);
 

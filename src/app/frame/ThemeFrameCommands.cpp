@@ -341,6 +341,8 @@ void CThemeFrame::InitChangePhone(int index)
 void CThemeFrame::ChangePhone()
 {
     wxBeginBusyCursor();
+    // The new model's preview sheets are decoded while the old model's windows go.
+    m_phoneModels.PrefetchPreviewSheets(m_nPhoneIndex, m_hiddenTextIds);
     m_pToolBar->Disable();
     m_pPopupPreviewHandler->OnEnter();
     // The hidden editors go before their theme: every progress step of the new theme then walks (to
