@@ -169,3 +169,50 @@ TEST(Resources, SheetPairDecodesOnlyWhatIsNotCurrent)
         << "a sheet that cannot be had leaves the current one";
     EXPECT_EQ(CResources::m_imageResource.name, "res_other_images");
 }
+
+// The generated mask sheets are RGBA pictures, mostly transparent; a mask reads their red bytes as they
+// stand, whatever the alpha beside them.
+TEST(Resources, MaskSheetKeepsTheRedBytesOfEveryPixelWhateverItsAlpha)
+{
+    wxImage sheet = SolidImage(3, 2, 0, 0, 0, 0);
+    const struct
+    {
+        int x, y;
+        unsigned char red, alpha;
+    } pixels[] = {{0, 0, 255, 255}, {1, 0, 128, 255}, {2, 0, 7, 0}, {0, 1, 0, 255}, {1, 1, 1, 128}};
+    for (const auto& p : pixels)
+    {
+        sheet.SetRGB(p.x, p.y, p.red, 9, 9);
+        sheet.SetAlpha(p.x, p.y, p.alpha);
+    }
+    RegisterEmbeddedBitmap("res_rgba_masks", sheet);
+    CResources::LoadSheets("res_rgba_masks", CResources::m_imageResource.name);
+
+    ASSERT_EQ(CResources::m_maskResource.name, "res_rgba_masks");
+    ASSERT_EQ(CResources::m_maskResource.width, 3);
+    ASSERT_EQ(CResources::m_maskResource.height, 2);
+    for (const auto& p : pixels)
+        EXPECT_EQ(CResources::m_maskResource.data[3 * (p.y * 3 + p.x)], p.red) << p.x << "," << p.y;
+}
+
+TEST(Resources, PrefetchedSheetsBecomeCurrentOnlyWhenLoaded)
+{
+    RegisterEmbeddedBitmap("res_ahead_masks", MaskSheet());
+    RegisterEmbeddedBitmap("res_ahead_images", SolidImage(5, 1, 1, 2, 3));
+    RegisterEmbeddedBitmap("res_instead_images", SolidImage(6, 1, 4, 5, 6));
+    CResources::LoadSheets("res_ahead_masks", "res_instead_images");
+    const wxString masksBefore = CResources::m_maskResource.name;
+
+    CResources::PrefetchSheets("res_pair_masks_elsewhere", "res_ahead_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_instead_images") << "a prefetch changes nothing yet";
+    CResources::LoadSheets(masksBefore, "res_ahead_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_ahead_images");
+    EXPECT_EQ(CResources::m_imageResource.width, 5);
+
+    // A prefetch the phone change does not take up is left for the sheets asked for.
+    CResources::PrefetchSheets(masksBefore, "res_instead_images");
+    CResources::LoadSheets(masksBefore, "res_ahead_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_ahead_images");
+    CResources::LoadSheets(masksBefore, "res_instead_images");
+    EXPECT_EQ(CResources::m_imageResource.width, 6);
+}

@@ -158,6 +158,31 @@ TEST_F(SelectButtonTest, SetSelectionShowsAChoiceWithoutSelectingIt)
     EXPECT_TRUE(m_selections.empty()) << "a disabled choice is never made";
 }
 
+// A page of property panels holds many select buttons: none makes its list window before it is opened.
+TEST_F(SelectButtonTest, TheListWindowIsMadeWhenTheButtonIsFirstClicked)
+{
+    const auto dropDowns = [this]
+    {
+        int count = 0;
+        for (wxWindow* child : m_pFrame->GetChildren())
+            count += dynamic_cast<CDropDownWindow*>(child) ? 1 : 0;
+        return count;
+    };
+    CSelectButton* button = Make(Choices(3));
+    button->SetSelection(1);
+    button->SetEnabled(2, false);
+    EXPECT_EQ(button->GetLabel(), "Choice 1");
+    EXPECT_EQ(dropDowns(), 0);
+
+    Click(button);
+    EXPECT_EQ(dropDowns(), 1);
+    EXPECT_TRUE(button->GetDropDown()->IsShown());
+    EXPECT_TRUE(button->GetList()->GetRows()[1]->IsEnabled());
+    EXPECT_FALSE(button->GetList()->GetRows()[2]->IsEnabled()) << "a choice disabled before the list existed";
+    Click(button);
+    EXPECT_EQ(dropDowns(), 1);
+}
+
 TEST_F(SelectButtonTest, KeepLabelStyleStillSelects)
 {
     CSelectButton* button = Make(Choices(3), CSelectButton::STYLE_KEEP_LABEL);
