@@ -1,5 +1,6 @@
 // The month view: day numbers in a grid laid out by the widest day text; the weekend columns and the
-// highlighted days beside it continue the same weeks.
+// highlighted days beside it continue the same weeks, and the last days of the month before lead its first
+// row.
 #include <algorithm>
 #include <cmath>
 
@@ -18,13 +19,19 @@ struct MonthGrid
     int rowPitch = 0;
     int rows = 0;
     int week = 0; // columns of a week: those of the grid and of the texts beside it
+    int lead = 0; // cells of the first row that the month before holds
 
     int ColumnAt(double centre) const
     {
         return static_cast<int>(std::lround((centre - days->x - columnPitch / 2) / columnPitch));
     }
     int Top(int r) const { return days->y + r * rowPitch; }
-    std::string Day(int r, int c) const { return std::to_string((r * week + c) % 31 + 1); }
+    std::string Day(int r, int c) const { return std::to_string(((r * week + c - lead) % 31 + 31) % 31 + 1); }
+    // A text that lies inside the grid's columns: its cells are the grid's own
+    bool Inside(const ClipRow& row) const
+    {
+        return &row != days && row.x >= days->x && row.x + row.width <= days->x + days->width;
+    }
 };
 
 std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& prefix)
@@ -41,13 +48,22 @@ std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& 
     return texts;
 }
 
-// The columns of a text's cells: the grid's own columns, else several where two digits fit more than once,
-// else one.
+// The columns of a text's cells: the grid's own columns (those whose middle a text inside the grid spans),
+// else several where two digits fit more than once, else one.
 std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
 {
+    std::vector<double> centres;
+    if (grid.Inside(row) && row.height < 2 * grid.line)
+    {
+        for (int c = 0; c < grid.columns; ++c)
+            if (const double centre = grid.days->x + (c + 0.5) * grid.columnPitch;
+                centre >= row.x && centre < row.x + row.width)
+                centres.push_back(centre);
+        if (!centres.empty())
+            return centres;
+    }
     const int cells =
         &row == grid.days && grid.columns > 0 ? grid.columns : std::max(1, (row.width + 2) / grid.cellWidth);
-    std::vector<double> centres;
     for (int k = 0; k < cells; ++k)
         centres.push_back(row.x + (k + 0.5) * row.width / cells);
     return centres;
@@ -78,7 +94,13 @@ MonthGrid GridOf(const ClipSheet& sheet, const std::string& prefix)
     grid.columns = columns;
     for (const ClipRow* text : texts)
         for (double centre : CellCentres(grid, *text))
+        {
             grid.week = std::max(grid.week, grid.ColumnAt(centre) + 1);
+            // the month before's days in the first row, left of the first day
+            if (HasWord(ElementWords(text->Element(prefix)), "notcurrentmonth") && grid.Inside(*text) &&
+                text->y < grid.Top(0) + grid.line && grid.Top(0) < text->y + text->height)
+                grid.lead = std::max(grid.lead, grid.ColumnAt(centre) + 1);
+        }
     return grid;
 }
 } // namespace
@@ -88,7 +110,9 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     const MonthGrid grid = GridOf(sheet, prefix);
     TextBlock block;
     const auto centres = CellCentres(grid, row);
-    const int cellWidth = row.width / static_cast<int>(centres.size());
+    const bool inside = grid.Inside(row) && row.height < 2 * grid.line;
+    const int cellWidth =
+        inside ? grid.days->width / grid.columns : row.width / static_cast<int>(centres.size());
     // A single cell holds the day of its place in the grid, at its own height.
     if (centres.size() == 1 && row.height < 2 * grid.line)
     {
@@ -107,7 +131,8 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
             continue;
         for (size_t k = 0; k < centres.size(); ++k)
         {
-            const int left = row.x + static_cast<int>(k) * cellWidth;
+            const int left = inside ? grid.days->x + grid.ColumnAt(centres[k]) * cellWidth
+                                    : row.x + static_cast<int>(k) * cellWidth;
             const bool held =
                 std::any_of(sheet.rows.begin(), sheet.rows.end(),
                             [&](const ClipRow& other)

@@ -323,9 +323,6 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         tab.size() == 4 && tab.rfind("tab", 0) == 0 && tab[3] >= '1' && tab[3] <= '3')
         return Stacked(row, std::vector<std::string>{"Inbox|In", "Sent", "Notes|Note"}[tab[3] - '1'], "",
                        Align::Centre);
-    // the last days of the month before, in the grid's first row
-    if (HasWord(words, "notcurrentmonth"))
-        return Stacked(row, "30 31|31", "", Align::Right);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items

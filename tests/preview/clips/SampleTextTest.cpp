@@ -237,3 +237,39 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
         });
     EXPECT_GT(seen.size(), 15u);
 }
+
+// A month view's last days of the month before stand in the first row of its grid, left of the first day, in
+// the grid's own cells and at the size of its other days.
+TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
+{
+    int grids = 0;
+    for (const auto& [name, before] : TextClips())
+    {
+        const size_t at = name.find("_ca_notcurrentmonth_txt");
+        if (at == std::string::npos || at + 23 != name.size())
+            continue;
+        SCOPED_TRACE(name);
+        ++grids;
+        const TextClip& month = TextClips().at(name.substr(0, at) + "_ca_currentmonth_txt");
+        ASSERT_EQ(before.lines.size(), 2u);
+        EXPECT_EQ(before.lines[0].text, "30");
+        EXPECT_EQ(before.lines[1].text, "31");
+        std::vector<SampleLine> firstRow;
+        for (const SampleLine& line : month.lines)
+            if (line.top == before.lines[0].top)
+                firstRow.push_back(line);
+        ASSERT_FALSE(firstRow.empty());
+        std::sort(firstRow.begin(), firstRow.end(),
+                  [](const auto& a, const auto& b) { return a.left < b.left; });
+        EXPECT_EQ(firstRow.front().text, "1");
+        for (const SampleLine& line : before.lines)
+        {
+            EXPECT_EQ(line.rows, firstRow.front().rows);
+            EXPECT_EQ(line.width, firstRow.front().width);
+            EXPECT_LT(line.left + line.width, firstRow.front().left + 1);
+            EXPECT_TRUE(line.whole);
+        }
+        EXPECT_EQ(before.lines[1].left - before.lines[0].left, firstRow[1].left - firstRow[0].left);
+    }
+    EXPECT_EQ(grids, 2);
+}
