@@ -398,7 +398,8 @@ void KeltoPainter::Track(bool filled)
                            Darker(m_tone, 0.3));
 }
 
-// Buttons side by side (two on a wide clip), or option buttons: circles down the clip, the first chosen.
+// Buttons side by side (two on a wide clip, three on a clip of a dialog's button row), or option buttons:
+// circles down the clip, the first chosen.
 void KeltoPainter::Buttons(bool round)
 {
     const Box& b = m_box;
@@ -417,7 +418,7 @@ void KeltoPainter::Buttons(bool round)
         m_canvas.Line(b.Right() - 0.5, b.y, b.Right() - 0.5, b.Bottom(), WithAlpha(m_tone, 60));
         return;
     }
-    const int count = b.w > 3 * b.h && b.w > 100 ? 2 : 1;
+    const int count = b.w >= 6 * b.h && b.w > 100 ? 3 : b.w > 3 * b.h && b.w > 100 ? 2 : 1;
     const double gap = count > 1 ? 8 : 0, w = (b.w - gap * (count - 1)) / count;
     for (int k = 0; k < count; ++k)
         m_canvas.RoundRect(b.x + k * (w + gap) + 0.5, b.y + 0.5, w - 1, b.h - 1, std::min(6.0, b.h / 3),

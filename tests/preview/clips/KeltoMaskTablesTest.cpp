@@ -232,3 +232,28 @@ TEST(KeltoMaskTables, TheQuirrenTableOwnsItsScreens)
     EXPECT_TRUE(Inside(ProgramRow("quirren_ca_highlight_txt_outline"), ProgramRow("quirren_ca_todayhighlight_bg")));
     EXPECT_TRUE(Inside(ProgramRow("quirren_ca_today_txt_outline"), ProgramRow("quirren_ca_datehighlight_bg")));
 }
+
+// The control screen of the six models: the dialog's lines stand below the stand-in line their image sheets
+// give, and the three button labels in the middle of the row of buttons their sheets draw, OK and No as far
+// from its middle as each other.
+TEST(KeltoMaskTables, TheControlScreenKeepsItsTextsClearAndCentred)
+{
+    const ClipRow& dialog = ProgramRow("feldan_mc_dialog_txt_outline");
+    const ClipRow& ok = ProgramRow("feldan_mc_button_txt");
+    const ClipRow& yes = ProgramRow("feldan_mc_buttonpressed_txt");
+    const ClipRow& no = ProgramRow("feldan_mc_buttondimmed_txt");
+    const auto middleX = [](const ClipRow& row) { return 2 * row.x + row.width; };
+    const auto middleY = [](const ClipRow& row) { return 2 * row.y + row.height; };
+    for (const char* model : {"feldan", "doviel"})
+    {
+        SCOPED_TRACE(model);
+        const ClipRow& standIn = ProgramRow(std::string(model) + "_controlstandin_decor");
+        EXPECT_LE(standIn.y + standIn.height, dialog.y);
+        const ClipRow& buttons = ProgramRow(std::string(model) + "_buttons_decor");
+        EXPECT_NEAR(middleX(yes), middleX(buttons), 2);
+        EXPECT_NEAR(middleX(ok) + middleX(no), 2 * middleX(buttons), 2);
+        for (const ClipRow* label : {&ok, &yes, &no})
+            EXPECT_NEAR(middleY(*label), middleY(buttons), 2) << label->name;
+    }
+    EXPECT_LE(dialog.y + dialog.height, ProgramRow("feldan_mc_progress_txt_outline").y);
+}
