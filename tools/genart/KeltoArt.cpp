@@ -278,7 +278,7 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     else
     {
-        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 30)
+        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 24)
             Tile({b.x + 2, y, 24, 24}, static_cast<int>(y) / 30);
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
