@@ -112,7 +112,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "unseltab"))
         Tabs(false);
     else if (Has(element, "separator"))
-        Lines(30);
+        Lines(24);
     else if (Has(element, "adornment"))
         Chevrons();
     else if (Has(element, "marks"))
@@ -473,7 +473,7 @@ void KeltoPainter::Chevrons()
 {
     const Box& b = m_box;
     const double size = std::min(b.h, 12.0);
-    for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 30)
+    for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 24)
         DrawGlyph(m_gc, "right", b.Right() - size, y, size, Darker(m_tone, 0.3), false);
     m_canvas.Line(b.x, b.y + b.h / 2, b.x + b.w * 0.5, b.y + b.h / 2, WithAlpha(m_tone, 60));
 }
