@@ -37,8 +37,8 @@ bool Has(const std::string& element, const char* part)
 class KeltoPainter
 {
 public:
-    KeltoPainter(Canvas& canvas, const Box& box, const wxColour& tone)
-        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_tone(tone)
+    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone)
+        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone)
     {
     }
 
@@ -72,6 +72,7 @@ private:
     Canvas& m_canvas;
     wxGraphicsContext& m_gc;
     Box m_box;
+    double m_screenHeight;
     wxColour m_tone;
 };
 
@@ -263,9 +264,11 @@ void KeltoPainter::Icons(const std::string& screen)
     const double room = b.Bottom() - top;
     if (screen == "al" || screen == "fchs" || screen == "mn")
     {
+        // the grid stays clear of the soft keys and the status bar at the foot of the screen
+        const double gridBottom = std::min(b.Bottom(), m_screenHeight - 48);
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
-        const double cellW = b.w / 3, cellH = std::min(cellW, (b.Bottom() - gridTop) / 4);
-        const int rows = std::clamp(static_cast<int>((b.Bottom() - gridTop) / cellH), 1, 4);
+        const double cellW = b.w / 3, cellH = std::min(cellW, (gridBottom - gridTop) / 4);
+        const int rows = std::clamp(static_cast<int>((gridBottom - gridTop) / cellH), 1, 4);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 3; ++c)
                 Tile({b.x + c * cellW, gridTop + r * cellH, cellW, cellH}, r * 3 + c);
@@ -520,7 +523,8 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
-    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone)
+    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, row.screenHeight,
+                 tone)
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);
