@@ -262,13 +262,13 @@ void KeltoPainter::Icons(const std::string& screen)
         top = b.y + 16;
     }
     const double room = b.Bottom() - top;
+    // the icons stay clear of the soft keys and the status bar at the foot of the screen
+    const double iconsBottom = std::min(b.Bottom(), m_screenHeight - 48);
     if (screen == "al" || screen == "fchs" || screen == "mn")
     {
-        // the grid stays clear of the soft keys and the status bar at the foot of the screen
-        const double gridBottom = std::min(b.Bottom(), m_screenHeight - 48);
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
-        const double cellW = b.w / 3, cellH = std::min(cellW, (gridBottom - gridTop) / 4);
-        const int rows = std::clamp(static_cast<int>((gridBottom - gridTop) / cellH), 1, 4);
+        const double cellW = b.w / 3, cellH = std::min(cellW, (iconsBottom - gridTop) / 4);
+        const int rows = std::clamp(static_cast<int>((iconsBottom - gridTop) / cellH), 1, 4);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 3; ++c)
                 Tile({b.x + c * cellW, gridTop + r * cellH, cellW, cellH}, r * 3 + c);
@@ -281,7 +281,7 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     else
     {
-        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 24)
+        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
             Tile({b.x + 2, y, 24, 24}, static_cast<int>(y) / 30);
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
