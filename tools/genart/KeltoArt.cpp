@@ -37,8 +37,8 @@ bool Has(const std::string& element, const char* part)
 class KeltoPainter
 {
 public:
-    KeltoPainter(Canvas& canvas, const Box& box, const wxColour& tone)
-        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_tone(tone)
+    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone)
+        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone)
     {
     }
 
@@ -72,6 +72,7 @@ private:
     Canvas& m_canvas;
     wxGraphicsContext& m_gc;
     Box m_box;
+    double m_screenHeight;
     wxColour m_tone;
 };
 
@@ -112,7 +113,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "unseltab"))
         Tabs(false);
     else if (Has(element, "separator"))
-        Lines(30);
+        Lines(24);
     else if (Has(element, "adornment"))
         Chevrons();
     else if (Has(element, "marks"))
@@ -261,11 +262,13 @@ void KeltoPainter::Icons(const std::string& screen)
         top = b.y + 16;
     }
     const double room = b.Bottom() - top;
+    // the icons stay clear of the soft keys and the status bar at the foot of the screen
+    const double iconsBottom = std::min(b.Bottom(), m_screenHeight - 48);
     if (screen == "al" || screen == "fchs" || screen == "mn")
     {
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
-        const double cellW = b.w / 3, cellH = std::min(cellW, (b.Bottom() - gridTop) / 4);
-        const int rows = std::clamp(static_cast<int>((b.Bottom() - gridTop) / cellH), 1, 4);
+        const double cellW = b.w / 3, cellH = std::min(cellW, (iconsBottom - gridTop) / 4);
+        const int rows = std::clamp(static_cast<int>((iconsBottom - gridTop) / cellH), 1, 4);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 3; ++c)
                 Tile({b.x + c * cellW, gridTop + r * cellH, cellW, cellH}, r * 3 + c);
@@ -278,7 +281,7 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     else
     {
-        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 30)
+        for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
             Tile({b.x + 2, y, 24, 24}, static_cast<int>(y) / 30);
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
@@ -474,7 +477,7 @@ void KeltoPainter::Chevrons()
 {
     const Box& b = m_box;
     const double size = std::min(b.h, 12.0);
-    for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 30)
+    for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 24)
         DrawGlyph(m_gc, "right", b.Right() - size, y, size, Darker(m_tone, 0.3), false);
     m_canvas.Line(b.x, b.y + b.h / 2, b.x + b.w * 0.5, b.y + b.h / 2, WithAlpha(m_tone, 60));
 }
@@ -521,7 +524,8 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
-    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone)
+    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, row.screenHeight,
+                 tone)
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);
