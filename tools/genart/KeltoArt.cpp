@@ -34,11 +34,24 @@ bool Has(const std::string& element, const char* part)
     return element.find(part) != std::string::npos;
 }
 
+// The models that share one screen layout (and one mask sheet) lay their lists out alike: the contacts list's
+// rows 24 pixels high from the highlighted row at y 74, a check box column and an icon column before the
+// names.
+const double LIST_FIRST_ROW = 74;
+const double LIST_ROW = 24;
+const double LIST_ICON_INDENT = 20;
+
+bool SharesListLayout(const std::string& model)
+{
+    return model == "feldan" || model == "kestra" || model == "doviel" || model == "lunnor" ||
+           model == "tarvel" || model == "ombris";
+}
+
 class KeltoPainter
 {
 public:
-    KeltoPainter(Canvas& canvas, const Box& box, const wxColour& tone)
-        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_tone(tone)
+    KeltoPainter(Canvas& canvas, const Box& box, const wxColour& tone, bool sharedLayout)
+        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_tone(tone), m_sharedLayout(sharedLayout)
     {
     }
 
@@ -52,9 +65,10 @@ private:
     void Frames();
     void Highlight();
     void Icons(const std::string& screen);
+    void ListIcons();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
-    void CheckBoxes();
+    void CheckBoxes(bool listRows);
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
@@ -73,6 +87,7 @@ private:
     wxGraphicsContext& m_gc;
     Box m_box;
     wxColour m_tone;
+    bool m_sharedLayout;
 };
 
 void KeltoPainter::Draw(const std::string& element)
@@ -99,7 +114,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
-        CheckBoxes();
+        CheckBoxes(m_sharedLayout && Has(element, "list"));
     else if (Has(element, "checkbox"))
         Buttons(false);
     else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
@@ -276,6 +291,8 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int c = 0; c < 4 && room > 40; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, y, (b.w - 16) / 4, 40}, c + 3);
     }
+    else if (m_sharedLayout && screen == "lv")
+        return ListIcons();
     else
     {
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 30)
@@ -285,13 +302,27 @@ void KeltoPainter::Icons(const std::string& screen)
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
-// Check boxes, one above the other at the list's pitch: the first ticked.
-void KeltoPainter::CheckBoxes()
+// A contact icon on each list row the layer reaches, in the column between the check boxes and the names.
+// The layer reaches its bottom edge under the scroll bar, not across a name.
+void KeltoPainter::ListIcons()
+{
+    const Box& b = m_box;
+    for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
+        Tile({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW},
+             static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW) + 2);
+    m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
+                  WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
+// clip's top): the first ticked.
+void KeltoPainter::CheckBoxes(bool listRows)
 {
     const Box& b = m_box;
     const double side = std::min(b.w, 13.0);
-    const int count = std::max(1, static_cast<int>(std::round(b.h / 28.0)));
-    const double pitch = count > 1 ? (b.h - side) / (count - 1) : 0;
+    const int count = listRows ? static_cast<int>((b.h - side) / LIST_ROW) + 1
+                               : std::max(1, static_cast<int>(std::round(b.h / 28.0)));
+    const double pitch = listRows ? LIST_ROW : count > 1 ? (b.h - side) / (count - 1) : 0;
     for (int k = 0; k < count; ++k)
     {
         const double y = count > 1 ? b.y + k * pitch : b.y + (b.h - side) / 2;
@@ -520,7 +551,8 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
-    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone)
+    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, tone,
+                 SharesListLayout(model))
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);
