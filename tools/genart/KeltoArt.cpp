@@ -36,10 +36,11 @@ bool Has(const std::string& element, const char* part)
 
 // The models that share one screen layout (and one mask sheet) lay their lists out alike: the contacts list's
 // rows 24 pixels high from the highlighted row at y 74, a check box column and an icon column before the
-// names.
+// names; the menu's lines 20 pixels apart; no icons beside the menu lines.
 const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
+const double MENU_LINE = 20;
 
 bool SharesListLayout(const std::string& model)
 {
@@ -127,7 +128,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "unseltab"))
         Tabs(false);
     else if (Has(element, "separator"))
-        Lines(30);
+        Lines(m_sharedLayout ? MENU_LINE : 30);
     else if (Has(element, "adornment"))
         Chevrons();
     else if (Has(element, "marks"))
@@ -291,8 +292,11 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int c = 0; c < 4 && room > 40; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, y, (b.w - 16) / 4, 40}, c + 3);
     }
-    else if (m_sharedLayout && screen == "lv")
-        return ListIcons();
+    else if (m_sharedLayout)
+    {
+        if (screen == "lv")
+            return ListIcons();
+    }
     else
     {
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= b.Bottom(); y += 30)
