@@ -34,11 +34,26 @@ bool Has(const std::string& element, const char* part)
     return element.find(part) != std::string::npos;
 }
 
+// The models that share one screen layout (and one mask sheet) lay their lists out alike: the contacts list's
+// rows 24 pixels high from the highlighted row at y 74, a check box column and an icon column before the
+// names; the menu's lines 20 pixels apart; no icons beside the menu lines.
+const double LIST_FIRST_ROW = 74;
+const double LIST_ROW = 24;
+const double LIST_ICON_INDENT = 20;
+const double MENU_LINE = 20;
+
+bool SharesListLayout(const std::string& model)
+{
+    return model == "feldan" || model == "kestra" || model == "doviel" || model == "lunnor" ||
+           model == "tarvel" || model == "ombris";
+}
+
 class KeltoPainter
 {
 public:
-    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone)
-        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone)
+    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout)
+        : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
+          m_sharedLayout(sharedLayout)
     {
     }
 
@@ -52,9 +67,10 @@ private:
     void Frames();
     void Highlight();
     void Icons(const std::string& screen);
+    void ListIcons();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
-    void CheckBoxes();
+    void CheckBoxes(bool listRows);
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
@@ -74,6 +90,7 @@ private:
     Box m_box;
     double m_screenHeight;
     wxColour m_tone;
+    bool m_sharedLayout;
 };
 
 void KeltoPainter::Draw(const std::string& element)
@@ -100,7 +117,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
-        CheckBoxes();
+        CheckBoxes(m_sharedLayout && Has(element, "list"));
     else if (Has(element, "checkbox"))
         Buttons(false);
     else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
@@ -113,7 +130,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "unseltab"))
         Tabs(false);
     else if (Has(element, "separator"))
-        Lines(24);
+        Lines(m_sharedLayout ? MENU_LINE : 24);
     else if (Has(element, "adornment"))
         Chevrons();
     else if (Has(element, "marks"))
@@ -279,6 +296,11 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int c = 0; c < 4 && room > 40; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, y, (b.w - 16) / 4, 40}, c + 3);
     }
+    else if (m_sharedLayout)
+    {
+        if (screen == "lv")
+            return ListIcons();
+    }
     else
     {
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
@@ -288,13 +310,27 @@ void KeltoPainter::Icons(const std::string& screen)
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
-// Check boxes, one above the other at the list's pitch: the first ticked.
-void KeltoPainter::CheckBoxes()
+// A contact icon on each list row the layer reaches, in the column between the check boxes and the names.
+// The layer reaches its bottom edge under the scroll bar, not across a name.
+void KeltoPainter::ListIcons()
+{
+    const Box& b = m_box;
+    for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
+        Tile({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW},
+             static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW) + 2);
+    m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
+                  WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
+// clip's top): the first ticked.
+void KeltoPainter::CheckBoxes(bool listRows)
 {
     const Box& b = m_box;
     const double side = std::min(b.w, 13.0);
-    const int count = std::max(1, static_cast<int>(std::round(b.h / 28.0)));
-    const double pitch = count > 1 ? (b.h - side) / (count - 1) : 0;
+    const int count = listRows ? static_cast<int>((b.h - side) / LIST_ROW) + 1
+                               : std::max(1, static_cast<int>(std::round(b.h / 28.0)));
+    const double pitch = listRows ? LIST_ROW : count > 1 ? (b.h - side) / (count - 1) : 0;
     for (int k = 0; k < count; ++k)
     {
         const double y = count > 1 ? b.y + k * pitch : b.y + (b.h - side) / 2;
@@ -525,7 +561,7 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, row.screenHeight,
-                 tone)
+                 tone, SharesListLayout(model))
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);
