@@ -221,7 +221,7 @@ const CResourceImage* CResources::GetImage(const wxString& name)
 
 void CResources::LoadMaskResource(const wxString& name)
 {
-    SetMaskSheet(name, LoadEmbeddedImage(name));
+    SetMaskSheet(name, DecodeMaskSheet(OpenEmbeddedFile(name)));
 }
 
 void CResources::LoadImageResource(const wxString& name)

@@ -108,7 +108,7 @@ public:
     static const CResourceImage* GetImage(const wxString& name);
 
     // Make the named embedded bitmap the current mask or image sheet. A sheet that cannot be had is
-    // reported in an error box and the current one stays.
+    // logged and the current one stays.
     static void LoadMaskResource(const wxString& name);
     static void LoadImageResource(const wxString& name);
     // Makes the two named sheets current, as the two calls above do, decoding only a sheet that is not
