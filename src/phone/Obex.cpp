@@ -131,6 +131,24 @@ void CObex::ClosePort()
     m_pPort->Close();
 }
 
+void CObex::Cancel()
+{
+    m_bCancelled = true;
+    m_pPort->Interrupt();
+}
+
+void CObex::ClearCancel()
+{
+    m_bCancelled = false;
+    m_pPort->Resume();
+}
+
+void CObex::ReportProgress(size_t done, size_t total) const
+{
+    if (m_progressListener)
+        m_progressListener(done, total);
+}
+
 bool CObex::IsOpen() const
 {
     return m_pPort->IsOpen();
@@ -150,13 +168,17 @@ int CObex::DeclaredLength(int received) const
 int CObex::ReceivePacket()
 {
     m_reply.fill(0);
+    m_bStopped = false;
     unsigned char block[ISerialPort::READ_BLOCK];
     int received = 0;
     while (received < REPLY_BUFFER_SIZE && received < DeclaredLength(received))
     {
         unsigned long count = 0;
         if (m_pPort->Read(block, &count) != 0)
+        {
+            m_bStopped = true;
             break;
+        }
         const int taken = std::min(static_cast<int>(count), REPLY_BUFFER_SIZE - received);
         std::memcpy(&m_reply[static_cast<size_t>(received)], block, static_cast<size_t>(taken));
         received += taken;
@@ -299,12 +321,16 @@ bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
             Send(MakePacket(OP_PUT, body));
             if (ReceivePacket() < PACKET_PREFIX || !IsContinue(m_reply.data()))
                 return false;
+            ReportProgress(sent + chunk, size);
         }
     }
     Packet last;
     AppendHeader(last, HI_END_OF_BODY, bytes + sent, size - sent);
     // Only the phone's answer to the last packet says the file arrived whole.
-    return Request(MakePacket(OP_PUT_FINAL, last));
+    if (!Request(MakePacket(OP_PUT_FINAL, last)))
+        return false;
+    ReportProgress(size, size);
+    return true;
 }
 
 int CObex::ReceiveGetReply(bool& last)
@@ -325,7 +351,8 @@ bool CObex::OpGetFile(const wxString& name)
     if (rest.size() + PACKET_PREFIX > MAX_PACKET)
         return false;
     Send(MakePacket(OP_GET_FINAL, rest));
-    for (;;)
+    size_t total = 0;
+    for (int emptyRounds = 0;;)
     {
         bool last = false;
         const int received = ReceiveGetReply(last);
@@ -334,41 +361,71 @@ bool CObex::OpGetFile(const wxString& name)
         const int pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, last ? HI_END_OF_BODY : HI_BODY);
         if (pos == HEADER_MALFORMED)
             return false;
+        const int lengthAt = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_LENGTH);
+        if (lengthAt >= 0)
+            total = (static_cast<size_t>(Read16(&m_reply[static_cast<size_t>(lengthAt) + 1])) << 16) |
+                    static_cast<size_t>(Read16(&m_reply[static_cast<size_t>(lengthAt) + 3]));
         // A Continue without a body moves on; a Success without one ends a file sent in Body headers.
+        const wxFileOffset before = m_pFileStream->GetLength();
         if (pos >= 0 && !AppendHeaderData(m_reply.data(), pos, *m_pFileStream))
             return false;
+        ReportProgress(static_cast<size_t>(m_pFileStream->GetLength()), total);
         if (last)
             return true;
+        // A phone that only ever answers Continue would keep the transfer going for good.
+        emptyRounds = m_pFileStream->GetLength() > before ? 0 : emptyRounds + 1;
+        if (emptyRounds >= MAX_EMPTY_ROUNDS)
+            return false;
         Send(MakePacket(OP_GET_FINAL, {}));
     }
 }
 
+bool CObex::FailListing(const wxString& reason)
+{
+    if (m_bCancelled)
+        m_listingError.clear();
+    else
+        m_listingError = wxString::Format(wxS("The phone's folder listing could not be read: %s."),
+                                          m_bStopped ? wxString(wxS("the phone stopped answering")) : reason);
+    return false;
+}
+
 bool CObex::OpGetFolderListing(wxArrayString& folders, wxArrayString& files)
+{
+    wxMemoryOutputStream listing;
+    return OpGetFolderListingDocument(listing) && ReadFolderListing(listing, folders, files);
+}
+
+bool CObex::OpGetFolderListingDocument(wxMemoryOutputStream& listing)
 {
     m_listingError.clear();
     Packet rest;
     AppendHeader(rest, HI_TYPE, reinterpret_cast<const unsigned char*>(FOLDER_LISTING_TYPE),
                  sizeof(FOLDER_LISTING_TYPE));
     const Packet request = MakePacket(OP_GET_FINAL, rest);
-    wxMemoryOutputStream listing;
-    for (;;)
+    for (int emptyRounds = 0;;)
     {
         Send(request);
         bool last = false;
         const int received = ReceiveGetReply(last);
         if (received < 0)
-            return false;
+            return FailListing(wxS("the phone refused to list the folder"));
         int pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_BODY);
         if (pos == HEADER_ABSENT)
             pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_END_OF_BODY);
+        const wxFileOffset before = listing.GetLength();
         if (pos == HEADER_MALFORMED || (pos >= 0 && !AppendHeaderData(m_reply.data(), pos, listing)))
-        {
-            m_listingError = wxS("The phone's folder listing could not be read: a reply packet is malformed.");
-            return false;
-        }
+            return FailListing(wxS("a reply packet is malformed"));
         if (last)
-            break;
+            return true;
+        emptyRounds = listing.GetLength() > before ? 0 : emptyRounds + 1;
+        if (emptyRounds >= MAX_EMPTY_ROUNDS)
+            return FailListing(wxS("the phone answered again and again without sending it"));
     }
+}
+
+bool CObex::ReadFolderListing(const wxMemoryOutputStream& listing, wxArrayString& folders, wxArrayString& files)
+{
     if (!m_listingReader.LoadXmlStream(listing))
     {
         m_listingError = m_listingReader.GetError();

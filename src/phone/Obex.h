@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,9 @@ class wxMemoryOutputStream;
 // the phone's folder-browsing service, moves through its folders, sends a file (PUT), fetches a file or a
 // folder listing (GET) and disconnects. Every request is one write (which pauses for the phone to answer)
 // and every reply is read as a whole packet within the port's reply time-out; a reply that never comes,
-// a short or malformed one, or one the phone marks as an error ends the operation with false. Main thread
-// only: each request blocks the caller.
+// a short or malformed one, or one the phone marks as an error ends the operation with false. Each request
+// blocks the caller, so the program runs them on a worker thread (PhoneJob), one at a time; Cancel may
+// come from any thread.
 class CObex
 {
 public:
@@ -25,6 +28,11 @@ public:
     static constexpr int REPLY_BUFFER_SIZE = 65535;
     // The most a fetched file or folder listing may hold.
     static constexpr size_t MAX_OBJECT_SIZE = 64 * 1024 * 1024;
+    // A GET is given up when the phone answers Continue this many times in a row without any data.
+    static constexpr int MAX_EMPTY_ROUNDS = 8;
+    // Told, on the thread of the transfer, how many bytes of the file being sent or fetched have gone or
+    // come, of total (the file's size; 0 while the phone has not said it).
+    using ProgressListener = std::function<void(size_t done, size_t total)>;
 
     // The program's client, created on first use with a closed serial port; it lives until the program
     // ends.
@@ -49,9 +57,14 @@ public:
     bool OpConnect();
     bool OpSetPathRoot();
     bool OpSetPathDir(const wxString& name);
-    // Appends the sub-folders and files of the current folder. False when no listing was read; when the
-    // phone sent one that could not be read, GetListingError() says why.
+    // Appends the sub-folders and files of the current folder. False when no listing was read; unless the
+    // operation was cancelled, GetListingError() then says why. The same as OpGetFolderListingDocument
+    // followed by ReadFolderListing.
     bool OpGetFolderListing(wxArrayString& folders, wxArrayString& files);
+    // Fetches the current folder's listing document into listing (appended to).
+    bool OpGetFolderListingDocument(wxMemoryOutputStream& listing);
+    // Reads a listing document so fetched and appends the names it holds.
+    bool ReadFolderListing(const wxMemoryOutputStream& listing, wxArrayString& folders, wxArrayString& files);
     const wxString& GetListingError() const { return m_listingError; }
     // Sends the bytes written into data as the file name in the current folder; true once the phone
     // confirmed the last packet.
@@ -65,6 +78,15 @@ public:
     const wxMemoryOutputStream* GetFileStream() const { return m_pFileStream.get(); }
     // The phone's largest packet, from the last CONNECT reply; 0 before.
     int GetMaxPacketLength() const { return m_nMaxPacketLength; }
+
+    // Ends the operation under way at once: its wait ends and every request fails until ClearCancel.
+    void Cancel();
+    bool IsCancelled() const { return m_bCancelled; }
+    void ClearCancel();
+    // Whether the last reply waited for did not come whole: the phone stopped answering (or the wait was
+    // cancelled).
+    bool HasStoppedAnswering() const { return m_bStopped; }
+    void SetProgressListener(ProgressListener listener) { m_progressListener = std::move(listener); }
 
     // Pieces of the wire format.
     static bool IsSuccess(const unsigned char* reply) { return reply[0] == 0xA0; }
@@ -84,7 +106,8 @@ private:
     // Sends a request on a quiet line (input left over from an earlier reply is dropped first).
     void Send(const Packet& request);
     // Reads one reply packet into the reply buffer (cleared first): until its declared length arrived, the
-    // buffer is full or a read brings nothing. Answers the bytes of the packet received.
+    // buffer is full or a read brings nothing (which HasStoppedAnswering then tells). Answers the bytes of
+    // the packet received.
     int ReceivePacket();
     // Reads a reply to a GET: its bytes, with last telling whether it is the Success that ends the object;
     // -1 for a reply that is neither Success nor Continue, or none at all.
@@ -94,6 +117,10 @@ private:
     // Appends the data of the header at pos of the reply to stream, within limit bytes in all.
     static bool AppendHeaderData(const unsigned char* reply, int pos, wxMemoryOutputStream& stream);
     int DeclaredLength(int received) const;
+    // Fails the listing with the reason the user is told ("The phone's folder listing could not be read:
+    // reason."); none after a cancel, when the phone stopped answering that is the reason.
+    bool FailListing(const wxString& reason);
+    void ReportProgress(size_t done, size_t total) const;
 
     std::array<unsigned char, REPLY_BUFFER_SIZE> m_reply = {};
     std::array<unsigned char, 4> m_connectionId = {};
@@ -103,4 +130,7 @@ private:
     wxString m_strPortPath;
     std::unique_ptr<wxMemoryOutputStream> m_pFileStream;
     wxString m_listingError;
+    std::atomic<bool> m_bCancelled{false};
+    bool m_bStopped = false;
+    ProgressListener m_progressListener;
 };

@@ -1,10 +1,13 @@
 #include "phone/SerialPort.h"
 
-#include <wx/utils.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace
@@ -22,13 +25,75 @@ constexpr Rate RATES[] = {{50, B50},       {75, B75},       {110, B110},     {13
                           {57600, B57600}, {115200, B115200}};
 
 constexpr tcflag_t CHARACTER_SIZES[] = {CS5, CS6, CS7, CS8};
+
+void Raise(int counter)
+{
+    const std::uint64_t one = 1;
+    while (write(counter, &one, sizeof(one)) < 0 && errno == EINTR)
+    {
+    }
+}
+
+// Takes one from the counter (all of it, unless it counts one at a time); false when it was 0.
+bool Lower(int counter)
+{
+    std::uint64_t value = 0;
+    return read(counter, &value, sizeof(value)) == static_cast<ssize_t>(sizeof(value));
+}
 } // namespace
 
-CSerialPortBasic::CSerialPortBasic(const SerialTiming& timing) : m_timing(timing) {}
+CSerialPortBasic::CSerialPortBasic(const SerialTiming& timing)
+    : m_timing(timing), m_nInterruption(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_nTimeOuts(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK | EFD_SEMAPHORE))
+{
+}
 
 CSerialPortBasic::~CSerialPortBasic()
 {
     Close();
+    close(m_nInterruption);
+    close(m_nTimeOuts);
+}
+
+void CSerialPortBasic::Interrupt()
+{
+    m_bInterrupted = true;
+    Raise(m_nInterruption);
+}
+
+void CSerialPortBasic::Resume()
+{
+    m_bInterrupted = false;
+    Lower(m_nInterruption);
+    while (Lower(m_nTimeOuts))
+    {
+    }
+}
+
+void CSerialPortBasic::TimeOutNow()
+{
+    Raise(m_nTimeOuts);
+}
+
+bool CSerialPortBasic::Wait(int milliseconds, bool input)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    pollfd waits[] = {{m_nInterruption, POLLIN, 0}, {m_nDescriptor, POLLIN, 0}, {m_nTimeOuts, POLLIN, 0}};
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        const int ready = poll(waits, input ? 3 : 1, static_cast<int>(std::max<long long>(left, 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || waits[0].revents != 0)
+            return false;
+        // Input that is there is taken before a time-out let run out.
+        if (waits[1].revents != 0)
+            return true;
+        Lower(m_nTimeOuts);
+        return false;
+    }
 }
 
 int CSerialPortBasic::Open(const wxString& path)
@@ -96,7 +161,7 @@ void CSerialPortBasic::Write(const void* text)
 
 void CSerialPortBasic::Write(const void* data, int length)
 {
-    if (!IsOpen())
+    if (!IsOpen() || m_bInterrupted)
         return;
     // A blocking line takes everything, but a signal may cut a write short.
     const char* next = static_cast<const char*>(data);
@@ -111,7 +176,7 @@ void CSerialPortBasic::Write(const void* data, int length)
         next += written;
         left -= static_cast<int>(written);
     }
-    wxMilliSleep(static_cast<unsigned long>(m_timing.pauseAfterWriteMs));
+    Wait(m_timing.pauseAfterWriteMs, false);
 }
 
 int CSerialPortBasic::Read(void* buffer)
@@ -123,7 +188,7 @@ int CSerialPortBasic::Read(void* buffer)
 int CSerialPortBasic::Read(void* buffer, unsigned long* count)
 {
     *count = 0;
-    if (!IsOpen())
+    if (!IsOpen() || m_bInterrupted || !Wait(m_timing.replyTimeoutTenths * 100, true))
         return 1;
     ssize_t got;
     do

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <termios.h>
 
 // A serial device as the phone link uses it: opened by path, set up as a raw 9600-baud line, written in
@@ -27,6 +28,10 @@ public:
     virtual bool IsOpen() const = 0;
     // Drops whatever the device received and nobody read yet.
     virtual void DiscardInput() = 0;
+    // Ends the wait of a read, or the pause after a write, at once and from any thread; until Resume every
+    // read fails at once and nothing is written.
+    virtual void Interrupt() {}
+    virtual void Resume() {}
 
     // The most one read returns; callers pass buffers at least this large.
     static constexpr int READ_BLOCK = 6499;
@@ -41,7 +46,8 @@ struct SerialTiming
     int replyTimeoutTenths = 100;
 };
 
-// The serial port on POSIX terminal settings.
+// The serial port on POSIX terminal settings. Its waits (for input within the reply time-out, and the pause
+// after a write) end early when the port is interrupted.
 class CSerialPortBasic : public ISerialPort
 {
 public:
@@ -59,6 +65,11 @@ public:
     int Read(void* buffer, unsigned long* count) override;
     bool IsOpen() const override { return m_nDescriptor > 0; }
     void DiscardInput() override;
+    void Interrupt() override;
+    void Resume() override;
+    // Lets the reply time-out of the wait for input under way (or of the next one, when none is) run out at
+    // once, from any thread: the clock of tests whose phone keeps an answer back on purpose.
+    void TimeOutNow();
 
     // Sets the line to baud (0 hangs up; an unlisted rate keeps the current speed), stop bits 1 or 2, raw
     // mode (which makes it 8 data bits without parity, whatever dataBits and parity ask), local, receiver
@@ -67,8 +78,17 @@ public:
     int GetDescriptor() const { return m_nDescriptor; }
 
 private:
+    // Waits up to milliseconds for input on the device (with input true), or only for an interruption;
+    // true when input arrived, false when the time ran out or the wait was cut short.
+    bool Wait(int milliseconds, bool input);
+
     // 0 when no device is open; -1 after a failed open.
     int m_nDescriptor = 0;
     struct termios m_settings = {};
     SerialTiming m_timing;
+    // Event counters that end the waits: one stays raised while the port is interrupted, the other counts
+    // the time-outs let run out.
+    int m_nInterruption = -1;
+    int m_nTimeOuts = -1;
+    std::atomic<bool> m_bInterrupted{false};
 };

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
-#include <wx/stopwatch.h>
 
 #include <string>
 #include <vector>
@@ -56,7 +55,7 @@ protected:
     }
 
     FakePhone m_phone;
-    std::unique_ptr<CObex> m_client = QuickClient();
+    PhoneClient m_client{m_phone};
 };
 
 FakePhone::Options SmallPackets()
@@ -75,7 +74,7 @@ protected:
 
 TEST(Obex, NoPortIsOpenedWithoutAName)
 {
-    auto client = QuickClient();
+    PhoneClient client;
     EXPECT_FALSE(client->ConnectPort(wxString()));
     EXPECT_FALSE(client->IsOpen());
     EXPECT_FALSE(client->ConnectPort(wxS("no-such-port")));
@@ -87,7 +86,7 @@ TEST(Obex, NoPortIsOpenedWithoutAName)
 TEST(Obex, TheLastPortOpensAgainUntilItIsForgotten)
 {
     FakePhone phone;
-    auto client = QuickClient();
+    PhoneClient client(phone);
     ASSERT_TRUE(client->ConnectPort(wxString::FromUTF8(phone.PortName())));
     EXPECT_EQ(client->GetPortPath(), wxString::FromUTF8("/dev/" + phone.PortName()));
     client->ClosePort();
@@ -192,7 +191,7 @@ TEST(Obex, LongListingsAndFilesComeInContinueRepliesOfAnySize)
     for (int i = 0; i < 20; ++i)
         phone.AddFile("Pictures/picture " + std::to_string(i) + ".png", Pattern(static_cast<size_t>(i)));
     phone.AddFile("Pictures/big.png", Pattern(1000));
-    auto client = QuickClient();
+    PhoneClient client(phone);
     ASSERT_TRUE(client->ConnectPort(phone.PortName()));
     ASSERT_TRUE(client->OpConnect());
     ASSERT_TRUE(client->OpSetPathDir(wxS("Pictures")));
@@ -211,7 +210,7 @@ TEST(Obex, ContinueRepliesWithoutALengthHeaderAreReadToo)
     options.lengthBeforeBody = false;
     FakePhone phone(options);
     phone.AddFile("photo.jpg", Pattern(450));
-    auto client = QuickClient();
+    PhoneClient client(phone);
     ASSERT_TRUE(client->ConnectPort(phone.PortName()));
     ASSERT_TRUE(client->OpConnect());
     ASSERT_TRUE(client->OpGetFile(wxS("photo.jpg")));
@@ -265,9 +264,8 @@ TEST(Obex, EveryFaultOfThePhoneEndsInTheOperationsResult)
         options.maxPacket = 600;
         FakePhone phone(options);
         phone.AddFile("Pictures/p.png", Pattern(2000));
-        auto client = QuickClient();
+        PhoneClient client(phone);
         ASSERT_TRUE(client->ConnectPort(phone.PortName()));
-        wxStopWatch watch;
         const bool connected = client->OpConnect();
         if (c.operation == CONNECT)
         {
@@ -308,6 +306,75 @@ TEST(Obex, EveryFaultOfThePhoneEndsInTheOperationsResult)
             result = client->OpDisconnect();
         }
         EXPECT_EQ(result, c.result);
-        EXPECT_LT(watch.Time(), 15000) << "the operation took too long";
     }
+}
+
+// A phone that answers every GET with Continue and never sends a byte of the file or the listing: the client
+// gives up after a bounded number of rounds instead of asking for good, and says why for a listing.
+TEST(Obex, APhoneThatOnlyEverAnswersContinueIsGivenUp)
+{
+    FakePhone::Options options;
+    options.fault = Fault::Endless;
+    for (const bool listing : {false, true})
+    {
+        SCOPED_TRACE(listing ? "listing" : "file");
+        FakePhone phone(options);
+        phone.AddFile("p.png", Pattern(10));
+        PhoneClient client(phone);
+        ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+        ASSERT_TRUE(client->OpConnect());
+        wxArrayString folders;
+        wxArrayString files;
+        EXPECT_FALSE(listing ? client->OpGetFolderListing(folders, files) : client->OpGetFile(wxS("p.png")));
+        EXPECT_EQ(phone.EmptyRounds(), CObex::MAX_EMPTY_ROUNDS);
+        if (listing)
+        {
+            EXPECT_EQ(client->GetListingError(), wxS("The phone's folder listing could not be read: the phone "
+                                                     "answered again and again without sending it."));
+        }
+    }
+}
+
+// Why a listing failed, as the user is told: nothing when the user cancelled.
+TEST(Obex, AFailedListingSaysWhatFailed)
+{
+    struct Case
+    {
+        Fault fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Fault::Silence, "The phone's folder listing could not be read: the phone stopped answering."},
+        {Fault::Short, "The phone's folder listing could not be read: the phone stopped answering."},
+        {Fault::BadHeader, "The phone's folder listing could not be read: a reply packet is malformed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.error);
+        FakePhone::Options options;
+        options.fault = c.fault;
+        options.faultOn = 0x83;
+        FakePhone phone(options);
+        PhoneClient client(phone);
+        ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+        ASSERT_TRUE(client->OpConnect());
+        wxArrayString folders;
+        wxArrayString files;
+        EXPECT_FALSE(client->OpGetFolderListing(folders, files));
+        EXPECT_EQ(client->GetListingError(), wxString::FromUTF8(c.error));
+        EXPECT_TRUE(client->HasStoppedAnswering() == (c.fault != Fault::BadHeader));
+    }
+
+    // A cancelled listing tells nothing; once the cancel is cleared, the client works again.
+    FakePhone phone;
+    PhoneClient client(phone);
+    ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+    ASSERT_TRUE(client->OpConnect());
+    client->Cancel();
+    wxArrayString folders;
+    wxArrayString files;
+    EXPECT_FALSE(client->OpGetFolderListing(folders, files));
+    EXPECT_TRUE(client->GetListingError().empty());
+    client->ClearCancel();
+    EXPECT_TRUE(client->OpGetFolderListing(folders, files));
 }

@@ -199,6 +199,25 @@ std::map<std::string, std::string> FakePhone::Received() const
     return m_received;
 }
 
+int FakePhone::EmptyRounds() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_emptyRounds;
+}
+
+void FakePhone::WhenWithheld(std::function<void()> withheld)
+{
+    std::lock_guard<std::mutex> hold(m_withheldLock);
+    m_withheld = std::move(withheld);
+}
+
+void FakePhone::Withhold()
+{
+    std::lock_guard<std::mutex> hold(m_withheldLock);
+    if (m_withheld)
+        m_withheld();
+}
+
 void FakePhone::Log(const std::string& line)
 {
     std::lock_guard<std::mutex> hold(m_lock);
@@ -430,6 +449,20 @@ void FakePhone::Get(const std::string& packet)
 
 void FakePhone::ContinueGet(int request)
 {
+    if (m_options.fault == Fault::Endless)
+    {
+        bool more;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            more = m_emptyRounds < ENDLESS_ROUNDS;
+            m_emptyRounds += more ? 1 : 0;
+        }
+        if (more)
+            SendRaw(Packet(CONTINUE, ""));
+        else
+            Withhold();
+        return;
+    }
     // The Length header takes 5 bytes, the packet and the body header 3 each.
     const size_t room = static_cast<size_t>(std::min(m_clientMaxPacket, m_options.maxPacket)) - 11;
     const size_t chunk = m_options.bodyChunk > 0 ? std::min(room, static_cast<size_t>(m_options.bodyChunk)) : room;
@@ -488,9 +521,11 @@ void FakePhone::Reply(int request, std::string reply)
     switch (m_options.fault)
     {
     case Fault::Silence:
+        Withhold();
         return;
     case Fault::Short:
         SendRaw(reply.substr(0, reply.size() / 2));
+        Withhold();
         return;
     case Fault::Oversized:
         SendRaw(reply + std::string(5000, '\xA0'));

@@ -6,6 +6,7 @@
 // its own from construction to destruction; the port to open is "/dev/" + PortName().
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -27,7 +28,9 @@ public:
         RefusePut,     // the first packet of a PUT is answered Forbidden
         RefuseLastPut, // the last packet of a PUT is answered Forbidden
         BadListing,    // folder listings are not well-formed XML
+        Endless,       // GETs are answered Continue without a body, ENDLESS_ROUNDS times, then not at all
     };
+    static constexpr int ENDLESS_ROUNDS = 100;
 
     struct Options
     {
@@ -56,12 +59,17 @@ public:
     void AddFolder(const std::string& path);
     // Takes a file away, as when the phone's owner deletes it while it is listed.
     void RemoveFile(const std::string& path);
+    // Has withheld run, on the phone's thread, each time the phone keeps (the rest of) an answer back: a
+    // test lets its client's wait time out then instead of waiting for the time to pass.
+    void WhenWithheld(std::function<void()> withheld);
 
     // What the phone was asked, one line per request: "AT", "CONNECT 4096", "SETPATH /", "SETPATH Pictures",
     // "LIST", "GET sun.png", "PUT theme.thm 1234", "BODY 8186", "LAST 12", "DISCONNECT", "ABORT".
     std::vector<std::string> Requests() const;
     // The files the phone received, by path from the root.
     std::map<std::string, std::string> Received() const;
+    // The Continue replies without a body that the endless phone sent.
+    int EmptyRounds() const;
 
 private:
     struct Transfer
@@ -77,6 +85,7 @@ private:
     bool HandleNext(std::string& input);
     void HandlePacket(const std::string& packet);
     void Reply(int request, std::string reply);
+    void Withhold();
     void SendRaw(const std::string& bytes);
     void Log(const std::string& line);
     std::string Listing() const;
@@ -99,6 +108,10 @@ private:
     std::set<std::string> m_folders;
     std::vector<std::string> m_requests;
     std::map<std::string, std::string> m_received;
+    int m_emptyRounds = 0;
+    // Held while the withheld action runs, so that it is never replaced half way.
+    std::mutex m_withheldLock;
+    std::function<void()> m_withheld;
 
     // Serving state, on the phone's thread only.
     std::string m_current; // the current folder, "" for the root

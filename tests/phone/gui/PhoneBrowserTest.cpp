@@ -80,7 +80,7 @@ protected:
     }
 
     FakePhone m_phone;
-    std::unique_ptr<CObex> m_client = QuickClient();
+    PhoneClient m_client{m_phone};
     RealInput::PointerReturn m_pointer;
 };
 } // namespace
@@ -159,7 +159,7 @@ TEST(PhoneBrowserListing, AnUnreadableListingIsReportedAndShowsAnEmptyFolder)
     options.fault = FakePhone::Fault::BadListing;
     FakePhone phone(options);
     phone.AddFolder("Pictures");
-    std::unique_ptr<CObex> client = QuickClient();
+    PhoneClient client(phone);
     ASSERT_TRUE(client->ConnectPort(phone.PortName()));
     ASSERT_TRUE(client->OpConnect());
     CScriptedHost host;

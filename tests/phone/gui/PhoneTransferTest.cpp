@@ -77,7 +77,7 @@ protected:
 
     TempDir m_noPorts;
     CDialogRunningHost m_host;
-    std::unique_ptr<CObex> m_client = QuickClient();
+    PhoneClient m_client;
 };
 } // namespace
 
@@ -133,7 +133,7 @@ TEST_F(PhoneTransferTest, ASendThatFailsIsForgottenSoThatTheNextOneAsks)
         options.faultOn = c.on;
         FakePhone phone(options);
         CDialogRunningHost host;
-        auto client = QuickClient();
+        PhoneClient client(phone);
         ASSERT_TRUE(client->ConnectPort(phone.PortName()));
         if (c.told)
             host.ExpectMessage(EMessageAnswer::Ok);
