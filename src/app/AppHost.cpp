@@ -22,27 +22,6 @@ wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
-
-// The progress window, closed when the tracker goes.
-class CProgressWindow : public CProgressTracker
-{
-public:
-    CProgressWindow(const wxString& message, int total)
-        : m_pFrame(new CProgressFrame(TopWindow(), message, total))
-    {
-        m_pFrame->Centre(wxBOTH);
-        m_pFrame->Show();
-    }
-    ~CProgressWindow() override { m_pFrame->Destroy(); }
-
-    bool UpdateProgress(int position, const wxString& text) override
-    {
-        return m_pFrame->UpdateProgress(position, text);
-    }
-
-private:
-    CProgressFrame* m_pFrame;
-};
 } // namespace
 
 CAppHost& CAppHost::Program()
@@ -91,7 +70,7 @@ wxString CAppHost::ChooseFolder(long style)
 
 std::unique_ptr<CProgressTracker> CAppHost::OpenProgress(const wxString& message, int total)
 {
-    return std::make_unique<CProgressWindow>(message, total);
+    return OpenProgressWindow(TopWindow(), message, total);
 }
 
 wxString CAppHost::GetDocumentName() const

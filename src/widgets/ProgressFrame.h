@@ -5,12 +5,17 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
+class CDialogButton;
 class CProgressBar;
 class CStaticText;
 
-// The progress window of long work on the main thread: a small borderless dialog, 350 x 80, with a
-// message line and a gradient bar. It is made hidden; the caller centres and shows it, reports, then
-// deletes it. Each report lets the toolkit repaint while user input stays blocked.
+// The progress window of long work: a small borderless dialog, 350 x 80, with a message line and a gradient
+// bar. It is made hidden; the caller centres and shows it, reports, then deletes it. Each report lets the
+// toolkit repaint while user input stays blocked. Work on a worker thread may offer a Cancel button (beside
+// the bar; Escape presses it) and wait for its end with the window modal: the program repaints throughout
+// and only the progress window takes input.
 class CProgressFrame : public wxDialog, public CProgressTracker
 {
 public:
@@ -33,15 +38,29 @@ public:
     CProgressFrame(wxWindow* parent, const wxString& message, int range,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
-    // A non-empty text replaces the message; the bar takes position; pending events are handled with
-    // input to every window blocked.
+    // A non-empty text replaces the message; the bar takes position; outside a modal wait, pending events
+    // are handled with input to every window blocked.
     bool UpdateProgress(int position, const wxString& text) override;
+    void OfferCancel(std::function<void()> cancel) override;
+    void RunUntilDone() override;
+    void Done() override;
 
     CStaticText* GetMessage() const { return m_pMessage; }
     CProgressBar* GetBar() const { return m_pBar; }
+    // Null until a Cancel is offered.
+    CDialogButton* GetCancelButton() const { return m_pCancelButton; }
 
 private:
+    void OnCancel(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void Cancel();
+
     Panel* m_pPanel;
     CStaticText* m_pMessage;
     CProgressBar* m_pBar;
+    CDialogButton* m_pCancelButton = nullptr;
 };
+
+// Opens a progress window over parent, centred and shown; it closes when the tracker goes.
+std::unique_ptr<CProgressTracker> OpenProgressWindow(wxWindow* parent, const wxString& message, int total);

@@ -17,7 +17,10 @@ public:
     bool UpdateProgress(int position, const wxString& text) override
     {
         m_log.push_back(std::to_string(position) + " " + text.ToStdString());
-        return m_cancelAt < 0 || position < m_cancelAt;
+        if (m_cancelAt < 0 || position < m_cancelAt)
+            return true;
+        RequestCancel();
+        return false;
     }
 
 private:

@@ -47,7 +47,7 @@ public:
     void ExpectFolder(const wxString& path) { m_folders.push_back(path); }
     // The next of the program's own dialogs is answered with result.
     void ExpectDialog(int result) { m_dialogs.push_back(result); }
-    // Progress reports are refused (as when the user cancels) from this position on.
+    // Progress reports are refused from this position on, and the Cancel offered is pressed.
     void CancelProgressAt(int position) { m_cancelAt = position; }
 
     EMessageAnswer ShowMessage(const wxString& message, const wxString& caption, int style,

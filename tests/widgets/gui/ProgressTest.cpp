@@ -1,6 +1,7 @@
 #include "support/GuiFixture.h"
 
 #include "widgets/BackgroundPanel.h"
+#include "widgets/DialogButton.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/ProgressFrame.h"
 #include "widgets/StaticText.h"
@@ -111,5 +112,46 @@ TEST_F(GuiTest, ProgressFrameReportsKeepTheMessageUnlessGivenOne)
     frame.UpdateProgress(7, "Loading previews");
     EXPECT_EQ(frame.GetMessage()->GetLabel(), "Loading previews");
     EXPECT_EQ(frame.GetBar()->GetProgress(), 7);
+    frame.Hide();
+}
+
+// Work on a worker thread offers Cancel: the button stands beside the bar, inside the window and clear of the
+// bar, and it (or Escape) asks to cancel once; the window's modal run lasts until the work is done.
+TEST_F(GuiTest, ProgressFrameOffersCancelBesideTheBarAndRunsUntilDone)
+{
+    CProgressFrame frame(m_pFrame, "Sending t.thm to the phone...", 100);
+    int cancels = 0;
+    frame.OfferCancel([&cancels] { ++cancels; });
+    CDialogButton* cancel = frame.GetCancelButton();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetLabel(), "Cancel");
+    EXPECT_EQ(frame.GetClientSize(), CProgressFrame::SIZE);
+    const wxRect bar = frame.GetBar()->GetRect();
+    const wxRect button = cancel->GetRect();
+    EXPECT_TRUE(wxRect(frame.GetClientSize()).Contains(button));
+    EXPECT_LT(bar.GetRight(), button.GetLeft());
+    EXPECT_EQ(button.GetRight(), 350 - 20 - 1) << "the button ends where the bar ended";
+    EXPECT_FALSE(button.Intersects(frame.GetMessage()->GetRect()));
+
+    frame.Centre(wxBOTH);
+    frame.Show();
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    frame.GetEventHandler()->ProcessEvent(escape);
+    EXPECT_EQ(cancels, 1);
+    SendMouse(wxEVT_LEFT_DOWN, cancel);
+    SendMouse(wxEVT_LEFT_UP, cancel);
+    EXPECT_EQ(cancels, 1) << "cancelled once";
+    EXPECT_FALSE(cancel->IsEnabled());
+
+    frame.CallAfter([&frame] {
+        EXPECT_TRUE(frame.IsModal());
+        frame.UpdateProgress(40, "");
+        frame.Done();
+    });
+    frame.RunUntilDone();
+    EXPECT_FALSE(frame.IsModal());
+    EXPECT_EQ(frame.GetBar()->GetProgress(), 40);
+    frame.RunUntilDone(); // done already: returns at once
     frame.Hide();
 }
