@@ -4,14 +4,15 @@
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "phone/Obex.h"
+#include "phone/PhoneJob.h"
 #include "widgets/DialogButton.h"
 #include "widgets/StaticText.h"
 
 #include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/mstream.h>
 #include <wx/sizer.h>
-#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -62,11 +63,7 @@ CPhoneBrowserDialog::CPhoneBrowserDialog(wxWindow* parent, CObex* client, const 
     m_pDownloadButton = new CDialogButton(m_pPanel, ID_DOWNLOAD, GetTextString(TextId::PHONE_DOWNLOAD));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
 
-    {
-        wxBusyCursor busy;
-        m_pClient->OpSetPathRoot();
-        ReadFolder();
-    }
+    m_bListedRoot = ReadFolder([this] { m_pClient->OpSetPathRoot(); });
     bool root = true;
     DisplayListItems(root);
 
@@ -98,14 +95,12 @@ wxString CPhoneBrowserDialog::GetPathLabel() const
 
 wxString CPhoneBrowserDialog::PathLabel(const wxArrayString& path)
 {
-    if (path.empty())
-        return GetTextString(TextId::PHONE_PATH) + wxS(" \\");
     wxString text;
     for (const wxString& folder : path)
-        text += wxS("\\") + folder;
+        text += wxS("/") + folder;
     if (text.length() > PATH_TEXT_LIMIT)
         text = wxS("...") + text.Right(PATH_TEXT_KEPT);
-    return GetTextString(TextId::PHONE_PATH) + wxS("\\") + text;
+    return GetTextString(TextId::PHONE_PATH) + wxS(" ") + (text.empty() ? wxString(wxS("/")) : text);
 }
 
 int CPhoneBrowserDialog::IconOf(const wxString& fileName)
@@ -117,12 +112,24 @@ int CPhoneBrowserDialog::IconOf(const wxString& fileName)
     return ICON_FIRST_TYPE + static_cast<int>(WXSIZEOF(TYPED_EXTENSIONS));
 }
 
-void CPhoneBrowserDialog::ReadFolder()
+bool CPhoneBrowserDialog::ReadFolder(const std::function<void()>& move)
 {
     m_folders.clear();
     m_files.clear();
-    if (!m_pClient->OpGetFolderListing(m_folders, m_files) && !m_pClient->GetListingError().empty())
+    wxMemoryOutputStream listing;
+    bool fetched = false;
+    PhoneJob::Run(*m_pClient, wxS("Reading the phone's folders..."),
+                  [this, &move, &listing, &fetched]
+                  {
+                      move();
+                      fetched = m_pClient->OpGetFolderListingDocument(listing);
+                  });
+    // The listing is read here, on the main thread, where the reader may report to the program's log.
+    if (fetched && m_pClient->ReadFolderListing(listing, m_folders, m_files))
+        return true;
+    if (!m_pClient->GetListingError().empty())
         Host::WarningBox(m_pClient->GetListingError());
+    return false;
 }
 
 void CPhoneBrowserDialog::DisplayListItems(bool& root)
@@ -152,24 +159,26 @@ void CPhoneBrowserDialog::OnActivated(wxListEvent& event)
     // Opening a file does not fetch it; only Download does.
     if (entry != UP_ENTRY && wxFileName(entry).HasExt())
         return;
-    wxBusyCursor busy;
     m_pList->DeleteAllItems();
     bool root = false;
     if (entry == UP_ENTRY)
     {
-        m_pClient->OpSetPathRoot();
         if (!m_path.empty())
             m_path.RemoveAt(m_path.size() - 1);
         root = m_path.empty();
-        for (const wxString& folder : m_path)
-            m_pClient->OpSetPathDir(folder);
+        ReadFolder(
+            [this]
+            {
+                m_pClient->OpSetPathRoot();
+                for (const wxString& folder : m_path)
+                    m_pClient->OpSetPathDir(folder);
+            });
     }
     else
     {
-        m_pClient->OpSetPathDir(entry);
         m_path.Add(entry);
+        ReadFolder([this, entry] { m_pClient->OpSetPathDir(entry); });
     }
-    ReadFolder();
     DisplayListItems(root);
     m_pPathLabel->SetLabel(PathLabel(m_path));
 }

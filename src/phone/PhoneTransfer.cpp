@@ -7,8 +7,7 @@
 #include "phone/ConnectDialog.h"
 #include "phone/Obex.h"
 #include "phone/PhoneBrowserDialog.h"
-
-#include <wx/utils.h>
+#include "phone/PhoneJob.h"
 
 namespace
 {
@@ -19,14 +18,31 @@ void Tell(unsigned long text, const wxString& caption = MESSAGE_CAPTION)
     Host::Ask(GetTextString(text), caption, wxOK);
 }
 
-// The OBEX connection over the open port; without one the user is told, the port forgotten and closed.
-bool Connect(CObex& obex)
+// Ends the OBEX connection, as work of a job; a phone that stopped answering is not asked again.
+void Disconnect(CObex& obex)
 {
-    if (obex.OpConnect())
-        return true;
-    Tell(TextId::PHONE_NOT_CONNECTED);
+    if (!obex.HasStoppedAnswering())
+        obex.OpDisconnect();
+}
+
+// The user gave up, or no connection opened (which the user is told): the port is forgotten and closed.
+void GiveUp(CObex& obex, bool cancelled)
+{
+    if (!cancelled)
+        Tell(TextId::PHONE_NOT_CONNECTED);
     obex.ForgetPort();
     obex.ClosePort();
+}
+
+// The OBEX connection over the open port; without one, the port is given up.
+bool Connect(CObex& obex)
+{
+    bool connected = false;
+    const bool done =
+        PhoneJob::Run(obex, wxS("Connecting to the phone..."), [&obex, &connected] { connected = obex.OpConnect(); });
+    if (done && connected)
+        return true;
+    GiveUp(obex, !done);
     return false;
 }
 } // namespace
@@ -53,12 +69,23 @@ bool PhoneTransfer::OpenPort(CObex& obex, wxWindow* parent, const wxString& sysR
 
 bool PhoneTransfer::SendFile(CObex& obex, const wxMemoryOutputStream& data, const wxString& name)
 {
-    wxBusyCursor busy;
-    if (!Connect(obex))
+    bool connected = false;
+    bool sent = false;
+    const bool done = PhoneJob::Run(obex, wxString::Format(wxS("Sending %s to the phone..."), name),
+                                    [&]
+                                    {
+                                        connected = obex.OpConnect();
+                                        if (!connected)
+                                            return;
+                                        obex.OpSetPathRoot();
+                                        sent = obex.OpPutFile(data, name);
+                                        Disconnect(obex);
+                                    });
+    if (!connected)
+    {
+        GiveUp(obex, !done);
         return false;
-    obex.OpSetPathRoot();
-    const bool sent = obex.OpPutFile(data, name);
-    obex.OpDisconnect();
+    }
     if (!sent)
         obex.ForgetPort();
     obex.ClosePort();
@@ -69,21 +96,27 @@ wxString PhoneTransfer::FetchFile(CObex& obex, wxWindow* parent, const wxString&
 {
     if (!Connect(obex))
         return wxString();
-    wxString fetched;
+    wxString chosen;
     {
         CPhoneBrowserDialog browser(parent, &obex, filter);
         browser.CentreOnParent(wxBOTH);
-        if (Host::ShowModal(browser) == CPhoneBrowserDialog::RESULT_DOWNLOAD)
-        {
-            wxBusyCursor busy;
-            const wxString chosen = browser.GetFileSelected();
-            if (obex.OpGetFile(chosen))
-                fetched = SafeBaseName(chosen);
-            else
-                Tell(TextId::PHONE_FILE_NOT_RETRIEVED, GetTextString(TextId::PHONE_DOWNLOAD_ERROR));
-        }
+        if (browser.ListedRoot() && Host::ShowModal(browser) == CPhoneBrowserDialog::RESULT_DOWNLOAD)
+            chosen = browser.GetFileSelected();
     }
-    obex.OpDisconnect();
+    bool fetched = false;
+    if (!chosen.empty())
+    {
+        const bool done = PhoneJob::Run(obex, wxString::Format(wxS("Fetching %s from the phone..."), chosen),
+                                        [&]
+                                        {
+                                            fetched = obex.OpGetFile(chosen);
+                                            Disconnect(obex);
+                                        });
+        if (done && !fetched)
+            Tell(TextId::PHONE_FILE_NOT_RETRIEVED, GetTextString(TextId::PHONE_DOWNLOAD_ERROR));
+    }
+    else if (!obex.HasStoppedAnswering())
+        PhoneJob::Run(obex, wxS("Closing the connection to the phone..."), [&obex] { obex.OpDisconnect(); });
     obex.ClosePort();
-    return fetched;
+    return fetched ? SafeBaseName(chosen) : wxString();
 }

@@ -1,13 +1,16 @@
 // The phone link's windows, each with canned data: the connect dialog with two ports, the phone browser on a
-// fake phone's picture folder, and pages of the troubleshooting wizard.
+// fake phone's picture folder, the progress window of a transfer, and pages of the troubleshooting wizard.
 #include "GalleryPages.h"
 
+#include "host/Host.h"
+#include "host/ProgressHost.h"
 #include "phone/ConnectDialog.h"
 #include "phone/Obex.h"
 #include "phone/PhoneBrowserDialog.h"
 #include "phone/SerialPort.h"
 #include "phone/TroubleshootingWizard.h"
 #include "support/FakePhone.h"
+#include "widgets/ProgressFrame.h"
 
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -22,6 +25,16 @@ namespace
 std::unique_ptr<FakePhone> g_phone;
 std::unique_ptr<CObex> g_client;
 std::unique_ptr<CTroubleshootingGuide> g_guide;
+
+// The program's progress window, which the browser's folder listings show.
+class CGalleryProgress : public IProgressHost
+{
+public:
+    std::unique_ptr<CProgressTracker> OpenProgress(const wxString& message, int total) override
+    {
+        return OpenProgressWindow(nullptr, message, total);
+    }
+};
 
 wxTopLevelWindow* BuildConnectDialog()
 {
@@ -48,6 +61,8 @@ wxTopLevelWindow* BuildPhoneBrowser()
     g_client = std::make_unique<CObex>(std::make_unique<CSerialPortBasic>(quick));
     g_client->ConnectPort(wxString::FromUTF8(g_phone->PortName()));
     g_client->OpConnect();
+    static CGalleryProgress progress;
+    Host::Install<IProgressHost>(&progress);
     auto* dialog = new CPhoneBrowserDialog(nullptr, g_client.get(), wxS("*.jpg;*.png;*.gif;*.bmp;*.swf;*.svg;*.tif"));
     wxListCtrl* list = dialog->GetList();
     wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, CPhoneBrowserDialog::ID_LIST);
@@ -56,6 +71,16 @@ wxTopLevelWindow* BuildPhoneBrowser()
     list->SetItemState(list->FindItem(-1, wxS("Logo.png")), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     dialog->Move(0, 0);
     return dialog;
+}
+
+// A transfer under way, with its Cancel.
+wxTopLevelWindow* BuildTransferProgress()
+{
+    auto* progress = new CProgressFrame(nullptr, wxS("Sending My theme.thm to the phone..."), 100);
+    progress->OfferCancel([] {});
+    progress->UpdateProgress(40, wxString());
+    progress->Move(0, 0);
+    return progress;
 }
 
 // The wizard after the answers given, each an option's index on the page shown.
@@ -84,6 +109,7 @@ std::vector<GalleryPage> MakePhonePages()
     return {
         {"phone-connect", BuildConnectDialog, nullptr},
         {"phone-browser", BuildPhoneBrowser, nullptr},
+        {"phone-progress", BuildTransferProgress, nullptr},
         {"phone-wizard-start", BuildWizard({}), nullptr},
         {"phone-wizard-modem-check", BuildWizard({1}), nullptr},
         {"phone-wizard-bluetooth-service", BuildWizard({0, 1, 2}), nullptr},

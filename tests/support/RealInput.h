@@ -28,11 +28,11 @@ inline void Run(int milliseconds)
     } while (watch.Time() < milliseconds);
 }
 
-// Runs until the condition holds, for at most about two seconds; returns the condition.
-inline bool RunUntil(const std::function<bool()>& condition)
+// Runs until the condition holds, for at most about limit milliseconds; returns the condition.
+inline bool RunUntil(const std::function<bool()>& condition, long limit = 2000)
 {
     wxStopWatch watch;
-    while (!condition() && watch.Time() < 2000)
+    while (!condition() && watch.Time() < limit)
         Run(5);
     return condition();
 }

@@ -91,7 +91,7 @@ TEST_F(PhoneBrowser, WalksThroughTheFoldersAndDownloadsTheChosenPicture)
     EXPECT_EQ(dialog.GetTitle(), wxS("Download image from phone"));
     wxListCtrl* list = dialog.GetList();
     EXPECT_EQ(Utf8Names(Entries(list)), (std::vector<std::string>{"Music", "Pictures"})) << "the root: folders";
-    EXPECT_EQ(dialog.GetPathLabel(), wxS("Path: \\"));
+    EXPECT_EQ(dialog.GetPathLabel(), wxS("Path: /"));
     dialog.Centre();
     WhenShown([this, &dialog, list] {
         Open(list, wxS("Pictures"));
@@ -101,9 +101,10 @@ TEST_F(PhoneBrowser, WalksThroughTheFoldersAndDownloadsTheChosenPicture)
         EXPECT_EQ(IconAt(list, 1), 1);
         EXPECT_EQ(IconAt(list, 2), CPhoneBrowserDialog::IconOf(wxS("x.jpg")));
         EXPECT_EQ(IconAt(list, 3), 8);
-        EXPECT_EQ(dialog.GetPathLabel(), wxS("Path:\\\\Pictures"));
+        EXPECT_EQ(dialog.GetPathLabel(), wxS("Path: /Pictures"));
         Open(list, wxS("Summer"));
         EXPECT_EQ(Utf8Names(Entries(list)), (std::vector<std::string>{"..", "sun.png"}));
+        EXPECT_EQ(dialog.GetPathLabel(), wxS("Path: /Pictures/Summer"));
         EXPECT_TRUE(SaveScreenshot(&dialog, wxS("phone-browser")));
         const size_t before = m_phone.Requests().size();
         Open(list, wxS(".."));
@@ -142,10 +143,11 @@ TEST(PhoneBrowserRules, LongPathsKeepTheirEndAndIconsFollowTheExtension)
     path.Add(wxString(9, 'a'));
     path.Add(wxString(9, 'b'));
     path.Add(wxString(9, 'c'));
-    // "\aaaaaaaaa\bbbbbbbbb\ccccccccc" has 30 characters.
-    EXPECT_EQ(CPhoneBrowserDialog::PathLabel(path), wxS("Path:\\\\aaaaaaaaa\\bbbbbbbbb\\ccccccccc"));
+    // "/aaaaaaaaa/bbbbbbbbb/ccccccccc" has 30 characters.
+    EXPECT_EQ(CPhoneBrowserDialog::PathLabel(path), wxS("Path: /aaaaaaaaa/bbbbbbbbb/ccccccccc"));
     path[2] += wxS("c");
-    EXPECT_EQ(CPhoneBrowserDialog::PathLabel(path), wxS("Path:\\...aaaa\\bbbbbbbbb\\cccccccccc"));
+    EXPECT_EQ(CPhoneBrowserDialog::PathLabel(path), wxS("Path: ...aaaa/bbbbbbbbb/cccccccccc"));
+    EXPECT_EQ(CPhoneBrowserDialog::PathLabel(wxArrayString()), wxS("Path: /"));
     const std::pair<const char*, int> icons[] = {{"a.bmp", 2}, {"a.GIF", 3}, {"a.JPG", 4}, {"a.png", 5},
                                                  {"a.svg", 6}, {"a.swf", 7}, {"a.jpeg", 8}, {"a.tif", 8}};
     for (const auto& [name, icon] : icons)

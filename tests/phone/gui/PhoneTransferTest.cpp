@@ -1,5 +1,6 @@
 // The two commands' transfers with the person's answers scripted: which port opens, what the user is told
-// when the port, the connection or the file fails, and when the port is forgotten.
+// when the port, the connection, the folder listing or the file fails, and when the port is forgotten; the
+// progress shown while a transfer runs, the windows repainting meanwhile, and Cancel.
 #include "PhoneWindowSupport.h"
 
 #include "../PhoneTestSupport.h"
@@ -11,12 +12,18 @@
 #include "phone/SerialPort.h"
 #include "support/FakePhone.h"
 #include "support/TempDir.h"
+#include "widgets/DialogButton.h"
+#include "widgets/ProgressFrame.h"
+#include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -61,6 +68,41 @@ std::string Bytes(const wxMemoryOutputStream* stream)
                        stream->GetLength());
 }
 
+bool Send(CObex& client, const std::string& bytes, const wxString& name)
+{
+    wxMemoryOutputStream data;
+    data.Write(bytes.data(), bytes.size());
+    return PhoneTransfer::SendFile(client, data, name);
+}
+
+// Whether the phone was asked the request.
+bool Asked(const FakePhone& phone, const std::string& request)
+{
+    const std::vector<std::string> requests = phone.Requests();
+    return std::find(requests.begin(), requests.end(), request) != requests.end();
+}
+
+// A window of the program on the screen, which counts its paints and the presses it gets.
+class PaintedWindow : public wxFrame
+{
+public:
+    PaintedWindow() : wxFrame(nullptr, wxID_ANY, wxS("Theme"), wxPoint(40, 40), wxSize(500, 400))
+    {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            ++m_nPaints;
+        });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ++m_nPresses; });
+        Show();
+    }
+    int Paints() const { return m_nPaints; }
+    int Presses() const { return m_nPresses; }
+
+private:
+    int m_nPaints = 0;
+    int m_nPresses = 0;
+};
+
 class PhoneTransferTest : public ::testing::Test
 {
 protected:
@@ -68,12 +110,7 @@ protected:
 
     bool Open() { return PhoneTransfer::OpenPort(*m_client, nullptr, m_noPorts.Path()); }
 
-    bool Send(const std::string& bytes, const wxString& name)
-    {
-        wxMemoryOutputStream data;
-        data.Write(bytes.data(), bytes.size());
-        return PhoneTransfer::SendFile(*m_client, data, name);
-    }
+    bool Send(const std::string& bytes, const wxString& name) { return ::Send(*m_client, bytes, name); }
 
     TempDir m_noPorts;
     CDialogRunningHost m_host;
@@ -178,4 +215,82 @@ TEST_F(PhoneTransferTest, APictureThatDoesNotComeIsReported)
     EXPECT_EQ(m_host.m_messages[0].text, wxS("Unable to retrieve file"));
     EXPECT_EQ(m_host.m_messages[0].caption, wxS("Download Error"));
     EXPECT_FALSE(m_client->IsOpen());
+}
+
+TEST_F(PhoneTransferTest, APhoneThatStopsAnsweringWhenItsFoldersAreListedIsReportedAndNoBrowserOpens)
+{
+    FakePhone::Options options;
+    options.fault = FakePhone::Fault::Silence;
+    options.faultOn = 0x83;
+    FakePhone phone(options);
+    phone.AddFile("Pictures/sun.png", "sun");
+    PhoneClient client(phone);
+    ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+    m_host.ExpectPerson([](wxDialog& dialog) {
+        ADD_FAILURE() << "an empty browser opened: " << dialog.GetTitle();
+        return static_cast<int>(CPhoneBrowserDialog::RESULT_CANCEL);
+    });
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    EXPECT_TRUE(PhoneTransfer::FetchFile(*client, nullptr, PICTURES_ONLY).empty());
+    ASSERT_EQ(m_host.m_messages.size(), 1u);
+    EXPECT_EQ(m_host.m_messages[0].text,
+              wxS("The phone's folder listing could not be read: the phone stopped answering."));
+    EXPECT_FALSE(client->IsOpen());
+    // A phone that stopped answering is not asked again.
+    EXPECT_EQ(phone.Requests().back(), "LIST");
+}
+
+TEST_F(PhoneTransferTest, TheProgressOfASendGrowsToTheWhole)
+{
+    FakePhone::Options options;
+    options.maxPacket = 300;
+    FakePhone phone(options);
+    PhoneClient client(phone);
+    ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+    ASSERT_TRUE(::Send(*client, std::string(1000, 't'), wxS("t.thm")));
+    const std::vector<std::string>& progress = m_host.m_progress;
+    ASSERT_GE(progress.size(), 4u);
+    EXPECT_EQ(progress.front(), "open Sending t.thm to the phone... 100");
+    // Three full packets of 294 bytes, then the rest.
+    EXPECT_EQ(std::vector<std::string>(progress.begin() + 1, progress.end()),
+              (std::vector<std::string>{"29 ", "58 ", "88 ", "100 ", "close"}));
+}
+
+// The phone keeps its answer to the file's first packet to itself; the client would wait ten seconds for
+// it. Meanwhile the program's windows repaint, the progress window shows over them, and its Cancel, pressed
+// with the pointer, ends the transfer at once.
+TEST_F(PhoneTransferTest, WhileThePhoneIsSilentTheWindowsRepaintAndCancelEndsTheTransfer)
+{
+    FakePhone::Options options;
+    options.fault = FakePhone::Fault::Silence;
+    options.faultOn = 0x02;
+    FakePhone phone(options);
+    PhoneClient client;
+    ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+    CProgressWindowHost host;
+    PaintedWindow window;
+    RealInput::PointerReturn pointer;
+    WhenShown([&] {
+        ASSERT_TRUE(RealInput::RunUntil([&] { return Asked(phone, "PUT t.thm 5"); }, 30000));
+        CProgressFrame* progress = ShownProgressWindow();
+        ASSERT_NE(progress, nullptr) << "no progress window";
+        EXPECT_TRUE(progress->IsModal());
+        RealInput::ClickAt(window.ClientToScreen(wxPoint(30, 30)));
+        EXPECT_EQ(window.Presses(), 0) << "the window below takes input";
+        EXPECT_EQ(progress->GetMessage()->GetLabel(), wxS("Sending t.thm to the phone..."));
+        const int paints = window.Paints();
+        window.Refresh();
+        EXPECT_TRUE(RealInput::RunUntil([&] { return window.Paints() > paints; }, 30000)) << "no repaint";
+        EXPECT_TRUE(SaveScreenshot(progress, wxS("phone-progress")));
+        ASSERT_NE(progress->GetCancelButton(), nullptr);
+        ClickOn(progress->GetCancelButton());
+    });
+    EXPECT_FALSE(::Send(*client, "theme", wxS("t.thm")));
+    EXPECT_TRUE(client->IsCancelled()) << "the transfer ended by itself, not by Cancel";
+    EXPECT_TRUE(host.m_messages.empty());
+    EXPECT_EQ(ShownProgressWindow(), nullptr);
+    // The cancelled send is given up: nothing more goes to the phone, and the next command asks for a port.
+    EXPECT_EQ(phone.Requests().back(), "PUT t.thm 5");
+    EXPECT_FALSE(client->IsOpen());
+    EXPECT_TRUE(client->GetPortPath().empty());
 }
