@@ -6,6 +6,7 @@
 #include "phone/ModemPorts.h"
 #include "phone/TroubleshootingWizard.h"
 #include "widgets/DialogButton.h"
+#include "widgets/LinkButton.h"
 #include "widgets/StaticText.h"
 
 #include <wx/combobox.h>
@@ -32,6 +33,8 @@ CConnectDialog::CConnectDialog(wxWindow* parent, const wxString& sysRoot)
     auto* label = new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::SELECT_CONNECTION));
     m_pUploadButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(TextId::OK) + wxS("  "));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    // A user who cannot connect finds the guide here.
+    m_pLink = CreateLinkButton(m_pPanel, ID_LINK, GetTextString(TextId::HOW_TO_CONNECT));
     ReadComPorts(sysRoot);
     m_pPortCombo = new wxComboBox(m_pPanel, ID_PORT_LIST, wxString(), wxDefaultPosition, PORT_LIST_SIZE, m_ports,
                                   wxCB_DROPDOWN);
@@ -49,15 +52,18 @@ CConnectDialog::CConnectDialog(wxWindow* parent, const wxString& sysRoot)
     portRow->AddSpacer(10);
     portRow->Add(m_pPortCombo);
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    buttonRow->AddSpacer(10);
+    buttonRow->Add(m_pLink, 0, wxALIGN_CENTER_VERTICAL);
+    buttonRow->AddStretchSpacer();
     buttonRow->Add(m_pUploadButton);
     buttonRow->AddSpacer(10);
     buttonRow->Add(m_pCancelButton);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->SetMinSize(m_pSizer->GetMinSize());
     column->AddSpacer(20);
-    column->Add(portRow, 0, wxLEFT, 10);
+    column->Add(portRow, 0, wxLEFT | wxRIGHT, 10);
     column->AddSpacer(7);
-    column->Add(buttonRow, 0, wxALIGN_RIGHT | wxRIGHT, 10);
+    column->Add(buttonRow, 0, wxEXPAND | wxRIGHT, 10);
     column->AddSpacer(10);
     m_pSizer->Add(column);
     m_pSizer->Layout();

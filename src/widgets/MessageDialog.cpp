@@ -4,6 +4,7 @@
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
+#include "widgets/LinkButton.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextMeasure.h"
 
@@ -16,10 +17,6 @@
 namespace
 {
 constexpr int SPACER = 10;
-constexpr int LINK_HEIGHT = 17;
-constexpr int LINK_RIGHT_MARGIN = 20;
-const wxColour LINK_COLOUR(0, 0, 200);
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CMessageDialog, CDialog)
@@ -57,13 +54,7 @@ CMessageDialog::CMessageDialog(wxWindow* parent, int id, const wxString& caption
     content->Add(SPACER, SPACER);
     if (!link.empty())
     {
-        auto* linkButton =
-            new CButton(m_pPanel, RESULT_LINK, link, wxString(), VK::NullRect, wxDefaultPosition,
-                        wxSize(-1, LINK_HEIGHT), CButton::FLAG_LEFT_ALIGNED | CButton::FLAG_HOVER_UNDERLINE);
-        linkButton->SetTextMargins(VK::Rect{-1, -1, LINK_RIGHT_MARGIN, -1});
-        linkButton->SetForegroundColour(LINK_COLOUR);
-        linkButton->SetMouseOverTextColor(LINK_COLOUR);
-        content->Add(linkButton, 0, wxALIGN_RIGHT);
+        content->Add(CreateLinkButton(m_pPanel, RESULT_LINK, link), 0, wxALIGN_RIGHT);
         content->Add(3, 3);
     }
     content->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);

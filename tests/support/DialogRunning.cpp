@@ -4,6 +4,29 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
+
+#include <utility>
+
+namespace
+{
+// Hands the steps waiting for the next modal dialog to its run.
+class CNextModalDialog : public wxModalDialogHook
+{
+public:
+    CNextModalDialog() { Register(); }
+    std::function<void()> m_steps;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        if (m_steps)
+            WhenShown(std::exchange(m_steps, nullptr));
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+} // namespace
 
 int CDialogRunningHost::ShowModal(wxDialog& dialog)
 {
@@ -20,6 +43,12 @@ void WhenShown(std::function<void()> steps)
         RealInput::Run(150);
         steps();
     });
+}
+
+void WhenModalShown(std::function<void()> steps)
+{
+    static CNextModalDialog next;
+    next.m_steps = std::move(steps);
 }
 
 wxWindow* FindLabelled(wxWindow* root, const wxString& label)

@@ -29,6 +29,9 @@ private:
 // Runs steps from inside the modal loop that is about to start (input as a person gives it, through
 // RealInput).
 void WhenShown(std::function<void()> steps);
+// Runs steps from inside the run of the next modal dialog that shows, once it runs: for a dialog that a
+// click of the person's opens.
+void WhenModalShown(std::function<void()> steps);
 // The window below root (root included) with that label, or null.
 wxWindow* FindLabelled(wxWindow* root, const wxString& label);
 // Clicks the middle of the window with the real pointer.

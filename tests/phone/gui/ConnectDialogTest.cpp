@@ -1,9 +1,11 @@
 // The connect dialog as a person uses it: the ports of the computer listed with the first chosen, a name
-// typed instead, OK, Cancel and the title bar's close button.
+// typed instead, OK, Cancel and the title bar's close button, and the link to the troubleshooting guide.
 #include "PhoneWindowSupport.h"
 
 #include "phone/ConnectDialog.h"
+#include "phone/Wizard.h"
 #include "support/TempDir.h"
+#include "widgets/Button.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -27,8 +29,18 @@ protected:
     }
 
     TempDir m_root;
+    CDialogRunningHost m_host;
     RealInput::PointerReturn m_pointer;
 };
+
+// The troubleshooting wizard on the screen; null when none shows.
+WizardDialog* ShownWizard()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* wizard = dynamic_cast<WizardDialog*>(window); wizard && wizard->IsShown())
+            return wizard;
+    return nullptr;
+}
 } // namespace
 
 TEST_F(ConnectDialog, ListsThePortsWithTheFirstChosenAndOkAcceptsIt)
@@ -48,6 +60,43 @@ TEST_F(ConnectDialog, ListsThePortsWithTheFirstChosenAndOkAcceptsIt)
     });
     EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_OK);
     EXPECT_EQ(dialog.GetPortName(), wxS("rfcomm0"));
+}
+
+// A user who cannot connect finds the guide from the dialog: the link "How to connect" beside the buttons
+// opens the troubleshooting wizard; closing the wizard gives the dialog up.
+TEST_F(ConnectDialog, TheLinkHowToConnectOpensTheTroubleshootingGuide)
+{
+    CConnectDialog dialog(nullptr, m_root.Path());
+    dialog.Centre();
+    CButton* link = dialog.GetLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetLabel(), wxS("How to connect"));
+    EXPECT_EQ(link->GetId(), CConnectDialog::ID_LINK);
+    wxString opened;
+    WhenShown([&dialog, link, &opened] {
+        // The link stands whole inside the dialog, left of the buttons and clear of them.
+        const wxRect inside = dialog.GetClientRect();
+        const wxRect linkRect(link->GetScreenPosition(), link->GetSize());
+        const wxRect ok(dialog.FindWindow(CConnectDialog::ID_OK)->GetScreenPosition(),
+                        dialog.FindWindow(CConnectDialog::ID_OK)->GetSize());
+        EXPECT_TRUE(inside.Contains(wxRect(dialog.ScreenToClient(linkRect.GetPosition()), linkRect.GetSize())));
+        EXPECT_LT(linkRect.GetRight(), ok.GetLeft());
+        EXPECT_GE(link->GetTextRectSize().x, 1);
+        WhenModalShown([&dialog, &opened] {
+            WizardDialog* wizard = ShownWizard();
+            if (!wizard)
+            {
+                ADD_FAILURE() << "the link opened no guide";
+                dialog.EndModal(CConnectDialog::RESULT_OK);
+                return;
+            }
+            opened = wizard->GetTitle();
+            ClickOn(wizard->FindWindow(5101));
+        });
+        ClickOn(link);
+    });
+    EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_CANCEL);
+    EXPECT_EQ(opened, wxS("How to connect"));
 }
 
 TEST_F(ConnectDialog, ANameTypedIntoTheFieldIsTheOneChosen)

@@ -53,17 +53,16 @@ void Press(CDialogButton* button)
     RealInput::Run(300);
 }
 
-// Opens the wizard from the connect dialog, lets steps go through it and answers the connect dialog's
-// result.
+// Opens the wizard from the connect dialog through its link "How to connect", lets steps go through it and
+// answers the connect dialog's result.
 int RunFromConnectDialog(const std::function<void()>& steps)
 {
     TempDir noPorts;
     CConnectDialog dialog(nullptr, noPorts.Path());
     dialog.Centre();
     WhenShown([&dialog, &steps] {
-        WhenShown(steps);
-        wxCommandEvent link(wxEVT_BUTTON, CConnectDialog::ID_LINK);
-        dialog.GetEventHandler()->ProcessEvent(link);
+        WhenModalShown(steps);
+        ClickOn(dialog.GetLink());
     });
     return dialog.ShowModal();
 }
