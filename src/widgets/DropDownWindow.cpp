@@ -24,18 +24,18 @@ CListCtrl* CDropDownWindow::GetList() const
     return nullptr;
 }
 
-bool CDropDownWindow::Toggle(const wxPoint& position)
+bool CDropDownWindow::Toggle(const wxPoint& position, wxWindow* opener)
 {
     if (IsShown())
     {
         Dismiss();
         return false;
     }
-    Open(position);
+    Open(position, opener);
     return true;
 }
 
-void CDropDownWindow::Open(const wxPoint& position)
+void CDropDownWindow::Open(const wxPoint& position, wxWindow* opener)
 {
     CListCtrl* list = GetList();
     if (!list)
@@ -45,6 +45,7 @@ void CDropDownWindow::Open(const wxPoint& position)
     SetClientSize(list->GetSize());
     Move(GetParent()->ClientToScreen(position));
     PopupList::SetShown(true);
+    SetOpener(opener);
     Popup();
     ListenToKeys(true);
 }
@@ -54,6 +55,17 @@ void CDropDownWindow::Dismiss()
     ListenToKeys(false);
     wxPopupTransientWindow::Dismiss();
     PopupList::SetShown(false);
+    SetOpener(nullptr);
+}
+
+void CDropDownWindow::SetOpener(wxWindow* opener)
+{
+    if (m_opener && !m_openerTip.empty())
+        m_opener->SetToolTip(m_openerTip);
+    m_opener = opener;
+    m_openerTip = opener ? opener->GetToolTipText() : wxString();
+    if (opener)
+        opener->UnsetToolTip();
 }
 
 bool CDropDownWindow::ProcessLeftDown(wxMouseEvent& event)

@@ -146,7 +146,7 @@ void CSelectButton::MakeList() const
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CSelectButton::OnClick(wxCommandEvent& event)
 {
-    if (GetDropDown()->Toggle(GetPopupPosition()))
+    if (GetDropDown()->Toggle(GetPopupPosition(), this))
         event.Skip();
 }
 

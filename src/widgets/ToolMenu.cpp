@@ -88,7 +88,7 @@ wxPoint CToolMenu::GetPopupPosition() const
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CToolMenu::OnClick(wxCommandEvent& event)
 {
-    if (m_pDropDown->Toggle(GetPopupPosition()))
+    if (m_pDropDown->Toggle(GetPopupPosition(), this))
         event.Skip();
 }
 

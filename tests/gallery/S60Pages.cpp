@@ -72,7 +72,7 @@ wxTopLevelWindow* BuildPackagingButton()
 void OpenPackagingList(wxWindow* page)
 {
     if (auto* button = dynamic_cast<CSisPackagingMenu*>(page->FindWindow("packaging")))
-        button->GetDropDown()->Open(button->GetPopupPosition());
+        button->GetDropDown()->Open(button->GetPopupPosition(), button);
 }
 } // namespace
 

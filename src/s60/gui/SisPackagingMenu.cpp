@@ -62,7 +62,7 @@ void CSisPackagingMenu::OnTimer(wxTimerEvent&)
     if (IsListOpen())
         GetDropDown()->Dismiss();
     else if (!m_bListOpenAtPress && GetDropDown())
-        GetDropDown()->Open(GetPopupPosition());
+        GetDropDown()->Open(GetPopupPosition(), this);
 }
 
 void CSisPackagingMenu::OnSelectionChanged(CSelectionChangedEvent& event)

@@ -82,6 +82,17 @@ protected:
         RunEventLoopFor(30);
     }
 
+    // How many pixels of the screen rectangle are nearly black, as a tooltip's box is.
+    static int DarkPixels(const wxRect& rect)
+    {
+        const wxImage shot = ScreenCapture::Grab(rect).ConvertToImage();
+        int dark = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                dark += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 120 ? 1 : 0;
+        return dark;
+    }
+
     static wxColour ScreenPixel(const wxPoint& at)
     {
         const wxImage pixel = ScreenCapture::Grab(wxRect(at, wxSize(1, 1))).ConvertToImage();
@@ -181,4 +192,28 @@ TEST_F(DropDownWindowTest, AToolMenuOpensWholeInFrontAndItsRowsSendTheirCommands
     ASSERT_TRUE(RunUntil([&] { return !m_commands.empty(); }));
     EXPECT_EQ(m_commands, std::vector<int>{173});
     EXPECT_FALSE(dropDown->IsShown());
+}
+
+// The pointer rests on the menu's button after the click that opened its list, moving a little as a hand
+// does, where the toolkit would show the button's tip over the list: the tip keeps off until the list closes.
+TEST_F(DropDownWindowTest, TheButtonsTipKeepsOffItsOpenList)
+{
+    m_pMenu->SetToolTip("Tools and Settings");
+    CDropDownWindow* dropDown = m_pMenu->GetDropDown();
+    ClickOn(m_pMenu);
+    ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
+    RunEventLoopFor(100);
+    const wxRect list = m_pMenu->GetList()->GetScreenRect();
+    const int dark = DarkPixels(list);
+    const wxPoint on = m_pMenu->GetScreenRect().GetPosition() + wxPoint(8, 8);
+    for (const wxPoint& step : {wxPoint(3, 2), wxPoint(5, 4)})
+    {
+        m_input.MouseMove(on + step);
+        RunEventLoopFor(300);
+    }
+    // A tip shows after half a second's rest: the two seconds of the wait are plenty.
+    EXPECT_FALSE(RunUntil([&] { return DarkPixels(list) > dark + 1000; })) << "a tip covers the list";
+    Press(WXK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
+    EXPECT_EQ(m_pMenu->GetToolTipText(), "Tools and Settings") << "the tip is back";
 }
