@@ -109,6 +109,21 @@ wxString Label(wxWindow* window)
     return wxStripMenuCodes(window->GetLabel());
 }
 
+// What a person reads on the window: the labels of what it shows, one after another in the order they were
+// made (so that the rows of a message run on as its text does).
+wxString ShownText(wxWindow* root)
+{
+    wxString text;
+    FindShown(root,
+              [&](wxWindow* w)
+              {
+                  if (w != root)
+                      text += Label(w);
+                  return false;
+              });
+    return text;
+}
+
 wxWindow* FindTool(const wxString& name)
 {
     CThemeFrame* frame = Frame();
@@ -470,6 +485,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
                   frame->GetPhoneIndex() == CPhoneModels::GetPhoneNames().Index(name);
     else if (what == wxS("title"))
         reached = frame && frame->GetTitle() == name;
+    else if (what == wxS("text"))
+        reached = ShownText(FrontWindow()).Contains(name);
     else if (wxPoint at; what == wxS("entry"))
         reached = FindEntry(name, at) && !wxIsBusy();
     else if (what == wxS("rest"))

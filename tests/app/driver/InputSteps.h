@@ -48,7 +48,8 @@ wxWindow* FindTab(const wxString& text);
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
 //                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
-//                         TEXT" the main frame has that title, "rest NAME" the tool NAME is back at its
+//                         TEXT" the main frame has that title, "text TEXT" the front-most window's labels,
+//                         read one after another, hold TEXT, "rest NAME" the tool NAME is back at its
 //                         normal size and not under the pointer, "entry TEXT" the front-most window's list
 //                         shows that row and nothing is busy, "editor N" the editor switch shows editor N
 //                         (0 basic, 1 advanced); a wait that lasts thirty seconds goes into the

@@ -1,6 +1,7 @@
 // The phone link as a person uses it, with a fake phone on a pseudo-terminal that the test starts and stops:
-// the saved theme sent to the phone through the tool bar's upload and the connect dialog, and a picture
-// fetched from the phone's folders through the phone browser onto the basic editor's background. The
+// the saved theme sent to the phone through the tool bar's upload and the connect dialog, a picture fetched
+// from the phone's folders through the phone browser onto the basic editor's background, the guide the
+// connect dialog's link opens, and a phone that stops answering when its folders are listed. The
 // screenshots go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
@@ -23,9 +24,12 @@ namespace
 class PhoneProcess
 {
 public:
-    PhoneProcess(const std::string& portFile, const std::string& files, const std::string& received)
+    PhoneProcess(const std::string& portFile, const std::string& files, const std::string& received,
+                 const std::string& fault = std::string())
     {
         std::vector<std::string> args = {FAKE_PHONE, portFile, files, received};
+        if (!fault.empty())
+            args.push_back(fault);
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -128,12 +132,53 @@ TEST_F(PhoneEndToEnd, APictureFromThePhonesFoldersBecomesTheBackground)
     std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
                                       "click phone"};
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-for-picture"));
-    steps = Join(steps, {"wait dialog Download image from phone", "wait entry Pictures", "doubleclick entry Pictures",
-                         "wait entry sunrise.png", Shot("phone-browser-pictures"), "click entry sunrise.png",
+    steps = Join(steps, {"wait dialog Download image from phone", "wait entry Pictures", "wait text Path: /",
+                         "doubleclick entry Pictures", "wait entry sunrise.png", "wait text Path: /Pictures",
+                         Shot("phone-browser-pictures"), "click entry sunrise.png",
                          "click id 136", "wait frame", Shot("phone-picture-background"), "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(theme)),
                  {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(CaptureTool("tar -tf '" + theme + "'"), "sunrise")) << transcript;
+}
+
+// A person who cannot connect follows the connect dialog's link to the troubleshooting guide; closing the
+// guide gives the command up.
+TEST_F(PhoneEndToEnd, TheConnectDialogsLinkOpensTheGuide)
+{
+    const std::vector<std::string> steps = {"person",
+                                            "timelimit 150",
+                                            "wait frame",
+                                            "click tab Background",
+                                            "click phone",
+                                            "wait dialog Select connection:",
+                                            "click label How to connect",
+                                            "wait dialog How to connect",
+                                            "wait text How would you like to connect?",
+                                            Shot("phone-connect-guide"),
+                                            "click id 5101",
+                                            "wait frame",
+                                            "title",
+                                            "quit"};
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "saw dialog How to connect")) << transcript;
+}
+
+// The phone stops answering when its folders are listed: the person waits under the progress window, is
+// told what failed, and no empty browser opens.
+TEST_F(PhoneEndToEnd, APhoneThatStopsAnsweringIsReportedInsteadOfAnEmptyBrowser)
+{
+    RunTool("echo notes > '" + Phone() + "/Pictures/notes.txt'");
+    PhoneProcess phone(PortFile(), Phone(), Received(), "silent-listing");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
+                                      "click phone"};
+    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-silent"));
+    steps = Join(steps, {"wait text Reading the phone's folders...", Shot("phone-progress-listing"),
+                         "wait text the phone stopped answering.", Shot("phone-listing-failed"), "click label OK",
+                         "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(Contains(transcript, "saw dialog Download image from phone")) << transcript;
 }

@@ -1,10 +1,11 @@
 // A phone on a pseudo-terminal until it is stopped (SIGTERM or SIGINT):
 //
-//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER
+//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing]
 //
 // The phone holds the files under FILES_FOLDER, at their paths below it. Once it serves, it writes its port
 // name (the terminal's path below /dev) into PORT_FILE. Each file the phone receives is written into
-// RECEIVED_FOLDER under its name.
+// RECEIVED_FOLDER under its name. With "silent-listing" it never answers a GET (of a folder listing or a
+// file).
 #include "support/FakePhone.h"
 
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <thread>
 
 namespace
@@ -43,14 +45,21 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    const bool silentListing = argc == 5 && std::string(argv[4]) == "silent-listing";
+    if (argc != 4 && !silentListing)
     {
-        std::fprintf(stderr, "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER\n");
+        std::fprintf(stderr, "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing]\n");
         return 2;
     }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
-    FakePhone phone;
+    FakePhone::Options options;
+    if (silentListing)
+    {
+        options.fault = FakePhone::Fault::Silence;
+        options.faultOn = 0x83;
+    }
+    FakePhone phone(options);
     const std::filesystem::path files(argv[2]);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files))
     {
