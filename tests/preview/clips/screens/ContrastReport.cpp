@@ -53,12 +53,20 @@ struct Counts
     int under45 = 0;
     int under15 = 0;
     int outlined = 0; // under 4.5:1 against the backdrop, but ringed by an outline or shadow at 4.5:1 or more
+    int unwanted = 0; // under the contrast its kind wants
+    int disabled = 0; // disabled entries under 2:1
     std::set<int> modelsUnder3;
     std::set<int> modelsUnder15;
 
     void Add(int model, const TextTrace& text)
     {
+        if (text.kind == TextKind::Disabled)
+        {
+            disabled += text.contrast < WantedContrast(text.kind) ? 1 : 0;
+            return;
+        }
         ++measured;
+        unwanted += text.contrast < WantedContrast(text.kind) ? 1 : 0;
         if (text.contrast >= READABLE)
             return;
         ++under45;
@@ -80,7 +88,9 @@ struct Counts
     {
         out << measured << " texts measured; " << under3 << " under 3:1 on " << modelsUnder3.size()
             << " models; " << under45 << " under 4.5:1 (" << outlined << " of them outlined at 4.5:1); "
-            << under15 << " under 1.5:1 on " << modelsUnder15.size() << " models";
+            << under15 << " under 1.5:1 on " << modelsUnder15.size() << " models; " << unwanted
+            << " under their kind's contrast (3:1 large titles, 4.5:1 others); " << disabled
+            << " disabled entries under 2:1";
     }
 };
 
@@ -114,12 +124,10 @@ void Measure(const ScreenTrace& screen, Totals& totals)
                  what + (text.glyphsMarked == 0 ? ": drawn in its backdrop's colour " + HexOf(text.backdrop)
                                                 : ": covered by later items"),
                  item.element, colours});
-        if (text.kind == TextKind::Disabled)
-            continue;
         totals.all.Add(screen.model, text);
         if (text.glyphsShown > 0)
             totals.shown.Add(screen.model, text);
-        if (text.contrast >= READABLE)
+        if (text.kind == TextKind::Disabled || text.contrast >= READABLE)
             continue;
         std::string line = (text.contrast < LEGIBLE ? "<3   " : "<4.5 ") + Ratio(text.contrast) + "  " +
                            what + ": " + colours;
@@ -136,14 +144,14 @@ void PrintFamilies(std::ostream& out, const Totals& totals)
 {
     const std::map<int, std::string> families = Families();
     std::map<std::string, std::map<std::string, int>> elements;
-    std::map<std::string, std::string> colours;
+    std::map<std::pair<std::string, std::string>, std::string> colours; // the first of family and element
     std::map<std::string, std::set<int>> models;
     std::map<std::string, int> counts;
     for (const Found& found : totals.low)
     {
         const auto family = families.count(found.model) ? families.at(found.model) : "?";
         ++elements[family][found.element];
-        colours.emplace(found.element, found.colours);
+        colours.emplace(std::make_pair(family, found.element), found.colours);
         models[family].insert(found.model);
         ++counts[family];
     }
@@ -159,7 +167,8 @@ void PrintFamilies(std::ostream& out, const Totals& totals)
         out << "  " << family << " (" << models[family].size() << " models, first " << *models[family].begin()
             << "): " << count << ";";
         for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
-            out << " " << worst[i].first << " x" << worst[i].second << " (" << colours[worst[i].first] << ")";
+            out << " " << worst[i].first << " x" << worst[i].second << " ("
+                << colours[{family, worst[i].first}] << ")";
         out << "\n";
     }
 }

@@ -72,6 +72,9 @@ enum class TextKind
 const char* TextKindName(TextKind kind);
 // Glyph rows from which a title, clock or time counts as large text.
 const int LARGE_TEXT_ROWS = 18;
+// The contrast a text of the kind should have against its backdrop: 3:1 for large titles, 2:1 for disabled
+// entries, 4.5:1 for every other text.
+double WantedContrast(TextKind kind);
 
 // The role of an item of that element type (CTheme::CPreview::ElementType) with these element words
 // (ElementWords of SampleText.h); textForm says whether its mask clip holds glyphs.

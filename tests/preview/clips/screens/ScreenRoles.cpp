@@ -118,6 +118,13 @@ const char* TextKindName(TextKind kind)
     return "other";
 }
 
+double WantedContrast(TextKind kind)
+{
+    if (kind == TextKind::LargeTitle)
+        return 3.0;
+    return kind == TextKind::Disabled ? 2.0 : 4.5;
+}
+
 ItemRole RoleOf(int type, const std::vector<std::string>& words, bool textForm)
 {
     // a shadow step draws its colour through the text's glyphs, moved
