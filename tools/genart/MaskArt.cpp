@@ -48,9 +48,12 @@ bool Overlap(int a, int aLength, int b, int bLength)
     return a < b + bLength && b < a + aLength;
 }
 
-// A highlight's band around each of its texts ("navigation_highlight" holds "navigation_highlight_text"
-// and "navigation_highlight_disabled_text"): a few rows above and below the text's lines, never reaching
-// the lines of the list's other texts. None when the highlight holds no text.
+// A highlight's band around its entry: a few rows above and below the lines of its text
+// ("navigation_highlight" holds "navigation_highlight_text", else "navigation_highlight_disabled_text": a
+// list shows one highlighted entry), never reaching the lines of the list's other texts. On a sheet of tight
+// boxes the highlight reaches its clip's top and bottom rows: a clip that holds both entries is a band
+// around each, the first grown to the top row and the last to the bottom one. None when the highlight holds
+// no text.
 std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const ClipRow& row,
                                                 const std::string& prefix)
 {
@@ -59,7 +62,7 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         if (base.size() > std::string(area).size() &&
             base.compare(base.size() - std::string(area).size(), std::string::npos, area) == 0)
             base.erase(base.size() - std::string(area).size());
-    std::vector<std::pair<int, int>> bands;
+    std::vector<std::vector<SampleLine>> entries; // the highlight's own texts, the highlighted one first
     std::vector<SampleLine> others;
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     for (const ClipRow& text : sheet.rows)
@@ -72,29 +75,36 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         const auto words = ElementWords(element);
         if (!IsListText(words) || ScreenOf(words) != group)
             continue;
-        const auto lines = SampleLines(sheet, text, prefix);
-        if (element.rfind(base + "_", 0) != 0)
-        {
-            for (const SampleLine& line : lines)
-                if (Overlap(line.left, line.width, row.x, row.width))
-                    others.push_back(line);
-            continue;
-        }
+        auto lines = SampleLines(sheet, text, prefix);
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const SampleLine& line)
+                                   { return !Overlap(line.left, line.width, row.x, row.width); }),
+                    lines.end());
         if (lines.empty())
             continue;
+        if (element.rfind(base + "_", 0) != 0)
+            others.insert(others.end(), lines.begin(), lines.end());
+        else if (HasWord(words, "disabled"))
+            entries.push_back(lines);
+        else
+            entries.insert(entries.begin(), lines);
+    }
+    if (!sheet.tightBoxes && entries.size() > 1)
+    {
+        for (size_t k = 1; k < entries.size(); ++k)
+            others.insert(others.end(), entries[k].begin(), entries[k].end());
+        entries.resize(1);
+    }
+    std::vector<std::pair<int, int>> bands;
+    for (const auto& lines : entries)
+    {
         const int pad = std::max(1, lines.front().height / 4);
         bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
     }
-    // On a sheet of tight boxes the highlight reaches the clip's top and bottom rows: every band grows by
-    // as much as the first must above and the last below.
+    std::sort(bands.begin(), bands.end());
     if (sheet.tightBoxes && !bands.empty())
     {
-        const int above = bands.front().first - row.y, below = row.y + row.height - bands.back().second;
-        for (auto& [top, bottom] : bands)
-        {
-            top -= above;
-            bottom += below;
-        }
+        bands.front().first = row.y;
+        bands.back().second = row.y + row.height;
     }
     for (auto& [top, bottom] : bands)
     {

@@ -145,7 +145,10 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
     }
 }
 
-// A highlight marks one entry of its list: each band of it holds the lines of one text and no other.
+// A highlight marks one entry of its list: each band of it holds the lines of one text and no other, and a
+// list shows one band (on a sheet of tight boxes a highlight whose clip holds the highlighted and the
+// highlighted disabled entry reaches both, a band around each). A month view's highlight lies under a day's
+// cell instead (MonthViews).
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0;
@@ -157,10 +160,12 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
-            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row))
+            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row) ||
+                IsCalendar(words.front()))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
+            int own = 0;
             for (int y = row.y; y < row.y + row.height; ++y)
             {
                 if (!shape.At(x, y) || shape.At(x, y - 1))
@@ -181,8 +186,11 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                             holders.insert(name);
                 }
                 ++bands;
+                ++own;
                 EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             }
+            if (!sheet.tightBoxes)
+                EXPECT_LE(own, 1) << row.name;
         }
     }
     EXPECT_GT(bands, 20);
