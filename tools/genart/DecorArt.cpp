@@ -286,25 +286,29 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
                       Named("tealdark"));
 }
 
-// Faint lines between the week rows of the month view.
-void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+// Faint lines between the week rows of the month view, across its seven columns.
+void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
 {
-    for (const ClipRow* days : MasksWhere(
-             masks, row,
-             [](const auto& w) { return IsCalendar(w.front()) && w.back() == "text" && w.size() == 2; }))
+    if (!grid)
+        return;
+    const double left = std::max<double>(row.x, grid->left),
+                 right = std::min<double>(row.x + row.width, grid->CellLeft(7));
+    if (left >= right)
+        return;
+    bool drawn = false;
+    for (int k = 1; k < grid->Rows(); ++k)
     {
-        // in the middle of the gap between two weeks' numbers
-        std::set<std::pair<int, int>> rows;
-        for (const SampleLine& line : SampleLines(*masks, *days, masks->PrefixOf(*days)))
-            rows.emplace(line.top, line.top + line.height);
-        const std::vector<std::pair<int, int>> weeks(rows.begin(), rows.end());
-        for (size_t k = 1; k < weeks.size(); ++k)
+        const double y = std::floor(grid->CellTop(k)) + 0.5;
+        if (y > row.y && y < row.y + row.height)
         {
-            const double y = std::floor((weeks[k - 1].second + weeks[k].first) / 2.0) + 0.5;
-            canvas.Line(std::max<double>(row.x, days->x), y, row.x + row.width, y,
-                        WithAlpha(Named("teal"), 90));
+            canvas.Line(left, y, right, y, WithAlpha(Named("teal"), 90));
+            drawn = true;
         }
     }
+    // a band above the weeks (the weekdays' heading) is underlined
+    if (!drawn && row.y + row.height <= grid->top + 1)
+        canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
+                    WithAlpha(Named("teal"), 90));
 }
 // A picture that a theme image replaces: translucent paper with faint ruled lines.
 void Paper(Canvas& canvas, const Box& box)
@@ -622,8 +626,8 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         TitleMark(gc, row, screen, masks);
     else if (screen == "single" && row.width < 20)
         Bullets(canvas, row, screen, masks);
-    else if (IsCalendar(screen))
-        CalendarGrid(canvas, row, masks);
+    else if (IsCalendar(screen) && masks)
+        CalendarGrid(canvas, row, masks->MonthOf(row.name.substr(0, row.name.size() - element.size() - 1)));
     wxImage image = canvas.TakeImage();
     if (!Blank(image))
         return image;

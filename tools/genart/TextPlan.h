@@ -82,3 +82,5 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
 TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                       const std::vector<std::string>& words);
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+// The month view's weekday names over the grid's columns.
+TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
