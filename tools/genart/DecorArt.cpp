@@ -363,6 +363,36 @@ void SingleIcon(Canvas& canvas, const Box& box, int variant)
     Tile(canvas, box, 1, variant);
 }
 
+// The desktop that shows one application at a time: its icon, large, in the middle of the screen's
+// width and of the clip's height.
+void LoneIcon(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double side = std::min({row.screenWidth * 0.4, row.height * 0.5, double(row.width)});
+    const double cx = std::clamp(row.screenWidth / 2.0, row.x + side / 2, row.x + row.width - side / 2);
+    Tile(canvas, {cx - side / 0.74 / 2, row.y + row.height / 2.0 - side / 0.74 / 2, side / 0.74, side / 0.74},
+         3, variant);
+}
+
+// The desktop whose icons turn on a ring: the front one large in the middle, the others smaller and
+// further back on either side, the furthest drawn first.
+void Carousel(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double front = std::min(row.height * 0.6, row.width * 0.28), mid = row.x + row.width / 2.0;
+    const double cy = row.y + row.height / 2.0;
+    struct Place
+    {
+        double offset, scale;
+        int index;
+    };
+    const Place places[] = {{-0.38, 0.5, 6}, {0.38, 0.5, 7}, {-0.22, 0.72, 4}, {0.22, 0.72, 5}, {0, 1, 3}};
+    for (const Place& p : places)
+    {
+        const double cell = front * p.scale / 0.74;
+        Tile(canvas, {mid + p.offset * row.width - cell / 2, cy - cell / 2 - (1 - p.scale) * front * 0.4, cell, cell},
+             p.index, variant);
+    }
+}
+
 // A ring around the selected desktop icon.
 void HighlightRing(Canvas& canvas, const Box& box)
 {
@@ -455,6 +485,10 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Colourised(canvas, whole, words);
     else if (HasWord(words, "single") && last == "icon")
         SingleIcon(canvas, whole, variant);
+    else if (words.front() == "desktop" && HasWord(words, "single"))
+        LoneIcon(canvas, row, variant);
+    else if (words.front() == "desktop" && HasWord(words, "rotating"))
+        Carousel(canvas, row, variant);
     else if (element == "rssi_icon" || element == "status_signal_strength_unlimited")
         SignalBars(canvas.Gc(), whole);
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
