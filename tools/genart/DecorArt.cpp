@@ -12,6 +12,7 @@
 #include "Glyphs.h"
 #include "MaskShapes.h"
 #include "SampleText.h"
+#include "ScreenDecor.h"
 #include "TextPlan.h"
 
 using namespace Palette;
@@ -525,6 +526,26 @@ bool Blank(const wxImage& image)
                                  [](unsigned char a) { return a == 0; });
 }
 
+// What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their own,
+// "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
+void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words, const ClipSheet* masks,
+                int statusBottom, int variant)
+{
+    const std::string& screen = words.front();
+    const bool tabScreen =
+        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    if (screen == "desktop" && words.back() != "icon")
+        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+    else if (tabScreen)
+        TabIcons(canvas.Gc(), row, masks, OwnerBefore(words, "decor"));
+    else if (screen == "double" || screen == "messaging")
+        TitleMark(canvas.Gc(), row, screen, masks);
+    else if (screen == "single" && row.width < 20)
+        Bullets(canvas, row, screen, masks);
+    else if (IsCalendar(screen))
+        CalendarGrid(canvas, row, masks);
+}
+
 wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
               bool indicators)
 {
@@ -566,18 +587,13 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
-    // the decor behind a desktop whose icons are clips of their own ("desktop_decor_icon") adds no icons
-    if (screen == "desktop" && last != "icon")
-        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
-    else if (tabScreen)
-        TabIcons(gc, row, masks, OwnerBefore(words, "decor"));
-    else if (screen == "double" || screen == "messaging")
-        TitleMark(gc, row, screen, masks);
-    else if (screen == "single" && row.width < 20)
-        Bullets(canvas, row, screen, masks);
-    else if (IsCalendar(screen))
-        CalendarGrid(canvas, row, masks);
+    // a screen whose content is the decor's own picture, else the marks of the screen's own parts
+    const bool screenPicture = DrawScreenShapes(canvas, row, words, masks);
+    if (!screenPicture)
+        MarkScreen(canvas, row, words, masks, statusBottom, variant);
     wxImage image = canvas.TakeImage();
+    if (screenPicture)
+        DrawScreenWords(image, row, words, masks);
     if (!Blank(image))
         return image;
     Canvas ornament(row.width, row.height, true);
