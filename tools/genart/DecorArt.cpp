@@ -13,6 +13,7 @@
 #include "MaskArt.h"
 #include "MaskShapes.h"
 #include "SampleText.h"
+#include "ScreenDecor.h"
 #include "TextPlan.h"
 
 using namespace Palette;
@@ -368,6 +369,37 @@ void SingleIcon(Canvas& canvas, const Box& box, int variant)
     Tile(canvas, box, 1, variant);
 }
 
+// The desktop that shows one application at a time: its icon, large, in the middle of the screen's
+// width and of the clip's height.
+void LoneIcon(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double side = std::min({row.screenWidth * 0.4, row.height * 0.5, double(row.width)});
+    const double cx = std::clamp(row.screenWidth / 2.0, row.x + side / 2, row.x + row.width - side / 2);
+    Tile(canvas, {cx - side / 0.74 / 2, row.y + row.height / 2.0 - side / 0.74 / 2, side / 0.74, side / 0.74},
+         3, variant);
+}
+
+// The desktop whose icons turn on a ring: the front one large in the middle, the others smaller and
+// further back on either side, the furthest drawn first.
+void Carousel(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double front = std::min(row.height * 0.6, row.width * 0.28), mid = row.x + row.width / 2.0;
+    const double cy = row.y + row.height / 2.0;
+    struct Place
+    {
+        double offset, scale;
+        int index;
+    };
+    const Place places[] = {{-0.38, 0.5, 6}, {0.38, 0.5, 7}, {-0.22, 0.72, 4}, {0.22, 0.72, 5}, {0, 1, 3}};
+    for (const Place& p : places)
+    {
+        const double cell = front * p.scale / 0.74;
+        Tile(canvas,
+             {mid + p.offset * row.width - cell / 2, cy - cell / 2 - (1 - p.scale) * front * 0.4, cell, cell},
+             p.index, variant);
+    }
+}
+
 // A ring around the selected desktop icon.
 void HighlightRing(Canvas& canvas, const Box& box)
 {
@@ -472,6 +504,10 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Colourised(canvas, whole, words);
     else if (HasWord(words, "single") && last == "icon")
         SingleIcon(canvas, whole, variant);
+    else if (words.front() == "desktop" && HasWord(words, "single"))
+        LoneIcon(canvas, row, variant);
+    else if (words.front() == "desktop" && HasWord(words, "rotating"))
+        Carousel(canvas, row, variant);
     else if (element == "rssi_icon" || element == "status_signal_strength_unlimited")
         SignalBars(canvas.Gc(), whole);
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
@@ -576,6 +612,26 @@ bool Blank(const wxImage& image)
                                  [](unsigned char a) { return a == 0; });
 }
 
+// What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
+// own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
+void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
+                const ClipSheet* masks, int statusBottom, int variant)
+{
+    const std::string& screen = words.front();
+    const bool tabScreen =
+        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    if (screen == "desktop" && words.back() != "icon")
+        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+    else if (tabScreen)
+        TabIcons(canvas.Gc(), row, masks, OwnerBefore(words, "decor"));
+    else if (screen == "double" || screen == "messaging")
+        TitleMark(canvas.Gc(), row, screen, masks);
+    else if (screen == "single" && row.width < 20)
+        Bullets(canvas, row, screen, masks);
+    else if (IsCalendar(screen) && masks)
+        CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
+}
+
 wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
               bool indicators)
 {
@@ -617,18 +673,13 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
-    // the decor behind a desktop whose icons are clips of their own ("desktop_decor_icon") adds no icons
-    if (screen == "desktop" && last != "icon")
-        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
-    else if (tabScreen)
-        TabIcons(gc, row, masks, OwnerBefore(words, "decor"));
-    else if (screen == "double" || screen == "messaging")
-        TitleMark(gc, row, screen, masks);
-    else if (screen == "single" && row.width < 20)
-        Bullets(canvas, row, screen, masks);
-    else if (IsCalendar(screen) && masks)
-        CalendarGrid(canvas, row, masks->MonthOf(row.name.substr(0, row.name.size() - element.size() - 1)));
+    // a screen whose content is the decor's own picture, else the marks of the screen's own parts
+    const bool screenPicture = DrawScreenShapes(canvas, row, words, masks);
+    if (!screenPicture)
+        MarkScreen(canvas, row, words, masks, statusBottom, variant);
     wxImage image = canvas.TakeImage();
+    if (screenPicture)
+        DrawScreenWords(image, row, words, masks);
     if (!Blank(image))
         return image;
     Canvas ornament(row.width, row.height, true);

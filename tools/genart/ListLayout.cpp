@@ -59,6 +59,7 @@ std::string ListOf(const std::string& screen)
         {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
         {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
         {"values", "values"},   {"names", "names"},       {"contact", "popup"},    {"arvast", "items"},
+        {"events", "notes"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;

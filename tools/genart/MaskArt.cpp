@@ -597,5 +597,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);
+    // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
+    // dark, so that its labels stand on a bar as on every other screen.
+    if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")
+        if (const ClipRow* band = Find(m_sheet.PrefixOf(row), "common_softkey_image");
+            band && band->width == row.screenWidth && band->y + band->height == row.y + row.height)
+            grid.Fill(band->x, band->y, band->width, band->height, false);
     return grid;
 }

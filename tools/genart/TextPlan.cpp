@@ -328,6 +328,13 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
                        Align::Centre);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
+    // an event: what, where and what to bring
+    if (screen == "events")
+    {
+        TextBlock block = ListText(sheet, row, prefix, screen);
+        block.lines.resize(std::min<size_t>(block.lines.size(), 3));
+        return block;
+    }
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items
     // ("expandmorelist_expand")
     const std::string group = ScreenOf(words);
