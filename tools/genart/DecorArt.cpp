@@ -415,11 +415,47 @@ void IconRow(Canvas& canvas, const Box& box, int variant)
         Tile(canvas, {box.x + box.w * i / count, box.y, box.w / count, box.h}, i + 3, variant);
 }
 
-void EdgeLine(Canvas& canvas, const Box& box)
+// A faint pixel on each edge of the picture, so that its rectangle is its bounding box: the first pixel from
+// a corner along the edge that no text of the screen stands on. (The picture's own coordinates: the box at
+// 0, 0; the texts moved by -x, -y.)
+void EdgeMarks(wxImage& image, const std::vector<Box>& texts, int x, int y)
 {
-    canvas.Gc().SetBrush(wxNullGraphicsBrush);
-    canvas.Gc().SetPen(canvas.Gc().CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 48), 1.0)));
-    canvas.Gc().DrawRectangle(box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const auto free = [&](int px, int py)
+    {
+        return std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& t) {
+                                return px + x >= t.x - 1 && px + x < t.Right() + 1 && py + y >= t.y - 1 &&
+                                       py + y < t.Bottom() + 1;
+                            });
+    };
+    const auto mark = [&](int px, int py)
+    {
+        if (image.GetAlpha(px, py) == 0)
+        {
+            image.SetRGB(px, py, 255, 255, 255);
+            image.SetAlpha(px, py, 48);
+        }
+    };
+    const auto edge = [&](int px, int py, int dx, int dy, int count)
+    {
+        for (int k = 0; k < count; ++k, px += dx, py += dy)
+            if (image.GetAlpha(px, py) != 0)
+                return;
+        px -= dx * count;
+        py -= dy * count;
+        for (int k = 0; k < count; ++k, px += dx, py += dy)
+            if (free(px, py))
+            {
+                mark(px, py);
+                return;
+            }
+        mark(px - dx * count, py - dy * count);
+    };
+    edge(0, 0, 1, 0, w);
+    edge(0, h - 1, 1, 0, w);
+    edge(0, 0, 0, 1, h);
+    edge(w - 1, 0, 0, 1, h);
 }
 
 // A picture the phone colours itself (toolbars, panels, a spelling pop-up and its frame): a mid-grey shape
@@ -531,10 +567,15 @@ std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const
 {
     static const std::set<std::string> shared = {"softkey", "common", "lsk", "msk", "rsk", "sk", "statusbar"};
     std::vector<Box> texts;
-    for (const ClipRow* text :
-         MasksWhere(masks, row,
-                    [&](const auto& w)
-                    { return HasWord(w, screen) || shared.count(w.front()) || IsSoftKeyText(w); }))
+    for (const ClipRow* text : MasksWhere(masks, row,
+                                          [&](const auto& w)
+                                          {
+                                              // the screens of one kind share their texts ("msg2" shows the
+                                              // toolbar of "msg1")
+                                              return HasWord(w, screen) ||
+                                                     WordStem(w.front()) == WordStem(screen) ||
+                                                     shared.count(w.front()) || IsSoftKeyText(w);
+                                          }))
     {
         const std::string prefix = masks->PrefixOf(*text), element = text->Element(prefix);
         const auto words = ElementWords(element);
@@ -693,10 +734,7 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
                   bool tight, bool indicators)
 {
     wxImage image = Decor(row, element, masks, variant, indicators);
-    if (!tight)
-        return image;
-    Canvas canvas(row.width, row.height, true);
-    canvas.Gc().DrawBitmap(canvas.Gc().CreateBitmapFromImage(image), 0, 0, row.width, row.height);
-    EdgeLine(canvas, {0, 0, double(row.width), double(row.height)});
-    return canvas.TakeImage();
+    if (tight)
+        EdgeMarks(image, TextsOfScreen(masks, row, ElementWords(element).front()), row.x, row.y);
+    return image;
 }
