@@ -90,6 +90,17 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         else
             entries.insert(entries.begin(), lines);
     }
+    // a highlight not named after a text of its list marks the list's first entry inside it
+    if (entries.empty() && !others.empty())
+    {
+        const auto first = std::min_element(others.begin(), others.end(), [](const SampleLine& a, const SampleLine& b)
+                                             { return a.top < b.top; });
+        if (first->top >= row.y && first->top + first->height <= row.y + row.height)
+        {
+            entries.push_back({*first});
+            others.erase(first);
+        }
+    }
     if (!sheet.tightBoxes && entries.size() > 1)
     {
         for (size_t k = 1; k < entries.size(); ++k)
