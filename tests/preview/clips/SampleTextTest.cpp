@@ -149,7 +149,7 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
 // A highlight marks one entry of its list: each band of it holds the lines of one text and no other, and a
 // list shows one band (on a sheet of tight boxes a highlight whose clip holds the highlighted and the
 // highlighted disabled entry reaches both, a band around each). A month view's highlight lies under a day's
-// cell instead (MonthViews).
+// cell instead (ScreenMarks).
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0;
