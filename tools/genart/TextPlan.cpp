@@ -283,7 +283,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
-        return Stacked(row, "tonight|today|now|it", "", Align::Left);
+        return Stacked(row, MarkedWord(sheet, row, prefix, screen), "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "navi"))
         return Stacked(row, "March 2024|Mar 2024|2024", "", Align::Centre);
     // a setting's value and the text typed into the mini keyboard stand at the right, clear of the
@@ -344,6 +344,30 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
 }
 } // namespace
 
+// On a sheet of tight boxes each text fills its own clip: the texts of one list keep to the height of its
+// lines instead, so that the list stands in one size. 0 for a text of no list.
+int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    if (!sheet.tightBoxes || !IsListText(words) || !HoldsGlyphs(row))
+        return 0;
+    const std::string group = ScreenOf(words);
+    const Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    const int line = DefaultLineHeight(row.screenWidth);
+    int rows = n.lineHeight;
+    for (const ClipRow& other : sheet.rows)
+    {
+        const auto w = ElementWords(other.Element(prefix));
+        if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth || !HoldsGlyphs(other) ||
+            !IsListText(w) || ScreenOf(w) != group || other.height >= 2 * n.lineHeight)
+            continue;
+        // an entry of its own, or two entries in a clip of about two lines (as PlanText lays them)
+        const bool two = !IsSelection(w) && other.height * 2 >= line * 3;
+        rows = std::min(rows, two ? (other.height - 1) / 2 : other.height);
+    }
+    return std::max(rows, 5);
+}
+
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     TextBlock block = PlanLines(sheet, row, prefix);
@@ -354,6 +378,7 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
     {
         block.lineHeight = row.height;
         block.lines.front().top = row.y;
+
         // a list's entry in a clip of about two lines' height: two entries, one under the other
         const auto words = ElementWords(row.Element(prefix));
         const int line = DefaultLineHeight(row.screenWidth);
@@ -364,6 +389,12 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
             const std::string next = bar == std::string::npos ? first : first.substr(bar + 1);
             block.lineHeight = (row.height - 1) / 2;
             block.lines.push_back({next, row.y + row.height - block.lineHeight, 0, 0, Align::Left});
+        }
+        // an entry of a list stands at its list's size, in the middle of its clip
+        else if (const int rows = ListLineRows(sheet, row, prefix); rows > 0 && rows < row.height)
+        {
+            block.lineHeight = rows;
+            block.lines.front().top = row.y + (row.height - rows) / 2;
         }
     }
     // A title of two lines whose shadow follows its first line alone: the lines are as high as that shadow,
