@@ -76,21 +76,25 @@ void PreviewFactory::CreatePreview(int screen, wxImage& image)
         CreatePreview(*record, image);
 }
 
-void PreviewFactory::CreatePreview(const CTheme::CPreviewScreen& screen, wxImage& image)
+void PreviewFactory::CreatePreview(const CTheme::CPreviewScreen& screen, wxImage& image,
+                                   const StepObserver& observer)
 {
     if (!m_pTheme || !image.IsOk())
         return;
     const std::unique_ptr<PreviewScreenClone> clone = ClonePreviewScreenColors(screen);
     // The buffer is the image's own: its rows are as wide as the image, whatever the screen's size.
     tagwxRGBTRIP* buffer = reinterpret_cast<tagwxRGBTRIP*>(image.GetData());
-    for (const PreviewScreenClone::Element& element : clone->GetElements())
+    const std::vector<PreviewScreenClone::Element>& elements = clone->GetElements();
+    for (size_t i = 0; i < elements.size(); ++i)
     {
         if (StopRequested())
         {
             image = wxImage();
             return;
         }
-        PaintStep(PreviewStep{*this, *m_pTheme, buffer, image.GetWidth(), image.GetHeight(), element});
+        PaintStep(PreviewStep{*this, *m_pTheme, buffer, image.GetWidth(), image.GetHeight(), elements[i]});
+        if (observer)
+            observer(i, image);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -56,9 +57,14 @@ public:
 
     // Renders the theme's preview screen into the image, painting over what it holds.
     void CreatePreview(int screen, wxImage& image) override;
+    // Called after each drawing step of a run with the step's index among the screen's elements and the
+    // picture so far: for the checks that measure what each step drew.
+    using StepObserver = std::function<void(size_t element, const wxImage& picture)>;
+
     // Renders the screen into the image, which should have the screen's size; an image of another size
-    // is painted within its own bounds. An invalid image is left so.
-    void CreatePreview(const CTheme::CPreviewScreen& screen, wxImage& image);
+    // is painted within its own bounds. An invalid image is left so. An observer sees every step.
+    void CreatePreview(const CTheme::CPreviewScreen& screen, wxImage& image,
+                       const StepObserver& observer = nullptr);
     // A copy of the screen whose steps read colours of their own, taken at one moment under the theme's
     // mutex, so that a run sees one consistent set of colours while the theme's colours change.
     std::unique_ptr<PreviewScreenClone> ClonePreviewScreenColors(const CTheme::CPreviewScreen& screen) const;

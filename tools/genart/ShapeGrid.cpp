@@ -8,22 +8,6 @@ ShapeGrid::ShapeGrid(int left, int top, int width, int height)
 {
 }
 
-bool ShapeGrid::Contains(int x, int y) const
-{
-    return x >= m_left && y >= m_top && x < m_left + m_width && y < m_top + m_height;
-}
-
-bool ShapeGrid::At(int x, int y) const
-{
-    return Contains(x, y) && m_pixels[static_cast<size_t>(y - m_top) * m_width + (x - m_left)];
-}
-
-void ShapeGrid::Set(int x, int y, bool on)
-{
-    if (Contains(x, y))
-        m_pixels[static_cast<size_t>(y - m_top) * m_width + (x - m_left)] = on ? 1 : 0;
-}
-
 void ShapeGrid::Fill(int x, int y, int width, int height, bool on)
 {
     for (int row = std::max(y, m_top); row < std::min(y + height, m_top + m_height); ++row)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include <wx/font.h>
 #include <wx/graphics.h>
@@ -109,9 +110,8 @@ Fit FitRows(int height, bool bold)
     fits[{height, bold}] = best;
     return best;
 }
-} // namespace
 
-ShapeGrid RasterLine(const std::string& text, int height, bool bold)
+ShapeGrid DrawLine(const std::string& text, int height, bool bold)
 {
     const Fit fit = FitRows(height, bold);
     if (fit.pointSize <= 0)
@@ -139,4 +139,16 @@ ShapeGrid RasterLine(const std::string& text, int height, bool bold)
                 line.Set(x - first, y);
     }
     return line;
+}
+} // namespace
+
+ShapeGrid RasterLine(const std::string& text, int height, bool bold)
+{
+    // The layouts try the same words at the same heights again and again, across clips and sheets.
+    static std::map<std::tuple<std::string, int, bool>, ShapeGrid> drawn;
+    const auto key = std::make_tuple(text, height, bold);
+    const auto known = drawn.find(key);
+    if (known != drawn.end())
+        return known->second;
+    return drawn[key] = DrawLine(text, height, bold);
 }

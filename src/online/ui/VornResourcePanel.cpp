@@ -13,6 +13,8 @@
 #include "widgets/ListCtrl.h"
 #include "widgets/ListItem.h"
 
+#include <wx/textctrl.h>
+
 const wxString CVornResourcePanel::TOOLBAR_FONT_NAME = wxS("Arial");
 const wxSize CVornResourcePanel::IMAGE_THUMB_SIZE(63, 63);
 const wxSize CVornResourcePanel::IMAGE_PREVIEW_SIZE(226, 226);

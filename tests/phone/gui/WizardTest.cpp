@@ -11,6 +11,7 @@
 #include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 
 namespace

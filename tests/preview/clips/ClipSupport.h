@@ -4,34 +4,15 @@
 #include <string>
 #include <vector>
 
-#include <wx/image.h>
-
 #include "ClipData.h"
+#include "ProgramClips.h"
 #include "theme/PhoneDb.h"
-
-// The program's clip tables as their data files hold them, read once.
-const std::vector<ClipSheet>& ProgramSheets();
-const ClipSheet& ProgramSheet(const std::string& name);
-// The row of that clip name in any of the program's tables; throws when there is none.
-const ClipRow& ProgramRow(const std::string& name);
 
 // The error that reading and checking a data folder of these files (name to text) stops with, from the
 // file's name on; empty when the data passes.
 std::string ClipDataErrorOf(const std::map<std::string, std::string>& files);
 // The text with the first `from` replaced by `to`; fails the test when there is none.
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to);
-
-// Registers the embedded sprite sheets and all clip tables, once per test program.
-void RegisterSheetsAndClips();
-// The embedded sheet of that name, decoded.
-wxImage SheetImage(const std::string& name);
-
-// The database's wide texts as ASCII.
-std::string Narrow(const wchar_t* text);
-
-// Illuminations, colourised icons and decor lay pictures of the image sheet; all other items draw through
-// shapes of the mask sheet.
-bool DrawsImageClip(uint32_t kind);
 
 // Calls f(model, first item, mask sheet, image sheet) for every preview screen of the models that draw from
 // the program's sheets; answers how many models there are.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 

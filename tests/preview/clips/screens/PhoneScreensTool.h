@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PhoneThemes.h"
+
+// Writes every model's preview screens side by side in both colourings into the folder (phone_<model>.png
+// coloured, phone_<model>_new.png in the new theme's own colours) and contact sheets of six models a page
+// (sheet_own_<first>-<last>.png, sheet_coloured_<first>-<last>.png); answers 0 when every file was written.
+int WritePictures(const std::string& folder);
+
+// Prints, for each colouring, every sample text (disabled entries aside) under 4.5:1 against its backdrop,
+// the texts that leave no mark, the totals, the worst texts of each family and how long the tracing took.
+void PrintContrastReport(std::ostream& out, const std::vector<Colouring>& colourings);
+
+// Prints every item of every preview screen of the model as traced: kind, clip, role, rectangle, the pixels
+// it changed and still shows, and a text's kind, colours and contrast.
+void PrintItems(std::ostream& out, int model, Colouring colouring);

@@ -1,0 +1,219 @@
+#include "PhoneThemes.h"
+
+#include <map>
+
+#include "ProgramClips.h"
+#include "formats/ThemeFileFactory.h"
+#include "preview/FrameGrabberSources.h"
+#include "preview/PreviewFactory.h"
+#include "preview/Resources.h"
+#include "theme/PhoneModels.h"
+#include "theme/ThemeFile.h"
+#include "theme/ThemeServices.h"
+
+namespace
+{
+const int SHOT_SCALE = 2;
+const int SHOT_GAP = 4;
+
+// Themes get the program's theme files, frame sources, renderer, sheets and built-in pictures.
+class ScreenServices : public CThemeServices
+{
+public:
+    std::unique_ptr<CThemeFrameSources> CreateFrameSources() override
+    {
+        return std::make_unique<FrameGrabberSources>();
+    }
+    std::unique_ptr<CThemePreviewRenderer> CreatePreviewRenderer(CTheme& theme, const int32_t* icons) override
+    {
+        return std::make_unique<PreviewFactory>(&theme, icons);
+    }
+    void LoadPreviewSheets(const wxString& masks, const wxString& images) override
+    {
+        CResources::LoadSheets(masks, images);
+    }
+    // the built-in pictures of patches and images, as the program loads them
+    wxImage LoadResourcePicture(const wxString& name) override { return LoadEmbeddedImage(name); }
+};
+
+bool Has(const wxString& tag, const char* word)
+{
+    return tag.Lower().Contains(word);
+}
+
+// The colour a user's theme might give the colour of that tag: dark text on pale screens and pop-ups
+// (outlined in white), light text on the teal bars, lists and media screen and the orange highlight.
+// Shadows keep their own.
+bool ThemeColour(const wxString& tag, wxColour& colour)
+{
+    // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
+    static const std::map<wxString, wxColour> numbered = {{"39", wxColour(25, 35, 45)},
+                                                          {"4", wxColour(20, 95, 120)},
+                                                          {"5", wxColour(235, 120, 30)},
+                                                          {"6", wxColour(255, 255, 255)},
+                                                          {"9", wxColour(140, 150, 155)}};
+    if (const auto it = numbered.find(tag); it != numbered.end())
+    {
+        colour = it->second;
+        return true;
+    }
+    const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
+                      tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
+    // the S60 families' texts on bars and highlights are the text groups 1 and 10
+    const bool onBar = ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") ||
+                         Has(tag, "morelist") || Has(tag, "media")) &&
+                        !Has(tag, "desktop")) ||
+                       tag == "text1" || tag == "text10";
+    if (Has(tag, "shadow"))
+        return false;
+    if (Has(tag, "outline"))
+        colour = wxColour(255, 255, 255);
+    else if (Has(tag, "disabled"))
+        colour = wxColour(140, 150, 155);
+    else if (text)
+        colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples") ||
+             Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
+             Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
+        colour = wxColour(235, 120, 30);
+    else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar") || Has(tag, "scroll_handle"))
+        colour = wxColour(15, 60, 80);
+    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
+             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background" ||
+             Has(tag, "qsn_bg_area") || Has(tag, "button_normal") || Has(tag, "tab_passive"))
+        colour = wxColour(20, 95, 120);
+    else if (Has(tag, "popup") || Has(tag, "notes"))
+        colour = wxColour(215, 235, 240);
+    else
+        colour = wxColour(240, 246, 242);
+    return true;
+}
+
+// The background (A) and text (B) a user's theme might give the Kelto 208x320 models' colour schemes, and the
+// text (A) and outline (B) of their system colours: orange highlights with dark labels, teal bars with
+// light labels, pale screens with dark text.
+bool SchemeColours(const wxString& tag, wxColour& a, wxColour& b)
+{
+    static const std::map<wxString, std::pair<wxColour, wxColour>> schemes = {
+        {"darkColor", {wxColour(235, 120, 30), wxColour(25, 35, 45)}},
+        {"midColor", {wxColour(20, 95, 120), wxColour(255, 255, 255)}},
+        {"lightColor", {wxColour(240, 246, 242), wxColour(25, 35, 45)}},
+        {"clock", {wxColour(255, 255, 255), wxColour(25, 35, 45)}},
+        {"operator", {wxColour(255, 255, 255), wxColour(25, 35, 45)}},
+        {"softkeys", {wxColour(255, 255, 255), wxColour(25, 35, 45)}}};
+    const auto it = schemes.find(tag);
+    if (it == schemes.end())
+        return false;
+    a = it->second.first;
+    b = it->second.second;
+    return true;
+}
+
+// The text colour a user's theme might give a Kelto 3.0 skin text: light on the bars, tabs and highlights,
+// dark on the screens and pop-ups.
+wxColour SkinTextColour(const wxString& skin, const wxString& tag)
+{
+    const bool onBar = skin == "SoftKeys" || skin == "TitleBar" || skin == "Tabs" || Has(tag, "highlight") ||
+                       Has(tag, "title");
+    return onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
+}
+
+} // namespace
+
+std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
+{
+    std::set<std::tuple<int, int, int>> given;
+    const auto give = [&](const wxString& tag, auto set)
+    {
+        wxColour colour;
+        if (ThemeColour(tag, colour))
+        {
+            set(colour);
+            given.emplace(colour.Red(), colour.Green(), colour.Blue());
+        }
+    };
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        const int kind = static_cast<int>(theme.GetPropertyType(i));
+        if (kind == 3 || kind == 6 || kind == 8 || kind == 28)
+            give(theme.GetColorTag(i), [&](const wxColour& c) { theme.SetColor(i, c); });
+        else if (wxColour a, b; (kind == 5 || kind == 24) && SchemeColours(theme.GetColorSchemeTag(i), a, b))
+        {
+            theme.SetColorA(i, a);
+            theme.SetColorB(i, b);
+            given.emplace(a.Red(), a.Green(), a.Blue());
+            given.emplace(b.Red(), b.Green(), b.Blue());
+        }
+        else if (kind == 20)
+        {
+            const wxColour text = SkinTextColour(theme.GetSkinID(i), theme.GetSkinTag(i));
+            theme.SetTextColor(i, text);
+            given.emplace(text.Red(), text.Green(), text.Blue());
+        }
+        else if (kind == 4 || kind == 7 || kind == 9)
+        {
+            give(theme.GetColorTagA(i), [&](const wxColour& c) { theme.SetColorA(i, c); });
+            give(theme.GetColorTagB(i), [&](const wxColour& c) { theme.SetColorB(i, c); });
+        }
+    }
+    return given;
+}
+
+std::unique_ptr<CThemeServices> MakeScreenServices()
+{
+    return std::make_unique<ScreenServices>();
+}
+
+void UseScreenServices()
+{
+    RegisterSheetsAndClips();
+    static const bool formats = []
+    {
+        RegisterThemeFileFormats();
+        return true;
+    }();
+    (void)formats;
+    if (!dynamic_cast<ScreenServices*>(&GetThemeServices()))
+        SetThemeServices(MakeScreenServices());
+}
+
+const char* ColouringName(Colouring colouring)
+{
+    return colouring == Colouring::Own ? "own colours" : "coloured theme";
+}
+
+std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring)
+{
+    UseScreenServices();
+    auto theme = CPhoneModels().NewTheme(model, ArrayTextId(), nullptr);
+    if (colouring == Colouring::Coloured)
+        Colour(*theme);
+    return theme;
+}
+
+wxImage SideBySide(const std::vector<wxImage>& screens, const wxSize& cell)
+{
+    wxImage row((cell.x + SHOT_GAP) * static_cast<int>(screens.size()) * SHOT_SCALE, cell.y * SHOT_SCALE);
+    row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
+    for (size_t p = 0; p < screens.size(); ++p)
+        row.Paste(screens[p].Scale(screens[p].GetWidth() * SHOT_SCALE, screens[p].GetHeight() * SHOT_SCALE),
+                  (cell.x + SHOT_GAP) * static_cast<int>(p) * SHOT_SCALE, 0);
+    return row;
+}
+
+std::vector<wxImage> ScreenPictures(CTheme& theme)
+{
+    PreviewFactory factory(&theme, nullptr);
+    std::vector<wxImage> screens;
+    for (int p = 0; p < theme.GetMaxPreviewScreen(); ++p)
+    {
+        screens.emplace_back(theme.GetPreviewSize(p));
+        factory.CreatePreview(p, screens.back());
+    }
+    return screens;
+}
+
+wxImage ScreensSideBySide(CTheme& theme)
+{
+    return SideBySide(ScreenPictures(theme), theme.GetMaxScreenSize());
+}

@@ -1,0 +1,406 @@
+#include "ScreenAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "MaskArt.h"
+#include "ProgramClips.h"
+#include "preview/PreviewFactory.h"
+#include "preview/Resources.h"
+#include "theme/PhoneDb.h"
+#include "theme/PhoneModels.h"
+#include "theme/PreviewElements.h"
+
+using E = CTheme::CPreview;
+
+namespace
+{
+// How far around its clip a step is looked at for what it changed: shadows land a pixel or two away.
+const int STEP_MARGIN = 4;
+
+// The linear light of each sRGB byte.
+const double* LinearTable()
+{
+    static const auto table = []
+    {
+        std::vector<double> linear(256);
+        for (int c = 0; c < 256; ++c)
+        {
+            const double v = c / 255.0;
+            linear[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table.data();
+}
+
+Rgb PixelAt(const wxImage& image, int x, int y)
+{
+    const unsigned char* p = image.GetData() + 3 * (static_cast<size_t>(y) * image.GetWidth() + x);
+    return Rgb{p[0], p[1], p[2]};
+}
+
+// The colour of median luminance.
+Rgb Median(std::vector<Rgb>& colours)
+{
+    if (colours.empty())
+        return Rgb{};
+    const auto middle = colours.begin() + colours.size() / 2;
+    std::nth_element(colours.begin(), middle, colours.end(),
+                     [](const Rgb& a, const Rgb& b) { return Luminance(a) < Luminance(b); });
+    return *middle;
+}
+
+// What the program's tables know of a clip: its sheet and row, and the words of its element.
+struct ClipFacts
+{
+    const ClipSheet* sheet = nullptr;
+    const ClipRow* row = nullptr;
+    std::string element;
+    bool textForm = false;
+};
+
+MaskSheetArt& ArtOf(const ClipSheet& sheet)
+{
+    static std::map<const ClipSheet*, std::unique_ptr<MaskSheetArt>> arts;
+    auto& art = arts[&sheet];
+    if (!art)
+        art = std::make_unique<MaskSheetArt>(sheet);
+    return *art;
+}
+
+// The image clips are the pictures of illuminations, colourised icons and decor; the others are masks.
+bool ReadsImageSheet(int type)
+{
+    return type == E::ELEMENT_ILLUMINATION || type == E::ELEMENT_COLORIZED_ICON || type == E::ELEMENT_DECOR;
+}
+
+ClipFacts FactsOf(const Phones::CModel& model, int type, const std::string& clip)
+{
+    ClipFacts facts;
+    const ClipSheet* masks = FindSheet(ProgramSheets(), Narrow(model.maskSheet));
+    const ClipSheet* images = FindSheet(ProgramSheets(), Narrow(model.imageSheet));
+    for (const ClipSheet* sheet :
+         ReadsImageSheet(type) ? std::vector{images, masks} : std::vector{masks, images})
+        if (sheet && !facts.row && (facts.row = sheet->Find(clip)))
+            facts.sheet = sheet;
+    if (!facts.row)
+    {
+        facts.element = clip;
+        return facts;
+    }
+    facts.element = facts.row->Element(facts.sheet->PrefixOf(*facts.row));
+    facts.textForm = facts.sheet->kind == ClipKind::Mask && !ReadsImageSheet(type) &&
+                     ArtOf(*facts.sheet).Form(*facts.row) == MaskForm::Text;
+    return facts;
+}
+
+wxRect ClipRect(int type, const wxString& clip)
+{
+    const CResourceClip* found = ReadsImageSheet(type)
+                                     ? static_cast<const CResourceClip*>(CResources::GetImage(clip))
+                                     : CResources::GetMask(clip);
+    if (!found)
+        return wxRect();
+    return wxRect(found->GetLeft(), found->GetTop(), found->GetWidth(), found->GetHeight());
+}
+
+ShapeGrid GlyphsOf(const wxString& clip, const wxRect& on)
+{
+    const CResourceMask* mask = CResources::GetMask(clip);
+    if (!mask)
+        return ShapeGrid();
+    const wxRect area =
+        wxRect(mask->GetLeft(), mask->GetTop(), mask->GetWidth(), mask->GetHeight()).Intersect(on);
+    ShapeGrid glyphs(area.x, area.y, area.width, area.height);
+    for (int y = area.y; y < area.GetBottom() + 1; ++y)
+        for (int x = area.x; x < area.GetRight() + 1; ++x)
+            if (mask->Unmasked(x, y))
+                glyphs.Set(x, y);
+    return glyphs;
+}
+
+// Follows one run's steps: keeps the picture as it was before each step, which step last changed each pixel
+// and what the pixel showed before that. A step is looked for around its clip (the whole screen when it has
+// none) unless `whole`.
+class StepTracer
+{
+public:
+    StepTracer(ScreenTrace& trace, const wxImage& blank, bool whole)
+        : m_trace(trace), m_before(blank.Copy()), m_under(blank.Copy()),
+          m_owner(static_cast<size_t>(blank.GetWidth()) * blank.GetHeight(), -1), m_whole(whole)
+    {
+    }
+
+    void Step(size_t index, const wxImage& after)
+    {
+        ItemTrace& item = m_trace.items[index];
+        if (item.text)
+            MeasureText(*item.text, after);
+        const wxRect screen(after.GetSize());
+        const wxRect area = m_whole || item.rect.IsEmpty()
+                                ? screen
+                                : wxRect(item.rect).Inflate(STEP_MARGIN).Intersect(screen);
+        const int width = after.GetWidth();
+        unsigned char* before = m_before.GetData();
+        unsigned char* under = m_under.GetData();
+        const unsigned char* now = after.GetData();
+        item.mark = ShapeGrid(area.x, area.y, area.width, area.height);
+        for (int y = area.y; y < area.y + area.height; ++y)
+        {
+            const size_t row = static_cast<size_t>(y) * width;
+            if (std::memcmp(before + 3 * (row + area.x), now + 3 * (row + area.x), 3 * area.width) == 0)
+                continue;
+            for (int x = area.x; x < area.x + area.width; ++x)
+            {
+                const size_t p = row + x;
+                unsigned char* old = before + 3 * p;
+                const unsigned char* is = now + 3 * p;
+                if (old[0] == is[0] && old[1] == is[1] && old[2] == is[2])
+                    continue;
+                std::memcpy(under + 3 * p, old, 3);
+                std::memcpy(old, is, 3);
+                m_owner[p] = static_cast<int>(index);
+                item.mark.Set(x, y);
+                ++item.marked;
+                if (item.text && item.text->glyphs.At(x, y))
+                    ++item.text->glyphsMarked;
+            }
+        }
+    }
+
+    // Whether every change was seen: the kept picture is the finished one.
+    bool SawEverything(const wxImage& finished) const
+    {
+        return std::memcmp(m_before.GetData(), finished.GetData(),
+                           3 * static_cast<size_t>(finished.GetWidth()) * finished.GetHeight()) == 0;
+    }
+
+    // What the finished screen shows of each item, and the outlines around the texts.
+    void Finish()
+    {
+        const int width = m_before.GetWidth();
+        for (size_t p = 0; p < m_owner.size(); ++p)
+            if (m_owner[p] >= 0)
+            {
+                ItemTrace& item = m_trace.items[m_owner[p]];
+                ++item.shown;
+                if (item.text &&
+                    item.text->glyphs.At(static_cast<int>(p % width), static_cast<int>(p / width)))
+                    ++item.text->glyphsShown;
+            }
+        for (ItemTrace& item : m_trace.items)
+            if (item.text)
+                FindHalo(*item.text);
+    }
+
+private:
+    // What lay under a pixel before the step to come, a shadow or outline aside: a text's own shadow may lie
+    // under its glyphs.
+    Rgb Backdrop(int x, int y) const
+    {
+        const size_t p = static_cast<size_t>(y) * m_before.GetWidth() + x;
+        const bool shadow = m_owner[p] >= 0 && m_trace.items[m_owner[p]].role == ItemRole::Shadow;
+        return PixelAt(shadow ? m_under : m_before, x, y);
+    }
+
+    void MeasureText(TextTrace& text, const wxImage& after) const
+    {
+        std::vector<Rgb> ink, backdrop;
+        const ShapeGrid& glyphs = text.glyphs;
+        for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
+            for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+                if (glyphs.At(x, y))
+                {
+                    ink.push_back(PixelAt(after, x, y));
+                    backdrop.push_back(Backdrop(x, y));
+                }
+        text.glyphCount = static_cast<int>(ink.size());
+        text.ink = Median(ink);
+        text.backdrop = Median(backdrop);
+        text.contrast = ContrastRatio(text.ink, text.backdrop);
+    }
+
+    // The outline or shadow that rings the glyphs on the finished screen: most of the pixels touching them.
+    void FindHalo(TextTrace& text) const
+    {
+        const ShapeGrid& glyphs = text.glyphs;
+        const wxRect screen(m_before.GetSize());
+        int ring = 0;
+        std::vector<Rgb> halo;
+        for (int y = glyphs.Top() - 1; y <= glyphs.Top() + glyphs.Height(); ++y)
+            for (int x = glyphs.Left() - 1; x <= glyphs.Left() + glyphs.Width(); ++x)
+            {
+                if (glyphs.At(x, y) || !screen.Contains(x, y) ||
+                    !(glyphs.At(x - 1, y) || glyphs.At(x + 1, y) || glyphs.At(x, y - 1) ||
+                      glyphs.At(x, y + 1)))
+                    continue;
+                ++ring;
+                const int owner = m_owner[static_cast<size_t>(y) * m_before.GetWidth() + x];
+                if (owner >= 0 && m_trace.items[owner].role == ItemRole::Shadow)
+                    halo.push_back(PixelAt(m_before, x, y));
+            }
+        if (ring == 0 || static_cast<int>(halo.size()) * 2 < ring)
+            return;
+        text.halo = Median(halo);
+        text.haloContrast = ContrastRatio(text.ink, *text.halo);
+    }
+
+    ScreenTrace& m_trace;
+    wxImage m_before;
+    wxImage m_under;
+    std::vector<int> m_owner;
+    bool m_whole;
+};
+
+// The items of the screen as the tables know them, not yet drawn.
+std::vector<ItemTrace> DescribeItems(const CTheme::CPreviewScreen& screen, const Phones::CModel& model)
+{
+    std::vector<ItemTrace> items;
+    const wxRect area(screen.m_size);
+    for (const CTheme::CPreviewScreen::CElement& element : screen.m_elements)
+    {
+        ItemTrace item;
+        item.index = static_cast<int>(items.size());
+        item.type = element.m_nType;
+        item.clip = element.m_clipName.ToStdString();
+        const ClipFacts facts = FactsOf(model, item.type, item.clip);
+        item.sheet = facts.sheet;
+        item.row = facts.row;
+        item.element = facts.element;
+        item.words = ElementWords(facts.element);
+        item.role = RoleOf(item.type, item.words, facts.textForm);
+        item.rect = ClipRect(item.type, element.m_clipName);
+        if (item.role == ItemRole::Text)
+        {
+            TextTrace text;
+            text.kind = TextKindOf(*facts.sheet, *facts.row);
+            text.glyphs = GlyphsOf(element.m_clipName, area);
+            item.text = std::move(text);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+ScreenTrace Trace(PreviewFactory& factory, int model, const CTheme::CPreviewScreen& screen, int index,
+                  const std::string& name)
+{
+    const Phones::CModel& record = Phones::models[model];
+    ScreenTrace trace;
+    trace.model = model;
+    trace.modelName = Narrow(record.name);
+    trace.screen = index;
+    trace.screenName = name;
+    const std::vector<ItemTrace> items = DescribeItems(screen, record);
+    // A step that drew beyond its clip is traced again over the whole screen.
+    for (const bool whole : {false, true})
+    {
+        trace.items = items;
+        trace.picture = wxImage(screen.m_size);
+        StepTracer tracer(trace, trace.picture, whole);
+        factory.CreatePreview(screen, trace.picture,
+                              [&](size_t element, const wxImage& picture) { tracer.Step(element, picture); });
+        if (whole || tracer.SawEverything(trace.picture))
+        {
+            tracer.Finish();
+            break;
+        }
+    }
+    return trace;
+}
+
+ScreenTrace Trace(CTheme& theme, PreviewFactory& factory, int model, int screen)
+{
+    return Trace(factory, model, *theme.GetPreviewScreen(screen), screen,
+                 theme.GetPreviewName(screen).ToStdString());
+}
+} // namespace
+
+std::string HexOf(const Rgb& colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+double Luminance(const Rgb& colour)
+{
+    const double* linear = LinearTable();
+    return 0.2126 * linear[colour.red] + 0.7152 * linear[colour.green] + 0.0722 * linear[colour.blue];
+}
+
+double ContrastRatio(const Rgb& a, const Rgb& b)
+{
+    const double one = Luminance(a), other = Luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+std::vector<SampleLine> SampleLinesOf(const ItemTrace& item)
+{
+    if (!item.text)
+        return {};
+    return SampleLines(*item.sheet, *item.row, item.sheet->PrefixOf(*item.row));
+}
+
+ScreenTrace TraceScreen(CTheme& theme, int model, int screen)
+{
+    PreviewFactory factory(&theme, nullptr);
+    return Trace(theme, factory, model, screen);
+}
+
+ScreenTrace TraceScreen(CTheme& theme, int model, const CTheme::CPreviewScreen& screen)
+{
+    PreviewFactory factory(&theme, nullptr);
+    return Trace(factory, model, screen, -1, "");
+}
+
+std::vector<ScreenTrace> TraceScreens(CTheme& theme, int model)
+{
+    PreviewFactory factory(&theme, nullptr);
+    std::vector<ScreenTrace> screens;
+    for (int p = 0; p < theme.GetMaxPreviewScreen(); ++p)
+        screens.push_back(Trace(theme, factory, model, p));
+    return screens;
+}
+
+int ForEachScreenTrace(Colouring colouring, const std::function<void(const ScreenTrace&)>& f)
+{
+    const int models = CPhoneModels().GetMaxModel();
+    // models that share sheets one after another, so that each sheet is decoded once
+    std::vector<int> order(models);
+    for (int model = 0; model < models; ++model)
+        order[model] = model;
+    const auto sheets = [](int model) {
+        return std::make_pair(Narrow(Phones::models[model].maskSheet),
+                              Narrow(Phones::models[model].imageSheet));
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sheets(a) < sheets(b); });
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        const auto theme = PhoneTheme(order[i], colouring);
+        // the next models' sheets decode while these models' screens are traced
+        if (i == 0 || sheets(order[i]) != sheets(order[i - 1]))
+        {
+            size_t next = i + 1;
+            while (next < order.size() && sheets(order[next]) == sheets(order[i]))
+                ++next;
+            if (next < order.size())
+                CResources::PrefetchSheets(sheets(order[next]).first, sheets(order[next]).second);
+        }
+        PreviewFactory factory(theme.get(), nullptr);
+        for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
+            f(Trace(*theme, factory, order[i], p));
+    }
+    return models;
+}
+
+std::string Where(const ScreenTrace& screen, const ItemTrace& item)
+{
+    return std::to_string(screen.model) + " " + screen.modelName + ", screen " +
+           std::to_string(screen.screen) + " " + screen.screenName + ", item " + std::to_string(item.index) +
+           " " + item.clip;
+}
