@@ -144,7 +144,8 @@ bool IsDayText(const std::vector<std::string>& words)
 {
     // the month view's navigation pane, weekday row and event preview hold no day numbers
     return IsCalendar(words.front()) && IsListText(words) && !HasWord(words, "navi") &&
-           !HasWord(words, "popup") && !(HasWord(words, "day") && HasWord(words, "week"));
+           !HasWord(words, "popup") && !HasWord(words, "context") &&
+           !(HasWord(words, "day") && HasWord(words, "week"));
 }
 
 bool IsListText(const std::vector<std::string>& words)
@@ -296,7 +297,9 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return block;
     }
     if (IsCalendar(screen) && HasWord(words, "day") && HasWord(words, "week"))
-        return Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
+        return sheet.MonthOf(prefix)
+                   ? WeekdayNames(sheet, row, prefix)
+                   : Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "popup"))
         return ListText(sheet, row, prefix, "calendar_popup");
     // a screen's own date line ("hs_date_txt"), not a calendar's date cells
