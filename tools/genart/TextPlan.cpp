@@ -242,7 +242,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
             line = {line.text, row.y, 0, 0, Align::Centre};
         // what the window leaves in view: the title's top, or the whole title at the smallest size where
         // too little of it would show
-        if (row.height * 3 < block.lineHeight * 2)
+        if (row.height * 3 < block.lineHeight * 2 && row.height >= 5)
             block.lineHeight = row.height;
         return block;
     }
