@@ -360,7 +360,9 @@ bool HasStem(const std::vector<std::string>& words, const std::string& stem)
 bool HasTextWord(const std::vector<std::string>& words)
 {
     const std::string last = WordStem(words.back());
-    return HasStem(words, "text") && last != "background" && last != "bg" && last != "image";
+    // a dialog's button labels ("dialogbox_lightcolor_buttontext") are texts too
+    return (HasStem(words, "text") || HasStem(words, "buttontext")) && last != "background" && last != "bg" &&
+           last != "image";
 }
 
 bool IsTextElement(const std::vector<std::string>& words)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "AppGrid.h"
 #include "SampleText.h"
 
 namespace
@@ -233,6 +234,9 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();
+    if (IsKelto208(sheet))
+        if (TextBlock block = Kelto208Text(sheet, row, prefix); !block.lines.empty())
+            return block;
     if (IsSoftKeyText(words))
         return SoftKeyText(sheet, row, prefix, words);
     if (const ClipRow* covered = CoveredTitle(sheet, row, prefix, words))
