@@ -5,6 +5,7 @@
 
 #include <wx/brush.h>
 
+#include "AppGrid.h"
 #include "Glyphs.h"
 #include "SampleText.h"
 #include "TextPlan.h"
@@ -263,6 +264,74 @@ void EventShapes(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
         }
     }
 }
+// --- The older Kelto 208x320 screens: the application picker's icons, the open menu's entries, the dialog's
+// keys and the soft-key labels on the bar along the bottom.
+
+void AppIcon(Canvas& canvas, const AppCell& cell, int index)
+{
+    static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
+    const double side = cell.iconSide, x = cell.left + (cell.width - side) / 2.0, y = cell.iconTop;
+    const wxColour tone = Named(tones[index % 6]);
+    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1), Darker(tone, 0.3));
+    const double inner = side * 0.64;
+    DrawGlyph(canvas.Gc(), cell.glyph, x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
+}
+
+const ClipRow* KeltoMask(const ClipSheet* masks, const ClipRow& row, const std::string& element)
+{
+    for (const ClipRow* mask :
+         ScreenMasks(masks, row, [](const auto&) { return true; }))
+        if (mask->Element(masks->PrefixOf(*mask)) == element)
+            return mask;
+    return nullptr;
+}
+
+// The open menu's entries, the first on the menu's highlight.
+const char* const g_menu[] = {"Open", "Call", "Delete"};
+
+void Kelto208Shapes(Canvas& canvas, const ClipRow& row, const std::string& screen, const ClipSheet* masks)
+{
+    if (screen == "appickerscreen")
+    {
+        const auto cells = Kelto208Grid(*masks, row);
+        for (size_t i = 0; i < cells.size(); ++i)
+            AppIcon(canvas, cells[i], static_cast<int>(i));
+    }
+    if (screen == "dialogbox")
+        if (const ClipRow* keys = KeltoMask(masks, row, "dialogbox_lightcolor_buttontext"))
+            for (int i = 0; i < 2; ++i)
+            {
+                const double w = keys->width / 2.0 - 8, x = keys->x + i * keys->width / 2.0 + 4;
+                canvas.RoundRect(x, keys->y - 4, w, keys->height + 8, 5, wxTransparentColour, wxTransparentColour,
+                                 Named("slate"), 1.5);
+            }
+}
+
+void Kelto208Words(wxImage& picture, const ClipRow& row, const std::string& screen, const ClipSheet* masks)
+{
+    if (screen == "menuscreen")
+        if (const ClipRow* bar = KeltoMask(masks, row, "menuscreen_darkcolor_background"))
+            if (const ClipRow* menu = KeltoMask(masks, row, "menuscreen_darkcolor_menu_background"))
+                for (int i = 0; i < 3 && bar->y + (i + 1) * bar->height <= menu->y + menu->height; ++i)
+                    SetWords(picture, row, g_menu[i], bar->x + 6, bar->y + i * bar->height + 4, bar->height - 8,
+                             false, i == 0 ? *wxWHITE : Named("ink"), bar->x + bar->width - 4);
+    // the soft keys' labels on the bar along the bottom
+    if (const ClipRow* bar = KeltoMask(masks, row, "lower"))
+    {
+        const int rows = bar->height - 7, top = bar->y + 4;
+        SetWords(picture, row, "Options", bar->x + 6, top, rows, true, *wxWHITE, bar->x + bar->width / 2);
+        const ShapeGrid back = RasterLine("Back", rows, true);
+        SetWords(picture, row, "Back", bar->x + bar->width - 6 - back.Width(), top, rows, true, *wxWHITE,
+                 bar->x + bar->width);
+    }
+}
+
+bool IsKelto208Screen(const ClipSheet* masks, const std::string& screen)
+{
+    return masks && IsKelto208(*masks) &&
+           (screen == "appickerscreen" || screen == "menuscreen" || screen == "dialogbox" ||
+            screen == "messaging");
+}
 } // namespace
 
 bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -270,7 +339,9 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
 {
     if (words.back() != "decor" && !(words.size() > 2 && words.back() == "landscape" && HasWord(words, "decor")))
         return false;
-    if (words.front() == "rowtitle")
+    if (IsKelto208Screen(masks, words.front()))
+        Kelto208Shapes(canvas, row, words.front(), masks);
+    else if (words.front() == "rowtitle")
         TwoRowShapes(canvas, row, masks);
     else if (words.front() == "events")
         EventShapes(canvas, row, masks);
@@ -282,6 +353,8 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
 void DrawScreenWords(wxImage& picture, const ClipRow& row, const std::vector<std::string>& words,
                      const ClipSheet* masks)
 {
-    if (words.front() == "rowtitle" && words.back() == "decor")
+    if (IsKelto208Screen(masks, words.front()))
+        Kelto208Words(picture, row, words.front(), masks);
+    else if (words.front() == "rowtitle" && words.back() == "decor")
         TwoRowWords(picture, row, masks);
 }
