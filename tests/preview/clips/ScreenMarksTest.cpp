@@ -349,6 +349,16 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
                              " bars");
 }
 
+// A decor that is a window over the screen behind it (a start menu, a menu), and the texts of that screen,
+// which the window covers on purpose.
+bool CoversOnPurpose(const ItemTrace& decor, const ItemTrace& text)
+{
+    for (const char* window : {"start", "menu", "popup"})
+        if (HasWord(decor.words, window) && !HasWord(text.words, window))
+            return true;
+    return false;
+}
+
 // No decor drawn over a text: on the box of any line's glyphs, or a pixel beside it.
 void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
@@ -356,7 +366,7 @@ void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
         if (decor.role == ItemRole::Decor && decor.shown > 0)
             for (const ItemTrace& text : screen.items)
                 if (text.index < decor.index && text.role == ItemRole::Text && text.text &&
-                    text.text->glyphsShown > 0)
+                    text.text->glyphsShown > 0 && !CoversOnPurpose(decor, text))
                     for (const SampleLine& line : SampleLinesOf(text))
                     {
                         const int top = line.top + (line.height - line.rows) / 2;
