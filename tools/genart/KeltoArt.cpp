@@ -494,7 +494,9 @@ void KeltoPainter::MonthCells(bool current)
     const double cell = std::max(3.0, std::min(b.w / 7, 30.0));
     const int columns = std::max(1, static_cast<int>(std::round(b.w / cell)));
     const double cw = b.w / columns;
-    const int rows = std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
+    // a picture of the whole month holds its five weeks
+    const int rows =
+        columns == 7 && b.h >= 25 ? 5 : std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
     const double ch = b.h / rows;
     const int alpha = current ? 170 : 90;
     for (int r = 0; r < rows; ++r)
