@@ -7,6 +7,7 @@
 
 #include "AppGrid.h"
 #include "Glyphs.h"
+#include "S60Decor.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 #include "TextRaster.h"
@@ -335,6 +336,8 @@ void SetScreenWords(wxImage& picture, const ClipRow& row, std::string text, int 
 bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
                       const ClipSheet* masks)
 {
+    if (masks && IsS60(*masks))
+        return S60Shapes(canvas, row, row.Element(masks->PrefixOf(row)), *masks);
     if (words.back() != "decor" && !(words.size() > 2 && words.back() == "landscape" && HasWord(words, "decor")))
         return false;
     if (IsKelto208Screen(masks, words.front()))
@@ -351,6 +354,8 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
 void DrawScreenWords(wxImage& picture, const ClipRow& row, const std::vector<std::string>& words,
                      const ClipSheet* masks)
 {
+    if (masks && IsS60(*masks))
+        S60Words(picture, row, row.Element(masks->PrefixOf(row)));
     if (IsKelto208Screen(masks, words.front()))
         Kelto208Words(picture, row, words.front(), masks);
     else if (words.front() == "rowtitle" && words.back() == "decor")

@@ -241,6 +241,9 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (IsWindowsMobile(sheet))
         if (TextBlock block = MobileText(sheet, row, prefix); !block.lines.empty())
             return block;
+    if (IsS60(sheet))
+        if (TextBlock block = S60Text(sheet, row, prefix); !block.lines.empty())
+            return block;
     if (IsSoftKeyText(words))
         return SoftKeyText(sheet, row, prefix, words);
     if (const ClipRow* covered = CoveredTitle(sheet, row, prefix, words))
