@@ -7,15 +7,28 @@
 
 namespace
 {
-struct App
+const std::vector<GridApp>& KeltoApps()
 {
-    const char* name;
-    const char* glyph;
-};
+    static const std::vector<GridApp> apps = {
+        {"Phone", "phone"},  {"Contacts|Names", "hat"}, {"Mail", "document"}, {"Agenda", "clock"}, {"Camera", "picture"},
+        {"Music", "note"},   {"Web", "computer"},       {"Files", "folder"},  {"Tools", "wrench"}};
+    return apps;
+}
 
-const App g_apps[] = {{"Phone", "phone"},   {"Contacts|Names", "hat"}, {"Mail", "document"},
-                      {"Agenda", "clock"},  {"Camera", "picture"},   {"Music", "note"},
-                      {"Web", "computer"},  {"Files", "folder"},     {"Tools", "wrench"}};
+// The S60 menu: its first eight applications have icon clips of their own (in the cells their rows put them).
+std::vector<GridApp> S60Apps(bool sobrint)
+{
+    std::vector<GridApp> apps = {{"Messaging|Messages", "document"}, {"Contacts", "hat"}, {"Log", "phone"},
+                                 {"Calendar", "clock"},              {"Gallery", "play"}, {"Camera", "picture"},
+                                 {"Web", "computer"},                {"Settings", "wrench"}, {"Music", "note"},
+                                 {"Maps", "magnifier"},              {"Clock", "hourglass"}, {"Files", "folder"}};
+    if (sobrint)
+        apps.front() = {"Store", "basket"};
+    return apps;
+}
+
+const int S60_PITCH = 80;
+const int S60_LINE = 12;
 
 const int COLUMNS = 3;
 
@@ -58,7 +71,8 @@ std::string Title(const std::string& screen)
 }
 } // namespace
 
-std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeight)
+std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeight,
+                                  const std::vector<GridApp>& apps)
 {
     std::vector<AppCell> cells;
     const int width = names.width / COLUMNS;
@@ -66,7 +80,7 @@ std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeigh
     for (int top = names.y; top + lineHeight <= names.y + names.height; top += pitch)
         for (int c = 0; c < COLUMNS; ++c)
         {
-            const App& app = g_apps[cells.size() % std::size(g_apps)];
+            const GridApp& app = apps[cells.size() % apps.size()];
             AppCell cell;
             cell.left = names.x + c * width;
             cell.width = width;
@@ -80,13 +94,12 @@ std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeigh
     return cells;
 }
 
-TextBlock AppGridNames(const ClipRow& names, int pitch, int lineHeight, const std::vector<int>& held)
+TextBlock AppGridNames(const std::vector<AppCell>& cells, int lineHeight, const std::vector<int>& held)
 {
     TextBlock block;
     block.lineHeight = lineHeight;
     block.matchLines = true;
     block.bold = false;
-    const auto cells = AppGridCells(names, pitch, lineHeight);
     for (size_t i = 0; i < cells.size(); ++i)
         if (std::find(held.begin(), held.end(), static_cast<int>(i)) == held.end())
             block.lines.push_back(Line(cells[i].name, cells[i].nameTop, Align::Centre, cells[i].left, cells[i].width));
@@ -107,9 +120,9 @@ TextBlock Kelto208Text(const ClipSheet& sheet, const ClipRow& row, const std::st
     if (HasWord(words, "midcolor"))
         return Single(row, Title(screen), row.height, Align::Left);
     if (screen == "appickerscreen" && light)
-        return AppGridNames(row, KELTO208_PITCH, 11, {0});
+        return AppGridNames(AppGridCells(row, KELTO208_PITCH, 11, KeltoApps()), 11, {0});
     if (screen == "appickerscreen" && dark)
-        return Single(row, AppGridCells(row, KELTO208_PITCH, 11).front().name, 11, Align::Centre);
+        return Single(row, KeltoApps().front().name, 11, Align::Centre);
     if (screen == "menuscreen" && light)
         return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
     // the marker of the chosen contact, left of its name
@@ -141,6 +154,50 @@ std::vector<AppCell> Kelto208Grid(const ClipSheet& masks, const ClipRow& screenR
     for (const ClipRow& row : masks.rows)
         if (row.screenWidth == screenRow.screenWidth && row.screenHeight == screenRow.screenHeight &&
             row.Element(masks.PrefixOf(row)) == "appickerscreen_lightcolor_text")
-            return AppGridCells(row, KELTO208_PITCH, 11);
+            return AppGridCells(row, KELTO208_PITCH, 11, KeltoApps());
+    return {};
+}
+
+bool IsS60(const ClipSheet& sheet)
+{
+    return sheet.Family() == "S60_5th_360x640";
+}
+
+std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint)
+{
+    const ClipRow* names = masks.Find(sobrint ? "sobrint_desktop_app_text_unselect_color"
+                                               : "pellor_desktop_app_text_unselect_color");
+    return names ? AppGridCells(*names, S60_PITCH, S60_LINE, S60Apps(sobrint)) : std::vector<AppCell>{};
+}
+
+TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const std::string element = row.Element(prefix);
+    if (element == "desktop_app_text_unselect_color")
+        return AppGridNames(S60Grid(sheet, prefix == "sobrint"), S60_LINE, {S60_CHOSEN});
+    if (element == "desktop_app_text_select_color")
+        return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
+    if (element == "settings_volume_list_text_color")
+        return Lines(row, {"Ringing tone|Ring tone", "Ringing volume|Volume", "Message alert", "Vibrating alert|Vibrate",
+                           "Keypad tones|Key tones"},
+                     14, 36);
+    // the message being written: its first lines, then the line being typed
+    if (element == "qwerty_mini_main_area_text_color")
+        return Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);
+    if (element == "qwerty_input_text_color")
+        return Lines(row, {"by the old"}, 14, 24);
+    if (element == "qwerty_mini_keyboard_input_context_text_color")
+        return Single(row, "harbour|cafe", row.height, Align::Left);
+    if (element == "qwerty_mini_recipient_text_color")
+        return Single(row, "Anna", row.height, Align::Left);
+    if (element == "qwerty_mini_navi_pane_text_color")
+        return Single(row, "1/160|160", row.height, Align::Right);
+    static const std::map<std::string, std::string> titles = {
+        {"settings_volume_title_text_color", "Volume|Ringing volume"},
+        {"qwerty_mini_title_text_color", "New message|Message"},
+        {"contacts_title_text_color", "Contacts"},
+        {"navigation_title_text_color", "Tones|Profiles"}};
+    if (const auto title = titles.find(element); title != titles.end())
+        return Single(row, title->second, row.height, Align::Left);
     return {};
 }

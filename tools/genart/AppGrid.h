@@ -18,11 +18,18 @@ struct AppCell
     std::string name;  // the application's name ("|"-separated alternatives)
     std::string glyph; // and the glyph of its icon
 };
-std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeight);
+// An application of a grid: its name and the glyph of its icon.
+struct GridApp
+{
+    std::string name;
+    std::string glyph;
+};
+std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeight,
+                                  const std::vector<GridApp>& apps);
 
 // The names of a grid's text clip as lines centred in their cells, less the cells that `held` names (a
 // highlighted name of a clip of its own).
-TextBlock AppGridNames(const ClipRow& names, int pitch, int lineHeight, const std::vector<int>& held);
+TextBlock AppGridNames(const std::vector<AppCell>& cells, int lineHeight, const std::vector<int>& held);
 
 // The texts of the older Kelto 208x320 screens (the application picker's names under their icons, a
 // contact list with its menu open, a dialog box, a conversation, each screen's title); an empty block for
@@ -33,3 +40,11 @@ TextBlock Kelto208Text(const ClipSheet& sheet, const ClipRow& row, const std::st
 std::vector<AppCell> Kelto208Grid(const ClipSheet& masks, const ClipRow& screenRow);
 // The pitch of the application picker's rows on those screens.
 const int KELTO208_PITCH = 64;
+
+// The S60 5th-edition screens (both models): their texts, and the menu grid of a model's desktop (`sobrint`:
+// the second model's, whose first application is the content store).
+bool IsS60(const ClipSheet& sheet);
+TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint);
+// The desktop grid's highlighted cell.
+const int S60_CHOSEN = 4;

@@ -92,7 +92,7 @@ wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet*
         return DrawKeltoPicture(row, prefix, row.Element(prefix), sheet.MonthOf(prefix))
             .GetSubImage(wxRect(row.x, row.y, row.width, row.height));
     wxImage picture;
-    if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), picture))
+    if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), masks, picture))
         return picture;
     const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                          sheet.prefixes.begin());

@@ -326,6 +326,8 @@ void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>&
 {
     static const std::pair<const char*, const char*> glyphs[] = {{"calls", "phone"},
                                                                  {"calendar", "clock"},
+                                                                 {"log", "phone"},
+                                                                 {"browser", "computer"},
                                                                  {"camera", "picture"},
                                                                  {"connectivity", "unplugged"},
                                                                  {"contacts", "hat"},

@@ -297,6 +297,29 @@ void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell
     if (cells.empty())
         DrawRounded(grid, row.x, row.y, row.width, row.height, true);
 }
+// The areas that hold symbols of their own rather than a block: a contact's picture, the icons on a row of
+// tabs or keys, the mini keyboard's writing mode. False for any other area.
+bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
+{
+    const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
+    if (has("contacts_") && has("list_icon"))
+        DrawSilhouette(grid, row.x, row.y, row.width, row.height);
+    else if (has("contacts_selected_tab_icon"))
+        DrawSilhouette(grid, row.x, row.y, row.width, row.height);
+    else if (has("contacts_unselected_tab_icon"))
+        DrawKeySymbols(grid, row, 3, row.width / 3, row.x + row.width / 6,
+                       {"\xE2\x98\x85", "\xE2\x98\x8E", "\xE2\x9C\x89"});
+    else if (has("qwerty_mini_function_icon"))
+        // the function keys stand 26 columns apart from the keyboard's left edge, 5
+        DrawKeySymbols(grid, row, 10, 26, 18,
+                       {"\xE2\x89\xA1", "ab", "12", "&", "\xE2\x87\xA7", "\xE2\x80\x94", "\xE2\x86\x94",
+                        "\xE2\x86\xB5", "\xE2\x86\x90", "\xE2\x9C\x93"});
+    else if (has("qwerty_mini_navi_pane_editing_state_icon"))
+        DrawKeySymbols(grid, row, 1, 0, row.x + row.width / 2, {"Abc"});
+    else
+        return false;
+    return true;
+}
 } // namespace
 
 MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
@@ -605,6 +628,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawMarks(grid, row, ListLines(row));
         return grid;
     case MaskForm::Area:
+        if (DrawSymbols(grid, row, row.Element(m_sheet.PrefixOf(row))))
+            return grid;
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);

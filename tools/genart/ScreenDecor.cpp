@@ -7,6 +7,7 @@
 
 #include "AppGrid.h"
 #include "Glyphs.h"
+#include "S60Decor.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 #include "TextRaster.h"
@@ -131,45 +132,6 @@ void TwoRowShapes(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
     }
 }
 
-// Sets the words into the picture at (x, y) of the screen, `rows` high: glyphs in a halo of the opposite
-// lightness. Words that do not fit before `right` lose their last words.
-void SetWords(wxImage& picture, const ClipRow& row, std::string text, int x, int y, int rows, bool bold,
-              const wxColour& colour, int right)
-{
-    const bool light = colour.GetLuminance() > 0.5;
-    ShapeGrid glyphs = RasterLine(text, rows, bold);
-    while (glyphs.Width() > right - x && text.find(' ') != std::string::npos)
-    {
-        text = text.substr(0, text.rfind(' '));
-        glyphs = RasterLine(text, rows, bold);
-    }
-    if (glyphs.Width() > right - x)
-        return;
-    const auto put = [&](int sx, int sy, const wxColour& c, int alpha)
-    {
-        const int px = sx - row.x, py = sy - row.y;
-        if (px < 0 || py < 0 || px >= picture.GetWidth() || py >= picture.GetHeight())
-            return;
-        picture.SetRGB(px, py, c.Red(), c.Green(), c.Blue());
-        picture.SetAlpha(px, py, static_cast<unsigned char>(std::max<int>(alpha, picture.GetAlpha(px, py))));
-    };
-    // a light halo around the glyphs, as around the screens' icons
-    for (int gy = -1; gy <= glyphs.Height(); ++gy)
-        for (int gx = -1; gx <= glyphs.Width(); ++gx)
-        {
-            bool near = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    near = near || glyphs.At(gx + dx, gy + dy);
-            if (near && !glyphs.At(gx, gy))
-                put(x + gx, y + gy, light ? *wxBLACK : *wxWHITE, 150);
-        }
-    for (int gy = 0; gy < glyphs.Height(); ++gy)
-        for (int gx = 0; gx < glyphs.Width(); ++gx)
-            if (glyphs.At(gx, gy))
-                put(x + gx, y + gy, colour, 255);
-}
-
 void TwoRowWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
 {
     const ListLayout layout = TwoRowLayout(row, masks);
@@ -180,9 +142,9 @@ void TwoRowWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
         const Entry& entry = g_entries[i % std::size(g_entries)];
         const int top = layout.tops[i] + gap;
         const bool on = static_cast<int>(i) == layout.highlighted;
-        SetWords(picture, row, entry.name, x, top, layout.line, true, on ? *wxWHITE : Named("ink"),
+        SetScreenWords(picture, row, entry.name, x, top, layout.line, true, on ? *wxWHITE : Named("ink"),
                  layout.right - 2);
-        SetWords(picture, row, entry.message, x, top + layout.line, layout.line - 1, false,
+        SetScreenWords(picture, row, entry.message, x, top + layout.line, layout.line - 1, false,
                  on ? wxColour(230, 235, 240) : Named("slate"), layout.right - 2);
     }
 }
@@ -313,15 +275,15 @@ void Kelto208Words(wxImage& picture, const ClipRow& row, const std::string& scre
         if (const ClipRow* bar = KeltoMask(masks, row, "menuscreen_darkcolor_background"))
             if (const ClipRow* menu = KeltoMask(masks, row, "menuscreen_darkcolor_menu_background"))
                 for (int i = 0; i < 3 && bar->y + (i + 1) * bar->height <= menu->y + menu->height; ++i)
-                    SetWords(picture, row, g_menu[i], bar->x + 6, bar->y + i * bar->height + 4, bar->height - 8,
+                    SetScreenWords(picture, row, g_menu[i], bar->x + 6, bar->y + i * bar->height + 4, bar->height - 8,
                              false, i == 0 ? *wxWHITE : Named("ink"), bar->x + bar->width - 4);
     // the soft keys' labels on the bar along the bottom
     if (const ClipRow* bar = KeltoMask(masks, row, "lower"))
     {
         const int rows = bar->height - 7, top = bar->y + 4;
-        SetWords(picture, row, "Options", bar->x + 6, top, rows, true, *wxWHITE, bar->x + bar->width / 2);
+        SetScreenWords(picture, row, "Options", bar->x + 6, top, rows, true, *wxWHITE, bar->x + bar->width / 2);
         const ShapeGrid back = RasterLine("Back", rows, true);
-        SetWords(picture, row, "Back", bar->x + bar->width - 6 - back.Width(), top, rows, true, *wxWHITE,
+        SetScreenWords(picture, row, "Back", bar->x + bar->width - 6 - back.Width(), top, rows, true, *wxWHITE,
                  bar->x + bar->width);
     }
 }
@@ -334,9 +296,48 @@ bool IsKelto208Screen(const ClipSheet* masks, const std::string& screen)
 }
 } // namespace
 
+void SetScreenWords(wxImage& picture, const ClipRow& row, std::string text, int x, int y, int rows, bool bold,
+              const wxColour& colour, int right)
+{
+    const bool light = colour.GetLuminance() > 0.5;
+    ShapeGrid glyphs = RasterLine(text, rows, bold);
+    while (glyphs.Width() > right - x && text.find(' ') != std::string::npos)
+    {
+        text = text.substr(0, text.rfind(' '));
+        glyphs = RasterLine(text, rows, bold);
+    }
+    if (glyphs.Width() > right - x)
+        return;
+    const auto put = [&](int sx, int sy, const wxColour& c, int alpha)
+    {
+        const int px = sx - row.x, py = sy - row.y;
+        if (px < 0 || py < 0 || px >= picture.GetWidth() || py >= picture.GetHeight())
+            return;
+        picture.SetRGB(px, py, c.Red(), c.Green(), c.Blue());
+        picture.SetAlpha(px, py, static_cast<unsigned char>(std::max<int>(alpha, picture.GetAlpha(px, py))));
+    };
+    // a light halo around the glyphs, as around the screens' icons
+    for (int gy = -1; gy <= glyphs.Height(); ++gy)
+        for (int gx = -1; gx <= glyphs.Width(); ++gx)
+        {
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    near = near || glyphs.At(gx + dx, gy + dy);
+            if (near && !glyphs.At(gx, gy))
+                put(x + gx, y + gy, light ? *wxBLACK : *wxWHITE, 150);
+        }
+    for (int gy = 0; gy < glyphs.Height(); ++gy)
+        for (int gx = 0; gx < glyphs.Width(); ++gx)
+            if (glyphs.At(gx, gy))
+                put(x + gx, y + gy, colour, 255);
+}
+
 bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
                       const ClipSheet* masks)
 {
+    if (masks && IsS60(*masks))
+        return S60Shapes(canvas, row, row.Element(masks->PrefixOf(row)), *masks);
     if (words.back() != "decor" && !(words.size() > 2 && words.back() == "landscape" && HasWord(words, "decor")))
         return false;
     if (IsKelto208Screen(masks, words.front()))
@@ -353,6 +354,8 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
 void DrawScreenWords(wxImage& picture, const ClipRow& row, const std::vector<std::string>& words,
                      const ClipSheet* masks)
 {
+    if (masks && IsS60(*masks))
+        S60Words(picture, row, row.Element(masks->PrefixOf(row)));
     if (IsKelto208Screen(masks, words.front()))
         Kelto208Words(picture, row, words.front(), masks);
     else if (words.front() == "rowtitle" && words.back() == "decor")

@@ -17,3 +17,8 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
                       const ClipSheet* masks);
 void DrawScreenWords(wxImage& picture, const ClipRow& row, const std::vector<std::string>& words,
                      const ClipSheet* masks);
+
+// Sets words into a clip's picture at (x, y) of the screen, `rows` high: glyphs in a halo of the opposite
+// lightness. Words that do not fit before `right` lose their last words.
+void SetScreenWords(wxImage& picture, const ClipRow& row, std::string text, int x, int y, int rows, bool bold,
+                    const wxColour& colour, int right);

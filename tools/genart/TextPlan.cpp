@@ -6,6 +6,7 @@
 
 #include "AppGrid.h"
 #include "SampleText.h"
+#include "WindowsMobileLayout.h"
 
 namespace
 {
@@ -236,6 +237,12 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     const std::string& screen = words.front();
     if (IsKelto208(sheet))
         if (TextBlock block = Kelto208Text(sheet, row, prefix); !block.lines.empty())
+            return block;
+    if (IsWindowsMobile(sheet))
+        if (TextBlock block = MobileText(sheet, row, prefix); !block.lines.empty())
+            return block;
+    if (IsS60(sheet))
+        if (TextBlock block = S60Text(sheet, row, prefix); !block.lines.empty())
             return block;
     if (IsSoftKeyText(words))
         return SoftKeyText(sheet, row, prefix, words);
