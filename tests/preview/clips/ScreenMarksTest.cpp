@@ -316,37 +316,64 @@ int InBox(const ShapeGrid& shape, const wxRect& box)
     return inside;
 }
 
-// Every highlight bar (or ring) under a text: a quarter of a text's glyphs on it, or words a decor draws over
-// it (a tenth of its box); and no text under two bars.
+// The glyphs of one line of a text: those in the box of its ink.
+ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
+{
+    ShapeGrid glyphs(line.inkLeft, line.top, line.inkWidth, line.height);
+    for (int y = line.top; y < line.top + line.height; ++y)
+        for (int x = line.inkLeft; x < line.inkLeft + line.inkWidth; ++x)
+            if (text.text->glyphs.At(x, y))
+                glyphs.Set(x, y);
+    return glyphs;
+}
+
+// Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
+// draws over it (a tenth of its box); and no line under two bars.
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
-    std::vector<int> under(screen.items.size(), 0);
+    struct Line
+    {
+        const ItemTrace* text;
+        std::string words;
+        ShapeGrid glyphs;
+        int count;
+        int under = 0;
+    };
+    std::vector<Line> lines;
+    for (const ItemTrace& item : screen.items)
+        if (item.role == ItemRole::Text && item.text && item.text->glyphsShown > 0)
+            for (const SampleLine& line : SampleLinesOf(item))
+            {
+                ShapeGrid glyphs = LineGlyphs(item, line);
+                const int count = Overlap(glyphs, glyphs);
+                if (count > 0)
+                    lines.push_back({&item, line.text, std::move(glyphs), count});
+            }
     for (const ShapeGrid& bar : Bars(screen))
     {
         const wxRect box = BoxOf(bar);
         const ShapeGrid area = Filled(bar);
-        int texts = 0;
-        for (const ItemTrace& item : screen.items)
-            if (item.role == ItemRole::Text && item.text && item.text->glyphsShown > 0 &&
-                4 * Overlap(area, item.text->glyphs) >= item.text->glyphCount)
+        int held = 0;
+        for (Line& line : lines)
+            if (4 * Overlap(area, line.glyphs) >= line.count)
             {
-                ++texts;
-                ++under[item.index];
+                ++held;
+                ++line.under;
             }
         const bool words = std::any_of(screen.items.begin(), screen.items.end(),
                                        [&](const ItemTrace& item) {
                                            return item.role == ItemRole::Decor &&
                                                   10 * InBox(item.mark, box) >= box.width * box.height;
                                        });
-        if (texts == 0 && !words)
+        if (held == 0 && !words)
             faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
                              screen.screenName + ": a highlight bar at (" + std::to_string(box.x) + ", " +
                              std::to_string(box.y) + ") holds no text");
     }
-    for (const ItemTrace& item : screen.items)
-        if (under[item.index] > 1)
-            faults.push_back(Where(screen, item) + " lies under " + std::to_string(under[item.index]) +
-                             " bars");
+    for (const Line& line : lines)
+        if (line.under > 1)
+            faults.push_back(Where(screen, *line.text) + " '" + line.words + "' lies under " +
+                             std::to_string(line.under) + " bars");
 }
 
 // A decor that is a window over the screen behind it (a start menu, a menu), and the texts of that screen,
