@@ -1,154 +1,221 @@
-// The month view: day numbers in a grid laid out by the widest day text; the weekend columns and the
-// highlighted days beside it continue the same weeks, and the last days of the month before lead its first
-// row.
+// The month view: its day numbers in the cells of the family's grid (calendars.tsv), seven to a week, every
+// day once. The grid's widest text draws the month's days; a smaller day text draws the days whose cells it
+// holds (the highlighted day, a weekend's days) and a text of the months beside it the cells before the first
+// day and after the last. A day text that holds no cell stands beside the grid as a key to its colours.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "MonthView.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TextRaster.h"
 
 namespace
 {
-struct MonthGrid
+// Below this many rows no face draws digits.
+const int SMALLEST_DAY = 5;
+
+const MonthGrid& GridOf(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const ClipRow* days = nullptr;
-    int line = 0;      // rows of a day number
-    int cellWidth = 0; // the columns two digits and a gap take
-    int columns = 0;   // of the grid's own text
-    double columnPitch = 0;
-    int rowPitch = 0;
-    int rows = 0;
-    int week = 0; // columns of a week: those of the grid and of the texts beside it
-    int lead = 0; // cells of the first row that the month before holds
+    const MonthGrid* grid = sheet.MonthOf(prefix);
+    if (!grid)
+        throw std::runtime_error(row.where.Text() + ": " + row.name +
+                                 " is a day of a month view that calendars.tsv does not lay out");
+    return *grid;
+}
 
-    int ColumnAt(double centre) const
-    {
-        return static_cast<int>(std::lround((centre - days->x - columnPitch / 2) / columnPitch));
-    }
-    int Top(int r) const { return days->y + r * rowPitch; }
-    std::string Day(int r, int c) const { return std::to_string(((r * week + c - lead) % 31 + 31) % 31 + 1); }
-    // A text that lies inside the grid's columns: its cells are the grid's own
-    bool Inside(const ClipRow& row) const
-    {
-        return &row != days && row.x >= days->x && row.x + row.width <= days->x + days->width;
-    }
-};
+std::vector<std::string> WordsOf(const ClipSheet& sheet, const ClipRow& row)
+{
+    return ElementWords(row.Element(sheet.PrefixOf(row)));
+}
 
-std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& prefix)
+std::vector<const ClipRow*> DayTexts(const ClipSheet& sheet, const std::string& prefix, int screenWidth)
 {
     std::vector<const ClipRow*> texts;
     for (const ClipRow& row : sheet.rows)
-    {
-        if (sheet.PrefixOf(row) != prefix)
-            continue;
-        const auto words = ElementWords(row.Element(prefix));
-        if (IsDayText(words))
+        if (sheet.PrefixOf(row) == prefix && row.screenWidth == screenWidth && HoldsGlyphs(row) &&
+            IsDayText(WordsOf(sheet, row)))
             texts.push_back(&row);
-    }
     return texts;
 }
 
-// The columns of a text's cells: the grid's own columns (those whose middle a text inside the grid spans),
-// else several where two digits fit more than once, else one.
-std::vector<double> CellCentres(const MonthGrid& grid, const ClipRow& row)
+const ClipRow* Widest(const std::vector<const ClipRow*>& texts)
 {
-    std::vector<double> centres;
-    if (grid.Inside(row) && row.height < 2 * grid.line)
-    {
-        for (int c = 0; c < grid.columns; ++c)
-            if (const double centre = grid.days->x + (c + 0.5) * grid.columnPitch;
-                centre >= row.x && centre < row.x + row.width)
-                centres.push_back(centre);
-        if (!centres.empty())
-            return centres;
-    }
-    const int cells =
-        &row == grid.days && grid.columns > 0 ? grid.columns : std::max(1, (row.width + 2) / grid.cellWidth);
-    for (int k = 0; k < cells; ++k)
-        centres.push_back(row.x + (k + 0.5) * row.width / cells);
-    return centres;
+    return *std::max_element(texts.begin(), texts.end(),
+                             [](const ClipRow* a, const ClipRow* b) { return a->width < b->width; });
 }
 
-MonthGrid GridOf(const ClipSheet& sheet, const std::string& prefix)
+bool OfOtherMonth(const DayCell& cell)
 {
-    const auto texts = DayTexts(sheet, prefix);
-    MonthGrid grid;
-    grid.days = *std::max_element(texts.begin(), texts.end(),
-                                  [](const ClipRow* a, const ClipRow* b) { return a->width < b->width; });
-    const ClipRow& days = *grid.days;
-    const Neighbours n = FindNeighbours(sheet, days, prefix, ScreenOf(ElementWords(days.Element(prefix))));
-    grid.line = std::min(n.lineHeight, days.height);
-    // A grid with no day texts beside it holds whole weeks: seven days to a row (smaller digits where
-    // seven would not fit), six weeks at most.
-    const bool wholeWeeks = std::none_of(texts.begin(), texts.end(),
-                                         [&](const ClipRow* t) { return t->x >= days.x + days.width; });
-    if (wholeWeeks)
-        grid.line = std::min(grid.line, std::max(7, (days.width + 2) / 7 - 5));
-    grid.cellWidth = grid.line + 5;
-    const int most = wholeWeeks ? 7 : days.width;
-    const int columns = std::clamp((days.width + 2) / grid.cellWidth, 1, most);
-    grid.columnPitch = static_cast<double>(days.width) / columns;
-    grid.rows = std::clamp((days.height + 2) / (grid.line + 2), 1, wholeWeeks ? 6 : days.height);
-    grid.rowPitch = grid.rows > 1 ? (days.height - grid.line) / (grid.rows - 1) : 0;
-    grid.week = columns;
-    grid.columns = columns;
+    return cell.day < 1 || cell.day > MonthGrid::DAYS;
+}
+
+// The day text that draws a cell: the smallest of its month's (or of the months beside it) that holds the
+// cell's middle.
+const ClipRow* Holder(const ClipSheet& sheet, const std::vector<const ClipRow*>& texts, const DayCell& cell)
+{
+    const ClipRow* holder = nullptr;
     for (const ClipRow* text : texts)
-        for (double centre : CellCentres(grid, *text))
-        {
-            grid.week = std::max(grid.week, grid.ColumnAt(centre) + 1);
-            // the month before's days in the first row, left of the first day
-            if (HasWord(ElementWords(text->Element(prefix)), "notcurrentmonth") && grid.Inside(*text) &&
-                text->y < grid.Top(0) + grid.line && grid.Top(0) < text->y + text->height)
-                grid.lead = std::max(grid.lead, grid.ColumnAt(centre) + 1);
-        }
-    return grid;
+        if (cell.CentreIn(*text) && IsOtherMonth(WordsOf(sheet, *text)) == OfOtherMonth(cell) &&
+            (!holder || text->width * text->height < holder->width * holder->height))
+            holder = text;
+    return holder;
+}
+
+std::string DayLabel(int day)
+{
+    return std::to_string(day < 1                 ? day + MonthGrid::DAYS
+                          : day > MonthGrid::DAYS ? day - MonthGrid::DAYS
+                                                  : day);
+}
+
+// The first day of the month in that column.
+int FirstInColumn(const MonthGrid& grid, int column)
+{
+    for (int r = 0; r < grid.Rows(); ++r)
+        if (grid.DayAt(r, column) >= 1)
+            return grid.DayAt(r, column);
+    return 1;
+}
+
+// What a key beside the grid shows: the first weekend's days, or the day a highlight marks.
+std::string KeyDay(const MonthGrid& grid, const std::vector<std::string>& words)
+{
+    if (HasWord(words, "weekend"))
+        return std::to_string(FirstInColumn(grid, IsSelection(words) ? 5 : 6));
+    return std::to_string(FirstInColumn(grid, 2));
 }
 } // namespace
 
+bool DayCell::CentreIn(const ClipRow& row) const
+{
+    return CentreX() >= row.x && CentreX() < row.x + row.width && CentreY() >= row.y &&
+           CentreY() < row.y + row.height;
+}
+
+std::vector<DayCell> MonthCells(const MonthGrid& grid)
+{
+    std::vector<DayCell> cells;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < 7; ++c)
+            cells.push_back(
+                {r, c, grid.DayAt(r, c), grid.CellLeft(c), grid.CellTop(r), grid.column, grid.row});
+    return cells;
+}
+
+bool IsOtherMonth(const std::vector<std::string>& words)
+{
+    return HasWord(words, "notcurrentmonth") || HasWord(words, "notcurrmonth") || HasWord(words, "inactive");
+}
+
+std::vector<DayCell> CellsOfText(const ClipSheet& sheet, const ClipRow& text, const std::string& prefix)
+{
+    const MonthGrid& grid = GridOf(sheet, text, prefix);
+    const auto texts = DayTexts(sheet, prefix, text.screenWidth);
+    std::vector<DayCell> cells;
+    for (const DayCell& cell : MonthCells(grid))
+        if (Holder(sheet, texts, cell) == &text)
+            cells.push_back(cell);
+    return cells;
+}
+
+std::vector<DayCell> MarkedCells(const ClipSheet& sheet, const ClipRow& clip, const std::string& prefix,
+                                 bool grid)
+{
+    const MonthGrid* month = sheet.MonthOf(prefix);
+    std::vector<DayCell> cells;
+    if (!month)
+        return cells;
+    const auto texts = DayTexts(sheet, prefix, clip.screenWidth);
+    if (texts.empty())
+        return cells;
+    const ClipRow* days = Widest(texts);
+    for (const DayCell& cell : MonthCells(*month))
+    {
+        const ClipRow* holder =
+            cell.CentreIn(clip) && !OfOtherMonth(cell) ? Holder(sheet, texts, cell) : nullptr;
+        if (holder && (holder == days) == grid)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+int DayRows(const ClipSheet& sheet, const std::string& prefix)
+{
+    const MonthGrid* grid = sheet.MonthOf(prefix);
+    std::vector<const ClipRow*> texts;
+    for (const ClipRow& row : sheet.rows)
+        if (sheet.PrefixOf(row) == prefix && HoldsGlyphs(row) && IsDayText(WordsOf(sheet, row)))
+            texts.push_back(&row);
+    if (!grid || texts.empty())
+        return SMALLEST_DAY;
+    const ClipRow& days = *Widest(texts);
+    texts = DayTexts(sheet, prefix, days.screenWidth);
+    int rows = std::min(FindNeighbours(sheet, days, prefix, ScreenOf(WordsOf(sheet, days))).lineHeight,
+                        static_cast<int>(grid->row) - 2);
+    const auto fit = [&](const std::string& digits, double width)
+    {
+        while (rows > SMALLEST_DAY && RasterLine(digits, rows, true).Width() > width)
+            --rows;
+    };
+    // two digits leave a fifth of a column between the days of two cells, and every day text holds the days
+    // of its cells whole, in their middles; a key holds its one digit
+    for (const ClipRow* text : texts)
+    {
+        if (text != &days)
+            rows = std::min(rows, text->height);
+        const auto cells = CellsOfText(sheet, *text, prefix);
+        if (cells.empty())
+            fit("8", text->width);
+        for (const DayCell& cell : cells)
+            fit("28", std::min({cell.width - std::max(2.0, cell.width / 5), 2 * (cell.CentreX() - text->x),
+                                2 * (text->x + text->width - cell.CentreX())}));
+    }
+    return std::max(rows, SMALLEST_DAY);
+}
+
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const MonthGrid grid = GridOf(sheet, prefix);
+    const MonthGrid& grid = GridOf(sheet, row, prefix);
     TextBlock block;
-    const auto centres = CellCentres(grid, row);
-    const bool inside = grid.Inside(row) && row.height < 2 * grid.line;
-    const int cellWidth =
-        inside ? grid.days->width / grid.columns : row.width / static_cast<int>(centres.size());
-    // A single cell holds the day of its place in the grid, at its own height.
-    if (centres.size() == 1 && row.height < 2 * grid.line)
+    block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
+    const auto cells = CellsOfText(sheet, row, prefix);
+    if (cells.empty())
     {
-        block.lineHeight = row.height;
-        const int r =
-            grid.rowPitch > 0 ? std::max(0, (row.y + row.height / 2 - grid.days->y) / grid.rowPitch) : 0;
-        block.lines.push_back(
-            {grid.Day(r, grid.ColumnAt(centres.front())), row.y, row.x, row.width, Align::Centre});
+        block.lines.push_back({KeyDay(grid, WordsOf(sheet, row)), row.y + (row.height - block.lineHeight) / 2,
+                               row.x, row.width, Align::Centre});
         return block;
     }
-    block.lineHeight = grid.line;
-    for (int r = 0; r < grid.rows; ++r)
+    for (const DayCell& cell : cells)
     {
-        const int top = grid.Top(r);
-        if (top < row.y || top + grid.line > row.y + row.height)
+        // the day stands in the middle of its cell, as much of the cell as the clip holds either side of it
+        const double half =
+            std::min({cell.width / 2, cell.CentreX() - row.x, row.x + row.width - cell.CentreX()});
+        const int left = static_cast<int>(std::ceil(cell.CentreX() - half));
+        const int right = static_cast<int>(std::floor(cell.CentreX() + half));
+        const int top = std::clamp(static_cast<int>(std::lround(cell.CentreY() - block.lineHeight / 2.0)),
+                                   row.y, row.y + row.height - block.lineHeight);
+        block.lines.push_back({DayLabel(cell.day), top, left, right - left, Align::Centre});
+    }
+    return block;
+}
+
+TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    static const char* const names[] = {"Mo|M", "Tu|T", "We|W", "Th|T", "Fr|F", "Sa|S", "Su|S"};
+    TextBlock block;
+    block.lineHeight = row.height;
+    const MonthGrid& grid = GridOf(sheet, row, prefix);
+    for (int c = 0; c < 7; ++c)
+    {
+        const double middle = grid.CellLeft(c) + grid.column / 2;
+        if (middle < row.x || middle >= row.x + row.width)
             continue;
-        for (size_t k = 0; k < centres.size(); ++k)
-        {
-            const int left = inside ? grid.days->x + grid.ColumnAt(centres[k]) * cellWidth
-                                    : row.x + static_cast<int>(k) * cellWidth;
-            const bool held =
-                std::any_of(sheet.rows.begin(), sheet.rows.end(),
-                            [&](const ClipRow& other)
-                            {
-                                // a highlighted day over this cell
-                                return &other != &row && sheet.PrefixOf(other) == prefix &&
-                                       other.height < row.height &&
-                                       IsListText(ElementWords(other.Element(prefix))) &&
-                                       IsCalendar(ElementWords(other.Element(prefix)).front()) &&
-                                       other.x < left + cellWidth && left < other.x + other.width &&
-                                       other.y < top + grid.line && top < other.y + other.height;
-                            });
-            if (!held)
-                block.lines.push_back(
-                    {grid.Day(r, grid.ColumnAt(centres[k])), top, left, cellWidth - 2, Align::Right});
-        }
+        const int left = std::max(row.x, static_cast<int>(std::lround(grid.CellLeft(c))));
+        const int right =
+            std::min(row.x + row.width, static_cast<int>(std::lround(grid.CellLeft(c) + grid.column)));
+        block.lines.push_back({names[c], row.y, left, right - left, Align::Centre});
     }
     return block;
 }

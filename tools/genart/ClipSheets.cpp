@@ -83,16 +83,16 @@ wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
     return image;
 }
 
-// The picture of an image clip at its size: the Kelto 3.0 family's cut from the whole picture on its canvas, the
-// Windows Mobile screens' layers, or the decor of the other families.
+// The picture of an image clip at its size: the Kelto 3.0 family's cut from the whole picture on its canvas,
+// the Windows Mobile screens' layers, or the decor of the other families.
 wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet* masks, bool indicators)
 {
     const std::string prefix = sheet.PrefixOf(row);
     if (IsKeltoFamily(sheet.Family()))
-        return DrawKeltoPicture(row, prefix, row.Element(prefix)).GetSubImage(
-            wxRect(row.x, row.y, row.width, row.height));
+        return DrawKeltoPicture(row, prefix, row.Element(prefix), sheet.MonthOf(prefix))
+            .GetSubImage(wxRect(row.x, row.y, row.width, row.height));
     wxImage picture;
-    if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), picture))
+    if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), masks, picture))
         return picture;
     const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                          sheet.prefixes.begin());
@@ -165,7 +165,8 @@ wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
     if (row)
     {
         const std::string prefix = sheet->PrefixOf(*row);
-        return DrawKeltoPicture(*row, like == entry.name ? prefix : model, row->Element(prefix));
+        return DrawKeltoPicture(*row, like == entry.name ? prefix : model, row->Element(prefix),
+                                sheet->MonthOf(prefix));
     }
     if (like != entry.name)
         throw std::invalid_argument("no image clip is named '" + like + "'");

@@ -10,8 +10,10 @@
 #include "ArtBox.h"
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "MaskArt.h"
 #include "MaskShapes.h"
 #include "SampleText.h"
+#include "ScreenDecor.h"
 #include "TextPlan.h"
 
 using namespace Palette;
@@ -285,25 +287,29 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
                       Named("tealdark"));
 }
 
-// Faint lines between the week rows of the month view.
-void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+// Faint lines between the week rows of the month view, across its seven columns.
+void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
 {
-    for (const ClipRow* days : MasksWhere(
-             masks, row,
-             [](const auto& w) { return IsCalendar(w.front()) && w.back() == "text" && w.size() == 2; }))
+    if (!grid)
+        return;
+    const double left = std::max<double>(row.x, grid->left),
+                 right = std::min<double>(row.x + row.width, grid->CellLeft(7));
+    if (left >= right)
+        return;
+    bool drawn = false;
+    for (int k = 1; k < grid->Rows(); ++k)
     {
-        // in the middle of the gap between two weeks' numbers
-        std::set<std::pair<int, int>> rows;
-        for (const SampleLine& line : SampleLines(*masks, *days, masks->PrefixOf(*days)))
-            rows.emplace(line.top, line.top + line.height);
-        const std::vector<std::pair<int, int>> weeks(rows.begin(), rows.end());
-        for (size_t k = 1; k < weeks.size(); ++k)
+        const double y = std::floor(grid->CellTop(k)) + 0.5;
+        if (y > row.y && y < row.y + row.height)
         {
-            const double y = std::floor((weeks[k - 1].second + weeks[k].first) / 2.0) + 0.5;
-            canvas.Line(std::max<double>(row.x, days->x), y, row.x + row.width, y,
-                        WithAlpha(Named("teal"), 90));
+            canvas.Line(left, y, right, y, WithAlpha(Named("teal"), 90));
+            drawn = true;
         }
     }
+    // a band above the weeks (the weekdays' heading) is underlined
+    if (!drawn && row.y + row.height <= grid->top + 1)
+        canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
+                    WithAlpha(Named("teal"), 90));
 }
 // A picture that a theme image replaces: translucent paper with faint ruled lines.
 void Paper(Canvas& canvas, const Box& box)
@@ -320,6 +326,8 @@ void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>&
 {
     static const std::pair<const char*, const char*> glyphs[] = {{"calls", "phone"},
                                                                  {"calendar", "clock"},
+                                                                 {"log", "phone"},
+                                                                 {"browser", "computer"},
                                                                  {"camera", "picture"},
                                                                  {"connectivity", "unplugged"},
                                                                  {"contacts", "hat"},
@@ -363,6 +371,37 @@ void SingleIcon(Canvas& canvas, const Box& box, int variant)
     Tile(canvas, box, 1, variant);
 }
 
+// The desktop that shows one application at a time: its icon, large, in the middle of the screen's
+// width and of the clip's height.
+void LoneIcon(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double side = std::min({row.screenWidth * 0.4, row.height * 0.5, double(row.width)});
+    const double cx = std::clamp(row.screenWidth / 2.0, row.x + side / 2, row.x + row.width - side / 2);
+    Tile(canvas, {cx - side / 0.74 / 2, row.y + row.height / 2.0 - side / 0.74 / 2, side / 0.74, side / 0.74},
+         3, variant);
+}
+
+// The desktop whose icons turn on a ring: the front one large in the middle, the others smaller and
+// further back on either side, the furthest drawn first.
+void Carousel(Canvas& canvas, const ClipRow& row, int variant)
+{
+    const double front = std::min(row.height * 0.6, row.width * 0.28), mid = row.x + row.width / 2.0;
+    const double cy = row.y + row.height / 2.0;
+    struct Place
+    {
+        double offset, scale;
+        int index;
+    };
+    const Place places[] = {{-0.38, 0.5, 6}, {0.38, 0.5, 7}, {-0.22, 0.72, 4}, {0.22, 0.72, 5}, {0, 1, 3}};
+    for (const Place& p : places)
+    {
+        const double cell = front * p.scale / 0.74;
+        Tile(canvas,
+             {mid + p.offset * row.width - cell / 2, cy - cell / 2 - (1 - p.scale) * front * 0.4, cell, cell},
+             p.index, variant);
+    }
+}
+
 // A ring around the selected desktop icon.
 void HighlightRing(Canvas& canvas, const Box& box)
 {
@@ -378,11 +417,47 @@ void IconRow(Canvas& canvas, const Box& box, int variant)
         Tile(canvas, {box.x + box.w * i / count, box.y, box.w / count, box.h}, i + 3, variant);
 }
 
-void EdgeLine(Canvas& canvas, const Box& box)
+// A faint pixel on each edge of the picture, so that its rectangle is its bounding box: the first pixel from
+// a corner along the edge that no text of the screen stands on. (The picture's own coordinates: the box at
+// 0, 0; the texts moved by -x, -y.)
+void EdgeMarks(wxImage& image, const std::vector<Box>& texts, int x, int y)
 {
-    canvas.Gc().SetBrush(wxNullGraphicsBrush);
-    canvas.Gc().SetPen(canvas.Gc().CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 48), 1.0)));
-    canvas.Gc().DrawRectangle(box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1);
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const auto free = [&](int px, int py)
+    {
+        return std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& t) {
+                                return px + x >= t.x - 1 && px + x < t.Right() + 1 && py + y >= t.y - 1 &&
+                                       py + y < t.Bottom() + 1;
+                            });
+    };
+    const auto mark = [&](int px, int py)
+    {
+        if (image.GetAlpha(px, py) == 0)
+        {
+            image.SetRGB(px, py, 255, 255, 255);
+            image.SetAlpha(px, py, 48);
+        }
+    };
+    const auto edge = [&](int px, int py, int dx, int dy, int count)
+    {
+        for (int k = 0; k < count; ++k, px += dx, py += dy)
+            if (image.GetAlpha(px, py) != 0)
+                return;
+        px -= dx * count;
+        py -= dy * count;
+        for (int k = 0; k < count; ++k, px += dx, py += dy)
+            if (free(px, py))
+            {
+                mark(px, py);
+                return;
+            }
+        mark(px - dx * count, py - dy * count);
+    };
+    edge(0, 0, 1, 0, w);
+    edge(0, h - 1, 1, 0, w);
+    edge(0, 0, 0, 1, h);
+    edge(w - 1, 0, 0, 1, h);
 }
 
 // A picture the phone colours itself (toolbars, panels, a spelling pop-up and its frame): a mid-grey shape
@@ -392,8 +467,8 @@ void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& 
     const wxColour grey(128, 128, 128);
     const double r = std::min({box.w, box.h, 24.0}) * 0.25;
     if (HasWord(words, "frame"))
-        canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, r, wxTransparentColour, wxTransparentColour,
-                         grey, 2.0);
+        canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, r, wxTransparentColour,
+                         wxTransparentColour, grey, 2.0);
     else if (HasWord(words, "highlight"))
         canvas.RoundRect(box.x, box.y, box.w, box.h, r, WithAlpha(grey, 240), WithAlpha(grey, 200));
     else
@@ -436,6 +511,18 @@ wxImage IlluminationFactor(const ClipRow& row, bool particles)
     return image;
 }
 
+// A piece of a scroll bar drawn from pictures: its track light, its thumb dark, the top and bottom pieces
+// rounded at their ends.
+void ScrollBarPart(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+{
+    const bool thumb = HasWord(words, "thumb");
+    const wxColour fill = thumb ? Named("teal") : WithAlpha(Named("teallight"), 200);
+    const double r = box.w / 2;
+    const double top = HasWord(words, "top") ? box.y : box.y - r,
+                 bottom = HasWord(words, "bottom") ? box.Bottom() : box.Bottom() + r;
+    canvas.RoundRect(box.x, top, box.w, bottom - top, r, fill, fill);
+}
+
 // The pictures that are not a screen's ornament; false when the element is none of them.
 bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
                  const std::vector<std::string>& words, int variant)
@@ -455,6 +542,10 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Colourised(canvas, whole, words);
     else if (HasWord(words, "single") && last == "icon")
         SingleIcon(canvas, whole, variant);
+    else if (words.front() == "desktop" && HasWord(words, "single"))
+        LoneIcon(canvas, row, variant);
+    else if (words.front() == "desktop" && HasWord(words, "rotating"))
+        Carousel(canvas, row, variant);
     else if (element == "rssi_icon" || element == "status_signal_strength_unlimited")
         SignalBars(canvas.Gc(), whole);
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
@@ -464,23 +555,96 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if ((HasWord(words, "icons") || HasWord(words, "icon")) &&
              !(HasWord(words, "decor") && last == "icon"))
         IconRow(canvas, whole, variant);
+    else if (HasWord(words, "scrollbar"))
+        ScrollBarPart(canvas, whole, words);
+    else if (last == "cursor")
+        canvas.FillRect(whole.x, whole.y, whole.w, whole.h, Named("ink"));
     else
         return false;
     return true;
 }
 
-// A small ornament where a screen's decor has nothing of the screen to mark: three dots along the far end
-// of its longer side.
-void Ornament(Canvas& canvas, const Box& box)
+// The glyphs of the texts a screen shows: its own texts, its soft-key labels and the texts its screens share.
+std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const std::string& screen)
 {
-    const double d = std::clamp(std::floor(std::min(box.w, box.h) / 3), 3.0, 6.0), step = d * 1.6;
-    const bool tall = box.h > box.w;
-    for (int k = 0; k < 3; ++k)
+    static const std::set<std::string> shared = {"softkey", "common", "lsk", "msk", "rsk", "sk", "statusbar"};
+    std::vector<Box> texts;
+    for (const ClipRow* text : MasksWhere(masks, row,
+                                          [&](const auto& w)
+                                          {
+                                              // the screens of one kind share their texts ("msg2" shows the
+                                              // toolbar of "msg1")
+                                              return HasWord(w, screen) ||
+                                                     WordStem(w.front()) == WordStem(screen) ||
+                                                     shared.count(w.front()) || IsSoftKeyText(w);
+                                          }))
     {
-        const double along = (tall ? box.Bottom() : box.Right()) - d / 2 - 2 - k * step;
-        const double across = (tall ? box.x + box.w / 2 : box.y + box.h / 2);
-        canvas.Circle(tall ? across : along, tall ? along : across, d / 2, Named("teallight"), Named("teal"),
-                      Named("tealdark"));
+        const std::string prefix = masks->PrefixOf(*text), element = text->Element(prefix);
+        const auto words = ElementWords(element);
+        if (!HoldsGlyphs(*text) ||
+            ClassifyMask(words, masks->Find(prefix + "_" + element + "_text") != nullptr) != MaskForm::Text ||
+            HasStem(words, "shadow") || words.back() == "outline")
+            continue;
+        for (const SampleLine& line : SampleLines(*masks, *text, prefix))
+            texts.push_back(
+                {double(line.inkLeft), double(line.top), double(line.inkWidth), double(line.height)});
+    }
+    return texts;
+}
+
+// A small ornament where a screen's decor has nothing of the screen to mark: three dots along the far end
+// of its longer side, in the first place from its middle outwards that no text of the screen reaches;
+// smaller dots, or dots across the shorter side, where the texts leave no room for them. None where no text
+// leaves room at all.
+void Ornament(Canvas& canvas, const Box& box, const std::vector<Box>& texts)
+{
+    const double largest = std::clamp(std::floor(std::min(box.w, box.h) / 3), 3.0, 6.0), margin = 2;
+    const bool longTall = box.h > box.w;
+    for (double d = largest; d >= 2; --d)
+        for (const bool tall : {longTall, !longTall})
+        {
+            const double step = d * 1.6, length = 2 * step + d;
+            const auto clear = [&](double along, double across)
+            {
+                const Box dots = tall ? Box{across - d / 2 - margin, along - length - margin, d + 2 * margin,
+                                            length + 2 * margin}
+                                      : Box{along - length - margin, across - d / 2 - margin,
+                                            length + 2 * margin, d + 2 * margin};
+                return std::none_of(texts.begin(), texts.end(),
+                                    [&](const Box& t) {
+                                        return dots.x < t.Right() && t.x < dots.Right() &&
+                                               dots.y < t.Bottom() && t.y < dots.Bottom();
+                                    });
+            };
+            const double end = (tall ? box.Bottom() : box.Right()) - 2,
+                         start = (tall ? box.y : box.x) + length;
+            const double low = (tall ? box.x : box.y) + d / 2 + 1,
+                         high = (tall ? box.Right() : box.Bottom()) - d / 2 - 1;
+            const double middle = tall ? box.x + box.w / 2 : box.y + box.h / 2;
+            for (double along = end; along >= start; along -= 1)
+                for (double offset = 0; middle - offset >= low || middle + offset <= high; offset += 1)
+                    for (const double across : {middle + offset, middle - offset})
+                        if (across >= low && across <= high && clear(along, across))
+                        {
+                            for (int k = 0; k < 3; ++k)
+                            {
+                                const double at = along - d / 2 - k * step;
+                                canvas.Circle(tall ? across : at, tall ? at : across, d / 2,
+                                              Named("teallight"), Named("teal"), Named("tealdark"));
+                            }
+                            return;
+                        }
+        }
+    // texts over all of it: faint ruled lines under them, as on note paper
+    for (const Box& t : texts)
+    {
+        const double y = t.Bottom();
+        const bool free =
+            std::none_of(texts.begin(), texts.end(),
+                         [&](const Box& o)
+                         { return o.y <= y && y < o.Bottom() && o.x < box.Right() && o.Right() > box.x; });
+        if (free && y >= box.y && y < box.Bottom() && t.x < box.Right() && t.Right() > box.x)
+            canvas.Line(box.x, y + 0.5, box.Right(), y + 0.5, WithAlpha(Named("teal"), 90));
     }
 }
 
@@ -489,6 +653,26 @@ bool Blank(const wxImage& image)
     const unsigned char* alpha = image.GetAlpha();
     return !alpha || std::all_of(alpha, alpha + image.GetWidth() * image.GetHeight(),
                                  [](unsigned char a) { return a == 0; });
+}
+
+// What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
+// own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
+void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
+                const ClipSheet* masks, int statusBottom, int variant)
+{
+    const std::string& screen = words.front();
+    const bool tabScreen =
+        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    if (screen == "desktop" && words.back() != "icon")
+        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+    else if (tabScreen)
+        TabIcons(canvas.Gc(), row, masks, OwnerBefore(words, "decor"));
+    else if (screen == "double" || screen == "messaging")
+        TitleMark(canvas.Gc(), row, screen, masks);
+    else if (screen == "single" && row.width < 20)
+        Bullets(canvas, row, screen, masks);
+    else if (IsCalendar(screen) && masks)
+        CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
 }
 
 wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
@@ -532,23 +716,18 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
-    // the decor behind a desktop whose icons are clips of their own ("desktop_decor_icon") adds no icons
-    if (screen == "desktop" && last != "icon")
-        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
-    else if (tabScreen)
-        TabIcons(gc, row, masks, OwnerBefore(words, "decor"));
-    else if (screen == "double" || screen == "messaging")
-        TitleMark(gc, row, screen, masks);
-    else if (screen == "single" && row.width < 20)
-        Bullets(canvas, row, screen, masks);
-    else if (IsCalendar(screen))
-        CalendarGrid(canvas, row, masks);
+    // a screen whose content is the decor's own picture, else the marks of the screen's own parts
+    const bool screenPicture = DrawScreenShapes(canvas, row, words, masks);
+    if (!screenPicture)
+        MarkScreen(canvas, row, words, masks, statusBottom, variant);
     wxImage image = canvas.TakeImage();
+    if (screenPicture)
+        DrawScreenWords(image, row, words, masks);
     if (!Blank(image))
         return image;
     Canvas ornament(row.width, row.height, true);
     ornament.Gc().Translate(-row.x, -row.y);
-    Ornament(ornament, whole);
+    Ornament(ornament, whole, TextsOfScreen(masks, row, screen));
     return ornament.TakeImage();
 }
 } // namespace
@@ -557,10 +736,7 @@ wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipShee
                   bool tight, bool indicators)
 {
     wxImage image = Decor(row, element, masks, variant, indicators);
-    if (!tight)
-        return image;
-    Canvas canvas(row.width, row.height, true);
-    canvas.Gc().DrawBitmap(canvas.Gc().CreateBitmapFromImage(image), 0, 0, row.width, row.height);
-    EdgeLine(canvas, {0, 0, double(row.width), double(row.height)});
-    return canvas.TakeImage();
+    if (tight)
+        EdgeMarks(image, TextsOfScreen(masks, row, ElementWords(element).front()), row.x, row.y);
+    return image;
 }

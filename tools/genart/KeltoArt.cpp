@@ -9,6 +9,7 @@
 #include "ArtBox.h"
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "MonthView.h"
 
 using namespace Palette;
 
@@ -51,9 +52,10 @@ bool SharesListLayout(const std::string& model)
 class KeltoPainter
 {
 public:
-    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout)
+    KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
+                 const MonthGrid* month)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
-          m_sharedLayout(sharedLayout)
+          m_sharedLayout(sharedLayout), m_month(month)
     {
     }
 
@@ -80,6 +82,7 @@ private:
     void Track(bool filled);
     void Buttons(bool round);
     void MonthCells(bool current);
+    void DayMark(bool today);
     void Ring();
     void Music();
     void BackButton();
@@ -91,6 +94,7 @@ private:
     double m_screenHeight;
     wxColour m_tone;
     bool m_sharedLayout;
+    const MonthGrid* m_month;
 };
 
 void KeltoPainter::Draw(const std::string& element)
@@ -114,6 +118,9 @@ void KeltoPainter::Draw(const std::string& element)
         Frames();
     else if (Has(element, "backbutton"))
         BackButton();
+    else if (m_month &&
+             (Has(element, "datehighlight") || Has(element, "highlightday") || Has(element, "today")))
+        DayMark(Has(element, "today"));
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
@@ -178,8 +185,8 @@ void KeltoPainter::Wallpaper()
         const double base = b.y + b.h * (0.62 + 0.12 * k);
         hill.MoveToPoint(b.x, b.Bottom());
         hill.AddLineToPoint(b.x, base);
-        hill.AddCurveToPoint(b.x + b.w * 0.3, base - b.h * 0.14, b.x + b.w * 0.6, base + b.h * 0.08, b.Right(),
-                             base - b.h * 0.06);
+        hill.AddCurveToPoint(b.x + b.w * 0.3, base - b.h * 0.14, b.x + b.w * 0.6, base + b.h * 0.08,
+                             b.Right(), base - b.h * 0.06);
         hill.AddLineToPoint(b.Right(), b.Bottom());
         hill.CloseSubpath();
         m_gc.SetPen(wxNullGraphicsPen);
@@ -191,7 +198,8 @@ void KeltoPainter::Wallpaper()
 // The application background: an opaque, gently shaded surface.
 void KeltoPainter::Surface()
 {
-    m_canvas.VerticalGradient(m_box.x, m_box.y, m_box.w, m_box.h, Lighter(m_tone, 0.88), Lighter(m_tone, 0.7));
+    m_canvas.VerticalGradient(m_box.x, m_box.y, m_box.w, m_box.h, Lighter(m_tone, 0.88),
+                              Lighter(m_tone, 0.7));
 }
 
 void KeltoPainter::Panel(int alpha)
@@ -227,8 +235,9 @@ void KeltoPainter::Frames()
 void KeltoPainter::Highlight()
 {
     const Box& b = m_box;
-    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), WithAlpha(Lighter(m_tone, 0.45), 200),
-                       WithAlpha(m_tone, 200), WithAlpha(Darker(m_tone, 0.3), 240));
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3),
+                       WithAlpha(Lighter(m_tone, 0.45), 200), WithAlpha(m_tone, 200),
+                       WithAlpha(Darker(m_tone, 0.3), 240));
 }
 
 void KeltoPainter::StatusIcons(double top)
@@ -255,16 +264,18 @@ void KeltoPainter::StatusIcons(double top)
 
 void KeltoPainter::Tile(const Box& cell, int index)
 {
-    static const char* const glyphs[] = {"phone", "note", "picture", "clock", "folder", "document",
-                                         "play",  "wrench", "palette", "lock", "eye",   "info"};
+    static const char* const glyphs[] = {"phone", "note",   "picture", "clock", "folder", "document",
+                                         "play",  "wrench", "palette", "lock",  "eye",    "info"};
     const double side = std::floor(std::min(cell.w, cell.h) * 0.72);
     if (side < 6)
         return;
     const double x = std::round(cell.x + (cell.w - side) / 2), y = std::round(cell.y + (cell.h - side) / 2);
     const wxColour face = Mix(m_tone, Named(index % 2 ? "amber" : "green"), 0.15 * (index % 4));
-    m_canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(face, 0.3), Darker(face, 0.1), Darker(face, 0.35));
+    m_canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(face, 0.3), Darker(face, 0.1),
+                       Darker(face, 0.35));
     const double inner = side * 0.62;
-    DrawGlyph(m_gc, glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
+    DrawGlyph(m_gc, glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE,
+              false);
 }
 
 // The icons of a screen: the status indicators on its top rows, then the screen's own icons: a grid on the
@@ -361,7 +372,8 @@ void KeltoPainter::Triangle(double cx, double cy, double size, const std::string
     DrawGlyph(m_gc, direction, cx - size / 2, cy - size / 2, size, Darker(m_tone, 0.25), false);
 }
 
-// Arrows at both ends of a long clip (left and right, or up and down), a single one pointing down in a small one.
+// Arrows at both ends of a long clip (left and right, or up and down), a single one pointing down in a small
+// one.
 void KeltoPainter::Arrows(const std::string& element)
 {
     const Box& b = m_box;
@@ -433,8 +445,8 @@ void KeltoPainter::Track(bool filled)
     if (filled)
         m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, Lighter(m_tone, 0.2), Darker(m_tone, 0.15));
     else
-        m_canvas.RoundRect(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, r, Lighter(m_tone, 0.85), Lighter(m_tone, 0.6),
-                           Darker(m_tone, 0.3));
+        m_canvas.RoundRect(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, r, Lighter(m_tone, 0.85),
+                           Lighter(m_tone, 0.6), Darker(m_tone, 0.3));
 }
 
 // Buttons side by side (two on a wide clip, three on a clip of a dialog's button row), or option buttons:
@@ -449,7 +461,8 @@ void KeltoPainter::Buttons(bool round)
         for (int k = 0; k < count; ++k)
         {
             const double cy = count > 1 ? b.y + d / 2 + (b.h - d) * k / (count - 1) : b.y + b.h / 2;
-            m_canvas.Circle(b.x + d / 2, cy, d / 2 - 0.5, *wxWHITE, Lighter(m_tone, 0.75), Darker(m_tone, 0.3));
+            m_canvas.Circle(b.x + d / 2, cy, d / 2 - 0.5, *wxWHITE, Lighter(m_tone, 0.75),
+                            Darker(m_tone, 0.3));
             if (k == 0)
                 m_canvas.Circle(b.x + d / 2, cy, d / 5, m_tone, Darker(m_tone, 0.3));
         }
@@ -464,20 +477,49 @@ void KeltoPainter::Buttons(bool round)
                            Lighter(m_tone, 0.6), Lighter(m_tone, 0.25), Darker(m_tone, 0.3));
 }
 
-// The days of a month: square cells seven to a row, light for the shown month, faint for the others.
+// The days of a month: cells seven to a row, light for the shown month, faint for the others; on the screen
+// the month view's own cells.
 void KeltoPainter::MonthCells(bool current)
 {
+    if (m_month)
+    {
+        for (const DayCell& cell : ::MonthCells(*m_month))
+            if ((cell.day >= 1 && cell.day <= MonthGrid::DAYS) == current)
+                m_canvas.FillRect(
+                    cell.left + 1, cell.top + 1, cell.width - 1, cell.height - 1,
+                    WithAlpha(current ? Lighter(m_tone, 0.8) : Lighter(m_tone, 0.5), current ? 170 : 90));
+        return;
+    }
     const Box& b = m_box;
     const double cell = std::max(3.0, std::min(b.w / 7, 30.0));
     const int columns = std::max(1, static_cast<int>(std::round(b.w / cell)));
     const double cw = b.w / columns;
-    const int rows = std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
+    // a picture of the whole month holds its five weeks
+    const int rows =
+        columns == 7 && b.h >= 25 ? 5 : std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
     const double ch = b.h / rows;
     const int alpha = current ? 170 : 90;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             m_canvas.FillRect(b.x + c * cw + (c > 0), b.y + r * ch + (r > 0), cw - (c > 0), ch - (r > 0),
                               WithAlpha(current ? Lighter(m_tone, 0.8) : Lighter(m_tone, 0.5), alpha));
+}
+
+// The highlighted day's cell, or a ring around today's, where the clip holds the cell's middle.
+void KeltoPainter::DayMark(bool today)
+{
+    const Box clip = m_box;
+    for (const DayCell& cell : ::MonthCells(*m_month))
+        if (cell.CentreX() >= clip.x && cell.CentreX() < clip.Right() && cell.CentreY() >= clip.y &&
+            cell.CentreY() < clip.Bottom())
+        {
+            m_box = {std::max(clip.x, cell.left), std::max(clip.y, cell.top),
+                     std::min(clip.Right(), cell.left + cell.width) - std::max(clip.x, cell.left),
+                     std::min(clip.Bottom(), cell.top + cell.height) - std::max(clip.y, cell.top)};
+            break;
+        }
+    today ? Ring() : Highlight();
+    m_box = clip;
 }
 
 void KeltoPainter::Ring()
@@ -503,7 +545,8 @@ void KeltoPainter::BackButton()
 {
     const Box& b = m_box;
     const double r = b.Short() / 2;
-    m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, Lighter(m_tone, 0.45), Darker(m_tone, 0.1), Darker(m_tone, 0.4));
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, r, Lighter(m_tone, 0.45), Darker(m_tone, 0.1),
+                       Darker(m_tone, 0.4));
     const double size = b.Short() * 0.7;
     DrawGlyph(m_gc, "left", b.x + (b.w - size) / 2, b.y + (b.h - size) / 2, size, *wxWHITE, false);
 }
@@ -553,15 +596,20 @@ bool IsKeltoFamily(const std::string& family)
     return family.rfind("kelto_v30_", 0) == 0;
 }
 
-wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element)
+wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
+                         const MonthGrid* month)
 {
+    // a skin element's own picture is no screen: the month view's cells are not on it
+    if (month && (month->left + 7 * month->column > row.screenWidth ||
+                  month->top + month->Rows() * month->row > row.screenHeight))
+        month = nullptr;
     // The icons are the platform's own, alike on every model: the Kestra model's previews show its icon
     // layers from the Feldan model's sheet.
     const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
-    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)}, row.screenHeight,
-                 tone, SharesListLayout(model))
+    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
+                 row.screenHeight, tone, SharesListLayout(model), month)
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);

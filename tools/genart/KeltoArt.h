@@ -16,7 +16,10 @@
 // four edges holds a pixel that is not, so the rectangle is the bounding box of the picture. The sheet
 // holds the rectangle's pixels and the model's skin-image set the whole picture: both come from this one
 // drawing.
-wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element);
+// A picture on the screen of a month view (`month`, the model's calendars.tsv grid) lays the calendar's cells
+// and its marks of the highlighted day and of today on the grid's cells.
+wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
+                         const MonthGrid* month = nullptr);
 
 // The Kelto 3.0 family's sheets, whose image clips this draws.
 bool IsKeltoFamily(const std::string& family);

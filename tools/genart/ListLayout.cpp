@@ -59,6 +59,7 @@ std::string ListOf(const std::string& screen)
         {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
         {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
         {"values", "values"},   {"names", "names"},       {"contact", "popup"},    {"arvast", "items"},
+        {"events", "notes"},
     };
     const auto list = lists.find(screen);
     return list == lists.end() ? "menu" : list->second;
@@ -83,6 +84,28 @@ std::string EntryAndStandIns(const std::vector<std::string>& entries, size_t ind
             text += "|" + entries[i];
     }
     return text;
+}
+
+// The text being written on the input screens: one message whose lines follow each other.
+bool IsMessage(const std::string& screen)
+{
+    return screen == "input1" || screen == "input2";
+}
+
+// Each form of an entry cut after its first word: the word (`first`) or the rest of the line. A form of one
+// word has no rest.
+std::string SplitForms(const std::string& entry, bool first)
+{
+    std::string kept;
+    for (const std::string& form : Alternatives(entry))
+    {
+        const auto space = form.find(' ');
+        const std::string part = first ? form.substr(0, space)
+                                       : (space == std::string::npos ? "" : form.substr(space + 1));
+        if (!part.empty() && ("|" + kept + "|").find("|" + part + "|") == std::string::npos)
+            kept += (kept.empty() ? "" : "|") + part;
+    }
+    return kept;
 }
 
 // Of two texts of one list the lower one, or the first by name, holds a line where both have one.
@@ -171,7 +194,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
     // on a sheet of tight boxes an entry may be any word of its list, to fill its clip
     const std::string fill = sheet.tightBoxes ? FillWords(ListOf(screen)) : "";
-    const auto entryAt = [&](int top) { return EntryAndStandIns(entries, indexAt(top), spare) + fill; };
+    // a message's lines keep their order: a line says its own words or their shorter form, never another's
+    const bool message = IsMessage(screen);
+    const auto entryAt = [&](int top)
+    {
+        return message ? entries[indexAt(top) % entries.size()]
+                       : EntryAndStandIns(entries, indexAt(top), spare) + fill;
+    };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -233,7 +262,11 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             // a marked word begins the line: the rest of the line follows it
             const int left = holder->x + holder->width + n.lineHeight / 3;
-            block.lines.push_back({entryAt(top), top, left, row.x + row.width - left, align});
+            // in a message the marked word is the first of its own line (MarkedWord)
+            const bool own = message && indexAt(holder->y) == indexAt(top);
+            const std::string rest = own ? SplitForms(entryAt(top), false) : entryAt(top);
+            if (!rest.empty())
+                block.lines.push_back({rest, top, left, row.x + row.width - left, align});
         }
     }
     // Other texts over every line: the clip still holds its own text.
@@ -243,6 +276,29 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     return block;
 }
 } // namespace
+
+std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                       const std::string& screen)
+{
+    // a word that begins a line of a message's text is that line's first word, counted as the text counts
+    // its lines; a word anywhere else is a word of its own
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    const ClipRow* text = nullptr;
+    if (IsMessage(screen))
+        for (const ClipRow& other : sheet.rows)
+            if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+                other.y <= row.y && row.y < other.y + other.height && other.x <= row.x && row.x <= other.x + 2 &&
+                row.x + row.width < other.x + other.width * 2 / 3)
+                if (const auto words = ElementWords(other.Element(prefix));
+                    IsListText(words) && ScreenOf(words) == group && !HasWord(words, "marked"))
+                    text = &other;
+    if (!text)
+        return "tonight|today|now|it";
+    const Neighbours n = FindNeighbours(sheet, *text, prefix, group);
+    const auto& entries = EntriesFor(screen);
+    const auto index = static_cast<size_t>(std::max(0, (row.y - n.top + n.pitch / 2) / n.pitch));
+    return SplitForms(entries[index % entries.size()], true);
+}
 
 // A list never shows a word twice: a text leaves out the words that the list's more specific texts draw. On
 // a sheet of tight boxes a text may draw further words of its list, to fill its clip.

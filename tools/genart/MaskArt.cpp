@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "MaskShapes.h"
+#include "MonthView.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 #include "TightText.h"
@@ -48,9 +49,12 @@ bool Overlap(int a, int aLength, int b, int bLength)
     return a < b + bLength && b < a + aLength;
 }
 
-// A highlight's band around each of its texts ("navigation_highlight" holds "navigation_highlight_text"
-// and "navigation_highlight_disabled_text"): a few rows above and below the text's lines, never reaching
-// the lines of the list's other texts. None when the highlight holds no text.
+// A highlight's band around its entry: a few rows above and below the lines of its text
+// ("navigation_highlight" holds "navigation_highlight_text", else "navigation_highlight_disabled_text": a
+// list shows one highlighted entry), never reaching the lines of the list's other texts. On a sheet of tight
+// boxes the highlight reaches its clip's top and bottom rows: a clip that holds both entries is a band
+// around each, the first grown to the top row and the last to the bottom one. None when the highlight holds
+// no text.
 std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const ClipRow& row,
                                                 const std::string& prefix)
 {
@@ -59,7 +63,7 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         if (base.size() > std::string(area).size() &&
             base.compare(base.size() - std::string(area).size(), std::string::npos, area) == 0)
             base.erase(base.size() - std::string(area).size());
-    std::vector<std::pair<int, int>> bands;
+    std::vector<std::vector<SampleLine>> entries; // the highlight's own texts, the highlighted one first
     std::vector<SampleLine> others;
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     for (const ClipRow& text : sheet.rows)
@@ -72,29 +76,48 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         const auto words = ElementWords(element);
         if (!IsListText(words) || ScreenOf(words) != group)
             continue;
-        const auto lines = SampleLines(sheet, text, prefix);
-        if (element.rfind(base + "_", 0) != 0)
-        {
-            for (const SampleLine& line : lines)
-                if (Overlap(line.left, line.width, row.x, row.width))
-                    others.push_back(line);
-            continue;
-        }
+        auto lines = SampleLines(sheet, text, prefix);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const SampleLine& line)
+                                   { return !Overlap(line.left, line.width, row.x, row.width); }),
+                    lines.end());
         if (lines.empty())
             continue;
+        if (element.rfind(base + "_", 0) != 0)
+            others.insert(others.end(), lines.begin(), lines.end());
+        else if (HasWord(words, "disabled"))
+            entries.push_back(lines);
+        else
+            entries.insert(entries.begin(), lines);
+    }
+    // a highlight not named after a text of its list marks the list's first entry inside it
+    if (entries.empty() && !others.empty())
+    {
+        const auto first = std::min_element(others.begin(), others.end(), [](const SampleLine& a, const SampleLine& b)
+                                             { return a.top < b.top; });
+        if (first->top >= row.y && first->top + first->height <= row.y + row.height)
+        {
+            entries.push_back({*first});
+            others.erase(first);
+        }
+    }
+    if (!sheet.tightBoxes && entries.size() > 1)
+    {
+        for (size_t k = 1; k < entries.size(); ++k)
+            others.insert(others.end(), entries[k].begin(), entries[k].end());
+        entries.resize(1);
+    }
+    std::vector<std::pair<int, int>> bands;
+    for (const auto& lines : entries)
+    {
         const int pad = std::max(1, lines.front().height / 4);
         bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
     }
-    // On a sheet of tight boxes the highlight reaches the clip's top and bottom rows: every band grows by
-    // as much as the first must above and the last below.
+    std::sort(bands.begin(), bands.end());
     if (sheet.tightBoxes && !bands.empty())
     {
-        const int above = bands.front().first - row.y, below = row.y + row.height - bands.back().second;
-        for (auto& [top, bottom] : bands)
-        {
-            top -= above;
-            bottom += below;
-        }
+        bands.front().first = row.y;
+        bands.back().second = row.y + row.height;
     }
     for (auto& [top, bottom] : bands)
     {
@@ -250,6 +273,53 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
             }
     }
 }
+// A short bar under the digits of every other day, in the middle of its cell (the days with meetings), and on
+// a sheet of tight boxes a ring around them all; a rounded block where the clip marks no day.
+void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell>& cells, int digits,
+                  bool tight)
+{
+    if (tight && !cells.empty())
+    {
+        grid.Fill(row.x, row.y, row.width, row.height);
+        grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
+    }
+    for (const DayCell& cell : cells)
+    {
+        if (cell.day % 2 == 0)
+            continue;
+        const double below = cell.CentreY() + digits / 2.0;
+        const int height = std::clamp(static_cast<int>((cell.top + cell.height - below) / 2), 1, 3);
+        const int top = std::min(static_cast<int>(std::lround(below)) + 1,
+                                 static_cast<int>(std::lround(cell.top + cell.height)) - height);
+        const int width = std::max(3, std::min(static_cast<int>(cell.width) - 4, digits));
+        grid.Fill(static_cast<int>(std::lround(cell.CentreX() - width / 2.0)), top, width, height);
+    }
+    if (cells.empty())
+        DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+}
+// The areas that hold symbols of their own rather than a block: a contact's picture, the icons on a row of
+// tabs or keys, the mini keyboard's writing mode. False for any other area.
+bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
+{
+    const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
+    if (has("contacts_") && has("list_icon"))
+        DrawSilhouette(grid, row.x, row.y, row.width, row.height);
+    else if (has("contacts_selected_tab_icon"))
+        DrawSilhouette(grid, row.x, row.y, row.width, row.height);
+    else if (has("contacts_unselected_tab_icon"))
+        DrawKeySymbols(grid, row, 3, row.width / 3, row.x + row.width / 6,
+                       {"\xE2\x98\x85", "\xE2\x98\x8E", "\xE2\x9C\x89"});
+    else if (has("qwerty_mini_function_icon"))
+        // the function keys stand 26 columns apart from the keyboard's left edge, 5
+        DrawKeySymbols(grid, row, 10, 26, 18,
+                       {"\xE2\x89\xA1", "ab", "12", "&", "\xE2\x87\xA7", "\xE2\x80\x94", "\xE2\x86\x94",
+                        "\xE2\x86\xB5", "\xE2\x86\x90", "\xE2\x9C\x93"});
+    else if (has("qwerty_mini_navi_pane_editing_state_icon"))
+        DrawKeySymbols(grid, row, 1, 0, row.x + row.width / 2, {"Abc"});
+    else
+        return false;
+    return true;
+}
 } // namespace
 
 MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
@@ -265,9 +335,9 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Bubbles;
     if (HasWord(words, "bevel"))
         return last == "high" ? MaskForm::BevelHigh : MaskForm::BevelLow;
-    // a month view's meeting mark is a block over its days, a list's a mark beside its lines
+    // a month view's meeting mark is a bar under each of its days, a list's a mark beside its lines
     if (HasWord(words, "meetmark"))
-        return IsCalendar(words.front()) ? MaskForm::RoundedArea : MaskForm::Marks;
+        return IsCalendar(words.front()) ? MaskForm::DayMarks : MaskForm::Marks;
     if (HasTextWord(words) || last == "time" || last == "clock" || last == "operator" ||
         last == "operatorname" || last == "service" || last == "provider" ||
         (last == "title" && !titleHasText) || IsBareSoftKeyLabel(words))
@@ -452,6 +522,23 @@ ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
     return grid;
 }
 
+bool MaskSheetArt::DrawDayMarkBevel(const ClipRow& row, ShapeGrid& grid)
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string element = row.Element(prefix);
+    const ClipRow* marks = Find(prefix, element.substr(0, element.find("_bevel")));
+    if (!marks || Form(*marks) != MaskForm::DayMarks)
+        return false;
+    const ShapeGrid& shape = Shape(*marks);
+    const bool high = Form(row) == MaskForm::BevelHigh;
+    for (int y = row.y; y < row.y + row.height; ++y)
+        for (int x = row.x; x < row.x + row.width; ++x)
+            if (shape.At(x, y) && (high ? !shape.At(x, y - 1) || !shape.At(x - 1, y)
+                                        : !shape.At(x, y + 1) || !shape.At(x + 1, y)))
+                grid.Set(x, y);
+    return true;
+}
+
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -460,7 +547,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Text:
     {
         const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
-        if (!m_sheet.tightBoxes)
+        // the days of a month view keep the rows of their cells
+        if (!m_sheet.tightBoxes || IsDayText(ElementWords(row.Element(m_sheet.PrefixOf(row)))))
             return text;
         ShapeGrid tight = Tightened(text);
         KeepShadowEdges(tight, row, m_sheet);
@@ -480,9 +568,32 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         return grid;
     case MaskForm::RoundedArea:
     {
-        const auto bands = IsSelection(ElementWords(row.Element(m_sheet.PrefixOf(row))))
-                               ? HighlightBands(m_sheet, row, m_sheet.PrefixOf(row))
-                               : std::vector<std::pair<int, int>>{};
+        const std::string prefix = m_sheet.PrefixOf(row);
+        const auto words = ElementWords(row.Element(prefix));
+        // a month view's highlight lies under the cell of its day
+        const auto cells = IsSelection(words) && IsCalendar(words.front())
+                               ? MarkedCells(m_sheet, row, prefix, false)
+                               : std::vector<DayCell>{};
+        // on a sheet of tight boxes the clip is the highlight's own box
+        if (!cells.empty() && m_sheet.tightBoxes)
+        {
+            DrawRounded(grid, row.x, row.y, row.width, row.height, true);
+            return grid;
+        }
+        for (const DayCell& cell : cells)
+        {
+            const int left = std::max(row.x, static_cast<int>(std::lround(cell.left)) + 1);
+            const int top = std::max(row.y, static_cast<int>(std::lround(cell.top)));
+            const int right =
+                std::min(row.x + row.width, static_cast<int>(std::lround(cell.left + cell.width)) - 1);
+            const int bottom =
+                std::min(row.y + row.height, static_cast<int>(std::lround(cell.top + cell.height)));
+            DrawRounded(grid, left, top, right - left, bottom - top, true);
+        }
+        if (!cells.empty())
+            return grid;
+        const auto bands =
+            IsSelection(words) ? HighlightBands(m_sheet, row, prefix) : std::vector<std::pair<int, int>>{};
         if (bands.empty())
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
         for (const auto& [top, bottom] : bands)
@@ -503,7 +614,12 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         return grid;
     case MaskForm::BevelHigh:
     case MaskForm::BevelLow:
-        DrawBevel(grid, row, Form(row) == MaskForm::BevelHigh);
+        if (!DrawDayMarkBevel(row, grid))
+            DrawBevel(grid, row, Form(row) == MaskForm::BevelHigh);
+        return grid;
+    case MaskForm::DayMarks:
+        DrawDayMarks(grid, row, MarkedCells(m_sheet, row, m_sheet.PrefixOf(row), true),
+                     DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes);
         return grid;
     case MaskForm::Bubbles:
         DrawBubbles(grid, row, TextsOfScreen(row));
@@ -512,8 +628,16 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawMarks(grid, row, ListLines(row));
         return grid;
     case MaskForm::Area:
+        if (DrawSymbols(grid, row, row.Element(m_sheet.PrefixOf(row))))
+            return grid;
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);
+    // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
+    // dark, so that its labels stand on a bar as on every other screen.
+    if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")
+        if (const ClipRow* band = Find(m_sheet.PrefixOf(row), "common_softkey_image");
+            band && band->width == row.screenWidth && band->y + band->height == row.y + row.height)
+            grid.Fill(band->x, band->y, band->width, band->height, false);
     return grid;
 }

@@ -22,6 +22,7 @@ enum class MaskForm
     TabRow,        // several tabs side by side: the tabs that are not selected
     Bubbles,       // filled and hollow circles
     Marks,         // a small mark at the end of each list line it spans: the meeting marks of a message list
+    DayMarks,      // a short bar under each day of the month view it spans: the month's meeting marks
     Staples,       // the filled steps of a volume scale, rising to the right
     StaplesShadow, // the shadow of the outlines of all steps of a volume scale
     BevelHigh,     // the light edges of a mark: its top row and left column
@@ -53,6 +54,9 @@ private:
     ShapeGrid Draw(const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
     ShapeGrid DrawShadow(const ClipRow& row);
+    // The light (top and left) or dark (bottom and right) edges of the marks of a month view's
+    // meeting mark, the clip the bevel's name continues; false when it is no such bevel.
+    bool DrawDayMarkBevel(const ClipRow& row, ShapeGrid& grid);
     const ClipRow* Find(const std::string& prefix, const std::string& element) const;
     // The partners a link ties the row to, else the one partner its name gives.
     std::vector<const ClipRow*> Partners(const ClipRow& row) const;

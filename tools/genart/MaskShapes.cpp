@@ -1,5 +1,7 @@
 #include "MaskShapes.h"
 
+#include "TextRaster.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,5 +101,34 @@ void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high)
     {
         grid.Fill(row.x, row.y + row.height - thickness, row.width, thickness);
         grid.Fill(row.x + row.width - thickness, row.y, thickness, row.height);
+    }
+}
+
+void DrawSilhouette(ShapeGrid& grid, int x, int y, int width, int height)
+{
+    const int side = std::min(width, height);
+    const double cx = x + width / 2.0, top = y + (height - side) / 2.0;
+    const double head = side * 0.22, headY = top + side * 0.32;
+    const double shoulders = side * 0.42, shouldersY = top + side;
+    for (int py = y; py < y + height; ++py)
+        for (int px = x; px < x + width; ++px)
+        {
+            const double dx = px + 0.5 - cx, dy = py + 0.5;
+            const bool inHead = dx * dx + (dy - headY) * (dy - headY) <= head * head;
+            const double sy = (dy - shouldersY) / (side * 0.45);
+            const bool inBody = dy <= shouldersY && dx * dx / (shoulders * shoulders) + sy * sy <= 1.0;
+            if (inHead || inBody)
+                grid.Set(px, py);
+        }
+}
+
+void DrawKeySymbols(ShapeGrid& grid, const ClipRow& row, int count, int pitch, int firstCentre,
+                    const std::vector<std::string>& symbols)
+{
+    for (int k = 0; k < count && k < static_cast<int>(symbols.size()); ++k)
+    {
+        const ShapeGrid glyphs = RasterLine(symbols[k], std::min(row.height, 14), true);
+        const int left = firstCentre + k * pitch - glyphs.Width() / 2;
+        grid.Paint(glyphs, left, row.y + (row.height - glyphs.Height()) / 2);
     }
 }

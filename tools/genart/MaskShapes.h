@@ -3,6 +3,9 @@
 #include "ClipData.h"
 #include "ShapeGrid.h"
 
+#include <string>
+#include <vector>
+
 // The fixed shapes of mask clips, each filling the rectangle of its row (screen coordinates).
 
 // The rectangle with rounded corners; the bottom corners too when `bottomToo`.
@@ -18,3 +21,8 @@ void DrawStaples(ShapeGrid& grid, const ClipRow& row);
 void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row);
 // The top row and left column (`high`), or the bottom row and right column, of the rectangle.
 void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high);
+// A person's head and shoulders, as wide as the rectangle allows, centred in it: a contact's picture.
+void DrawSilhouette(ShapeGrid& grid, int x, int y, int width, int height);
+// The symbols of a row of keys, one centred in each of `count` cells across the rectangle.
+void DrawKeySymbols(ShapeGrid& grid, const ClipRow& row, int count, int pitch, int firstCentre,
+                    const std::vector<std::string>& symbols);

@@ -186,6 +186,12 @@ struct Drawn
     ShapeGrid glyphs;
 };
 
+// The size a block's lines are drawn at, before its list's other texts have a say.
+int OwnRows(const TextBlock& block, int clipWidth)
+{
+    return block.lines.size() > 1 && block.matchLines ? CommonRows(block, clipWidth) : block.lineHeight;
+}
+
 std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const TextBlock block = PlanText(sheet, row, prefix);
@@ -198,9 +204,10 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                              {}});
         return drawn;
     }
-    const bool matched = block.lines.size() > 1 && block.matchLines;
-    const int rows = matched ? CommonRows(block, row.width) : block.lineHeight;
-    const bool single = block.lines.size() == 1;
+    const int listRows = ListLineRows(sheet, row, prefix);
+    const bool matched = (block.lines.size() > 1 && block.matchLines) || listRows > 0;
+    const int rows = listRows > 0 ? std::min(listRows, OwnRows(block, row.width)) : OwnRows(block, row.width);
+    const bool single = block.lines.size() == 1 && listRows == 0;
     // each line of a list's clip shows a word of its own
     std::vector<Fitted> fits;
     for (const TextLine& line : block.lines)
@@ -212,7 +219,7 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
         fits.push_back(FittedLine(text.empty() ? line.text : text, line.width > 0 ? line.width : row.width,
                                   block.lineHeight, rows, block.bold, matched, block.widest && single));
     }
-    if (block.widest && !single)
+    if (block.widest && !single && listRows == 0)
     {
         // centred lines (a title's) each reach across the clip where they need not grow much, their own ink
         // as high as their line
@@ -353,7 +360,9 @@ bool HasStem(const std::vector<std::string>& words, const std::string& stem)
 bool HasTextWord(const std::vector<std::string>& words)
 {
     const std::string last = WordStem(words.back());
-    return HasStem(words, "text") && last != "background" && last != "bg" && last != "image";
+    // a dialog's button labels ("dialogbox_lightcolor_buttontext") are texts too
+    return (HasStem(words, "text") || HasStem(words, "buttontext")) && last != "background" && last != "bg" &&
+           last != "image";
 }
 
 bool IsTextElement(const std::vector<std::string>& words)

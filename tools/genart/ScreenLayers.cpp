@@ -6,6 +6,9 @@
 #include "Canvas.h"
 #include "Glyphs.h"
 #include "SampleText.h"
+#include "ScreenDecor.h"
+#include "TextRaster.h"
+#include "WindowsMobileLayout.h"
 
 using namespace Palette;
 
@@ -57,15 +60,6 @@ void Tile(Canvas& canvas, double x, double y, double side, int index)
               *wxWHITE, false);
 }
 
-// Tiles down the clip's left edge, one every `pitch` rows.
-void TileColumn(Canvas& canvas, const ClipRow& row, double pitch)
-{
-    const double side = std::min<double>(row.width - 2, pitch - 4);
-    int k = 0;
-    for (double y = row.y + 2; y + side <= row.y + row.height; y += pitch)
-        Tile(canvas, row.x + 1, y, side, k++);
-}
-
 // A light panel with a border and a soft shadow below and to the right.
 void Panel(Canvas& canvas, const ClipRow& row)
 {
@@ -93,13 +87,99 @@ void Options(Canvas& canvas, const ClipRow& row)
         Tile(canvas, row.x + row.width - (k + 1) * (side + 6), row.y + 4, side, k);
 }
 
-// The clock panel: a translucent band with the clock symbol at its left.
-void ClockPanel(Canvas& canvas, const ClipRow& row)
+// --- The Windows Mobile screens: an icon beside each entry of a list, the big clock of the today screen, the
+// reminder the pop-up shows, the start menu's shadow and the pressed start key.
+
+// The mask text whose list the decor marks.
+const ClipRow* MobileList(const ClipSheet& masks, const std::string& element)
 {
-    canvas.RoundRect(row.x + 4, row.y + 4, row.width - 8, row.height - 8, 8, WithAlpha(*wxBLACK, 80),
-                     WithAlpha(*wxBLACK, 110));
-    const double side = row.height - 24;
-    DrawGlyph(canvas.Gc(), "clock", row.x + 14, row.y + 12, side, WithAlpha(*wxWHITE, 230), false);
+    const std::string prefix = masks.rows.empty() ? "" : masks.PrefixOf(masks.rows.front());
+    if (element == "arvast_today_screen_decor")
+        return masks.Find(prefix + "_arvast_today_screen_text");
+    if (element == "arvast_start_menu_decor")
+        return masks.Find(prefix + "_arvast_start_menu_text");
+    if (element == "contacts_screen_decors")
+        return masks.Find(prefix + "_contacts_screen_text");
+    return nullptr;
+}
+
+bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element, const ClipSheet& masks)
+{
+    if (const ClipRow* list = MobileList(masks, element))
+    {
+        for (const ListRow& entry : MobileRows(masks, *list))
+        {
+            // in a narrow column of its own, or at the left of a layer across the screen
+            const double side = std::min(16, row.width - 2);
+            const double x = row.width > 3 * side ? row.x + 4 : row.x + (row.width - side) / 2;
+            const double y = entry.top + (MOBILE_LINE - side) / 2;
+            canvas.RoundRect(x, y, side, side, 3, Lighter(Named("teal"), 0.3), Named("teal"), Darker(Named("teal"), 0.3));
+            if (!entry.glyph.empty())
+                DrawGlyph(canvas.Gc(), entry.glyph, x + 2, y + 2, side - 4, *wxWHITE, false);
+        }
+        return true;
+    }
+    if (element == "arvast_start_menu_frame_decor")
+    {
+        canvas.HorizontalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxBLACK, 110),
+                                  WithAlpha(*wxBLACK, 0));
+        return true;
+    }
+    if (element == "arvast_start_menu_pressed_background_decor")
+    {
+        canvas.RoundRect(row.x, row.y, row.width, row.height, row.height / 2.0, WithAlpha(*wxWHITE, 200),
+                         WithAlpha(Named("mist"), 200));
+        return true;
+    }
+    if (element == "arvast_popup_content_decor")
+    {
+        canvas.RoundRect(row.x, row.y, row.width, row.height, 4, Named("mist"), *wxWHITE, Named("slate"));
+        canvas.Circle(row.x + 22, row.y + 24, 12, Lighter(Named("amber"), 0.2), Named("amber"), Darker(Named("amber"), 0.3));
+        DrawGlyph(canvas.Gc(), "clock", row.x + 14, row.y + 16, 16, *wxWHITE, false);
+        for (int i = 0; i < 2; ++i)
+            canvas.RoundRect(row.x + 12 + i * (row.width - 24) / 2.0 + (i ? 4 : 0), row.y + row.height - 32,
+                             (row.width - 24) / 2.0 - 4, 22, 4, WithAlpha(Named("teallight"), 255), Named("mist"),
+                             Named("teal"));
+        return true;
+    }
+    if (element == "today_screen_clock_decor")
+        canvas.RoundRect(row.x + 4, row.y + 4, row.width - 8, row.height - 8, 8, WithAlpha(*wxBLACK, 80),
+                         WithAlpha(*wxBLACK, 110));
+    return element == "today_screen_clock_decor" || element == "arvast_popup_titlebar_text_decor";
+}
+
+void MobileWords(wxImage& picture, const ClipRow& row, const std::string& element)
+{
+    if (element == "today_screen_clock_decor")
+    {
+        const int big = std::min(row.height - 30, 44);
+        const int top = row.y + (row.height - big - 18) / 2;
+        const ShapeGrid clock = RasterLine("12:45", big, false);
+        SetScreenWords(picture, row, "12:45", row.x + (row.width - clock.Width()) / 2, top, big, false, *wxWHITE,
+                 row.x + row.width);
+        const ShapeGrid date = RasterLine("Monday, 12 March", 13, false);
+        SetScreenWords(picture, row, "Monday, 12 March", row.x + (row.width - date.Width()) / 2, top + big + 4, 13,
+                 false, *wxWHITE, row.x + row.width);
+    }
+    if (element == "arvast_popup_titlebar_text_decor")
+        SetScreenWords(picture, row, "Reminder", row.x + 2, row.y + 3, row.height - 6, true, *wxWHITE, row.x + row.width);
+    if (element == "arvast_popup_content_decor")
+    {
+        SetScreenWords(picture, row, "Meeting 10:00", row.x + 42, row.y + 12, 13, true, Named("ink"), row.x + row.width - 6);
+        SetScreenWords(picture, row, "Room 4, with Anna", row.x + 42, row.y + 30, 12, false, Named("slate"),
+                 row.x + row.width - 6);
+        SetScreenWords(picture, row, "Starts in 15 minutes", row.x + 42, row.y + 47, 12, false, Named("slate"),
+                 row.x + row.width - 6);
+        const int keyWidth = (row.width - 24) / 2 - 4, keyTop = row.y + row.height - 27;
+        const char* keys[] = {"Snooze", "Dismiss"};
+        for (int i = 0; i < 2; ++i)
+        {
+            const ShapeGrid label = RasterLine(keys[i], 12, false);
+            const int left = row.x + 12 + i * ((row.width - 24) / 2 + 4);
+            SetScreenWords(picture, row, keys[i], left + (keyWidth - label.Width()) / 2, keyTop, 12, false, Named("ink"),
+                     left + keyWidth);
+        }
+    }
 }
 
 bool DrawLayer(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words)
@@ -127,44 +207,31 @@ bool DrawLayer(Canvas& canvas, const ClipRow& row, const std::vector<std::string
     else if (Has(words, {"text", "shadow"}))
         canvas.RoundRect(row.x, row.y, row.width, row.height, 6, WithAlpha(*wxBLACK, 90),
                          WithAlpha(*wxBLACK, 60));
-    else if (Has(words, {"clock", "decor"}))
-        ClockPanel(canvas, row);
     else if (Has(words, {"start", "screen", "decors"}))
         TileGrid(canvas, row);
-    else if (Has(words, {"contacts", "decors"}))
-        TileColumn(canvas, row, 33);
     else if (Has(words, {"contacts", "background"}))
         canvas.VerticalGradient(row.x, row.y, row.width, row.height, Named("white"), Named("mist"));
     else if (Has(words, {"contact", "option"}))
         Options(canvas, row);
-    else if (Has(words, {"menu", "background"}) || Has(words, {"popup", "content"}))
+    else if (Has(words, {"menu", "background"}))
         Panel(canvas, row);
-    else if (Has(words, {"frame", "decor"}))
-        canvas.HorizontalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxBLACK, 90),
-                                  WithAlpha(*wxBLACK, 0));
-    else if (Has(words, {"pressed", "background"}))
-        canvas.RoundRect(row.x, row.y, row.width, row.height, 3, WithAlpha(*wxWHITE, 90),
-                         WithAlpha(*wxWHITE, 50));
     else if (Has(words, {"start", "menu", "decor"}))
         canvas.RoundRect(row.x, row.y, row.width, row.height, 3, WithAlpha(Named("teal"), 170),
                          WithAlpha(Named("tealdark"), 120));
-    else if (Has(words, {"today", "screen", "decor"}))
-        TileColumn(canvas, row, 21);
-    else if (Has(words, {"titlebar", "text", "decor"}))
-        Tile(canvas, row.x, row.y, std::min(row.width, row.height), 7);
     else
         return false;
     return true;
 }
 } // namespace
 
-bool DrawScreenLayer(const ClipRow& row, const std::string& element, wxImage& picture)
+bool DrawScreenLayer(const ClipRow& row, const std::string& element, const ClipSheet* masks, wxImage& picture)
 {
     Canvas canvas(row.width, row.height, true);
     canvas.Gc().Translate(-row.x, -row.y);
-    if (!DrawLayer(canvas, row, ElementWords(element)))
+    if (!(masks && MobileShapes(canvas, row, element, *masks)) && !DrawLayer(canvas, row, ElementWords(element)))
         return false;
     picture = canvas.TakeImage();
+    MobileWords(picture, row, element);
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "AppGrid.h"
 #include "SampleText.h"
+#include "WindowsMobileLayout.h"
 
 namespace
 {
@@ -144,7 +146,8 @@ bool IsDayText(const std::vector<std::string>& words)
 {
     // the month view's navigation pane, weekday row and event preview hold no day numbers
     return IsCalendar(words.front()) && IsListText(words) && !HasWord(words, "navi") &&
-           !HasWord(words, "popup") && !(HasWord(words, "day") && HasWord(words, "week"));
+           !HasWord(words, "popup") && !HasWord(words, "context") &&
+           !(HasWord(words, "day") && HasWord(words, "week"));
 }
 
 bool IsListText(const std::vector<std::string>& words)
@@ -232,6 +235,15 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();
+    if (IsKelto208(sheet))
+        if (TextBlock block = Kelto208Text(sheet, row, prefix); !block.lines.empty())
+            return block;
+    if (IsWindowsMobile(sheet))
+        if (TextBlock block = MobileText(sheet, row, prefix); !block.lines.empty())
+            return block;
+    if (IsS60(sheet))
+        if (TextBlock block = S60Text(sheet, row, prefix); !block.lines.empty())
+            return block;
     if (IsSoftKeyText(words))
         return SoftKeyText(sheet, row, prefix, words);
     if (const ClipRow* covered = CoveredTitle(sheet, row, prefix, words))
@@ -239,6 +251,10 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         TextBlock block = PlanLines(sheet, *covered, prefix);
         for (TextLine& line : block.lines)
             line = {line.text, row.y, 0, 0, Align::Centre};
+        // what the window leaves in view: the title's top, or the whole title at the smallest size where
+        // too little of it would show
+        if (row.height * 3 < block.lineHeight * 2 && row.height >= 5)
+            block.lineHeight = row.height;
         return block;
     }
     if (HasWord(words, "title"))
@@ -283,7 +299,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
-        return Stacked(row, "tonight|today|now|it", "", Align::Left);
+        return Stacked(row, MarkedWord(sheet, row, prefix, screen), "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "navi"))
         return Stacked(row, "March 2024|Mar 2024|2024", "", Align::Centre);
     // a setting's value and the text typed into the mini keyboard stand at the right, clear of the
@@ -296,7 +312,9 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return block;
     }
     if (IsCalendar(screen) && HasWord(words, "day") && HasWord(words, "week"))
-        return Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
+        return sheet.MonthOf(prefix)
+                   ? WeekdayNames(sheet, row, prefix)
+                   : Stacked(row, "Mo  Tu  We  Th  Fr  Sa  Su|M T W T F S S", "", Align::Left);
     if (IsCalendar(screen) && HasWord(words, "popup"))
         return ListText(sheet, row, prefix, "calendar_popup");
     // a screen's own date line ("hs_date_txt"), not a calendar's date cells
@@ -325,6 +343,13 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
                        Align::Centre);
     if (IsCalendar(screen))
         return DayNumbers(sheet, row, prefix);
+    // an event: what, where and what to bring
+    if (screen == "events")
+    {
+        TextBlock block = ListText(sheet, row, prefix, screen);
+        block.lines.resize(std::min<size_t>(block.lines.size(), 3));
+        return block;
+    }
     // the words of a window over a screen: a pop-up's own list ("input1_popup"), an opened entry's items
     // ("expandmorelist_expand")
     const std::string group = ScreenOf(words);
@@ -337,6 +362,30 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
 }
 } // namespace
 
+// On a sheet of tight boxes each text fills its own clip: the texts of one list keep to the height of its
+// lines instead, so that the list stands in one size. 0 for a text of no list.
+int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    if (!sheet.tightBoxes || !IsListText(words) || !HoldsGlyphs(row))
+        return 0;
+    const std::string group = ScreenOf(words);
+    const Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    const int line = DefaultLineHeight(row.screenWidth);
+    int rows = n.lineHeight;
+    for (const ClipRow& other : sheet.rows)
+    {
+        const auto w = ElementWords(other.Element(prefix));
+        if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth || !HoldsGlyphs(other) ||
+            !IsListText(w) || ScreenOf(w) != group || other.height >= 2 * n.lineHeight)
+            continue;
+        // an entry of its own, or two entries in a clip of about two lines (as PlanText lays them)
+        const bool two = !IsSelection(w) && other.height * 2 >= line * 3;
+        rows = std::min(rows, two ? (other.height - 1) / 2 : other.height);
+    }
+    return std::max(rows, 5);
+}
+
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     TextBlock block = PlanLines(sheet, row, prefix);
@@ -347,6 +396,7 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
     {
         block.lineHeight = row.height;
         block.lines.front().top = row.y;
+
         // a list's entry in a clip of about two lines' height: two entries, one under the other
         const auto words = ElementWords(row.Element(prefix));
         const int line = DefaultLineHeight(row.screenWidth);
@@ -357,6 +407,12 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
             const std::string next = bar == std::string::npos ? first : first.substr(bar + 1);
             block.lineHeight = (row.height - 1) / 2;
             block.lines.push_back({next, row.y + row.height - block.lineHeight, 0, 0, Align::Left});
+        }
+        // an entry of a list stands at its list's size, in the middle of its clip
+        else if (const int rows = ListLineRows(sheet, row, prefix); rows > 0 && rows < row.height)
+        {
+            block.lineHeight = rows;
+            block.lines.front().top = row.y + (row.height - rows) / 2;
         }
     }
     // A title of two lines whose shadow follows its first line alone: the lines are as high as that shadow,

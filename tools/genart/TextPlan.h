@@ -39,6 +39,10 @@ struct TextBlock
 
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
 
+// On a sheet of tight boxes, the rows of the lines of the list the text belongs to; 0 for a text of no list
+// or on another sheet.
+int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+
 // The rows of one line of text on a screen this wide, when nothing around says otherwise.
 int DefaultLineHeight(int screenWidth);
 
@@ -81,4 +85,9 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
                    const std::string& screen);
 TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                       const std::vector<std::string>& words);
+// The word a marked text of a screen's list stands for: in a message, the first word of the line it marks.
+std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                       const std::string& screen);
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+// The month view's weekday names over the grid's columns.
+TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "SheetPacker.h"
 
@@ -77,10 +78,10 @@ void CheckPictures(const ClipSheet& sheet, const ScreenCount& pictures)
             sizes.insert({row.screenWidth, row.screenHeight});
         }
     if (rows != pictures.rows || static_cast<int>(sizes.size()) != pictures.sizes)
-        throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " + std::to_string(pictures.rows) +
-                                             " rows cut from pictures of " + std::to_string(pictures.sizes) +
-                                             " sizes, its file has " + std::to_string(rows) + " of " +
-                                             std::to_string(sizes.size()));
+        throw ClipDataError(sheet.where, "sheet " + sheet.name + " should have " +
+                                             std::to_string(pictures.rows) + " rows cut from pictures of " +
+                                             std::to_string(pictures.sizes) + " sizes, its file has " +
+                                             std::to_string(rows) + " of " + std::to_string(sizes.size()));
 }
 
 void CheckScreens(const ClipSheet& sheet)
@@ -237,6 +238,17 @@ void CheckLink(const ClipSheet& sheet, const ClipLink& link)
     }
 }
 
+// A month view's weeks lie on its family's screen (the main one, where a family has two).
+void CheckMonth(const ClipSheet& sheet, const MonthGrid& grid)
+{
+    int width = 0, height = 0;
+    for (const ClipRow& row : sheet.rows)
+        if (sheet.PrefixOf(row) == grid.prefix && row.screenWidth * row.screenHeight > width * height)
+            std::tie(width, height) = std::make_pair(row.screenWidth, row.screenHeight);
+    if (grid.left + 7 * grid.column > width || grid.top + grid.Rows() * grid.row > height)
+        throw ClipDataError(grid.where, "the month view of '" + grid.prefix + "' reaches past its " +
+                                            SizeText(width, height) + " screen");
+}
 } // namespace
 
 void CheckClipSheets(const std::vector<ClipSheet>& sheets)
@@ -261,5 +273,7 @@ void CheckClipSheets(const std::vector<ClipSheet>& sheets)
         CheckPacking(sheet);
         for (const ClipLink& link : sheet.links)
             CheckLink(sheet, link);
+        for (const MonthGrid& grid : sheet.months)
+            CheckMonth(sheet, grid);
     }
 }

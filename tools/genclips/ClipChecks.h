@@ -14,5 +14,6 @@
 // - the packer, run with the sheet's column rule, puts every clip where its row says, and the sheet comes
 //   out exactly at the size sheets.tsv states (packed rectangles never overlap); a sheet packed by column
 //   count packs to no smaller area in any other number of columns;
-// - every link of links.tsv holds.
+// - every link of links.tsv holds;
+// - every month view of calendars.tsv lies on its family's screen.
 void CheckClipSheets(const std::vector<ClipSheet>& sheets);

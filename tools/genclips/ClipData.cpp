@@ -14,6 +14,7 @@ namespace
 {
 const char SHEET_LIST[] = "sheets.tsv";
 const char LINK_LIST[] = "links.tsv";
+const char MONTH_LIST[] = "calendars.tsv";
 // Far beyond any sheet or screen, small enough that nothing downstream overflows or allocates wildly.
 const int MAX_NUMBER = 99999;
 
@@ -218,6 +219,54 @@ void ReadLinks(const std::string& folder, std::vector<ClipSheet>& sheets)
                    sheet->links.push_back(std::move(link));
                });
 }
+// A pixel position or distance: a number with at most one decimal after the point ("26.5").
+double Position(const std::string& text, const char* what, const DataLocation& where)
+{
+    const auto point = text.find('.');
+    if (point == std::string::npos)
+        return Number(text, what, where);
+    if (text.size() != point + 2)
+        throw ClipDataError(where,
+                            std::string(what) + " '" + text + "' is not a number with one decimal at most");
+    return Number(text.substr(0, point), what, where) + Number(text.substr(point + 1), what, where) / 10.0;
+}
+
+void ReadMonths(const std::string& folder, std::vector<ClipSheet>& sheets)
+{
+    const std::string path = (fs::path(folder) / MONTH_LIST).string();
+    if (!fs::is_regular_file(path))
+        return;
+    std::set<std::string> prefixes;
+    ForEachRow(ReadText(path, {path, 0}), path,
+               [&](const std::vector<std::string>& fields, const DataLocation& where)
+               {
+                   NeedFields(fields, 7, where);
+                   MonthGrid grid;
+                   grid.prefix = fields[0];
+                   grid.left = Position(fields[1], "left", where);
+                   grid.top = Position(fields[2], "top", where);
+                   grid.column = Position(fields[3], "column", where);
+                   grid.row = Position(fields[4], "row", where);
+                   grid.first = Number(fields[5], "first", where);
+                   grid.provenance = fields[6];
+                   grid.where = where;
+                   if (grid.column < 1 || grid.row < 1 || grid.first > 6)
+                       throw ClipDataError(where,
+                                           "a month view needs columns and rows a pixel apart at least and "
+                                           "its first day in a column from 0 to 6");
+                   if (!prefixes.insert(grid.prefix).second)
+                       throw ClipDataError(where, "the month view of '" + grid.prefix + "' is listed twice");
+                   bool found = false;
+                   for (ClipSheet& sheet : sheets)
+                       if (std::count(sheet.prefixes.begin(), sheet.prefixes.end(), grid.prefix))
+                       {
+                           sheet.months.push_back(grid);
+                           found = true;
+                       }
+                   if (!found)
+                       throw ClipDataError(where, "no sheet has the prefix '" + grid.prefix + "'");
+               });
+}
 } // namespace
 
 std::string DataLocation::Text() const
@@ -234,6 +283,13 @@ std::string ClipSheet::Family() const
 {
     const std::string word = kind == ClipKind::Image ? "_images" : "_masks";
     return name.substr(0, name.find(word));
+}
+
+const MonthGrid* ClipSheet::MonthOf(const std::string& prefix) const
+{
+    const auto it =
+        std::find_if(months.begin(), months.end(), [&](const MonthGrid& m) { return m.prefix == prefix; });
+    return it == months.end() ? nullptr : &*it;
 }
 
 const ClipRow* ClipSheet::Find(const std::string& clip) const
@@ -299,10 +355,11 @@ std::vector<ClipSheet> ReadClipSheets(const std::string& folder)
     {
         const fs::path path = file.path();
         if (path.extension() == ".tsv" && path.filename() != SHEET_LIST && path.filename() != LINK_LIST &&
-            !listed.count(path.stem().string()))
+            path.filename() != MONTH_LIST && !listed.count(path.stem().string()))
             throw ClipDataError({path.string(), 0}, "this sheet is not listed in " + listPath);
     }
     ReadLinks(folder, sheets);
+    ReadMonths(folder, sheets);
     return sheets;
 }
 

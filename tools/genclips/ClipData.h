@@ -11,14 +11,17 @@
 //   sheets.tsv:    sheet  rows  WIDTHxHEIGHT  column  prefixes  screens  boxes  provenance
 //   <sheet>.tsv:   name  sheetX  sheetY  screenW  screenH  x  y  w  h  provenance
 //   links.tsv:     clip  rule  values  partners  provenance
+//   calendars.tsv: prefix  left  top  column  row  first  provenance
 //
 // The prefixes are the family's prefix words, comma-separated: every clip name of the sheet is one of
 // them, an underscore and an element. The column is the packer's rule (see SheetPacker.h): a column
 // height, or "k=N" for N columns of a table in the order of width and name. The screens are the screen
 // sizes the rows belong to, comma-separated, each with its row count where the sheet has several
 // ("128x160:169,80x101:5"); "pictures:ROWS:SIZES" takes the rows of no listed size, each cut from a picture
-// of its own (a skin element) whose size is its canvas, and says how many there are in how many sizes. Boxes is "tight" where every clip is the bounding box of its picture, else "-".
-// links.tsv ties rectangles to others of their sheet (see ClipLink).
+// of its own (a skin element) whose size is its canvas, and says how many there are in how many sizes. Boxes
+// is "tight" where every clip is the bounding box of its picture, else "-". links.tsv ties rectangles to
+// others of their sheet (see ClipLink); calendars.tsv lays out the month view of the families that have one
+// (see MonthGrid).
 
 // Where a datum stands: file and line (1-based; 0 for the file as a whole).
 struct DataLocation
@@ -84,6 +87,31 @@ struct ClipLink
     DataLocation where;
 };
 
+// The month view of the family whose clips carry the prefix word: seven columns of day cells, the first
+// cell's top left corner at (left, top), `column` pixels from one column to the next and `row` from one week
+// to the next (fractions allowed), the month's first day in column `first` (0 to 6). A month has 31 days;
+// its weeks are as many rows as they take. The day texts, highlights, meeting marks and grid pictures of the
+// view stand in these cells.
+struct MonthGrid
+{
+    static constexpr int DAYS = 31;
+
+    std::string prefix;
+    double left = 0;
+    double top = 0;
+    double column = 0;
+    double row = 0;
+    int first = 0;
+    std::string provenance;
+    DataLocation where;
+
+    int Rows() const { return (first + DAYS + 6) / 7; }
+    double CellLeft(int c) const { return left + c * column; }
+    double CellTop(int r) const { return top + r * row; }
+    // The day of the month in that cell: 1 to DAYS, below 1 for the month before, above DAYS for the next.
+    int DayAt(int r, int c) const { return r * 7 + c - first + 1; }
+};
+
 // A screen size of a sheet's rows with their count, or (pictures) the rows cut from pictures of their own,
 // each its own canvas, with their count and the number of distinct canvas sizes among them.
 struct ScreenCount
@@ -117,7 +145,11 @@ struct ClipSheet
     std::string provenance;
     DataLocation where; // its row in sheets.tsv
     std::vector<ClipRow> rows;
-    std::vector<ClipLink> links; // the rules whose clip is one of this sheet's
+    std::vector<ClipLink> links;   // the rules whose clip is one of this sheet's
+    std::vector<MonthGrid> months; // the month views of its prefixes
+
+    // The month view of the clips of that prefix, or null.
+    const MonthGrid* MonthOf(const std::string& prefix) const;
 
     // The row of that clip name, or null.
     const ClipRow* Find(const std::string& name) const;
@@ -128,10 +160,11 @@ struct ClipSheet
     std::string PrefixOf(const ClipRow& row) const;
 };
 
-// Reads sheets.tsv, every sheet file it lists and links.tsv (when present) from the folder. Throws
-// ClipDataError for a line that does not have the columns and numbers of its file, a sheet name that is
-// not letters, digits and underscores or has no kind word ("images" or "masks"), a sheet listed twice or
-// whose file is missing, a ".tsv" file that sheets.tsv does not list, and a link whose clip no sheet has.
+// Reads sheets.tsv, every sheet file it lists, links.tsv and calendars.tsv (when present) from the folder.
+// Throws ClipDataError for a line that does not have the columns and numbers of its file, a sheet name that
+// is not letters, digits and underscores or has no kind word ("images" or "masks"), a sheet listed twice or
+// whose file is missing, a ".tsv" file that sheets.tsv does not list, a link whose clip no sheet has, and a
+// month view whose prefix no sheet has, that is listed twice or whose numbers are out of range.
 std::vector<ClipSheet> ReadClipSheets(const std::string& folder);
 // The same for one sheet file's text; used by ReadClipSheets and by tests.
 std::vector<ClipRow> ParseClipRows(const std::string& text, const std::string& origin);

@@ -63,7 +63,8 @@ bool Overlap(int a, int aLength, int b, int bLength)
 
 // A text of a pop-up window, which lies over the screen behind it: the pop-up screens' windows, a pop-up
 // over another screen ("input1_popup"), the sub-list an entry opens ("expandmorelist_expand") and the start
-// menu over a today screen ("arvast_start_menu_text") and the note a Kelto 3.0 standby shows over its own texts
+// menu over a today screen ("arvast_start_menu_text") and the note a Kelto 3.0 standby shows over its own
+// texts
 // ("hs_infoprint_txt").
 bool IsWindow(const std::vector<std::string>& words)
 {
@@ -145,7 +146,10 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
     }
 }
 
-// A highlight marks one entry of its list: each band of it holds the lines of one text and no other.
+// A highlight marks one entry of its list: each band of it holds the lines of one text and no other, and a
+// list shows one band (on a sheet of tight boxes a highlight whose clip holds the highlighted and the
+// highlighted disabled entry reaches both, a band around each). A month view's highlight lies under a day's
+// cell instead (ScreenMarks).
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0;
@@ -157,10 +161,12 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
-            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row))
+            if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row) ||
+                IsCalendar(words.front()))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
+            int own = 0;
             for (int y = row.y; y < row.y + row.height; ++y)
             {
                 if (!shape.At(x, y) || shape.At(x, y - 1))
@@ -181,17 +187,20 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                             holders.insert(name);
                 }
                 ++bands;
+                ++own;
                 EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             }
+            if (!sheet.tightBoxes)
+                EXPECT_LE(own, 1) << row.name;
         }
     }
     EXPECT_GT(bands, 20);
 }
 
-// What each preview screen shows: no text twice, and no text over another (day numbers of the month run on
-// into the next month and may come again; a pop-up window covers the texts of the screen behind it; a
-// soft-key label and its twin on the pressed key never show together, and a middle key's label may cast the
-// shadow of its variant).
+// What each preview screen shows: no text twice, and no text over another (a month view's days of the months
+// beside it and the key beside its grid repeat days of its month; a pop-up window covers the texts of the
+// screen behind it; a soft-key label and its twin on the pressed key never show together, and a middle key's
+// label may cast the shadow of its variant).
 TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
 {
     std::set<const Phones::CPreviewItem*> seen;
@@ -238,11 +247,12 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
     EXPECT_GT(seen.size(), 15u);
 }
 
-// A month view's last days of the month before stand in the first row of its grid, left of the first day, in
-// the grid's own cells and at the size of its other days.
+// A month view's last days of the month before stand in the first row of its grid, left of the first day, a
+// column apart, in the grid's own cells and at the size of its other days.
 TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
 {
     int grids = 0;
+    const auto middle = [](const SampleLine& line) { return line.inkLeft + line.inkWidth / 2.0; };
     for (const auto& [name, before] : TextClips())
     {
         const size_t at = name.find("_ca_notcurrentmonth_txt");
@@ -258,18 +268,18 @@ TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
         for (const SampleLine& line : month.lines)
             if (line.top == before.lines[0].top)
                 firstRow.push_back(line);
-        ASSERT_FALSE(firstRow.empty());
+        ASSERT_GE(firstRow.size(), 2u);
         std::sort(firstRow.begin(), firstRow.end(),
                   [](const auto& a, const auto& b) { return a.left < b.left; });
         EXPECT_EQ(firstRow.front().text, "1");
+        const double pitch = middle(firstRow[1]) - middle(firstRow[0]);
         for (const SampleLine& line : before.lines)
         {
             EXPECT_EQ(line.rows, firstRow.front().rows);
-            EXPECT_EQ(line.width, firstRow.front().width);
-            EXPECT_LT(line.left + line.width, firstRow.front().left + 1);
             EXPECT_TRUE(line.whole);
         }
-        EXPECT_EQ(before.lines[1].left - before.lines[0].left, firstRow[1].left - firstRow[0].left);
+        EXPECT_NEAR(middle(before.lines[1]) - middle(before.lines[0]), pitch, 1.5);
+        EXPECT_NEAR(middle(firstRow.front()) - middle(before.lines[1]), pitch, 1.5);
     }
     EXPECT_EQ(grids, 2);
 }

@@ -1,0 +1,456 @@
+// Every preview screen of every model, traced (ScreenAnalysis.h), against three faults a person sees at once:
+// a month view whose days are not seven columns of the month's days, each once and in order, at one size and
+// apart; a highlight bar with no text on it, or a text under two bars; and a decor laid over a text's glyphs.
+// One trace of all screens serves the three checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ClipSupport.h"
+#include "MonthView.h"
+#include "ScreenAnalysis.h"
+#include "TextPlan.h"
+
+namespace
+{
+int Overlap(const ShapeGrid& a, const ShapeGrid& b)
+{
+    int shared = 0;
+    const int left = std::max(a.Left(), b.Left()),
+              right = std::min(a.Left() + a.Width(), b.Left() + b.Width());
+    const int top = std::max(a.Top(), b.Top()), bottom = std::min(a.Top() + a.Height(), b.Top() + b.Height());
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            shared += a.At(x, y) && b.At(x, y) ? 1 : 0;
+    return shared;
+}
+
+// The smallest rectangle around the set pixels.
+wxRect BoxOf(const ShapeGrid& shape)
+{
+    int left = shape.Left() + shape.Width(), top = shape.Top() + shape.Height(), right = shape.Left() - 1,
+        bottom = shape.Top() - 1;
+    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
+        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
+            if (shape.At(x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < left ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// A day number as the screen shows it: its line and the item that draws it.
+struct Day
+{
+    int number = 0;
+    SampleLine line;
+    const ItemTrace* item = nullptr;
+
+    double CentreX() const { return line.inkLeft + line.inkWidth / 2.0; }
+    double CentreY() const { return line.top + line.height / 2.0; }
+};
+
+bool IsDayItem(const ItemTrace& item)
+{
+    return item.role == ItemRole::Text && item.text && !item.words.empty() && IsDayText(item.words);
+}
+
+// Of the glyph pixels of the line, the share that a later step covered with something other than a text or
+// a shadow (a pop-up window, a panel).
+double CoveredShare(const ScreenTrace& screen, const Day& day)
+{
+    int glyphs = 0, covered = 0;
+    for (int y = day.line.top; y < day.line.top + day.line.height; ++y)
+        for (int x = day.line.inkLeft; x < day.line.inkLeft + day.line.inkWidth; ++x)
+        {
+            if (!day.item->text->glyphs.At(x, y))
+                continue;
+            ++glyphs;
+            covered += std::any_of(screen.items.begin() + day.item->index + 1, screen.items.end(),
+                                   [&](const ItemTrace& later) {
+                                       return later.role != ItemRole::Text &&
+                                              later.role != ItemRole::Shadow && later.mark.At(x, y);
+                                   })
+                           ? 1
+                           : 0;
+        }
+    return glyphs ? static_cast<double>(covered) / glyphs : 0;
+}
+
+// Indexes of values that lie within `tolerance` of the one before them, in order.
+std::map<double, int> Clusters(std::vector<double> values, double tolerance)
+{
+    std::sort(values.begin(), values.end());
+    std::map<double, int> index;
+    int cluster = -1;
+    double last = -1e9;
+    for (double value : values)
+    {
+        if (value - last > tolerance)
+            ++cluster;
+        index[value] = cluster;
+        last = value;
+    }
+    return index;
+}
+
+// What is wrong with a month view: its grid's days (the lines inside a day text of several lines), the keys
+// beside it, its highlights and its meeting marks.
+void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::vector<Day> grid, all;
+    std::vector<const ItemTrace*> blocks;
+    for (const ItemTrace& item : screen.items)
+        if (IsDayItem(item) && item.text->glyphsShown > 0 && SampleLinesOf(item).size() > 1)
+            blocks.push_back(&item);
+    if (blocks.empty())
+        return;
+    const std::string where =
+        std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName;
+    for (const ItemTrace& item : screen.items)
+        if (IsDayItem(item) && item.text->glyphsShown > 0)
+            for (const SampleLine& line : SampleLinesOf(item))
+            {
+                Day day{std::atoi(line.text.c_str()), line, &item};
+                all.push_back(day);
+                const bool inGrid =
+                    std::any_of(blocks.begin(), blocks.end(),
+                                [&](const ItemTrace* block)
+                                { return block->rect.Contains(int(day.CentreX()), int(day.CentreY())); });
+                if (inGrid && !IsOtherMonth(item.words))
+                    grid.push_back(day);
+            }
+    // each day of the month once, none hidden
+    std::map<int, int> count;
+    for (const Day& day : grid)
+    {
+        ++count[day.number];
+        if (CoveredShare(screen, day) > 0.5)
+            faults.push_back(where + ": day " + day.line.text + " is covered");
+    }
+    for (int number = 1; number <= MonthGrid::DAYS; ++number)
+        if (count[number] != 1)
+            faults.push_back(where + ": day " + std::to_string(number) + " shown " +
+                             std::to_string(count[number]) + " times");
+    if (grid.size() != static_cast<size_t>(MonthGrid::DAYS))
+        return;
+    // seven columns, the days in order along the weeks
+    std::vector<double> xs, ys;
+    for (const Day& day : grid)
+    {
+        xs.push_back(day.CentreX());
+        ys.push_back(day.CentreY());
+    }
+    const auto columns = Clusters(xs, 3), rows = Clusters(ys, grid.front().line.rows / 2.0);
+    std::sort(grid.begin(), grid.end(), [](const Day& a, const Day& b) { return a.number < b.number; });
+    const int first = columns.at(grid.front().CentreX());
+    if (columns.empty() || std::prev(columns.end())->second != 6)
+        faults.push_back(where + ": the days stand in " +
+                         std::to_string(std::prev(columns.end())->second + 1) + " columns");
+    for (const Day& day : grid)
+    {
+        const int place = first + day.number - 1;
+        if (columns.at(day.CentreX()) != place % 7 || rows.at(day.CentreY()) != place / 7)
+            faults.push_back(where + ": day " + day.line.text + " is out of its week's order");
+    }
+    // one size, and apart
+    for (const Day& day : all)
+        if (day.line.rows != grid.front().line.rows)
+            faults.push_back(where + ": day " + day.line.text + " is drawn " + std::to_string(day.line.rows) +
+                             " rows high, the others " + std::to_string(grid.front().line.rows));
+    for (const Day& a : all)
+        for (const Day& b : all)
+            if (&a != &b &&
+                (a.line.inkLeft < b.line.inkLeft || (a.line.inkLeft == b.line.inkLeft && &a < &b)) &&
+                a.line.top < b.line.top + b.line.height && b.line.top < a.line.top + a.line.height &&
+                b.line.inkLeft < a.line.inkLeft + a.line.inkWidth + 2)
+                faults.push_back(where + ": days " + a.line.text + " and " + b.line.text + " run together");
+    // a highlight under one day, meeting marks clear of the digits
+    for (const ItemTrace& item : screen.items)
+    {
+        if (item.words.empty() || !IsCalendar(item.words.front()) || item.shown == 0)
+            continue;
+        if (item.role == ItemRole::Highlight)
+        {
+            // a bar or a ring: the days in the box of what it drew
+            const wxRect box = BoxOf(item.mark);
+            const int under = static_cast<int>(std::count_if(
+                all.begin(), all.end(),
+                [&](const Day& day) { return box.Contains(int(day.CentreX()), int(day.CentreY())); }));
+            if (under != 1)
+                faults.push_back(where + ": " + item.clip + " lies under " + std::to_string(under) + " days");
+        }
+        if (HasWord(item.words, "meetmark"))
+            for (const ItemTrace* text : blocks)
+                if (const int over = Overlap(item.mark, text->text->glyphs); over > 0)
+                    faults.push_back(where + ": " + item.clip + " covers " + std::to_string(over) +
+                                     " pixels of the days' digits");
+    }
+}
+
+// A highlight of a list's entry: not the selected tab of a tab row, the ring around a desktop's icon, the
+// focused box of an input field or the mark of a message's meeting.
+bool IsBar(const ItemTrace& item)
+{
+    if (item.role != ItemRole::Highlight || item.shown == 0 || !item.sheet ||
+        item.sheet->kind != ClipKind::Mask)
+        return false;
+    const auto& w = item.words;
+    return !HasWord(w, "tab") && !HasWord(w, "seltab") && !HasWord(w, "meetmark") && !HasWord(w, "input") &&
+           !HasStem(w, "icon") && w.front() != "desktop" && w.front() != "homescreen";
+}
+
+// The connected parts of a shape.
+std::vector<ShapeGrid> Parts(const ShapeGrid& shape)
+{
+    std::vector<ShapeGrid> parts;
+    ShapeGrid seen(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
+        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
+        {
+            if (!shape.At(x, y) || seen.At(x, y))
+                continue;
+            ShapeGrid part(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+            std::vector<std::pair<int, int>> open{{x, y}};
+            seen.Set(x, y);
+            while (!open.empty())
+            {
+                const auto [px, py] = open.back();
+                open.pop_back();
+                part.Set(px, py);
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+                    if (shape.At(px + dx, py + dy) && !seen.At(px + dx, py + dy))
+                    {
+                        seen.Set(px + dx, py + dy);
+                        open.emplace_back(px + dx, py + dy);
+                    }
+            }
+            parts.push_back(std::move(part));
+        }
+    return parts;
+}
+
+// The highlight bars a screen shows: the steps that draw one clip (a colour, a picture through it) make one
+// highlight, of which what no later window, panel or picture covers shows; its connected parts of a few rows
+// and columns at least are its bars (not the sliver of a list's bar beside a pop-up window over it).
+std::vector<ShapeGrid> Bars(const ScreenTrace& screen)
+{
+    std::map<std::string, std::vector<const ItemTrace*>> highlights;
+    for (const ItemTrace& item : screen.items)
+        if (IsBar(item))
+            highlights[item.clip].push_back(&item);
+    std::vector<ShapeGrid> bars;
+    for (const auto& [clip, items] : highlights)
+    {
+        const wxRect& r = items.front()->rect;
+        ShapeGrid shown(r.x, r.y, r.width, r.height);
+        for (const ItemTrace* item : items)
+            for (int y = r.y; y <= r.GetBottom(); ++y)
+                for (int x = r.x; x <= r.GetRight(); ++x)
+                    if (item->mark.At(x, y) &&
+                        std::none_of(screen.items.begin() + item->index + 1, screen.items.end(),
+                                     [&](const ItemTrace& later)
+                                     {
+                                         return later.clip != clip && later.role != ItemRole::Text &&
+                                                later.role != ItemRole::Shadow && later.mark.At(x, y);
+                                     }))
+                        shown.Set(x, y);
+        for (ShapeGrid& part : Parts(shown))
+            if (BoxOf(part).height >= 4 && BoxOf(part).width >= 8)
+                bars.push_back(std::move(part));
+    }
+    return bars;
+}
+
+// The shape with its holes filled: a ring holds what it surrounds.
+ShapeGrid Filled(const ShapeGrid& shape)
+{
+    const wxRect box = BoxOf(shape);
+    ShapeGrid outside(box.x, box.y, box.width, box.height);
+    std::vector<std::pair<int, int>> open;
+    for (int y = box.y; y <= box.GetBottom(); ++y)
+        for (int x = box.x; x <= box.GetRight(); ++x)
+            if ((x == box.x || y == box.y || x == box.GetRight() || y == box.GetBottom()) && !shape.At(x, y))
+            {
+                outside.Set(x, y);
+                open.emplace_back(x, y);
+            }
+    while (!open.empty())
+    {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+            if (box.Contains(x + dx, y + dy) && !shape.At(x + dx, y + dy) && !outside.At(x + dx, y + dy))
+            {
+                outside.Set(x + dx, y + dy);
+                open.emplace_back(x + dx, y + dy);
+            }
+    }
+    ShapeGrid filled(box.x, box.y, box.width, box.height);
+    for (int y = box.y; y <= box.GetBottom(); ++y)
+        for (int x = box.x; x <= box.GetRight(); ++x)
+            if (!outside.At(x, y))
+                filled.Set(x, y);
+    return filled;
+}
+
+// Of a shape's set pixels, how many lie in the box.
+int InBox(const ShapeGrid& shape, const wxRect& box)
+{
+    int inside = 0;
+    for (int y = std::max(box.y, shape.Top());
+         y < std::min(box.GetBottom() + 1, shape.Top() + shape.Height()); ++y)
+        for (int x = std::max(box.x, shape.Left());
+             x < std::min(box.GetRight() + 1, shape.Left() + shape.Width()); ++x)
+            inside += shape.At(x, y) ? 1 : 0;
+    return inside;
+}
+
+// The glyphs of one line of a text: those in the box of its ink.
+ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
+{
+    ShapeGrid glyphs(line.inkLeft, line.top, line.inkWidth, line.height);
+    for (int y = line.top; y < line.top + line.height; ++y)
+        for (int x = line.inkLeft; x < line.inkLeft + line.inkWidth; ++x)
+            if (text.text->glyphs.At(x, y))
+                glyphs.Set(x, y);
+    return glyphs;
+}
+
+// Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
+// draws over it (a tenth of its box); and no line under two bars.
+void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    struct Line
+    {
+        const ItemTrace* text;
+        std::string words;
+        ShapeGrid glyphs;
+        int count;
+        int under = 0;
+    };
+    std::vector<Line> lines;
+    for (const ItemTrace& item : screen.items)
+        if (item.role == ItemRole::Text && item.text && item.text->glyphsShown > 0)
+            for (const SampleLine& line : SampleLinesOf(item))
+            {
+                ShapeGrid glyphs = LineGlyphs(item, line);
+                const int count = Overlap(glyphs, glyphs);
+                if (count > 0)
+                    lines.push_back({&item, line.text, std::move(glyphs), count});
+            }
+    for (const ShapeGrid& bar : Bars(screen))
+    {
+        const wxRect box = BoxOf(bar);
+        const ShapeGrid area = Filled(bar);
+        int held = 0;
+        for (Line& line : lines)
+            if (4 * Overlap(area, line.glyphs) >= line.count)
+            {
+                ++held;
+                ++line.under;
+            }
+        const bool words = std::any_of(screen.items.begin(), screen.items.end(),
+                                       [&](const ItemTrace& item) {
+                                           return item.role == ItemRole::Decor &&
+                                                  10 * InBox(item.mark, box) >= box.width * box.height;
+                                       });
+        if (held == 0 && !words)
+            faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
+                             screen.screenName + ": a highlight bar at (" + std::to_string(box.x) + ", " +
+                             std::to_string(box.y) + ") holds no text");
+    }
+    for (const Line& line : lines)
+        if (line.under > 1)
+            faults.push_back(Where(screen, *line.text) + " '" + line.words + "' lies under " +
+                             std::to_string(line.under) + " bars");
+}
+
+// A decor that is a window over the screen behind it (a start menu, a menu), and the texts of that screen,
+// which the window covers on purpose.
+bool CoversOnPurpose(const ItemTrace& decor, const ItemTrace& text)
+{
+    for (const char* window : {"start", "menu", "popup"})
+        if (HasWord(decor.words, window) && !HasWord(text.words, window))
+            return true;
+    return false;
+}
+
+// No decor drawn over a text: on the box of any line's glyphs, or a pixel beside it.
+void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& decor : screen.items)
+        if (decor.role == ItemRole::Decor && decor.shown > 0)
+            for (const ItemTrace& text : screen.items)
+                if (text.index < decor.index && text.role == ItemRole::Text && text.text &&
+                    text.text->glyphsShown > 0 && !CoversOnPurpose(decor, text))
+                    for (const SampleLine& line : SampleLinesOf(text))
+                    {
+                        const int top = line.top + (line.height - line.rows) / 2;
+                        if (const int over = InBox(decor.mark, wxRect(line.inkLeft - 1, top - 1,
+                                                                      line.inkWidth + 2, line.rows + 2));
+                            over > 0)
+                            faults.push_back(Where(screen, decor) + " lies over " + std::to_string(over) +
+                                             " pixels of '" + line.text + "' of " + text.clip);
+                    }
+}
+
+struct Findings
+{
+    std::vector<std::string> months, bars, decor;
+};
+
+const Findings& Find()
+{
+    static const Findings findings = []
+    {
+        Findings found;
+        UseScreenServices();
+        ForEachScreenTrace(Colouring::Own,
+                           [&](const ScreenTrace& screen)
+                           {
+                               CheckMonth(screen, found.months);
+                               CheckBars(screen, found.bars);
+                               CheckDecor(screen, found.decor);
+                           });
+        return found;
+    }();
+    return findings;
+}
+} // namespace
+
+// Every month view shows the days of its month once each, in seven columns along the weeks, all at one size
+// and clear of each other; its highlight lies under one day and its meeting marks under, not over, the
+// digits.
+TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.months)
+        ADD_FAILURE() << fault;
+}
+
+// A highlight bar marks the entry it lies under: no bar without its text, and no text under two bars.
+TEST(ScreenMarks, EveryHighlightBarHoldsItsText)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.bars)
+        ADD_FAILURE() << fault;
+}
+
+// A decor (the phone's own ornament over the screen) leaves every text's glyphs alone.
+TEST(ScreenMarks, DecorLiesOverNoText)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.decor)
+        ADD_FAILURE() << fault;
+}

@@ -1,0 +1,203 @@
+#include "AppGrid.h"
+
+#include <algorithm>
+#include <map>
+
+#include "SampleText.h"
+
+namespace
+{
+const std::vector<GridApp>& KeltoApps()
+{
+    static const std::vector<GridApp> apps = {
+        {"Phone", "phone"},  {"Contacts|Names", "hat"}, {"Mail", "document"}, {"Agenda", "clock"}, {"Camera", "picture"},
+        {"Music", "note"},   {"Web", "computer"},       {"Files", "folder"},  {"Tools", "wrench"}};
+    return apps;
+}
+
+// The S60 menu: its first eight applications have icon clips of their own (in the cells their rows put them).
+std::vector<GridApp> S60Apps(bool sobrint)
+{
+    std::vector<GridApp> apps = {{"Messaging|Messages", "document"}, {"Contacts", "hat"}, {"Log", "phone"},
+                                 {"Calendar", "clock"},              {"Gallery", "play"}, {"Camera", "picture"},
+                                 {"Web", "computer"},                {"Settings", "wrench"}, {"Music", "note"},
+                                 {"Maps", "magnifier"},              {"Clock", "hourglass"}, {"Files", "folder"}};
+    if (sobrint)
+        apps.front() = {"Store", "basket"};
+    return apps;
+}
+
+const int S60_PITCH = 80;
+const int S60_LINE = 12;
+
+const int COLUMNS = 3;
+
+TextLine Line(const std::string& text, int top, Align align = Align::Left, int left = 0, int width = 0)
+{
+    return {text, top, left, width, align};
+}
+
+// Lines of the entries one under the other from the clip's top, each entry once.
+TextBlock Lines(const ClipRow& row, const std::vector<std::string>& entries, int lineHeight, int pitch)
+{
+    TextBlock block;
+    block.lineHeight = std::min(row.height, lineHeight);
+    block.bold = false;
+    block.matchLines = true;
+    for (size_t i = 0; i < entries.size() && row.y + static_cast<int>(i) * pitch + block.lineHeight <=
+                                                   row.y + row.height;
+         ++i)
+        block.lines.push_back(Line(entries[i], row.y + static_cast<int>(i) * pitch));
+    return block;
+}
+
+TextBlock Single(const ClipRow& row, const std::string& text, int lineHeight, Align align)
+{
+    TextBlock block;
+    block.lineHeight = std::min(row.height, lineHeight);
+    block.matchLines = false;
+    block.lines.push_back(Line(text, row.y + (row.height - block.lineHeight) / 2, align));
+    return block;
+}
+
+std::string Title(const std::string& screen)
+{
+    static const std::map<std::string, std::string> titles = {{"appickerscreen", "Applications|Apps"},
+                                                              {"menuscreen", "Contacts"},
+                                                              {"dialogbox", "Inbox"},
+                                                              {"messaging", "Anna"}};
+    const auto it = titles.find(screen);
+    return it == titles.end() ? "Menu" : it->second;
+}
+} // namespace
+
+std::vector<AppCell> AppGridCells(const ClipRow& names, int pitch, int lineHeight,
+                                  const std::vector<GridApp>& apps)
+{
+    std::vector<AppCell> cells;
+    const int width = names.width / COLUMNS;
+    const int side = std::min({width - 14, pitch - lineHeight - 10, 40});
+    for (int top = names.y; top + lineHeight <= names.y + names.height; top += pitch)
+        for (int c = 0; c < COLUMNS; ++c)
+        {
+            const GridApp& app = apps[cells.size() % apps.size()];
+            AppCell cell;
+            cell.left = names.x + c * width;
+            cell.width = width;
+            cell.nameTop = top;
+            cell.iconSide = side;
+            cell.iconTop = top - side - 4;
+            cell.name = app.name;
+            cell.glyph = app.glyph;
+            cells.push_back(cell);
+        }
+    return cells;
+}
+
+TextBlock AppGridNames(const std::vector<AppCell>& cells, int lineHeight, const std::vector<int>& held)
+{
+    TextBlock block;
+    block.lineHeight = lineHeight;
+    block.matchLines = true;
+    block.bold = false;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (std::find(held.begin(), held.end(), static_cast<int>(i)) == held.end())
+            block.lines.push_back(Line(cells[i].name, cells[i].nameTop, Align::Centre, cells[i].left, cells[i].width));
+    return block;
+}
+
+bool IsKelto208(const ClipSheet& sheet)
+{
+    return sheet.Family() == "kelto_marrok" || sheet.Family() == "kelto_sellan";
+}
+
+TextBlock Kelto208Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    const std::string& screen = words.front();
+    const std::string element = row.Element(prefix);
+    const bool light = HasWord(words, "lightcolor"), dark = HasWord(words, "darkcolor");
+    if (HasWord(words, "midcolor"))
+        return Single(row, Title(screen), row.height, Align::Left);
+    if (screen == "appickerscreen" && light)
+        return AppGridNames(AppGridCells(row, KELTO208_PITCH, 11, KeltoApps()), 11, {0});
+    if (screen == "appickerscreen" && dark)
+        return Single(row, KeltoApps().front().name, 11, Align::Centre);
+    if (screen == "menuscreen" && light)
+        return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
+    // the marker of the chosen contact, left of its name
+    if (screen == "menuscreen" && dark)
+        return Single(row, "\xE2\x80\xBA", 14, Align::Left);
+    if (screen == "dialogbox" && HasWord(words, "buttontext"))
+    {
+        TextBlock block = Single(row, "Yes", row.height, Align::Centre);
+        block.lines.front().left = row.x;
+        block.lines.front().width = row.width / 2;
+        block.lines.push_back(Line("No", block.lines.front().top, Align::Centre, row.x + row.width / 2,
+                                   row.width - row.width / 2));
+        return block;
+    }
+    if (screen == "dialogbox" && light)
+        return Single(row, "Delete?", row.height, Align::Left);
+    if (screen == "dialogbox" && dark)
+        return Lines(row, {"Delete the message", "from Anna?", "It cannot be undone."}, 12, 17);
+    if (screen == "messaging" && light)
+        return Single(row, "Lunch at one?|Lunch?", row.height, Align::Left);
+    if (screen == "messaging" && dark)
+        return Lines(row, {"Tom", "On my way", "Mia", "Photos from Sunday", "Ben", "Call me back", "Eva", "Thanks!"},
+                     12, 17);
+    return {};
+}
+
+std::vector<AppCell> Kelto208Grid(const ClipSheet& masks, const ClipRow& screenRow)
+{
+    for (const ClipRow& row : masks.rows)
+        if (row.screenWidth == screenRow.screenWidth && row.screenHeight == screenRow.screenHeight &&
+            row.Element(masks.PrefixOf(row)) == "appickerscreen_lightcolor_text")
+            return AppGridCells(row, KELTO208_PITCH, 11, KeltoApps());
+    return {};
+}
+
+bool IsS60(const ClipSheet& sheet)
+{
+    return sheet.Family() == "S60_5th_360x640";
+}
+
+std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint)
+{
+    const ClipRow* names = masks.Find(sobrint ? "sobrint_desktop_app_text_unselect_color"
+                                               : "pellor_desktop_app_text_unselect_color");
+    return names ? AppGridCells(*names, S60_PITCH, S60_LINE, S60Apps(sobrint)) : std::vector<AppCell>{};
+}
+
+TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const std::string element = row.Element(prefix);
+    if (element == "desktop_app_text_unselect_color")
+        return AppGridNames(S60Grid(sheet, prefix == "sobrint"), S60_LINE, {S60_CHOSEN});
+    if (element == "desktop_app_text_select_color")
+        return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
+    if (element == "settings_volume_list_text_color")
+        return Lines(row, {"Ringing tone|Ring tone", "Ringing volume|Volume", "Message alert", "Vibrating alert|Vibrate",
+                           "Keypad tones|Key tones"},
+                     14, 36);
+    // the message being written: its first lines, then the line being typed
+    if (element == "qwerty_mini_main_area_text_color")
+        return Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);
+    if (element == "qwerty_input_text_color")
+        return Lines(row, {"by the old"}, 14, 24);
+    if (element == "qwerty_mini_keyboard_input_context_text_color")
+        return Single(row, "harbour|cafe", row.height, Align::Left);
+    if (element == "qwerty_mini_recipient_text_color")
+        return Single(row, "Anna", row.height, Align::Left);
+    if (element == "qwerty_mini_navi_pane_text_color")
+        return Single(row, "1/160|160", row.height, Align::Right);
+    static const std::map<std::string, std::string> titles = {
+        {"settings_volume_title_text_color", "Volume|Ringing volume"},
+        {"qwerty_mini_title_text_color", "New message|Message"},
+        {"contacts_title_text_color", "Contacts"},
+        {"navigation_title_text_color", "Tones|Profiles"}};
+    if (const auto title = titles.find(element); title != titles.end())
+        return Single(row, title->second, row.height, Align::Left);
+    return {};
+}

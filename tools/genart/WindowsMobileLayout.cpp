@@ -1,0 +1,157 @@
+#include "WindowsMobileLayout.h"
+
+#include <algorithm>
+
+#include "SampleText.h"
+
+namespace
+{
+struct Entry
+{
+    const char* words;
+    const char* glyph;
+};
+
+const ClipRow* Named(const ClipSheet& masks, const std::string& prefix, const std::string& element)
+{
+    return masks.Find(prefix + "_" + element);
+}
+
+bool StartsWith(const std::string& text, const std::string& start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+// Rows at `pitch` through the band (top, bottom), one of them at `anchor`; the entries in order.
+std::vector<ListRow> Rows(int anchor, int pitch, int top, int bottom, const std::vector<Entry>& entries)
+{
+    std::vector<ListRow> rows;
+    int first = anchor;
+    while (first - pitch >= top)
+        first -= pitch;
+    for (int y = first; y + MOBILE_LINE <= bottom && rows.size() < entries.size(); y += pitch)
+        rows.push_back({y, entries[rows.size()].words, entries[rows.size()].glyph, y == anchor});
+    return rows;
+}
+
+// The Arvast today screen: the date above the first separator, the day's news below it, the highlighted
+// meeting on the highlight.
+std::vector<ListRow> ArvastToday(const ClipSheet& masks, const std::string& prefix)
+{
+    const ClipRow* highlight = Named(masks, prefix, "arvast_today_screen_highlight_text");
+    const ClipRow* text = Named(masks, prefix, "arvast_today_screen_text");
+    if (!highlight || !text)
+        return {};
+    return Rows(highlight->y, 22, text->y + 4, text->y + text->height,
+                {{"Monday, 12 March|12 March", "clock"},
+                 {"2 new messages|2 messages", "document"},
+                 {"Meeting 10:00, Room 4|Meeting 10:00", "note"},
+                 {"No tasks|Tasks", "check"},
+                 {"Device unlocked|Unlocked", "lock"}});
+}
+
+// The start menu over the today screen, its chosen entry on the highlight.
+std::vector<ListRow> ArvastMenu(const ClipSheet& masks, const std::string& prefix)
+{
+    const ClipRow* highlight = Named(masks, prefix, "arvast_start_menu_highlight_text");
+    const ClipRow* text = Named(masks, prefix, "arvast_start_menu_text");
+    if (!highlight || !text)
+        return {};
+    return Rows(highlight->y, 23, text->y, text->y + text->height,
+                {{"Today", "computer"},
+                 {"Messaging", "document"},
+                 {"Contacts", "hat"},
+                 {"Calendar", "clock"},
+                 {"Internet", "computer"},
+                 {"Pictures", "picture"},
+                 {"Settings", "wrench"}});
+}
+
+// The Brenn today screen: its entries above and below the clock's band.
+std::vector<ListRow> BrennToday(const ClipSheet& masks, const std::string& prefix)
+{
+    const ClipRow* text = Named(masks, prefix, "today_screen_text");
+    const ClipRow* clock = masks.Find("brenn_today_screen_clock_decor");
+    if (!text)
+        return {};
+    const int pitch = 24, band = clock ? clock->y : text->y + text->height,
+              after = clock ? clock->y + clock->height + 5 : band;
+    std::vector<ListRow> rows = Rows(text->y + 3, pitch, text->y, band, {{"Calendar", ""},
+                                                                          {"Messages", ""},
+                                                                          {"Email", ""},
+                                                                          {"Tasks", ""},
+                                                                          {"Notes", ""}});
+    for (ListRow& row : Rows(after, pitch, after, text->y + text->height,
+                             {{"Music", ""}, {"Pictures", ""}, {"Games", ""}, {"Settings", ""}, {"Help", ""}}))
+        rows.push_back({row.top, row.words, row.glyph, false});
+    for (ListRow& row : rows)
+        row.held = false;
+    return rows;
+}
+
+// The contact list: a name beside each contact's picture, the chosen contact on its band.
+std::vector<ListRow> BrennContacts(const ClipSheet& masks, const std::string& prefix)
+{
+    const ClipRow* chosen = Named(masks, prefix, "contacts_screen_contact_selected");
+    const ClipRow* names = Named(masks, prefix, "contacts_screen_text");
+    if (!chosen || !names)
+        return {};
+    const int anchor = chosen->y + (chosen->height - MOBILE_LINE) / 2;
+    return Rows(anchor, chosen->height, names->y, names->y + names->height,
+                {{"Anna", "hat"}, {"Ben", "hat"}, {"Carla", "hat"}, {"Dan", "hat"}, {"Eva", "hat"}});
+}
+
+TextBlock Block(const std::vector<ListRow>& rows, bool held, int left, int width)
+{
+    TextBlock block;
+    block.lineHeight = MOBILE_LINE;
+    block.bold = false;
+    block.matchLines = true;
+    for (const ListRow& row : rows)
+        if (row.held == held)
+            block.lines.push_back({row.words, row.top, left, width, Align::Left});
+    return block;
+}
+} // namespace
+
+bool IsWindowsMobile(const ClipSheet& sheet)
+{
+    return sheet.Family() == "ARVAST" || sheet.Family() == "BRENN";
+}
+
+std::vector<ListRow> MobileRows(const ClipSheet& masks, const ClipRow& row)
+{
+    const std::string prefix = masks.PrefixOf(row);
+    const std::string element = row.Element(prefix);
+    if (StartsWith(element, "arvast_today_screen"))
+        return ArvastToday(masks, prefix);
+    if (StartsWith(element, "arvast_start_menu"))
+        return ArvastMenu(masks, prefix);
+    if (StartsWith(element, "today_screen"))
+        return BrennToday(masks, prefix);
+    if (StartsWith(element, "contacts_screen") || element == "contact_option")
+        return BrennContacts(masks, prefix);
+    return {};
+}
+
+TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const std::string element = row.Element(prefix);
+    const auto rows = MobileRows(sheet, row);
+    if (rows.empty())
+        return {};
+    // the words stand right of the icon column of their list
+    const int icons = StartsWith(element, "arvast") ? 26 : 40;
+    const bool chosen = element == "arvast_today_screen_highlight_text" ||
+                        element == "arvast_start_menu_highlight_text" ||
+                        element == "contacts_screen_contact_selected_text";
+    const bool list = element == "arvast_today_screen_text" || element == "arvast_start_menu_text" ||
+                      element == "today_screen_text" || element == "contacts_screen_text";
+    if (!chosen && !list)
+        return {};
+    const int left = std::max(row.x, element == "today_screen_text" ? row.x + 4 : icons);
+    const int right = element == "contacts_screen_contact_selected_text" ? 190 : row.x + row.width;
+    TextBlock block = Block(rows, chosen, left, right - left);
+    block.lineHeight = std::min(block.lineHeight, row.height);
+    return block;
+}
