@@ -2,7 +2,7 @@
 #include "formats/Cab.h"
 
 #include "formats/CabFormat.h"
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Streams.h"

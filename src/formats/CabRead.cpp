@@ -4,7 +4,7 @@
 #include "formats/Cab.h"
 
 #include "formats/CabFormat.h"
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Streams.h"
@@ -205,16 +205,16 @@ void CCab::Read(wxInputStream& stream)
     CheckTotalSize(total);
 
     // The members' bytes, laid one after another in table order, come from the blocks. Stored blocks hold
-    // them as they are; compressed ones cannot give more than deflate can from the bytes there are.
+    // them as they are; compressed ones cannot give more than deflate can from the bytes there are. The
+    // buffer grows by what each block gives, so members that claim more than the input holds cost nothing,
+    // and blocks that end before the members do are told from input that ends early.
     reader.SkipTo(dataStart);
     if (total > uint64_t(blocks) * BLOCK_SIZE)
         Garbled();
     reader.CheckLeft(uint64_t(blocks) * BLOCK_HEADER_SIZE);
-    if (compression == COMPRESSION_NONE)
-        reader.CheckLeft(total + uint64_t(blocks) * BLOCK_HEADER_SIZE);
-    else if (!reader.Holds(total / MAX_DEFLATE_RATIO))
+    if (compression == COMPRESSION_MSZIP && !reader.Holds(total / MAX_DEFLATE_RATIO))
         Garbled();
-    Bytes data(static_cast<size_t>(total));
+    Bytes data;
     std::unique_ptr<CMsZipInflater> inflater;
     if (compression == COMPRESSION_MSZIP)
         inflater = std::make_unique<CMsZipInflater>();
@@ -226,8 +226,9 @@ void CCab::Read(wxInputStream& stream)
         reader.Read(blockHeader, BLOCK_HEADER_SIZE);
         const uint16_t packed = ReadLittleEndian16(&blockHeader[4]);
         const uint16_t unpacked = ReadLittleEndian16(&blockHeader[6]);
-        if (unpacked > BLOCK_SIZE || unpacked > data.size() - filled)
+        if (unpacked > BLOCK_SIZE || unpacked > total - filled)
             Garbled();
+        data.resize(filled + unpacked);
         if (!inflater)
         {
             if (packed != unpacked)
@@ -243,7 +244,7 @@ void CCab::Read(wxInputStream& stream)
         }
         filled += unpacked;
     }
-    if (filled != data.size())
+    if (filled != total)
         Garbled();
 
     size_t at = 0;

@@ -1,6 +1,6 @@
 #include "formats/MbmParser.h"
 
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/ImageFile.h"
 #include "theme/MbmTheme.h"
 
@@ -189,7 +189,10 @@ int CMbmParser::DoLoadFile(const unsigned char* bitmap, unsigned long available)
 
     const unsigned char* in = bitmap + SEpocBitmapHeader::kSize;
     const uint64_t inLength = bitmapSize - headerSize;
-    const uint64_t outLength = ByteWidth(header.bitsPerPixel, width) * height;
+    // A depth the codec does not know reads as black, but its rows count as wide as the narrowest depth's,
+    // so that no header claims more pixels than its data covers.
+    const uint64_t rowBytes = std::max(ByteWidth(header.bitsPerPixel, width), ByteWidth(1, width));
+    const uint64_t outLength = rowBytes * height;
     try
     {
         if (header.compression == EMbmNoCompression)

@@ -1,5 +1,5 @@
 // Rebuilding a multi-bitmap file from the BMP images of its bitmap properties.
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "formats/MbmParser.h"
 #include "foundation/ImageFile.h"
 #include "foundation/Texts.h"

@@ -1,4 +1,4 @@
-// Applying a style set to a theme and removing it again.
+// Applying a style set to a theme, removing it again, and telling whether a theme wears it.
 #include "formats/ScalableTheme.h"
 
 #include "formats/StyleImage.h"
@@ -7,6 +7,7 @@
 #include "foundation/MemoryFile.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+#include "theme/ThemeFrameSources.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -163,4 +164,25 @@ void CScalableTheme::Remove(CTheme* theme) const
         }
         CThemeEventHandler::NotifyPropertyChanged(i, nullptr);
     }
+}
+
+bool CScalableTheme::IsWornBy(CTheme& theme) const
+{
+    const unsigned int flags = theme.GetFlags();
+    bool wearsAny = false;
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+    {
+        if (!IsStyledKind(theme.GetPropertyType(i)))
+            continue;
+        const wxString& tag = theme.GetImageTag(i);
+        const CStyleImage* style = GetImage(tag);
+        if (!style || !StyleWritesTag(flags, tag) || IsBackgroundTag(tag))
+            continue;
+        const CImageFile* held = theme.GetImageFile(i);
+        if (!held || !ImageOps::IsOverlayBlendOf(theme.GetFrameSources().GetImage(held),
+                                                 MakePicture(flags, tag, *style, theme.GetImageSize(i))))
+            return false;
+        wearsAny = true;
+    }
+    return wearsAny;
 }

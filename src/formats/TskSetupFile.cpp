@@ -2,7 +2,7 @@
 // and read back, and the wallpaper files the phone installs.
 #include "formats/TskFile.h"
 
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "formats/MobileThemeFiles.h"
 #include "foundation/Exception.h"
 #include "theme/Theme.h"

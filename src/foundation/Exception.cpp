@@ -2,6 +2,7 @@
 
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "foundation/XmlParser.h"
 
 #include <expat.h>
 
@@ -15,6 +16,13 @@ const wxString& TextByCode(int code, const unsigned long (&ids)[5])
 
 wxString ExpatDescription(int code)
 {
+    // Worded as the library words its own errors.
+    if (code == CXmlException::NESTED_TOO_DEEPLY)
+        return wxString::Format(wxS("elements nested more than %d deep"), CXmlParser::MAX_DEPTH);
+    if (code == CXmlException::TOO_LARGE)
+        return wxS("document too large");
+    if (code == CXmlException::TOO_MANY_NODES)
+        return wxString::Format(wxS("more than %zu elements and attributes"), CXmlParser::MAX_NODES);
     const XML_LChar* text = XML_ErrorString(static_cast<XML_Error>(code));
     return text ? wxString::FromUTF8(text) : wxString();
 }

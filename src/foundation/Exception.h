@@ -70,8 +70,18 @@ private:
 class CXmlException : public CException
 {
 public:
+    // Codes of the limits the program's readers set, beside the XML library's own error codes.
+    enum
+    {
+        NESTED_TOO_DEEPLY = 1000,
+        TOO_LARGE = 1001,
+        TOO_MANY_NODES = 1002,
+    };
+
     CXmlException(int code, int line, int column) : m_nCode(code), m_nLine(line), m_nColumn(column) {}
     int GetCode() const { return m_nCode; }
+    // Whether a limit of the program's readers ended the parse, not the document's syntax.
+    bool IsLimitBroken() const { return m_nCode >= NESTED_TOO_DEEPLY; }
     int GetLine() const { return m_nLine; }
     int GetColumn() const { return m_nColumn; }
     // "Line %i, Column %i: %s" with the library's description of the error.

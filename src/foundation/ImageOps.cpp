@@ -121,6 +121,42 @@ void ImageOps::ApplyOverlayBlending(wxImage& image, const wxColour& colour)
     }
 }
 
+bool ImageOps::IsOverlayBlendOf(const wxImage& blended, const wxImage& source)
+{
+    if (!blended.IsOk() || !source.IsOk() || blended.GetSize() != source.GetSize())
+        return false;
+    const unsigned char* sourceAlpha = source.HasAlpha() ? source.GetAlpha() : nullptr;
+    const unsigned char* blendedAlpha = blended.HasAlpha() ? blended.GetAlpha() : nullptr;
+    const bool hasMask = source.HasMask();
+    const unsigned char mask[3] = {source.GetMaskRed(), source.GetMaskGreen(), source.GetMaskBlue()};
+    // Per channel, the colour values still possible; -1 stands for an unchanged picture (no colour).
+    std::vector<int> possible[3];
+    for (std::vector<int>& values : possible)
+        for (int c = -1; c < 256; ++c)
+            values.push_back(c);
+    const unsigned char* p = source.GetData();
+    const unsigned char* q = blended.GetData();
+    const long count = static_cast<long>(source.GetWidth()) * source.GetHeight();
+    for (long i = 0; i < count; ++i, p += 3, q += 3)
+    {
+        const int alpha = sourceAlpha ? sourceAlpha[i] : 255;
+        if ((blendedAlpha ? blendedAlpha[i] : 255) != alpha)
+            return false;
+        if (alpha == 0 || (hasMask && std::equal(p, p + 3, mask)))
+            continue;
+        for (int k = 0; k < 3; ++k)
+        {
+            std::vector<int>& values = possible[k];
+            values.erase(std::remove_if(values.begin(), values.end(),
+                                        [&](int c) { return (c < 0 ? p[k] : Overlay(p[k], c)) != q[k]; }),
+                         values.end());
+            if (values.empty())
+                return false;
+        }
+    }
+    return true;
+}
+
 bool ImageOps::IsInsideRoundedRect(int x, int y, int width, int height, int radius)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)

@@ -28,6 +28,10 @@ public:
     // p < 128 gives p * c / 127, otherwise 255 - (255 - p) * (255 - c) / 127. Pixels whose alpha is
     // 0, or that have the image's mask colour, stay unchanged.
     static void ApplyOverlayBlending(wxImage& image, const wxColour& colour);
+    // Whether blended is source, or source recoloured by ApplyOverlayBlending with one colour: the same
+    // size and alpha, and each channel of every pixel that the blend changes the overlay of source's with
+    // the same value.
+    static bool IsOverlayBlendOf(const wxImage& blended, const wxImage& source);
 
     // Whether (x, y) lies in a width x height rectangle whose corners are rounded at radius.
     static bool IsInsideRoundedRect(int x, int y, int width, int height, int radius);

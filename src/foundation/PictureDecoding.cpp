@@ -1,5 +1,6 @@
 #include "foundation/PictureDecoding.h"
 
+#include "foundation/BmpDecoder.h"
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
@@ -17,7 +18,7 @@ namespace
 // A picture file is refused beyond this size: more than any picture of an acceptable size needs.
 const size_t MAX_PICTURE_FILE_BYTES = size_t(256) << 20;
 
-// The toolkit handler for a picture that is no GIF, by its signature.
+// The toolkit handler for a picture that is neither GIF nor BMP, by its signature.
 wxBitmapType ToolkitType(const unsigned char* data, size_t size)
 {
     switch (DetectImageType(data, size, wxString()))
@@ -27,10 +28,26 @@ wxBitmapType ToolkitType(const unsigned char* data, size_t size)
     case CImageFile::IMAGE_JPEG:
         return wxBITMAP_TYPE_JPEG;
     case CImageFile::IMAGE_RASTER:
-        return data[0] == 'B' ? wxBITMAP_TYPE_BMP : wxBITMAP_TYPE_TIFF;
+        return IsBmp(data, size) ? wxBITMAP_TYPE_INVALID : wxBITMAP_TYPE_TIFF;
     default:
         return wxBITMAP_TYPE_INVALID;
     }
+}
+
+// A stream's bytes, at most MAX_PICTURE_FILE_BYTES of them; false for an empty stream and a larger one.
+bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
+{
+    unsigned char chunk[STREAM_READ_CHUNK];
+    while (!stream.Eof())
+    {
+        const size_t got = stream.Read(chunk, sizeof chunk).LastRead();
+        if (got == 0)
+            break;
+        if (bytes.size() + got > MAX_PICTURE_FILE_BYTES)
+            return false;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return !bytes.empty();
 }
 
 bool IsGif(const unsigned char* data, size_t size)
@@ -82,41 +99,73 @@ protected:
         return images;
     }
 
-private:
-    static bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
-    {
-        unsigned char chunk[STREAM_READ_CHUNK];
-        while (!stream.Eof())
-        {
-            const size_t got = stream.Read(chunk, sizeof chunk).LastRead();
-            if (got == 0)
-                break;
-            if (bytes.size() + got > MAX_PICTURE_FILE_BYTES)
-                return false;
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
-        return !bytes.empty();
-    }
-
     wxDECLARE_NO_COPY_CLASS(CGifImageHandler);
 };
+
+// The toolkit's BMP handler in name and type: decodes with DecodeBmpPicture and saves as the toolkit does.
+class CBmpImageHandler : public wxBMPHandler
+{
+public:
+    CBmpImageHandler() = default;
+
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool, int) override
+    {
+        std::vector<unsigned char> bytes;
+        if (!ReadAll(stream, bytes))
+            return false;
+        *image = DecodeBmpPicture(bytes.data(), bytes.size());
+        return image->IsOk();
+    }
+
+protected:
+    bool DoCanRead(wxInputStream& stream) override
+    {
+        unsigned char signature[2];
+        return stream.Read(signature, sizeof signature).LastRead() == sizeof signature &&
+               IsBmp(signature, sizeof signature);
+    }
+
+    int DoGetImageCount(wxInputStream&) override { return 1; }
+
+    wxDECLARE_NO_COPY_CLASS(CBmpImageHandler);
+};
+
+// The toolkit's handlers of the types the program reads or writes, and the GIF and BMP handlers of its own.
+bool IsKept(const wxImageHandler* handler)
+{
+    switch (handler->GetType())
+    {
+    case wxBITMAP_TYPE_PNG:
+    case wxBITMAP_TYPE_JPEG:
+    case wxBITMAP_TYPE_TIFF:
+        return true;
+    case wxBITMAP_TYPE_GIF:
+        return dynamic_cast<const CGifImageHandler*>(handler) != nullptr;
+    case wxBITMAP_TYPE_BMP:
+        return dynamic_cast<const CBmpImageHandler*>(handler) != nullptr;
+    default:
+        return false;
+    }
+}
 } // namespace
 
-wxImage DecodePicture(const unsigned char* data, size_t size)
+wxImage DecodePicture(const unsigned char* data, size_t size, long long limit)
 {
     if (!data || size == 0)
         return wxImage();
     if (IsGif(data, size))
         return DecodeGifPicture(data, size);
+    if (IsBmp(data, size))
+        return DecodeBmpPicture(data, size, limit);
     const wxBitmapType type = ToolkitType(data, size);
     wxSize declared;
     if (type == wxBITMAP_TYPE_INVALID || !ReadPictureSize(data, size, declared) ||
-        !IsPictureSizeAcceptable(declared) || !wxImage::FindHandler(type))
+        !IsPictureSizeAcceptable(declared, limit) || !wxImage::FindHandler(type))
         return wxImage();
     wxLogNull quiet; // a picture that does not decode is an answer here, not an error
     wxMemoryInputStream stream(data, size);
     wxImage picture;
-    if (!picture.LoadFile(stream, type) || !IsPictureSizeAcceptable(picture.GetSize()))
+    if (!picture.LoadFile(stream, type) || !IsPictureSizeAcceptable(picture.GetSize(), limit))
         return wxImage();
     return picture;
 }
@@ -136,12 +185,24 @@ wxImage LoadPictureFile(const wxString& path)
 
 void InitImageHandlers()
 {
-    wxInitAllImageHandlers();
-    if (wxImageHandler* toolkit = wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+    // Only the types the program reads or writes: every toolkit decoder left registered would see the bytes
+    // of any picture loaded without a stated type.
+    wxList& handlers = wxImage::GetHandlers();
+    for (wxList::compatibility_iterator node = handlers.GetFirst(); node;)
     {
-        if (dynamic_cast<CGifImageHandler*>(toolkit))
-            return;
-        wxImage::RemoveHandler(toolkit->GetName());
+        const wxImageHandler* handler = static_cast<wxImageHandler*>(node->GetData());
+        node = node->GetNext();
+        if (!IsKept(handler))
+            wxImage::RemoveHandler(handler->GetName());
     }
-    wxImage::AddHandler(new CGifImageHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_TIFF))
+        wxImage::AddHandler(new wxTIFFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new CGifImageHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+        wxImage::AddHandler(new CBmpImageHandler);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -69,7 +70,8 @@ bool BmpSize(const unsigned char* data, unsigned long size, wxSize& picture)
 }
 
 // The first image of a TIFF file: its directory's ImageWidth (256) and ImageLength (257) entries, each a
-// SHORT or a LONG.
+// SHORT or a LONG. The decoder takes the first entry of a tag that the directory repeats: so does this, and
+// an entry of another type is no size it can check.
 bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxSize& picture)
 {
     const auto u16 = [&](unsigned long at) { return bigEndian ? Be16(data + at) : Le16(data + at); };
@@ -87,10 +89,14 @@ bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxS
             return false;
         const uint32_t tag = u16(at);
         const uint32_t type = u16(at + 2);
-        if ((tag != 256 && tag != 257) || (type != 3 && type != 4))
+        if (tag != 256 && tag != 257)
             continue;
-        const int64_t value = type == 3 ? u16(at + 8) : u32(at + 8);
-        (tag == 256 ? width : height) = value;
+        int64_t& side = tag == 256 ? width : height;
+        if (side >= 0)
+            continue;
+        if (type != 3 && type != 4)
+            return false;
+        side = type == 3 ? u16(at + 8) : u32(at + 8);
     }
     if (width < 0 || height < 0)
         return false;
@@ -163,7 +169,20 @@ bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& pict
     return false;
 }
 
-bool IsPictureSizeAcceptable(const wxSize& size)
+bool IsPictureSizeAcceptable(const wxSize& size, long long limit)
 {
-    return size.x > 0 && size.y > 0 && static_cast<long long>(size.x) * size.y <= MAX_PICTURE_PIXELS;
+    return size.x > 0 && size.y > 0 && static_cast<long long>(size.x) * size.y <= limit;
+}
+
+wxSize FitPictureSize(const wxSize& size, long long limit)
+{
+    if (IsPictureSizeAcceptable(size, limit))
+        return size;
+    const double scale = std::sqrt(static_cast<double>(limit) / (static_cast<double>(size.x) * size.y));
+    wxSize fitted(std::max(1, static_cast<int>(size.x * scale)),
+                  std::max(1, static_cast<int>(size.y * scale)));
+    // Rounding may leave the product a pixel row too large.
+    while (!IsPictureSizeAcceptable(fitted, limit) && fitted.x > 1 && fitted.y > 1)
+        fitted.x > fitted.y ? --fitted.x : --fitted.y;
+    return fitted;
 }

@@ -64,8 +64,19 @@ CXmlParser::~CXmlParser() = default;
 void CXmlParser::CreateParser(XmlEncoding encoding, bool withCharacterData)
 {
     m_encoding = encoding;
+    Create(XmlEncodingName(encoding), withCharacterData);
+}
+
+void CXmlParser::CreateParserForDeclaredEncoding()
+{
+    Create(nullptr, false);
+}
+
+void CXmlParser::Create(const char* encodingName, bool withCharacterData)
+{
+    m_encodingName = encodingName;
     m_bWithCharacterData = withCharacterData;
-    m_parser.reset(XML_ParserCreate(XmlEncodingName(encoding)));
+    m_parser.reset(XML_ParserCreate(encodingName));
     if (!m_parser)
         throw std::bad_alloc();
     InstallHandlers();
@@ -87,6 +98,11 @@ int CXmlParser::Parse(const CMemoryFile& file)
     return Feed(start, size - (start - data), CountLineBreaks(data, start - data));
 }
 
+int CXmlParser::ParseBytes(const void* data, size_t size)
+{
+    return Feed(static_cast<const char*>(data), data ? size : 0, 0);
+}
+
 int CXmlParser::Parse(wxString text, wxArrayString* warnings)
 {
     WarningListScope scope(m_pWarnings, warnings);
@@ -102,13 +118,21 @@ int CXmlParser::Feed(const char* data, size_t size, int skippedLines)
     wxCHECK_MSG(m_parser, XML_STATUS_ERROR, "the derived reader must call CreateParser");
     if (m_bUsed)
     {
-        XML_ParserReset(m_parser.get(), XmlEncodingName(m_encoding));
+        XML_ParserReset(m_parser.get(), m_encodingName);
         InstallHandlers();
     }
     m_bUsed = true;
     m_nSkippedLines = skippedLines;
     m_error = CXmlException(XML_ERROR_NONE, 0, 0);
     m_handlerException = nullptr;
+    m_nDepth = 0;
+    m_nNodes = 0;
+    m_nLimitBroken = 0;
+    if (size > m_nMaxBytes)
+    {
+        m_error = CXmlException(CXmlException::TOO_LARGE, 1 + skippedLines, 0);
+        return XML_STATUS_ERROR;
+    }
 
     std::string cleaned;
     if (m_bReplaceControlCharacters)
@@ -133,9 +157,15 @@ int CXmlParser::Feed(const char* data, size_t size, int skippedLines)
     if (m_handlerException)
         std::rethrow_exception(std::exchange(m_handlerException, nullptr));
     if (status != XML_STATUS_OK)
-        m_error = CXmlException(XML_GetErrorCode(m_parser.get()), GetCurrentLine(),
-                                static_cast<int>(XML_GetCurrentColumnNumber(m_parser.get())));
+        m_error = CXmlException(m_nLimitBroken ? m_nLimitBroken : XML_GetErrorCode(m_parser.get()),
+                                GetCurrentLine(), static_cast<int>(XML_GetCurrentColumnNumber(m_parser.get())));
     return status;
+}
+
+void CXmlParser::StopForLimit(int code)
+{
+    m_nLimitBroken = code;
+    XML_StopParser(m_parser.get(), XML_FALSE);
 }
 
 int CXmlParser::GetCurrentLine() const
@@ -154,8 +184,21 @@ void CXmlParser::HoldHandlerException()
 void CXmlParser::StartElementHandler(void* userData, const char* name, const char** attributes)
 {
     CXmlParser* self = static_cast<CXmlParser*>(userData);
-    if (self->m_handlerException)
+    if (self->m_handlerException || self->m_nLimitBroken)
         return;
+    if (++self->m_nDepth > MAX_DEPTH)
+    {
+        self->StopForLimit(CXmlException::NESTED_TOO_DEEPLY);
+        return;
+    }
+    self->m_nNodes += 1;
+    for (const char** attribute = attributes; attribute && attribute[0]; attribute += 2)
+        self->m_nNodes += 1;
+    if (self->m_nNodes > MAX_NODES)
+    {
+        self->StopForLimit(CXmlException::TOO_MANY_NODES);
+        return;
+    }
     try
     {
         self->StartElementHandler(name, attributes);
@@ -169,8 +212,9 @@ void CXmlParser::StartElementHandler(void* userData, const char* name, const cha
 void CXmlParser::EndElementHandler(void* userData, const char* name)
 {
     CXmlParser* self = static_cast<CXmlParser*>(userData);
-    if (self->m_handlerException)
+    if (self->m_handlerException || self->m_nLimitBroken)
         return;
+    --self->m_nDepth;
     try
     {
         self->EndElementHandler(name);
@@ -184,7 +228,7 @@ void CXmlParser::EndElementHandler(void* userData, const char* name)
 void CXmlParser::CharacterDataHandler(void* userData, const char* data, int length)
 {
     CXmlParser* self = static_cast<CXmlParser*>(userData);
-    if (self->m_handlerException)
+    if (self->m_handlerException || self->m_nLimitBroken)
         return;
     try
     {

@@ -24,7 +24,10 @@ class XmlElement;
 // the expat parser from then on.
 //
 // Expat's protection against entity amplification stays on, and no external entity is ever loaded, so a
-// hostile document fails or finishes with work bounded by its size.
+// hostile document fails or finishes with work bounded by its size. Elements nested more than MAX_DEPTH
+// deep, more than MAX_NODES elements and attributes, and a document larger than the reader's byte limit end
+// the parse with an error (CXmlException::NESTED_TOO_DEEPLY, TOO_MANY_NODES, TOO_LARGE) before a handler sees
+// them, so that what a reader builds of a document stays small whatever its size.
 class CXmlParser
 {
 public:
@@ -34,6 +37,10 @@ public:
         ARCHIVE_MODE = 0,
         TEXT_MODE = 1
     };
+    // No document the program reads nests its elements more than a few levels deep, or holds more than some
+    // thousands of elements and attributes.
+    static constexpr int MAX_DEPTH = 256;
+    static constexpr size_t MAX_NODES = 100000;
 
     // kept: the caller's list for retained elements, or null.
     CXmlParser(int mode, std::list<VL::XmlElement*>* kept);
@@ -48,6 +55,10 @@ public:
     // Parses edited text, encoded in the parser's input encoding, collecting warnings in the array for the
     // length of the parse (null: none). Throws CXmlException on bad XML; answers expat's status otherwise.
     virtual int Parse(wxString text, wxArrayString* warnings);
+    // Parses the bytes as they stand; answers as Parse of a file.
+    int ParseBytes(const void* data, size_t size);
+    // Documents larger than this many bytes are refused unread; none by default.
+    void SetMaxBytes(size_t bytes) { m_nMaxBytes = bytes; }
 
     // Expat's callbacks; each forwards to the object's handler of the same name.
     static void StartElementHandler(void* userData, const char* name, const char** attributes);
@@ -82,6 +93,9 @@ protected:
     // Creates the expat parser for the fixed input encoding; withCharacterData installs the character-data
     // forwarder, for readers that need text.
     void CreateParser(XmlEncoding encoding, bool withCharacterData);
+    // Creates the expat parser for the encoding the document declares (UTF-8, UTF-16, ISO-8859-1 or
+    // US-ASCII; UTF-8 when it declares none), without text.
+    void CreateParserForDeclaredEncoding();
 
     virtual void StartElementHandler(const char* name, const char** attributes) = 0;
     virtual void EndElementHandler(const char* name) = 0;
@@ -101,12 +115,20 @@ private:
         void operator()(XML_ParserStruct* parser) const;
     };
 
+    void Create(const char* encodingName, bool withCharacterData);
     void InstallHandlers();
     int Feed(const char* data, size_t size, int skippedLines);
     void HoldHandlerException();
+    // Stops the parse for a broken limit, which the parse's error then names.
+    void StopForLimit(int code);
 
     std::unique_ptr<XML_ParserStruct, ExpatDeleter> m_parser;
     XmlEncoding m_encoding = XmlEncoding::UTF8;
+    const char* m_encodingName = nullptr; // null: as the document declares
+    size_t m_nMaxBytes = static_cast<size_t>(-1);
+    int m_nDepth = 0;
+    size_t m_nNodes = 0;
+    int m_nLimitBroken = 0; // the CXmlException code of the limit that stopped the parse
     bool m_bWithCharacterData = false;
     bool m_bUsed = false;
     bool m_bReplaceControlCharacters = false;

@@ -1,4 +1,4 @@
-// Writing zip archives: members compressed with raw deflate, or stored when that is not smaller.
+// Writing zip archives: every member compressed with raw deflate.
 #include "foundation/Zip.h"
 
 #include "foundation/Exception.h"
@@ -20,7 +20,6 @@ namespace
 // A fixed time for every member, so the same members give the same bytes: 2000-01-01 00:00.
 const uint16_t DOS_DATE = (2000 - 1980) << 9 | 1 << 5 | 1;
 const uint16_t DOS_TIME = 0;
-const uint16_t VERSION_STORED = 10;
 const uint16_t VERSION_DEFLATED = 20;
 // Made on a Unix system, so that the external attributes carry the file mode.
 const uint16_t MADE_BY = 3 << 8 | VERSION_DEFLATED;
@@ -33,11 +32,10 @@ struct CPreparedMember
 {
     std::string name;
     uint16_t flags = 0;
-    uint16_t method = METHOD_STORED;
     uint32_t crc = 0;
     uint32_t size = 0;
     uint32_t compressedSize = 0;
-    std::vector<unsigned char> deflated; // empty when stored
+    std::vector<unsigned char> deflated;
 };
 
 struct CDeflater
@@ -90,26 +88,19 @@ CPreparedMember Prepare(const CMemoryFile& member)
 
     prepared.size = static_cast<uint32_t>(member.GetSize());
     prepared.crc = static_cast<uint32_t>(crc32(0, member.GetData(), prepared.size));
-    prepared.compressedSize = prepared.size;
-    if (prepared.size > 0)
-    {
-        std::vector<unsigned char> deflated = Deflate(member.GetData(), prepared.size);
-        if (deflated.size() < prepared.size)
-        {
-            prepared.method = METHOD_DEFLATED;
-            prepared.compressedSize = static_cast<uint32_t>(deflated.size());
-            prepared.deflated = std::move(deflated);
-        }
-    }
+    // Deflated even when that does not make the member smaller (a picture, an empty file): the phones'
+    // readers are known to take deflated members, which every theme they are given holds.
+    prepared.deflated = Deflate(member.GetData(), prepared.size);
+    prepared.compressedSize = static_cast<uint32_t>(prepared.deflated.size());
     return prepared;
 }
 
 // The fields that the local and the central header share, from "version needed" to the name length.
 void PutCommonFields(std::string& out, const CPreparedMember& member)
 {
-    Put16(out, member.method == METHOD_DEFLATED ? VERSION_DEFLATED : VERSION_STORED);
+    Put16(out, VERSION_DEFLATED);
     Put16(out, member.flags);
-    Put16(out, member.method);
+    Put16(out, METHOD_DEFLATED);
     Put16(out, DOS_TIME);
     Put16(out, DOS_DATE);
     Put32(out, member.crc);
@@ -175,10 +166,7 @@ void CZip::Write(wxOutputStream& stream, const wxString& tag) const
         AppendCentralHeader(directory, prepared, static_cast<uint32_t>(offset));
         const std::string header = LocalHeader(prepared);
         out.Write(header.data(), header.size());
-        if (prepared.method == METHOD_DEFLATED)
-            out.Write(prepared.deflated.data(), prepared.deflated.size());
-        else
-            out.Write(member->GetData(), prepared.size);
+        out.Write(prepared.deflated.data(), prepared.deflated.size());
         offset += header.size() + prepared.compressedSize;
     }
     out.Write(directory.data(), directory.size());

@@ -105,6 +105,53 @@ TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheIn
         CabFormat(*theme).CreateTskSetup(*theme, {"Background_image.jpg", "Standby_image.jpg"})->GetText());
 }
 
+// A style picture that serves two properties is written once per property, under its one name and coloured
+// with that property's colour, even where both colourings come out the same: the phone installs each
+// property's file from the member the document names, and reading takes the first member of the name for
+// both.
+TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadBackAsTheFirst)
+{
+    SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
+                      {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
+    const struct
+    {
+        const char* name;
+        wxColour thumb;
+    } cases[] = {{"own colours", THUMB_COLOUR}, {"one colour", MENU_COLOUR}};
+    for (const auto& with : cases)
+    {
+        auto theme = StyledTheme();
+        theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), with.thumb);
+        const auto outer = ReadCabinet(WriteTheme(*theme));
+        EXPECT_EQ(MemberNames(*outer),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg", "frame.png",
+                                         "frame.png", "Harbour.tsk"}))
+            << with.name;
+        std::vector<wxImage> pictures;
+        for (const CMemoryFile* member : *outer)
+            if (member->GetName() == "frame.png")
+            {
+                wxMemoryInputStream in(member->GetData(), member->GetSize());
+                pictures.emplace_back(in, wxBITMAP_TYPE_PNG);
+            }
+        ASSERT_EQ(pictures.size(), 2u) << with.name;
+        EXPECT_TRUE(SamePixels(pictures[0], Coloured("frame.png", MENU_COLOUR))) << with.name;
+        EXPECT_TRUE(SamePixels(pictures[1], Coloured("frame.png", with.thumb))) << with.name;
+
+        auto read = NewCabTheme("Other");
+        ASSERT_EQ(ReadTheme(*read, WriteTheme(*theme)), nullptr) << with.name;
+        for (const char* tag : {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"})
+        {
+            const auto* image = CDocumentSettings::m_pScalableTheme->GetImage(tag);
+            ASSERT_NE(image, nullptr) << with.name << tag;
+            EXPECT_TRUE(SamePixels(image->GetImage(), pictures[0])) << with.name << tag;
+        }
+        // Reading made the rebuilt style current; the next case starts from the shared picture again.
+        SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
+                          {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
+    }
+}
+
 TEST_F(CabFileTest, WritingThenReadingRestoresTheStylePicturesAndTheWallpapers)
 {
     auto written = StyledTheme();

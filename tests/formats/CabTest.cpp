@@ -204,6 +204,7 @@ TEST(Cab, DamagedAndUnsupportedCabinetsAreRefusedWithoutMembers)
         {"blocks that hold more than the members", patched(44, Le32(2)), false},
         {"no blocks for the members", patched(40, Le16(0)), false},
         {"members that the blocks do not fill", patched(44, Le32(4)) + "x", false},
+        {"a complete cabinet whose block is shorter than its members", patched(44, Le32(4)), false},
         {"more members than the input holds", patched(28, Le16(60000)), true},
         {"a member larger than the input", patched(44, Le32(1 << 20)).replace(40, 2, Le16(40)), true},
         {"a member larger than its blocks can hold", patched(44, Le32(1 << 20)), false},

@@ -65,7 +65,7 @@ TEST(MbmRead, DecodesEveryDepth)
          {0xFF0000, 0x00FF00, 0x838183}},
         {"24 bits", 1, 24, 1, Pad("\x01\x02\x03", 12), {0x030201}},
         {"32 bits", 1, 32, 1, Le32(0xAB112233), {0x112233}},
-        {"unknown depth reads black", 2, 7, 1, "", {0, 0}},
+        {"unknown depth reads black", 2, 7, 1, std::string(4, '\0'), {0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -205,6 +205,8 @@ TEST(MbmRead, RefusesBadFilesWithTheirCodes)
         {"run past the output", MbmFile({MbmBitmap{1, 1, 8, 0, 1, std::string("\x7F\x00", 2)}}), 0, 1,
          EMbmCorrupt, nullptr},
         {"copy past the input", MbmFile({MbmBitmap{4, 1, 8, 0, 1, std::string("\x80\x00", 2)}}), 0, 1,
+         EMbmCorrupt, nullptr},
+        {"an unknown depth whose data covers no row", MbmFile({MbmBitmap{4096, 4096, 7, 1, 0, ""}}), 0, 1,
          EMbmCorrupt, nullptr},
         {"declared size that no run can reach",
          MbmFile({MbmBitmap{4000, 4000, 32, 1, 4, "\x7F\x01\x02\x03"}}), 0, 1, EMbmCorrupt, nullptr},

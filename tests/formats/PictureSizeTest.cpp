@@ -1,8 +1,31 @@
 #include "foundation/PictureSize.h"
 #include "formats/StyleFixtures.h"
 
+#include <array>
+#include <vector>
+
 namespace
 {
+// A little-endian TIFF whose first directory holds the entries: tag, type and a value of one.
+std::string Tiff(const std::vector<std::array<uint32_t, 3>>& entries)
+{
+    std::string bytes("II*\0\x08\0\0\0", 8);
+    const auto put = [&bytes](uint32_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(static_cast<uint32_t>(entries.size()), 2);
+    for (const auto& [tag, type, value] : entries)
+    {
+        put(tag, 2);
+        put(type, 2);
+        put(1, 4);
+        put(value, 4);
+    }
+    return bytes;
+}
+
 wxSize SizeOf(const std::string& bytes, bool& known)
 {
     wxSize size(-1, -1);
@@ -61,6 +84,10 @@ TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
         {"PNG cut short", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0", 18), false, {-1, -1}},
         {"GIF cut short", "GIF89a\x01", false, {-1, -1}},
         {"unknown format", "II*\0 TIFF", false, {-1, -1}},
+        {"TIFF", Tiff({{256, 3, 7}, {257, 4, 9}}), true, {7, 9}},
+        // The decoder takes the first of a tag the directory repeats.
+        {"TIFF whose directory repeats the width", Tiff({{256, 3, 7}, {256, 4, 100000}, {257, 3, 9}}), true, {7, 9}},
+        {"TIFF width of a signed type", Tiff({{256, 9, 7}, {257, 3, 9}}), false, {-1, -1}},
         {"empty", "", false, {-1, -1}},
     };
     for (const auto& test : cases)

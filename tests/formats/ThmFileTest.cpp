@@ -6,6 +6,7 @@
 #include "foundation/Exception.h"
 #include "foundation/Tar.h"
 #include "foundation/XmlElement.h"
+#include "foundation/XmlParser.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <wx/mstream.h>
@@ -128,6 +129,22 @@ TEST_F(ThmFileTest, MalformedDescriptionKeepsWhatWasReadAndSaysWhere)
     EXPECT_EQ(theme->GetColor(FindProperty(*theme, CTheme::TYPE_COLOR, "Cursor")), wxColour(1, 2, 3));
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_TRUE(m_messages[0].text.StartsWith("Line 4, Column ")) << m_messages[0].text;
+}
+
+TEST_F(ThmFileTest, ADescriptionOfMoreElementsThanAnyThemeHoldsEndsAtTheLimitAndSaysWhy)
+{
+    // Every unknown element is kept, a few hundred bytes each: a description of some megabytes took a
+    // gigabyte. As with a malformed description, what was read before the end stays.
+    auto theme = NewTheme("Morvane A100");
+    std::string body = "<Cursor Color=\"0x010203\"/>";
+    for (size_t i = 0; i < 2 * CXmlParser::MAX_NODES; ++i)
+        body += "<a/>";
+    ASSERT_EQ(ReadTheme(*theme, TarBytes({{"Theme.xml", Xml(body)}})), nullptr);
+    EXPECT_EQ(theme->GetColor(FindProperty(*theme, CTheme::TYPE_COLOR, "Cursor")), wxColour(1, 2, 3));
+    EXPECT_LT(theme->GetUnmappedElements().size(), CXmlParser::MAX_NODES);
+    ASSERT_FALSE(m_messages.empty());
+    EXPECT_TRUE(m_messages.front().text.EndsWith(": more than 100000 elements and attributes"))
+        << m_messages.front().text;
 }
 
 struct UnknownCase

@@ -172,6 +172,37 @@ TEST(ImageOpsOverlay, LeavesTransparentAndMaskPixels)
     EXPECT_EQ(masked.GetBlue(1, 0), 253);
 }
 
+TEST(ImageOpsOverlay, TellsAPictureRecolouredFromAnother)
+{
+    const wxImage source = MakeCoded(6, 5, true);
+    wxImage blended = source.Copy();
+    ImageOps::ApplyOverlayBlending(blended, wxColour(200, 40, 127));
+    EXPECT_TRUE(ImageOps::IsOverlayBlendOf(source, source)) << "unchanged: no colour at all";
+    EXPECT_TRUE(ImageOps::IsOverlayBlendOf(blended, source));
+
+    wxImage onePixel = blended.Copy();
+    onePixel.SetRGB(3, 2, onePixel.GetRed(3, 2) ^ 1, onePixel.GetGreen(3, 2), onePixel.GetBlue(3, 2));
+    wxImage otherAlpha = blended.Copy();
+    otherAlpha.SetAlpha(1, 1, 3);
+    wxImage twoColours = blended.Copy();
+    wxImage otherColour = source.Copy();
+    ImageOps::ApplyOverlayBlending(otherColour, wxColour(20, 40, 127));
+    for (int x = 0; x < 6; ++x)
+        twoColours.SetRGB(x, 4, otherColour.GetRed(x, 4), otherColour.GetGreen(x, 4),
+                          otherColour.GetBlue(x, 4));
+    const struct
+    {
+        const char* what;
+        wxImage picture;
+    } others[] = {{"a pixel another colour", onePixel},
+                  {"another alpha", otherAlpha},
+                  {"rows recoloured with two colours", twoColours},
+                  {"another size", blended.GetSubImage(wxRect(0, 0, 6, 4))},
+                  {"another picture", MakeCoded(5, 6, true).Rotate90()}};
+    for (const auto& other : others)
+        EXPECT_FALSE(ImageOps::IsOverlayBlendOf(other.picture, source)) << other.what;
+}
+
 TEST(ImageOpsCopyAlpha, CopiesIntoTheRectangle)
 {
     wxImage target(6, 5, true);

@@ -5,7 +5,7 @@
 #include "foundation/GifDecoder.h"
 
 #include "support/GifBuilder.h"
-#include "support/GifTripwire.h"
+#include "support/DecoderTripwire.h"
 #include "support/PictureBytes.h"
 
 #include <gtest/gtest.h>

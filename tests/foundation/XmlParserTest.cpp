@@ -6,6 +6,7 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -255,17 +256,102 @@ TEST(XmlParser, HostileDocumentsFailOrFinish)
     external.Parse(MakeXmlFile("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><a>[&x;]</a>"));
     EXPECT_EQ(external.log, "<a>[[]]</a>");
 
-    // Deep nesting and a huge attribute cost memory in proportion to their size, and finish.
-    const int depth = 100000;
-    std::string deep;
-    for (int i = 0; i < depth; ++i)
-        deep += "<d>";
-    for (int i = 0; i < depth; ++i)
-        deep += "</d>";
-    CTestXmlParser nested(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
-    EXPECT_NE(nested.Parse(MakeXmlFile(deep)), 0);
-
+    // A huge attribute costs memory in proportion to its size, and finishes.
     CTestXmlParser wide(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
     EXPECT_NE(wide.Parse(MakeXmlFile("<a v=\"" + std::string(4 << 20, 'x') + "\"/>")), 0);
     EXPECT_EQ(wide.Root().GetValue("v").length(), size_t(4 << 20));
+}
+
+namespace
+{
+std::string Nested(int depth)
+{
+    std::string xml;
+    for (int i = 0; i < depth; ++i)
+        xml += "<d>";
+    for (int i = 0; i < depth; ++i)
+        xml += "</d>";
+    return xml;
+}
+} // namespace
+
+TEST(XmlParser, ElementsNestedBeyondTheLimitEndTheParseBeforeAHandlerSeesThem)
+{
+    CTestXmlParser limit(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
+    EXPECT_NE(limit.Parse(MakeXmlFile(Nested(CXmlParser::MAX_DEPTH))), 0);
+
+    for (int depth : {CXmlParser::MAX_DEPTH + 1, 1000000})
+    {
+        SCOPED_TRACE(depth);
+        int deepest = 0;
+        CTestXmlParser nested(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
+        nested.onStart = [&deepest](CTestXmlParser& parser, const char*, const char**)
+        { deepest = std::max(deepest, static_cast<int>(std::count(parser.log.begin(), parser.log.end(), '<'))); };
+        EXPECT_EQ(nested.Parse(MakeXmlFile(Nested(depth))), 0);
+        EXPECT_EQ(nested.GetError().GetCode(), CXmlException::NESTED_TOO_DEEPLY);
+        EXPECT_EQ(deepest, CXmlParser::MAX_DEPTH);
+        EXPECT_EQ(nested.GetError().GetErrorMessage(), "Line 1, Column 771: elements nested more than 256 deep");
+        int thrown = 0;
+        try
+        {
+            nested.Parse(wxString::FromUTF8(Nested(depth)), nullptr);
+        }
+        catch (CXmlException* raised)
+        {
+            std::unique_ptr<CXmlException> owned(raised);
+            thrown = raised->GetCode();
+        }
+        EXPECT_EQ(thrown, CXmlException::NESTED_TOO_DEEPLY) << "edited text";
+    }
+}
+
+TEST(XmlParser, MoreElementsAndAttributesThanTheLimitEndTheParse)
+{
+    const auto document = [](size_t elements, const std::string& rootAttributes)
+    {
+        std::string xml = "<r" + rootAttributes + ">";
+        for (size_t i = 1; i < elements; ++i)
+            xml += "<a/>";
+        return xml + "</r>";
+    };
+    std::string many;
+    for (size_t i = 0; i < CXmlParser::MAX_NODES; ++i)
+        many += " a" + std::to_string(i) + "=\"\"";
+    const struct
+    {
+        const char* what;
+        std::string xml;
+        int code;
+        size_t starts; // the element that breaks the limit reaches no handler
+    } cases[] = {
+        {"as many elements as the limit", document(CXmlParser::MAX_NODES, ""), XML_ERROR_NONE, CXmlParser::MAX_NODES},
+        {"one attribute more", document(CXmlParser::MAX_NODES, " x=\"1\""), CXmlException::TOO_MANY_NODES,
+         CXmlParser::MAX_NODES - 1},
+        {"attributes alone", document(1, many), CXmlException::TOO_MANY_NODES, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        size_t starts = 0;
+        CTestXmlParser parser(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
+        parser.onStart = [&starts](CTestXmlParser&, const char*, const char**) { ++starts; };
+        parser.Parse(MakeXmlFile(c.xml));
+        EXPECT_EQ(parser.GetError().GetCode(), c.code);
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
+TEST(XmlParser, ADocumentLargerThanTheReadersLimitIsRefusedUnread)
+{
+    int starts = 0;
+    CTestXmlParser parser(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
+    parser.onStart = [&starts](CTestXmlParser&, const char*, const char**) { ++starts; };
+    parser.SetMaxBytes(10);
+    EXPECT_EQ(parser.Parse(MakeXmlFile("<a><b/></a>")), 0);
+    EXPECT_EQ(parser.GetError().GetCode(), CXmlException::TOO_LARGE);
+    EXPECT_EQ(parser.GetError().GetErrorMessage(), "Line 1, Column 0: document too large");
+    EXPECT_EQ(starts, 0);
+    parser.SetMaxBytes(11);
+    EXPECT_NE(parser.ParseBytes("<a><b/></a>", 11), 0);
+    EXPECT_EQ(starts, 2);
 }

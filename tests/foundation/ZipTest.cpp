@@ -153,14 +153,15 @@ TEST(Zip, ReadsBackWhatItWrites)
     EXPECT_EQ(bytes.size(), zip.GetSize(tag));
     EXPECT_EQ(bytes, ArchiveBytes(zip, tag)) << "the same members give the same bytes";
 
-    // Text is deflated; noise and empty members are stored; names keep their flag.
+    // Every member is deflated, also noise that does not shrink and an empty one; names keep their flag.
     const std::vector<size_t> headers = CentralHeaders(bytes);
     ASSERT_EQ(headers.size(), 5u);
-    const unsigned methods[] = {8, 0, 0, 0, 0};
     const unsigned utf8Flags[] = {0, 0, 0, 0x800, 0x800};
     for (size_t i = 0; i < headers.size(); ++i)
     {
-        EXPECT_EQ(Get16(bytes, headers[i] + 10), methods[i]) << i;
+        EXPECT_EQ(Get16(bytes, headers[i] + 10), 8u) << i;
+        const size_t local = Get32(bytes, headers[i] + 42);
+        EXPECT_EQ(Get16(bytes, local + 8), 8u) << "the local header says so too, " << i;
         EXPECT_EQ(Get16(bytes, headers[i] + 8) & 0x800, utf8Flags[i]) << i;
     }
     EXPECT_LT(Get32(bytes, headers[0] + 20), 3000u / 4) << "compressed size of the text";
@@ -248,7 +249,7 @@ TEST(Zip, ReadsArchivesMadeByInfoZip)
 TEST(Zip, CrcMismatchGivesCode3)
 {
     std::string bytes = ThemeZip();
-    const size_t header = CentralHeaders(bytes)[1]; // stored noise
+    const size_t header = CentralHeaders(bytes)[1]; // noise, which deflate keeps as it is
     const size_t data = Get32(bytes, header + 42) + 30 + Get16(bytes, header + 28);
     bytes[data + 100] ^= 0x10;
     CZip zip;

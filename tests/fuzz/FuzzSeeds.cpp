@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target, made by the tests' own builders and the program's own
 // writers, into <folder>/<target>/: fuzz_seeds <folder>.
 #include "FuzzSupport.h"
+#include "OutsideSeeds.h"
 #include "SampleThemes.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "formats/Cab.h"
@@ -25,7 +26,7 @@
 
 namespace
 {
-using Seeds = std::vector<std::pair<std::string, std::string>>; // name, bytes
+using fuzz::Seeds;
 
 std::string ArchiveBytes(CArchiveFile& archive, const Seeds& members, const wxString& tag, bool utf8 = false)
 {
@@ -231,7 +232,10 @@ int main(int argc, char** argv)
         {"tar", TarSeeds},           {"zip", ZipSeeds},    {"gif", GifSeeds},
         {"picture", PictureSeeds},   {"mbm", MbmSeeds},    {"swatches", SwatchSeeds},
         {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds},
-        {"cab", CabSeeds}};
+        {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
+        {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
+        {"httpheader", fuzz::HttpHeaderSeeds}, {"online", fuzz::OnlineSeeds},
+        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))

@@ -35,6 +35,14 @@ public:
     {
         return CMbmParser(&theme).UpdateMBM(property, showMessages);
     }
+    // The compiled-in pictures are not in the fuzz build: a plain one stands for each (the default wallpapers
+    // a ".cab" theme is written with).
+    wxImage LoadResourcePicture(const wxString&) override
+    {
+        wxImage picture(8, 6);
+        picture.SetRGB(wxRect(0, 0, 8, 6), 171, 228, 248);
+        return picture;
+    }
 };
 
 std::string Png()
@@ -69,6 +77,12 @@ int FirstModel(const Phones::CFileType& type, bool versioned)
             return i;
     return -1;
 }
+
+// The first model of the file type with a version, else the first without one.
+int AnyModel(const Phones::CFileType& type)
+{
+    return FirstModel(type, true) >= 0 ? FirstModel(type, true) : FirstModel(type, false);
+}
 } // namespace
 
 const std::vector<int>& fuzz::SampleModels()
@@ -92,8 +106,19 @@ const std::vector<int>& fuzz::SampleModels()
 
 int fuzz::TskModel()
 {
-    static const int model = FirstModel(Phones::file_tsk, true) >= 0 ? FirstModel(Phones::file_tsk, true)
-                                                                      : FirstModel(Phones::file_tsk, false);
+    static const int model = AnyModel(Phones::file_tsk);
+    return model;
+}
+
+int fuzz::CabModel()
+{
+    static const int model = AnyModel(Phones::file_cab);
+    return model;
+}
+
+int fuzz::TdfModel()
+{
+    static const int model = AnyModel(Phones::file_tdf);
     return model;
 }
 
@@ -126,6 +151,15 @@ std::string fuzz::WriteTheme(const CTheme& theme)
     std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+std::unique_ptr<CCab> fuzz::WrittenCabinet(const CTheme& theme)
+{
+    const std::string bytes = WriteTheme(theme);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    auto cabinet = std::make_unique<CCab>();
+    cabinet->Read(in);
+    return cabinet;
 }
 
 void fuzz::InstallThemeServices()

@@ -58,21 +58,10 @@ const std::map<int, std::unique_ptr<CArchiveFile>>& Kits()
 // The sample theme's file with its description replaced by the bytes.
 std::string WithDescription(int model, const uint8_t* data, size_t size)
 {
-    auto archive = NewArchive(IsZipModel(model));
-    for (const CMemoryFile* member : *Kits().at(model))
-    {
-        const bool description = member->GetName().AfterLast('.').IsSameAs(wxS("xml"), false);
-        auto* copy = description ? new CMemoryFile(member->GetName(), data, static_cast<unsigned long>(size))
-                                 : new CMemoryFile(*member);
-        copy->SetFolder(member->GetFolder());
-        copy->SetUtf7Name(member->GetUtf7Name());
-        archive->push_back(copy);
-    }
-    wxMemoryOutputStream out;
-    archive->Write(out, wxString(Phones::models[model].name));
-    std::string bytes(static_cast<size_t>(out.GetLength()), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    const auto description = [](const CMemoryFile& member)
+    { return member.GetName().AfterLast('.').IsSameAs(wxS("xml"), false); };
+    return fuzz::WithMember(*Kits().at(model), NewArchive(IsZipModel(model)), wxString(Phones::models[model].name),
+                            description, data, size);
 }
 
 // A theme of the model as a new one is: one theme per model, built once and reset for each input, since
