@@ -10,7 +10,8 @@ const wxString CHttpResource::PNG_MIME_TYPE_WILDCARD = wxS("image/x-png");
 
 bool CHttpResource::Matches(const wxString& mimeType, const wxString& pattern)
 {
-    return wxMimeTypesManager::IsOfType(mimeType, pattern);
+    // A served type is never a pattern; the toolkit's test refuses to be asked about one.
+    return mimeType.Find('*') == wxNOT_FOUND && wxMimeTypesManager::IsOfType(mimeType, pattern);
 }
 
 bool CHttpResource::IsText(const wxString& mimeType)

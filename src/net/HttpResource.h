@@ -30,7 +30,8 @@ public:
     static const wxString PNG_MIME_TYPE_WILDCARD;  // "image/x-png"
 
     // The toolkit's MIME test: the main types equal ignoring case, and the pattern's subtype "*" or equal to
-    // the whole rest of the type ignoring case. Parameters are not stripped.
+    // the whole rest of the type ignoring case. Parameters are not stripped; a type that holds a "*" matches
+    // nothing.
     static bool Matches(const wxString& mimeType, const wxString& pattern);
     static bool IsText(const wxString& mimeType);
     static bool IsXML(const wxString& mimeType);

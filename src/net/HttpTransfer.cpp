@@ -144,6 +144,21 @@ std::string HttpTransfer::OriginOf(const std::string& url)
     return scheme + "://" + host + ":" + port;
 }
 
+std::string HttpTransfer::AsSent(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    if (!parsed)
+        return url;
+    std::string sent = url;
+    char* text = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        sent = text;
+    curl_free(text);
+    curl_url_cleanup(parsed);
+    return sent;
+}
+
 bool HttpTransfer::NamesReservedHost(const std::string& url)
 {
     std::string scheme, host, port;
@@ -186,6 +201,8 @@ HttpTransfer::CHandle HttpTransfer::NewHandle()
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    // Authorities of a file of the user's own come on top of the system's: libcurl's certificate folder
+    // stays in use.
     if (!policy.caFile.empty())
         curl_easy_setopt(h, CURLOPT_CAINFO, policy.caFile.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, policy.connectSeconds);

@@ -20,12 +20,15 @@ struct CPolicy
 {
     long connectSeconds = 15;  // to reach the server (or the proxy)
     long lowSpeedSeconds = 30; // an answer that stalls below one byte a second this long fails
-    std::string caFile;        // the authorities trusted for HTTPS; empty: the system's store
+    std::string caFile;        // authorities trusted for HTTPS besides the system's store; empty: none
     std::chrono::milliseconds retryPause{500};
     std::chrono::milliseconds feedRetryPause{1000}; // between attempts to read a news or version feed
     int retries = 10;                               // attempts after the first
     std::chrono::seconds giveUpAfter{60};           // no attempt starts later than this after the first
+    // Reading a feed, its attempts and their pauses together, ends by this time after it began.
+    std::chrono::milliseconds feedTimeLimit{30000};
     size_t maxBodyBytes = 16 * 1024 * 1024;
+    size_t maxFeedBytes = 2 * 1024 * 1024; // a feed's answer
 };
 
 CPolicy Policy();
@@ -52,6 +55,10 @@ std::string ToCurlText(const wxString& text);
 // "scheme://host:port" of an absolute http or https address, in lower case with the default port filled in;
 // empty for anything else.
 std::string OriginOf(const std::string& url);
+
+// The address as libcurl sends it: its path without dot segments ("a/b/../c" is "a/c"). A request signed for
+// an address signs this form. The address itself when libcurl cannot read it.
+std::string AsSent(const std::string& url);
 
 // Whether the address names a host of the reserved domain "invalid", which never resolves: such a request
 // fails at once without asking the name service.

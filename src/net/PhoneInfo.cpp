@@ -1,13 +1,18 @@
 #include "net/PhoneInfo.h"
 
+#include "foundation/XmlDocumentLoader.h"
 #include "net/HttpEngine.h"
 #include "net/HttpTransfer.h"
 #include "net/ServiceSettings.h"
 
 #include <curl/curl.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
+
+namespace
+{
+// A phone's description is a few lines of XML.
+const size_t MAX_DESCRIPTION_BYTES = 1 << 20;
+} // namespace
 
 CPhoneInfo::CPhoneInfo(const wxString& name) : m_name(name)
 {
@@ -18,11 +23,10 @@ CPhoneInfo::~CPhoneInfo() = default;
 void CPhoneInfo::SetDocument(const wxString& xml)
 {
     const wxScopedCharBuffer bytes = xml.utf8_str();
-    wxMemoryInputStream stream(bytes.data(), bytes.length());
-    m_pDocument = std::make_unique<wxXmlDocument>();
-    // A body that is no XML is a missing description, not an error to tell the user about.
-    wxLogNull quiet;
-    m_pDocument->Load(stream, wxS("UTF-8"));
+    // A body that is no XML, or breaks the limits, is a missing description, not an error to tell the user
+    // about.
+    CXmlException error(0, 0, 0);
+    m_pDocument = LoadXmlDocument(bytes.data(), bytes.length(), MAX_DESCRIPTION_BYTES, error);
 }
 
 wxXmlNode* CPhoneInfo::getNode(const wxString& name) const

@@ -1,9 +1,11 @@
 #include "net/PopupInfo.h"
 
+#include "foundation/PictureDecoding.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
+#include "net/ServiceSettings.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PopupWindow.h"
@@ -12,7 +14,6 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -24,26 +25,33 @@ namespace
 constexpr int FONT_SIZE = 10;
 constexpr int DESCRIPTION_GAP = 20;
 constexpr double PICTURE_SCALE = 0.75;
+// The largest picture the card shows: half its text room wide, so that the descriptions keep a column.
+const wxSize MAX_PICTURE_SIZE(180, 360);
 // The display loop's pace while it waits for the press that ends it.
 constexpr unsigned long DISPLAY_POLL_MS = 10;
 
-wxBitmap DecodePicture(const CPhoneInfo& info, wxSize* size)
+// The phone's picture as the card shows it: through the program's decoder of outside pictures (which refuses
+// one too large before decoding it), at three quarters of its size and no larger than the card has room for.
+wxBitmap CardPicture(const CPhoneInfo& info, wxSize* size)
 {
     *size = wxSize(0, 0);
-    if (info.GetImageSize() == 0)
+    if (info.GetImageSize() == 0 || info.GetImageType() == wxBITMAP_TYPE_INVALID)
         return wxNullBitmap;
-    wxMemoryInputStream stream(info.GetImageData(), info.GetImageSize());
     wxImage image;
     {
         wxLogNull quiet;
-        if (!image.LoadFile(stream, static_cast<wxBitmapType>(info.GetImageType()), -1) || !image.IsOk())
-            return wxNullBitmap;
+        image = DecodePicture(info.GetImageData(), info.GetImageSize());
     }
-    const int width = static_cast<int>(image.GetWidth() * PICTURE_SCALE);
-    const int height = static_cast<int>(image.GetHeight() * PICTURE_SCALE);
+    if (!image.IsOk())
+        return wxNullBitmap;
+    double scale = PICTURE_SCALE;
+    scale = std::min({scale, static_cast<double>(MAX_PICTURE_SIZE.x) / image.GetWidth(),
+                      static_cast<double>(MAX_PICTURE_SIZE.y) / image.GetHeight()});
+    const int width = static_cast<int>(image.GetWidth() * scale);
+    const int height = static_cast<int>(image.GetHeight() * scale);
     if (width <= 0 || height <= 0)
         return wxNullBitmap;
-    image.Rescale(width, height);
+    image.Rescale(width, height, wxIMAGE_QUALITY_HIGH);
     *size = wxSize(width, height);
     return wxBitmap(image);
 }
@@ -174,7 +182,7 @@ void CPopupInfo::SendToOwner(wxEventType type)
 
 void CPopupInfo::LayOutCard()
 {
-    const wxBitmap picture = DecodePicture(*m_pPhoneInfo, &m_pictureSize);
+    const wxBitmap picture = CardPicture(*m_pPhoneInfo, &m_pictureSize);
     m_nTextWidth = m_nCardWidth - 2 * FRAME_WIDTH - LEFT_MARGIN - 2 * GAP - m_pictureSize.x;
     const wxString shortText = m_pPhoneInfo->getShortDescription();
     const wxString longText = m_pPhoneInfo->getLongDescription();
@@ -302,10 +310,17 @@ std::vector<wxString> CPopupInfo::WrapLines(const wxString& text, int width, wxD
 
 void CPopupInfo::ShowErrorMessage()
 {
-    const wxString message =
+    wxString message =
         GetTextString(TextId::PHONE_INFO_FAILED) + GetTextString(TextId::PHONE_INFO_PROXY_HINT);
+    wxString link = GetTextString(TextId::PHONE_INFO_PROXY_LINK);
+    if (!ServiceSettings::IsSetUp(ServiceSettings::PhoneInfoAddress()))
+    {
+        // Nothing was asked of any network: the proxy is not to blame.
+        message = wxS("The phone-information service is not set up.\n\n") +
+                  ServiceSettings::HowToSetUp(ServiceSettings::PHONE_INFO_ADDRESS_KEY);
+        link.clear();
+    }
     const wxString caption = GetTextString(TextId::PHONE_INFO_ERROR_CAPTION);
-    const wxString link = GetTextString(TextId::PHONE_INFO_PROXY_LINK);
     wxWindow* top = wxTheApp->GetTopWindow();
     CMessageDialog measuring(nullptr, wxID_ANY, caption, message, CMessageDialog::STYLE_OK, wxDefaultPosition,
                              wxDefaultSize, true, link);

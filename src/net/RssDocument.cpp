@@ -1,6 +1,7 @@
 #include "net/RssDocument.h"
 
 wxDEFINE_EVENT(wxEVT_RSS_UPDATE, CRssUpdateEvent);
+wxDEFINE_EVENT(wxEVT_RSS_FAILED, wxCommandEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CRssUpdateEvent, wxNotifyEvent);
 
 namespace

@@ -48,6 +48,10 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CRssUpdateEvent);
 };
 
+// A feed that could not be read, posted by its reader to the reader's owner (id -1); the event's int is the
+// reason, one of CRssReader::EFailure.
+wxDECLARE_EVENT(wxEVT_RSS_FAILED, wxCommandEvent);
+
 using CRssUpdateEventFunction = void (wxEvtHandler::*)(CRssUpdateEvent&);
 #define CRssUpdateEventHandler(func) wxEVENT_HANDLER_CAST(CRssUpdateEventFunction, func)
 #define EVT_RSS_UPDATE(func) wx__DECLARE_EVT0(wxEVT_RSS_UPDATE, CRssUpdateEventHandler(func))

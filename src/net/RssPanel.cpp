@@ -1,6 +1,7 @@
 #include "net/RssPanel.h"
 
 #include "net/HtmlBrowserLauncher.h"
+#include "net/RssParser.h"
 #include "net/RssReader.h"
 #include "net/ServiceSettings.h"
 #include "net/StatisticReporter.h"
@@ -83,7 +84,8 @@ void CRssPanel::OnRssUpdate(CRssUpdateEvent& event)
 void CRssPanel::UpdateData()
 {
     const CRssItem& item = m_items[static_cast<size_t>(m_nCurrentIndex)];
-    m_pTitleButton->SetLabel(item.title);
+    // Feeds put markup and entities in titles too; the button shows their text.
+    m_pTitleButton->SetLabel(CRssParser::HtmlToText(item.title).Trim(true).Trim(false));
     wxString description = item.description;
     m_pDescriptionText->SetLabel(description.Trim(false));
 }

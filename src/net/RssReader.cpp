@@ -3,6 +3,8 @@
 #include "net/HttpTransfer.h"
 #include "net/RssParser.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 void CRssReaderLink::Stop()
@@ -79,52 +81,104 @@ std::shared_ptr<CRssReaderLink> CRssReader::Start(wxEvtHandler* owner, const wxS
     return link;
 }
 
+namespace
+{
+// Where a feed's answer goes: the body, up to the policy's size for a feed.
+struct CFeedBody
+{
+    std::string* text;
+    size_t limit;
+    bool tooLarge = false;
+};
+
+size_t AppendFeed(char* data, size_t size, size_t count, void* target)
+{
+    auto* body = static_cast<CFeedBody*>(target);
+    const size_t bytes = size * count;
+    if (body->text->size() + bytes > body->limit)
+    {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->text->append(data, bytes);
+    return bytes;
+}
+
+long MillisecondsUntil(std::chrono::steady_clock::time_point end)
+{
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+    return static_cast<long>(std::max<long long>(left, 1));
+}
+} // namespace
 
 int CRssReader::OnProgress(void* link, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<CRssReaderLink*>(link)->IsStopped() ? 1 : 0;
 }
 
-bool CRssReader::Fetch(std::string* body)
+int CRssReader::Fetch(std::string* body)
 {
-    if (HttpTransfer::NamesReservedHost(m_url))
-        return false;
+    if (HttpTransfer::OriginOf(m_url).empty() || HttpTransfer::NamesReservedHost(m_url))
+        return FAILED_NOT_SET_UP;
     const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
-    const auto giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
+    const auto begun = std::chrono::steady_clock::now();
+    const auto giveUp = begun + policy.giveUpAfter;
+    const auto timeLimit = begun + policy.feedTimeLimit;
     for (int attempt = 0;; ++attempt)
     {
         if (m_link->IsStopped())
-            return false;
+            return FAILED_NO_ANSWER;
         HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
         if (!handle)
-            return false;
+            return FAILED_NO_ANSWER;
         body->clear();
+        CFeedBody target{body, policy.maxFeedBytes};
         CURL* h = handle.get();
         curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, body);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendFeed);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &target);
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CRssReader::OnProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, m_link.get());
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, MillisecondsUntil(timeLimit));
         m_proxy.Apply(h);
-        if (curl_easy_perform(h) == CURLE_OK)
-            return true;
-        if (attempt >= policy.retries || std::chrono::steady_clock::now() >= giveUp ||
-            !m_link->Wait(policy.feedRetryPause))
-            return false;
+        const CURLcode result = curl_easy_perform(h);
+        if (result == CURLE_OK)
+            return 0;
+        if (target.tooLarge)
+            return FAILED_TOO_LARGE;
+        // libcurl's clock may end the attempt a little before ours reaches the limit: an attempt that timed
+        // out with no room left for another was too slow.
+        const auto now = std::chrono::steady_clock::now();
+        if (result == CURLE_OPERATION_TIMEDOUT && now + policy.feedRetryPause >= timeLimit)
+            return FAILED_TOO_SLOW;
+        if (attempt >= policy.retries || now >= giveUp || now + policy.feedRetryPause >= timeLimit)
+            return FAILED_NO_ANSWER;
+        if (!m_link->Wait(policy.feedRetryPause))
+            return FAILED_NO_ANSWER;
     }
 }
 
 void CRssReader::Entry()
 {
     std::string body;
-    if (!Fetch(&body) || m_link->IsStopped())
+    const int failure = Fetch(&body);
+    if (m_link->IsStopped())
         return;
+    if (failure != 0)
+    {
+        wxCommandEvent failed(wxEVT_RSS_FAILED, -1);
+        failed.SetInt(failure);
+        m_link->Post(failed);
+        return;
+    }
     CRssDocument document;
     {
         CRssParser parser(&document);
+        parser.SetStopCheck([this] { return m_link->IsStopped(); });
         parser.Parse(body);
     }
-    if (!document.IsEmpty())
+    if (!document.IsEmpty() && !m_link->IsStopped())
         m_link->Post(CRssUpdateEvent(document));
 }

@@ -40,10 +40,20 @@ private:
 
 // Reads one feed on a background worker (HttpTransfer::RunWorker) and posts the parsed items to its owner as
 // a CRssUpdateEvent (id -1); a feed without items posts nothing. A failed transfer is tried again after a
-// pause, within the transfer policy's bounds on attempts and time; each attempt has the policy's time-outs.
+// pause, within the transfer policy's bounds on attempts and time: the whole read ends by the policy's feed
+// time limit, however slowly the answer comes. A feed that cannot be read posts wxEVT_RSS_FAILED with the
+// reason. The parse ends at once when the reader is stopped or the program ends.
 class CRssReader
 {
 public:
+    enum EFailure
+    {
+        FAILED_NOT_SET_UP = 1, // the address names no service (the setting was left at its default)
+        FAILED_NO_ANSWER = 2,  // no attempt brought a whole answer
+        FAILED_TOO_SLOW = 3,   // the time limit was reached
+        FAILED_TOO_LARGE = 4,  // the answer passed the policy's size for a feed
+    };
+
     // Re-reads the proxy settings on the caller's thread.
     CRssReader(std::shared_ptr<CRssReaderLink> link, const wxString& url);
     ~CRssReader();
@@ -59,8 +69,8 @@ public:
     void Entry();
 
 private:
-    // Answers whether a whole answer is in the body.
-    bool Fetch(std::string* body);
+    // Answers 0 when a whole answer is in the body, else the reason it is not.
+    int Fetch(std::string* body);
     static int OnProgress(void* link, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     std::shared_ptr<CRssReaderLink> m_link;

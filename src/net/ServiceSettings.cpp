@@ -1,6 +1,10 @@
 #include "net/ServiceSettings.h"
 
+#include "foundation/UserConfigFile.h"
+#include "net/HttpTransfer.h"
+
 #include <wx/confbase.h>
+#include <wx/filename.h>
 
 namespace
 {
@@ -23,6 +27,19 @@ wxString ReadOrigin(const wxString& key, const wxString& fallback)
     return address;
 }
 } // namespace
+
+bool ServiceSettings::IsSetUp(const wxString& address)
+{
+    const std::string text = HttpTransfer::ToCurlText(address);
+    return !HttpTransfer::OriginOf(text).empty() && !HttpTransfer::NamesReservedHost(text);
+}
+
+wxString ServiceSettings::HowToSetUp(const wxString& key)
+{
+    return wxString::Format(wxS("To set it up, write its address as \"%s\" in the section [Services] of the "
+                                "settings file %s while Vellumo is not running. The README tells more."),
+                            key, UserConfigFile());
+}
 
 wxString ServiceSettings::PhoneInfoAddress()
 {
@@ -90,4 +107,19 @@ wxString ServiceSettings::OnlineTermsAddress()
 wxString ServiceSettings::OnlineGuidelinesAddress()
 {
     return ReadSetting(ONLINE_GUIDELINES_ADDRESS_KEY, DEFAULT_ONLINE_GUIDELINES_ADDRESS);
+}
+
+wxString ServiceSettings::CertificateAuthorityFile()
+{
+    return ReadSetting(CERTIFICATE_AUTHORITY_FILE_KEY, wxString());
+}
+
+void ServiceSettings::UseCertificateAuthorityFile()
+{
+    const wxString file = CertificateAuthorityFile();
+    if (file.empty() || !wxFileName::FileExists(file))
+        return;
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.caFile = std::string(file.fn_str());
+    HttpTransfer::SetPolicy(policy);
 }

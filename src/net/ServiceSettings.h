@@ -35,12 +35,22 @@ inline const wxString DEFAULT_ONLINE_COMMUNITY_ADDRESS = wxS("https://community.
 inline const wxString DEFAULT_ONLINE_CONSUMER_KEY = wxS("xR7pW");
 inline const wxString DEFAULT_ONLINE_CONSUMER_SECRET = wxS("Kt8VqLw3NbYe6HrD2sXg");
 
+// A file of certificate authorities (PEM) that HTTPS transfers trust besides the system's own: for a service
+// whose certificate an authority of its own signed, trusted without changing the system's store.
+inline const wxString CERTIFICATE_AUTHORITY_FILE_KEY = wxS("Certificate Authority File");
+
 // The pages the publish form links to: the service's terms of use and the community's guidelines.
 inline const wxString ONLINE_TERMS_ADDRESS_KEY = wxS("Online Terms Address");
 inline const wxString ONLINE_GUIDELINES_ADDRESS_KEY = wxS("Online Guidelines Address");
 inline const wxString DEFAULT_ONLINE_TERMS_ADDRESS =
     wxS("https://www.morvane.invalid/cws/common/legal/termsofuse?lc=en&cc=gb");
 inline const wxString DEFAULT_ONLINE_GUIDELINES_ADDRESS = wxS("https://community.vorn.invalid/faq#guidelines");
+
+// Whether the address names a service at all: an http or https address off the reserved domain "invalid".
+// A service whose address does not is not set up.
+bool IsSetUp(const wxString& address);
+// What to tell a user whose service is not set up: which setting to write in which file.
+wxString HowToSetUp(const wxString& key);
 
 // The phone-information service's base address, ending in "/".
 wxString PhoneInfoAddress();
@@ -57,5 +67,9 @@ wxString OnlineCommunityAddress();
 wxString OnlineConsumerKey();
 wxString OnlineConsumerSecret();
 wxString OnlineTermsAddress();
+wxString CertificateAuthorityFile();
+// Makes every later transfer trust the authorities of the settings' file too, when the file is there; the
+// program calls it once at its start.
+void UseCertificateAuthorityFile();
 wxString OnlineGuidelinesAddress();
 } // namespace ServiceSettings

@@ -5,6 +5,7 @@
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "net/HtmlBrowserLauncher.h"
+#include "net/HttpTransfer.h"
 #include "net/RssReader.h"
 #include "net/ServiceSettings.h"
 
@@ -22,10 +23,14 @@ bool IsAnnouncement(const CRssItem& item)
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CVersionChecker, wxEvtHandler) EVT_RSS_UPDATE(CVersionChecker::OnRssUpdate)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CVersionChecker, wxEvtHandler)
+    EVT_RSS_UPDATE(CVersionChecker::OnRssUpdate)
+    EVT_COMMAND(wxID_ANY, wxEVT_RSS_FAILED, CVersionChecker::OnRssFailed)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        CVersionChecker::CVersionChecker() = default;
+CVersionChecker::CVersionChecker() = default;
 
 CVersionChecker::~CVersionChecker()
 {
@@ -111,4 +116,33 @@ void CVersionChecker::OnRssUpdate(CRssUpdateEvent& event)
     }
     else if (announced && m_kind == ECheck::Asked)
         Host::Ask(GetTextString(TextId::LATEST_VERSION), CAPTION, wxOK);
+}
+
+void CVersionChecker::OnRssFailed(wxCommandEvent& event)
+{
+    if (!m_reader)
+        return;
+    m_reader.reset();
+    if (m_kind == ECheck::Asked)
+        Host::Ask(FailureText(event.GetInt()), CAPTION, wxOK | wxICON_ERROR);
+}
+
+wxString CVersionChecker::FailureText(int reason)
+{
+    const wxString failed = wxS("Vellumo could not check for a newer version.\n\n");
+    switch (reason)
+    {
+    case CRssReader::FAILED_NOT_SET_UP:
+        return wxS("Vellumo cannot check for a newer version: the developer site is not set up.\n\n") +
+               ServiceSettings::HowToSetUp(ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY);
+    case CRssReader::FAILED_TOO_SLOW:
+        return failed +
+               wxString::Format(wxS("The developer site did not answer within %d seconds."),
+                                static_cast<int>(HttpTransfer::Policy().feedTimeLimit.count() / 1000));
+    case CRssReader::FAILED_TOO_LARGE:
+        return failed + wxS("The developer site's answer was too large to be a news feed.");
+    default:
+        return failed + wxS("The developer site could not be reached. Check the network connection and the "
+                            "proxy settings.");
+    }
 }

@@ -45,6 +45,10 @@ public:
     // newer than the installed one, or confirms that the installed one is the latest when the check was
     // asked for.
     void OnRssUpdate(CRssUpdateEvent& event);
+    // The feed could not be read: a check the user asked for says why.
+    void OnRssFailed(wxCommandEvent& event);
+    // The text that tells why a check failed, for a reason of CRssReader::EFailure.
+    static wxString FailureText(int reason);
 
 private:
     std::shared_ptr<CRssReaderLink> m_reader;

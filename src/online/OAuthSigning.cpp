@@ -1,5 +1,7 @@
 #include "online/OAuthSigning.h"
 
+#include "net/HttpTransfer.h"
+
 #include <cstddef>
 #include <cstdlib>
 
@@ -44,9 +46,10 @@ std::string OAuthSigning::SignPostBody(const std::string& address, const CCreden
                                        std::string* endpoint)
 {
     char* body = nullptr;
-    *endpoint = Take(oauth_sign_url2(address.c_str(), &body, OA_HMAC, "POST", credentials.consumerKey.c_str(),
-                                     credentials.consumerSecret.c_str(), TokenOrNull(credentials.tokenKey),
-                                     TokenOrNull(credentials.tokenSecret)));
+    *endpoint =
+        Take(oauth_sign_url2(HttpTransfer::AsSent(address).c_str(), &body, OA_HMAC, "POST",
+                             credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
+                             TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
     std::string form = Take(body);
     if (endpoint->empty())
         form.clear();
@@ -55,15 +58,15 @@ std::string OAuthSigning::SignPostBody(const std::string& address, const CCreden
 
 std::string OAuthSigning::SignUrl(const std::string& address, const CCredentials& credentials)
 {
-    return Take(oauth_sign_url2(address.c_str(), nullptr, OA_HMAC, "GET", credentials.consumerKey.c_str(),
-                                credentials.consumerSecret.c_str(), TokenOrNull(credentials.tokenKey),
-                                TokenOrNull(credentials.tokenSecret)));
+    return Take(oauth_sign_url2(HttpTransfer::AsSent(address).c_str(), nullptr, OA_HMAC, "GET",
+                                credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
+                                TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
 }
 
 std::string OAuthSigning::SignHeader(const std::string& address, const char* method,
                                      const CCredentials& credentials, std::string* target)
 {
-    CParameters parameters(address);
+    CParameters parameters(HttpTransfer::AsSent(address));
     if (parameters.m_count < 1)
         return std::string();
     oauth_sign_array2_process(&parameters.m_count, &parameters.m_values, nullptr, OA_HMAC, method,

@@ -34,7 +34,9 @@ public:
         TRANSFER_ENDED = 246,
         DOWNLOAD_FAILED = 248,
         SET_READ_ONLY = 249,
-        SET_READ_WRITE = 250
+        SET_READ_WRITE = 250,
+        // An upload has ended: the item sent, the answer's status as the event's int (-1 without one).
+        UPLOAD_ENDED = 251
     };
 
     explicit CVornActionEvent(int action = 0, const CVornResource* item = nullptr);

@@ -115,7 +115,7 @@ void CVornListParser::StartElementHandler(const char* name, const char** attribu
     {
         if (_current)
             ++m_nNestedItems;
-        else
+        else if (_resultPage._resources.size() < MAX_PAGE_ITEMS)
             _current.reset(CreateItem(attributes));
     }
     else if (_current)

@@ -12,10 +12,13 @@
 // carriage return and line feed are read as ".". Element and attribute names are compared exactly.
 
 // A list answer ("image-list", "sound-list", "theme-list") made into one page of items in document order.
-// An item that the document leaves open is not added; an item element inside another is ignored.
+// An item that the document leaves open is not added; an item element inside another is ignored. A page of
+// the service holds some tens of items: of an answer that lists more, the first MAX_PAGE_ITEMS are read.
 class CVornListParser : public CXmlParser, public CVornXmlParser
 {
 public:
+    static constexpr size_t MAX_PAGE_ITEMS = 1000;
+
     ~CVornListParser() override;
 
     const CVornResourcePage& GetPage() const { return _resultPage; }

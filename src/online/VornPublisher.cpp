@@ -22,6 +22,8 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString EDIT_DETAILS_TITLE = wxS("Edit details");
@@ -88,6 +90,13 @@ CVornPublisher::CVornPublisher()
 {
     Bind(wxEVT_RESOURCE_RECEIVED, &CVornPublisher::OnResourceReceived, this);
     Bind(wxEVT_ACTION, &CVornPublisher::OnLoadError, this, CVornActionEvent::DOWNLOAD_FAILED);
+    Bind(wxEVT_ACTION, &CVornPublisher::OnUploadEnded, this, CVornActionEvent::UPLOAD_ENDED);
+    CVornEventManager::Subscribe(this);
+}
+
+CVornPublisher::~CVornPublisher()
+{
+    CVornEventManager::Unsubscribe(this);
 }
 
 wxString CVornPublisher::ThemeFileName(const wxString& documentName, const wxString& extension)
@@ -185,7 +194,71 @@ void CVornPublisher::UploadTheme(CTheme& theme, const CVornPublishForm& form)
         Host::ErrorBox(wxS("The theme could not be published: ") + failure);
         return;
     }
+    const wxString where = form._community ? wxS("in the community") : wxS("in your library");
+    AwaitUpload(*resource,
+                wxString::Format(wxS("The theme \"%s\" was published %s."), resource->_name, where),
+                wxString::Format(wxS("The theme \"%s\" could not be published: "), resource->_name));
     CVornResourceManager::Instance()->PostTheme(*resource, file, preview);
+}
+
+void CVornPublisher::AwaitUpload(const CVornResource& item, const wxString& done, const wxString& failed)
+{
+    _awaitedUploads.push_back(CAwaitedUpload{item._objectId, item._name, done, failed});
+}
+
+void CVornPublisher::AwaitChange(const CVornResource& item, EOperation operation)
+{
+    const wxString& name = item._name;
+    switch (operation)
+    {
+    case PUBLISH:
+        AwaitUpload(item, wxString::Format(wxS("\"%s\" was published in the community."), name),
+                    wxString::Format(wxS("\"%s\" could not be published: "), name));
+        break;
+    case UNPUBLISH:
+        AwaitUpload(item, wxString::Format(wxS("\"%s\" is no longer published in the community."), name),
+                    wxString::Format(wxS("\"%s\" could not be taken back from the community: "), name));
+        break;
+    default:
+        AwaitUpload(item, wxString::Format(wxS("The details of \"%s\" were saved."), name),
+                    wxString::Format(wxS("The details of \"%s\" could not be saved: "), name));
+        break;
+    }
+}
+
+void CVornPublisher::OnUploadEnded(CVornActionEvent& event)
+{
+    const CVornResource& item = event._resource;
+    const auto awaited = std::find_if(_awaitedUploads.begin(), _awaitedUploads.end(),
+                                      [&item](const CAwaitedUpload& upload) {
+                                          return upload.objectId.empty() ? upload.name == item._name
+                                                                         : upload.objectId == item._objectId;
+                                      });
+    if (awaited == _awaitedUploads.end())
+        return;
+    const CAwaitedUpload upload = *awaited;
+    _awaitedUploads.erase(awaited);
+    const int status = event.GetInt();
+    if (status >= 200 && status < 300)
+        Host::Ask(upload.done, CVornClient::MESSAGE_CAPTION, wxOK | wxICON_INFORMATION, TopWindow());
+    else
+        Host::Ask(upload.failed + UploadFailure(status), CVornClient::MESSAGE_CAPTION, wxOK | wxICON_ERROR,
+                  TopWindow());
+}
+
+wxString CVornPublisher::UploadFailure(int status)
+{
+    switch (status)
+    {
+    case CVornClient::NO_STATUS:
+        return wxS("the service could not be reached.");
+    case CVornClient::NOT_SIGNED_IN:
+        return wxS("you are not signed in.");
+    case 401:
+        return wxS("your sign-in has ended. Sign in again and try once more.");
+    default:
+        return wxString::Format(wxS("the service refused it (status %d)."), status);
+    }
 }
 
 void CVornPublisher::UploadImage(CImageFile* image)
@@ -290,6 +363,7 @@ void CVornPublisher::ShowForm(const wxString& title)
         _resource->_communityEditable = true;
         if (_requester)
         {
+            AwaitChange(*_resource, _operation);
             CVornActionEvent changed(CVornActionEvent::UPDATE_DETAILS, _resource);
             _requester->AddPendingEvent(changed);
         }
@@ -305,6 +379,7 @@ void CVornPublisher::PublishResource()
     else
     {
         _resource->_sharing = CVornResource::SHARING_COMMUNITY;
+        AwaitChange(*_resource, PUBLISH);
         CVornEventManager::PostAction(CVornActionEvent::UPDATE_DETAILS, _resource);
     }
     EndItemRequest();
@@ -315,6 +390,7 @@ void CVornPublisher::UnpublishResource()
     if (_resource->_sharing == CVornResource::SHARING_COMMUNITY)
     {
         _resource->_sharing = CVornResource::SHARING_PRIVATE;
+        AwaitChange(*_resource, UNPUBLISH);
         CVornEventManager::PostAction(CVornActionEvent::UPDATE_DETAILS, _resource);
     }
     EndItemRequest();

@@ -7,6 +7,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <vector>
 
 class CImageFile;
 class CInputStream;
@@ -21,6 +22,10 @@ class CVornResourceReceivedEvent;
 // and sounds to the user's library (uploaded when a search of the library does not find their name), and
 // edits, publishes and unpublishes library items. It never talks to the network itself and never blocks:
 // every request goes through the resource manager and comes back as an event. Main thread only.
+//
+// What the user asked for is answered: once the upload of a published theme, or of a library item's changed
+// details, has ended, the user is told that it worked or why it did not. Offers of imported files stay
+// silent.
 class CVornPublisher : public wxEvtHandler
 {
 public:
@@ -39,6 +44,7 @@ public:
     static CVornPublisher* Instance();
 
     CVornPublisher();
+    ~CVornPublisher() override;
 
     // Publishes the theme: without a sign-in tells the user (and has the service panel expanded when it is
     // collapsed); otherwise asks for its name, description, tags and sharing and uploads it. A theme that
@@ -82,6 +88,24 @@ private:
     // Runs the form modally over the program's window; true when it ends with Publish.
     static bool RunForm(CVornPublishForm& form);
     void UploadTheme(CTheme& theme, const CVornPublishForm& form);
+    // The item whose upload is awaited gets its outcome told: done on success, failed (followed by the
+    // reason) otherwise.
+    void AwaitUpload(const CVornResource& item, const wxString& done, const wxString& failed);
+    // The same for the changed details of a library item, in the words of the operation.
+    void AwaitChange(const CVornResource& item, EOperation operation);
+    void OnUploadEnded(CVornActionEvent& event);
+    // Why an upload answered with that status failed, for the user.
+    static wxString UploadFailure(int status);
+
+    // An upload the user is to hear the outcome of: the item by its object id (its name for a new one).
+    struct CAwaitedUpload
+    {
+        wxString objectId;
+        wxString name;
+        wxString done;
+        wxString failed;
+    };
+    std::vector<CAwaitedUpload> _awaitedUploads;
 
     bool _busy = false;
     // Made on first need as a child of the program's window and kept hidden between requests; it goes with

@@ -131,11 +131,12 @@ void CVornResourceManager::CPostThread::Entry()
 {
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
     wxString address = _uri;
+    int status = CVornClient::NO_STATUS;
     for (int redirects = 0;;)
     {
         std::string body, headers;
-        const int status = CVornClient::Instance()->UploadResource(_resource, _data, address, _preview, body,
-                                                                   headers, _requestHandler);
+        status = CVornClient::Instance()->UploadResource(_resource, _data, address, _preview, body, headers,
+                                                         _requestHandler);
         if (status == 200)
             CVornEventManager::PostAction(CVornActionEvent::RELOAD_LIST);
         if (status == 401)
@@ -146,5 +147,8 @@ void CVornResourceManager::CPostThread::Entry()
         if (address.empty())
             break;
     }
+    CVornActionEvent ended(CVornActionEvent::UPLOAD_ENDED, &_resource);
+    ended.SetInt(status);
+    CVornEventManager::PostEvent(ended);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }

@@ -33,6 +33,7 @@ CConnectDialog::CConnectDialog(wxWindow* parent, const wxString& sysRoot)
     auto* label = new CStaticText(m_pPanel, wxID_ANY, GetTextString(TextId::SELECT_CONNECTION));
     m_pUploadButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(TextId::OK) + wxS("  "));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    SetEscapeId(ID_CANCEL); // Escape presses Cancel
     // A user who cannot connect finds the guide here.
     m_pLink = CreateLinkButton(m_pPanel, ID_LINK, GetTextString(TextId::HOW_TO_CONNECT));
     ReadComPorts(sysRoot);

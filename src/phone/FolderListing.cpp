@@ -1,35 +1,15 @@
 #include "phone/FolderListing.h"
 
-#include <wx/log.h>
+#include "foundation/XmlDocumentLoader.h"
+
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 namespace
 {
 const wxString NO_NAME = wxS("Nothing");
-
-// Keeps the last error the toolkit logs while it lives, instead of showing it.
-class CLogCapture : public wxLog
-{
-public:
-    CLogCapture() : m_pPrevious(wxLog::SetActiveTarget(this)) {}
-    ~CLogCapture() override { wxLog::SetActiveTarget(m_pPrevious); }
-    CLogCapture(const CLogCapture&) = delete;
-    CLogCapture& operator=(const CLogCapture&) = delete;
-
-    const wxString& LastError() const { return m_lastError; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Error)
-            m_lastError = text;
-    }
-
-private:
-    wxLog* m_pPrevious;
-    wxString m_lastError;
-};
+// A listing of some tens of thousands of entries.
+const size_t MAX_LISTING_BYTES = 4 << 20;
 
 // A name the phone may give one entry of a folder: no path of its own.
 bool IsPlainName(const wxString& name)
@@ -44,21 +24,15 @@ XMLParser::~XMLParser() = default;
 
 bool XMLParser::LoadXmlStream(const wxMemoryOutputStream& listing)
 {
-    const wxStreamBuffer* buffer = listing.GetOutputStreamBuffer();
     const size_t size = listing.GetLength();
-    wxMemoryInputStream input(size ? buffer->GetBufferStart() : "", size);
-    auto document = std::make_unique<wxXmlDocument>();
-    wxString failure;
+    CXmlException error(0, 0, 0);
+    std::unique_ptr<wxXmlDocument> document =
+        size ? LoadXmlDocument(listing.GetOutputStreamBuffer()->GetBufferStart(), size, MAX_LISTING_BYTES, error)
+             : nullptr;
+    if (!document)
     {
-        CLogCapture capture;
-        if (size == 0)
-            failure = wxS("the listing is empty");
-        else if (!document->Load(input, wxS("UTF-8")) || !document->GetRoot())
-            failure = capture.LastError().empty() ? wxString(wxS("it is not well-formed XML")) : capture.LastError();
-    }
-    if (!failure.empty())
-    {
-        m_error = wxString::Format(wxS("The phone's folder listing could not be read: %s."), failure);
+        m_error = wxString::Format(wxS("The phone's folder listing could not be read: %s."),
+                                   size ? error.GetErrorMessage() : wxString(wxS("the listing is empty")));
         return false;
     }
     m_error.clear();

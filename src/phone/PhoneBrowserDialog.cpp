@@ -62,6 +62,7 @@ CPhoneBrowserDialog::CPhoneBrowserDialog(wxWindow* parent, CObex* client, const 
     m_pList->AssignImageList(icons, wxIMAGE_LIST_SMALL);
     m_pDownloadButton = new CDialogButton(m_pPanel, ID_DOWNLOAD, GetTextString(TextId::PHONE_DOWNLOAD));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    SetEscapeId(ID_CANCEL); // Escape presses Cancel
 
     m_bListedRoot = ReadFolder([this] { m_pClient->OpSetPathRoot(); });
     bool root = true;

@@ -1,6 +1,6 @@
 // The skin images as numbered bitmaps and masks, the wallpaper of the wallpaper model, and the
 // multi-bitmap build.
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/Exception.h"
 #include "foundation/ImageFile.h"
 #include "foundation/PictureSize.h"

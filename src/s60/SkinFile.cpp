@@ -1,5 +1,5 @@
 // The skin file: the template's body with a new header, the theme's name, colours and sound records.
-#include "formats/LittleEndian.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Streams.h"

@@ -4,11 +4,17 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Utf.h"
+#include "foundation/XmlDocumentLoader.h"
 
 #include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+namespace
+{
+// Many times the description of the largest theme.
+const size_t MAX_DESCRIPTION_BYTES = 4 << 20;
+} // namespace
 
 bool ThemeDescription::Open(const wxString& themeFile)
 {
@@ -19,15 +25,18 @@ bool ThemeDescription::Open(const wxString& themeFile)
     const CMemoryFile* xml = FindMemberNoCase(wxS("Theme.xml"));
     if (!xml)
         return false;
-    wxMemoryInputStream bytes(xml->GetData(), xml->GetSize());
-    wxLogNull quiet; // a description that does not parse has no elements; the build goes on without them
-    m_document.Load(bytes, wxS("UTF-8"));
+    // A description that does not parse has no elements, and the build goes on without them; one that breaks
+    // the limits of outside XML ends it.
+    CXmlException error(0, 0, 0);
+    m_pDocument = LoadXmlDocument(xml->GetData(), xml->GetSize(), MAX_DESCRIPTION_BYTES, error);
+    if (error.IsLimitBroken())
+        throw new CXmlException(error);
     return true;
 }
 
 wxXmlNode* ThemeDescription::GetFirstNode() const
 {
-    const wxXmlNode* root = m_document.IsOk() ? m_document.GetRoot() : nullptr;
+    const wxXmlNode* root = m_pDocument ? m_pDocument->GetRoot() : nullptr;
     return root ? root->GetChildren() : nullptr;
 }
 

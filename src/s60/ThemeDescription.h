@@ -5,6 +5,8 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
+#include <memory>
+
 class CMemoryFile;
 
 // A ".tdf" theme file opened for the package build: its archive and its "Theme.xml". Each build step
@@ -14,7 +16,8 @@ class ThemeDescription
 public:
     // Reads the theme file. False when it cannot be opened or holds no "Theme.xml" (in any letter case);
     // a damaged archive throws the archive reader's exception. A "Theme.xml" that is not well-formed
-    // reads as a description without elements.
+    // reads as a description without elements; one that breaks a limit of XML from outside (larger than
+    // 4 MB, nested too deeply, too many elements) throws CXmlException.
     bool Open(const wxString& themeFile);
 
     // The first element searched: the root's first child; null when there is none.
@@ -26,7 +29,7 @@ public:
 
 private:
     CTar m_tar;
-    wxXmlDocument m_document;
+    std::unique_ptr<wxXmlDocument> m_pDocument;
 };
 
 // The archive member name that a "Source" value names: the value made 7-bit, then decoded from UTF-7.

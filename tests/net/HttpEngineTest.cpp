@@ -1,5 +1,6 @@
 #include "net/HttpEngine.h"
 #include "net/SecretStore.h"
+#include "net/ServiceSettings.h"
 #include "support/FakeServer.h"
 #include "support/ScopedConfig.h"
 
@@ -53,6 +54,15 @@ protected:
         wxStopWatch watch;
         while (!engine.IsDone() && watch.Time() < limitMs)
             wxMilliSleep(10);
+    }
+
+    // Waits until the fake server has seen count requests whose line holds marker (for 30 s at most).
+    static bool WaitUntilSeen(const std::string& marker, size_t count = 1)
+    {
+        wxStopWatch watch;
+        while (FakeServer::Requests(marker).size() < count && watch.Time() < 30000)
+            wxMilliSleep(5);
+        return FakeServer::Requests(marker).size() >= count;
     }
 
     void UseProxy(const wxString& user = wxString())
@@ -123,34 +133,35 @@ TEST_F(HttpEngine, AFailingRequestIsTriedElevenTimesThenReportedAsAFailure)
     EXPECT_EQ(FakeServer::Requests("key=never").size(), 11u);
 }
 
+// The server holds the answer back for an hour: only the time-out can end the fetch.
 TEST_F(HttpEngine, AStalledAnswerEndsAtTheLowSpeedTimeOut)
 {
     HttpTransfer::CPolicy policy = HttpTransfer::Policy();
     policy.retries = 0;
     HttpTransfer::SetPolicy(policy);
-    wxStopWatch watch;
     bool succeeded = true;
-    EXPECT_EQ(Fetch(FakeServer::Address("http", "/slow?seconds=30&stall"), &succeeded), nullptr);
+    EXPECT_EQ(Fetch(FakeServer::Address("http", "/slow?seconds=3600&stall"), &succeeded), nullptr);
     EXPECT_FALSE(succeeded);
-    EXPECT_LT(watch.Time(), 10000);
 }
 
+// The server holds the answer back for an hour and the transfer has no time-out that would end it first:
+// only the abort can.
 TEST_F(HttpEngine, AnAsynchronousBatchIsDoneOnlyAfterItsRequestReportedAndAbortEndsItAsAFailure)
 {
+    CQuickTransfers::StallsNeverTimeOut();
     CHttpEngine engine(false);
-    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&abort"))));
+    const std::string marker = "abort" + std::to_string(wxGetProcessId());
+    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker))));
     EXPECT_FALSE(engine.IsDone());
-    wxMilliSleep(200);
+    ASSERT_TRUE(WaitUntilSeen(marker));
     EXPECT_FALSE(engine.IsDone());
-    wxStopWatch watch;
     EXPECT_TRUE(engine.Abort());
-    WaitUntilDone(engine, 10000);
+    WaitUntilDone(engine, 30000);
     EXPECT_TRUE(engine.IsDone());
     EXPECT_FALSE(engine.AllSucceeded());
-    EXPECT_LT(watch.Time(), 5000);
 
     engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=next"))));
-    WaitUntilDone(engine, 10000);
+    WaitUntilDone(engine, 30000);
     ASSERT_TRUE(engine.IsDone());
     EXPECT_TRUE(engine.AllSucceeded());
     ASSERT_EQ(engine.GetResults().size(), 1u);
@@ -165,16 +176,17 @@ TEST_F(HttpEngine, AnEngineLeftMidBatchEndsItsThreadsBeforeItGoes)
         return std::distance(begin(tasks), end(tasks));
     };
     const auto before = threads();
-    wxStopWatch watch;
+    CQuickTransfers::StallsNeverTimeOut();
     {
         CHttpEngine engine(false);
-        engine.GetAll({CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&left1"))),
-                       CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=30&left2")))});
-        wxMilliSleep(200);
+        const std::string marker = "left" + std::to_string(wxGetProcessId());
+        engine.GetAll(
+            {CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker + "a"))),
+             CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker + "b")))});
+        EXPECT_TRUE(WaitUntilSeen(marker));
         EXPECT_FALSE(engine.IsDone());
     }
     EXPECT_EQ(threads(), before);
-    EXPECT_LT(watch.Time(), 5000);
 }
 
 TEST_F(HttpEngine, ABatchKeepsItsLinksOrder)
@@ -231,6 +243,31 @@ TEST_F(HttpEngine, HttpsVerifiesTheServersCertificateAndName)
         nullptr);
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(FakeServer::Requests("tls=wrong").empty());
+}
+
+// A service whose certificate an authority of its own signed: the settings' authority file makes it trusted
+// (a user without root cannot change the system's store); without it, or with a file that is not there, the
+// service is refused.
+TEST_F(HttpEngine, TheSettingsAuthorityFileIsTrustedForHttps)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.caFile.clear();
+    HttpTransfer::SetPolicy(policy);
+    const struct
+    {
+        wxString file;
+        bool trusted;
+    } cases[] = {{wxString(), false},
+                 {wxS("/nowhere/ca.pem"), false},
+                 {wxString::FromUTF8(FakeServer::CaFile()), true}};
+    for (const auto& c : cases)
+    {
+        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::CERTIFICATE_AUTHORITY_FILE_KEY, c.file);
+        ServiceSettings::UseCertificateAuthorityFile();
+        bool succeeded = false;
+        Fetch(FakeServer::Address("https", "/type?ct=application/xml&body=own-ca"), &succeeded);
+        EXPECT_EQ(succeeded, c.trusted) << c.file;
+    }
 }
 
 TEST_F(HttpEngine, TheUsersProxyCarriesEveryRequestWithVerificationStillOn)

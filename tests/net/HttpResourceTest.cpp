@@ -30,6 +30,8 @@ TEST(HttpResource, ContentTypesMakeTextsPicturesOrNothing)
         {"image/png", None, 0},
         {"image/jpeg", None, 0},
         {"", None, 0},
+        {"*/*", None, 0},
+        {"application/*xml", None, 0},
     };
     for (const auto& test : cases)
     {

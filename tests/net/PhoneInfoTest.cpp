@@ -73,6 +73,19 @@ TEST(PhoneInfo, ReadsTheRootsDirectChildrenByExactName)
     EXPECT_EQ(Described("<p><screenSize href='QVGA'/></p>")->getScreenSize(), wxS("QVGA"));
 }
 
+TEST(PhoneInfo, ADescriptionNestedTooDeeplyOrTooLargeDescribesNothing)
+{
+    // 300,000 levels in less than the 1 MB a description may take: the toolkit's tree of them would overflow
+    // the stack when freed.
+    std::string deep = "<phone><shortDescription>Slim</shortDescription>";
+    for (int i = 0; i < 300000; ++i)
+        deep += "<a>";
+    const std::string large =
+        "<phone><shortDescription>Slim</shortDescription><!--" + std::string(1 << 20, ' ') + "--></phone>";
+    for (const std::string& xml : {deep, large})
+        EXPECT_EQ(Described(xml.c_str())->getShortDescription(), wxS(""));
+}
+
 TEST(PhoneInfo, ABodyThatIsNoXmlDescribesNothing)
 {
     const std::unique_ptr<CPhoneInfo> described = Described("this is <not xml");
@@ -91,8 +104,8 @@ TEST_F(PhoneInformation, FetchesTheDescriptionThenTheImageWithTheServicesCredent
     EXPECT_EQ(steps, (std::vector<int>{2, 3}));
     std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->getShortDescription(), wxS("Brenn X1"));
-    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Brenn X1 is a slim phone")));
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane Brenn X1"));
+    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane Brenn X1 is a slim phone")));
     EXPECT_EQ(info->GetImageType(), wxBITMAP_TYPE_PNG);
     EXPECT_GT(info->GetImageSize(), 100u);
 
@@ -157,15 +170,17 @@ TEST_F(PhoneInformation, ANewFetchWaitsForTheRequestOfTheAbandonedOne)
     EXPECT_TRUE(steps.front() == 1 || steps.front() == 2);
     std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->getShortDescription(), wxS("Brenn X2"));
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane Brenn X2"));
 }
 
+// Not one attempt: an attempt that failed would be followed by an hour's pause before the next, and the
+// fetch would still be going when the poll gives up.
 TEST_F(PhoneInformation, WithTheDefaultSettingsNothingIsAskedOfTheNetwork)
 {
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.retryPause = std::chrono::hours(1);
+    HttpTransfer::SetPolicy(policy);
     CPhoneInfoProvider provider;
     EXPECT_TRUE(provider.GetPhonesUrl().StartsWith(ServiceSettings::DEFAULT_PHONE_INFO_ADDRESS));
-    wxStopWatch watch;
     EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1"))), -2);
-    // Not one attempt, let alone eleven: the reserved name is never looked up.
-    EXPECT_LT(watch.Time(), 1000);
 }

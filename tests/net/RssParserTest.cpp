@@ -1,6 +1,7 @@
 #include "net/RssParser.h"
 
 #include <gtest/gtest.h>
+#include <wx/stopwatch.h>
 
 namespace
 {
@@ -87,6 +88,118 @@ TEST(RssParser, TheEntityTable)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRssParser::HtmlDecode(c.text), wxString(c.decoded)) << wxString(c.text);
+}
+
+// The description is HTML: its markup is left out and its entities decoded, so that the ticker shows text.
+TEST(RssParser, MarkupInADescriptionIsLeftOutAndItsBlanksCollapse)
+{
+    const struct
+    {
+        const char* xml; // the description element's content as the feed has it
+        const wchar_t* text;
+    } cases[] = {
+        {"&lt;b&gt;bold&lt;/b&gt; text", L"bold text"},
+        {"<![CDATA[<p>First</p><p>Second<br/>line</p>]]>", L" First Second line "},
+        {"&lt;a href=&quot;http://x/?a=1&amp;amp;b=2&quot;&gt;the link&lt;/a&gt; R&amp;amp;D",
+         L"the link R&D"},
+        {"&lt;!-- a note --&gt;kept", L"kept"},
+        {"a &lt; b and c&gt;d, x &lt;b unclosed", L"a < b and c>d, x <b unclosed"},
+        {"&amp;lt;b&amp;gt; stays text", L"<b> stays text"},
+        {"tab\tand   blanks\nand lines", L"tab and blanks and lines"},
+    };
+    for (const auto& c : cases)
+    {
+        const CRssDocument document =
+            Parsed(Feed(std::string("<item><description>") + c.xml + "</description></item>"));
+        ASSERT_EQ(document.Items().size(), 1u) << c.xml;
+        EXPECT_EQ(document.Items()[0].description, wxString(c.text)) << c.xml;
+    }
+}
+
+// A hostile feed costs work in proportion to its size: "&" without an entity is decoded in one pass, and a
+// long text followed by many elements is read once, each field keeping its first 16 KB.
+TEST(RssParser, ALargeFeedOfAmpersandsAndElementsIsReadInOnePass)
+{
+    std::string ampersands(1 << 20, '&');
+    ampersands.replace(0, 5, "&amp;");
+    std::string description;
+    for (char c : ampersands)
+        description += c == '&' ? "&amp;" : std::string(1, c);
+    std::string elements(1 << 20, 'x');
+    for (int i = 0; i < 50000; ++i)
+        elements += "<e/>";
+    const std::string feed = Feed("<item><description>" + description + ";</description></item>" +
+                                  "<item><title>" + elements + "</title><link>l</link></item>");
+    wxStopWatch watch;
+    const CRssDocument document = Parsed(feed);
+    ASSERT_EQ(document.Items().size(), 2u);
+    EXPECT_EQ(document.Items()[0].description, wxString(16 * 1024 - 4, '&'));
+    EXPECT_EQ(document.Items()[1].title, wxString(16 * 1024, 'x'));
+    EXPECT_EQ(CRssParser::HtmlToText(wxString(ampersands)).length(), ampersands.length() - 4);
+    // A quadratic reading takes hours here; a linear one well under a second.
+    EXPECT_LT(watch.Time(), 30000);
+}
+
+// A field of megabytes would freeze the window that shows it: its first 16 KB are kept, cut before a
+// character that does not fit whole.
+TEST(RssParser, AFieldKeepsItsFirstSixteenKilobytesOfWholeCharacters)
+{
+    const struct
+    {
+        std::string character; // UTF-8
+        size_t repeated;
+        size_t kept; // characters
+    } cases[] = {
+        {"a", 16 * 1024, 16 * 1024},
+        {"a", 16 * 1024 + 1, 16 * 1024},
+        {"\xC3\xA9", 20000, 8 * 1024},
+        {"\xE2\x82\xAC", 20000, 16 * 1024 / 3},
+    };
+    for (const auto& c : cases)
+    {
+        std::string title;
+        for (size_t i = 0; i < c.repeated; ++i)
+            title += c.character;
+        const CRssDocument document = Parsed(Feed("<item><title>" + title + "</title><link>" + title +
+                                                  "</link><description>" + title + "</description></item>"));
+        ASSERT_EQ(document.Items().size(), 1u);
+        const CRssItem& item = document.Items()[0];
+        EXPECT_EQ(item.title, wxString::FromUTF8(title).Left(c.kept)) << c.repeated;
+        EXPECT_EQ(item.link, item.title);
+        EXPECT_EQ(item.description, item.title);
+    }
+}
+
+// A parse asked to stop ends at once, keeping only the items finished before.
+TEST(RssParser, AStopCheckThatSaysStopEndsTheParse)
+{
+    std::string items;
+    for (int i = 0; i < 10000; ++i)
+        items += "<item><title>t</title></item>";
+    CRssDocument document;
+    CRssParser parser(&document);
+    int asked = 0;
+    parser.SetStopCheck([&asked] { return ++asked >= 1; });
+    EXPECT_EQ(parser.Parse(Feed(items)), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_LT(document.Items().size(), 1000u);
+}
+
+// One long description is few parser calls but much work to turn into text: a stop asked for meanwhile ends
+// it too, and its item is not kept.
+TEST(RssParser, AStopCheckEndsTheWorkOnALongDescription)
+{
+    for (const std::string& description :
+         {"<![CDATA[" + std::string(2 << 20, '&') + "]]>", std::string(2 << 20, 'x')})
+    {
+        CRssDocument document;
+        CRssParser parser(&document);
+        int asked = 0;
+        parser.SetStopCheck([&asked] { return ++asked >= 1; });
+        EXPECT_EQ(parser.Parse(Feed("<item><description>" + description + "</description></item>")), 0);
+        EXPECT_GE(asked, 1);
+        EXPECT_TRUE(document.Items().empty());
+    }
 }
 
 TEST(RssParser, CopiesOfADocumentShareNoText)

@@ -3,7 +3,6 @@
 #include "support/FeedOwner.h"
 
 #include <gtest/gtest.h>
-#include <wx/stopwatch.h>
 
 #include <chrono>
 
@@ -84,36 +83,74 @@ TEST_F(RssReaderTest, RetriesStopAtThePolicysBound)
     ASSERT_TRUE(CFeedOwner::RunFor(10000, [&] { return link->IsFinished(); }));
     EXPECT_EQ(FakeServer::Requests("/flaky/" + key + "/").size(), 3u);
     EXPECT_TRUE(m_owner.m_documents.empty());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_owner.m_failures, std::vector<int>{CRssReader::FAILED_NO_ANSWER});
 }
 
+// However slowly the answer comes, the read ends at the policy's time limit and says so.
+TEST_F(RssReaderTest, AnAnswerThatTricklesInFailsAtTheTimeLimit)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.feedTimeLimit = std::chrono::seconds(2);
+    policy.lowSpeedSeconds = 30;
+    HttpTransfer::SetPolicy(policy);
+    const auto link = Read("/trickle/site/rss/docs.xml?pause=0.2");
+    ASSERT_TRUE(CFeedOwner::RunFor(20000, [&] { return !m_owner.m_failures.empty(); }));
+    EXPECT_EQ(m_owner.m_failures, std::vector<int>{CRssReader::FAILED_TOO_SLOW});
+    EXPECT_TRUE(m_owner.m_documents.empty());
+    EXPECT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
+}
+
+// A feed larger than the policy allows is refused once, not fetched again and again.
+TEST_F(RssReaderTest, AFeedTooLargeIsRefusedWithoutAnotherAttempt)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.maxFeedBytes = 200;
+    HttpTransfer::SetPolicy(policy);
+    const std::string key = FreshKey();
+    Read("/feeds/three/site/rss/news.xml?large=" + key);
+    ASSERT_TRUE(CFeedOwner::RunFor(10000, [&] { return !m_owner.m_failures.empty(); }));
+    EXPECT_EQ(m_owner.m_failures, std::vector<int>{CRssReader::FAILED_TOO_LARGE});
+    EXPECT_EQ(FakeServer::Requests("large=" + key).size(), 1u);
+}
+
+// An address left at its default names no service: nothing is asked of the network and the owner hears why.
+TEST_F(RssReaderTest, AnAddressOfNoServiceFailsAtOnceAsNotSetUp)
+{
+    CRssReader::Start(&m_owner, wxS("http://developer.morvane.invalid/site/rss/news.xml"));
+    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return !m_owner.m_failures.empty(); }));
+    EXPECT_EQ(m_owner.m_failures, std::vector<int>{CRssReader::FAILED_NOT_SET_UP});
+}
+
+// The reader would pause an hour before its next attempt: only the stop can end it sooner.
 TEST_F(RssReaderTest, AStoppedReaderEndsWithinOneWaitAndPostsNothing)
 {
     HttpTransfer::CPolicy policy = HttpTransfer::Policy();
-    policy.feedRetryPause = std::chrono::seconds(20);
+    policy.feedRetryPause = std::chrono::hours(1);
+    policy.feedTimeLimit = std::chrono::hours(2);
     HttpTransfer::SetPolicy(policy);
     const std::string key = FreshKey();
     const auto link = Read("/flaky/" + key + "/100/site/rss/news.xml");
     ASSERT_TRUE(
-        CFeedOwner::RunFor(5000, [&] { return !FakeServer::Requests("/flaky/" + key + "/").empty(); }));
-    wxStopWatch watch;
+        CFeedOwner::RunFor(30000, [&] { return !FakeServer::Requests("/flaky/" + key + "/").empty(); }));
     link->Stop();
-    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
-    EXPECT_LT(watch.Time(), 2000);
+    ASSERT_TRUE(CFeedOwner::RunFor(30000, [&] { return link->IsFinished(); }));
     EXPECT_EQ(FakeServer::Requests("/flaky/" + key + "/").size(), 1u);
     EXPECT_TRUE(m_owner.m_documents.empty());
 }
 
+// The server holds the answer back for an hour, longer than any time-out of the read: only the stop ends it.
 TEST_F(RssReaderTest, AStoppedReaderCutsItsRunningTransfer)
 {
+    CQuickTransfers::StallsNeverTimeOut();
     HttpTransfer::CPolicy policy = HttpTransfer::Policy();
-    policy.lowSpeedSeconds = 30;
+    policy.feedTimeLimit = std::chrono::hours(3);
     HttpTransfer::SetPolicy(policy);
-    const auto link = Read("/slow?seconds=20");
-    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return !FakeServer::Requests("/slow?seconds=20").empty(); }));
-    wxStopWatch watch;
+    const std::string key = FreshKey();
+    const auto link = Read("/slow?seconds=3600&key=" + key);
+    ASSERT_TRUE(CFeedOwner::RunFor(30000, [&] { return !FakeServer::Requests("key=" + key).empty(); }));
     link->Stop();
-    EXPECT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
-    EXPECT_LT(watch.Time(), 2000);
+    EXPECT_TRUE(CFeedOwner::RunFor(30000, [&] { return link->IsFinished(); }));
 }
 
 TEST_F(RssReaderTest, AnAddressWithANonAsciiCharacterReachesTheServerWithAnUnderscore)

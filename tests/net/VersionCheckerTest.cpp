@@ -35,8 +35,9 @@ protected:
         m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
                        wxString::FromUTF8(FakeServer::Address("http", "/versions/" + versions)));
         m_checker.Check(kind);
-        ASSERT_TRUE(m_checker.IsPending());
-        ASSERT_TRUE(CFeedOwner::RunFor(10000, [this] { return !m_checker.IsPending(); }));
+        ASSERT_TRUE(CFeedOwner::RunFor(30000, [this] { return !m_checker.IsPending(); }));
+        // The reader posts its answer before it finishes: take what it posted last.
+        wxTheApp->ProcessPendingEvents();
     }
 
     std::vector<wxString> Shown() const
@@ -130,6 +131,17 @@ TEST_F(VersionCheck, AFeedWithoutAnAnnouncementForThisPlatformShowsNothing)
     EXPECT_TRUE(Shown().empty());
 }
 
+// A feed without items answers nothing, but it ends the check: the next one reads the feed again.
+TEST_F(VersionCheck, AFeedWithoutItemsEndsTheCheckSoThatTheNextOneAsksAgain)
+{
+    const std::string versions =
+        "empty-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    CheckAgainst(versions, CVersionChecker::ECheck::StartUp);
+    CheckAgainst(versions, CVersionChecker::ECheck::Asked);
+    EXPECT_EQ(FakeServer::Requests("/versions/" + versions + "/").size(), 2u);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(VersionCheck, AskingWhileACheckIsPendingStartsNoSecondReaderButReportsAsAsked)
 {
     const std::string versions =
@@ -139,7 +151,45 @@ TEST_F(VersionCheck, AskingWhileACheckIsPendingStartsNoSecondReaderButReportsAsA
     m_checker.Check(CVersionChecker::ECheck::StartUp);
     m_checker.Check(CVersionChecker::ECheck::Asked);
     m_host.ExpectMessage(EMessageAnswer::Ok);
-    ASSERT_TRUE(CFeedOwner::RunFor(10000, [this] { return !m_checker.IsPending(); }));
+    ASSERT_TRUE(CFeedOwner::RunFor(30000, [this] { return !m_checker.IsPending(); }));
+    wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(FakeServer::Requests(versions + "/").size(), 1u);
     EXPECT_EQ(Shown(), std::vector<wxString>{Latest()});
+}
+
+// A check the user asked for answers within its bound whatever the site does: a site that answers a byte at
+// a time is reported as too slow once the bound is reached; a start-up check stays silent about it.
+TEST_F(VersionCheck, AnAskedCheckOfASiteThatTricklesSaysItFailedAtTheBound)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.feedTimeLimit = std::chrono::seconds(2);
+    policy.lowSpeedSeconds = 30;
+    HttpTransfer::SetPolicy(policy);
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("http", "/trickle/asked")));
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    m_checker.Check(CVersionChecker::ECheck::Asked);
+    ASSERT_TRUE(CFeedOwner::RunFor(20000, [this] { return !Shown().empty(); }));
+    EXPECT_TRUE(Shown()[0].StartsWith(wxS("Vellumo could not check for a newer version."))) << Shown()[0];
+    EXPECT_TRUE(Shown()[0].Contains(wxS("did not answer within 2 seconds"))) << Shown()[0];
+    EXPECT_EQ(m_host.m_messages[0].caption, wxS("Morvane Vellumo"));
+    EXPECT_FALSE(m_checker.IsPending());
+
+    m_host.m_messages.clear();
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("http", "/trickle/start-up")));
+    m_checker.Check(CVersionChecker::ECheck::StartUp);
+    ASSERT_TRUE(CFeedOwner::RunFor(20000, [this] { return !m_checker.IsPending(); }));
+    CFeedOwner::RunFor(300, [] { return false; });
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(VersionCheck, AnAskedCheckWithTheSiteNotSetUpSaysHowToSetItUp)
+{
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    m_checker.Check(CVersionChecker::ECheck::Asked);
+    ASSERT_TRUE(CFeedOwner::RunFor(30000, [this] { return !Shown().empty(); }));
+    EXPECT_TRUE(Shown()[0].Contains(wxS("the developer site is not set up"))) << Shown()[0];
+    EXPECT_TRUE(Shown()[0].Contains(wxS("\"Developer Site Address\" in the section [Services]")))
+        << Shown()[0];
 }

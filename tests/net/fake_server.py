@@ -9,24 +9,31 @@ that signed both HTTPS certificates, made with openssl at start) and "requests.l
 for every request any server saw: server, request line, Host, Authorization, Proxy-Authorization).
 
 Paths of the HTTP and HTTPS servers:
-    /restful-server-webapp/phones/NAME   a phone description (application/xml) whose front image is
+    /restful-server-webapp/phones/NAME   a phone description (application/xml) titled "Morvane NAME" (the
+                                         service knows the maker's phones without its name) whose front image is
                                          /images/NAME.png on the same server (image/x-png); names choose
                                          variants: "Textual" is served as text/xml, "Faceless" has no front
                                          image, "Plainpng" has its image served as image/png, "Abroad" has
                                          its image on http://localhost:PORT (another origin)
     /images/NAME.png                     a 200 x 160 PNG picture of a phone
     /type?ct=TYPE&status=N&body=TEXT     answers TEXT with that Content-Type (none when ct is absent)
-    /slow?seconds=S                      sends the headers, then nothing for S seconds
+    /slow?seconds=S                      sends the headers, then nothing for S seconds or until the client goes
+    /trickle/...?pause=P                 sends the headers, then one byte of a feed every P seconds (0.5 when
+                                         absent) until the client goes; any path under it
     /cut?key=K&fails=N                   the first N requests for K end after part of the body
     /redirect?to=URL                     302 to URL
     /feeds/NAME/site/rss/news.xml        a news feed (application/rss+xml; "NAME-KEY" for a path of a test's
                                          own): NAME "one" and "three" have that
-                                         many items, "entities" escaped HTML in a description, "multiline"
+                                         many items, "entities" escaped HTML in a description, "markup" HTML
+                                         markup and entities in a title and a description, "multiline"
                                          a description over several lines, "cut" a body that ends inside
                                          its second item, "empty" a channel without items
     /feeds/NAME/site/rss/docs.xml        the documentation feed beside it: version 4.17 announced
     /flaky/KEY/N/site/rss/news.xml       the first N requests for KEY are closed without an answer, then
                                          the feed "three"
+    /down/KEY/restful-server-webapp/...  the phone-information service above, closing every connection
+                                         without an answer until a test brings KEY up (the file "up/KEY" in
+                                         STATE_DIR, FakeServer::BringUp)
     /versions/V1,V2/site/rss/docs.xml    a documentation feed announcing versions V1, V2 ... (words that
                                          are no version are left out) for "OS X" (links /download/V), with an announcement for
                                          another platform and one of another product
@@ -38,7 +45,8 @@ oauthlib against the consumer secret "fake-consumer-secret" and the token's secr
 token or a wrong verifier is refused with 401. The consumer key chooses the behaviour: "status-N" answers
 every request with status N (302 with a token body), "swapped" gives the token answer's parameters secret
 first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user; any other key
-behaves well.
+behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
+20 ("bea1" to "bea25").
     POST /oauth/request_token            needs oauth_callback=oob; a request token
     GET  /oauth/authorize?oauth_token=T  the consent page
     POST /oauth/access_token             needs the verifier "verifier-T" for request token T; an access token
@@ -159,23 +167,40 @@ def resource_list(kind, page, names, base=""):
             % (kind, page, start, end, len(names), items, kind)).encode()
 
 
+BIG_LIBRARY = 25  # the items of each kind in the library of the consumer "big-library"
+BIG_PAGE = 20     # and how many of them a page holds
+
+
+def big_library_list(kind, page, base):
+    """Page N (from 1) of a library of BIG_LIBRARY items "beaK" (K from 1), BIG_PAGE to a page."""
+    width, height = THUMB_SIZES[kind]
+    first = (max(page, 1) - 1) * BIG_PAGE + 1
+    last = min(first + BIG_PAGE - 1, BIG_LIBRARY)
+    names = ["bea%d" % i for i in range(first, last + 1)]
+    items = "".join('<%s-ref name="%s" uri="%s/users/bea/%ss/%s" object-id="%s">'
+                    '<thumbnail width="%d" height="%d" uri="%s/images/%s-thumb.png"/></%s-ref>'
+                    % (kind, n, base, kind, n, n, width, height, base, n, kind) for n in names)
+    return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
+            % (kind, page, first, last, BIG_LIBRARY, items, kind)).encode()
+
+
 def offered(state, name):
     """The path of a file a test offered under that name, or None."""
     path = os.path.join(state, "offered", os.path.basename(name))
     return path if os.path.isfile(path) else None
 
 
-def resource_details(state, base, kind, item):
+def resource_details(state, base, kind, item, user="ana"):
     file = "pictures/%s.png" % item if kind == "image" else "%s.%s" % (item, kind)
     theme = {"theme-version": "4.5", "suffix": "thm", "resolution": "QVGA"}
     attributes = offered(state, item + ".json") if kind == "theme" else None
     if attributes:
         with open(attributes, encoding="utf-8") as offer:
             theme.update(json.load(offer))
-    return ('<?xml version="1.0" encoding="UTF-8"?><%s name="Item %s" object-id="%s" uri="%s/users/ana/%ss/%s" '
+    return ('<?xml version="1.0" encoding="UTF-8"?><%s name="Item %s" object-id="%s" uri="%s/users/%s/%ss/%s" '
             'sharing="private" file="%s/files/%s" width="240" height="320" theme-version="%s" suffix="%s" '
             'resolution="%s"><tags><tag>sea</tag></tags></%s>'
-            % (kind, item, item, base, kind, item, base, file, theme["theme-version"], theme["suffix"],
+            % (kind, item, item, base, user, kind, item, base, file, theme["theme-version"], theme["suffix"],
                theme["resolution"], kind)).encode()
 
 
@@ -218,8 +243,8 @@ PHONE_PNG = png(200, 160, phone_pixel)
 
 DESCRIPTION = """<?xml version="1.0" encoding="UTF-8"?>
 <phone>
-  <shortDescription>{name}</shortDescription>
-  <longDescription>The {name} is a slim phone with a bright colour screen, a music player, a camera and Bluetooth. Themes change its wallpaper, colours, icons and sounds.</longDescription>
+  <shortDescription>Morvane {name}</shortDescription>
+  <longDescription>The Morvane {name} is a slim phone with a bright colour screen, a music player, a camera and Bluetooth. Themes change its wallpaper, colours, icons and sounds.</longDescription>
   {image}
   <techSpecs href="{base}/restful-server-webapp/phones/{name}/techSpecs"/>
   <screenSize href="{base}/restful-server-webapp/screenSizes/240x320"/>
@@ -243,6 +268,9 @@ NEWS = {
     "entities": [("e1", "Escaped", "&amp;lt;b&amp;gt; &amp;#65;&amp;amp;B &amp;nbsp;&amp;quot;q&amp;quot; "
                                     "&amp;#x41; &amp;copy; R&amp;D; end &amp;")],
     "multiline": [("m1", "Lines", "\n   first line\nsecond line\nthird line")],
+    "markup": [("k1", "Tips &amp;amp; &lt;i&gt;tricks&lt;/i&gt;",
+                "&lt;p&gt;&lt;b&gt;Bold&lt;/b&gt; news&lt;br/&gt;&amp;amp; &lt;a href=&quot;x&quot;&gt;more&lt;/a&gt;"
+                "&lt;/p&gt;")],
 }
 VERSION_ITEM = """<item><title>Morvane Vellumo tool version {version} for Mac OS X.</title>
 <link>{base}/download/{version}</link><description>Release notes</description></item>
@@ -262,6 +290,8 @@ def feed(base, name):
 
 
 def versions_feed(base, versions):
+    if versions.startswith("empty"):
+        return FEED.format(base=base, items="")
     items = "".join(VERSION_ITEM.format(base=base, version=v) for v in versions.split(",") if v[:1].isdigit())
     items += "<item><title>Morvane Vellumo tool version 9.9 for Windows.</title><link>x</link></item>\n"
     items += "<item><title>Another tool version 9.9 for Mac OS X.</title><link>x</link></item>\n"
@@ -285,6 +315,14 @@ def make_handler(state, server_name, ports):
             self.end_headers()
             self.wfile.write(body)
 
+        def hold(self, seconds):
+            # Anything the client sends while it waits for the body means it is closing the connection.
+            end = time.monotonic() + seconds
+            while time.monotonic() < end:
+                readable, _, _ = select.select([self.connection], [], [], max(0, min(0.1, end - time.monotonic())))
+                if readable:
+                    return
+
         def do_GET(self):
             log_request(state, server_name, self)
             url = urllib.parse.urlsplit(self.path)
@@ -292,6 +330,11 @@ def make_handler(state, server_name, ports):
             path = urllib.parse.unquote(url.path)
             scheme = "https" if server_name.startswith("https") else "http"
             base = "%s://127.0.0.1:%d" % (scheme, ports[server_name])
+            if path.startswith("/down/") and "/restful-server-webapp/" in path:
+                if not os.path.exists(os.path.join(state, "up", os.path.basename(path.split("/")[2]))):
+                    self.close_connection = True
+                    return
+                path = path[path.index("/restful-server-webapp/"):]
             if path.startswith("/restful-server-webapp/phones/"):
                 name = path[len("/restful-server-webapp/phones/"):]
                 if name == "Faceless":
@@ -315,7 +358,21 @@ def make_handler(state, server_name, ports):
                 self.send_header("Content-Length", "10")
                 self.end_headers()
                 self.wfile.flush()
-                time.sleep(float(query.get("seconds", "5")))
+                self.hold(float(query.get("seconds", "5")))
+                return
+            if path.startswith("/trickle/"):
+                self.send_response(200)
+                self.send_header("Content-Type", "application/rss+xml")
+                self.end_headers()
+                body = feed("http://127.0.0.1", "three").encode("utf-8")
+                try:
+                    for i in range(len(body)):
+                        self.wfile.write(body[i:i + 1])
+                        self.wfile.flush()
+                        time.sleep(float(query.get("pause", "0.5")))
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+                self.close_connection = True
                 return
             if path == "/cut":
                 key = query.get("key", "")
@@ -440,13 +497,17 @@ def make_handler(state, server_name, ports):
             if kind not in ("image", "theme", "sound"):
                 return self.answer(404, "text/plain", b"not here")
             if len(segments) > owner + 1:
-                return self.answer(200, "application/xml", resource_details(state, base, kind, segments[owner + 1]))
+                user = segments[1] if owner == 2 else "ana"
+                return self.answer(200, "application/xml",
+                                   resource_details(state, base, kind, segments[owner + 1], user))
             if "q" in query:
                 names = [query["q"]] if query["q"].startswith("taken") else []
                 return self.answer(200, "application/xml", resource_list(kind, 0, names, base))
             if path.endswith("/"):
                 return self.answer(200, "application/xml", resource_list(kind, 0, []))
             page = int(query.get("p", "0"))
+            if segments[1] == "bea":
+                return self.answer(200, "application/xml", big_library_list(kind, page, base))
             return self.answer(200, "application/xml",
                                resource_list(kind, page, ["a%d" % page, "b%d" % page], base))
 
@@ -474,6 +535,8 @@ def make_handler(state, server_name, ports):
                 status = 200
             if path == "/current-user":
                 account = {"guid": "guid-ana-7", "displayName": "Ana Vel", "userHome": base + "/users/ana"}
+                if consumer == "big-library":
+                    account = {"guid": "guid-bea-8", "displayName": "Bea Vel", "userHome": base + "/users/bea"}
                 if consumer == "no-home":
                     del account["userHome"]
                 return self.answer(status, "application/json", json.dumps({"account": account}).encode())

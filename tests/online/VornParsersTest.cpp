@@ -138,6 +138,21 @@ TEST(VornListParsers, NestedOrUnclosedItemsAddNoExtraItems)
     EXPECT_EQ(cutItems.items[0]->_name, wxS("whole"));
 }
 
+TEST(VornListParsers, AnAnswerListingMoreItemsThanAPageHoldsGivesTheFirstOnes)
+{
+    // Each item costs some kilobytes: an answer of some megabytes listing a million took more than a gigabyte.
+    std::string xml = "<image-list page=\"1\" start=\"1\" end=\"9\" total=\"9\">";
+    for (size_t i = 0; i < CVornListParser::MAX_PAGE_ITEMS + 5; ++i)
+        xml += "<image-ref name=\"" + std::to_string(i) + "\"/>";
+    xml += "</image-list>";
+    int status = 0;
+    const CVornResourcePage page = ParseList<CVornImageListParser>(xml, &status);
+    CPageItems items(page);
+    EXPECT_NE(status, 0);
+    ASSERT_EQ(items.items.size(), CVornListParser::MAX_PAGE_ITEMS);
+    EXPECT_EQ(items.items.back()->_name, wxString::Format("%zu", CVornListParser::MAX_PAGE_ITEMS - 1));
+}
+
 const char* const THEME_DETAILS = R"(<theme created="2009-05-12T10:20:30Z" updated="2009-06-01T08:00:00"
     name="Harbour Dusk" description="Blue and grey" content-type="application/x-theme" sharing="community"
     original="true" size="48213" object-id="t7" uri="https://svc.test/u/ana/themes/7"

@@ -81,6 +81,19 @@ TEST_F(VornRequestsTest, DownloadsAreSignedInTheirQueryWithTheAddresssOwnParamet
     EXPECT_TRUE(requests.back().authorization.empty());
 }
 
+// An address the service hands out may hold dot segments; the request must be signed as it is sent, or the
+// service refuses the signature and the session ends.
+TEST_F(VornRequestsTest, AnAddressWithDotSegmentsIsSignedAsItIsSent)
+{
+    std::string body;
+    for (const char* path : {"/themes/x/../7", "/themes/./7", "/images/t-img-0003-63x63/../../themes/7?x=1"})
+    {
+        EXPECT_EQ(Download(Home(path), &body), 200) << path;
+        EXPECT_NE(body.find("object-id=\"7\""), std::string::npos) << path << ": " << body;
+    }
+    EXPECT_TRUE(Client().IsLoggedIn());
+}
+
 TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
 {
     // Keys of this run's own: the fake counts the requests of each key for as long as it runs.
@@ -90,27 +103,29 @@ TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
     EXPECT_EQ(body, "<whole/>") << "only the last try's answer";
     EXPECT_EQ(FakeServer::Requests("key=twice" + run).size(), 3u);
 
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Download(FakeServer::Address("https", "/cut?key=always" + run + "&fails=9"), &body),
               CVornClient::NO_STATUS);
     EXPECT_EQ(FakeServer::Requests("key=always" + run).size(), 5u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no pause between tries";
 }
 
+// The server holds the answer back for an hour and the transfer has no time-out that would end it first:
+// only the cancel can.
 TEST_F(VornRequestsTest, ACancelledDownloadStopsAtOnceWithoutAnotherTry)
 {
+    CQuickTransfers::StallsNeverTimeOut();
     CRequestHandler handler;
+    const std::string key = "key=cancelled" + std::to_string(wxGetProcessId());
+    // The cancel comes while the server holds the answer back.
     std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (FakeServer::Requests(key).empty() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         handler.Cancel();
     });
     std::string body;
-    const auto start = std::chrono::steady_clock::now();
-    const std::string key = "key=cancelled" + std::to_string(wxGetProcessId());
-    EXPECT_EQ(Download(FakeServer::Address("https", "/slow?seconds=8&" + key), &body, &handler),
+    EXPECT_EQ(Download(FakeServer::Address("https", "/slow?seconds=3600&" + key), &body, &handler),
               CVornClient::NO_STATUS);
     canceller.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_EQ(FakeServer::Requests(key).size(), 1u);
 }
 

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace
 {
 // A window that asked for something, or a subscriber of the service's actions: what it received, in order.
@@ -21,7 +19,13 @@ public:
             answers.push_back(event._rawResource);
             actions.push_back(0);
         });
-        Bind(wxEVT_ACTION, [this](CVornActionEvent& event) { actions.push_back(event.GetId()); });
+        Bind(wxEVT_ACTION,
+             [this](CVornActionEvent& event)
+             {
+                 actions.push_back(event.GetId());
+                 if (event.GetId() == CVornActionEvent::UPLOAD_ENDED)
+                     uploadStatuses.push_back(event.GetInt());
+             });
     }
 
     std::string Body(size_t i = 0) const
@@ -33,6 +37,7 @@ public:
 
     std::vector<CVornRawResource> answers;
     std::vector<int> actions; // 0 for an answer
+    std::vector<int> uploadStatuses; // of each upload's end, in order
 };
 
 // A subscriber of the service's actions while it lives.
@@ -189,17 +194,18 @@ TEST_F(VornResourceManagerTest, CachedFilesAreAnsweredWithoutAThreadAndFetchedOn
     EXPECT_FALSE(Manager().IsDownloadsBusy()) << "type 4 asks nothing";
 }
 
+// The server holds the answers back for an hour and the transfers have no time-out that would end them
+// first: only the cancel or the manager's going can.
 TEST_F(VornResourceManagerTest, CancellingStopsTheDownloadsAndTellsTheirRequesters)
 {
+    CQuickTransfers::StallsNeverTimeOut();
     CSubscriber subscriber;
     CReceiver frame;
     CRequestHandler handler;
-    Manager().GetThemeFile(&frame, Address("/slow?seconds=8&key=cancel-all"), &handler);
+    Manager().GetThemeFile(&frame, Address("/slow?seconds=3600&key=cancel-all"), &handler);
     EXPECT_TRUE(Manager().IsDownloadsBusy());
     ASSERT_TRUE(DeliverUntil([&] { return handler._started.load(); }));
-    const auto start = std::chrono::steady_clock::now();
     Manager().CancelAllDownloads();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_FALSE(Manager().IsDownloadsBusy());
     EXPECT_TRUE(handler._cancelled && handler._done);
     ASSERT_TRUE(Settle(frame, subscriber));
@@ -216,22 +222,23 @@ TEST_F(VornResourceManagerTest, DestroyingTheManagerOrTheRequesterMidTransferIsS
     ASSERT_TRUE(DeliverUntil([&] { return subscriber.Count(CVornActionEvent::TRANSFER_ENDED) == 1; }));
     wxTheApp->ProcessPendingEvents();
 
+    CQuickTransfers::StallsNeverTimeOut();
     CRequestHandler handler;
     CReceiver requester;
-    const auto start = std::chrono::steady_clock::now();
     {
         CVornResourceManager own;
-        own.GetThemeFile(&requester, Address("/slow?seconds=8&key=own-manager"), &handler);
+        own.GetThemeFile(&requester, Address("/slow?seconds=3600&key=own-manager"), &handler);
         own.PostTheme(CVornResource(), CMemoryFile(wxS("t.thm"), reinterpret_cast<const unsigned char*>("t"), 1),
                       CImageFile());
         ASSERT_TRUE(DeliverUntil([&] { return handler._started.load(); }));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
     EXPECT_TRUE(handler._done);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(requester.actions.empty()) << "nothing is reported after the manager is gone";
 }
 
+// Every upload's end goes to everyone with the item and the status it ended with, so that whoever asked
+// for it can tell the user.
 TEST_F(VornResourceManagerTest, UploadsReportSuccessOrARefusedSignInToEveryone)
 {
     const unsigned char bytes[] = {'t'};
@@ -239,11 +246,12 @@ TEST_F(VornResourceManagerTest, UploadsReportSuccessOrARefusedSignInToEveryone)
     {
         const char* path;
         std::vector<int> actions;
+        int status;
     } cases[] = {
-        {"/users/ana/themes/", {245, 234, 246}},
-        {"/users/ana/themes/expired", {245, 243, 246}},
-        {"/hop?n=4&code=307", {245, 246}},
-        {"/hop?n=3&code=302", {245, 234, 246}},
+        {"/users/ana/themes/", {245, 234, 251, 246}, 200},
+        {"/users/ana/themes/expired", {245, 243, 251, 246}, 401},
+        {"/hop?n=4&code=307", {245, 251, 246}, 307},
+        {"/hop?n=3&code=302", {245, 234, 251, 246}, 200},
     };
     for (const auto& c : cases)
     {
@@ -253,6 +261,7 @@ TEST_F(VornResourceManagerTest, UploadsReportSuccessOrARefusedSignInToEveryone)
         Manager().PostResource(theme, CMemoryFile(wxS("t.thm"), bytes, 1), Address(c.path), CImageFile());
         ASSERT_TRUE(DeliverUntil([&] { return subscriber.Has(CVornActionEvent::TRANSFER_ENDED); })) << c.path;
         EXPECT_EQ(subscriber.actions, c.actions) << c.path;
+        EXPECT_EQ(subscriber.uploadStatuses, std::vector<int>{c.status}) << c.path;
     }
 }
 

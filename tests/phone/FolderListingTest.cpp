@@ -117,5 +117,30 @@ TEST(FolderListing, NamesComeOnceForEachLoad)
     EXPECT_FALSE(Load(reader, "<l>"));
     reader.GetFolderFileNames(folders, files);
     EXPECT_EQ(Utf8Names(files), std::vector<std::string>{"one.png"});
-    EXPECT_TRUE(reader.GetError().Contains(wxS("line"))) << reader.GetError();
+    EXPECT_TRUE(reader.GetError().Contains(wxS("Line 1"))) << reader.GetError();
+}
+
+TEST(FolderListing, AListingNestedTooDeeplyOrTooLargeIsRefusedUnbuilt)
+{
+    // A million levels: the toolkit's tree of it would overflow the stack when freed.
+    std::string deep;
+    for (int i = 0; i < 1000000; ++i)
+        deep += "<f>";
+    const struct
+    {
+        const char* what;
+        std::string xml;
+        const char* why;
+    } cases[] = {
+        {"nested a million deep", deep, "elements nested more than 256 deep"},
+        {"larger than 4 MB", "<l><file name=\"a.png\"/><!--" + std::string(4 << 20, ' ') + "--></l>",
+         "document too large"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        XMLParser reader;
+        EXPECT_FALSE(Load(reader, c.xml));
+        EXPECT_TRUE(reader.GetError().Contains(c.why)) << reader.GetError();
+    }
 }

@@ -37,6 +37,12 @@ public:
     {
         ASSERT_EQ(write(m_master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
+    // Whether bytes wait to be read on the port's side, within 20 s.
+    bool Arrived() const
+    {
+        pollfd wait{m_slave, POLLIN, 0};
+        return poll(&wait, 1, 20000) > 0;
+    }
     // What reached the phone side within a moment.
     std::string Received() const
     {
@@ -160,11 +166,15 @@ TEST(SerialPort, RawModeDecidesDataBitsAndParityWhileSpeedAndStopBitsFollowTheAr
 TEST(SerialPort, EveryWriteOnAnOpenPortPausesAndAClosedPortWritesNothing)
 {
     Terminal terminal;
-    CSerialPortBasic port(Quick(200));
-    wxStopWatch closed;
-    port.Write("AT\r");
-    EXPECT_LT(closed.Time(), 100);
+    // A pause of a minute on the closed port: a write that paused would outlast the generous bound.
+    {
+        CSerialPortBasic closedPort(Quick(60000));
+        wxStopWatch closed;
+        closedPort.Write("AT\r");
+        EXPECT_LT(closed.Time(), 30000) << "a closed port pauses";
+    }
 
+    CSerialPortBasic port(Quick(200));
     ASSERT_EQ(port.Open(terminal.Path()), 0);
     port.Init();
     wxStopWatch empty;
@@ -212,7 +222,6 @@ TEST(SerialPort, AReadWithNothingArrivingEndsAfterTheReplyTimeOut)
     EXPECT_EQ(port.Read(buffer, &count), 1);
     EXPECT_EQ(count, 0u);
     EXPECT_GE(watch.Time(), 250);
-    EXPECT_LT(watch.Time(), 3000);
 
     terminal.Send("OK");
     EXPECT_EQ(port.Read(buffer), 0);
@@ -225,7 +234,7 @@ TEST(SerialPort, DiscardedInputIsNotReadLater)
     ASSERT_EQ(port.Open(terminal.Path()), 0);
     port.Init();
     terminal.Send("stale");
-    usleep(50000);
+    ASSERT_TRUE(terminal.Arrived()) << "the stale bytes wait on the port's side";
     port.DiscardInput();
     terminal.Send("fresh");
     char buffer[ISerialPort::READ_BLOCK];

@@ -3,6 +3,7 @@
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
+#include "foundation/XmlParser.h"
 
 #include <wx/wfstream.h>
 
@@ -138,4 +139,49 @@ TEST_F(ThemeReading, TheDescriptionIsFoundInAnyLetterCase)
     packager.SetThemeFile(path);
     packager.ReadColors();
     EXPECT_EQ(Colour("text1"), wxColour(10, 11, 12));
+}
+
+TEST_F(ThemeReading, ADescriptionNestedTooDeeplyOrTooLargeEndsTheBuildWithAnXmlError)
+{
+    // A million levels: the toolkit's tree of it would overflow the stack when freed.
+    std::string deep;
+    for (int i = 0; i < 1000000; ++i)
+        deep += "<g>";
+    const struct
+    {
+        const char* what;
+        std::string elements;
+        int code;
+    } cases[] = {
+        {"nested a million deep", deep, CXmlException::NESTED_TOO_DEEPLY},
+        {"larger than 4 MB", "<text1 Color=\"#010203\"/><!--" + std::string(4 << 20, 'x') + "-->",
+         CXmlException::TOO_LARGE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Use(c.elements);
+        try
+        {
+            packager.ReadColors();
+            ADD_FAILURE() << "no exception";
+        }
+        catch (CException* raised)
+        {
+            std::unique_ptr<CException> owned(raised);
+            auto* xml = dynamic_cast<CXmlException*>(raised);
+            ASSERT_NE(xml, nullptr);
+            EXPECT_EQ(xml->GetCode(), c.code);
+        }
+    }
+    // As deep as the limit allows, the root counted.
+    std::string open, close;
+    for (int i = 1; i < CXmlParser::MAX_DEPTH; ++i)
+    {
+        open += "<g>";
+        close += "</g>";
+    }
+    Use("<text1 Color=\"#010203\"/>" + open + close);
+    packager.ReadColors();
+    EXPECT_EQ(Colour("text1"), wxColour(1, 2, 3));
 }

@@ -538,7 +538,7 @@ void FakePhone::Reply(int request, std::string reply)
         for (size_t at = 0; at < reply.size(); at += 7)
         {
             SendRaw(reply.substr(at, 7));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return;
     default:

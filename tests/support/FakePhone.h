@@ -24,7 +24,7 @@ public:
         Short,         // half of each reply is sent, its length says the whole
         Oversized,     // each reply is followed by bytes that belong to no packet
         BadHeader,     // the first header of each reply claims more bytes than the packet has
-        Split,         // each reply comes in pieces of 7 bytes, 20 ms apart
+        Split,         // each reply comes in pieces of 7 bytes, 2 ms apart, so that the client reads a reply in pieces
         RefusePut,     // the first packet of a PUT is answered Forbidden
         RefuseLastPut, // the last packet of a PUT is answered Forbidden
         BadListing,    // folder listings are not well-formed XML

@@ -1,6 +1,7 @@
 #include "online/ui/VornDialog.h"
 
 #include "widgets/Button.h"
+#include "widgets/Dialog.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/SimpleStaticBitmap.h"
@@ -47,6 +48,7 @@ CButton* AddLink(wxWindow* panel, int id, const wxString& label, const wxPoint& 
 wxBEGIN_EVENT_TABLE(CVornDialog, wxDialog)
     EVT_SIZE(CVornDialog::OnSize)
     EVT_BUTTON(wxID_ANY, CVornDialog::OnButton)
+    EVT_CHAR_HOOK(CVornDialog::OnCharHook)
 wxEND_EVENT_TABLE();
 
 wxBEGIN_EVENT_TABLE(CVornDialog::Panel, CBackgroundPanel)
@@ -93,6 +95,12 @@ void CVornDialog::OnButton(wxCommandEvent& event)
 {
     if (IsModal())
         EndModal(event.GetId());
+}
+
+void CVornDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (!CDialog::ClickEscapeWindow(*this, event))
+        event.Skip();
 }
 
 CVornDialog::Panel::Panel(wxWindow* parent, const wxPoint& pos, const wxSize& size)

@@ -37,6 +37,8 @@ public:
 
     void OnSize(wxSizeEvent& event);
     void OnButton(wxCommandEvent& event);
+    // Escape presses the dialog's "no" (wxID_CANCEL) when it has one.
+    void OnCharHook(wxKeyEvent& event);
 
     Panel* _panel;
 

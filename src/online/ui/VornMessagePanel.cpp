@@ -25,8 +25,13 @@ wxBitmap CVornMessagePanel::_loginRefused;
 wxBitmap CVornMessagePanel::_serverError;
 wxBitmap CVornMessagePanel::_connectFailed;
 wxBitmap CVornMessagePanel::_exclamationIcon;
+namespace
+{
+const wxBitmap NO_PICTURE;
+} // namespace
+
 const wxBitmap* const CVornMessagePanel::_messageBitmaps[MSG_COUNT] = {
-    &_loadingMsg, &_timeOutMsg, &_loginRefused, &_serverError, &_connectFailed};
+    &_loadingMsg, &_timeOutMsg, &_loginRefused, &_serverError, &_connectFailed, &NO_PICTURE};
 
 wxBEGIN_EVENT_TABLE(CVornMessagePanel, CBackgroundPanel)
     EVT_PAINT(CVornMessagePanel::OnPaint)
@@ -117,6 +122,16 @@ void CVornMessagePanel::SetMessage(int index, int kind, int left, const wxString
     _linkButton->Move(linkX, LINE2_TOP_OFFSET);
     _linkButton->Show();
     Refresh();
+}
+
+wxString CVornMessagePanel::GetFirstLine() const
+{
+    return _line1->IsShown() ? _line1->GetLabel() : wxString();
+}
+
+wxString CVornMessagePanel::GetSecondLine() const
+{
+    return _line2->IsShown() ? _line2->GetLabel() : wxString();
 }
 
 void CVornMessagePanel::OnPaint(wxPaintEvent&)

@@ -29,7 +29,8 @@ public:
         MSG_LOGIN_REFUSED = 2,
         MSG_SERVER_ERROR = 3,
         MSG_CONNECT_FAILED = 4,
-        MSG_COUNT = 5,
+        MSG_NOT_SET_UP = 5, // no picture: the lines say it all
+        MSG_COUNT = 6,
     };
     enum Kind
     {
@@ -52,6 +53,9 @@ public:
                     const wxString& linkLabel, int linkId);
 
     const wxBitmap* GetIcon() const { return _icon; }
+    // The two lines under the picture, empty when hidden.
+    wxString GetFirstLine() const;
+    wxString GetSecondLine() const;
     const wxBitmap* GetPicture() const { return _picture; }
     static const wxBitmap* GetMessageBitmap(int index) { return _messageBitmaps[index]; }
     static const wxBitmap& GetExclamationIcon() { return _exclamationIcon; }

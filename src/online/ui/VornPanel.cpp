@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
 #include "foundation/TextIds.h"
+#include "foundation/UserConfigFile.h"
 #include "host/UserMessages.h"
 #include "net/HtmlBrowserLauncher.h"
 #include "net/ServiceSettings.h"
@@ -208,6 +209,11 @@ void CVornPanel::OnDownloadLatest(wxCommandEvent&)
 
 void CVornPanel::OnLoginButton(wxCommandEvent&)
 {
+    if (!ServiceSettings::IsSetUp(ServiceSettings::OnlineSignInAddress()))
+    {
+        ShowNotSetUpMessage();
+        return;
+    }
     wxBusyCursor busy;
     wxWindow* parent = GetParent();
     const wxSize client = parent->GetClientSize();
@@ -336,6 +342,17 @@ void CVornPanel::ShowNoConnectionMessage()
                     "protected by a firewall"),
                 wxS("or proxy, make sure that Vellumo is permitted to access the Internet."), wxString(),
                 CVornMessagePanel::NO_LINK);
+}
+
+void CVornPanel::ShowNotSetUpMessage()
+{
+    ShowMessage(
+        CVornMessagePanel::MSG_NOT_SET_UP, CVornMessagePanel::KIND_WARNING, 201,
+        wxS("The online service is not set up: nothing was sent."),
+        wxString::Format(wxS("Write its address as \"%s\" in the section [Services] of %s, then start "
+                             "Vellumo again."),
+                         ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY, UserConfigFile()),
+        wxString(), CVornMessagePanel::NO_LINK);
 }
 
 void CVornPanel::ShowTimeOutMessage()

@@ -53,6 +53,8 @@ public:
     void ShowLoginDeclinedMessage();
     void ShowServerDownMessage();
     void ShowNoConnectionMessage();
+    // The sign-in address was left at its default: nothing was sent, and the lines say how to set it.
+    void ShowNotSetUpMessage();
 
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }

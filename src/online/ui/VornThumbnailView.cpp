@@ -22,6 +22,7 @@
 #include <wx/dragimag.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -180,8 +181,7 @@ void CVornThumbnailView::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     DrawBackground(dc, &GetUpdateRegion());
-    const int shown = _currentPage._start == 0 ? 0 : _currentPage._end - _currentPage._start + 1;
-    for (int i = 0; i < std::min({shown, _cellCount, _columnCount}); ++i)
+    for (int i = 0; i < std::min(_cellCount, _columnCount); ++i)
     {
         if (_cells[i].resource)
             DrawThumbnail(dc, i);
@@ -214,20 +214,46 @@ void CVornThumbnailView::RefreshThumbnails()
     Update();
 }
 
+int CVornThumbnailView::GetShownCount() const
+{
+    return std::max(std::min(_cellCount, _columnCount), 1);
+}
+
+int CVornThumbnailView::PageItemCount() const
+{
+    const CVornResourcePage& page = _currentPage;
+    const int declared = page._start == 0 || page._end < page._start ? 0 : page._end - page._start + 1;
+    return std::min(declared, static_cast<int>(page._resources.size()));
+}
+
 void CVornThumbnailView::RefreshAll()
 {
     _paging = false;
+    const int count = PageItemCount();
+    const int lastPart = count > 0 ? (count - 1) / GetShownCount() * GetShownCount() : 0;
+    if (_currentPage._page != _shownPage)
+        _firstShown = _showLastPart ? lastPart : 0;
+    _firstShown = std::min(_firstShown, lastPart);
+    _shownPage = _currentPage._page;
+    _showLastPart = false;
+    _loading = false;
+    ShowItems();
+}
+
+void CVornThumbnailView::ShowItems()
+{
+    const int shown = std::min(GetShownCount(), _cellCount);
+    auto resource = _currentPage._resources.begin();
+    std::advance(resource, std::min<size_t>(_firstShown, _currentPage._resources.size()));
     int i = 0;
-    for (CVornResource* resource : _currentPage._resources)
+    for (; i < shown && _firstShown + i < PageItemCount(); ++i, ++resource)
     {
-        if (i >= _cellCount)
-            break;
-        Cell& cell = _cells[i++];
+        Cell& cell = _cells[i];
         const bool same = cell.resource && !cell.resource->_objectId.empty() &&
-                          cell.resource->_objectId == resource->_objectId;
+                          cell.resource->_objectId == (*resource)->_objectId;
         if (!same)
         {
-            cell.resource = ShareResource(resource);
+            cell.resource = ShareResource(*resource);
             cell.dirty = true;
         }
         const wxString uri = cell.resource->GetThumbnailUri(_thumbnailSize);
@@ -243,7 +269,6 @@ void CVornThumbnailView::RefreshAll()
         }
     }
     RefreshThumbnails();
-    _loading = false;
     UpdateRangeTextAndIcons();
 }
 
@@ -255,6 +280,9 @@ void CVornThumbnailView::ClearAll()
         cell.dirty = true;
     }
     RefreshThumbnails();
+    _firstShown = 0;
+    _shownPage = -1;
+    _showLastPart = false;
     _loading = true;
     UpdateRangeTextAndIcons();
 }
@@ -284,10 +312,11 @@ void CVornThumbnailView::RefreshItem(const CVornResource* resource, int kind)
 
 void CVornThumbnailView::UpdateRangeTextAndIcons()
 {
-    const int first = _currentPage._start;
-    const int last = _currentPage._end;
+    const int count = PageItemCount();
+    const int first = _currentPage._start + _firstShown;
+    const int last = first + std::min(GetShownCount(), count - _firstShown) - 1;
     const int total = _currentPage._total;
-    if (total >= 1)
+    if (total >= 1 && count > 0)
         _rangeText->SetLabel(
             wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
     else if (_loading)
@@ -295,18 +324,36 @@ void CVornThumbnailView::UpdateRangeTextAndIcons()
     else
         _rangeText->SetLabel(wxString::Format(wxS("No %s Found"), GetResourceTypeName()));
     PostToParent(CVornActionEvent::COUNT_CHANGED);
-    _previousButton->Show(first >= 2);
-    _nextButton->Show(last < total);
+    _previousButton->Show(count > 0 && first >= 2);
+    _nextButton->Show(count > 0 && last < total);
 }
 
 void CVornThumbnailView::OnPageButton(wxCommandEvent& event)
 {
     if (_paging)
         return;
+    const int count = PageItemCount();
+    const int step = GetShownCount();
+    // Through the page first, by what is shown; then the service's next or previous page.
+    if (event.GetId() == ID_NEXT_PAGE && _firstShown + step < count)
+    {
+        _firstShown += step;
+        ShowItems();
+        return;
+    }
+    if (event.GetId() == ID_PREVIOUS_PAGE && _firstShown > 0)
+    {
+        _firstShown = std::max(_firstShown - step, 0);
+        ShowItems();
+        return;
+    }
     if (event.GetId() == ID_NEXT_PAGE && _currentPage._end < _currentPage._total)
         ++_requestedPage;
     else if (event.GetId() == ID_PREVIOUS_PAGE && _currentPage._start > 1)
+    {
         --_requestedPage;
+        _showLastPart = true;
+    }
     _paging = true;
     PostToParent(CVornActionEvent::RELOAD_LIST);
 }

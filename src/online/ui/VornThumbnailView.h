@@ -22,8 +22,14 @@ class wxGenericDragImage;
 // pop-up of the item clicked last. It is the page holder of its list: the list's receiver installs each page
 // and hands on the thumbnails and details that arrive.
 //
+// The service decides how many items a page holds; the view shows as many as it has room for (its cells,
+// as far as its columns reach) and pages through a longer page by what it shows before it asks the service
+// for the next one, so that every item of every page can be seen and the line under them names exactly
+// those shown.
+//
 // A press on a loaded thumbnail lifts its picture under the mouse; letting go on it opens the pop-up above
-// it, letting go outside the view drags the item to another window. The pop-up's commands come back here and
+// it; carried out of the view with the button held, the item goes on in the desktop's drag to the window
+// it is let go over. The pop-up's commands come back here and
 // are carried out through the publisher or posted to the panel; files and pictures dropped on the view are
 // uploaded to the user's library.
 class CVornThumbnailView : public CTransparentPanel, public CVornContentCtrl
@@ -81,6 +87,10 @@ public:
     bool IsCellDirty(int cell) const;
     int GetColumnCount() const { return _columnCount; }
     int GetCellCount() const { return _cellCount; }
+    // How many items the view shows at once: its cells, as far as its columns reach (at least one).
+    int GetShownCount() const;
+    // The index, in the current page, of the first item shown.
+    int GetFirstShown() const { return _firstShown; }
     int GetSelectedCell() const { return _selectedCell; }
     bool IsLoading() const { return _loading; }
     bool IsPaging() const { return _paging; }
@@ -91,6 +101,8 @@ public:
     bool HasDragImage() const { return _dragImage != nullptr; }
 
     static void SetDragRunner(DragRunner runner);
+    // The desktop's own drag, the runner by default: runs until the button is let go.
+    static void RunDesktopDrag(wxWindow* source, int kind, const wxString& uri);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -126,6 +138,10 @@ private:
     void PostToParent(int action, const CVornResource* resource = nullptr);
     // Ends a press: the drag image goes, the drag resource is forgotten.
     void EndPress();
+    // The number of items of the current page (as many as it says it holds, and at most as many as came).
+    int PageItemCount() const;
+    // Puts the items of the current page from the first shown on into the cells and asks for their pictures.
+    void ShowItems();
     bool HasThumbnail(const Cell& cell) const;
 
     int _resourceType;
@@ -143,6 +159,9 @@ private:
     bool _community;
     bool _loading = true;
     bool _paging = false;
+    int _firstShown = 0;        // in the current page
+    int _shownPage = -1;        // the page whose items the cells show
+    bool _showLastPart = false; // the page asked for is shown from its last part (paging back)
     std::unique_ptr<wxGenericDragImage> _dragImage;
 
     static wxBitmap _hourglassBitmap;

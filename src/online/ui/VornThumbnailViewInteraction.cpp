@@ -33,16 +33,9 @@
 
 namespace
 {
-void RunSystemDrag(wxWindow* source, int kind, const wxString& uri)
-{
-    CVornResourceDataObject data(kind, uri);
-    wxDropSource drag(data, source);
-    drag.DoDragDrop(wxDrag_AllowMove);
-}
-
 CVornThumbnailView::DragRunner& Dragger()
 {
-    static CVornThumbnailView::DragRunner runner = RunSystemDrag;
+    static CVornThumbnailView::DragRunner runner = CVornThumbnailView::RunDesktopDrag;
     return runner;
 }
 
@@ -64,7 +57,15 @@ wxString PluralNoun(int resourceType)
 
 void CVornThumbnailView::SetDragRunner(DragRunner runner)
 {
-    Dragger() = runner ? std::move(runner) : DragRunner(RunSystemDrag);
+    Dragger() = runner ? std::move(runner) : DragRunner(RunDesktopDrag);
+}
+
+// The toolkit draws no drag icons of its own on this platform.
+void CVornThumbnailView::RunDesktopDrag(wxWindow* source, int kind, const wxString& uri)
+{
+    CVornResourceDataObject data(kind, uri);
+    wxDropSource drag(data, source);
+    drag.DoDragDrop(wxDrag_AllowMove);
 }
 
 int CVornThumbnailView::HitTest(const wxPoint& point) const
@@ -88,15 +89,18 @@ void CVornThumbnailView::OnMouse(wxMouseEvent& event)
         SetFocusIgnoringChildren();
     if (_dragImage)
     {
-        if (event.LeftUp())
+        // The item leaves the view while the button is still held: the desktop's drag, which can only start
+        // then, takes it on to the window it is let go over.
+        const bool leaves = event.Dragging() && !wxRect(GetClientSize()).Contains(at);
+        if (event.LeftUp() || leaves)
         {
             EndPress();
             DropResource(at);
+            if (leaves)
+                return;
         }
         else if (event.Dragging())
-        {
             _dragImage->Move(at);
-        }
     }
     const int cell = HitTest(at);
     if (cell < 0)

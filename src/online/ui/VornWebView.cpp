@@ -1,6 +1,10 @@
 #include "online/ui/VornWebView.h"
 
+#include "foundation/PrivateFolder.h"
+
 #include <algorithm>
+
+#include <glib.h>
 
 #include <wx/dynlib.h>
 #include <wx/filename.h>
@@ -58,6 +62,18 @@ ModuleFactory LoadModuleFactory()
         factory = reinterpret_cast<ModuleFactory>(module->GetSymbol(MODULE_FACTORY));
     return factory;
 }
+// The browser engine keeps its cache and its sites' data in folders named after the program, in the user's
+// cache and data folders: like the program's own cache they are the user's alone. Made before the engine
+// first writes to them, and taken back from others when they were there already.
+void MakeEngineFoldersPrivate()
+{
+    const char* program = g_get_prgname();
+    if (!program || !*program)
+        return;
+    const wxString name = wxFILE_SEP_PATH + wxString::FromUTF8(program);
+    MakePrivateFolder(wxString::FromUTF8(g_get_user_cache_dir()) + name);
+    MakePrivateFolder(wxString::FromUTF8(g_get_user_data_dir()) + name);
+}
 } // namespace
 
 const wxString CVornWebView::MISSING_MODULE_TEXT =
@@ -75,7 +91,10 @@ CVornWebView* CVornWebView::Create(wxWindow* parent, const wxString& firstAddres
     if (InstalledFactory())
         return InstalledFactory()(parent, firstAddress, size);
     if (ModuleFactory factory = LoadModuleFactory())
+    {
+        MakeEngineFoldersPrivate();
         return factory(parent, firstAddress, size);
+    }
     return new CMissingWebView(parent, size);
 }
 

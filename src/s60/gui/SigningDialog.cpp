@@ -37,6 +37,7 @@ CSigningDialog::CSigningDialog(wxWindow* parent, const wxSize& size)
         new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     m_pOkButton = new CDialogButton(m_pPanel, ID_OK, wxS("  ") + GetTextString(TextId::OK) + wxS("  "));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    SetEscapeId(ID_CANCEL); // Escape presses Cancel
     m_pBrowseCertificateButton =
         new CDialogButton(m_pPanel, ID_BROWSE_CERTIFICATE, GetTextString(TextId::BROWSE));
     m_pBrowseKeyButton = new CDialogButton(m_pPanel, ID_BROWSE_KEY, GetTextString(TextId::BROWSE));

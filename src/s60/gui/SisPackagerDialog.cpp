@@ -59,6 +59,7 @@ CSisPackagerDialog::CSisPackagerDialog(wxWindow* parent, SisPackager* packager)
     m_pBrowseKeyButton = new CDialogButton(m_pPanel, ID_BROWSE_KEY, wxS("Browse"));
     m_pOkButton = new CDialogButton(m_pPanel, ID_OK, wxS("Ok"));
     m_pCancelButton = new CDialogButton(m_pPanel, ID_CANCEL, wxS("Cancel"));
+    SetEscapeId(ID_CANCEL); // Escape presses Cancel
     m_pCustomKeyCheck = new wxCheckBox(m_pPanel, ID_CUSTOM_KEY, wxString());
     DoLayout();
     EnableCustomKey(false);

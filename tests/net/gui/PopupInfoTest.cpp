@@ -2,8 +2,10 @@
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "net/PhoneInfo.h"
+#include "net/ServiceSettings.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
+#include "support/ScopedConfig.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PopupWindow.h"
 #include "widgets/ScreenCapture.h"
@@ -12,6 +14,10 @@
 #include <wx/mstream.h>
 #include <wx/timer.h>
 #include <wx/wfstream.h>
+
+#include <zlib.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -34,6 +40,47 @@ CPhoneInfo* Phone(const wxString& shortText, const wxString& longText,
         out.CopyTo(bytes.data(), bytes.size());
         info->setImageData(bytes.data(), static_cast<unsigned long>(bytes.size()), wxBITMAP_TYPE_PNG);
     }
+    return info;
+}
+
+// A grey PNG of that size, one bit a pixel: a few kilobytes that decode into a picture of any size.
+std::vector<unsigned char> OneBitPng(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto chunk = [&png](const char* kind, const std::vector<unsigned char>& data)
+    {
+        const auto put = [&png](uint32_t value)
+        {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                png.push_back(static_cast<unsigned char>(value >> shift));
+        };
+        put(static_cast<uint32_t>(data.size()));
+        const size_t start = png.size();
+        png.insert(png.end(), kind, kind + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        put(static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+    };
+    std::vector<unsigned char> header;
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<unsigned char>(value >> shift));
+    header.insert(header.end(), {1, 0, 0, 0, 0}); // one bit, grey, no interlace
+    chunk("IHDR", header);
+    const std::vector<unsigned char> rows(static_cast<size_t>(1 + (width + 7) / 8) * height, 0);
+    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(rows.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+    packed.resize(packedSize);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return png;
+}
+
+CPhoneInfo* PhoneWithPicture(const std::vector<unsigned char>& picture)
+{
+    auto* info = new CPhoneInfo(wxS("Brenn X1"));
+    info->SetDocument(wxS("<phone><shortDescription>Brenn X1</shortDescription></phone>"));
+    info->setImageData(picture.data(), static_cast<unsigned long>(picture.size()), wxBITMAP_TYPE_PNG);
     return info;
 }
 
@@ -93,6 +140,31 @@ TEST_F(PhoneInfoCard, APictureIsShownAtThreeQuartersBesideAColumnOfTheRestOfTheC
     EXPECT_EQ(without.GetPictureSize(), wxSize(0, 0));
     EXPECT_EQ(without.GetTextColumnWidth(), 360);
     EXPECT_EQ(without.GetCardHeight(), 20 + 20);
+}
+
+// The service's picture goes through the program's decoder of outside pictures: one past its size cap is
+// refused before it is decoded, and one the cap takes is made small enough to leave the texts their column.
+TEST_F(PhoneInfoCard, APictureFromTheServiceIsCappedAndFittedToTheCard)
+{
+    const struct
+    {
+        uint32_t width;
+        uint32_t height;
+        wxSize shown;
+    } cases[] = {
+        {4100, 4100, wxSize(0, 0)}, // past 4096 x 4096 pixels
+        {20000, 1000, wxSize(0, 0)},  {1000, 800, wxSize(180, 144)},
+        {200, 1000, wxSize(72, 360)}, {200, 160, wxSize(150, 120)},
+    };
+    for (const auto& c : cases)
+    {
+        CPopupInfo card(m_pFrame);
+        card.SetPhoneInfo(PhoneWithPicture(OneBitPng(c.width, c.height)));
+        card.LayOutCard();
+        EXPECT_EQ(card.GetPictureSize(), c.shown) << c.width << "x" << c.height;
+        EXPECT_GE(card.GetTextColumnWidth(), 180) << c.width << "x" << c.height;
+        EXPECT_LE(card.GetCardHeight(), 360 + 20) << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(PhoneInfoCard, CornersAreTransparentTheFrameTranslucentAndTheCardOpaque)
@@ -217,13 +289,35 @@ public:
 };
 } // namespace
 
-TEST_F(PhoneInfoCard, TheErrorMessageShowsItsTextsAndItsLinkAsAPersonSeesThem)
+namespace
 {
-    RealInput::PointerReturn pointer;
-    CShownDialogs shown;
-    CPopupInfo card(m_pFrame);
+// What a person sees of the error message: its caption and text, whether it has the link, each read when it
+// shows; the link is clicked when there is one, OK otherwise.
+struct CErrorMessageSeen
+{
     wxString caption;
-    bool linkFound = false;
+    wxString text;
+    bool link = false;
+};
+
+// Every label in the window, its rows joined by blanks.
+wxString Labels(const wxWindow& window)
+{
+    wxString text;
+    for (const wxWindow* child : window.GetChildren())
+    {
+        const wxString own = child->GetLabel();
+        const wxString inner = Labels(*child);
+        for (const wxString& part : {own, inner})
+            if (!part.empty())
+                text += (text.empty() ? wxS("") : wxS(" ")) + part;
+    }
+    return text;
+}
+
+CErrorMessageSeen ShowErrorAsAPerson(CPopupInfo& card, const wxString& screenshot)
+{
+    CErrorMessageSeen seen;
     wxTimer look;
     look.Bind(wxEVT_TIMER,
               [&](wxTimerEvent&)
@@ -231,23 +325,61 @@ TEST_F(PhoneInfoCard, TheErrorMessageShowsItsTextsAndItsLinkAsAPersonSeesThem)
                   auto* dialog = dynamic_cast<CMessageDialog*>(wxTopLevelWindows.GetLast()->GetData());
                   if (!dialog)
                       return;
-                  caption = dialog->GetTitle();
-                  ScreenCapture::GrabWindow(*dialog).SaveFile(wxS("phone-info-error.png"), wxBITMAP_TYPE_PNG);
+                  seen.caption = dialog->GetTitle();
+                  seen.text = Labels(*dialog);
+                  ScreenCapture::GrabWindow(*dialog).SaveFile(screenshot, wxBITMAP_TYPE_PNG);
                   wxWindow* link = dialog->FindWindow(CMessageDialog::RESULT_LINK);
-                  linkFound = link != nullptr;
+                  seen.link = link != nullptr;
+                  wxWindow* button = link ? link : dialog->FindWindow(CMessageDialog::RESULT_OK);
                   wxUIActionSimulator input;
-                  input.MouseMove(link ? RealInput::Middle(link) : dialog->GetScreenRect().GetBottomRight());
+                  input.MouseMove(button ? RealInput::Middle(button)
+                                         : dialog->GetScreenRect().GetBottomRight());
                   input.MouseClick();
               });
     look.StartOnce(800);
     card.Show();
-    EXPECT_TRUE(linkFound);
-    EXPECT_EQ(caption, GetTextString(TextId::PHONE_INFO_ERROR_CAPTION));
+    return seen;
+}
+} // namespace
+
+TEST_F(PhoneInfoCard, TheErrorMessageShowsItsTextsAndItsLinkAsAPersonSeesThem)
+{
+    RealInput::PointerReturn pointer;
+    ScopedConfig config;
+    config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                 wxS("http://127.0.0.1:9/"));
+    CShownDialogs shown;
+    CPopupInfo card(m_pFrame);
+    const CErrorMessageSeen seen = ShowErrorAsAPerson(card, wxS("phone-info-error.png"));
+    EXPECT_TRUE(seen.link);
+    EXPECT_EQ(seen.caption, GetTextString(TextId::PHONE_INFO_ERROR_CAPTION));
+    EXPECT_TRUE(seen.text.Contains(wxS("Fetching phone information failed."))) << seen.text;
     EXPECT_EQ(m_events, std::vector<std::string>{"proxy settings"});
+}
+
+// With its address left at the default nothing was asked of any network: the message says the service is not
+// set up and how to set it up, and offers no proxy settings.
+TEST_F(PhoneInfoCard, AServiceNotSetUpIsSaidSoWithHowToSetItUp)
+{
+    RealInput::PointerReturn pointer;
+    ScopedConfig config;
+    CShownDialogs shown;
+    CPopupInfo card(m_pFrame);
+    const CErrorMessageSeen seen = ShowErrorAsAPerson(card, wxS("phone-info-not-set-up.png"));
+    EXPECT_FALSE(seen.link);
+    for (const wxString& part :
+         {wxS("The phone-information service is not set up."), wxS("\"Phone Information Address\""),
+          wxS("[Services]"), wxS("vellumo.conf")})
+        EXPECT_TRUE(seen.text.Contains(part)) << part << " in: " << seen.text;
+    EXPECT_FALSE(seen.text.Contains(wxS("proxy"))) << seen.text;
+    EXPECT_TRUE(m_events.empty());
 }
 
 TEST_F(PhoneInfoCard, WithoutPhoneInformationTheErrorMessageLeadsToTheProxySettings)
 {
+    ScopedConfig config;
+    config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                 wxS("http://127.0.0.1:9/"));
     CPopupInfo card(m_pFrame);
     m_host.ExpectDialog(CMessageDialog::RESULT_OK);
     card.Show();

@@ -2,6 +2,7 @@
 #include "net/HtmlBrowserLauncher.h"
 #include "net/ServiceSettings.h"
 #include "resources/Resources.h"
+#include "support/DialogRunning.h"
 #include "support/FakeServer.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
@@ -119,6 +120,15 @@ TEST_F(NewsTicker, TheArrowsStepThroughThreeItemsAndEachTitleClickOpensAndPingsO
         RealInput::RunUntil([&] { return FakeServer::Requests("/ping/news/n2 ").size() == before + 1; }));
     RealInput::Run(200);
     EXPECT_EQ(FakeServer::Requests("/ping/news/n2 ").size(), before + 1);
+}
+
+// A feed's markup is not shown as text: the ticker shows what it says.
+TEST_F(NewsTicker, MarkupAndEntitiesOfTheFeedShowAsTheirText)
+{
+    CRssPanel* panel = Ticker("markup");
+    EXPECT_EQ(Button(panel, CRssPanel::ID_TITLE)->GetLabel(), wxS("Tips & tricks"));
+    EXPECT_EQ(Description(panel)->GetLabel(), wxS("Bold news & more "));
+    SaveScreenshot(panel, wxS("news-ticker-markup"));
 }
 
 TEST_F(NewsTicker, ALeadingBlankIsDroppedAndLineBreaksBecomeSpaces)

@@ -67,3 +67,24 @@ TEST_F(NewsAsAPerson, TheBottomStripShowsTheNewsAndTheToolsMenuHidesItAndChecksF
     EXPECT_EQ(FakeServer::Requests(site + "/site/rss/news.xml").size(), 2u) << transcript;
     EXPECT_EQ(Pings(site + "/site/rss/news.xml"), 1u) << transcript;
 }
+
+// "Check for newer version" asked by hand of a site that answers one byte at a time: once the bound is
+// reached (five seconds here) the person is told that the check failed and why; the start-up check before it
+// failed the same way without a word.
+TEST_F(NewsAsAPerson, CheckingByHandAgainstASiteThatTricklesSaysItFailedOnceTheBoundIsReached)
+{
+    WriteConfig(kAdvancedEditor + "[Services]\nSend Usage Ping=0\nDeveloper Site Address=" +
+                FakeServer::Address("http", "/trickle/by-hand") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 90", "feedlimit 5", "wait frame", "click tool settings", "wait dropdown",
+               "click row Check for newer version", "wait dialog Morvane Vellumo",
+               Shot("version-check-failed"), "read", "click label OK", "wait frame", "quit"});
+    ExpectEveryStepReached(transcript);
+    const std::string told = LineAfter(transcript, "read [Morvane Vellumo] ");
+    EXPECT_TRUE(Contains(told, "Vellumo could not check for a newer version.")) << transcript;
+    EXPECT_TRUE(Contains(told, "did not answer within 5 seconds")) << transcript;
+    // Told once: the start-up check's failure went unsaid.
+    EXPECT_EQ(transcript.find("read [Morvane Vellumo]", transcript.find("read [Morvane Vellumo]") + 1),
+              std::string::npos)
+        << transcript;
+}

@@ -4,6 +4,8 @@
 #include "DriverTest.h"
 #include "support/FakeServer.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -29,15 +31,17 @@ TEST_F(PhoneInfoAsAPerson, ClickingTheToolShowsTheSelectedPhonesCardUntilTheNext
 {
     WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
                 FakeServer::Address("http", "/restful-server-webapp/") + "\n");
-    const std::string transcript =
-        Drive({"person", "timelimit 60", "wait frame", "pause 2500", "tools", "click tool info", "pause 1000",
-               "popups", "popupshot screenshots/phone-info-card.png", "shot screenshots/phone-info-frame.png",
-               "press away", "pause 500", "popups", "tools", "quit"});
+    const std::string transcript = Drive(
+        {"person", "timelimit 60", "wait frame", "wait enabled info", "tools", "click tool info", "wait card",
+         "popups", "popupshot screenshots/phone-info-card.png", "shot screenshots/phone-info-frame.png",
+         "press away", "pause 500", "popups", "tools", "quit"});
     ExpectEveryStepReached(transcript);
-    // The description and the picture of the model shown in the phone selector were fetched.
-    const auto descriptions = FakeServer::Requests("/restful-server-webapp/phones/Morvane%20");
+    // The description and the picture of the model shown in the phone selector were fetched, by the name the
+    // service knows it by: without the maker's, which its description puts in front once.
+    const auto descriptions = FakeServer::Requests("/restful-server-webapp/phones/A100 ");
     ASSERT_FALSE(descriptions.empty()) << transcript;
-    EXPECT_FALSE(FakeServer::Requests("/images/Morvane%20").empty());
+    EXPECT_FALSE(FakeServer::Requests("/images/A100.png").empty());
+    EXPECT_TRUE(FakeServer::Requests("/phones/Morvane").empty());
     // The phone's screen in the picture (blue) shows on the card.
     EXPECT_GT(CountPixels("screenshots/phone-info-card.png", wxColour(70, 130, 200)), 500) << transcript;
     const size_t shown = transcript.find("step popups");
@@ -47,13 +51,37 @@ TEST_F(PhoneInfoAsAPerson, ClickingTheToolShowsTheSelectedPhonesCardUntilTheNext
     EXPECT_EQ(transcript.substr(gone).find("popup "), std::string::npos) << transcript;
 }
 
-TEST_F(PhoneInfoAsAPerson, WithTheDefaultAddressTheToolShowsTheErrorAndItsLinkLeadsToTheProxySettings)
+TEST_F(PhoneInfoAsAPerson, WhenTheServiceFailsTheToolShowsTheErrorAndItsLinkLeadsToTheProxySettings)
 {
-    WriteConfig(kDefault);
+    // A service that is set up but answers nothing.
+    WriteConfig(kDefault +
+                "[Services]\nPhone Information Address=http://127.0.0.1:9/restful-server-webapp/\n");
     const std::string transcript =
-        Drive({"person", "timelimit 60", "wait frame", "pause 500", "click tool info",
-               "wait dialog An error occured", "shot screenshots/phone-info-error.png",
+        Drive({"person", "timelimit 60", "wait frame", "wait enabled info", "click tool info",
+               "wait dialog An error occured", "shot screenshots/phone-info-error.png", "read",
                "click label Go to proxy settings...", "wait dialog Proxy Settings",
                "shot screenshots/phone-info-proxy.png", "click id 137", "wait frame", "quit"});
     ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(
+        Contains(LineAfter(transcript, "read [An error occured] "), "Fetching phone information failed."))
+        << transcript;
+}
+
+// After a fetch that failed, a click on the tool asks the service again: the card shows once it answers.
+TEST_F(PhoneInfoAsAPerson, AfterAFailedFetchTheToolAsksAgainAndShowsTheCard)
+{
+    // The service answers nothing until it is brought up, after the fetches of the start have failed.
+    const std::string key = "again" + std::to_string(::getpid());
+    WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
+                FakeServer::Address("http", "/down/" + key + "/restful-server-webapp/") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 90", "wait frame", "wait enabled info", "serviceup " + key,
+               "click tool info", "wait card", "popups", "popupshot screenshots/phone-info-card-again.png",
+               "press away", "wait frame", "tools", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(FakeServer::Requests("/down/" + key + "/restful-server-webapp/phones/A100 ").empty())
+        << transcript;
+    EXPECT_FALSE(Contains(transcript, "dialog An error occured")) << transcript;
+    EXPECT_GT(CountPixels("screenshots/phone-info-card-again.png", wxColour(70, 130, 200)), 500)
+        << transcript;
 }

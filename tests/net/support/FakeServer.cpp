@@ -101,6 +101,13 @@ void FakeServer::OfferTheme(const std::string& name, const std::map<std::string,
     std::ofstream(folder + "/" + name + ".json") << nlohmann::json(attributes).dump();
 }
 
+void FakeServer::BringUp(const std::string& key)
+{
+    const std::string folder = STATE + "/up";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + key) << "up";
+}
+
 CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
 {
     HttpTransfer::CPolicy quick = m_previous;
@@ -110,6 +117,13 @@ CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
     quick.retryPause = std::chrono::milliseconds(20);
     quick.feedRetryPause = std::chrono::milliseconds(100);
     HttpTransfer::SetPolicy(quick);
+}
+
+void CQuickTransfers::StallsNeverTimeOut()
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.lowSpeedSeconds = 7200;
+    HttpTransfer::SetPolicy(policy);
 }
 
 CQuickTransfers::~CQuickTransfers()

@@ -45,6 +45,9 @@ std::vector<std::vector<CUploadPart>> Uploads(const std::string& marker);
 // version ("theme-version") of the attributes, and its file is the bytes.
 void OfferTheme(const std::string& name, const std::map<std::string, std::string>& attributes,
                 const std::string& bytes);
+
+// The phone-information service under "/down/KEY/" answers nothing until this brings it up.
+void BringUp(const std::string& key);
 } // namespace FakeServer
 
 // While it lives, transfers trust the fake servers' authority and wait and retry briefly.
@@ -55,6 +58,10 @@ public:
     ~CQuickTransfers();
     CQuickTransfers(const CQuickTransfers&) = delete;
     CQuickTransfers& operator=(const CQuickTransfers&) = delete;
+
+    // From now on a stalled answer (as "/slow?seconds=3600" holds back) outlasts every time-out of the
+    // transfer: only what the test does (an abort, a cancel, a stop) can end it, however busy the machine.
+    static void StallsNeverTimeOut();
 
 private:
     HttpTransfer::CPolicy m_previous;

@@ -8,13 +8,15 @@
 
 #include <vector>
 
-// Stands where a feed reader's owner stands: records every feed posted to it, as the main loop delivers them.
+// Stands where a feed reader's owner stands: records every feed, and every failure to read one, posted to it,
+// as the main loop delivers them.
 class CFeedOwner : public wxEvtHandler
 {
 public:
     CFeedOwner()
     {
         Bind(wxEVT_RSS_UPDATE, [this](CRssUpdateEvent& event) { m_documents.push_back(event.document); });
+        Bind(wxEVT_RSS_FAILED, [this](wxCommandEvent& event) { m_failures.push_back(event.GetInt()); });
     }
 
     // Runs the main loop's pending events until a feed has arrived or the time is up.
@@ -38,4 +40,5 @@ public:
     }
 
     std::vector<CRssDocument> m_documents;
+    std::vector<int> m_failures; // the reasons, CRssReader::EFailure
 };

@@ -27,7 +27,7 @@ protected:
         input.Char('a', wxMOD_CONTROL);
         input.Char(WXK_DELETE);
         input.Text(text);
-        RealInput::Run(100);
+        RealInput::Delivered();
     }
 
     RealInput::PointerReturn m_pointer;

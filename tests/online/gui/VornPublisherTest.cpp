@@ -16,6 +16,8 @@
 #include "theme/ThemeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/frame.h>
 #include <wx/mstream.h>
 #include <wx/textctrl.h>
@@ -119,13 +121,19 @@ protected:
     }
 
     // The parts of the last theme upload, once the upload has ended.
-    std::vector<FakeServer::CUploadPart> PublishedParts(CSubscribedRecorder& subscriber)
+    // The parts of the newest theme upload named so: the fake service also takes the uploads of tests running
+    // beside this one.
+    std::vector<FakeServer::CUploadPart> PublishedParts(CSubscribedRecorder& subscriber, const std::string& name)
     {
         EXPECT_TRUE(DeliverUntil([&] {
             return std::count(subscriber.actions.begin(), subscriber.actions.end(), CVornActionEvent::TRANSFER_ENDED) > 0;
         }));
         const auto uploads = FakeServer::Uploads("/users/ana/themes/");
-        return uploads.empty() ? std::vector<FakeServer::CUploadPart>() : uploads.back();
+        for (auto upload = uploads.rbegin(); upload != uploads.rend(); ++upload)
+            if (std::any_of(upload->begin(), upload->end(),
+                            [&](const auto& part) { return part.name == "name" && part.value == name; }))
+                return *upload;
+        return {};
     }
 
     static std::map<std::string, FakeServer::CUploadPart> ByName(const std::vector<FakeServer::CUploadPart>& parts)
@@ -183,10 +191,11 @@ TEST_F(VornPublisherTest, ThePublishedThemeCarriesItsFilePreviewAndAttributionOn
         const auto theme = MakeTheme();
         theme->SetServiceAddress(origin);
         FillForm(wxS("Harbour Dusk  "));
+        m_host.ExpectMessage(EMessageAnswer::Ok);
         Publisher().PublishTheme(theme.get());
         EXPECT_EQ(m_formTitle, wxS("Publish Theme"));
         EXPECT_TRUE(m_formCommunity) << "a new theme is shared with the community unless the user says otherwise";
-        auto parts = ByName(PublishedParts(subscriber));
+        auto parts = ByName(PublishedParts(subscriber, "Harbour Dusk"));
         EXPECT_EQ(parts["name"].value, "Harbour Dusk");
         EXPECT_EQ(parts["sharing"].value, "community");
         EXPECT_EQ(parts["community-editable"].value, "true");
@@ -201,6 +210,73 @@ TEST_F(VornPublisherTest, ThePublishedThemeCarriesItsFilePreviewAndAttributionOn
         EXPECT_EQ(parts.count("attribution"), origin.empty() ? 0u : 1u);
         if (!origin.empty())
             EXPECT_EQ(parts["attribution"].value, std::string(origin.utf8_str()));
+        // The user hears that it worked.
+        ASSERT_TRUE(DeliverUntil([this] { return !m_host.m_messages.empty(); }));
+        EXPECT_EQ(m_host.m_messages.back().text,
+                  wxS("The theme \"Harbour Dusk\" was published in the community."));
+        m_host.m_messages.clear();
+    }
+}
+
+namespace
+{
+// The service panel as the publisher's announcements reach it: it sends every changed item's details.
+class CUpdatingPanel : public CSubscribedRecorder
+{
+public:
+    CUpdatingPanel()
+    {
+        Bind(
+            wxEVT_ACTION,
+            [this](CVornActionEvent& event)
+            {
+                event.Skip();
+                CVornResourceManager::Instance()->UpdateResource(this, event._resource);
+            },
+            CVornActionEvent::UPDATE_DETAILS);
+    }
+};
+} // namespace
+
+// Publishing or taking back a library item tells the user what became of it once the service has answered:
+// that it worked, or why it did not.
+TEST_F(VornPublisherTest, ALibraryItemPublishedOrTakenBackTellsTheUserTheOutcome)
+{
+    ASSERT_TRUE(SignIn());
+    CUpdatingPanel panel;
+    const struct
+    {
+        const char* id;
+        int sharing;
+        bool publish;
+        const wchar_t* told;
+    } cases[] = {
+        {"t5", CVornResource::SHARING_PRIVATE, true, L"\"Dusk\" was published in the community."},
+        {"t6", CVornResource::SHARING_COMMUNITY, false, L"\"Dusk\" is no longer published in the community."},
+        {"expired", CVornResource::SHARING_PRIVATE, true,
+         L"\"Dusk\" could not be published: your sign-in has ended. Sign in again and try once more."},
+    };
+    for (const auto& c : cases)
+    {
+        // Ids of this run's own: the fake keeps the uploads of every run it serves.
+        const std::string id = c.id + ("-" + std::to_string(wxGetProcessId()));
+        CVornResource theme;
+        theme._type = CVornResource::TYPE_THEME;
+        theme._objectId = wxString::FromUTF8(id);
+        theme._uri = Home("/themes/" + id);
+        theme._fileUri = Home("/files/" + id);
+        theme._name = wxS("Dusk");
+        theme._sharing = c.sharing;
+        m_host.ExpectMessage(EMessageAnswer::Ok);
+        if (c.publish)
+            Publisher().Publish(&panel, &theme, false);
+        else
+            Publisher().Unpublish(&panel, &theme, false);
+        ASSERT_TRUE(DeliverUntil([this] { return !m_host.m_messages.empty(); })) << c.id;
+        EXPECT_EQ(m_host.m_messages.back().text, wxString(c.told)) << c.id;
+        m_host.m_messages.clear();
+        const bool refused = std::string(c.id) == "expired";
+        EXPECT_EQ(FakeServer::Uploads("/users/ana/themes/" + id).size(), refused ? 0u : 1u) << c.id;
     }
 }
 

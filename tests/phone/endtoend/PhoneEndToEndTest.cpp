@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <spawn.h>
@@ -35,7 +36,8 @@ public:
             argv.push_back(arg.data());
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawn(&m_pid, FAKE_PHONE, nullptr, nullptr, argv.data(), environ), 0);
-        for (int i = 0; i < 100 && m_port.empty(); ++i)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (m_port.empty() && std::chrono::steady_clock::now() < end)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             m_port = ReadFileBytes(portFile);
@@ -114,7 +116,8 @@ TEST_F(PhoneEndToEnd, TheSavedThemeArrivesOnThePhoneByteForByte)
     const std::string saved = ReadFileBytes(theme);
     ASSERT_FALSE(saved.empty()) << transcript;
     std::string arrived;
-    for (int i = 0; i < 40 && arrived != saved; ++i)
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (arrived != saved && std::chrono::steady_clock::now() < end)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         arrived = ReadFileBytes(Received() + "/sent.thm");

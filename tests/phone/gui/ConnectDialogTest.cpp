@@ -110,7 +110,7 @@ TEST_F(ConnectDialog, ANameTypedIntoTheFieldIsTheOneChosen)
         wxUIActionSimulator input;
         input.Char('a', wxMOD_CONTROL);
         input.Text("pts/42");
-        RealInput::Run(100);
+        RealInput::Delivered();
         ClickOn(dialog.FindWindow(CConnectDialog::ID_OK));
     });
     EXPECT_EQ(dialog.ShowModal(), CConnectDialog::RESULT_OK);

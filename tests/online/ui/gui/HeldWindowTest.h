@@ -6,6 +6,7 @@
 #include "online/gui/OnlineWindows.h"
 
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 
 #include <wx/panel.h>
@@ -21,7 +22,7 @@ protected:
         RegisterOnlineResources();
         m_pFrame->SetClientSize(m_size);
         m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), m_size);
-        RealInput::Run(50);
+        OnScreen::Shown(m_pHolder);
     }
 
     RealInput::PointerReturn m_pointer;

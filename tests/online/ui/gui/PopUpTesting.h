@@ -9,6 +9,7 @@
 #include "foundation/Events.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/VornCannedResources.h"
 #include "widgets/Button.h"
 #include "widgets/PopupList.h"
@@ -54,7 +55,7 @@ protected:
         popUp->Show(true);
         popUp->Raise();
         popUp->SetFocusIgnoringChildren();
-        RealInput::Run(150);
+        OnScreen::Shown(popUp);
     }
 
     // The button of the pop-up's shown row with that command id.

@@ -6,6 +6,7 @@
 #include "foundation/Events.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "widgets/Button.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         m_pBar->AddButton(233, wxS("Edit details  >"));
         m_pBar->AddButton(231, wxS("Remove  >"));
         m_pFrame->SetClientSize(520, 60);
-        RealInput::Run(100);
+        OnScreen::Shown(m_pBar);
     }
 
     CButton* Button(int id) { return dynamic_cast<CButton*>(m_pBar->FindWindow(id)); }

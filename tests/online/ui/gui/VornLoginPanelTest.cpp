@@ -5,6 +5,7 @@
 #include "online/ui/gui/HeldWindowTest.h"
 
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "widgets/VornButton.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
     CVornLoginPanel* MakePanel(int width)
     {
         auto* panel = new CVornLoginPanel(m_pHolder, wxPoint(0, 36), wxSize(width, 136));
-        RealInput::Run(100);
+        OnScreen::Shown(panel);
         return panel;
     }
 };

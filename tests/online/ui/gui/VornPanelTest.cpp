@@ -15,6 +15,7 @@
 #include "online/ui/VornResourcePanel.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "widgets/Button.h"
 #include "widgets/StaticText.h"
@@ -68,7 +69,7 @@ protected:
                 m_pPanel->Expand(!m_pPanel->IsExpanded());
             },
             CVornPanel::TabPanel::ID_EXPAND_BUTTON);
-        RealInput::Run(100);
+        OnScreen::Shown(m_pPanel);
     }
 
     CVornPanel::TabPanel* Tabs() const { return m_pPanel->GetTabPanel(); }

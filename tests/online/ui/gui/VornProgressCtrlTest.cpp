@@ -7,8 +7,8 @@
 #include "online/gui/OnlineWindows.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "widgets/BackgroundPanel.h"
-#include "widgets/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 #include <wx/timer.h>
@@ -108,13 +108,7 @@ TEST_F(VornProgressCtrlTest, StepsThroughThirtyOneFramesOnlyWhileTurning)
 
 TEST_F(VornProgressCtrlTest, DrawsTheWheelOnlyWhileTurning)
 {
-    const auto shown = [this]
-    {
-        m_wheel->Refresh();
-        m_wheel->Update();
-        RunEventLoopFor(100);
-        return ScreenCapture::GrabClientArea(*m_wheel).ConvertToImage();
-    };
+    const auto shown = [this] { return OnScreen::ClientArea(m_wheel); };
     const wxImage idle = shown();
     Announce({STARTED});
     Tick(5);

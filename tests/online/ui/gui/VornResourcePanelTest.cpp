@@ -10,6 +10,7 @@
 #include "online/ui/VornThumbnailView.h"
 #include "online/ui/VornToolBar.h"
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "support/VornCannedResources.h"
 #include "widgets/Button.h"
 #include "widgets/ListCtrl.h"
@@ -66,7 +67,7 @@ protected:
         auto* panel = new Panel(m_pHolder, wxPoint(0, 36), wxSize(900, 136));
         panel->Hide();
         panel->Show(true);
-        RealInput::Run(100);
+        OnScreen::Shown(panel);
         return panel;
     }
     static CVornThumbnailView* ViewShown(const CVornResourcePanel* panel)

@@ -9,6 +9,7 @@
 #include "support/DialogRunning.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/TempDir.h"
 #include "widgets/Button.h"
 
@@ -36,7 +37,7 @@ protected:
         m_pPlayer =
             new CVornSoundPlayer(m_pHolder, wxPoint(22, 10), wxSize(227, 73), std::move(player), Folder());
         m_pFrame->SetClientSize(280, 100);
-        RealInput::Run(100);
+        OnScreen::Shown(m_pPlayer);
     }
 
     wxString Folder() const { return wxString::FromUTF8(m_home / ".vellumo"); }

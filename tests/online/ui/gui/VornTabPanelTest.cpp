@@ -7,6 +7,7 @@
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "widgets/Button.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/StaticText.h"
@@ -53,7 +54,7 @@ protected:
     {
         HeldWindowTest::SetUp();
         m_pBar = new CVornTabPanel(m_pHolder, wxID_ANY, wxPoint(0, 0), wxSize(700, 36));
-        RealInput::Run(100);
+        OnScreen::Shown(m_pBar);
     }
 
     CVornTabPanel* m_pBar = nullptr;

@@ -7,6 +7,7 @@
 #include "online/ui/VornDialog.h"
 #include "online/ui/VornInfoPopUp.h"
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "support/TempDir.h"
 #include "widgets/DropEvents.h"
 #include "widgets/PopupList.h"
@@ -53,7 +54,7 @@ protected:
         }
         m_pView->SetPage(page);
         TakeActions();
-        RealInput::Run(100);
+        OnScreen::Shown(m_pView);
     }
 
     // The pop-up's commands as its button bar sends them: queued, with the pop-up as the object.

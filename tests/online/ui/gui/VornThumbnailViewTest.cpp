@@ -47,6 +47,8 @@ protected:
     bool NextShown() const { return m_pView->GetNextPageButton()->IsShown(); }
 };
 
+// The view shows as many items as it has cells and columns for (nine image columns, twelve theme columns in
+// these 840 pixels), and says exactly which.
 TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
 {
     const struct
@@ -57,15 +59,20 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
         int first;
         int last;
         int total;
+        int shown;
         const char* text;
         bool previous;
         bool next;
     } cases[] = {
-        {CVornResource::TYPE_THEME, 13, THEME_THUMB, 1, 7, 7, "Showing Themes 1 to 7 of 7", false, false},
-        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 11, 20, 35, "Showing Images 11 to 20 of 35", true, true},
-        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 31, 35, 35, "Showing Images 31 to 35 of 35", true,
+        {CVornResource::TYPE_THEME, 13, THEME_THUMB, 1, 7, 7, 7, "Showing Themes 1 to 7 of 7", false, false},
+        {CVornResource::TYPE_THEME, 13, THEME_THUMB, 1, 13, 13, 12, "Showing Themes 1 to 12 of 13", false,
+         true},
+        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 11, 20, 35, 9, "Showing Images 11 to 19 of 35", true,
+         true},
+        {CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, 31, 35, 35, 5, "Showing Images 31 to 35 of 35", true,
          false},
-        {CVornResource::TYPE_SOUND, 10, SOUND_THUMB, 1, 10, 11, "Showing Sounds 1 to 10 of 11", false, true},
+        {CVornResource::TYPE_SOUND, 10, SOUND_THUMB, 1, 10, 11, 9, "Showing Sounds 1 to 9 of 11", false,
+         true},
     };
     for (const auto& c : cases)
     {
@@ -73,7 +80,7 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
         EXPECT_EQ(RangeText(), wxS("Loading, please wait..."));
         m_pView->SetPage(MakePage(c.type, 1 + c.first / 10, c.first, c.last, c.total, c.thumb));
         std::vector<bool> filled(c.cells, false);
-        std::fill(filled.begin(), filled.begin() + (c.last - c.first + 1), true);
+        std::fill(filled.begin(), filled.begin() + c.shown, true);
         EXPECT_EQ(Filled(), filled) << c.text;
         EXPECT_EQ(RangeText(), wxString(c.text));
         EXPECT_EQ(PreviousShown(), c.previous) << c.text;
@@ -85,6 +92,60 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
         }
         m_pView->Destroy();
     }
+}
+
+// A service page longer than the view is paged through by what the view shows before the next page is asked
+// for, so that every item is seen once, forward and back, with the range text naming exactly those shown.
+TEST_F(VornThumbnailViewTest, APageLongerThanTheViewIsShownPartByPartAndEveryItemIsSeen)
+{
+    auto pointer = std::make_unique<RealInput::PointerReturn>();
+    MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 20, 25, IMAGE_THUMB));
+    TakeActions();
+    std::vector<wxString> seen;
+    std::vector<wxString> texts;
+    const auto look = [&]
+    {
+        texts.push_back(RangeText());
+        for (int i = 0; i < m_pView->GetCellCount(); ++i)
+            if (const CVornResource* item = m_pView->GetCellResource(i))
+                seen.push_back(item->_objectId);
+    };
+    look();
+    for (int click = 0; click < 2; ++click)
+    {
+        RealInput::Run(600);
+        ClickOn(m_pView->GetNextPageButton());
+        EXPECT_EQ(TakeActions(), std::vector<int>{COUNT_CHANGED}) << "nothing asked of the service";
+        look();
+    }
+    RealInput::Run(600);
+    ClickOn(m_pView->GetNextPageButton());
+    EXPECT_EQ(m_pView->_requestedPage, 2);
+    EXPECT_EQ(TakeActions(), std::vector<int>{RELOAD_LIST});
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 21, 25, 25, IMAGE_THUMB));
+    look();
+    EXPECT_EQ(texts, (std::vector<wxString>{
+                         wxS("Showing Images 1 to 9 of 25"), wxS("Showing Images 10 to 18 of 25"),
+                         wxS("Showing Images 19 to 20 of 25"), wxS("Showing Images 21 to 25 of 25")}));
+    std::vector<wxString> every;
+    for (int i = 1; i <= 25; ++i)
+        every.push_back(wxString::Format(wxS("r%d"), i));
+    EXPECT_EQ(seen, every);
+    EXPECT_FALSE(NextShown());
+
+    // Back: the page before is shown from its last part on.
+    RealInput::Run(600);
+    ClickOn(m_pView->GetPreviousPageButton());
+    EXPECT_EQ(m_pView->_requestedPage, 1);
+    TakeActions();
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 20, 25, IMAGE_THUMB));
+    EXPECT_EQ(RangeText(), wxS("Showing Images 19 to 20 of 25"));
+    RealInput::Run(600);
+    ClickOn(m_pView->GetPreviousPageButton());
+    EXPECT_EQ(RangeText(), wxS("Showing Images 10 to 18 of 25"));
+    EXPECT_EQ(m_pView->GetCellResource(0)->_objectId, wxS("r10"));
+    pointer.reset();
 }
 
 TEST_F(VornThumbnailViewTest, NothingFoundAndAwaitingAPageEachHaveTheirText)
@@ -116,7 +177,8 @@ TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageAr
 {
     auto pointer = std::make_unique<RealInput::PointerReturn>();
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
-    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 20, 35, IMAGE_THUMB));
+    // A page of nine: the view shows it whole, so the next click asks for the next page.
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 19, 35, IMAGE_THUMB));
     TakeActions();
 
     ClickOn(m_pView->GetNextPageButton());
@@ -212,6 +274,7 @@ TEST_F(VornThumbnailViewTest, ACellBeyondTheColumnsIsNeitherDrawnNorPressed)
 {
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW); // 840 pixels: nine columns
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 10, 12, IMAGE_THUMB));
+    EXPECT_EQ(m_pView->GetCellResource(9), nullptr) << "the tenth item waits for the next click";
     EXPECT_TRUE(SaveScreenshot(m_pPanel, wxS("vorn-thumbnail-view-images")));
     const wxImage shown = ScreenCapture::GrabClientArea(*m_pView).ConvertToImage();
     const wxColour picture(40, 120, 160);

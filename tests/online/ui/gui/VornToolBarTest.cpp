@@ -5,6 +5,7 @@
 #include "online/ui/gui/HeldWindowTest.h"
 
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "widgets/Button.h"
 #include "widgets/TextCtrlWithUndo.h"
 
@@ -25,7 +26,7 @@ protected:
     CVornToolBar* MakeBar(const CVornToolBarButton* buttons, int count)
     {
         auto* bar = new CVornToolBar(m_pHolder, buttons, count, wxPoint(0, 0), wxSize(700, 35));
-        RealInput::Run(100);
+        OnScreen::Shown(bar);
         return bar;
     }
 
