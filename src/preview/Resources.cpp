@@ -1,5 +1,7 @@
 #include "preview/Resources.h"
 
+#include "host/UserMessages.h"
+
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -19,13 +21,13 @@ const char LOAD_ERROR_CAPTION[] = "CResources::LoadImageResource";
 // Where the resource compiler puts the files its resources name.
 const char EMBEDDED_FOLDER[] = "memory:XRC_resource/";
 
-// Reports a sheet that could not be had. Logged: every model's sheets are embedded in the program, so a
-// missing one is a fault of the build, which the tests over all models catch.
+// Reports a sheet that could not be had in a message box naming it: the previews of its model then show
+// nothing, which the user must not take for a theme without colours.
 bool CheckSheet(const wxString& name, const wxImage& sheet)
 {
     if (sheet.IsOk())
         return true;
-    wxLogError("%s: %s", LOAD_ERROR_CAPTION, name);
+    Host::Ask(name, LOAD_ERROR_CAPTION, wxOK);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "preview/AnimGifFrameGrabber.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
-#include "support/GifTripwire.h"
+#include "support/DecoderTripwire.h"
 #include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "preview/Resources.h"
 #include "support/PreviewTestSupport.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 namespace
 {
@@ -16,19 +16,6 @@ wxImage MaskSheet()
     sheet.SetRGB(2, 0, 0, 0, 0);
     return sheet;
 }
-
-// Collects the errors logged while it lives.
-struct ErrorLog : wxLog
-{
-    std::vector<wxString> shown;
-    wxLog* previous = wxLog::SetActiveTarget(this);
-    ~ErrorLog() override { wxLog::SetActiveTarget(previous); }
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Error)
-            shown.push_back(message);
-    }
-};
 } // namespace
 
 TEST(Resources, OneClipPerNameOfTheKindLastRegistered)
@@ -114,18 +101,24 @@ TEST(Resources, ImageClipAlphaFollowsTheKindOfSheet)
     EXPECT_EQ(image->GetAlpha(6, 5), 255) << "neither alpha nor mask again";
 }
 
-TEST(Resources, MissingSheetIsReportedAndTheCurrentOneStays)
+TEST(Resources, MissingSheetIsShownInAMessageBoxAndTheCurrentOneStays)
 {
     RegisterEmbeddedBitmap("res_kept", MaskSheet());
     CResources::LoadMaskResource("res_kept");
-    ErrorLog errors;
+    CScriptedHost host;
+    host.AnswerAllMessages(EMessageAnswer::Ok);
     CResources::LoadMaskResource("res_nowhere_masks");
     CResources::LoadImageResource("res_nowhere_images");
     RegisterEmbeddedBitmap("res_broken", std::string("\x89PNG but not really"));
     CResources::LoadMaskResource("res_broken");
-    EXPECT_EQ(errors.shown, (std::vector<wxString>{"CResources::LoadImageResource: res_nowhere_masks",
-                                                   "CResources::LoadImageResource: res_nowhere_images",
-                                                   "CResources::LoadImageResource: res_broken"}));
+    std::vector<wxString> shown;
+    for (const CScriptedHost::ShownMessage& message : host.m_messages)
+    {
+        EXPECT_EQ(message.caption, "CResources::LoadImageResource") << message.text;
+        EXPECT_EQ(message.style & (wxOK | wxYES_NO | wxCANCEL), wxOK) << message.text;
+        shown.push_back(message.text);
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{"res_nowhere_masks", "res_nowhere_images", "res_broken"}));
     EXPECT_EQ(CResources::m_maskResource.name, "res_kept");
     EXPECT_EQ(CResources::m_maskResource.width, 4);
 }
@@ -160,11 +153,12 @@ TEST(Resources, SheetPairDecodesOnlyWhatIsNotCurrent)
     EXPECT_EQ(CResources::m_imageResource.name, "res_other_images");
     EXPECT_EQ(CResources::m_imageResource.width, 2);
 
-    ErrorLog errors;
+    CScriptedHost host;
+    host.AnswerAllMessages(EMessageAnswer::Ok);
     CResources::LoadSheets("res_pair_nowhere_masks", "res_pair_nowhere_images");
-    EXPECT_EQ(errors.shown,
-              (std::vector<wxString>{"CResources::LoadImageResource: res_pair_nowhere_masks",
-                                     "CResources::LoadImageResource: res_pair_nowhere_images"}));
+    ASSERT_EQ(host.m_messages.size(), 2u);
+    EXPECT_EQ(host.m_messages[0].text, "res_pair_nowhere_masks");
+    EXPECT_EQ(host.m_messages[1].text, "res_pair_nowhere_images");
     EXPECT_EQ(CResources::m_maskResource.name, "res_pair_masks")
         << "a sheet that cannot be had leaves the current one";
     EXPECT_EQ(CResources::m_imageResource.name, "res_other_images");

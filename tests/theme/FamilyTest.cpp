@@ -361,3 +361,30 @@ TEST(PhoneDatabase, EveryTextIdARecordUsesHasAText)
             expectText(*p, model);
     }
 }
+
+// Every property that an editor page shows by its name is labelled in words a designer reads, never by the
+// key a phone file stores it under (such as the Windows Mobile colour numbers): its name and, for a pair,
+// the names of its two colours. (Text 0: no name of its own, the page labels it otherwise.)
+TEST(PhoneDatabase, EveryPropertyOnAnEditorScreenIsNamedInWords)
+{
+    auto expectWords = [](unsigned long id, const std::string& where)
+    {
+        const wxString text = GetTextString(id);
+        EXPECT_TRUE(id == 0 || std::any_of(text.begin(), text.end(), [](wxUniChar c) { return wxIsalpha(c); }))
+            << where << " is labelled \"" << text << "\" (text " << id << ")";
+    };
+    for (auto m = Phones::models; m->name; ++m)
+        for (auto s = m->screens; s && s->textId; ++s)
+            for (auto p = s->properties; p && *p; ++p)
+            {
+                const Phones::CProperty& r = **p;
+                const std::string where = wxString(m->name).ToStdString() + ", screen " +
+                                          GetTextString(s->textId).ToStdString();
+                expectWords(r.nameId, where);
+                if (r.kind == 4 || r.kind == 7 || r.kind == 9)
+                {
+                    expectWords(r.W(3).u, where);
+                    expectWords(r.W(5).u, where);
+                }
+            }
+}

@@ -315,3 +315,76 @@ TEST_F(ImageImportTest, TheBusyCursorGivesWayToTheWarning)
     m_ui->EndBusyCursor();
     EXPECT_FALSE(m_ui->IsBusy());
 }
+
+// A picture larger than the program decodes is offered to be scaled down to the largest size it takes,
+// then goes on as any other large picture (here into the crop dialog); declined, it leaves nothing behind.
+TEST_F(ImageImportTest, APictureTooLargeToDecodeIsScaledDownWhenTheUserAgrees)
+{
+    const auto theme = MakeTheme(0x1);
+    const CMemoryFile huge = Encoded(wxImage(4100, 4100), "huge.png");
+    const wxString question =
+        "'huge.png' is 4100 x 4100 pixels, more than Vellumo can take (16 million pixels "
+        "at most).\nScale it down to 4096 x 4096 pixels and import it?";
+    const auto import = [&]
+    {
+        CImageFile* file = theme->ImportImageFile(huge, wxDefaultSize);
+        return theme->GetFileManager()->ImportImage(file, wxFileName("huge.png"), PROP_WALLPAPER, false);
+    };
+
+    EXPECT_EQ(import(), nullptr);
+    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string()}));
+    EXPECT_EQ(ImageCount(*theme), 0u) << "declined: the picture is gone";
+
+    Log().clear();
+    m_ui->m_answer = EMessageAnswer::Yes;
+    m_ui->m_confirmCrop = true;
+    const CImageFile* placed = import();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string(), "crop"}));
+    EXPECT_EQ(m_ui->m_shownSize, wxSize(4096, 4096)) << "the crop dialog shows the scaled picture";
+    EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
+    EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), placed);
+    EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
+}
+
+// What cannot be scaled down is refused with the reason, its header alone read: a still picture beyond
+// what even a scaling takes, and a GIF picture, whose reader takes none so large.
+TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
+{
+    const auto theme = MakeTheme(0x1);
+    m_ui->m_answer = EMessageAnswer::Yes;
+    // A small picture whose header claims 9000 x 9000 pixels.
+    const CMemoryFile small = Encoded(wxImage(2, 2), "vast.png");
+    std::vector<unsigned char> png(small.GetData(), small.GetData() + small.GetSize());
+    for (int at : {16, 20})
+    {
+        png[at + 2] = 9000 >> 8;
+        png[at + 3] = 9000 & 0xFF;
+    }
+    // A GIF of 5000 x 5000 pixels with no image in it.
+    const std::string gif = std::string("GIF89a\x88\x13\x88\x13", 10) + std::string(3, '\0') + ";";
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* error;
+    } cases[] = {
+        {"vast.png", png,
+         "error 'vast.png' is 9000 x 9000 pixels, more than Vellumo can take (16 million pixels at most).\n"
+         "Pictures of up to 67 million pixels can be scaled down as they are imported."},
+        {"wide.gif", std::vector<unsigned char>(gif.begin(), gif.end()),
+         "error 'wide.gif' is 5000 x 5000 pixels, more than Vellumo can take (16 million pixels at most).\n"
+         "A GIF picture cannot be scaled down: save it as PNG or JPEG first."},
+    };
+    for (const auto& c : cases)
+    {
+        Log().clear();
+        CImageFile* file =
+            theme->ImportImageFile(CMemoryFile(c.name, c.bytes.data(), c.bytes.size()), wxDefaultSize);
+        ASSERT_NE(file, nullptr) << c.name;
+        EXPECT_EQ(theme->GetFileManager()->ImportImage(file, wxFileName(c.name), PROP_WALLPAPER, false),
+                  nullptr);
+        EXPECT_EQ(Log(), (EventLog{c.error}));
+        EXPECT_EQ(ImageCount(*theme), 0u) << c.name;
+    }
+}

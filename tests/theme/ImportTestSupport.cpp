@@ -7,6 +7,11 @@
 
 EMessageAnswer CTestImportUi::ShowMessage(const wxString& message, const wxString&, int style, wxWindow*)
 {
+    if (style & wxYES_NO)
+    {
+        m_log.push_back("question " + message.utf8_string());
+        return m_answer;
+    }
     m_log.push_back(((style & wxICON_ERROR) ? "error " : "warning ") + message.utf8_string());
     return EMessageAnswer::Ok;
 }

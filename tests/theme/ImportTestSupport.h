@@ -8,7 +8,8 @@
 
 #include <wx/image.h>
 
-// Records every message, dialog, mark and upload; answers the file dialog and the crop dialog as told.
+// Records every message, dialog, mark and upload; answers questions, the file dialog and the crop dialog as
+// told.
 // Installed as the host of the messages, the file dialog and the document while it lives.
 class CTestImportUi : public CImportUi, public IUserMessages, public IFileChooser, public IDocumentState
 {
@@ -28,6 +29,7 @@ public:
     void UploadSound(CMemoryFile* file) override;
 
     wxString m_chosenPath;      // what the file dialog answers; empty: cancelled
+    EMessageAnswer m_answer = EMessageAnswer::No; // what a question with Yes and No answers
     bool m_confirmCrop = false; // whether the crop dialog is confirmed
     CCropState m_cropState;     // the tool's state on confirmation; the frame cuts from its position
     wxSize m_shownSize;         // the size of the last picture the crop dialog showed

@@ -4,6 +4,7 @@
 #include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
+#include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
 
 #include <algorithm>
@@ -284,4 +285,17 @@ TEST_F(NewThemeTest, ThemeKeepsItsOwnNameAndWorksWithoutTheLayersAbove)
     EXPECT_EQ(bare->ImportImageFile(Png("a.png", 1, 1), wxDefaultSize), nullptr);
     bare->clear();
     bare->FlushUnreferencedFiles();
+}
+
+// A new theme of any model, every colour at its default, passes the contrast check the save runs: no
+// colour too close to one it must stay apart from.
+TEST_F(NewThemeTest, DefaultColoursAreNeverTooSimilar)
+{
+    for (int model = 0; model < m_models.GetMaxModel(); ++model)
+    {
+        const auto theme = Theme(model);
+        // Setting each default through the theme runs each colour's checks.
+        CThemeFactory::ClearTheme(theme.get());
+        EXPECT_EQ(theme->GetConInfo(), "") << "model " << model << " " << m_models.GetName(model);
+    }
 }

@@ -120,6 +120,29 @@ TEST_F(ThemeAccessTest, SettingAColourReportsWhetherItsConflictChanged)
     EXPECT_FALSE(theme->GetConflict(1));
 }
 
+// Against one colour the answer is about the colour's own flag: its partner's may change beside it.
+TEST_F(ThemeAccessTest, AgainstOneColourOnlyItsOwnFlagCounts)
+{
+    ThemeBuilder builder;
+    auto& own = builder.Add<P::CConColor>(CTheme::TYPE_CON_COLOR, "Own");
+    auto& partner = builder.Add<P::CConColor>(CTheme::TYPE_CON_COLOR, "Partner");
+    auto& other = builder.Add<P::CConColor>(CTheme::TYPE_CON_COLOR, "Other");
+    Link(own, partner);
+    other.m_pConColor = &own.m_color;
+    other.m_pConConflict = &own.m_bConflict;
+    const auto theme = builder.Build();
+    theme->SetColor(1, *wxWHITE);
+    theme->SetColor(2, *wxBLACK);
+    theme->SetColor(0, *wxWHITE);
+    ASSERT_TRUE(theme->GetConflict(0) && theme->GetConflict(1) && !theme->GetConflict(2));
+
+    // Black: no longer like its partner, now like the other colour, which links to it.
+    EXPECT_TRUE(theme->SetColor(0, *wxBLACK)) << "its own flag stays set";
+    EXPECT_TRUE(theme->GetConflict(0));
+    EXPECT_FALSE(theme->GetConflict(1)) << "the partner's flag is cleared all the same";
+    EXPECT_TRUE(theme->GetConflict(2));
+}
+
 TEST_F(ThemeAccessTest, TwoPartnerModes)
 {
     const wxColour near = Grey(10);

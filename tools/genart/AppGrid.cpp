@@ -178,9 +178,7 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
     if (element == "desktop_app_text_select_color")
         return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
     if (element == "settings_volume_list_text_color")
-        return Lines(row, {"Ringing tone|Ring tone", "Ringing volume|Volume", "Message alert", "Vibrating alert|Vibrate",
-                           "Keypad tones|Key tones"},
-                     14, 36);
+        return Lines(row, {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones"}, 14, 36);
     // the message being written: its first lines, then the line being typed
     if (element == "qwerty_mini_main_area_text_color")
         return Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);
@@ -188,6 +186,41 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
         return Lines(row, {"by the old"}, 14, 24);
     if (element == "qwerty_mini_keyboard_input_context_text_color")
         return Single(row, "harbour|cafe", row.height, Align::Left);
+    // the pop-up's entries under the highlighted one, a highlight bar apart; the last opens the sub-pop-up
+    // that its arrow marks, a list of folders
+    if (element == "popup_list_text_color")
+        if (const ClipRow *chosen = FindRow(sheet, prefix, "popup_highlighted_list_text_color"),
+            *bar = FindRow(sheet, prefix, "popup_list_highlight_image");
+            chosen && bar)
+        {
+            TextBlock block = Lines(row, {}, chosen->height, bar->height);
+            int top = chosen->y + bar->height;
+            for (const char* entry : {"Forward", "Delete", "Details", "Move"})
+                if (top >= row.y && top + block.lineHeight <= row.y + row.height)
+                {
+                    block.lines.push_back(Line(entry, top));
+                    top += bar->height;
+                }
+            return block;
+        }
+    // the contacts' names end above the search field under the list
+    if (element == "contacts_unselected_list_text_color")
+        if (const ClipRow* field = FindRow(sheet, prefix, "contacts_input_highlight_background_image"))
+        {
+            TextBlock block = ListText(sheet, row, prefix, "contacts");
+            block.lines.erase(std::remove_if(block.lines.begin(), block.lines.end(),
+                                             [&](const TextLine& line)
+                                             { return line.top + block.lineHeight > field->y; }),
+                              block.lines.end());
+            return block;
+        }
+    if (element == "popup_subpopup_highlighted_list_text_color" || element == "popup_subpopup_list_text_color")
+    {
+        const bool chosen = element == "popup_subpopup_highlighted_list_text_color";
+        TextBlock block = Single(row, chosen ? "Inbox" : "Archive|Drafts", S60_LINE + 4, Align::Left);
+        block.bold = false;
+        return block;
+    }
     if (element == "qwerty_mini_recipient_text_color")
         return Single(row, "Anna", row.height, Align::Left);
     if (element == "qwerty_mini_navi_pane_text_color")

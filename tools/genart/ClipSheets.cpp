@@ -176,6 +176,33 @@ wxImage SkinPictureStyle(const ArtEntry& entry, ArtState)
     whole.screenHeight = whole.height = entry.height;
     return DrawKeltoPicture(whole, model, entry.name.substr(model.size() + 1));
 }
+// A screen-sized picture of the image clips of a sheet whose names begin with `clips=`, each at its place on
+// the screen: the desktop's icons as its grid shows them, for a preview that draws them as one picture.
+wxImage SheetIconsStyle(const ArtEntry& entry, ArtState)
+{
+    const ClipSheet* sheet = FindSheet(Sheets(), entry.Param("sheet"));
+    const std::string clips = entry.Param("clips");
+    if (!sheet || sheet->kind != ClipKind::Image || clips.empty())
+        throw std::invalid_argument("sheeticons needs sheet=IMAGE_SHEET and clips=NAME_START");
+    const ClipSheet* masks = FindSheet(Sheets(), sheet->Family() + "_masks");
+    wxImage picture(entry.width, entry.height);
+    picture.InitAlpha();
+    ClearImage(picture);
+    for (const ClipRow& row : sheet->rows)
+    {
+        if (row.name.rfind(clips, 0) != 0)
+            continue;
+        const wxImage clip = ClipPicture(*sheet, row, masks, false);
+        for (int y = 0; y < row.height; ++y)
+            for (int x = 0; x < row.width; ++x)
+                if (row.x + x < entry.width && row.y + y < entry.height && clip.GetAlpha(x, y) > 0)
+                {
+                    picture.SetRGB(row.x + x, row.y + y, clip.GetRed(x, y), clip.GetGreen(x, y), clip.GetBlue(x, y));
+                    picture.SetAlpha(row.x + x, row.y + y, clip.GetAlpha(x, y));
+                }
+    }
+    return picture;
+}
 } // namespace
 
 void SetClipDataFolder(const std::string& folder)
@@ -187,4 +214,5 @@ void AddClipSheetStyles(StyleTable& table)
 {
     table["clipsheet"] = ClipSheetStyle;
     table["skinpicture"] = SkinPictureStyle;
+    table["sheeticons"] = SheetIconsStyle;
 }

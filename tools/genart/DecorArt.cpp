@@ -552,6 +552,9 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         Battery(canvas.Gc(), whole);
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
         DesktopIcon(canvas, whole, words);
+    else if (HasWord(words, "magnifier") && last == "icon")
+        DrawGlyph(canvas.Gc(), "magnifier", whole.x + 2, whole.y + 2, std::min(whole.w, whole.h) - 4, Named("slate"),
+                  false);
     else if ((HasWord(words, "icons") || HasWord(words, "icon")) &&
              !(HasWord(words, "decor") && last == "icon"))
         IconRow(canvas, whole, variant);

@@ -108,6 +108,30 @@ std::string SplitForms(const std::string& entry, bool first)
     return kept;
 }
 
+// Each form of an entry without its last word: what stands before a marked word that ends the line. A form
+// of one word has nothing before it.
+std::string FormsBeforeLastWord(const std::string& entry)
+{
+    std::string kept;
+    for (const std::string& form : Alternatives(entry))
+    {
+        const auto space = form.rfind(' ');
+        const std::string part = space == std::string::npos ? "" : form.substr(0, space);
+        if (!part.empty() && ("|" + kept + "|").find("|" + part + "|") == std::string::npos)
+            kept += (kept.empty() ? "" : "|") + part;
+    }
+    return kept;
+}
+
+// The last word of an entry's first form of several words: the marked word that ends its line.
+std::string LastWord(const std::string& entry)
+{
+    for (const std::string& form : Alternatives(entry))
+        if (const auto space = form.rfind(' '); space != std::string::npos)
+            return form.substr(space + 1);
+    return "";
+}
+
 // Of two texts of one list the lower one, or the first by name, holds a line where both have one.
 bool MoreSpecific(const ClipRow& row, const ClipRow& other)
 {
@@ -257,7 +281,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         const ClipRow* holder = held(top, n.lineHeight);
         if (!holder)
             block.lines.push_back({entryAt(top), top, 0, 0, align});
-        else if (HasWord(ElementWords(holder->Element(prefix)), "marked") &&
+        else if (HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x <= row.x + 2 &&
                  holder->x + holder->width < row.x + row.width * 2 / 3)
         {
             // a marked word begins the line: the rest of the line follows it
@@ -267,6 +291,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             const std::string rest = own ? SplitForms(entryAt(top), false) : entryAt(top);
             if (!rest.empty())
                 block.lines.push_back({rest, top, left, row.x + row.width - left, align});
+        }
+        else if (message && HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x > row.x + 2)
+        {
+            // a marked word ends the line (MarkedWord): the line's other words stand before it
+            const int width = holder->x - n.lineHeight / 3 - row.x;
+            if (const std::string before = FormsBeforeLastWord(entryAt(top)); !before.empty() && width > 0)
+                block.lines.push_back({before, top, row.x, width, align});
         }
     }
     // Other texts over every line: the clip still holds its own text.
@@ -281,23 +312,47 @@ std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::st
                        const std::string& screen)
 {
     // a word that begins a line of a message's text is that line's first word, counted as the text counts
-    // its lines; a word anywhere else is a word of its own
+    // its lines, and one further along it the line's last; a word anywhere else is a word of its own
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     const ClipRow* text = nullptr;
     if (IsMessage(screen))
         for (const ClipRow& other : sheet.rows)
             if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
-                other.y <= row.y && row.y < other.y + other.height && other.x <= row.x && row.x <= other.x + 2 &&
-                row.x + row.width < other.x + other.width * 2 / 3)
+                other.y <= row.y && row.y < other.y + other.height && other.x <= row.x && row.x <= other.x + 2)
                 if (const auto words = ElementWords(other.Element(prefix));
                     IsListText(words) && ScreenOf(words) == group && !HasWord(words, "marked"))
                     text = &other;
-    if (!text)
+    // a word further along a message's line ends that line
+    const ClipRow* along = nullptr;
+    if (IsMessage(screen) && !text)
+        for (const ClipRow& other : sheet.rows)
+            if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+                other.y <= row.y && row.y < other.y + other.height && other.x + 2 < row.x &&
+                row.x + row.width <= other.x + other.width)
+                if (const auto words = ElementWords(other.Element(prefix));
+                    IsListText(words) && ScreenOf(words) == group && !HasWord(words, "marked"))
+                    along = &other;
+    if (!text && !along)
         return "tonight|today|now|it";
-    const Neighbours n = FindNeighbours(sheet, *text, prefix, group);
+    const ClipRow& line = text ? *text : *along;
+    const Neighbours n = FindNeighbours(sheet, line, prefix, group);
     const auto& entries = EntriesFor(screen);
     const auto index = static_cast<size_t>(std::max(0, (row.y - n.top + n.pitch / 2) / n.pitch));
-    return SplitForms(entries[index % entries.size()], true);
+    const std::string& entry = entries[index % entries.size()];
+    // a mark across most of its line marks the whole line, in its shortest form: the line's own words, fitted
+    // to the narrow text they stand among
+    if (text && row.x + row.width >= text->x + text->width * 2 / 3)
+    {
+        const auto forms = Alternatives(entry);
+        std::string shortest;
+        for (auto form = forms.rbegin(); form != forms.rend(); ++form)
+            shortest += (shortest.empty() ? "" : "|") + *form;
+        return shortest;
+    }
+    if (text)
+        return SplitForms(entry, true);
+    const std::string last = LastWord(entry);
+    return last.empty() ? "tonight|today|now|it" : last;
 }
 
 // A list never shows a word twice: a text leaves out the words that the list's more specific texts draw. On

@@ -298,7 +298,7 @@ void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell
         DrawRounded(grid, row.x, row.y, row.width, row.height, true);
 }
 // The areas that hold symbols of their own rather than a block: a contact's picture, the icons on a row of
-// tabs or keys, the mini keyboard's writing mode. False for any other area.
+// tabs or keys, the mini keyboard's writing mode, a pop-up entry's arrow. False for any other area.
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
 {
     const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
@@ -316,6 +316,13 @@ bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element
                         "\xE2\x86\xB5", "\xE2\x86\x90", "\xE2\x9C\x93"});
     else if (has("qwerty_mini_navi_pane_editing_state_icon"))
         DrawKeySymbols(grid, row, 1, 0, row.x + row.width / 2, {"Abc"});
+    else if (has("popup_indicator"))
+        // the arrow of the entry that opens a sub-pop-up, pointing at it
+        for (int y = 0; y < row.height; ++y)
+        {
+            const int reach = std::min(y, row.height - 1 - y) * row.width * 2 / std::max(1, row.height - 1);
+            grid.Fill(row.x, row.y + y, std::min(row.width, reach + 1), 1);
+        }
     else
         return false;
     return true;

@@ -121,6 +121,9 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
         IconTile(canvas, row.x, row.y, std::min(row.width, row.height), "check", 1);
     else if (element == "settings_volume_bg_volume" || element == "settings_volume_volume")
         Volume(canvas, row, element == "settings_volume_volume");
+    else if (element == "contacts_input_highlight")
+        // the search field inside the focused frame: the theme's highlight colour stays its border
+        canvas.RoundRect(row.x + 3, row.y + 3, row.width - 6, row.height - 6, 5, *wxWHITE, Named("mist"));
     else if (element == "softkey_background_top")
         canvas.VerticalGradient(row.x, row.y, row.width, row.height / 2.0, WithAlpha(*wxWHITE, 60),
                                 WithAlpha(*wxWHITE, 0));
@@ -155,6 +158,19 @@ void S60Words(wxImage& picture, const ClipRow& row, const std::string& element)
                            key.box.y + (key.box.height - rows) / 2, rows, false, Named("ink"),
                            key.box.x + key.box.width);
         }
+    else if (element == "contacts_input_highlight")
+    {
+        // the first letters of a name typed into the search field, after its magnifier, and the cursor
+        const int rows = std::min(row.height - 16, 16), top = row.y + (row.height - rows) / 2;
+        const ShapeGrid typed = RasterLine("Ca", rows, false);
+        SetScreenWords(picture, row, "Ca", row.x + 34, top, rows, false, Named("ink"), row.x + row.width);
+        const wxColour ink = Named("ink");
+        for (int y = top - row.y - 1; y < top - row.y + rows + 1; ++y)
+        {
+            picture.SetRGB(36 + typed.Width(), y, ink.Red(), ink.Green(), ink.Blue());
+            picture.SetAlpha(36 + typed.Width(), y, 255);
+        }
+    }
     else if (element == "qwerty_mini_navi_pane_recipient_button")
         SetScreenWords(picture, row, "To", row.x + 14, row.y + 6, row.height - 12, true, Named("ink"),
                        row.x + row.width);

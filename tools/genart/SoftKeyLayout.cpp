@@ -88,8 +88,11 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
     }
     else if (words.front() == "lsk" || words.front() == "msk" || words.front() == "rsk")
     {
-        // <key>_[ita_]<label>[_text]: the label's word at its key's place on the bar
+        // <key>_[ita_]<label>[_text]: the label's word at its key's place on the bar; a name run together
+        // from two words is the phone's label of two words
         std::string label = words.size() > 2 && words[1] == "ita" ? words[2] : words[1];
+        if (label == "callvideo")
+            label = "Video call|Video";
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
         block.lines.push_back({label, row.y, 0, 0,
                                words.front() == "lsk"   ? Align::Left

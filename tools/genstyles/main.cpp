@@ -5,6 +5,7 @@
 #include "Canvas.h"
 
 #include "foundation/Exception.h"
+#include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/Tar.h"
 
@@ -126,9 +127,9 @@ wxImage Draw(const StylePicture& p)
     return canvas.TakeImage();
 }
 
-// The tags of the older phones whose pictures carry the light labels of title bars, soft keys, highlights
-// and tabs.
-bool CarriesLightText(const std::string& tag)
+// The tags of the older phones whose pictures carry the labels of title bars, soft keys, highlights and
+// tabs.
+bool CarriesLabels(const std::string& tag)
 {
     static const char* const parts[] = {"Title_image",      "title_image",
                                         "Highlight_",       "highlight_",
@@ -139,21 +140,57 @@ bool CarriesLightText(const std::string& tag)
                        [&](const char* part) { return tag.find(part) != std::string::npos; });
 }
 
-double Luminance(unsigned char red, unsigned char green, unsigned char blue)
+double Luminance(const wxColour& colour)
 {
     const auto linear = [](unsigned char c)
     {
         const double v = c / 255.0;
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
 }
 
-// A picture under light labels keeps white legible on every opaque pixel of its middle column inside the
-// border.
-void CheckLightText(const StylePicture& p, const wxImage& image)
+double Contrast(const wxColour& a, const wxColour& b)
 {
-    const auto tag = std::find_if(p.tags.begin(), p.tags.end(), CarriesLightText);
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The picture's pixel recoloured with colour as a theme's colour scheme recolours a style's pictures.
+wxColour Overlaid(const wxColour& pixel, const wxColour& colour)
+{
+    wxImage one(1, 1);
+    one.SetRGB(0, 0, pixel.Red(), pixel.Green(), pixel.Blue());
+    ImageOps::ApplyOverlayBlending(one, colour);
+    return wxColour(one.GetRed(0, 0), one.GetGreen(0, 0), one.GetBlue(0, 0));
+}
+
+// A bar and the label colour a theme gives the labels on it, with the contrast they need; the bar's picture
+// is recoloured with the bar's colour.
+struct LabelsOnBar
+{
+    const char* what;
+    wxColour bar; // none: the picture as it is
+    wxColour label;
+    double contrast;
+};
+
+// A new theme's light labels stay legible on the picture as it is. A colour scheme recolours the picture with
+// the bar's colour and gives the labels on it a colour that reads on that colour, dark on a light one, light
+// on a dark one: they must stay readable on the recoloured picture too, so the picture keeps the lightness of
+// the colour it is recoloured with.
+const LabelsOnBar LABEL_CASES[] = {
+    {"white labels on the picture as it is", wxNullColour, wxColour(255, 255, 255), 4.5},
+    {"dark labels on it recoloured with a light scheme colour", wxColour(210, 230, 190), wxColour(27, 27, 27),
+     3.0},
+    {"white labels on it recoloured with a dark scheme colour", wxColour(42, 77, 95), wxColour(255, 255, 255),
+     3.0},
+};
+
+// Every opaque pixel of the picture's middle column inside its border is checked.
+void CheckLabels(const StylePicture& p, const wxImage& image)
+{
+    const auto tag = std::find_if(p.tags.begin(), p.tags.end(), CarriesLabels);
     if (tag == p.tags.end())
         return;
     const int x = image.GetWidth() / 2;
@@ -161,12 +198,14 @@ void CheckLightText(const StylePicture& p, const wxImage& image)
     {
         if (image.HasAlpha() && image.GetAlpha(x, y) < 255)
             continue;
-        const double contrast =
-            1.05 / (Luminance(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) + 0.05);
-        if (contrast < 4.5)
+        const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        for (const LabelsOnBar& c : LABEL_CASES)
         {
+            const double contrast = Contrast(c.label, c.bar.IsOk() ? Overlaid(pixel, c.bar) : pixel);
+            if (contrast >= c.contrast)
+                continue;
             std::ostringstream message;
-            message << p.name << " carries light labels (" << *tag << ") but gives white a contrast of only "
+            message << p.name << " carries labels (" << *tag << "): " << c.what << " have a contrast of only "
                     << std::fixed << std::setprecision(1) << contrast << ":1 at row " << y;
             throw std::invalid_argument(message.str());
         }
@@ -206,7 +245,7 @@ void WriteSet(const std::string& folder, const std::string& set, const std::vect
         row = p.line;
         wxMemoryOutputStream png;
         const wxImage image = Draw(p);
-        CheckLightText(p, image);
+        CheckLabels(p, image);
         if (!image.SaveFile(png, wxBITMAP_TYPE_PNG))
             throw std::runtime_error("cannot encode " + p.name);
         std::vector<char> bytes(png.GetLength());

@@ -3,6 +3,7 @@
 // size.
 #include "ModelThemeSupport.h"
 
+#include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
 #include "editors/preview/BasicPreviewPanel.h"
 #include "editors/preview/PreviewPanel.h"
@@ -40,6 +41,9 @@ TEST(EveryModel, ANewThemeShowsEachPreviewScreenOnThePreviewPageWithoutAnError)
             EXPECT_EQ(theme->GetPreviewSize(index), bitmap.GetSize()) << "model " << model << ", screen " << index;
         }
         EXPECT_TRUE(log.Errors().empty()) << "model " << model << ":\n" << log.Text();
+        // The editor's first page is never an empty "Background" page.
+        const CBackgroundSelectionPanel* backgrounds = editor->GetBackgroundPanel();
+        EXPECT_TRUE(!backgrounds || !backgrounds->GetPanels().empty()) << "model " << model;
         editor->Destroy();
         DeliverEditorEvents();
     }

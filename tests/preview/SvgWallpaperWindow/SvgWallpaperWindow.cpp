@@ -4,14 +4,13 @@
 #include "foundation/ImageFile.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/svg/SvgFrameGrabber.h"
-#include "widgets/ScreenCapture.h"
+#include "support/OnScreen.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
-#include <wx/utils.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,22 +64,6 @@ private:
     wxBitmap m_landscape;
 };
 
-void LetTheToolkitRun()
-{
-    for (int i = 0; i < 60; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
-
-// What the screen shows of the window's client area.
-wxImage Screenshot(wxWindow* window)
-{
-    return ScreenCapture::GrabClientArea(*window).ConvertToImage();
-}
-
 bool Near(const wxImage& image, wxPoint at, unsigned char red, unsigned char green, unsigned char blue)
 {
     const int tolerance = 8;
@@ -126,11 +109,7 @@ public:
         new WallpaperPanel(frame, portrait, landscape);
         frame->SetClientSize(3 * GAP + PORTRAIT.x + LANDSCAPE.x, 2 * GAP + PORTRAIT.y);
         frame->Show();
-        LetTheToolkitRun();
-        frame->Refresh();
-        frame->Update();
-        LetTheToolkitRun();
-        const wxImage shot = Screenshot(frame);
+        const wxImage shot = OnScreen::ClientArea(frame);
         frame->Destroy();
         if (!shot.SaveFile(m_path, wxBITMAP_TYPE_PNG))
         {

@@ -14,6 +14,7 @@
 #include "formats/ScalableTheme.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
+#include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PreviewElements.h"
 #include "theme/ThemeServices.h"
@@ -149,6 +150,82 @@ TEST(StyledPhoneScreens, HighlightedRowsStayLegibleInEveryStyle)
         const wxString path =
             wxString::Format("%s/phone_73_%s.png", VELLUMO_PHONE_SCREENS, *style ? style : "none");
         EXPECT_TRUE(ScreensSideBySide(*theme).SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    }
+    SetThemeServices(nullptr);
+}
+
+namespace
+{
+// The soft-key labels of a theme's preview screens: screen and clip of each.
+std::vector<std::pair<int, wxString>> SoftKeyLabels(const CTheme& theme)
+{
+    std::vector<std::pair<int, wxString>> labels;
+    for (int p = 0; p < theme.GetMaxPreviewScreen(); ++p)
+        for (const auto& element : theme.GetPreviewScreen(p)->m_elements)
+        {
+            const wxString name = element.m_clipName.Lower();
+            if ((name.Contains("softkey") || name.Contains("sk_")) && name.Contains("text") &&
+                !name.Contains("shadow") && !name.Contains("outline") &&
+                CResources::GetMask(element.m_clipName))
+                labels.emplace_back(p, element.m_clipName);
+        }
+    return labels;
+}
+
+// The contrast of each soft-key label (its clip) of the model's new theme with the style applied (none:
+// empty).
+std::vector<std::pair<wxString, double>> SoftKeyContrasts(CPhoneModels& models, int model, const char* style)
+{
+    const auto theme = models.NewTheme(model, ArrayTextId(), nullptr);
+    if (*style)
+        CScalableTheme(wxString::Format("%s/%s.sets", VELLUMO_STYLES, style)).Apply(theme.get());
+    PreviewFactory factory(theme.get(), nullptr);
+    std::map<int, wxImage> screens;
+    std::vector<std::pair<wxString, double>> contrasts;
+    for (const auto& [screen, clip] : SoftKeyLabels(*theme))
+    {
+        if (!screens.count(screen))
+        {
+            screens[screen] = wxImage(theme->GetPreviewSize(screen));
+            factory.CreatePreview(screen, screens[screen]);
+        }
+        contrasts.emplace_back(clip, TextContrast(screens[screen], *CResources::GetMask(clip)));
+    }
+    return contrasts;
+}
+} // namespace
+
+// A style lays its pictures under the soft-key labels of every model that offers it: each label that a new
+// theme shows readable (3:1) stays readable in every style; the Windows Mobile model, which always wears one
+// of its styles, reads in both.
+TEST(StyledPhoneScreens, SoftKeyLabelsStayReadableInEveryStyle)
+{
+    UseScreenServices();
+    CPhoneModels models;
+    std::set<std::tuple<const void*, const void*, const void*, unsigned>> drawn;
+    for (int model = 0; model < models.GetMaxModel(); ++model)
+    {
+        const Phones::CModel& record = Phones::models[model];
+        // Models of one family, screens and flags look alike; models without the basic editor offer no style.
+        if (!drawn.emplace(record.properties, record.screens, record.previews, record.flags).second ||
+            (record.flags & 0x800))
+            continue;
+        const bool windowsMobile = record.flags & 0x8000;
+        std::vector<const char*> styles = {"pallin_multi", "pallin_rounded", "pallin_tech"};
+        if (windowsMobile)
+            styles = {"brenn_zorv", "brenn_simple"};
+        else if (record.flags & 0x10000)
+            styles = {"S60_multi", "S60_rounded"};
+        const auto plain = SoftKeyContrasts(models, model, "");
+        for (const char* style : styles)
+        {
+            const auto styled = SoftKeyContrasts(models, model, style);
+            ASSERT_EQ(styled.size(), plain.size());
+            for (size_t i = 0; i < styled.size(); ++i)
+                if (windowsMobile || plain[i].second >= 3.0)
+                    EXPECT_GE(styled[i].second, 3.0)
+                        << models.GetName(model) << ", " << style << ": " << styled[i].first;
+        }
     }
     SetThemeServices(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "ClipSupport.h"
 #include "MaskArt.h"
@@ -161,8 +162,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
+            // a focused input field's frame ("contacts_input_highlight") holds what is typed, no entry
             if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row) ||
-                IsCalendar(words.front()))
+                IsCalendar(words.front()) || HasWord(words, "input"))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
@@ -282,4 +284,99 @@ TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
         EXPECT_NEAR(middle(firstRow.front()) - middle(before.lines[1]), pitch, 1.5);
     }
     EXPECT_EQ(grids, 2);
+}
+
+// A pop-up's entries follow its highlighted entry a highlight bar apart, with no line left out, and the arrow
+// of the entry that opens the sub-pop-up stands on that entry's line, an arrow and not a block.
+TEST(SampleTexts, APopUpsEntriesFollowItsHighlightedOneBarByBar)
+{
+    const TextClip& chosen = TextClips().at("pellor_popup_highlighted_list_text_color");
+    const TextClip& entries = TextClips().at("pellor_popup_list_text_color");
+    const ClipRow* bar = chosen.sheet->Find("pellor_popup_list_highlight_image");
+    const ClipRow* arrow = chosen.sheet->Find("pellor_popup_indicator_color");
+    ASSERT_TRUE(bar && arrow);
+    ASSERT_EQ(chosen.lines.size(), 1u);
+    ASSERT_GE(entries.lines.size(), 3u);
+    for (size_t i = 0; i < entries.lines.size(); ++i)
+        EXPECT_EQ(entries.lines[i].top, chosen.lines[0].top + static_cast<int>(i + 1) * bar->height)
+            << entries.lines[i].text;
+    const SampleLine& last = entries.lines.back();
+    EXPECT_TRUE(Overlap(last.top, last.height, arrow->y + arrow->height / 2, 1));
+    const ShapeGrid& shape = Arts().at(chosen.sheet->name)->Shape(*arrow);
+    int pixels = 0;
+    for (int y = arrow->y; y < arrow->y + arrow->height; ++y)
+        for (int x = arrow->x; x < arrow->x + arrow->width; ++x)
+            pixels += shape.At(x, y) ? 1 : 0;
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(pixels * 3, arrow->width * arrow->height * 2);
+    EXPECT_TRUE(shape.At(arrow->x + arrow->width - 1, arrow->y + arrow->height / 2));
+    EXPECT_FALSE(shape.At(arrow->x + arrow->width - 1, arrow->y));
+}
+
+// A key whose clip runs two words together ("lsk_callvideo") says them apart, as the phone does.
+TEST(SampleTexts, AKeyNamedByTwoWordsRunTogetherSaysThemApart)
+{
+    const TextClip& key = TextClips().at("qc46_lsk_callvideo");
+    ASSERT_EQ(key.lines.size(), 1u);
+    EXPECT_TRUE(key.lines[0].text == "Video call" || key.lines[0].text == "Video") << key.lines[0].text;
+}
+
+// The message on a writing screen reads in order, the words marked on its lines among them: line by line, top
+// to bottom and left to right, every word is a word of the message after the one before it (a narrow line
+// says a shorter form, leaving words out; a word marked outside the message's text is a word of its own).
+TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
+{
+    const std::vector<std::string> message = {"Hello", "Anna", "see",   "you",   "at",    "eight", "tonight", "by",
+                                              "the",   "old",  "harbour", "cafe", "Bring", "the",   "photos",  "Tom"};
+    const auto bare = [](std::string word)
+    {
+        word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == ',' || c == '.' || c == '!'; }),
+                   word.end());
+        return word;
+    };
+    std::map<std::string, std::vector<const TextClip*>> clips;
+    for (const auto& [name, clip] : TextClips())
+    {
+        const auto words = WordsOf(*clip.sheet, *clip.row);
+        const std::string screen = ScreenOf(words);
+        if ((screen == "input1" || screen == "input2") && IsListText(words))
+            clips[clip.sheet->name + " " + clip.sheet->PrefixOf(*clip.row) + " " + screen].push_back(&clip);
+    }
+    const auto marked = [&](const TextClip& clip) { return HasWord(WordsOf(*clip.sheet, *clip.row), "marked"); };
+    std::map<std::string, std::vector<SampleLine>> screens;
+    for (const auto& [screen, texts] : clips)
+        for (const TextClip* clip : texts)
+        {
+            const ClipRow& r = *clip->row;
+            const bool onAText =
+                !marked(*clip) || std::any_of(texts.begin(), texts.end(),
+                                              [&](const TextClip* text)
+                                              {
+                                                  const ClipRow& t = *text->row;
+                                                  return !marked(*text) && t.x <= r.x && r.x < t.x + t.width &&
+                                                         t.y <= r.y && r.y < t.y + t.height;
+                                              });
+            if (onAText)
+                screens[screen].insert(screens[screen].end(), clip->lines.begin(), clip->lines.end());
+        }
+    ASSERT_GT(screens.size(), 10u);
+    for (auto& [screen, lines] : screens)
+    {
+        std::sort(lines.begin(), lines.end(), [](const SampleLine& a, const SampleLine& b)
+                  { return std::make_pair(a.top, a.inkLeft) < std::make_pair(b.top, b.inkLeft); });
+        std::string read;
+        size_t at = 0;
+        for (const SampleLine& line : lines)
+        {
+            read += " " + line.text;
+            std::istringstream words(line.text);
+            for (std::string word; words >> word && at <= message.size();)
+            {
+                while (at < message.size() && message[at] != bare(word))
+                    ++at;
+                ++at;
+            }
+        }
+        EXPECT_LE(at, message.size()) << screen << " reads \"" << read << "\"";
+    }
 }

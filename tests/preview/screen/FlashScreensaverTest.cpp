@@ -207,15 +207,17 @@ private:
     const CImageFile* m_pPicture;
 };
 
-void LetTheToolkitRun(int milliseconds)
+// Lets the toolkit run until the condition holds, for at most half a minute; answers the condition.
+bool LetTheToolkitRunUntil(const std::function<bool()>& condition)
 {
     wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (!condition() && watch.Time() < 30000)
     {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
+    return condition();
 }
 
 // What the screen shows of a rectangle: a window's own drawing cannot be read back on this platform.
@@ -256,28 +258,32 @@ TEST_F(FlashInProgramTest, AScreensaverPlaysBesideTheInformationWindow)
     CThemeAnimationTimer clock;
     clock.m_pTheme = &theme;
     clock.Subscribe(screen);
-    LetTheToolkitRun(1500);
+    // The movie plays until the marker that started in the top left corner has moved on.
+    const auto current = [&]
+    { return theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), false)->GetImage(); };
+    EXPECT_TRUE(LetTheToolkitRunUntil([&] { return current().IsOk() && current().GetRed(1, 1) != 255; }))
+        << "the marker moved over the ticks";
     clock.Unsubscribe(screen);
     clock.m_pTheme = nullptr;
 
-    // The phone screen shows the source's current frame: the movie's background, and the marker that
-    // started in the top left corner has moved on. A loaded display server may show the last paint late,
-    // so the screen is read until it shows the frame or a second has passed.
-    const wxImage frame = theme.GetFrameGrabberManager()->GetFrameGrabber(file.get(), false)->GetImage();
+    // The phone screen shows the source's current frame: the movie's background and the moved marker. A
+    // loaded display server may show the last paint late, so the screen is read until it shows the frame.
+    const wxImage frame = current();
     ASSERT_TRUE(frame.IsOk());
     const wxRect screenRect = screen->GetScreenRect();
     const wxRect all = screenRect.Union(info->GetScreenRect()).Inflate(10);
     const wxRect onShot(screenRect.GetPosition() - all.GetPosition(), screenRect.GetSize());
     wxImage shot;
     int matching = 0;
-    for (int attempt = 0; attempt < 10 && matching != SCREEN.width * SCREEN.height; ++attempt)
-    {
-        screen->Refresh();
-        screen->Update();
-        LetTheToolkitRun(100);
-        shot = Screenshot(all);
-        matching = CountMatching(shot, onShot.GetPosition(), frame);
-    }
+    LetTheToolkitRunUntil(
+        [&]
+        {
+            screen->Refresh();
+            screen->Update();
+            shot = Screenshot(all);
+            matching = CountMatching(shot, onShot.GetPosition(), frame);
+            return matching == SCREEN.width * SCREEN.height;
+        });
     ASSERT_TRUE(shot.SaveFile("flash-screensaver.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(CountColour(shot,
                           wxColour((BACKGROUND >> 16) & 0xFF, (BACKGROUND >> 8) & 0xFF, BACKGROUND & 0xFF),

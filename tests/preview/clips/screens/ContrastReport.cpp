@@ -232,7 +232,7 @@ void PrintItems(std::ostream& out, int model, Colouring colouring)
                     out << "; halo " << HexOf(*text.halo) << " " << Ratio(text.haloContrast);
                 out << ";";
                 for (const SampleLine& line : SampleLinesOf(item))
-                    out << " '" << line.text << "'";
+                    out << " '" << line.text << "'@" << line.left << "," << line.top << "/" << line.rows;
                 out << "]";
             }
             out << "\n";

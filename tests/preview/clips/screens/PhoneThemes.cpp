@@ -41,15 +41,14 @@ bool Has(const wxString& tag, const char* word)
     return tag.Lower().Contains(word);
 }
 
-// The colour a user's theme might give the colour of that tag: dark text on pale screens and pop-ups
-// (outlined in white), light text on the teal bars, lists and media screen and the orange highlight.
-// Shadows keep their own.
+// The colour a user's theme might give the colour of that tag: dark text on pale screens, lists, tabs and pop-ups
+// (outlined in white), light text on the teal bars and the deep orange highlight. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
     static const std::map<wxString, wxColour> numbered = {{"39", wxColour(25, 35, 45)},
                                                           {"4", wxColour(20, 95, 120)},
-                                                          {"5", wxColour(235, 120, 30)},
+                                                          {"5", wxColour(160, 64, 8)},
                                                           {"6", wxColour(255, 255, 255)},
                                                           {"9", wxColour(140, 150, 155)}};
     if (const auto it = numbered.find(tag); it != numbered.end())
@@ -58,10 +57,10 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         return true;
     }
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
-                      tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt");
+                      tag == "Desktop_title" || Has(tag, "cursor") || Has(tag, "prompt") || Has(tag, "clock") ||
+                      Has(tag, "foreground");
     // the S60 families' texts on bars and highlights are the text groups 1 and 10
-    const bool onBar = ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey") ||
-                         Has(tag, "morelist") || Has(tag, "media")) &&
+    const bool onBar = ((Has(tag, "highlight") || Has(tag, "title") || Has(tag, "softkey")) &&
                         !Has(tag, "desktop")) ||
                        tag == "text1" || tag == "text10";
     if (Has(tag, "shadow"))
@@ -75,11 +74,11 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples") ||
              Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
              Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
-        colour = wxColour(235, 120, 30);
+        colour = wxColour(160, 64, 8);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar") || Has(tag, "scroll_handle"))
         colour = wxColour(15, 60, 80);
-    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") || Has(tag, "morelist") ||
-             tag == "Tab" || tag == "Home_screen_tab" || tag == "Media_background" ||
+    else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") ||
+             (Has(tag, "morelist") && !Has(tag, "background")) ||
              Has(tag, "qsn_bg_area") || Has(tag, "button_normal") || Has(tag, "tab_passive"))
         colour = wxColour(20, 95, 120);
     else if (Has(tag, "popup") || Has(tag, "notes"))
@@ -90,12 +89,12 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
 }
 
 // The background (A) and text (B) a user's theme might give the Kelto 208x320 models' colour schemes, and the
-// text (A) and outline (B) of their system colours: orange highlights with dark labels, teal bars with
+// text (A) and outline (B) of their system colours: deep orange highlights and teal bars with
 // light labels, pale screens with dark text.
 bool SchemeColours(const wxString& tag, wxColour& a, wxColour& b)
 {
     static const std::map<wxString, std::pair<wxColour, wxColour>> schemes = {
-        {"darkColor", {wxColour(235, 120, 30), wxColour(25, 35, 45)}},
+        {"darkColor", {wxColour(160, 64, 8), wxColour(255, 255, 255)}},
         {"midColor", {wxColour(20, 95, 120), wxColour(255, 255, 255)}},
         {"lightColor", {wxColour(240, 246, 242), wxColour(25, 35, 45)}},
         {"clock", {wxColour(255, 255, 255), wxColour(25, 35, 45)}},

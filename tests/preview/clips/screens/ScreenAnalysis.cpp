@@ -194,7 +194,7 @@ public:
             }
         for (ItemTrace& item : m_trace.items)
             if (item.text)
-                FindHalo(*item.text);
+                FindHalo(item.index, *item.text);
     }
 
 private:
@@ -224,8 +224,9 @@ private:
         text.contrast = ContrastRatio(text.ink, text.backdrop);
     }
 
-    // The outline or shadow that rings the glyphs on the finished screen: most of the pixels touching them.
-    void FindHalo(TextTrace& text) const
+    // The outline or shadow that rings the glyphs on the finished screen: most of the pixels touching them,
+    // painted by a shadow or outline item or by the text's own step (a skin text draws its outline first).
+    void FindHalo(int index, TextTrace& text) const
     {
         const ShapeGrid& glyphs = text.glyphs;
         const wxRect screen(m_before.GetSize());
@@ -240,7 +241,7 @@ private:
                     continue;
                 ++ring;
                 const int owner = m_owner[static_cast<size_t>(y) * m_before.GetWidth() + x];
-                if (owner >= 0 && m_trace.items[owner].role == ItemRole::Shadow)
+                if (owner == index || (owner >= 0 && m_trace.items[owner].role == ItemRole::Shadow))
                     halo.push_back(PixelAt(m_before, x, y));
             }
         if (ring == 0 || static_cast<int>(halo.size()) * 2 < ring)
@@ -257,8 +258,12 @@ private:
 };
 
 // The items of the screen as the tables know them, not yet drawn.
-std::vector<ItemTrace> DescribeItems(const CTheme::CPreviewScreen& screen, const Phones::CModel& model)
+std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreviewScreen& screen,
+                                     const Phones::CModel& model)
 {
+    std::map<const CTheme::CProperty*, int> indexes;
+    for (int p = 0; p < theme.GetMaxProperty(); ++p)
+        indexes[theme.GetProperty(p)] = p;
     std::vector<ItemTrace> items;
     const wxRect area(screen.m_size);
     for (const CTheme::CPreviewScreen::CElement& element : screen.m_elements)
@@ -266,6 +271,8 @@ std::vector<ItemTrace> DescribeItems(const CTheme::CPreviewScreen& screen, const
         ItemTrace item;
         item.index = static_cast<int>(items.size());
         item.type = element.m_nType;
+        if (const auto source = indexes.find(element.m_pProperty); source != indexes.end())
+            item.property = source->second;
         item.clip = element.m_clipName.ToStdString();
         const ClipFacts facts = FactsOf(model, item.type, item.clip);
         item.sheet = facts.sheet;
@@ -286,8 +293,8 @@ std::vector<ItemTrace> DescribeItems(const CTheme::CPreviewScreen& screen, const
     return items;
 }
 
-ScreenTrace Trace(PreviewFactory& factory, int model, const CTheme::CPreviewScreen& screen, int index,
-                  const std::string& name)
+ScreenTrace Trace(const CTheme& theme, PreviewFactory& factory, int model, const CTheme::CPreviewScreen& screen,
+                  int index, const std::string& name)
 {
     const Phones::CModel& record = Phones::models[model];
     ScreenTrace trace;
@@ -295,7 +302,7 @@ ScreenTrace Trace(PreviewFactory& factory, int model, const CTheme::CPreviewScre
     trace.modelName = Narrow(record.name);
     trace.screen = index;
     trace.screenName = name;
-    const std::vector<ItemTrace> items = DescribeItems(screen, record);
+    const std::vector<ItemTrace> items = DescribeItems(theme, screen, record);
     // A step that drew beyond its clip is traced again over the whole screen.
     for (const bool whole : {false, true})
     {
@@ -315,7 +322,7 @@ ScreenTrace Trace(PreviewFactory& factory, int model, const CTheme::CPreviewScre
 
 ScreenTrace Trace(CTheme& theme, PreviewFactory& factory, int model, int screen)
 {
-    return Trace(factory, model, *theme.GetPreviewScreen(screen), screen,
+    return Trace(theme, factory, model, *theme.GetPreviewScreen(screen), screen,
                  theme.GetPreviewName(screen).ToStdString());
 }
 } // namespace
@@ -355,7 +362,7 @@ ScreenTrace TraceScreen(CTheme& theme, int model, int screen)
 ScreenTrace TraceScreen(CTheme& theme, int model, const CTheme::CPreviewScreen& screen)
 {
     PreviewFactory factory(&theme, nullptr);
-    return Trace(factory, model, screen, -1, "");
+    return Trace(theme, factory, model, screen, -1, "");
 }
 
 std::vector<ScreenTrace> TraceScreens(CTheme& theme, int model)

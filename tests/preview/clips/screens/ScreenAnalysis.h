@@ -97,8 +97,8 @@ struct TextTrace
     double contrast = 1.0; // between ink and backdrop
     int glyphsMarked = 0;  // glyph pixels its step changed: none when drawn in its backdrop's colour
     int glyphsShown = 0;   // of those, the pixels no later step changed: none when covered
-    // The outline or shadow around the glyphs on the finished screen, where shadows and outlines make up most
-    // of the pixels touching them; and its contrast with the ink.
+    // The outline or shadow around the glyphs on the finished screen, where shadows and outlines (the text's
+    // own outline among them) make up most of the pixels touching them; and its contrast with the ink.
     std::optional<Rgb> halo;
     double haloContrast = 1.0;
 };
@@ -108,6 +108,7 @@ struct ItemTrace
 {
     int index = 0;                    // among the screen's items, in draw order
     int type = 0;                     // its element type (CTheme::CPreview::ElementType)
+    int property = -1;                // the index of its source property in the theme; -1 for none
     std::string clip;                 // its clip's name
     const ClipSheet* sheet = nullptr; // the program's table that has the clip, and its row; null when none
     const ClipRow* row = nullptr;

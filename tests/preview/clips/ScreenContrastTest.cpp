@@ -1,0 +1,203 @@
+// Every sample text of every preview screen of every model, traced (ScreenAnalysis.h) and measured against
+// what lay under its glyphs when they were drawn: in a new theme's own colours, and in the colours a user's
+// theme might give, where a text that fails was drawn with a colour property meant for another backdrop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScreenAnalysis.h"
+#include "theme/PreviewElements.h"
+
+namespace
+{
+// How much a disabled entry's contrast stays under that of its screen's other texts on the same backdrop.
+const double DIMMER = 0.85;
+
+std::string Ratio(double contrast)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << contrast;
+    return text.str();
+}
+
+std::string Describe(const ScreenTrace& screen, const ItemTrace& item)
+{
+    const TextTrace& text = *item.text;
+    return Where(screen, item) + " (" + TextKindName(text.kind) + "): " + HexOf(text.ink) + " on " +
+           HexOf(text.backdrop) + " " + Ratio(text.contrast);
+}
+
+// A text read through its own outline or shadow: a ring that stands off both its glyphs and its backdrop.
+bool ReadsByItsOutline(const TextTrace& text)
+{
+    const double wanted = WantedContrast(text.kind);
+    return text.halo && text.haloContrast >= wanted && ContrastRatio(*text.halo, text.backdrop) >= wanted;
+}
+
+bool Reads(const TextTrace& text)
+{
+    return text.contrast >= WantedContrast(text.kind) || ReadsByItsOutline(text);
+}
+
+std::string WordsOf(const ItemTrace& item)
+{
+    std::string words;
+    for (const SampleLine& line : SampleLinesOf(item))
+        words += line.text + "\n";
+    return words;
+}
+
+// A window laid over the screen behind it: a start menu, menu, notes box or pop-up (a spelling pop-up among
+// them), named by a word that the text under it lacks.
+bool IsWindowOver(const ItemTrace& later, const ItemTrace& text)
+{
+    return std::any_of(later.words.begin(), later.words.end(),
+                       [&](const std::string& word)
+                       {
+                           const bool window = word == "start" || word == "menu" || word == "notes" ||
+                                               word.find("popup") != std::string::npos;
+                           return window && !HasWord(text.words, word);
+                       });
+}
+
+// Whether the later item drew over any of the text's glyphs.
+bool DrawsOver(const ItemTrace& later, const TextTrace& text)
+{
+    const ShapeGrid& glyphs = text.glyphs;
+    for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
+        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+            if (glyphs.At(x, y) && later.mark.At(x, y))
+                return true;
+    return false;
+}
+
+// A text the finished screen does not show on purpose: under a pop-up, menu or notes window laid over the
+// screen behind it, or one of two layouts of the same words of which the screen shows the other.
+bool CoveredOnPurpose(const ScreenTrace& screen, const ItemTrace& text)
+{
+    const auto window = [&](const ItemTrace& later)
+    {
+        if (later.index <= text.index || !DrawsOver(later, *text.text))
+            return false;
+        if (later.role == ItemRole::PopupWindow)
+            return true;
+        return IsWindowOver(later, text);
+    };
+    if (std::any_of(screen.items.begin(), screen.items.end(), window))
+        return true;
+    const std::string words = WordsOf(text);
+    return std::any_of(screen.items.begin(), screen.items.end(),
+                       [&](const ItemTrace& other)
+                       {
+                           return other.index != text.index && other.text && other.text->glyphsShown > 0 &&
+                                  WordsOf(other) == words;
+                       });
+}
+
+bool IsEntry(TextKind kind)
+{
+    return kind == TextKind::ListRow || kind == TextKind::HighlightedRow || kind == TextKind::Popup ||
+           kind == TextKind::CalendarDay || kind == TextKind::SoftKey;
+}
+
+// A disabled entry that does not stay visibly under the entries of its screen on the same backdrop.
+void CheckDimmer(const ScreenTrace& screen, const ItemTrace& item, std::vector<std::string>& faults)
+{
+    const TextTrace& disabled = *item.text;
+    for (const ItemTrace& other : screen.items)
+        if (other.text && IsEntry(other.text->kind) && other.text->glyphsShown > 0 &&
+            other.text->backdrop == disabled.backdrop && disabled.contrast > DIMMER * other.text->contrast)
+        {
+            faults.push_back(Describe(screen, item) + ", no dimmer than " + other.element + " " +
+                             Ratio(other.text->contrast));
+            return;
+        }
+}
+
+// The item most of the text's glyphs lay on when they were drawn; null for the screen's own ground.
+const ItemTrace* BackdropOf(const ScreenTrace& screen, const ItemTrace& text)
+{
+    std::map<int, int> votes;
+    const ShapeGrid& glyphs = text.text->glyphs;
+    for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
+        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+            if (glyphs.At(x, y))
+                for (int i = text.index - 1; i >= 0; --i)
+                {
+                    const ItemTrace& under = screen.items[static_cast<size_t>(i)];
+                    if (under.role != ItemRole::Shadow && under.role != ItemRole::Text && under.mark.At(x, y))
+                    {
+                        ++votes[i];
+                        break;
+                    }
+                }
+    const auto most = std::max_element(votes.begin(), votes.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == votes.end() ? nullptr : &screen.items[static_cast<size_t>(most->first)];
+}
+
+// Whether the colour under the text is one a user sets: a plain, blended or faded colour of a property; not a
+// picture of the phone's own, tinted or not.
+bool UserColoured(const ItemTrace* backdrop)
+{
+    using E = CTheme::CPreview;
+    if (!backdrop || backdrop->property < 0)
+        return false;
+    for (const int type : {E::ELEMENT_COLOR, E::ELEMENT_BLEND_COLOR, E::ELEMENT_FADE_COLOR, E::ELEMENT_SKIN_COLOR})
+        if (backdrop->type == type)
+            return true;
+    return false;
+}
+
+void CheckScreen(const ScreenTrace& screen, bool ownColours, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+    {
+        if (!item.text)
+            continue;
+        const TextTrace& text = *item.text;
+        if (text.glyphsShown == 0)
+        {
+            if (!ReadsByItsOutline(text) && !CoveredOnPurpose(screen, item))
+                faults.push_back(Describe(screen, item) +
+                                 (text.glyphsMarked == 0 ? ", drawn in its backdrop's colour" : ", covered by a later item"));
+        }
+        else if (!Reads(text) && (ownColours || UserColoured(BackdropOf(screen, item))))
+            faults.push_back(Describe(screen, item) + " under " + Ratio(WantedContrast(text.kind)));
+        else if (ownColours && text.kind == TextKind::Disabled)
+            CheckDimmer(screen, item, faults);
+    }
+}
+
+std::vector<std::string> Faults(Colouring colouring)
+{
+    UseScreenServices();
+    std::vector<std::string> faults;
+    ForEachScreenTrace(colouring, [&](const ScreenTrace& screen)
+                       { CheckScreen(screen, colouring == Colouring::Own, faults); });
+    return faults;
+}
+} // namespace
+
+// A new theme of any model reads before a colour is changed: every text at 4.5:1 against what lies under it
+// (large titles 3:1), or ringed by an outline that does; disabled entries at 2:1 and visibly dimmer than the
+// texts beside them; and no text left unseen but where a window covers it on purpose.
+TEST(ScreenContrast, EveryTextReadsInANewThemesOwnColours)
+{
+    for (const std::string& fault : Faults(Colouring::Own))
+        ADD_FAILURE() << fault;
+}
+
+// With light bar colours and dark screen colours set, every text on a colour the user sets still reads: each
+// is drawn with the colour property meant for that backdrop. (On the phone's own pictures a text keeps the
+// colour a new theme gives it, which the check above holds to.)
+TEST(ScreenContrast, EveryTextIsDrawnWithTheColourMeantForItsBackdrop)
+{
+    for (const std::string& fault : Faults(Colouring::Coloured))
+        ADD_FAILURE() << fault;
+}

@@ -1,0 +1,383 @@
+// Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against three
+// faults a person sees at once: two texts whose glyphs run into each other, an item that leaves no mark on the
+// finished screen, and a desktop-icons screen without icons. One pass over all screens serves the three.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ClipSupport.h"
+#include "HandMadeScreen.h"
+#include "ScreenAnalysis.h"
+#include "preview/PreviewFactory.h"
+#include "preview/Resources.h"
+#include "theme/PhoneModels.h"
+#include "theme/PreviewElements.h"
+
+using E = CTheme::CPreview;
+
+namespace
+{
+// A text and its variant on the pressed key ("softkey_select_left_text_c"), or a middle key's label and its
+// variant: one stands for the other where the screen's picture is missing, in the same place.
+bool StandsFor(const std::string& a, const std::string& b)
+{
+    const auto variant = [](const std::string& one, const std::string& other)
+    {
+        const size_t at = one.find("_msk_");
+        return at != std::string::npos && other == one.substr(0, at) + "_msk_ita_" + one.substr(at + 5);
+    };
+    return a == b || a + "_c" == b || b + "_c" == a || variant(a, b) || variant(b, a);
+}
+
+// A window, panel or keyboard laid over the screen behind it.
+bool IsWindowOver(const ItemTrace& item)
+{
+    if (item.role == ItemRole::PopupWindow)
+        return true;
+    const bool area = item.role == ItemRole::Background || item.role == ItemRole::Shadow ||
+                      item.role == ItemRole::Other || item.role == ItemRole::Icon || item.role == ItemRole::Decor;
+    return area && (HasWord(item.words, "popup") || HasWord(item.words, "notes") || HasWord(item.words, "menu") ||
+                    HasWord(item.words, "keyboard") || HasWord(item.words, "spellpopup"));
+}
+
+// Roles of the areas that hide what lies under them: a window, a panel, a bar.
+bool HidesWhatIsUnder(const ItemTrace& item)
+{
+    return item.role == ItemRole::PopupWindow || item.role == ItemRole::Background || IsWindowOver(item) ||
+           item.role == ItemRole::Highlight || item.role == ItemRole::TitleBar ||
+           item.role == ItemRole::SoftKeyBar;
+}
+
+// Glyph pixels of the earlier text `a` that the later text `b` draws glyphs on while they still show: no
+// window or panel drawn between the two covered them.
+int GlyphsRunTogether(const ScreenTrace& screen, const ItemTrace& a, const ItemTrace& b)
+{
+    const ShapeGrid& first = a.text->glyphs;
+    int shared = 0;
+    for (int y = first.Top(); y < first.Top() + first.Height(); ++y)
+        for (int x = first.Left(); x < first.Left() + first.Width(); ++x)
+            if (first.At(x, y) && b.text->glyphs.At(x, y) &&
+                std::none_of(screen.items.begin() + a.index + 1, screen.items.begin() + b.index,
+                             [&](const ItemTrace& between)
+                             {
+                                 return HidesWhatIsUnder(between) &&
+                                        (between.mark.At(x, y) || (IsWindowOver(between) && between.rect.Contains(x, y)));
+                             }))
+                ++shared;
+    return shared;
+}
+
+// A label and its variant that say the same words share glyphs, or stand beside each other ("CallCall"), when
+// both show: the screen shows one of the two (a bar's middle label, its own variant, says other words).
+bool BothShow(const ItemTrace& a, const ItemTrace& b)
+{
+    if (a.clip == b.clip || !StandsFor(a.clip, b.clip) || a.text->glyphsShown == 0 || b.text->glyphsShown == 0)
+        return false;
+    const std::vector<SampleLine> first = SampleLinesOf(a), second = SampleLinesOf(b);
+    return std::any_of(first.begin(), first.end(),
+                       [&](const SampleLine& one)
+                       {
+                           return std::any_of(second.begin(), second.end(),
+                                              [&](const SampleLine& other) { return one.text == other.text; });
+                       });
+}
+
+void CheckGlyphs(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& a : screen.items)
+        for (const ItemTrace& b : screen.items)
+            if (a.index < b.index && a.text && b.text)
+            {
+                if (BothShow(a, b))
+                    faults.push_back(Where(screen, a) + " and its variant " + b.clip + " both show");
+                else if (StandsFor(a.clip, b.clip))
+                    continue;
+                else if (const int shared = GlyphsRunTogether(screen, a, b); shared > 0)
+                    faults.push_back(Where(screen, a) + " and " + b.clip + " share " + std::to_string(shared) +
+                                     " glyph pixels");
+            }
+}
+
+// The screen drawn with every step but one.
+wxImage DrawnWithout(CTheme& theme, PreviewFactory& factory, int screen, int skip)
+{
+    wxImage image(theme.GetPreviewSize(screen));
+    wxImage before = image.Copy();
+    factory.CreatePreview(*theme.GetPreviewScreen(screen), image,
+                          [&](size_t step, const wxImage&)
+                          {
+                              if (static_cast<int>(step) + 1 == skip)
+                                  before = image.Copy();
+                              else if (static_cast<int>(step) == skip)
+                                  std::memcpy(image.GetData(), before.GetData(),
+                                              static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
+                          });
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+}
+
+// Items that later items hide on purpose, by the element of their clip (the words after the prefix): why.
+const std::map<std::string, std::string>& MeantToBeCovered()
+{
+    static const std::map<std::string, std::string> covered = {
+        // the smallest menu's list background under the data list picture the screen lays over it
+        {"menu_background", "under the data list's picture"},
+        // the smallest menu's data list colour, whose mask lies where the menu title is drawn over it
+        {"menu_datalist", "under the menu title"},
+        // the tab screen's title colour, which the tables name by the list background's clip
+        {"navigation_background", "the tab title's colour under the list of the same clip"},
+        // the Quirren list view's folder panel, key pair and list arrows and the menu's icon grid: at the places
+        // the tables give they could only stand as empty boxes over the list
+        {"lv_listarrows_decor", "under the application background"},
+        {"lv_categoryfolder_decor", "under the application background"},
+        {"lv_buttons_decor", "under the application background"},
+        {"mn_icons", "under the application background"},
+        // the dialog's icon layer, whose icons lie where the status bar's picture is
+        {"dl_icons", "under the status bar's picture"},
+        // the 4.1 240x320 activity screens' list area in the colour of the list background, under its picture
+        {"activity_image", "the list area's colour laid again under its picture"},
+        {"activity_small_image", "the list area's colour laid again under its picture"},
+        // a list short enough for its scroll bar's thumb to cover the whole track
+        {"desktop_scrollbar_track_middle", "under a thumb as long as the track"}};
+    return covered;
+}
+
+// Why a step that drew something shows nothing on the finished screen, when that is meant: an earlier step
+// laid the same area, a later step draws its clip again or its variant, a window lies over it, its own text
+// covers the shadow; empty when nothing explains it.
+std::string WhyCovered(const ScreenTrace& screen, const ItemTrace& item)
+{
+    if (std::any_of(screen.items.begin(), screen.items.begin() + item.index,
+                    [&](const ItemTrace& earlier) { return earlier.clip == item.clip; }))
+        return "a second coat of an area";
+    std::string reason;
+    for (const ItemTrace& later : screen.items)
+    {
+        if (later.index <= item.index)
+            continue;
+        // its variant, drawn in its stead where the key's picture hides it
+        if (item.text && later.text && StandsFor(item.clip, later.clip) && later.text->glyphsShown > 0)
+            return "drawn again";
+        bool touches = false;
+        const ShapeGrid& mark = item.mark;
+        for (int y = mark.Top(); y < mark.Top() + mark.Height() && !touches; ++y)
+            for (int x = mark.Left(); x < mark.Left() + mark.Width() && !touches; ++x)
+                touches = mark.At(x, y) && later.mark.At(x, y);
+        if (!touches)
+            continue;
+        if (StandsFor(item.clip, later.clip))
+            return "drawn again";
+        if (IsWindowOver(later) && !IsWindowOver(item))
+            reason = "behind a window";
+        else if (item.role == ItemRole::Shadow && later.role == ItemRole::Text && reason.empty())
+            reason = "under its text";
+        else if (item.role == ItemRole::Shadow && later.role == ItemRole::SoftKeyBar && reason.empty())
+            reason = "under the key that hides its label";
+    }
+    if (reason.empty() && item.row && item.sheet)
+        if (const auto it = MeantToBeCovered().find(item.element); it != MeantToBeCovered().end())
+            reason = it->second;
+    return reason;
+}
+
+// The later item that covers the most of what the item drew.
+std::string CoveredMost(const ScreenTrace& screen, const ItemTrace& item)
+{
+    std::string most = "nothing";
+    int best = 0;
+    for (const ItemTrace& later : screen.items)
+        if (later.index > item.index)
+        {
+            int shared = 0;
+            const ShapeGrid& mark = item.mark;
+            for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+                for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+                    shared += mark.At(x, y) && later.mark.At(x, y) ? 1 : 0;
+            if (shared > best)
+            {
+                best = shared;
+                most = "item " + std::to_string(later.index) + " " + later.clip;
+            }
+        }
+    return most;
+}
+
+// A picture of the theme draws nothing until the theme has one; a step in exactly the colour under it changes
+// nothing in this colouring. Every other step must show on the finished screen, or be covered on purpose.
+void CheckMarks(CTheme& theme, PreviewFactory& factory, const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+    {
+        if (item.shown > 0 || item.marked == 0)
+            continue;
+        if (!SamePixels(DrawnWithout(theme, factory, screen.screen, item.index), screen.picture))
+            continue; // seen through what lies over it
+        if (WhyCovered(screen, item).empty())
+            faults.push_back(Where(screen, item) + " leaves no mark: " + CoveredMost(screen, item) +
+                             " covers the most of the " + std::to_string(item.marked) + " pixels it drew");
+    }
+}
+
+// The rectangles of the icons the model's desktop shows.
+std::vector<wxRect> DesktopIcons(const std::vector<ScreenTrace>& screens)
+{
+    std::vector<wxRect> icons;
+    for (const ScreenTrace& screen : screens)
+        if (icons.empty() && screen.screenName != "Desktop Icons")
+            for (const ItemTrace& item : screen.items)
+                if (item.role == ItemRole::Icon && HasWord(item.words, "desktop") && item.shown > 0)
+                    icons.push_back(item.rect);
+    return icons;
+}
+
+// A desktop-icons screen shows the icons of its model's desktop: at two thirds of their places at least it
+// shows more than the flat colour of the desktop.
+void CheckDesktopIcons(const std::vector<ScreenTrace>& screens, std::vector<std::string>& faults)
+{
+    const std::vector<wxRect> icons = DesktopIcons(screens);
+    for (const ScreenTrace& screen : screens)
+    {
+        if (screen.screenName != "Desktop Icons" || icons.empty())
+            continue;
+        int shown = 0;
+        for (const wxRect& icon : icons)
+        {
+            std::set<std::tuple<int, int, int>> colours;
+            for (int y = icon.y; y < icon.GetBottom(); ++y)
+                for (int x = icon.x; x < icon.GetRight(); ++x)
+                    colours.emplace(screen.picture.GetRed(x, y), screen.picture.GetGreen(x, y),
+                                    screen.picture.GetBlue(x, y));
+            shown += colours.size() > 4 ? 1 : 0;
+        }
+        if (shown * 3 < static_cast<int>(icons.size()) * 2)
+            faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ": the desktop-icons screen shows " +
+                             std::to_string(shown) + " of the desktop's " + std::to_string(icons.size()) + " icons");
+    }
+}
+
+struct ItemFindings
+{
+    std::vector<std::string> glyphs, marks, icons;
+};
+
+const ItemFindings& FindItemFaults()
+{
+    static const ItemFindings findings = []
+    {
+        ItemFindings found;
+        UseScreenServices();
+        // models that share sheets one after another, so that each sheet is decoded once
+        std::vector<int> models(CPhoneModels().GetMaxModel());
+        for (size_t m = 0; m < models.size(); ++m)
+            models[m] = static_cast<int>(m);
+        const auto sheets = [](int m)
+        { return Narrow(Phones::models[m].maskSheet) + Narrow(Phones::models[m].imageSheet); };
+        std::stable_sort(models.begin(), models.end(), [&](int a, int b) { return sheets(a) < sheets(b); });
+        for (const int model : models)
+        {
+            const auto theme = PhoneTheme(model, Colouring::Coloured);
+            PreviewFactory factory(theme.get(), nullptr);
+            std::vector<ScreenTrace> screens;
+            for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
+            {
+                screens.push_back(TraceScreen(*theme, model, p));
+                CheckGlyphs(screens.back(), found.glyphs);
+                CheckMarks(*theme, factory, screens.back(), found.marks);
+            }
+            CheckDesktopIcons(screens, found.icons);
+        }
+        return found;
+    }();
+    return findings;
+}
+} // namespace
+
+// Two texts drawn over each other share glyph pixels; a window laid between them hides the first.
+TEST_F(HandMadeScreen, TextsDrawnOverEachOtherShareGlyphs)
+{
+    Paint("mini10_menu_background", WHITE);
+    Paint("mini10_menu_text", BLACK);
+    Paint("mini10_popup_popup_text", TEAL);
+    const ScreenTrace screen = Trace();
+    EXPECT_GT(GlyphsRunTogether(screen, screen.items[1], screen.items[2]), 0);
+}
+
+TEST_F(HandMadeScreen, AWindowBetweenTwoTextsHidesTheFirst)
+{
+    Paint("mini10_menu_background", WHITE);
+    Paint("mini10_menu_text", BLACK);
+    Paint("mini10_popup_popup_background", GREY);
+    Paint("mini10_popup_popup_text", TEAL);
+    const ScreenTrace screen = Trace();
+    EXPECT_EQ(GlyphsRunTogether(screen, screen.items[1], screen.items[3]), 0);
+}
+
+// No two texts of a screen run into each other: where one text's glyphs still show, no other text draws its
+// own; of a text and its variant for the pressed key the screen shows one.
+TEST(ScreenItems, NoTwoTextsShareGlyphs)
+{
+    for (const std::string& fault : FindItemFaults().glyphs)
+        ADD_FAILURE() << fault;
+}
+
+// Every item a screen draws shows on the finished screen, unless it is covered on purpose.
+TEST(ScreenItems, EveryItemLeavesAMark)
+{
+    for (const std::string& fault : FindItemFaults().marks)
+        ADD_FAILURE() << fault;
+}
+
+TEST(ScreenItems, DesktopIconsScreensShowIcons)
+{
+    for (const std::string& fault : FindItemFaults().icons)
+        ADD_FAILURE() << fault;
+}
+
+// The contacts' search field stands inside the highlight's frame as a field of its own, the first letters of
+// a name typed into it: not a bar of the highlight's colour with nothing in it.
+TEST(ScreenItems, TheSearchFieldShowsTypedLettersInAFieldOfItsOwn)
+{
+    UseScreenServices();
+    int fields = 0;
+    for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
+    {
+        if (Narrow(Phones::models[model].maskSheet) != "S60_5th_360x640_masks")
+            continue;
+        const auto theme = PhoneTheme(model, Colouring::Coloured);
+        for (const ScreenTrace& screen : TraceScreens(*theme, model))
+            for (const ItemTrace& item : screen.items)
+            {
+                if (screen.screenName != "Contacts" || item.element != "contacts_input_highlight_background_image" ||
+                    item.type != E::ELEMENT_COLOR)
+                    continue;
+                ++fields;
+                const wxImage& picture = screen.picture;
+                const wxRect& field = item.rect;
+                const auto colour = [&](int x, int y)
+                { return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}; };
+                const Rgb frame = colour(field.x + 1, field.y + field.height / 2);
+                std::set<std::tuple<int, int, int>> inside;
+                int framed = 0;
+                for (int y = field.y + 6; y < field.GetBottom() - 5; ++y)
+                    for (int x = field.x + 32; x < field.x + 150; ++x)
+                    {
+                        const Rgb c = colour(x, y);
+                        inside.emplace(c.red, c.green, c.blue);
+                        framed += c == frame ? 1 : 0;
+                    }
+                EXPECT_EQ(framed, 0) << Where(screen, item);
+                EXPECT_GT(inside.size(), 3u) << Where(screen, item);
+            }
+    }
+    EXPECT_GT(fields, 0);
+}
