@@ -10,9 +10,9 @@ trap 'rm -f "$ready"' EXIT
 # Starts a server; prints its display number, or nothing when it ended before it was ready.
 start_server() {
     : >"$ready"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -extension GLX 3>"$ready" 2>/dev/null &
     server=$!
-    for _ in $(seq 400); do
+    for _ in $(seq 1200); do
         grep -q . "$ready" && break
         kill -0 "$server" 2>/dev/null || return 1
         sleep 0.05

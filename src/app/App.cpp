@@ -17,6 +17,7 @@
 #include "foundation/TextIds.h"
 #include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
+#include "net/ServiceSettings.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -82,6 +83,7 @@ bool CApp::OnInit()
         return false;
 
     m_pHttpLibrary = std::make_unique<HttpTransfer::CLibrary>();
+    ServiceSettings::UseCertificateAuthorityFile();
     InitImageHandlers();
     wxXmlResource::Get()->InitAllHandlers();
     InitSplash();

@@ -50,8 +50,8 @@ public:
     void MacOpenFile(const wxString& file);
     // Raises the main window.
     void MacReopenApp();
-    // A file that a later start of the program handed over: opened as a file dropped on the frame once
-    // start-up has ended, before that as a start-up file.
+    // A file that a later start of the program handed over: once start-up has ended the frame opens it as
+    // a start with the file does (CThemeFrame::OpenThemeFile), before that it is the start-up file.
     void OpenForwardedFile(const wxString& file);
 
     // An error box captioned text 564 with the OK button.

@@ -7,7 +7,6 @@
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
 #include "host/UserMessages.h"
-#include "widgets/DropEvents.h"
 
 #include <wx/confbase.h>
 #include <wx/dialog.h>
@@ -133,8 +132,8 @@ void CApp::OpenForwardedFile(const wxString& file)
         MacOpenFile(file);
         return;
     }
-    // Queued: the save prompt that may come first must not run inside the link's request.
-    wxQueueEvent(m_pFrame->GetEventHandler(), new CDropFileEvent(file));
+    // Later: the save prompt that may come first must not run inside the link's request.
+    m_pFrame->CallAfter(&CThemeFrame::OpenThemeFile, file);
 }
 
 void CApp::MacReopenApp()

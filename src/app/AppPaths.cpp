@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "foundation/UserConfigFile.h"
+
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
@@ -10,8 +12,7 @@ void AppPaths::UseXdgLayout()
 
 wxString AppPaths::ConfigFile()
 {
-    wxFileName file(wxStandardPaths::Get().GetUserConfigDir(), wxS("vellumo.conf"));
-    file.AppendDir(wxS("vellumo"));
+    const wxFileName file(UserConfigFile());
     if (!file.DirExists())
         file.Mkdir(0700, wxPATH_MKDIR_FULL);
     return file.GetFullPath();

@@ -33,22 +33,28 @@ wxString ReadTag(wxInputStream& stream, const wxString& extension, const CPhoneM
 }
 } // namespace
 
-bool PhoneModelChoice::SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& config)
+int PhoneModelChoice::FindModel(const wxString& name, const CPhoneModels& models)
 {
     if (name.empty())
-        return false;
+        return -1;
     const wxString wanted = name.Upper();
     for (int i = 0; i < models.GetMaxModel(); ++i)
     {
         if (models.GetName(i).Upper().Contains(wanted))
-        {
-            config.SetPath(REG_SECTION);
-            if (config.ReadLong(PHONE_ID_KEY, -1) != i)
-                config.Write(PHONE_ID_KEY, static_cast<long>(i));
-            return true;
-        }
+            return i;
     }
-    return false;
+    return -1;
+}
+
+bool PhoneModelChoice::SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& config)
+{
+    const int model = FindModel(name, models);
+    if (model == -1)
+        return false;
+    config.SetPath(REG_SECTION);
+    if (config.ReadLong(PHONE_ID_KEY, -1) != model)
+        config.Write(PHONE_ID_KEY, static_cast<long>(model));
+    return true;
 }
 
 wxString PhoneModelChoice::GetModelFromFile(const wxString& path, const CPhoneModels& models)

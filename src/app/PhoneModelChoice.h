@@ -9,8 +9,11 @@ class wxConfigBase;
 // opened. The chosen model is stored under "PhoneID" in "/Default" of the configuration.
 namespace PhoneModelChoice
 {
-// Stores the first model (in database order) whose name contains name, ignoring case; false, with nothing
-// stored, when name is empty or no model matches. A model already stored is not written again.
+// The first model (in database order) whose name contains name, ignoring case; -1 when name is empty or no
+// model matches.
+int FindModel(const wxString& name, const CPhoneModels& models);
+// Stores the model FindModel finds; false, with nothing stored, when it finds none. A model already stored
+// is not written again.
 bool SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& config);
 // The phone-model tag of the theme file at path; empty when the file is missing, unreadable, damaged or of
 // an extension (compared exactly, lower case) that carries no tag.

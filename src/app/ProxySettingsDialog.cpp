@@ -50,6 +50,7 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
         new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     m_pOk = new CDialogButton(m_pPanel, ID_SAVE, GetTextString(TextId::OK));
     auto* cancel = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
+    SetEscapeId(ID_CANCEL); // Escape presses Cancel
 
     LoadSettings();
     EnableFields();

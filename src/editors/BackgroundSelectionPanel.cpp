@@ -80,11 +80,11 @@ bool CBackgroundSelectionPanel::IsBackground(const CTheme& theme, int index)
     return GetBackgroundImageTags(theme.GetFlags()).Index(theme.GetImageTag(index).Lower()) != wxNOT_FOUND;
 }
 
-int CBackgroundSelectionPanel::GetNbrBackgrounds() const
+int CBackgroundSelectionPanel::CountBackgrounds(const CTheme& theme)
 {
     int count = 0;
-    for (int i = 0; i < m_theme->GetMaxProperty(); ++i)
-        count += IsBackground(*m_theme, i) ? 1 : 0;
+    for (int i = 0; i < theme.GetMaxProperty(); ++i)
+        count += IsBackground(theme, i) ? 1 : 0;
     return count;
 }
 

@@ -30,8 +30,10 @@ public:
     // Whether property index of the theme is a background: an image or active wallpaper whose tag, in
     // lower case, is one of the background tags.
     static bool IsBackground(const CTheme& theme, int index);
+    // How many background properties the theme has.
+    static int CountBackgrounds(const CTheme& theme);
 
-    int GetNbrBackgrounds() const;
+    int GetNbrBackgrounds() const { return CountBackgrounds(*m_theme); }
     // The property index of the n-th background, counted from 0 in property order; -1 past the last.
     int GetBackgroundProperty(int n) const;
     void DoLayout();

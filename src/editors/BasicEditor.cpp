@@ -24,11 +24,14 @@ CBasicEditor::CBasicEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& 
     SetLeftSidePanel(m_sidePanel);
 
     m_colorSchemePanel = new CColorSchemePanel2(pageArea, wxID_ANY, theme, pagePosition, pageSize);
-    m_backgroundPanel = new CBackgroundSelectionPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    // A model without background pictures has no "Background" page: it would stay empty.
+    if (CBackgroundSelectionPanel::CountBackgrounds(*theme) > 0)
+        m_backgroundPanel = new CBackgroundSelectionPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
     m_stylePanel = new CStylePanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
     m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
 
-    AddTab(GetTextString(TextId::BACKGROUND), m_backgroundPanel, -1);
+    if (m_backgroundPanel)
+        AddTab(GetTextString(TextId::BACKGROUND), m_backgroundPanel, -1);
     AddTab(GetTextString(TextId::COLOR_SCHEME_LABEL), m_colorSchemePanel, -1);
     AddTab(GetTextString(TextId::STYLE_LABEL), m_stylePanel, -1);
     const int soundsScreen = theme->GetSoundsTabIndex();
@@ -53,7 +56,7 @@ void CBasicEditor::SetReadOnly(bool readOnly)
     }
     for (const wxPanel* page : lookPages)
         EnableTab(page, true);
-    SetVisibleTab(m_backgroundPanel);
+    SetVisibleTab(lookPages[m_backgroundPanel ? 0 : 1]);
 }
 
 wxSize CBasicEditor::GetMinimumSize() const

@@ -11,8 +11,9 @@ class CTheme;
 class LeftCurvedPanel;
 
 // The basic editor: the quick way to make a theme, in tabs that choose the backgrounds, derive a colour
-// scheme, pick a style, set the sounds (when the theme has any) and show all preview screens. Read-only,
-// it shows "Preview" and greys out the tabs that change the theme's look.
+// scheme, pick a style, set the sounds (when the theme has any) and show all preview screens; a theme
+// without background pictures has no "Background" tab. Read-only, it shows "Preview" and greys out the
+// tabs that change the theme's look.
 class CBasicEditor : public CTabbedPanel
 {
 public:
@@ -30,6 +31,7 @@ public:
 
     CTheme* GetTheme() const { return m_theme; }
     CColorSchemePanel2* GetColorSchemePanel() const { return m_colorSchemePanel; }
+    // Null when the theme has no background pictures.
     CBackgroundSelectionPanel* GetBackgroundPanel() const { return m_backgroundPanel; }
     CStylePanel* GetStylePanel() const { return m_stylePanel; }
     CBasicPreviewPanel* GetPreviewPanel() const { return m_previewPanel; }
@@ -40,7 +42,7 @@ public:
 private:
     CTheme* m_theme;
     CColorSchemePanel2* m_colorSchemePanel;
-    CBackgroundSelectionPanel* m_backgroundPanel;
+    CBackgroundSelectionPanel* m_backgroundPanel = nullptr;
     CStylePanel* m_stylePanel;
     CBasicPreviewPanel* m_previewPanel;
     CPropertiesPanel* m_soundsPanel = nullptr;

@@ -78,6 +78,30 @@ CStylePanel::CStylePanel(wxWindow* parent, int id, CTheme* theme, const wxPoint&
         ReplaceCurrentStyle(m_theme, std::move(first));
         UpdatePreviews();
     }
+    else if (!CDocumentSettings::m_pScalableTheme)
+        ShowStyleWorn();
+}
+
+void CStylePanel::ShowStyleWorn()
+{
+    // A new theme holds no pictures: no style file need be read to know it wears none.
+    bool holdsPictures = false;
+    for (int i = 0; i < m_theme->GetMaxProperty() && !holdsPictures; ++i)
+        holdsPictures = m_theme->GetPropertyType(i) == CTheme::TYPE_IMAGE && m_theme->GetImageFile(i);
+    for (size_t i = 0; holdsPictures && i < m_choices.size(); ++i)
+    {
+        if (m_choices[i].kind != StyleChoice::SHIPPED)
+            continue;
+        std::unique_ptr<CScalableTheme> style = ReadStyle(GetDataFolder() + m_choices[i].fileName);
+        if (!style || !style->IsLoaded() || !style->IsWornBy(*m_theme))
+            continue;
+        // Its pictures are the theme's already: the style becomes the current one without being applied
+        // again, so that another choice takes them off as it takes off a style chosen here.
+        CDocumentSettings::m_pScalableTheme = style.release();
+        m_currentChoice = static_cast<int>(i);
+        m_selector->SelectButton(m_currentChoice);
+        return;
+    }
 }
 
 CStylePanel::~CStylePanel()

@@ -50,6 +50,9 @@ public:
     int GetCurrentChoice() const { return m_currentChoice; }
 
 private:
+    // A theme that wears one of the shipped styles (one read from a file) shows it as the choice, and it
+    // becomes the current style.
+    void ShowStyleWorn();
     void OnSize(wxSizeEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);

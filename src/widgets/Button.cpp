@@ -1,6 +1,7 @@
 #include "widgets/Button.h"
 
 #include "widgets/BufferedPaint.h"
+#include "widgets/FocusMark.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/PopupList.h"
@@ -42,6 +43,7 @@ wxBEGIN_EVENT_TABLE(CButton, CTransparentPanel)
     EVT_PAINT(CButton::OnPaint)
     EVT_ERASE_BACKGROUND(CButton::OnEraseBackground)
     EVT_MOUSE_CAPTURE_LOST(CButton::OnMouseCaptureLost)
+    EVT_KEY_DOWN(CButton::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 CButton::CButton(wxWindow* parent, int id, const wxString& label, const wxString& skinName,
@@ -55,6 +57,7 @@ CButton::CButton(wxWindow* parent, int id, const wxString& label, const wxString
     UpdateTracking();
     UpdateDisplayLabel();
     Fit();
+    FocusMark::Follow(this);
 }
 
 CButton::~CButton()
@@ -227,18 +230,14 @@ void CButton::OnMouse(wxMouseEvent& event)
     {
         if (!m_bPressed)
             return;
-        SetFocus();
+        if (AcceptsFocus())
+            SetFocus();
         if (HasCapture())
             ReleaseMouse();
         m_bPressed = false;
         Refresh();
         if (wxRect(GetClientSize()).Contains(event.GetPosition()))
-        {
-            // Last: a handler may delete this button.
-            wxCommandEvent click(wxEVT_BUTTON, GetId());
-            click.SetEventObject(this);
-            GetEventHandler()->ProcessEvent(click);
-        }
+            SendClick();
     }
     else if (type == wxEVT_ENTER_WINDOW)
     {
@@ -346,6 +345,31 @@ void CButton::DrawButton(wxDC& dc)
     DrawButtonText(dc);
     DrawButtonFrame(dc);
     DrawButtonExtra(dc);
+    if (m_bFocusMarked || FocusMark::IsShownOn(this))
+        FocusMark::Draw(dc, wxRect(GetClientSize()));
+}
+
+void CButton::SendClick()
+{
+    wxCommandEvent click(wxEVT_BUTTON, GetId());
+    click.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(click);
+}
+
+void CButton::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_NONE && IsEnabled())
+        SendClick();
+    else
+        event.Skip();
+}
+
+void CButton::SetFocusMarked(bool marked)
+{
+    if (marked == m_bFocusMarked)
+        return;
+    m_bFocusMarked = marked;
+    Refresh();
 }
 
 // Used while the skin image is missing, so the button still reads as a button.

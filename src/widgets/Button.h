@@ -9,7 +9,8 @@
 
 // The skinned, owner-drawn button: a skin image in up to three states ("_normal", "_over",
 // "_disabled" after the skin name) stretched to the button by nine-slice margins, with a label over it.
-// A left press and a release inside send one wxEVT_COMMAND_BUTTON_CLICKED, which rises to the parents.
+// A left press and a release inside send one wxEVT_COMMAND_BUTTON_CLICKED, which rises to the parents; so
+// does the space bar while the button holds the keyboard focus, which its focus mark shows.
 class CButton : public CTransparentPanel, public CPopupPreviewHandlerProxy
 {
 public:
@@ -66,6 +67,9 @@ public:
 
     // Replaces the skin and its margins and only the image bits (1, 2, 8) of the flags.
     void SetBitmap(const wxString& skinName, const VK::Rect& margins, long flags);
+    // The button shows the focus mark while it holds the focus, and while marked: a list marks the row
+    // its keys act on.
+    void SetFocusMarked(bool marked);
 
     long GetFlags() const { return m_nFlags; }
     const wxString& GetSkinName() const { return m_skinName; }
@@ -80,6 +84,7 @@ public:
 protected:
     wxSize DoGetBestClientSize() const override;
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void SetMouseOver(bool over);
 
     bool m_bPressed = false;
@@ -96,6 +101,8 @@ private:
 
     void DrawButton(wxDC& dc);
     void DrawFallbackSkin(wxDC& dc) const;
+    // Sends the click, last: a handler may delete this button.
+    void SendClick();
     wxBitmap GetStretchedSkin(SkinState state);
     void UpdateDisplayLabel();
     void UpdateTracking();
@@ -113,6 +120,7 @@ private:
     wxColour m_disabledTextColour;  // unset: halfway between the text and the background colour
     wxColour m_mouseOverTextColour; // unset: the text colour
     bool m_bTrackMouse = false;
+    bool m_bFocusMarked = false;
 
     bool m_bSkinLoaded = false;
     wxBitmap m_skinSources[STATE_COUNT];

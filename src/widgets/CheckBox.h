@@ -7,7 +7,8 @@ class CButton;
 
 // A skinned check box: a box button drawn from "<box skin>_checked_..." or "<box skin>_unchecked_..."
 // ("_normal", "_over", "_disabled") and the label beside it. A click on the box or the label toggles
-// it and sends wxEVT_COMMAND_CHECKBOX_CLICKED with the new state.
+// it and sends wxEVT_COMMAND_CHECKBOX_CLICKED with the new state; so does the space bar while the check box
+// holds the keyboard focus, which its focus mark around box and label shows.
 class CCheckBox : public CTransparentPanel
 {
 public:
@@ -33,6 +34,8 @@ public:
 protected:
     void OnButton(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void DoPaint(wxMemoryDC& dc, wxPoint at) override;
 
 private:
     void ArrangeChildren();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
 // Milliseconds of a clock that never goes back, for animation steps and press times.
-inline int64_t MonotonicMillis()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+int64_t MonotonicMillis();
+
+// Where MonotonicMillis reads the time: a test installs a clock that it moves itself; null puts the steady
+// clock back. Any thread may read the clock while it is installed.
+using MillisClock = int64_t (*)();
+void SetMillisClock(MillisClock clock);

@@ -30,7 +30,8 @@ const wxColour PLAIN_TITLE_BOTTOM(62, 90, 98);
 const wxColour PLAIN_BODY(244, 246, 247);
 const wxColour PLAIN_BORDER(52, 76, 84);
 
-// The title: a label that leaves its mouse events to the inner panel, so it drags the dialog too.
+// The title: a label that leaves its mouse events to the inner panel, so it drags the dialog too, and the
+// keyboard's focus to the dialog's controls.
 class DialogTitle : public CTransparentPanel
 {
 public:
@@ -38,6 +39,7 @@ public:
     {
         CTransparentPanel::SetFont(GuiToolbox::MakeFont(12, "Helvetica Neue", wxFONTWEIGHT_BOLD));
         CTransparentPanel::SetForegroundColour(CDialog::TITLE_TEXT_COLOUR);
+        SetFocusable(false);
         SetLabel(title);
         Bind(wxEVT_LEFT_DOWN, &DialogTitle::OnMouse, this);
         Bind(wxEVT_LEFT_UP, &DialogTitle::OnMouse, this);
@@ -102,6 +104,7 @@ wxEND_EVENT_TABLE()
 wxBEGIN_EVENT_TABLE(CDialog, wxDialog)
     EVT_SIZE(CDialog::OnSize)
     EVT_BUTTON(CLOSE_BUTTON_ID, CDialog::OnClose)
+    EVT_CHAR_HOOK(CDialog::OnCharHook)
 wxEND_EVENT_TABLE()
 
 CDialog::Panel::Panel(CDialog* dialog)
@@ -280,5 +283,27 @@ void CDialog::OnClose(wxCommandEvent& event)
     if (IsModal())
         EndModal(static_cast<int>(EMessageAnswer::Cancel)); // closed: the answer for Cancel
     else
+        event.Skip();
+}
+
+bool CDialog::ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event)
+{
+    const bool escape = event.GetKeyCode() == WXK_ESCAPE ||
+                        (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == '.');
+    const int id = dialog.GetEscapeId() == wxID_ANY ? static_cast<int>(wxID_CANCEL) : dialog.GetEscapeId();
+    if (!escape || id == wxID_NONE)
+        return false;
+    wxWindow* target = dialog.FindWindow(id);
+    if (!target || !target->IsShown() || !target->IsEnabled())
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(target);
+    target->GetEventHandler()->ProcessEvent(click);
+    return true;
+}
+
+void CDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (!ClickEscapeWindow(*this, event))
         event.Skip();
 }

@@ -3,6 +3,7 @@
 #include "foundation/Margins.h"
 #include "widgets/BackgroundSource.h"
 
+#include <wx/containr.h>
 #include <wx/dialog.h>
 
 class CButton;
@@ -32,8 +33,8 @@ public:
     static const wxColour TITLE_TEXT_COLOUR;
 
     // The inner panel: the parent of every content window. It draws the dialog's skin and drags the
-    // dialog when pressed outside its children.
-    class Panel : public wxWindow, public CBackgroundSource
+    // dialog when pressed outside its children; Tab moves the focus among its windows.
+    class Panel : public wxNavigationEnabled<wxWindow>, public CBackgroundSource
     {
     public:
         explicit Panel(CDialog* dialog);
@@ -72,10 +73,16 @@ public:
 
     // The outline of a dialog of that size with its corners trimmed by CORNER_SIZE.
     static wxRegion MakeRoundedShape(const wxSize& size);
+    // Escape (or Control with ".") clicks the dialog's window of its escape id (wxID_CANCEL unless the
+    // dialog named another with SetEscapeId) when that window is shown and enabled, as the pointer would;
+    // answers whether it did. The dialogs' skinned buttons are no toolkit buttons, which the toolkit's own
+    // Escape handling looks for.
+    static bool ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event);
 
 protected:
     void OnSize(wxSizeEvent& event);
     void OnClose(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     Panel* m_pPanel;
     wxBoxSizer* m_pSizer;

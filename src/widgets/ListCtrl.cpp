@@ -2,8 +2,11 @@
 
 #include "foundation/Events.h"
 #include "widgets/Button.h"
+#include "widgets/FocusMark.h"
 #include "widgets/MenuButton.h"
 #include "widgets/PopupList.h"
+
+#include <wx/popupwin.h>
 
 #include <algorithm>
 
@@ -33,6 +36,7 @@ wxBEGIN_EVENT_TABLE(CListCtrl, CBackgroundPanel)
     EVT_LEFT_DOWN(CListCtrl::OnMouseDownEvent)
     EVT_MOTION(CListCtrl::OnMouseMove)
     EVT_KILL_FOCUS(CListCtrl::OnKillFocus)
+    EVT_SET_FOCUS(CListCtrl::OnSetFocus)
     EVT_BUTTON(wxID_ANY, CListCtrl::OnItemClick)
     EVT_LEAVE_WINDOW(CListCtrl::OnMouseLeave)
     EVT_IDLE(CListCtrl::OnIdle)
@@ -182,9 +186,21 @@ void CListCtrl::EnableItem(int id, bool enable)
         row->Enable(enable);
 }
 
-void CListCtrl::OnKillFocus(wxFocusEvent&)
+void CListCtrl::OnKillFocus(wxFocusEvent& event)
 {
+    event.Skip();
     m_bFocusLost = true;
+    MarkKeyRow();
+}
+
+// The keyboard's focus lands on a row that the keys then move, and the row shows the list's focus mark.
+void CListCtrl::OnSetFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (m_nKeyItem < 0 && FocusMark::IsShownOn(this))
+        SetKeyItem(FindChoosable(m_nFirstVisible, 1));
+    else
+        MarkKeyRow();
 }
 
 // Acts on a lost focus once the focus has settled: back to the list when a row took it, else the
@@ -374,6 +390,17 @@ void CListCtrl::ShowKeyItem()
 {
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i]->SetHighlighted(m_nFirstVisible + static_cast<int>(i) == m_nKeyItem);
+    MarkKeyRow();
+}
+
+// The keys act on a list that holds the focus, or on one that pops up (which hears the keys of the window
+// below it).
+void CListCtrl::MarkKeyRow()
+{
+    const bool keys = FocusMark::IsKeyboardInUse() &&
+                      (HasFocus() || wxDynamicCast(wxGetTopLevelParent(this), wxPopupWindow) != nullptr);
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->SetFocusMarked(keys && m_nFirstVisible + static_cast<int>(i) == m_nKeyItem);
 }
 
 void CListCtrl::OnRowEnter(wxMouseEvent& event)
@@ -388,6 +415,7 @@ void CListCtrl::OnRowEnter(wxMouseEvent& event)
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i] != *found)
             m_rows[i]->SetHighlighted(false);
+    MarkKeyRow();
 }
 
 bool CListCtrl::IsChoosable(int index) const

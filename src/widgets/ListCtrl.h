@@ -118,6 +118,7 @@ protected:
     void OnMouseDownEvent(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
     void OnItemClick(wxCommandEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -143,6 +144,8 @@ private:
     // The nearest item that can be chosen from index on in the direction (+1 or -1); -1 when none.
     int FindChoosable(int index, int direction) const;
     void ShowKeyItem();
+    // The row the keys act on shows the focus mark while the keyboard is in use on the list.
+    void MarkKeyRow();
     // Whether the item at index is one that can be chosen.
     bool IsChoosable(int index) const;
     bool IsItemVisible(int index) const;

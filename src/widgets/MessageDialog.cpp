@@ -26,7 +26,6 @@ wxBEGIN_EVENT_TABLE(CMessageDialog, CDialog)
     EVT_BUTTON(CMessageDialog::RESULT_NO_TO_ALL, CMessageDialog::OnNoToAll)
     EVT_BUTTON(CMessageDialog::RESULT_LINK, CMessageDialog::OnLink)
     EVT_KILL_FOCUS(CMessageDialog::OnLostFocus)
-    EVT_CHAR_HOOK(CMessageDialog::OnCharHook)
     EVT_CLOSE(CMessageDialog::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -122,23 +121,6 @@ void CMessageDialog::OnLink(wxCommandEvent&)
 
 void CMessageDialog::OnLostFocus(wxFocusEvent&)
 {
-}
-
-// Escape (and Ctrl with ".") clicks the window with the Cancel id: the title bar's close button is
-// always there.
-void CMessageDialog::OnCharHook(wxKeyEvent& event)
-{
-    const bool escape = event.GetKeyCode() == WXK_ESCAPE ||
-                        (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == '.');
-    wxWindow* cancel = escape ? FindWindow(wxID_CANCEL) : nullptr;
-    if (!cancel)
-    {
-        event.Skip();
-        return;
-    }
-    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
-    click.SetEventObject(cancel);
-    cancel->GetEventHandler()->ProcessEvent(click);
 }
 
 // Closing the window by other means answers like its close button.

@@ -63,7 +63,6 @@ protected:
     void OnNoToAll(wxCommandEvent& event);
     void OnLink(wxCommandEvent& event);
     void OnLostFocus(wxFocusEvent& event);
-    void OnCharHook(wxKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
 private:

@@ -13,6 +13,7 @@ wxEND_EVENT_TABLE()
 CProgressBar::CProgressBar(wxWindow* parent, int id, int range, const wxPoint& pos, const wxSize& size)
     : CTransparentPanel(parent, id, pos, size, wxTAB_TRAVERSAL), m_nRange(range)
 {
+    SetFocusable(false); // it only shows progress: the keyboard passes it by
 }
 
 void CProgressBar::SetProgress(int value)

@@ -14,6 +14,7 @@ wxEND_EVENT_TABLE()
                                                  const wxSize& size, long style)
     : CTransparentPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL), m_nStyle(style)
 {
+    SetFocusable(false); // a picture: the keyboard passes it by
     if (m_nStyle & STYLE_UNSCALED)
         m_bitmap = ImageFactory::LoadSkin(skinName);
     else

@@ -45,6 +45,7 @@ CStaticText::CStaticText(wxWindow* parent, int id, const wxString& label, const 
 {
     m_lines.Add(label);
     m_textColour = GetForegroundColour();
+    SetFocusable(false); // a label: the keyboard passes it by
     Fit();
 }
 

@@ -321,12 +321,26 @@ void CTabbedPanel::OnPageSize(wxSizeEvent& event)
     if (found == m_tabs.end())
         return;
     CTabButtonPanel::ClientData* tab = found->get();
-    const int height = m_pContentPanel->GetSize().y;
-    tab->m_bNeedsScrollBar = height < tab->m_pPage->GetSize().y;
-    if (tab != m_pVisibleTab || m_bAnimating)
+    tab->m_bNeedsScrollBar = m_pContentPanel->GetSize().y < tab->m_pPage->GetSize().y;
+    if (tab != m_pVisibleTab || m_bAnimating || m_bPageFitDue)
         return;
-    KeepPageFilled(tab->m_pPage, height);
-    if (tab->m_bNeedsScrollBar)
+    // The toolkit reports the new size while it is still placing the page: resizing the page area now
+    // would place the page again inside that placement, which the toolkit refuses (negative sizes for the
+    // page's own scroll bars). The area follows once the placement is over.
+    m_bPageFitDue = true;
+    CallAfter(&CTabbedPanel::FitVisiblePage);
+}
+
+void CTabbedPanel::FitVisiblePage()
+{
+    m_bPageFitDue = false;
+    if (!m_pVisibleTab || m_bAnimating)
+        return;
+    wxPanel* page = m_pVisibleTab->m_pPage;
+    const int height = m_pContentPanel->GetSize().y;
+    m_pVisibleTab->m_bNeedsScrollBar = height < page->GetSize().y;
+    KeepPageFilled(page, height);
+    if (m_pVisibleTab->m_bNeedsScrollBar)
         ShowScrollBar();
     else
         HideScrollBar();

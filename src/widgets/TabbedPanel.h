@@ -119,7 +119,8 @@ protected:
     void OnLeft(wxCommandEvent& event);
     void OnRight(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
-    // A page grew or shrank with its content: it gets the scroll bar it now needs.
+    // A page grew or shrank with its content: it gets the scroll bar it now needs, once the toolkit has
+    // finished placing it.
     void OnPageSize(wxSizeEvent& event);
 
 private:
@@ -132,6 +133,8 @@ private:
     void DrawPage(wxMemoryDC& dc, wxPanel* page, int x, bool onScreen);
     // Scrolls a page that was scrolled down so that no empty band stays below it in height pixels.
     static void KeepPageFilled(wxPanel* page, int height);
+    // Fills the page area with the visible page and shows or hides the scroll bar it needs.
+    void FitVisiblePage();
 
     std::vector<std::unique_ptr<CTabButtonPanel::ClientData>> m_tabs;
     CTabButtonPanel* m_pTabStrip;
@@ -146,6 +149,7 @@ private:
     wxPanel* m_pIncomingPage = nullptr;
     wxPanel* m_pOutgoingPage = nullptr;
     bool m_bAnimating = false;
+    bool m_bPageFitDue = false; // FitVisiblePage is queued
     wxPanelTempProxy* m_pContentPanel = nullptr;
     CPushButton* m_pLeftArrow;
     CPushButton* m_pRightArrow;

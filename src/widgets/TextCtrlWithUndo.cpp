@@ -1,5 +1,7 @@
 #include "widgets/TextCtrlWithUndo.h"
 
+#include "widgets/FocusMark.h"
+
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
@@ -50,6 +52,7 @@ wxEND_EVENT_TABLE()
         {wxACCEL_CTRL, 'V', wxID_PASTE}, {wxACCEL_CTRL, 'X', wxID_CUT},
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(entries), entries));
+    FocusMark::Follow(this);
 }
 
 CTextCtrl::~CTextCtrl()

@@ -1,6 +1,7 @@
 // Drawing of the text field: the off-screen rendering, painting, measuring and the hit test.
 #include "widgets/TextCtrlWithUndo.h"
 
+#include "widgets/FocusMark.h"
 #include "widgets/ImageFactory.h"
 
 #include <wx/dcclient.h>
@@ -144,6 +145,7 @@ void CTextCtrl::Redraw(bool show)
             selectionX = edge(m_nSelectionStart);
             selectionWidth = edge(m_nSelectionEnd) - selectionX;
         }
+        FocusMark::DrawIfShown(dc, this);
     }
     if (selectionWidth > 0)
         InvertRectangle(bitmap, wxRect(selectionX, m_textMargins.top, selectionWidth, s_nCaretHeight));

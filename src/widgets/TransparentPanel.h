@@ -45,6 +45,19 @@ public:
 
     wxBitmap GetBackgroundBitmap() override;
 
+    // Whether the panel takes the keyboard focus itself; a label, a picture or a part of a larger
+    // control (a check box's box and label) leaves it to the windows that act on keys.
+    void SetFocusable(bool focusable) { m_bFocusable = focusable; }
+    bool AcceptsFocus() const override { return m_bFocusable && wxPanel::AcceptsFocus(); }
+    bool AcceptsFocusRecursively() const override
+    {
+        return m_bFocusable ? wxPanel::AcceptsFocusRecursively() : false;
+    }
+    bool AcceptsFocusFromKeyboard() const override
+    {
+        return m_bFocusable ? wxPanel::AcceptsFocusFromKeyboard() : false;
+    }
+
 protected:
     // Brings the composed background up to date and returns it.
     const wxBitmap& GetComposedBackground();
@@ -66,6 +79,7 @@ private:
     wxRect m_backgroundRect;              // where the panel stood when m_background was composed
     unsigned int m_nParentGeneration = 0; // the parent's background generation used for it
     std::vector<Decor> m_decors;
+    bool m_bFocusable = true;
 
     wxDECLARE_DYNAMIC_CLASS(CTransparentPanel);
     wxDECLARE_EVENT_TABLE();

@@ -1,8 +1,11 @@
 #include "app/document/SaveTarget.h"
+#include "app/document/SaveFileStream.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,7 +52,7 @@ TEST_F(SaveTargetTest, LinksResolveToTheFileTheyLeadTo)
         EXPECT_EQ(SaveTarget::Resolve(Path(c.saved)).ToStdString(), c.target) << c.saved;
 }
 
-TEST_F(SaveTargetTest, OnlyWritableFilesInWritableFoldersMayBeReplaced)
+TEST_F(SaveTargetTest, OnlyWritableFilesInWritableFoldersMayBeReplacedAndTheRefusalSaysWhy)
 {
     WriteFileBytes(Path("writable.thm"), "old");
     WriteFileBytes(Path("read-only.thm"), "old");
@@ -61,17 +64,56 @@ TEST_F(SaveTargetTest, OnlyWritableFilesInWritableFoldersMayBeReplaced)
     const struct
     {
         const char* file;
-        bool writable;
+        std::string refusal; // empty: writable
     } cases[] = {
-        {"writable.thm", true},
-        {"new.thm", true},
-        {"read-only.thm", false},
-        {"locked/inside.thm", false},
-        {"locked/new.thm", false},
-        {"folder.thm", false},
-        {"missing-folder/new.thm", false},
+        {"writable.thm", ""},
+        {"new.thm", ""},
+        {"read-only.thm", "The file is read-only"},
+        {"locked/inside.thm", "The folder '" + Path("locked") + "' is read-only"},
+        {"locked/new.thm", "The folder '" + Path("locked") + "' is read-only"},
+        {"folder.thm", "A folder or another kind of file of that name stands in the way"},
+        {"missing-folder/new.thm", "The folder '" + Path("missing-folder") + "' does not exist"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SaveTarget::IsWritable(Path(c.file)), c.writable) << c.file;
+        EXPECT_EQ(SaveTarget::WhyNotWritable(Path(c.file)).ToStdString(), c.refusal) << c.file;
     chmod(Path("locked").c_str(), 0755);
+}
+
+TEST(SaveTarget, TheSystemsErrorsAreToldInTheUsersWords)
+{
+    const struct
+    {
+        int error;
+        const char* words;
+    } cases[] = {{ENOSPC, "The disk is full"},     {EDQUOT, "The disk is full"},
+                 {EROFS, "The disk is read-only"}, {EACCES, "Permission denied"},
+                 {EPERM, "Permission denied"},     {EFBIG, "File too large"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveTarget::DescribeSystemError(c.error).ToStdString(), c.words) << c.error;
+}
+
+TEST_F(SaveTargetTest, AStreamReplacesTheFileOnlyWhenCommittedAndKeepsItsMode)
+{
+    WriteFileBytes(Path("theme.thm"), "old");
+    ASSERT_EQ(chmod(Path("theme.thm").c_str(), 0640), 0);
+    {
+        CSaveFileStream discarded(Path("theme.thm"));
+        ASSERT_TRUE(discarded.IsOk());
+        discarded.Write("half", 4);
+    }
+    EXPECT_EQ(ReadFileBytes(Path("theme.thm")), "old") << "a stream that goes uncommitted changes nothing";
+
+    CSaveFileStream store(Path("theme.thm"));
+    store.Write("new", 3);
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(ReadFileBytes(Path("theme.thm")), "new");
+    struct stat info;
+    ASSERT_EQ(stat(Path("theme.thm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(CaptureTool("ls -A '" + Path("") + "'"), "theme.thm\n") << "no temporary file is left";
+
+    CSaveFileStream nowhere(Path("missing-folder/x.thm"));
+    EXPECT_FALSE(nowhere.IsOk());
+    EXPECT_EQ(nowhere.GetSystemError(), ENOENT);
+    EXPECT_FALSE(nowhere.Commit());
 }

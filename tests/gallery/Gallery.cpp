@@ -1,7 +1,7 @@
 // Shows every page of widgets (or the one page named) in a frame of its own and writes its screenshot as
-// <folder>/<page>.png.
+// <folder>/<page>.png; "widget_gallery --list" names the pages, one a line, with no display.
 #include "GalleryPages.h"
-#include "widgets/ScreenCapture.h"
+#include "support/OnScreen.h"
 
 #include "widgets/skinned/MarginsProvider.h"
 
@@ -13,6 +13,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstdio>
+#include <string>
 
 #ifdef VELLUMO_GALLERY_RESOURCES
 void InitGuiImages();
@@ -21,23 +22,6 @@ void InitVornGui();
 
 namespace
 {
-void LetTheToolkitRun()
-{
-    for (int i = 0; i < 60; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
-
-// Copies what the screen shows of the window's client area: a window's own drawing cannot be read
-// back on this platform.
-wxBitmap Screenshot(wxWindow* window)
-{
-    return ScreenCapture::GrabClientArea(*window);
-}
-
 class GalleryApp : public wxApp
 {
 public:
@@ -85,14 +69,14 @@ private:
     {
         wxTopLevelWindow* frame = page.build();
         frame->Show();
-        LetTheToolkitRun();
+        OnScreen::ClientArea(frame);
         if (page.prepare)
             page.prepare(frame);
-        frame->Refresh();
-        frame->Update();
-        LetTheToolkitRun();
+        // What the screen shows of the client area: a window's own drawing cannot be read back on this
+        // platform.
+        const wxImage shot = OnScreen::ClientArea(frame);
         const wxString path = wxFileName(m_folder, page.name, "png").GetFullPath();
-        const bool saved = Screenshot(frame).SaveFile(path, wxBITMAP_TYPE_PNG);
+        const bool saved = shot.SaveFile(path, wxBITMAP_TYPE_PNG);
         frame->Destroy();
         return saved;
     }
@@ -102,4 +86,15 @@ private:
 };
 } // namespace
 
-wxIMPLEMENT_APP(GalleryApp);
+int main(int argc, char** argv)
+{
+    // The test list is made from this at build time, where there is no display.
+    if (argc == 2 && std::string(argv[1]) == "--list")
+    {
+        for (const GalleryPage& page : MakeGalleryPages())
+            std::printf("%s\n", static_cast<const char*>(page.name.utf8_str()));
+        return 0;
+    }
+    wxApp::SetInstance(new GalleryApp);
+    return wxEntry(argc, argv);
+}

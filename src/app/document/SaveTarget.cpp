@@ -1,5 +1,8 @@
 #include "app/document/SaveTarget.h"
 
+#include <wx/log.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -40,15 +43,37 @@ wxString SaveTarget::Resolve(const wxString& path)
     return wxString();
 }
 
-bool SaveTarget::IsWritable(const wxString& file)
+wxString SaveTarget::WhyNotWritable(const wxString& file)
 {
     const fs::path path(file.fn_str().data());
     std::error_code error;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const wxString folderName(folder.c_str(), *wxConvFileName);
+    if (!fs::is_directory(folder, error))
+        return wxString::Format("The folder '%s' does not exist", folderName);
     if (!MayWrite(folder))
-        return false;
+        return wxString::Format("The folder '%s' is read-only", folderName);
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found)
-        return true;
-    return !error && status.type() == fs::file_type::regular && MayWrite(path);
+        return wxString();
+    if (error || status.type() != fs::file_type::regular)
+        return "A folder or another kind of file of that name stands in the way";
+    return MayWrite(path) ? wxString() : wxString("The file is read-only");
+}
+
+wxString SaveTarget::DescribeSystemError(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+        return "The disk is full";
+    case EROFS:
+        return "The disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "Permission denied";
+    default:
+        return wxSysErrorMsgStr(static_cast<unsigned long>(error));
+    }
 }

@@ -11,8 +11,12 @@ namespace SaveTarget
 // stays a link. Empty when the links loop or cannot be read.
 wxString Resolve(const wxString& path);
 
-// Whether a save may write file (a resolved target): its folder must be writable, and a file that
-// exists must be a writable regular file. A file or folder that no one may write counts as read-only
-// whoever saves, so that marking it read-only protects it from every user.
-bool IsWritable(const wxString& file);
+// Why a save may not write file (a resolved target), in words for the user; empty when it may. Its folder
+// must exist and be writable, and a file that exists must be a writable regular file. A file or folder
+// that no one may write counts as read-only whoever saves, so that marking it read-only protects it from
+// every user.
+wxString WhyNotWritable(const wxString& file);
+
+// The cause of a failed write or rename in words for the user, from the system's error number.
+wxString DescribeSystemError(int error);
 } // namespace SaveTarget

@@ -1,7 +1,9 @@
 #include "app/document/ThemeDoc.h"
 
 #include "app/App.h"
+#include "app/document/OpenFailure.h"
 #include "app/document/OpenLog.h"
+#include "app/document/SaveFileStream.h"
 #include "app/document/SaveTarget.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
@@ -20,6 +22,7 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <cerrno>
 #include <memory>
 #include <new>
 
@@ -163,28 +166,27 @@ bool CThemeDoc::DoSaveDocument(const wxString& file)
     // only once the whole theme is written: a failed save leaves the old file as it was. Over a symbolic
     // link the file the link leads to is replaced, and the link stays.
     const wxString target = SaveTarget::Resolve(file);
-    if (target.empty() || !SaveTarget::IsWritable(target))
+    const wxString refusal =
+        target.empty() ? SaveTarget::DescribeSystemError(ELOOP) : SaveTarget::WhyNotWritable(target);
+    if (!refusal.empty())
     {
-        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        ShowError(522, file, refusal);
         return false;
     }
-    wxTempFileOutputStream store(target);
+    CSaveFileStream store(target);
     if (!store.IsOk())
     {
-        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        ShowError(522, file, SaveTarget::DescribeSystemError(store.GetSystemError()));
         return false;
     }
     m_strSavingTo = file;
     SaveObject(store);
     m_strSavingTo.clear();
-    if (m_bFailed || !store.IsOk())
-    {
-        store.Discard();
+    if (m_bFailed)
         return false;
-    }
-    if (!store.Close())
+    if (!store.Commit())
     {
-        ShowError(522, file, CStreamException(CStreamException::WRITE_ERROR).GetErrorMessage());
+        ShowError(522, file, SaveTarget::DescribeSystemError(store.GetSystemError()));
         return false;
     }
     return true;
@@ -236,7 +238,8 @@ bool CThemeDoc::ReadInto(wxInputStream& stream, CTheme& theme)
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
-        ShowError(519, GetFilename(), owned->GetErrorMessage());
+        ShowError(519, GetFilename(),
+                  OpenFailure::Reason(*owned, theme.GetExtension(), OpenFailure::ReadHead(GetFilename())));
     }
     catch (const std::bad_alloc&)
     {
@@ -283,7 +286,12 @@ bool CThemeDoc::WriteTheme(wxOutputStream& stream, CTheme& theme)
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
-        ShowError(522, GetSavePath(), owned->GetErrorMessage());
+        // A file that the system refused to take: its reason says more than the writer's.
+        const auto* file = dynamic_cast<const CSaveFileStream*>(&stream);
+        ShowError(522, GetSavePath(),
+                  file && file->GetSystemError() != 0
+                      ? SaveTarget::DescribeSystemError(file->GetSystemError())
+                      : owned->GetErrorMessage());
     }
     return false;
 }

@@ -1,15 +1,37 @@
 #include "app/document/ThemeDocManager.h"
 
 #include "app/App.h"
+#include "app/frame/ThemeFrame.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 
 CThemeDocManager::CThemeDocManager() : wxDocManager(0, true)
 {
+    if (wxFileHistory* history = GetFileHistory())
+        history->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
+    Bind(wxEVT_MENU, &CThemeDocManager::OnHistoryEntry, this, wxID_FILE1, wxID_FILE9);
+}
+
+void CThemeDocManager::OnHistoryEntry(wxCommandEvent& event)
+{
+    wxFileHistory* history = GetFileHistory();
+    const size_t entry = static_cast<size_t>(event.GetId() - wxID_FILE1);
+    CThemeFrame* frame = wxGetApp().GetFrame();
+    if (!history || entry >= history->GetCount() || !frame)
+    {
+        event.Skip();
+        return;
+    }
+    const wxString file = history->GetHistoryFile(entry);
+    if (!wxFileName::FileExists(file))
+        OnMRUFileNotExist(static_cast<unsigned>(entry), file);
+    else
+        frame->OpenThemeFile(file);
 }
 
 wxDocument* CThemeDocManager::CreateDocument(const wxString& path, long flags)

@@ -2,9 +2,11 @@
 
 #include <wx/docview.h>
 
-// The document manager of the one theme document. Opening a file differs from the toolkit's in one way:
+// The document manager of the one theme document. Opening a file differs from the toolkit's in two ways:
 // the new document is read before the current one closes, so a file that cannot be read leaves the current
-// document (its theme, file name and modified mark) as it was.
+// document (its theme, file name and modified mark) as it was; and an entry of the file history, which
+// shows every file with its folder, opens its file as a start of the program with it does, changing to the
+// file's phone model when it is another's (CThemeFrame::OpenThemeFile).
 class CThemeDocManager : public wxDocManager
 {
 public:
@@ -13,6 +15,7 @@ public:
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
 
 private:
+    void OnHistoryEntry(wxCommandEvent& event);
     // The file to open: path itself when silent, else the user's choice in the file dialog (empty: cancel).
     wxString ChooseFile(const wxString& path, long flags, wxDocTemplate*& chosen);
     // The first visible template: the main frame keeps only the current format's associated.

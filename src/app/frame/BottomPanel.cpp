@@ -12,8 +12,8 @@
 namespace
 {
 const wxSize RSS_PANEL_SIZE(630, 46);
+// A ticker rebuilt after new network settings stands where the first one stood.
 const wxPoint RSS_PANEL_POS(379, 8);
-const wxPoint REBUILT_RSS_PANEL_POS(300, 8);
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CBottomPanel, CBackgroundPanel) EVT_PAINT(CBottomPanel::OnPaint)
@@ -48,8 +48,7 @@ void CBottomPanel::RefreshRssPanel()
 {
     m_pRssPanel->Hide();
     m_pRssPanel->Destroy();
-    m_pRssPanel =
-        new CRssPanel(this, wxID_ANY, wxString(), wxString(), REBUILT_RSS_PANEL_POS, RSS_PANEL_SIZE);
+    m_pRssPanel = new CRssPanel(this, wxID_ANY, wxString(), wxString(), RSS_PANEL_POS, RSS_PANEL_SIZE);
     m_pRssPanel->Show();
     if (!*m_pingDone)
         SendUsagePing();

@@ -1,6 +1,7 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
+#include "app/ModalDialogStack.h"
 #include "app/StartupSelectDialog.h"
 #include "app/frame/BottomPanel.h"
 #include "app/frame/ThemePanel2.h"
@@ -80,6 +81,7 @@ wxBEGIN_EVENT_TABLE(CThemeFrame, wxDocParentFrame)
     EVT_PROPERTY_CHANGED(CThemeFrame::OnPropertyChanged)
     EVT_DITHER_STATE_CHANGED(CThemeFrame::OnDitherStateChanged)
     EVT_IDLE(CThemeFrame::OnIdle)
+    EVT_CLOSE(CThemeFrame::OnCloseWindow)
     EVT_FILE_DROPPED(CThemeFrame::OnFileDropped)
     EVT_BUTTON(wxID_NEW, CThemeFrame::OnNew)
     EVT_BUTTON(wxID_OPEN, CThemeFrame::OnOpenClicked)
@@ -100,6 +102,7 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
 {
     m_layoutSize = GetClientSize();
     wxTheApp->SetTopWindow(this);
+    CModalDialogStack::Follow();
     m_nPhoneIndex = CThemeFactory::ReadPhoneModel(&m_phoneModels);
     CreateTheme(tracker);
     BuildBackground();
@@ -168,6 +171,23 @@ CThemeFrame::~CThemeFrame()
     // The hover preview outlives the frame: its timers must not render the theme that goes with it.
     if (CPopupPreviewHandler::m_PopupPreview)
         CPopupPreviewHandler::m_PopupPreview->SetTheme(nullptr);
+}
+
+void CThemeFrame::OnCloseWindow(wxCloseEvent& event)
+{
+    // A close that comes while modal dialogs run over the frame (the session ending, a program driving the
+    // window) would destroy them under their own event loops, which lie below this one on the stack. The
+    // innermost is closed as its close button would close it, and the frame is asked again once that
+    // loop has returned; the frame closes as it always does when none runs any more.
+    if (!CModalDialogStack::EndInnermost())
+    {
+        event.Skip();
+        return;
+    }
+    const bool force = !event.CanVeto();
+    CallAfter([this, force] { Close(force); });
+    if (event.CanVeto())
+        event.Veto();
 }
 
 wxSize CThemeFrame::GetDefaultSize()

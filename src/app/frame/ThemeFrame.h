@@ -92,7 +92,8 @@ public:
     // Reads the network content again after the proxy settings changed: hides the phone-information card
     // and starts its request anew.
     void ReloadWebResources();
-    // The name under which the phone-information service knows the model; false for models it does not know.
+    // The name under which the phone-information service knows the model, without the maker's name; false for
+    // models it does not know.
     static bool GetPhoneInfoName(const CPhoneModels& models, int model, wxString* name);
     wxString GetDocumentFilename() const;
     // The name the document goes by in the window titles: its file name, or the made-up name of a new one.
@@ -110,6 +111,10 @@ public:
     // Makes a theme read from a file the current theme; the editors follow it.
     void AdoptTheme(std::unique_ptr<CTheme> theme);
     void SetReadOnly(bool readOnly);
+    // Opens a theme file as a start of the program with that file does: a file of another model changes
+    // to its model first (after the question whether to save the theme), then the file is read. For a
+    // file that a later start hands over and for the entries of the file history.
+    void OpenThemeFile(const wxString& path);
 
     // Phone change.
     void InitChangePhone(int index);
@@ -149,6 +154,10 @@ private:
     void SetCurrentTheme(std::unique_ptr<CTheme> theme);
     // Asks whether to save a modified theme; false when the command is to stop.
     bool AskToSaveModifiedTheme();
+    // Asks whether to save a modified theme, then reads the file into the current model's theme.
+    void OpenInCurrentModel(const wxString& path);
+    // Reads the file that waited for a phone change (OpenThemeFile); nothing without one.
+    void OpenPendingFile();
     void ShowEditor(int tab);
     unsigned int Flags() const;
 
@@ -163,6 +172,7 @@ private:
     void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnDitherStateChanged(CDitherStateChangedEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
     void OnFileDropped(CDropFileEvent& event);
     void OnNew(wxCommandEvent& event);
     void OnOpenClicked(wxCommandEvent& event);
@@ -201,6 +211,9 @@ private:
     void OnVornPanelExpand(wxCommandEvent& event);
     // Starts the phone-information request for the current model (abandoning a running one).
     void StartPhoneInfoRequest();
+    // Whether the current model's phone information can be asked for: the service knows the model and is set
+    // up.
+    bool CanFetchPhoneInfo() const;
     // Hides the phone-information card when it is shown.
     void HidePhoneInfoCard();
     // One poll of the running phone-information request, from the idle handler.
@@ -244,6 +257,7 @@ private:
     std::unique_ptr<CPhoneInfoProvider> m_pPhoneInfoProvider;
     std::unique_ptr<CPopupInfo> m_pPopupInfo;
     bool m_bPhoneInfoPending = false;
+    bool m_bShowCardWhenFetched = false; // the user asked for the card while its request ran
     std::unique_ptr<CVersionChecker> m_pVersionChecker;
     CVornPanel* m_pVornPanel = nullptr;
     CProgressFrame* m_pDownloadProgress = nullptr;
@@ -251,6 +265,7 @@ private:
     std::unique_ptr<CMemoryFile> m_pPendingTheme;
     bool m_bPendingThemeReadOnly = false;
     wxString m_pendingThemeName;
+    wxString m_pendingFile; // a theme file to read once the phone change has run
 
     wxDECLARE_EVENT_TABLE();
 };

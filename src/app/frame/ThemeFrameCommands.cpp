@@ -12,6 +12,7 @@
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
+#include "net/ServiceSettings.h"
 #include "net/VersionChecker.h"
 #include "preview/FrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
@@ -44,11 +45,12 @@ constexpr int ID_EDITOR_SWITCH = 139;
 // The card is placed this far left of and below the pointer.
 constexpr int CARD_OFFSET_X = -300;
 constexpr int CARD_OFFSET_Y = 50;
-// Models the phone-information service has no record of, and those it knows by a longer name.
+// Models the phone-information service has no record of, and those it knows by a longer name. The service
+// names the maker's phones without the maker's name (which its descriptions put in front).
 constexpr int FIRST_MODEL_UNKNOWN_TO_SERVICE = 27;
 constexpr int LAST_MODEL_UNKNOWN_TO_SERVICE = 30;
 const std::pair<int, const char*> SERVICE_NAMES[] = {
-    {126, "Morvane Sobrint Slide"}, {127, "Morvane L735 Music"}, {128, "Morvane L740 Music"}};
+    {126, "Sobrint Slide"}, {127, "L735 Music"}, {128, "L740 Music"}};
 
 // The Flash player index of a model's Flash flag; 5 for none.
 int PlayerIndex(int flashVersion)
@@ -110,6 +112,9 @@ bool CThemeFrame::GetPhoneInfoName(const CPhoneModels& models, int model, wxStri
         }
     }
     *name = models.GetName(model);
+    const wxString maker = gCompanyName + wxS(" ");
+    if (name->StartsWith(maker))
+        name->Remove(0, maker.length());
     return true;
 }
 
@@ -121,8 +126,16 @@ void CThemeFrame::HidePhoneInfoCard()
     m_pToolBar->SelectPhoneInfo(false);
 }
 
+bool CThemeFrame::CanFetchPhoneInfo() const
+{
+    wxString name;
+    return GetPhoneInfoName(m_phoneModels, m_nPhoneIndex, &name) &&
+           ServiceSettings::IsSetUp(ServiceSettings::PhoneInfoAddress());
+}
+
 void CThemeFrame::StartPhoneInfoRequest()
 {
+    m_bShowCardWhenFetched = false;
     HidePhoneInfoCard();
     m_pToolBar->DisablePhoneInfo();
     if (m_bPhoneInfoPending)
@@ -159,6 +172,12 @@ void CThemeFrame::PollPhoneInfo()
     m_pToolBar->EnablePhoneInfo();
     wxBell();
     m_bPhoneInfoPending = false;
+    if (m_bShowCardWhenFetched)
+    {
+        m_bShowCardWhenFetched = false;
+        // Not from within the idle handler: the card runs a loop of its own until it is dismissed.
+        CallAfter([this] { m_pPopupInfo->Show(); });
+    }
 }
 
 void CThemeFrame::ReloadWebResources()
@@ -189,6 +208,13 @@ void CThemeFrame::OnPhoneInfo(wxCommandEvent&)
     }
     const wxPoint pointer = ScreenToClient(wxGetMousePosition());
     m_pPopupInfo->SetPosition(pointer.x + CARD_OFFSET_X, pointer.y + CARD_OFFSET_Y);
+    // After a fetch that failed the service is asked again: the card, or the failure, shows once it answers.
+    if (!m_pPopupInfo->GetPhoneInfo() && !m_bPhoneInfoPending && CanFetchPhoneInfo())
+    {
+        StartPhoneInfoRequest();
+        m_bShowCardWhenFetched = m_bPhoneInfoPending;
+        return;
+    }
     m_pPopupInfo->Show();
 }
 
@@ -379,6 +405,7 @@ void CThemeFrame::ChangePhone()
     ChangePhoneDependentThings();
     CThemeAnimationTimer::Instance()->m_paused = false;
     CThemeEventHandler::m_suspended = false;
-    // A theme downloaded for this model is read now.
+    // A theme downloaded or a file opened for this model is read now.
     LoadPendingTheme();
+    OpenPendingFile();
 }

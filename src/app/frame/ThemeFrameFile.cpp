@@ -1,5 +1,6 @@
 // The main frame's document templates, its open, save and drop commands, its title and the upload to a phone.
 #include "app/App.h"
+#include "app/PhoneModelChoice.h"
 #include "app/WarningDialog.h"
 #include "app/document/ThemeDoc.h"
 #include "app/document/ThemeView.h"
@@ -270,6 +271,11 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
         SetToolBarStateFromTheme();
         return;
     }
+    OpenInCurrentModel(path);
+}
+
+void CThemeFrame::OpenInCurrentModel(const wxString& path)
+{
     if (!AskToSaveModifiedTheme())
         return;
     wxDocument* document = m_pDocManager->CreateDocument(path, wxDOC_SILENT);
@@ -277,4 +283,31 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
     if (document)
         UpdateFlashInfoWindow();
     SetToolBarStateFromTheme();
+}
+
+void CThemeFrame::OpenThemeFile(const wxString& path)
+{
+    const int model =
+        PhoneModelChoice::FindModel(PhoneModelChoice::GetModelFromFile(path, m_phoneModels), m_phoneModels);
+    // A file whose model is not known is read as the current model's, as a start with it does.
+    if (model == -1 || model == m_nPhoneIndex)
+    {
+        OpenInCurrentModel(path);
+        return;
+    }
+    m_nPhoneToSelect = model;
+    InitChangePhone(model);
+    if (m_nIdleTask == IDLE_CHANGE_PHONE)
+        m_pendingFile = path;
+    else
+        m_nPhoneToSelect = -1;
+}
+
+void CThemeFrame::OpenPendingFile()
+{
+    if (m_pendingFile.empty())
+        return;
+    const wxString path = m_pendingFile;
+    m_pendingFile.clear();
+    OpenInCurrentModel(path);
 }

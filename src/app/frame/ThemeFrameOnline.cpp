@@ -2,6 +2,7 @@
 // loading (their details, then their file, matched to a phone model), the read-only switch of service
 // themes and publishing the theme.
 #include "app/App.h"
+#include "app/document/OpenFailure.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "foundation/Exception.h"
@@ -24,6 +25,8 @@
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -263,7 +266,10 @@ void CThemeFrame::LoadPendingTheme()
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
-        Host::Ask(wxString::Format(GetTextString(519), m_pendingThemeName, owned->GetErrorMessage()),
+        const std::string head(reinterpret_cast<const char*>(pending->GetData()),
+                               std::min<size_t>(pending->GetSize(), OpenFailure::HEAD_SIZE));
+        Host::Ask(wxString::Format(GetTextString(519), m_pendingThemeName,
+                                   OpenFailure::Reason(*owned, m_pTheme->GetExtension(), head)),
                   GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR);
         return;
     }

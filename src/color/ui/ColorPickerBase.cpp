@@ -6,6 +6,7 @@
 #include "color/ui/ColorRangeSlider.h"
 #include "color/ui/ColorSpinControl.h"
 #include "foundation/Texts.h"
+#include "widgets/Clock.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -51,6 +52,7 @@ void ColorPickerBase::Notify(const Observable*)
 {
     m_colorChanged = true;
     // Restarting the countdown folds a burst of changes into one forwarded colour.
+    m_lastChange = MonotonicMillis();
     if (m_sendColorEvents)
         m_sendTimer.StartOnce(m_delay);
 }
@@ -106,6 +108,13 @@ void ColorPickerBase::OnIdle(wxIdleEvent& event)
 
 void ColorPickerBase::OnTimer(wxTimerEvent&)
 {
+    // The colour is forwarded once it has rested for the whole delay by the program's clock.
+    const int64_t rested = MonotonicMillis() - m_lastChange;
+    if (rested < m_delay)
+    {
+        m_sendTimer.StartOnce(static_cast<int>(m_delay - rested));
+        return;
+    }
     NewColorEvent notice(EVT_COMMAND_NEW_COLOR, GetId(), m_pModel->GetCurrentColor());
     notice.SetEventObject(this);
     GetEventHandler()->ProcessEvent(notice);

@@ -6,6 +6,7 @@
 
 #include <wx/timer.h>
 
+#include <cstdint>
 #include <memory>
 
 class ColorPickerData;
@@ -94,6 +95,7 @@ private:
     bool m_sendColorEvents = false;
     int m_delay = DEFAULT_DELAY_BEFORE_SENDING_COLOR_EVENT;
     bool m_colorChanged = false;
+    int64_t m_lastChange = 0; // MonotonicMillis() of the last change
     wxTimer m_sendTimer;
     std::unique_ptr<ColorPickerData> m_pModel;
 

@@ -12,7 +12,6 @@ namespace
 {
 constexpr int SCROLL_UP_TIMER_ID = 10661;
 constexpr int SCROLL_DOWN_TIMER_ID = 10662;
-constexpr int REPEAT_MS = 100;
 } // namespace
 
 const int GuiSlidingListWindow::SCROLL_BAR_WIDTH = SlidingListGeometry::TRACK_WIDTH;
@@ -154,7 +153,7 @@ void GuiSlidingListWindow::StartScrolling(int direction)
     if (!timer)
         return;
     m_bScrolling = true;
-    timer->Start(REPEAT_MS);
+    timer->Start(m_nRepeatMs);
 }
 
 void GuiSlidingListWindow::StopScrolling(int direction)

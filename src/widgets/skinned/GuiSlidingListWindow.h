@@ -25,6 +25,8 @@ public:
     static const wxColour HIGHLIGHT_COLOR;
     static const wxColour HIGHLIGHTED_ITEM_TEXT_COLOR;
     static const wxColour ITEM_TEXT_COLOR;
+    // How often a held arrow slides, in milliseconds.
+    static constexpr int REPEAT_MS = 100;
     enum
     {
         SCROLL_UP = 0,
@@ -49,6 +51,8 @@ public:
     // Starts or stops the repeat timer of SCROLL_UP or SCROLL_DOWN.
     void StartScrolling(int direction);
     void StopScrolling(int direction);
+    // A test sets how long a press is short: REPEAT_MS unless set.
+    void SetRepeatInterval(int milliseconds) { m_nRepeatMs = milliseconds; }
 
     int GetFirstVisibleItem() const { return m_nTop; }
     bool IsScrolling() const { return m_bScrolling; }
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<wxTimer> m_pScrollUpTimer;
     std::unique_ptr<wxTimer> m_pScrollDownTimer;
     bool m_bScrolling = false;
+    int m_nRepeatMs = REPEAT_MS;
     bool m_bDragging = false;
     int m_nDragOffset = 0;
 

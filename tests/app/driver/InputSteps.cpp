@@ -9,15 +9,19 @@
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
+#include "net/PopupInfo.h"
 #include "support/Pixels.h"
 #include "theme/PhoneModels.h"
+#include "widgets/CheckBox.h"
 #include "widgets/DropDownWindow.h"
+#include "widgets/FocusMark.h"
 #include "widgets/IconButton.h"
 #include "widgets/ListCtrl.h"
 #include "widgets/MenuButton.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/SelectButton.h"
 #include "widgets/TabbedPanel.h"
+#include "widgets/TextCtrlWithUndo.h"
 #include "widgets/ToolMenu.h"
 #include "widgets/ZoomingButton.h"
 
@@ -25,6 +29,7 @@
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
@@ -165,7 +170,7 @@ wxWindow* FindPictureButton(int id)
 {
     CThemeFrame* frame = Frame();
     auto* editor = frame ? dynamic_cast<CBasicEditor*>(frame->GetEditorArea()->GetBasicEditor()) : nullptr;
-    if (!editor || editor->GetBackgroundPanel()->GetPanels().empty())
+    if (!editor || !editor->GetBackgroundPanel() || editor->GetBackgroundPanel()->GetPanels().empty())
         return nullptr;
     return editor->GetBackgroundPanel()->GetPanels().front()->FindWindow(id);
 }
@@ -254,8 +259,29 @@ void CInputSteps::CModalDialogs::Exit(wxDialog* dialog)
     m_open.erase(std::remove(m_open.begin(), m_open.end(), dialog), m_open.end());
 }
 
+void CInputSteps::FollowMenus()
+{
+    CThemeFrame* frame = Frame();
+    if (m_bMenusFollowed || !frame)
+        return;
+    m_bMenusFollowed = true;
+    frame->Bind(wxEVT_MENU_OPEN,
+                [this](wxMenuEvent& event)
+                {
+                    ++m_nMenusOpen;
+                    event.Skip();
+                });
+    frame->Bind(wxEVT_MENU_CLOSE,
+                [this](wxMenuEvent& event)
+                {
+                    m_nMenusOpen = std::max(0, m_nMenusOpen - 1);
+                    event.Skip();
+                });
+}
+
 CInputSteps::Result CInputSteps::Run(const DriverStep& step)
 {
+    FollowMenus();
     Result result = Result::NotMine;
     wxString rest;
     if (step.command == wxS("click"))
@@ -265,7 +291,10 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
     else if (step.command == wxS("scroll"))
         result = Scroll(step.argument);
     else if (step.command == wxS("key"))
+    {
+        FaceFrontDialog();
         result = Key(step.argument);
+    }
     else if (long pause = 0; step.command == wxS("pause") && step.argument.ToLong(&pause))
         result = Settled(pause) ? Result::Done : Result::Waiting;
     else if (step.command == wxS("type"))
@@ -281,6 +310,10 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Shot(step.argument);
     else if (step.command == wxS("count"))
         result = Count(step.argument);
+    else if (step.command == wxS("read"))
+        result = Read();
+    else if (step.command == wxS("focus"))
+        result = Focus();
     m_bStepStarted = result == Result::Waiting;
     return result;
 }
@@ -440,12 +473,24 @@ CInputSteps::Result CInputSteps::Scroll(const wxString& text)
     return Result::Waiting;
 }
 
+// A desktop's window manager gives the keyboard to the dialog in front; the display the steps run on has
+// none, so the dialog is brought to the front here when the keyboard is elsewhere (as when it opened from a
+// menu).
+void CInputSteps::FaceFrontDialog()
+{
+    auto* dialog = dynamic_cast<wxDialog*>(FrontWindow());
+    if (dialog && !m_modalDialogs.IsFileDialogOpen() && !dialog->IsActive())
+        dialog->Raise();
+}
+
 CInputSteps::Result CInputSteps::Key(const wxString& argument)
 {
     wxString name = argument.BeforeFirst(' ');
     int modifiers = wxMOD_NONE;
     if (name.StartsWith(wxS("Ctrl+"), &name))
         modifiers = wxMOD_CONTROL;
+    else if (name.StartsWith(wxS("Alt+"), &name))
+        modifiers = wxMOD_ALT;
     const int code = name.length() == 1 ? static_cast<int>(name[0].GetValue()) : KeyCode(name);
     long count = 1;
     if (!argument.AfterFirst(' ').empty())
@@ -470,6 +515,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = OpenDropDown() != nullptr;
     else if (what == wxS("closed"))
         reached = OpenDropDown() == nullptr;
+    else if (what == wxS("menu"))
+        reached = m_nMenusOpen > 0;
     else if (what == wxS("dialog"))
     {
         for (wxTopLevelWindow* window : ShownWindows())
@@ -498,6 +545,10 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
     else if (what == wxS("editor"))
         reached = frame && wxString::Format("%d", frame->GetThemeToolBar()->GetSelectedEditor()) == name &&
                   wxString::Format("%d", frame->GetEditorArea()->GetVisibleTab()) == name;
+    else if (what == wxS("enabled"))
+        reached = FindTool(name) && FindTool(name)->IsEnabled();
+    else if (what == wxS("card"))
+        reached = frame && frame->GetPhoneInfoCard()->IsShown();
     else
     {
         m_record(wxS("wait: nothing to wait for in ") + argument);
@@ -520,6 +571,25 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         return Result::Done;
     }
     return Result::Waiting;
+}
+
+CInputSteps::Result CInputSteps::Read()
+{
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    wxWindow* front = FrontWindow();
+    wxString text;
+    FindShown(front,
+              [&text](wxWindow* w)
+              {
+                  const wxString label = Label(w);
+                  if (!label.empty() && w->GetChildren().empty())
+                      text += (text.empty() ? wxS("") : wxS(" ")) + label;
+                  return false;
+              });
+    text.Replace(wxS("\n"), wxS(" "));
+    m_record(wxS("read [") + (front ? front->GetLabel() : wxString()) + wxS("] ") + text);
+    return Result::Done;
 }
 
 CInputSteps::Result CInputSteps::Shot(const wxString& path)
@@ -558,5 +628,31 @@ CInputSteps::Result CInputSteps::Count(const wxString& colour)
         return Result::Waiting;
     const int count = CountColour(ScreenCapture::GrabWindow(*page).ConvertToImage(), wanted);
     m_record(wxString::Format(wxS("count %s %d"), colour, count));
+    return Result::Done;
+}
+
+// The kind of skinned control that holds the focus, its label, and how many pixels of the focus mark's
+// ring the screen shows over it, once the screen has settled.
+CInputSteps::Result CInputSteps::Focus()
+{
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus)
+    {
+        m_record(wxS("focus none"));
+        return Result::Done;
+    }
+    wxString kind = wxString(wxS("other:")) + focus->GetClassInfo()->GetClassName();
+    if (dynamic_cast<CCheckBox*>(focus))
+        kind = wxS("checkbox");
+    else if (dynamic_cast<CButton*>(focus))
+        kind = wxS("button");
+    else if (dynamic_cast<CListCtrl*>(focus))
+        kind = wxS("list");
+    else if (dynamic_cast<CTextCtrl*>(focus))
+        kind = wxS("edit");
+    const int mark = CountColour(ScreenCapture::GrabWindow(*focus).ConvertToImage(), FocusMark::RING_COLOUR);
+    m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, focus->GetLabel(), mark));
     return Result::Done;
 }

@@ -39,24 +39,31 @@ wxWindow* FindTab(const wxString& text);
 //     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
 //                         shows
 //     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
-//                         with "Ctrl+" before it together with the Control key
+//                         with "Ctrl+" or "Alt+" before it together with the Control or the Alt key; into
+//                         the dialog in front, the pointer moving onto its edge first when it is elsewhere
 //     type TEXT           types the text
 //     choose PATH         once the desktop's file dialog takes typing, types PATH into it and presses Return;
 //                         types it again while the dialog stays open
 //     pause MS            lets the program run on its own for MS milliseconds: for the desktop's file
 //                         dialog, which shows nothing a step could wait for
-//     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "dialog TITLE" a window of
+//     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "menu" a menu of the main
+//                         frame's menu bar is open, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
 //                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
 //                         TEXT" the main frame has that title, "text TEXT" the front-most window's labels,
 //                         read one after another, hold TEXT, "rest NAME" the tool NAME is back at its
 //                         normal size and not under the pointer, "entry TEXT" the front-most window's list
 //                         shows that row and nothing is busy, "editor N" the editor switch shows editor N
-//                         (0 basic, 1 advanced); a wait that lasts thirty seconds goes into the
+//                         (0 basic, 1 advanced), "enabled NAME" the tool NAME takes clicks, "card" the
+//                         phone-information card shows; a wait that lasts thirty seconds goes into the
 //                         transcript with the windows the screen shows, and ends
+//     read                "read [TITLE] TEXT": the title and every text the front-most window shows
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
 //                         colour goes into the transcript
+//     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit or
+//                         other), its label, and how many pixels of the focus mark's ring the screen shows
+//                         over it go into the transcript: "focus button 'Cancel' mark 212"
 class CInputSteps
 {
 public:
@@ -90,15 +97,20 @@ private:
         int m_fileDialogsShown = 0;
     };
 
+    // Counts the menus of the main frame's menu bar open, from the first step the frame is there for.
+    void FollowMenus();
     Result Click(const wxString& what);
     Result ClickEntry(const wxString& text, bool twice);
     Result Scroll(const wxString& text);
     Result Key(const wxString& argument);
+    void FaceFrontDialog();
     Result Wait(const wxString& what);
     Result Choose(const wxString& path);
     bool FileDialogSettled();
     Result Shot(const wxString& path);
+    Result Read();
     Result Count(const wxString& colour);
+    Result Focus();
     // Whether the program has run that long since the step began (its first call starts the clock).
     bool Settled(long milliseconds);
     void ClickOn(wxWindow* window);
@@ -111,6 +123,8 @@ private:
     // The file dialog (by FileDialogsShown) whose time m_fileDialogClock counts.
     int m_clockedDialog = 0;
     bool m_bStepStarted = false;
+    bool m_bMenusFollowed = false;
+    int m_nMenusOpen = 0;
     // Where "choose" stands: when it last typed the path on its clock (-1 before it has), into which file
     // dialog (by FileDialogsShown), and whether Return is still to be pressed.
     long m_pathTypedAt = -1;

@@ -2,36 +2,51 @@
 
 #include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
+#include "app/frame/ThemePanel2.h"
+#include "editors/BackgroundSelectionPanel.h"
+#include "editors/BasicEditor.h"
+#include "editors/properties/ImagePropertyPanel.h"
 #include "foundation/Exception.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 #include "online/VornClient.h"
 #include "online/ui/FakeWebView.h"
+#include "online/ui/VornInfoPopUp.h"
 #include "online/ui/VornLoginInternalFrame.h"
 #include "online/ui/VornLoginPanel.h"
+#include "online/ui/VornMessagePanel.h"
 #include "online/ui/VornPanel.h"
 #include "online/ui/VornResourcePanel.h"
 #include "online/ui/VornTabPanel.h"
 #include "online/ui/VornThumbnailView.h"
 #include "online/ui/VornToolBar.h"
-#include "support/DropUnderPointer.h"
 #include "support/FakeServer.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/Theme.h"
 #include "widgets/Button.h"
+#include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextCtrlWithUndo.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
 #include <wx/docview.h>
 #include <wx/mstream.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
 constexpr long ONLINE_WAIT_LIMIT_MS = 30000;
+// How long a page button's click may show nothing (no paging, no loading, the same range) before it is
+// taken as lost and given again.
+constexpr long CLICK_AGAIN_MS = 3000;
+constexpr int ID_LIBRARY_ASSETS_BUTTON = 209;
 constexpr int ID_LIBRARY_THEMES_BUTTON = 210;
 
 // The sign-in page's web view: "Allow" ends at the completion address with the verifier the fake service
@@ -65,6 +80,83 @@ CVornThumbnailView* ShownLibraryView(CThemeFrame& frame)
     return view->IsShown() ? view : nullptr;
 }
 
+} // namespace
+
+// A hand that makes its moves one a tick on a timer of its own. A move that starts the desktop's drag runs
+// that drag's own event loop until the button is let go; the driver's step timer does not fire inside it,
+// so the moves after it must come from elsewhere: each tick is scheduled before its move is made. A move may
+// wait for what a person waits to see before making it: the drag begun, the program settled after the last
+// move (a drop let go before the window under it has answered the drag is cancelled by the desktop).
+class CHand : public wxEvtHandler
+{
+public:
+    struct Move
+    {
+        std::function<bool()> ready; // null: at once
+        std::function<void()> make;
+    };
+
+    explicit CHand(std::vector<Move> moves) : m_moves(std::move(moves)), m_timer(this)
+    {
+        Bind(wxEVT_TIMER, &CHand::OnTick, this);
+        wxTheApp->Bind(wxEVT_IDLE, &CHand::OnIdle, this);
+        m_timer.StartOnce(TICK_MS);
+    }
+    ~CHand() override { wxTheApp->Unbind(wxEVT_IDLE, &CHand::OnIdle, this); }
+
+    bool IsDone() const { return m_next >= m_moves.size(); }
+
+    // Whether the program has gone idle after everything the display server sent it, three ticks in a row:
+    // the pointer's move, the drag's word to the window under it, and that window's answer.
+    bool Settled()
+    {
+        wxGetMousePosition(); // a round trip: all the display server sent before is now with the program
+        m_nQuietTicks = m_bIdled ? m_nQuietTicks + 1 : 0;
+        m_bIdled = false;
+        return m_nQuietTicks >= 3;
+    }
+
+private:
+    static constexpr int TICK_MS = 50;
+
+    void OnTick(wxTimerEvent&)
+    {
+        if (IsDone())
+            return;
+        const Move& move = m_moves[m_next];
+        if (move.ready && !move.ready())
+        {
+            m_timer.StartOnce(TICK_MS);
+            return;
+        }
+        m_nQuietTicks = 0;
+        ++m_next;
+        if (!IsDone())
+            m_timer.StartOnce(TICK_MS);
+        move.make();
+    }
+
+    void OnIdle(wxIdleEvent& event)
+    {
+        m_bIdled = true;
+        event.Skip();
+    }
+
+    std::vector<Move> m_moves;
+    size_t m_next = 0;
+    wxTimer m_timer;
+    bool m_bIdled = false;
+    int m_nQuietTicks = 0;
+};
+
+namespace
+{
+// How often the fake service was asked for what a drag drops: a library picture's file, or a theme's details.
+size_t DropRequests(bool picture)
+{
+    return FakeServer::Requests(picture ? "/files/pictures/" : "/themes/").size();
+}
+
 // Whether the view shows the item of that name first, with its thumbnail (which a press needs).
 bool ShowsItem(const CVornThumbnailView* view, const wxString& name)
 {
@@ -83,7 +175,7 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
 {
     const wxString& arg = step.argument;
     if (step.command == wxS("online"))
-        UseFakeService();
+        UseFakeService(arg.empty() ? wxString(wxS("vellumo")) : arg);
     else if (step.command == wxS("offer"))
         Offer(frame, arg);
     else if (step.command == wxS("signin"))
@@ -96,12 +188,30 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
         RecordLoaded(frame);
     else if (step.command == wxS("webview"))
         return LoadPage(frame, arg);
+    else if (step.command == wxS("login"))
+        return LogIn(frame);
+    else if (step.command == wxS("message"))
+    {
+        const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+        m_record(wxS("online message: ") + message->GetFirstLine() + wxS(" | ") + message->GetSecondLine());
+    }
+    else if (step.command == wxS("serviceup"))
+        FakeServer::BringUp(std::string(arg.utf8_str()));
+    else if (step.command == wxS("library"))
+        return ShowLibrary(frame, arg == wxS("themes") ? ID_LIBRARY_THEMES_BUTTON : ID_LIBRARY_ASSETS_BUTTON);
+    else if (step.command == wxS("pop"))
+        return OpenPopUp(frame, arg);
+    else if (step.command == wxS("view"))
+        RecordView(frame);
+    else if (step.command == wxS("pagebutton"))
+        return ClickPageButton(frame, arg);
+
     else
         return Result::NotMine;
     return Result::Done;
 }
 
-void COnlineSteps::UseFakeService()
+void COnlineSteps::UseFakeService(const wxString& consumerKey)
 {
     wxConfigBase* config = wxConfigBase::Get();
     const wxString section = ServiceSettings::SECTION + wxS("/");
@@ -109,13 +219,12 @@ void COnlineSteps::UseFakeService()
                   wxString(FakeServer::Address("https", "")));
     config->Write(section + ServiceSettings::ONLINE_COMMUNITY_ADDRESS_KEY,
                   wxString(FakeServer::Address("http", "/community")));
-    config->Write(section + ServiceSettings::ONLINE_CONSUMER_KEY_KEY, wxS("vellumo"));
+    config->Write(section + ServiceSettings::ONLINE_CONSUMER_KEY_KEY, consumerKey);
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_SECRET_KEY, wxS("fake-consumer-secret"));
     SecretStore::Set(std::make_unique<CSessionSecretStore>());
     m_transfers = std::make_unique<CQuickTransfers>();
     CVornWebView::SetFactory([](wxWindow* parent, const wxString& firstAddress, const wxSize& size)
                              { return new CAllowingWebView(parent, firstAddress, size); });
-    CVornThumbnailView::SetDragRunner(DropUnderPointer);
 }
 
 void COnlineSteps::Offer(CThemeFrame& frame, const wxString& argument)
@@ -154,19 +263,28 @@ void COnlineSteps::Offer(CThemeFrame& frame, const wxString& argument)
                               newest < 0 ? wxString(wxS("none")) : CPhoneModels::GetPhoneNames()[newest]));
 }
 
+COnlineSteps::Result COnlineSteps::PressLogIn(CThemeFrame& frame)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    if (m_nPhase == 0)
+    {
+        Click(panel->GetTabPanel()->GetLoginButton());
+        return Next();
+    }
+    if (!panel->GetLoginPanel()->IsShownOnScreen())
+        return Wait(wxS("the sign-in panel"));
+    Click(panel->GetLoginPanel()->FindWindow(CVornPanel::ID_LOG_IN));
+    return Next();
+}
+
 COnlineSteps::Result COnlineSteps::SignIn(CThemeFrame& frame)
 {
     CVornPanel* panel = frame.GetVornPanel();
     switch (m_nPhase)
     {
     case 0:
-        Click(panel->GetTabPanel()->GetLoginButton());
-        return Next();
     case 1:
-        if (!panel->GetLoginPanel()->IsShownOnScreen())
-            return Wait(wxS("the sign-in panel"));
-        Click(panel->GetLoginPanel()->FindWindow(CVornPanel::ID_LOG_IN));
-        return Next();
+        return PressLogIn(frame);
     case 2:
         if (!panel->GetLoginPage() || !panel->GetLoginPage()->IsShown())
             return Wait(wxS("the sign-in page"));
@@ -218,43 +336,216 @@ COnlineSteps::Result COnlineSteps::SearchThemes(CThemeFrame& frame, const wxStri
     }
 }
 
+wxPoint COnlineSteps::DropPoint(CThemeFrame& frame, const wxString& argument)
+{
+    long picture = -1;
+    wxString rest;
+    if (argument.AfterFirst(' ').StartsWith(wxS("picture "), &rest))
+        rest.BeforeFirst(' ').ToLong(&picture);
+    auto* editor = dynamic_cast<CBasicEditor*>(frame.GetEditorArea()->GetBasicEditor());
+    if (picture >= 0 && editor &&
+        picture < static_cast<long>(editor->GetBackgroundPanel()->GetPanels().size()))
+    {
+        const CImagePropertyPanel* panel = editor->GetBackgroundPanel()->GetPanels()[picture];
+        const wxRect rect = panel->GetScreenRect();
+        return wxPoint(rect.x + rect.width / 3, rect.y + rect.height / 2);
+    }
+    const wxRect client(frame.GetScreenPosition() + frame.GetClientAreaOrigin(), frame.GetClientSize());
+    return wxPoint(client.x + client.width / 2, client.GetBottom() - 4);
+}
+
 COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argument)
+{
+    long cell = 0;
+    argument.BeforeFirst(' ').ToLong(&cell);
+    CVornThumbnailView* view = ShownLibraryView(frame);
+    if (!view && m_nPhase <= 2)
+    {
+        m_record(wxS("drag: no library view shown"));
+        m_nPhase = 0;
+        return Result::Done;
+    }
+    const wxPoint target = DropPoint(frame, argument);
+    const bool picture = argument.AfterFirst(' ').StartsWith(wxS("picture "));
+    // One move a tick, as under a hand; the desktop's drag takes over once the item leaves its view.
+    switch (m_nPhase)
+    {
+    case 0:
+        // The item is pressed once its thumbnail has come: a press beside a picture not yet there takes nothing.
+        if (view->HitTest(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10)) != cell)
+            return Wait(wxS("the thumbnail to drag"));
+        m_nRequestsBefore = DropRequests(picture);
+        m_input.MouseMove(
+            view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10)));
+        m_input.MouseDown();
+        return Next();
+    case 1:
+        m_input.MouseMove(
+            view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(20, 5)));
+        return Next();
+    case 2:
+    {
+        const wxPoint outside = view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, -20));
+        const wxString shot = argument.Contains(wxS(" shot ")) ? argument.AfterLast(' ') : wxString();
+        const wxRect seen = frame.GetScreenRect();
+        m_bDragBegun = false;
+        CVornThumbnailView::SetDragRunner(
+            [this](wxWindow* source, int kind, const wxString& uri)
+            {
+                m_bDragBegun = true;
+                CVornThumbnailView::RunDesktopDrag(source, kind, uri);
+            });
+        m_hand = std::make_unique<CHand>(std::vector<CHand::Move>{
+            {nullptr, [this, outside] { m_input.MouseMove(outside); }},
+            {[this] { return m_bDragBegun; }, [this, target] { m_input.MouseMove(target - wxPoint(10, 10)); }},
+            {[this] { return m_hand->Settled(); }, [this, target] { m_input.MouseMove(target); }},
+            {[this] { return m_hand->Settled(); },
+             [shot, seen]
+             {
+                 if (!shot.empty())
+                     ScreenCapture::Grab(seen).SaveFile(shot, wxBITMAP_TYPE_PNG);
+             }},
+            {nullptr, [this] { m_input.MouseUp(); }}});
+        return Next();
+    }
+    case 3:
+        if (!m_hand->IsDone() && m_phaseClock.Time() < ONLINE_WAIT_LIMIT_MS)
+            return Result::Waiting;
+        CVornThumbnailView::SetDragRunner(nullptr);
+        if (m_hand->IsDone())
+            m_record(wxS("dragged"));
+        else
+        {
+            m_input.MouseUp();
+            m_record(m_bDragBegun ? wxS("waited in vain for the hand") : wxS("waited in vain for the drag to begin"));
+        }
+        m_hand.reset();
+        return Next();
+    default:
+        break;
+    }
+    // Done once what was dropped has been asked for: a picture's file (after its details), a theme's details.
+    const bool asked = DropRequests(picture) > m_nRequestsBefore;
+    if (!asked && m_phaseClock.Time() < ONLINE_WAIT_LIMIT_MS)
+        return Result::Waiting;
+    if (picture)
+        m_record(asked ? wxS("picture asked for") : wxS("no picture asked for"));
+    else if (!asked)
+        m_record(wxS("no theme asked for"));
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::LogIn(CThemeFrame& frame)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    switch (m_nPhase)
+    {
+    case 0:
+    case 1:
+        return PressLogIn(frame);
+    default:
+        if (!panel->GetMessagePanel()->IsShownOnScreen() &&
+            !(panel->GetLoginPage() && panel->GetLoginPage()->IsShown()))
+            return Wait(wxS("the sign-in page or a message"));
+        m_nPhase = 0;
+        return Result::Done;
+    }
+}
+
+COnlineSteps::Result COnlineSteps::ShowLibrary(CThemeFrame& frame, int buttonId)
+{
+    CVornToolBar* toolBar = LibraryPanel(frame)->GetToolBar();
+    if (m_nPhase == 0)
+    {
+        for (CButton* button : toolBar->GetButtons())
+        {
+            if (button->GetId() == buttonId)
+                Click(button);
+        }
+        return Next();
+    }
+    CVornThumbnailView* view = ShownLibraryView(frame);
+    if (!view || LibraryPanel(frame)->GetCurrentTab()->id != buttonId || view->IsLoading() ||
+        !view->GetCellResource(0) || view->HitTest(view->GetPicturePosition(0) + wxPoint(10, 10)) != 0)
+        return Wait(wxS("the library's first page"));
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::OpenPopUp(CThemeFrame& frame, const wxString& argument)
 {
     long cell = 0;
     argument.ToLong(&cell);
     CVornThumbnailView* view = ShownLibraryView(frame);
     if (!view)
     {
-        m_record(wxS("drag: no library view shown"));
+        m_record(wxS("pop: no library view shown"));
         m_nPhase = 0;
         return Result::Done;
     }
-    const wxSize size = view->GetClientSize();
-    const wxRect client(frame.GetScreenPosition() + frame.GetClientAreaOrigin(), frame.GetClientSize());
-    // One move a tick, so that the view follows the pointer as under a hand.
-    switch (m_nPhase)
+    if (m_nPhase == 0)
     {
-    case 0:
-        m_input.MouseMove(
-            view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10)));
-        m_input.MouseDown();
+        const wxPoint at =
+            view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10));
+        m_input.MouseMove(at);
+        m_input.MouseClick();
         return Next();
-    case 1:
-        m_input.MouseMove(view->ClientToScreen(wxPoint(size.x / 2, size.y + 20)));
-        return Next();
-    case 2:
-        m_input.MouseMove(wxPoint(client.x + client.width / 2, client.GetBottom() - 4));
-        return Next();
-    case 3:
-        m_input.MouseUp();
-        return Next();
-    default:
-        // Done once the frame has taken the theme up (or did not within a moment, having refused it).
-        if (frame.GetIdleTask() == CThemeFrame::IDLE_NOTHING && m_phaseClock.Time() < 3000)
-            return Result::Waiting;
-        m_nPhase = 0;
+    }
+    if (!view->GetPopUp()->IsShown())
+        return Wait(wxS("the item's pop-up"));
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+void COnlineSteps::RecordView(CThemeFrame& frame)
+{
+    const CVornThumbnailView* view = ShownLibraryView(frame);
+    if (!view)
+    {
+        m_record(wxS("view: none shown"));
+        return;
+    }
+    wxString items;
+    for (int i = 0; i < view->GetCellCount(); ++i)
+        if (const CVornResource* item = view->GetCellResource(i))
+            items += wxS(" ") + item->_objectId;
+    m_record(wxS("view ") + view->GetRangeText()->GetLabel() + wxS(":") + items);
+}
+
+COnlineSteps::Result COnlineSteps::ClickPageButton(CThemeFrame& frame, const wxString& which)
+{
+    CVornThumbnailView* view = ShownLibraryView(frame);
+    if (!view)
+    {
+        m_record(wxS("pagebutton: no library view shown"));
         return Result::Done;
     }
+    if (m_nPhase == 0)
+    {
+        // The button answers once the view has done with its page: not while it loads or pages.
+        CButton* button = which == wxS("previous") ? view->GetPreviousPageButton() : view->GetNextPageButton();
+        if (view->IsLoading() || view->IsPaging() || !button->IsEnabled())
+            return Wait(wxS("the page button to answer"));
+        m_shownRange = view->GetRangeText()->GetLabel();
+        Click(button);
+        return Next();
+    }
+    const bool stillShown = view->GetRangeText()->GetLabel() == m_shownRange;
+    if (stillShown && !view->IsPaging() && !view->IsLoading() && m_phaseClock.Time() > CLICK_AGAIN_MS &&
+        m_phaseClock.Time() < ONLINE_WAIT_LIMIT_MS)
+    {
+        // Nothing came of the click, as when it landed while the view was busy: a person clicks again.
+        m_record(wxS("clicked the page button again"));
+        Click(which == wxS("previous") ? view->GetPreviousPageButton() : view->GetNextPageButton());
+        m_phaseClock.Start();
+        return Result::Waiting;
+    }
+    if (view->IsPaging() || stillShown || !view->GetCellResource(0) ||
+        view->HitTest(view->GetPicturePosition(0) + wxPoint(10, 10)) != 0)
+        return Wait(wxS("another range"));
+    m_nPhase = 0;
+    return Result::Done;
 }
 
 void COnlineSteps::RecordLoaded(CThemeFrame& frame)

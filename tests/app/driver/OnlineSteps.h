@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CHand;
 class CQuickTransfers;
 class CThemeFrame;
 class CVornThumbnailView;
@@ -17,11 +18,12 @@ class wxWindow;
 // Steps with the online service's side panel against the fake service of the tests (tests/net/fake_server.py,
 // started by the fixture net_fake_server), with real pointer and key input (see VellumoDriver.cpp for the
 // script format):
-//     online          the online service becomes the fake one (its sign-in host and the user's home on it,
-//                     its certificate authority trusted), token secrets are kept for the session only, the
-//                     sign-in page is the tests' web view (its "Allow" ends at the completion address of the
-//                     token it was opened with), and an item dragged out of a library view is offered to the
-//                     drop target under the pointer, as the desktop's drag and drop does
+//     online [KEY]    the online service becomes the fake one (its sign-in host and the user's home on it,
+//                     its certificate authority trusted; KEY the consumer key, which chooses the fake's
+//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20),
+//                     token secrets are kept for the session only, and the sign-in page is the tests' web
+//                     view (its "Allow" ends at the completion address of the token it was opened with); a
+//                     library item dragged out of its view goes through the desktop's own drag and drop
 //     offer NAME      the current theme, written by the program, goes into the fake user's library as NAME
 //                     (which begins with "taken", so that a search finds it), with the file type, resolution
 //                     class and version of the current model; "offer NAME broken" offers bytes that are no
@@ -30,8 +32,23 @@ class wxWindow;
 //                     sign-in page; done when the library shows
 //     themes TEXT     the library's "Brisom" button (its themes), then TEXT typed into the search field and
 //                     Return; done when the theme found shows its thumbnail
-//     drag N          the N-th thumbnail of the library's shown view pressed, dragged out of the view and let
-//                     go over the frame's bottom strip
+//     drag N [picture M] [shot PNG]  the N-th thumbnail of the library's shown view pressed, dragged out of
+//                     the view and let go over the frame's bottom strip, or over the M-th picture of the
+//                     basic editor's Background tab (which must be shown); "dragged" and then "picture asked
+//                     for" (the picture's file was asked for) or "no picture asked for" go into the
+//                     transcript; a theme is done with once its details are asked for ("no theme asked for"
+//                     when they never are). With shot, the screen over the frame is saved as PNG just before the button
+//                     is let go
+//     login           the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when the
+//                     sign-in page or a message shows
+//     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
+//     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
+//                     done when their first page shows
+//     serviceup KEY   the fake's phone-information service under "/down/KEY/" answers from now on
+//     pop N           a click on the N-th thumbnail of the library's shown view; done when its pop-up shows
+//     view            "view RANGE TEXT: ID ID ...", what the library's shown view shows
+//     pagebutton next|previous  that page button of the library's shown view, clicked; done when the view
+//                     shows another range
 //     loaded          "loaded model MODEL name NAME read-only N": the current model, the theme's name and
 //                     whether the document is read-only go into the transcript
 //     webview ADDRESS a web view made as the sign-in page makes one (before "online": the program's own, from
@@ -54,11 +71,22 @@ public:
     Result Run(CThemeFrame& frame, const DriverStep& step);
 
 private:
-    void UseFakeService();
+    void UseFakeService(const wxString& consumerKey);
     void Offer(CThemeFrame& frame, const wxString& argument);
+    // The first two phases of signing in: the side panel's "Log in" tab button, then the sign-in panel's
+    // "Log in" once that panel shows.
+    Result PressLogIn(CThemeFrame& frame);
     Result SignIn(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
     Result Drag(CThemeFrame& frame, const wxString& argument);
+    // The point the drag lets go at: the M-th picture of the Background tab when the argument names one,
+    // else the frame's bottom strip.
+    static wxPoint DropPoint(CThemeFrame& frame, const wxString& argument);
+    Result LogIn(CThemeFrame& frame);
+    Result ShowLibrary(CThemeFrame& frame, int buttonId);
+    Result OpenPopUp(CThemeFrame& frame, const wxString& argument);
+    void RecordView(CThemeFrame& frame);
+    Result ClickPageButton(CThemeFrame& frame, const wxString& which);
     void RecordLoaded(CThemeFrame& frame);
     Result LoadPage(CThemeFrame& frame, const wxString& address);
     // Moves the pointer onto the middle of the window and clicks there.
@@ -74,4 +102,8 @@ private:
     int m_nPhase = 0;
     CVornWebView* m_pWebView = nullptr;
     bool m_bPageLoaded = false;
+    wxString m_shownRange;        // the range text a page button click started from
+    size_t m_nRequestsBefore = 0; // the fake's requests for what a drag drops, before it
+    std::unique_ptr<CHand> m_hand;
+    bool m_bDragBegun = false; // the desktop's drag of the running drag step has begun
 };

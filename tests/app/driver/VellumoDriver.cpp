@@ -32,6 +32,7 @@
 //     screenshot PNG  the frame's pixels on the screen, as PNG
 //     toolbarshot PNG the tool bar's pixels on the screen, as PNG
 //     tools           which tools of the tool bar are enabled goes into the transcript
+//     history         "history LABEL | LABEL ...": the File menu's file history as the menu shows it
 //     editors         "editors built basic N advanced M": how many of each editor the run has built so far
 //     xml open        the tool bar's XML editor; the editor stays open (modal) while the next steps run
 //     xml apply|ok|cancel  presses that button of the open XML editor
@@ -47,7 +48,8 @@
 // A script that starts with "person" is played by a person at the screen: nothing answers the boxes and
 // dialogs for them, the steps run from the start of the program on (so that they answer its start-up
 // dialogs) and the steps of InputSteps.h give real pointer and key input. "timelimit S" at the top stops
-// the run after S seconds instead of 60.
+// the run after S seconds instead of 60; "feedlimit S" there makes reading a news or version feed end after
+// S seconds, the start-up check's too.
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit.
 #include "DriverScript.h"
@@ -72,18 +74,20 @@
 #include "editors/xml/XmlEditorTextCtrl.h"
 #include "foundation/Events.h"
 #include "host/Host.h"
+#include "net/HttpTransfer.h"
 #include "preview/Resources.h"
+#include "support/OnScreen.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
 #include "widgets/DropEvents.h"
-#include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
 
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/regex.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -268,6 +272,12 @@ private:
             m_bPerson = true;
         else if (long seconds = 0; step.command == wxS("timelimit") && step.argument.ToLong(&seconds))
             m_nTimeLimit = static_cast<int>(seconds * 1000);
+        else if (step.command == wxS("feedlimit") && step.argument.ToLong(&seconds))
+        {
+            HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+            policy.feedTimeLimit = std::chrono::seconds(seconds);
+            HttpTransfer::SetPolicy(policy);
+        }
         else
             return false;
         return true;
@@ -334,6 +344,9 @@ private:
 
     void NextStep()
     {
+        // A screenshot lets the toolkit run until the picture has settled: the next step waits for it.
+        if (m_bShooting)
+            return;
         if (m_next >= m_steps.size())
         {
             m_stepper.Stop();
@@ -410,6 +423,8 @@ private:
             Screenshot(*frame.GetThemeToolBar(), arg);
         else if (step.command == wxS("tools"))
             RecordTools(*frame.GetThemeToolBar());
+        else if (step.command == wxS("history"))
+            RecordHistory(frame);
         else if (step.command == wxS("answer"))
         {
             long value = 0;
@@ -584,6 +599,11 @@ private:
         if (!editor)
             return;
         CBackgroundSelectionPanel* tab = editor->GetBackgroundPanel();
+        if (!tab)
+        {
+            Record(wxS("no background tab"));
+            return;
+        }
         ClickTab(*editor, tab);
         if (tab->GetPanels().empty())
         {
@@ -629,20 +649,26 @@ private:
         Record(line);
     }
 
+    void RecordHistory(CThemeFrame& frame)
+    {
+        wxString line = wxS("history");
+        wxMenuBar* bar = frame.GetMenuBar();
+        for (int id = wxID_FILE1; bar && id <= wxID_FILE9; ++id)
+        {
+            if (const wxMenuItem* entry = bar->FindItem(id))
+                line += (id == wxID_FILE1 ? wxS(" ") : wxS(" | ")) + entry->GetItemLabel();
+        }
+        Record(line);
+    }
+
     void Screenshot(wxWindow& window, const wxString& path)
     {
         if (window.IsTopLevel())
             window.Raise();
-        // A window just shown is mapped and painted over a few turns of the event loop.
-        for (int turn = 0; turn < 5; ++turn)
-        {
-            window.Refresh();
-            window.Update();
-            wxYield();
-            wxMilliSleep(40);
-        }
+        m_bShooting = true;
+        const bool saved = OnScreen::WholeWindow(&window).SaveFile(path, wxBITMAP_TYPE_PNG);
+        m_bShooting = false;
         const wxRect rect = window.GetScreenRect();
-        const bool saved = ScreenCapture::Grab(rect).SaveFile(path, wxBITMAP_TYPE_PNG);
         Record(wxString::Format(wxS("screenshot %d,%d %dx%d %s"), rect.x, rect.y, rect.width, rect.height,
                                 saved ? wxS("saved") : wxS("failed")));
     }
@@ -668,6 +694,7 @@ private:
     int m_nTimeLimit = TIME_LIMIT_MS;
     CInputSteps m_input{[this](const wxString& line) { Record(line); }};
     bool m_bStepping = false;
+    bool m_bShooting = false;
     bool m_bAnnounced = false;
     DriverAnswers m_answers;
     CDriverHost m_host{*this};

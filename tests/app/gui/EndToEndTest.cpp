@@ -72,6 +72,23 @@ TEST_F(EndToEnd, ShowsTheMainFrame)
     EXPECT_FALSE(Contains(transcript, "message")) << transcript;
 }
 
+// The toolkit finds nothing to complain of while the program starts on a basic editor whose first page is
+// shorter than its area and changes to models of every kind of editor: its complaints would come on the
+// standard error, which the driver's output keeps.
+TEST_F(EndToEnd, StartsAndChangesPhonesWithoutAToolkitComplaint)
+{
+    WriteConfig("[Default]\nPhoneID=12\nStartupMode=1\n");
+    std::vector<std::string> steps = {"person", "timelimit 120", "wait frame", "click tab Preview",
+                                      "click tab Background"};
+    for (const char* model : {"Morvane Brenn", "Morvane Arvast", "Morvane Quirren", "Morvane L740"})
+        steps = Join(steps, {std::string("phone ") + model, std::string("wait phone ") + model});
+    const std::string transcript = Drive(Join(steps, {"quit"}));
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(Contains(transcript, "unknown step")) << transcript;
+    const std::string output = ReadFileBytes(Work("driver.out"));
+    EXPECT_FALSE(Contains(output, "Gtk-CRITICAL")) << output;
+}
+
 TEST_F(EndToEnd, SaveAsWritesAnArchiveThatReopensToTheSameDescription)
 {
     const std::string one = SavedTheme("one.thm");
@@ -120,7 +137,8 @@ TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
     const std::string after = Work("after.thm");
     const std::string transcript = Drive({"modify", "answer 8", "open " + bad, "saveas " + after, "quit"},
                                          "-r -l '" + log + "' '" + one + "'");
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.thm'.")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.thm'. The file is not a theme."))
+        << transcript;
     EXPECT_TRUE(Contains(transcript, "step saveas")) << transcript;
     // The file name stayed until the save as, and the theme is the one read before.
     EXPECT_TRUE(
@@ -132,6 +150,38 @@ TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
     const std::string records = ReadFileBytes(log);
     EXPECT_TRUE(Contains(records, "Start open theme bad.thm")) << records;
     EXPECT_FALSE(Contains(records, "End open theme bad.thm")) << records;
+}
+
+// Each file that cannot be opened is named with what is wrong with it: no theme at all, or a damaged one.
+TEST_F(EndToEnd, OpenErrorsSayWhetherTheFileIsNoThemeOrADamagedOne)
+{
+    const std::string one = SavedTheme("one.thm");
+    const std::string whole = ReadFileBytes(one);
+    WriteFileBytes(Work("empty.thm"), "");
+    WriteFileBytes(Work("letter.thm"), "Dear reader,\nthis is a letter, not a theme.\n");
+    WriteFileBytes(Work("cut.thm"), whole.substr(0, whole.size() / 2 + 100));
+    ASSERT_EQ(RunTool("cd '" + Work("") + "' && printf x > notes.txt && tar -cf archive.thm notes.txt"), 0);
+    const struct
+    {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"empty.thm", "The file is empty: it is not a theme"},
+        {"letter.thm", "The file is not a theme"},
+        {"cut.thm", "The theme is damaged or incomplete"},
+        {"archive.thm", "The archive holds no theme description: it is not a theme, or it is incomplete"},
+    };
+    std::vector<std::string> steps;
+    for (const auto& c : cases)
+        steps.push_back("open " + Work(c.file));
+    steps.push_back("quit");
+    const std::string transcript = Drive(steps, "-r '" + one + "'");
+    for (const auto& c : cases)
+        EXPECT_TRUE(
+            Contains(transcript, "Vellumo could not open '" + std::string(c.file) + "'. " + c.reason + "."))
+            << c.file << "\n"
+            << transcript;
+    EXPECT_FALSE(Contains(transcript, "title Morvane Vellumo - unnamed")) << "the theme read before stays";
 }
 
 TEST_F(EndToEnd, DropsOpenOnlyFilesOfTheCurrentFormat)
@@ -154,7 +204,9 @@ TEST_F(EndToEnd, AFailedSaveIsReportedAndTheDocumentStaysModified)
     const std::string before = ReadFileBytes(one);
     const std::string transcript =
         Drive({"modify", "saveas /nonexistent/folder/x.thm", "quit"}, "-r '" + one + "'");
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'x.thm'.")) << transcript;
+    EXPECT_TRUE(Contains(transcript,
+                         "Vellumo could not save 'x.thm'. The folder '/nonexistent/folder' does not exist."))
+        << transcript;
     EXPECT_TRUE(
         Contains(transcript.substr(transcript.find("step saveas")), "title Morvane Vellumo - one.thm*"))
         << transcript;
@@ -180,10 +232,13 @@ TEST_F(EndToEnd, SavingOverALinkWritesThroughItAndAReadOnlyTargetChangesNothing)
     EXPECT_TRUE(Contains(ThemeXml(Work("real/target.thm")), "<?xml"))
         << ReadFileBytes(Work("real/target.thm"));
     EXPECT_TRUE(Contains(ThemeXml(Work("real/new.thm")), "<?xml"));
-    // A read-only file or folder: the error names the file being written, which stays as it was.
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'readonly.thm'.")) << transcript;
+    // A read-only file or folder: the error names the file being written, which stays as it was, and why.
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'readonly.thm'. The file is read-only."))
+        << transcript;
     EXPECT_EQ(ReadFileBytes(Work("readonly.thm")), "kept");
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'x.thm'.")) << transcript;
+    EXPECT_TRUE(Contains(transcript,
+                         "Vellumo could not save 'x.thm'. The folder '" + Work("locked") + "' is read-only."))
+        << transcript;
     EXPECT_NE(RunTool("test -e '" + Work("locked/x.thm") + "'"), 0);
     RunTool("chmod 755 '" + Work("locked") + "'");
 }
@@ -195,7 +250,7 @@ TEST_F(EndToEnd, SaveAsOntoAFullDiskNamesTheFileBeingWritten)
     const size_t blocks = ReadFileBytes(one).size() / 2 / 512;
     const std::string transcript = Drive({"modify", "saveas " + Work("copy.thm"), "quit"}, "-r '" + one + "'",
                                          "trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";");
-    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'copy.thm'.")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not save 'copy.thm'. File too large.")) << transcript;
     EXPECT_FALSE(Contains(transcript, "Vellumo could not save 'one.thm'.")) << transcript;
     EXPECT_NE(RunTool("test -e '" + Work("copy.thm") + "'"), 0);
 }
@@ -397,4 +452,17 @@ TEST_F(EndToEnd, CancelledXmlEditorLeavesTheThemeAlone)
                                          "-r '" + path + "'");
     EXPECT_TRUE(Contains(transcript, "xml editor closed")) << transcript;
     EXPECT_EQ(ThemeXml(saved), ThemeXml(path));
+}
+
+// The program's message box runs its own event loop over the frame. A program that drives the window may close
+// the frame while the box is open (a person cannot: the frame takes no input then); the box ends first and the
+// program then ends cleanly ("double free or corruption" in every run before).
+TEST_F(EndToEnd, ClosingTheFrameWithAMessageBoxOpenEndsCleanly)
+{
+    WriteConfig(kModelConfig + std::string("StartupMode=2\n"));
+    // A start-up file that is not there: its box opens over the frame at start.
+    const std::string transcript =
+        Drive({"person", "wait dialog Morvane Vellumo - unnamed1", "quit"}, "-r '" + Work("missing.thm") + "'");
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "saw dialog Morvane Vellumo - unnamed1\nstep quit")) << transcript;
 }

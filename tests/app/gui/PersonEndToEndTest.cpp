@@ -3,6 +3,9 @@
 // program with a private home folder; its pictures go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
+#include <wx/image.h>
+
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -187,4 +190,134 @@ TEST_F(AsAPerson, ChangesAColourThroughThePickerAndSeesItInThePreviews)
     ASSERT_NE(reopened, std::string::npos) << transcript;
     EXPECT_EQ(transcript.substr(reopened + 37, 7), "#FF0000") << transcript;
     EXPECT_TRUE(Contains(ThemeXml(theme), "<Standby_operatorname Color=\"0xff0000\"/>")) << ThemeXml(theme);
+}
+
+// A theme of another model handed over by a second start of the program ("open with" from a file
+// manager) opens as a start with it does: after the question whether to save the changed theme, the
+// running program changes to the file's model and reads the file.
+TEST_F(AsAPerson, OpensAFileOfAnotherModelThatASecondStartHandsOver)
+{
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    const std::string quirren = Work("quirren.utz");
+    ASSERT_TRUE(Contains(Drive({"saveas " + quirren, "quit"}), "title Morvane Vellumo - quirren.utz"));
+    WriteConfig("[Default]\nPhoneID=124\nStartupMode=2\n");
+    // Once the running program shows its changed theme, the second start is made, from the file's folder.
+    const std::string transcript = Work("transcript.txt");
+    RunTool("rm -f '" + transcript + "'");
+    const std::string secondStart = "( for i in $(seq 600); do grep -q '^title .*\\*$' '" + transcript +
+                                    "' 2>/dev/null && break; sleep 0.1; done; cd '" + Work("") +
+                                    "' && HOME='" + Home() +
+                                    "' XDG_CONFIG_HOME= timeout 60 " VELLUMO_EXE
+                                    " quirren.utz > second.out 2>&1; echo $? > second.rc ) & ";
+    const std::string run =
+        Drive({"person", "timelimit 180", "wait frame", "modify", "wait dialog Vellumo",
+               Shot("handed-over-save-question"), "click label No", "wait phone Morvane Quirren",
+               "wait title Morvane Vellumo - quirren.utz", Shot("handed-over-opened"), "quit"},
+              "", secondStart);
+    ExpectEveryStepReached(run);
+    // The second start ended by itself, not at the time limit.
+    const std::string second = ReadFileBytes(Work("second.rc"));
+    EXPECT_TRUE(!second.empty() && second != "124\n") << second << ReadFileBytes(Work("second.out"));
+    EXPECT_FALSE(Contains(run, "Could not drop file")) << run;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=42")) << Config();
+}
+
+// An entry of the file history that names a theme of another model opens it as a start with it does; the
+// history shows every entry with its folder.
+TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModel)
+{
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    const std::string quirren = Work("quirren.utz");
+    const std::string l695 = Work("l695.thm");
+    std::vector<std::string> steps = {"person", "timelimit 240", "wait frame", "click tool saveas"};
+    steps = Join(Join(steps, ChooseFile(quirren)), {"wait title Morvane Vellumo - quirren.utz"});
+    steps = Join(Join(Join(steps, PickModel("Morvane L695")), {"click tool saveas"}), ChooseFile(l695));
+    // The model's own colours are too alike for the phone: saving says so.
+    steps =
+        Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait title Morvane Vellumo - l695.thm",
+                     "modify", "history", "key Alt+f", "wait menu", Shot("file-history"), "key 2",
+                     "wait dialog Vellumo", Shot("history-save-question"), "click label No",
+                     "wait phone Morvane Quirren", "wait title Morvane Vellumo - quirren.utz",
+                     Shot("history-opened"), "history", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(Contains(transcript, "Invalid checksum")) << transcript;
+    const std::string history = LineAfter(transcript, "history ");
+    EXPECT_EQ(history, "&1 " + l695 + " | &2 " + quirren) << transcript;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=42")) << Config();
+}
+
+// A photograph larger than the program takes, chosen for the Standby picture on the Background tab: the
+// program offers to scale it down, then shows it in the crop dialog as any large picture, and the crop goes
+// into the theme.
+TEST_F(AsAPerson, ImportsAPictureTooLargeToTakeByScalingItDown)
+{
+    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage photo(6000, 5000, false);
+    unsigned char* pixel = photo.GetData();
+    for (int y = 0; y < 5000; ++y)
+        for (int x = 0; x < 6000; ++x, pixel += 3)
+        {
+            pixel[0] = static_cast<unsigned char>(x * 255 / 6000);
+            pixel[1] = static_cast<unsigned char>(y * 255 / 5000);
+            pixel[2] = 160;
+        }
+    photo.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    const std::string big = Work("photograph.png");
+    ASSERT_TRUE(photo.SaveFile(big, wxBITMAP_TYPE_PNG));
+    photo.Destroy();
+    const std::string theme = Work("large.thm");
+    std::vector<std::string> steps = {"person", "timelimit 240", "wait frame", "click tab Background",
+                                      "click import"};
+    steps = Join(Join(steps, ChooseFile(big)),
+                 {"wait dialog Morvane Vellumo", Shot("large-picture-question"), "click label Yes",
+                  "wait dialog", Shot("large-picture-crop"), "click id 5100", "wait frame",
+                  Shot("large-picture-imported"), "click tool saveas"});
+    // The model's own colours are too alike for the phone: saving says so.
+    steps = Join(Join(steps, ChooseFile(theme)),
+                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    const std::string listing = CaptureTool("tar -tf '" + theme + "' 2>/dev/null");
+    const size_t at = listing.find("photograph");
+    ASSERT_NE(at, std::string::npos) << listing << transcript;
+    const std::string member = listing.substr(at, listing.find('\n', at) - at);
+    ASSERT_EQ(RunTool("tar -xOf '" + theme + "' '" + member + "' > '" + Work("cropped.png") + "'"), 0);
+    wxImage cropped;
+    ASSERT_TRUE(cropped.LoadFile(Work("cropped.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(cropped.GetSize(), wxSize(240, 320)) << "the Standby picture at the screen's size";
+}
+
+// The keyboard on the skinned dialogs: Tab marks the control it reaches, and Escape cancels the colour
+// picker (the colour typed into it is not taken), the XML editor and the proxy settings.
+TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::vector<std::string> steps = Join(
+        Join({"person", "timelimit 150", "wait frame", "click tab Standby", "shown 0 0", "click swatch 0 0",
+              "wait dialog Color Picker", "click field 2", "key End", "key BackSpace 4", "type 100", "key Tab",
+              "focus", Shot("colour-picker-focus"), "key Escape", "wait frame", "shown 0 0", "click tool xml",
+              "wait dialog unnamed1 - Morvane Vellumo", "key Escape", "wait frame"},
+             FromWrenchMenu("Proxy Settings")),
+        {"wait dialog Proxy Settings", "key Tab", "focus", Shot("proxy-close-focus"), "key Tab", "key Tab",
+         "focus", Shot("proxy-settings-focus"), "key Escape", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    // The marks the screen shows: on the arrow beside the picker's brightness, the proxy settings' close
+    // button, then their OK.
+    const std::regex marked("focus button '(OK|)' mark ([0-9]+)\n");
+    std::vector<std::string> buttons;
+    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), marked); m != std::sregex_iterator();
+         ++m)
+    {
+        buttons.push_back((*m)[1]);
+        EXPECT_GT(std::stoi((*m)[2]), 20) << (*m)[0] << transcript;
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string>{"", "", "OK"})) << transcript;
+    const std::string colour = "shown Standby Operator Name (part 0) #363636\n";
+    EXPECT_NE(transcript.find(colour, transcript.find(colour) + 1), std::string::npos)
+        << "the colour stays as it was\n"
+        << transcript;
 }

@@ -15,8 +15,8 @@ namespace
 {
 // The ".tsk" model, with the advanced editor.
 const char* const kTskConfig = "[Default]\nPhoneID=108\nStartupMode=2\n";
-// The first colour of the "Today" page (tag "39") after the picker: pure red.
-const std::string kShownRed = "shown 39 (part -1) #FF0000";
+// The first colour of the "Today" page (its text, tag "4") after the picker: pure red.
+const std::string kShownRed = "shown Today Text (part -1) #FF0000";
 
 wxImage Picture(const std::string& jpeg)
 {

@@ -52,11 +52,14 @@ TEST_F(BottomStrip, PingsOnceAndNotAgainAfterASuccessAndARebuiltTickerIsShown)
     CBottomPanel* strip = Strip("/feeds/one-");
     ASSERT_TRUE(RealInput::RunUntil([&] { return strip->GetRssPanel()->IsShown() && Pings() == 1; }));
     SaveScreenshot(strip, wxS("bottom-strip"));
+    const wxPoint first = strip->GetRssPanel()->GetPosition();
     strip->ShowRssPanel(false);
     EXPECT_FALSE(strip->GetRssPanel()->IsShown());
     strip->RefreshRssPanel();
     EXPECT_TRUE(strip->GetRssPanel()->IsShown());
-    EXPECT_EQ(strip->GetRssPanel()->GetPosition(), wxPoint(300, 8));
+    // The rebuilt ticker (after new proxy settings) stands where the first one stood: it does not jump.
+    EXPECT_EQ(strip->GetRssPanel()->GetPosition(), first);
+    EXPECT_EQ(first, wxPoint(379, 8));
     RealInput::Run(500);
     EXPECT_EQ(Pings(), 1u);
 }

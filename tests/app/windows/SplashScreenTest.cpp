@@ -210,9 +210,10 @@ TEST(SplashScreen, AClosedSplashStaysUntilReleased)
 {
     auto* splash = new CSplashScreen(WhitePicture(), wxString(), wxString(), 600000, 10, wxNullFont);
     wxWeakRef<wxWindow> alive(splash);
-    LetTheToolkitRun();
+    LetTheToolkitRun(splash);
     splash->Close(true);
-    LetTheToolkitRun();
+    // Top-level windows that close go at idle time.
+    wxTheApp->ProcessIdle();
     ASSERT_TRUE(alive);
     EXPECT_FALSE(splash->IsShown());
     EXPECT_TRUE(splash->UpdateProgress(5, wxS("still counting")));

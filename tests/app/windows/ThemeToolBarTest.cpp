@@ -166,7 +166,7 @@ TEST_F(ThemeToolBar, ThePhoneSelectorShowsTheModelWithoutSendingAnything)
 TEST_F(ThemeToolBar, TheToolsStandInTheirOrderAcrossTheStrip)
 {
     m_pFrame->Show();
-    LetTheToolkitRun();
+    LetTheToolkitRun(m_pFrame);
     const std::vector<wxWindow*> order = {Bar().GetTool(wxID_NEW),
                                           Bar().GetTool(CThemeToolBar::ID_OPEN),
                                           Bar().GetTool(CThemeToolBar::ID_SAVE),

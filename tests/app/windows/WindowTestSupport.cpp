@@ -1,9 +1,8 @@
 #include "WindowTestSupport.h"
 
 #include "resources/Resources.h"
+#include "support/OnScreen.h"
 
-#include <wx/app.h>
-#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 void RegisterShellResources()
@@ -25,12 +24,7 @@ void Click(wxWindow* window, int id)
     window->GetEventHandler()->ProcessEvent(click);
 }
 
-void LetTheToolkitRun()
+void LetTheToolkitRun(wxWindow* window)
 {
-    for (int i = 0; i < 40; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
+    OnScreen::Shown(window);
 }

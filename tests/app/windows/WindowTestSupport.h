@@ -12,5 +12,5 @@ void RegisterShellResources();
 
 // A button press as the button reports it to its window.
 void Click(wxWindow* window, int id);
-// Lets the toolkit map and paint what was shown.
-void LetTheToolkitRun();
+// Waits until the toolkit has mapped and painted the window just shown.
+void LetTheToolkitRun(wxWindow* window);

@@ -6,6 +6,7 @@
 #include "color/ui/ColorRangeSlider.h"
 #include "color/ui/ColorSpinControl.h"
 #include "color/ui/ColorWheelControl.h"
+#include "support/ManualClock.h"
 #include "support/RealInput.h"
 #include "widgets/Button.h"
 
@@ -151,18 +152,23 @@ TEST_F(ColorPickerTest, WithoutSendingNothingLeavesTheDialog)
 
 TEST_F(ColorPickerTest, BurstOfChangesIsForwardedOnceAfterItRests)
 {
+    ManualClock clock;
     ColorPicker* picker = Open();
     picker->EnableSendingColorEvents(true);
-    // The changes come well within the delay of each other, with room for a busy machine.
-    picker->SetDelayBeforeSendingColorEvent(400);
+    picker->SetDelayBeforeSendingColorEvent(100);
+    // Five changes 60 ms apart: the burst lasts longer than the delay, but never rests for it.
     for (int i = 1; i <= 5; ++i)
     {
         picker->GetModel()->SetCurrentColor(Hsb(i * 10, 50, 50));
-        RunFor(20);
+        clock.Advance(60);
     }
-    EXPECT_TRUE(m_pReceiver->colours.empty()) << "nothing is forwarded while the changes go on";
+    // However long the machine takes, the clock says the colour has rested 60 ms: the countdown goes on.
+    RunFor(300);
+    EXPECT_TRUE(m_pReceiver->colours.empty()) << "nothing is forwarded before the colour rests";
+    clock.Advance(40);
     ASSERT_TRUE(RunUntil([this] { return !m_pReceiver->colours.empty(); }));
-    RunFor(500);
+    clock.Advance(1000);
+    RunFor(300);
     ASSERT_EQ(m_pReceiver->colours.size(), 1u);
     EXPECT_EQ(m_pReceiver->colours[0].colour, Hsb(50, 50, 50));
     EXPECT_EQ(m_pReceiver->colours[0].id, picker->GetId());
@@ -256,7 +262,7 @@ TEST_F(ColorPickerTest, OkButtonHasTheFocusWhenShown)
     WhenModal(
         [picker, &focused]()
         {
-            RunFor(50);
+            RunUntil([] { return wxWindow::FindFocus() && wxWindow::FindFocus()->GetId() == wxID_OK; });
             focused = wxWindow::FindFocus();
             picker->EndModal(16);
         });

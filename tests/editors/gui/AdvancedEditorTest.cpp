@@ -7,6 +7,10 @@
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "widgets/Button.h"
+#include "widgets/StaticText.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -108,4 +112,42 @@ TEST_F(AdvancedEditorTest, ReadOnlyShowsThePreviewWithGreyScreenTabsAndBackTheFi
     EXPECT_FALSE(editor->GetPreviewPanel()->IsShown());
     for (size_t i = 1; i < editor->GetTabs().size(); ++i)
         EXPECT_TRUE(editor->GetTabs()[i]->m_pTabButton->IsEnabled()) << i;
+}
+
+// The Windows Mobile model's pages name what each colour and picture is on the phone, as a designer knows
+// it, never by the number or key its theme file stores it under.
+TEST_F(AdvancedEditorTest, TheWindowsMobilePagesNameTheirPropertiesInWords)
+{
+    const int model = 108;
+    ASSERT_EQ(wxString("Morvane Arvast"), m_models.GetName(model));
+    CAdvancedEditor* editor = Make(model);
+    const struct
+    {
+        const char* screen;
+        std::vector<wxString> names;
+    } pages[] = {
+        {"Today", {"Today Wallpaper", "Today Text", "Today Separator", "Navigation Bar", "Navigation Text"}},
+        {"Start", {"Start Wallpaper", "Start Menu Text"}},
+        {"Popup", {"Popup Title Bar: Left", "Popup Title Bar: Right"}},
+    };
+    ASSERT_EQ(3, m_theme->GetMaxScreen());
+    for (int screen = 0; screen < 3; ++screen)
+    {
+        SCOPED_TRACE(pages[screen].screen);
+        EXPECT_EQ(wxString(pages[screen].screen), m_theme->GetScreenName(screen));
+        std::vector<wxString> labels;
+        std::function<void(wxWindow*)> collect = [&](wxWindow* window)
+        {
+            if (auto* text = dynamic_cast<CStaticText*>(window))
+                labels.push_back(text->GetLabel());
+            for (wxWindow* child : window->GetChildren())
+                collect(child);
+        };
+        collect(editor->GetScreenPanel(screen));
+        for (const wxString& name : pages[screen].names)
+            EXPECT_NE(labels.end(), std::find(labels.begin(), labels.end(), name)) << name;
+        for (const wxString& label : labels)
+            for (const char* key : {"39", "4", "5", "6", "9", "13", "14", "Tdywater", "Stwater", "Colour 05"})
+                EXPECT_NE(wxString(key), label);
+    }
 }

@@ -2,9 +2,12 @@
 
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/properties/ImagePropertyPanel.h"
+#include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
+#include "theme/ThemePreviewRenderer.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 
 #include <string>
 #include <vector>
@@ -28,8 +31,10 @@ struct BackgroundCase
 };
 
 // Model 33 also has "Standby_softkey_image" and "Standby_statusbar_image": tags that only begin with a
-// background tag are none. Model 126 has the active wallpaper flag, model 125 not.
+// background tag are none. Model 126 has the active wallpaper flag, model 125 not. Model 12 (the 2.0
+// phones of 128 x 160) has a general and a desktop background, as the oldest phones have.
 const BackgroundCase BACKGROUND_CASES[] = {
+    {12, {"Background_image", "Desktop_background_image"}},
     {33, {"Background_image", "Desktop_image", "Secondary_image", "Standby_image"}},
     {125, {"qsn_bg_screen", "qsn_bg_screen_idle", "Wallpaper_image"}},
     {126, {"active_wallpaper", "qsn_bg_screen", "Wallpaper_image"}},
@@ -109,4 +114,46 @@ TEST(BackgroundSelectionPanel, FollowsTheAnimationClockOnlyWhileShown)
     EXPECT_TRUE(clock->IsRunning());
     tab->Destroy();
     EXPECT_FALSE(clock->IsRunning());
+}
+
+// The backgrounds of the 2.0 phones of 128 x 160 show where their screens show the colours that go with
+// them: the general background on the standby and notes screens, the desktop background on the desktop.
+TEST(BackgroundSelectionPanel, TheBackgroundsOfThe128x160PhonesShowOnTheirScreens)
+{
+    ModelTheme theme(12);
+    const struct
+    {
+        const char* tag;
+        std::vector<std::string> screens;
+    } cases[] = {{"Background_image", {"Standby", "Notes"}}, {"Desktop_background_image", {"Desktop"}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        const int property = FindImageTag(*theme.Get(), c.tag);
+        ASSERT_NE(-1, property);
+        EXPECT_EQ(wxSize(128, 160), theme->GetImageSize(property));
+        wxImage magentaPicture(128, 160);
+        magentaPicture.SetRGB(wxRect(0, 0, 128, 160), 255, 0, 255);
+        wxMemoryOutputStream png;
+        ASSERT_TRUE(magentaPicture.SaveFile(png, wxBITMAP_TYPE_PNG));
+        std::vector<unsigned char> bytes(png.GetLength());
+        png.CopyTo(bytes.data(), bytes.size());
+        const CMemoryFile picture(wxS("magenta.png"), bytes.data(), static_cast<unsigned long>(bytes.size()));
+        theme->SetImageFile(property, theme->ImportImageFile(picture, wxDefaultSize), false);
+        for (int screen = 0; screen < theme->GetMaxPreviewScreen(); ++screen)
+        {
+            wxImage shown(theme->GetPreviewSize(screen));
+            theme->GetPreviewFactory()->CreatePreview(screen, shown);
+            long magenta = 0;
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x)
+                    magenta += shown.GetRed(x, y) == 255 && shown.GetGreen(x, y) == 0 && shown.GetBlue(x, y) == 255;
+            const std::string name = theme->GetPreviewName(screen).ToStdString();
+            const bool expected =
+                std::find(c.screens.begin(), c.screens.end(), name) != c.screens.end();
+            // A picture behind the screen's texts and bars covers most of it.
+            EXPECT_EQ(expected, magenta > 128 * 160 / 4) << name << ": " << magenta << " pixels";
+        }
+        theme->SetImageFile(property, nullptr, false);
+    }
 }

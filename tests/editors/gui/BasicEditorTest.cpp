@@ -130,6 +130,30 @@ TEST(BasicEditor, ReadOnlyShowsThePreviewAndGreysTheLookTabsButNotTheSounds)
         EXPECT_TRUE(FindTab(tabs, label)->enabled) << label;
 }
 
+// A model without background pictures (the 3.0 phones of 128 x 160) has no empty "Background" page: the
+// editor opens on the colour scheme and comes back to it from read-only.
+TEST(BasicEditor, AModelWithoutBackgroundsHasNoBackgroundTab)
+{
+    ModelTheme theme(21);
+    ASSERT_EQ(0, CBackgroundSelectionPanel::CountBackgrounds(*theme.Get()));
+    EditorTestFrame frame(EDITOR_SIZE);
+    CBasicEditor* editor = NewEditor(frame.Get(), theme.Get());
+
+    std::vector<std::string> labels;
+    for (const TabInfo& tab : Tabs(*editor))
+        labels.push_back(tab.label);
+    EXPECT_EQ((std::vector<std::string>{"Colour Scheme", "Style", "Sounds", "Preview"}), labels);
+    EXPECT_EQ(nullptr, editor->GetBackgroundPanel());
+    EXPECT_TRUE(editor->GetColorSchemePanel()->IsShown());
+
+    editor->SetReadOnly(true);
+    EXPECT_TRUE(editor->GetPreviewPanel()->IsShown());
+    EXPECT_FALSE(FindTab(Tabs(*editor), "Colour Scheme")->enabled);
+    editor->SetReadOnly(false);
+    EXPECT_TRUE(editor->GetColorSchemePanel()->IsShown());
+    EXPECT_TRUE(FindTab(Tabs(*editor), "Style")->enabled);
+}
+
 TEST(BasicEditor, FactoryMakesItHiddenAndReportsItsCurrentSize)
 {
     const int model = ModelWithSounds(false);

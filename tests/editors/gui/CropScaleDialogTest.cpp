@@ -1,7 +1,8 @@
 #include "editors/cropscale/CropScaleDialog.h"
 #include "editors/cropscale/CropScaleTool.h"
 #include "resources/Resources.h"
-#include "widgets/ScreenCapture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -26,26 +27,6 @@ wxImage MakeDialogPicture(int width, int height)
                            diagonal ? 60 : 200 - (x + y) % 60);
         }
     return picture;
-}
-
-void RunCropPendingEvents()
-{
-    for (int round = 0; round < 5; ++round)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
-
-// Lets a shown window reach the screen.
-void LetCropDialogReachScreen()
-{
-    for (int round = 0; round < 60; ++round)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
 }
 
 // The crop-and-scale dialog shown while the test runs, if any.
@@ -106,7 +87,7 @@ protected:
     {
         if (m_pDialog)
             m_pDialog->Destroy();
-        RunCropPendingEvents();
+        RealInput::Delivered();
     }
 
     CropScaleDialog* MakeDialog(const wxImage& picture)
@@ -215,7 +196,7 @@ TEST_F(CropScaleDialogTest, ReturnAcceptsEscapeCancelsAndOtherKeysDoNothing)
         EXPECT_EQ(dialog->ShowModal(), c.result) << c.name;
         dialog->Destroy();
         m_pDialog = nullptr;
-        RunCropPendingEvents();
+        RealInput::Delivered();
     }
 }
 
@@ -252,7 +233,7 @@ TEST_F(CropScaleDialogTest, DraggingRightMovesThePictureLeft)
 {
     CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(800, 700));
     dialog->Show();
-    RunCropPendingEvents();
+    RealInput::Delivered();
     CropScaleTool* tool = dialog->GetTool();
     const wxPoint before = tool->GetModel().GetPicturePosition();
 
@@ -314,13 +295,9 @@ TEST_F(CropScaleDialogTest, ScreenshotOfTheDialogWithAPicture)
     CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(640, 480));
     dialog->GetTool()->Zoom(-0.2, false);
     dialog->Show();
-    LetCropDialogReachScreen();
-    dialog->Refresh();
-    dialog->Update();
-    LetCropDialogReachScreen();
-
-    const wxRect rect(dialog->GetTool()->GetScreenPosition() - wxPoint(20, 20), dialog->GetSize());
-    const wxImage image = ScreenCapture::Grab(rect).ConvertToImage();
+    const wxImage image = OnScreen::Settled(
+        dialog, [dialog]
+        { return wxRect(dialog->GetTool()->GetScreenPosition() - wxPoint(20, 20), dialog->GetSize()); });
     ASSERT_TRUE(image.SaveFile("crop_scale_dialog.png", wxBITMAP_TYPE_PNG));
     // The tool's crop window shows the picture: not the dark green background, not black.
     const wxRect crop = dialog->GetTool()->GetModel().GetCropRect();

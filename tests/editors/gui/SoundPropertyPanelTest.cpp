@@ -9,6 +9,7 @@
 #include "preview/ThemeAnimationTimer.h"
 #include "resources/Resources.h"
 #include "support/FakeSoundPlayer.h"
+#include "support/OnScreen.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "theme/ThemeFile.h"
@@ -408,14 +409,9 @@ TEST_F(SoundPropertyPanelTest, ScreenshotOfAPanelWithASound)
     auto* panel = new CSoundPropertyPanel(page, m_theme.get(), m_index, std::move(player), wxPoint(20, 20));
     panel->ImportFile(MakeSoundFile("ring.mp3", "tone"));
     m_frame->Show();
-    for (int round = 0; round < 60; ++round)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    const wxRect rect(panel->GetScreenPosition() - wxPoint(10, 10), panel->GetSize() + wxSize(20, 20));
-    const wxImage image = ScreenCapture::Grab(rect).ConvertToImage();
+    const wxImage image = OnScreen::Settled(
+        panel, [panel]
+        { return wxRect(panel->GetScreenPosition() - wxPoint(10, 10), panel->GetSize() + wxSize(20, 20)); });
     ASSERT_TRUE(image.SaveFile("sound_property_panel.png", wxBITMAP_TYPE_PNG));
     // The buttons' skins are dark; the panel's background is light.
     const wxPoint button = panel->GetPlayStopButton()->GetPosition() + wxPoint(10 + 4, 10 + 14);

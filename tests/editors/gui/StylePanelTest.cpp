@@ -6,12 +6,18 @@
 #include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "foundation/MemoryFile.h"
 #include "support/RealInput.h"
 #include "theme/DocumentSettings.h"
+#include "theme/ThemeFile.h"
+#include "theme/ThemeFrameSources.h"
 #include "widgets/Button.h"
 #include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
+
+#include <cstring>
 
 namespace
 {
@@ -274,4 +280,62 @@ TEST(StylePanel, RadioButtonLaysOutDotThenLabel)
     EXPECT_EQ(wxSize(dot.x + label.x + 8, std::max(dot.y, label.y)), radio->GetSize());
     EXPECT_EQ(0, radio->GetButton()->GetPosition().x);
     EXPECT_EQ(dot.x + 8, radio->GetLabelCtrl()->GetPosition().x);
+}
+
+// A theme saved with a shipped style and read again wears that style, recoloured as saving recolours it:
+// its page shows the style, which a new choice takes off as any style chosen there. Once one of its
+// pictures is another, the theme wears no style.
+TEST(StylePanel, AThemeReadFromAFileShowsTheStyleItWears)
+{
+    wxMemoryOutputStream saved;
+    int title = -1;
+    wxImage plain; // the style's picture before saving recoloured it
+    {
+        ModelTheme theme(OTHER_MODEL);
+        EditorTestFrame frame;
+        auto* panel = new CStylePanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 600));
+        panel->ChooseStyle(3); // "Tech"
+        title = FindImageTag(*theme.Get(), "Title_image");
+        ASSERT_GE(title, 0);
+        plain = theme->GetFrameSources().GetImage(theme->GetImageFile(title));
+        // As a colour scheme does: the picture is recoloured when the theme is written.
+        theme->SetImageColorizationColor(title, wxColour(200, 40, 90));
+        theme->Write(saved);
+    }
+    const auto read = [&saved](ModelTheme& theme)
+    {
+        wxMemoryInputStream in(saved);
+        theme->GetFormatFile()->Read(in, *theme.Get());
+    };
+
+    // Both themes outlive the frame whose pages show them.
+    ModelTheme reread(OTHER_MODEL);
+    ModelTheme changed(OTHER_MODEL);
+    read(reread);
+    ASSERT_NE(nullptr, reread->GetImageFile(title));
+    const wxImage recoloured = reread->GetFrameSources().GetImage(reread->GetImageFile(title));
+    ASSERT_EQ(plain.GetSize(), recoloured.GetSize());
+    EXPECT_NE(0, memcmp(plain.GetData(), recoloured.GetData(), plain.GetWidth() * plain.GetHeight() * 3));
+    EditorTestFrame frame;
+    auto* panel = new CStylePanel(frame.Get(), wxID_ANY, reread.Get(), wxPoint(0, 0), wxSize(675, 600));
+    EXPECT_EQ("pallin_tech", CurrentStyleName());
+    EXPECT_EQ(3, panel->GetSelector()->GetSelection());
+    panel->ChooseStyle(0); // "None"
+    EXPECT_EQ("-", CurrentStyleName());
+    EXPECT_EQ(nullptr, reread->GetImageFile(title)) << "the style's pictures are taken off";
+    panel->Destroy();
+
+    read(changed);
+    wxImage own(8, 8);
+    own.SetRGB(wxRect(0, 0, 8, 8), 250, 250, 0);
+    wxMemoryOutputStream png;
+    ASSERT_TRUE(own.SaveFile(png, wxBITMAP_TYPE_PNG));
+    std::vector<unsigned char> bytes(png.GetSize());
+    png.CopyTo(bytes.data(), bytes.size());
+    changed->SetImageFile(
+        title, changed->ImportImageFile(CMemoryFile("own.png", bytes.data(), bytes.size()), wxDefaultSize),
+        false);
+    panel = new CStylePanel(frame.Get(), wxID_ANY, changed.Get(), wxPoint(0, 0), wxSize(675, 600));
+    EXPECT_EQ("-", CurrentStyleName());
+    EXPECT_EQ(0, panel->GetSelector()->GetSelection());
 }

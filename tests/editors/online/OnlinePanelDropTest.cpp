@@ -104,7 +104,8 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return ShownView()->GetCellResource(1) && ThumbnailsLoaded(); }));
     }
 
-    // Presses on a thumbnail of the shown view, drags it out of the library and lets go over the window.
+    // Presses on a thumbnail of the shown view, drags it out of the library straight onto the window and lets
+    // go there: the drag leaves the view over the window, where the drop lands.
     void DragThumbnail(int cell, wxWindow* onto)
     {
         CVornThumbnailView* view = ShownView();
@@ -112,8 +113,6 @@ protected:
         RealInput::MoveTo(view->ClientToScreen(view->GetPicturePosition(cell) + wxPoint(10, 10)));
         input.MouseDown();
         RealInput::Run(50);
-        RealInput::MoveTo(
-            view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, view->GetClientSize().y + 20)));
         RealInput::MoveTo(RealInput::Middle(onto));
         RealInput::Run(100); // the view follows the pointer before the button comes up
         input.MouseUp();

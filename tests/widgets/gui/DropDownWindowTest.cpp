@@ -1,6 +1,8 @@
 // The drop-down lists under real input: the mouse and the keys go through the display server, as a
 // person's would.
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "foundation/Events.h"
 #include "widgets/DropDownWindow.h"
@@ -14,7 +16,6 @@
 
 #include <wx/app.h>
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -46,7 +47,7 @@ protected:
         m_pBar->Bind(wxEVT_SELECTION_CHANGED,
                      [this](CSelectionChangedEvent& event) { m_selections.push_back(event.GetSelection()); });
         m_pBar->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_commands.push_back(event.GetId()); });
-        RunEventLoopFor(100);
+        OnScreen::Shown(m_pFrame);
     }
 
     void TearDown() override
@@ -55,22 +56,14 @@ protected:
         GuiTest::TearDown();
     }
 
-    // Runs the event loop until the condition holds or two seconds have passed; answers the condition.
-    static bool RunUntil(const std::function<bool()>& condition)
+    static bool RunUntil(const std::function<bool()>& condition, long limit = 30000)
     {
-        wxStopWatch watch;
-        while (!condition() && watch.Time() < 2000)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        return condition();
+        return RealInput::RunUntil(condition, limit);
     }
 
     void ClickAt(const wxPoint& screen)
     {
-        m_input.MouseMove(screen);
-        RunEventLoopFor(50);
+        RealInput::MoveTo(screen);
         m_input.MouseClick();
     }
 
@@ -79,7 +72,7 @@ protected:
     void Press(int key)
     {
         m_input.Char(key);
-        RunEventLoopFor(30);
+        RealInput::Delivered();
     }
 
     // How many pixels of the screen rectangle are nearly black, as a tooltip's box is.
@@ -116,7 +109,7 @@ TEST_F(DropDownWindowTest, TheListOpensInFrontOfTheWindowsMadeAfterItsButton)
     ClickOn(m_pSelect);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
     EXPECT_TRUE(PopupList::IsShown());
-    RunEventLoopFor(100);
+    OnScreen::Shown(dropDown);
     CListCtrl* list = m_pSelect->GetList();
     EXPECT_EQ(list->GetSize().y, 242) << "twelve rows of twenty and the frame";
     // Its last row shows on the screen, over the cover.
@@ -173,7 +166,7 @@ TEST_F(DropDownWindowTest, AClickOutsideClosesTheListAndGoesNoFurther)
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
     ClickOn(m_pSelect);
     EXPECT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
-    RunEventLoopFor(100);
+    RealInput::Delivered();
     EXPECT_FALSE(dropDown->IsShown());
 }
 
@@ -182,7 +175,7 @@ TEST_F(DropDownWindowTest, AToolMenuOpensWholeInFrontAndItsRowsSendTheirCommands
     CDropDownWindow* dropDown = m_pMenu->GetDropDown();
     ClickOn(m_pMenu);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
-    RunEventLoopFor(100);
+    OnScreen::Shown(dropDown);
     CListCtrl* list = m_pMenu->GetList();
     EXPECT_EQ(dropDown->GetSize(), list->GetSize());
     EXPECT_GT(list->GetSize().y, 150) << "every item has a row";
@@ -202,7 +195,7 @@ TEST_F(DropDownWindowTest, TheButtonsTipKeepsOffItsOpenList)
     CDropDownWindow* dropDown = m_pMenu->GetDropDown();
     ClickOn(m_pMenu);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
-    RunEventLoopFor(100);
+    OnScreen::Shown(dropDown);
     const wxRect list = m_pMenu->GetList()->GetScreenRect();
     const int dark = DarkPixels(list);
     const wxPoint on = m_pMenu->GetScreenRect().GetPosition() + wxPoint(8, 8);
@@ -212,7 +205,7 @@ TEST_F(DropDownWindowTest, TheButtonsTipKeepsOffItsOpenList)
         RunEventLoopFor(300);
     }
     // A tip shows after half a second's rest: the two seconds of the wait are plenty.
-    EXPECT_FALSE(RunUntil([&] { return DarkPixels(list) > dark + 1000; })) << "a tip covers the list";
+    EXPECT_FALSE(RunUntil([&] { return DarkPixels(list) > dark + 1000; }, 2000)) << "a tip covers the list";
     Press(WXK_ESCAPE);
     ASSERT_TRUE(RunUntil([&] { return !dropDown->IsShown(); }));
     EXPECT_EQ(m_pMenu->GetToolTipText(), "Tools and Settings") << "the tip is back";

@@ -1,11 +1,10 @@
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 
 #include "widgets/Popup.h"
 #include "widgets/PopupWindow.h"
-#include "widgets/ScreenCapture.h"
 
 #include <wx/panel.h>
-#include <wx/utils.h>
 
 namespace
 {
@@ -81,15 +80,9 @@ TEST_F(PopupTest, OpenPopupIsInFrontOfItsParentsWindows)
     popup.SetPosition(20, 20);
     FlushEvents();
     popup.Show();
-    for (int round = 0; round < 20; ++round)
-    {
-        FlushEvents();
-        wxMilliSleep(10);
-    }
 
-    const wxImage seen =
-        ScreenCapture::Grab(wxRect(m_pFrame->ClientToScreen(wxPoint(20, 20)), wxSize(90, 30)))
-            .ConvertToImage();
+    const wxImage seen = OnScreen::Settled(
+        popup.GetWindow(), [this] { return wxRect(m_pFrame->ClientToScreen(wxPoint(20, 20)), wxSize(90, 30)); });
     EXPECT_EQ(PixelAt(seen, 10, 15).GetAsString(), "red") << "no pixels where the bitmap is transparent";
     const wxColour blended = PixelAt(seen, 45, 15);
     EXPECT_TRUE(blended.Red() > 60 && blended.Red() < 200 && blended.Blue() > 60)

@@ -1,4 +1,5 @@
 #include "support/GuiFixture.h"
+#include "support/ManualClock.h"
 
 #include "widgets/PushButton.h"
 
@@ -85,7 +86,7 @@ TEST_F(PushButtonTest, HeldButtonRepeatsFromTheTimer)
     CPushButton* button = Make();
     SendMouse(wxEVT_LEFT_DOWN, button);
     wxStopWatch watch;
-    while (m_clicks.size() < 2 + 3 && watch.Time() < 5000)
+    while (m_clicks.size() < 2 + 3 && watch.Time() < 30000)
     {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
@@ -107,18 +108,20 @@ TEST_F(PushButtonTest, HeldButtonRepeatsFromTheTimer)
 
 TEST_F(PushButtonTest, DraggingOutPausesTheRepeatsWithMouseTracking)
 {
+    ManualClock clock;
     CPushButton* button = Make(CButton::FLAG_OVER_IMAGE);
     SendMouse(wxEVT_ENTER_WINDOW, button);
     SendMouse(wxEVT_LEFT_DOWN, button);
     Tick(button);
     const int64_t firstPress = *m_clicks.back().pressTime;
+    EXPECT_EQ(firstPress, ManualClock::Now());
     SendMouse(wxEVT_LEAVE_WINDOW, button);
     EXPECT_FALSE(button->IsRepeating());
-    wxMilliSleep(3);
+    clock.Advance(3);
     SendMouse(wxEVT_ENTER_WINDOW, button);
     EXPECT_TRUE(button->IsRepeating());
     Tick(button);
-    EXPECT_GT(*m_clicks.back().pressTime, firstPress) << "re-entering renews the press time";
+    EXPECT_EQ(*m_clicks.back().pressTime, firstPress + 3) << "re-entering renews the press time";
     SendMouse(wxEVT_LEAVE_WINDOW, button);
     const size_t before = m_clicks.size();
     SendMouse(wxEVT_LEFT_UP, button, 50, 50);

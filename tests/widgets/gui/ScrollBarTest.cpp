@@ -1,6 +1,6 @@
 #include "support/GuiFixture.h"
+#include "support/ManualClock.h"
 
-#include "widgets/Clock.h"
 #include "widgets/PushButton.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/ScrolledBackgroundPanel.h"
@@ -127,13 +127,14 @@ TEST_F(ScrollBarTest, DraggingTheThumbScrollsTheTargetAlong)
 
 TEST_F(ScrollBarTest, HeldArrowSpeedsUpAfterHalfASecond)
 {
+    ManualClock clock;
     Arrow(5121);
     EXPECT_DOUBLE_EQ(m_pBar->GetThumbPosition(), 10.0) << "two steps a click";
     EXPECT_EQ(Offset(), -25);
-    const int64_t recent = MonotonicMillis() - 100;
+    const int64_t recent = ManualClock::Now() - 100;
     Arrow(5121, &recent);
     EXPECT_DOUBLE_EQ(m_pBar->GetThumbPosition(), 20.0);
-    const int64_t longAgo = MonotonicMillis() - 600;
+    const int64_t longAgo = ManualClock::Now() - 600;
     Arrow(5121, &longAgo);
     EXPECT_DOUBLE_EQ(m_pBar->GetThumbPosition(), 75.0) << "(2 + 20) / 2 = 11 steps";
     Arrow(5120, &longAgo);

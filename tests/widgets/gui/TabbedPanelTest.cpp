@@ -8,6 +8,7 @@
 #include "widgets/ScrolledBackgroundPanel.h"
 #include "widgets/TabbedPanel.h"
 
+#include <wx/app.h>
 #include <wx/validate.h>
 
 #include <vector>
@@ -329,6 +330,9 @@ TEST_F(TabbedPanelTest, PageThatGrowsWithItsContentGetsTheBarAndOneThatShrinksLo
     EXPECT_EQ(page->FitToContent(wxSize(100, 900)), wxSize(700, 900));
     EXPECT_EQ(page->GetSize().y, 900);
     EXPECT_TRUE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    // The area follows once the toolkit has placed the page.
+    EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
+    wxTheApp->ProcessPendingEvents();
     ASSERT_TRUE(m_pTabs->GetScrollBar()->IsShown());
     EXPECT_EQ(m_pTabs->GetScrollBar()->m_pTargetPanel, page);
 
@@ -336,8 +340,9 @@ TEST_F(TabbedPanelTest, PageThatGrowsWithItsContentGetsTheBarAndOneThatShrinksLo
     m_pTabs->GetScrollBar()->Scroll(100);
     ASSERT_EQ(page->GetScrollOffset(wxVERTICAL), 359 - 900);
     EXPECT_EQ(page->FitToContent(wxSize(100, 200)), wxSize(700, 359)) << "never shorter than the area";
-    EXPECT_EQ(page->GetScrollOffset(wxVERTICAL), 0);
     EXPECT_FALSE(m_pTabs->GetTabs()[0]->m_bNeedsScrollBar);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(page->GetScrollOffset(wxVERTICAL), 0);
     EXPECT_FALSE(m_pTabs->GetScrollBar()->IsShown());
 }
 } // namespace

@@ -1,11 +1,15 @@
 #include "support/GuiFixture.h"
+#include "support/ManualClock.h"
+#include "support/OnScreen.h"
 
-#include "widgets/Clock.h"
 #include "widgets/ZoomingButton.h"
 
 #include <wx/panel.h>
 #include <wx/popupwin.h>
+#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -46,16 +50,29 @@ protected:
         return new CZoomingButton(m_pParent, wxID_ANY, "t_zoom_s", "t_zoom_l", disabled, wxPoint(4, 4));
     }
 
-    // Lets the animation take its next step, as the idle events would.
-    static void Step(CZoomingButton* button)
+    // Lets the animation take its next step, as the idle events would 16 ms later.
+    void Step(CZoomingButton* button)
     {
-        wxMilliSleep(16);
+        m_clock.Advance(16);
         wxIdleEvent idle;
         button->GetEventHandler()->ProcessEvent(idle);
     }
 
+    // Runs the event loop, the clock moving 16 ms a turn, until the condition holds (for 30 s at most).
+    bool AnimateUntil(const std::function<bool()>& condition)
+    {
+        wxStopWatch watch;
+        while (!condition() && watch.Time() < 30000)
+        {
+            m_clock.Advance(16);
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
+        return condition();
+    }
+
     // The widths of the frames shown until the animation stops.
-    static std::vector<int> Animate(CZoomingButton* button)
+    std::vector<int> Animate(CZoomingButton* button)
     {
         std::vector<int> widths;
         for (int i = 0; i < 20 && button->IsAnimating(); ++i)
@@ -66,6 +83,7 @@ protected:
         return widths;
     }
 
+    ManualClock m_clock;
     wxPanel* m_pParent = nullptr;
 };
 } // namespace
@@ -120,20 +138,18 @@ TEST_F(ZoomingButtonTest, ShrinksWhenAPopupTookThePointerAway)
     CZoomingButton* button = Make();
     MovePointer(wxPoint(10, 10));
     MovePointer(wxPoint(15, 15));
-    RunEventLoopFor(300);
+    ASSERT_TRUE(AnimateUntil([button] { return button->GetCurrentFrame().GetWidth() == 22; }));
     ASSERT_TRUE(button->IsMouseOver());
-    ASSERT_EQ(button->GetCurrentFrame().GetWidth(), 22);
 
     auto* popup = new wxPopupTransientWindow(m_pFrame);
     new wxPanel(popup, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
     popup->SetClientSize(100, 100);
     popup->Move(m_pParent->ClientToScreen(wxPoint(150, 100)));
     popup->Popup();
-    RunEventLoopFor(100);
+    OnScreen::Shown(popup);
     MovePointer(wxPoint(200, 150));
-    RunEventLoopFor(300);
+    EXPECT_TRUE(AnimateUntil([button] { return button->GetCurrentFrame().GetWidth() == 10; }));
     EXPECT_FALSE(button->IsMouseOver());
-    EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10);
     popup->Dismiss();
 }
 
@@ -142,13 +158,19 @@ TEST_F(ZoomingButtonTest, NoFasterThanItsIntervals)
     CZoomingButton* button = Make();
     SendMouse(wxEVT_ENTER_WINDOW, button);
     wxIdleEvent idle;
-    const int64_t before = MonotonicMillis();
     button->GetEventHandler()->ProcessEvent(idle); // restarts at the normal image
     for (int i = 0; i < 3; ++i)
+    {
+        m_clock.Advance(1);
         button->GetEventHandler()->ProcessEvent(idle);
-    if (MonotonicMillis() - before >= 5)
-        GTEST_SKIP() << "the idle events came too slowly to see the pace";
+    }
     EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10) << "at most one frame per 5 ms";
+    m_clock.Advance(2);
+    button->GetEventHandler()->ProcessEvent(idle);
+    EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 10) << "the second frame is the normal image too";
+    m_clock.Advance(5);
+    button->GetEventHandler()->ProcessEvent(idle);
+    EXPECT_EQ(button->GetCurrentFrame().GetWidth(), 12);
 }
 
 TEST_F(ZoomingButtonTest, DisabledButtonShowsItsDisabledImageOrNothing)

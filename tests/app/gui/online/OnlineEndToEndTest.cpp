@@ -4,7 +4,14 @@
 // by the program itself and offered by the fake service.
 #include "DriverTest.h"
 
+#include "support/FakeServer.h"
+
 #include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include <string>
 
@@ -153,7 +160,8 @@ TEST_F(OnlineEndToEnd, AThemeThatIsNoThemeLeavesTheCurrentOneAndOneOfTheSameMode
 }
 
 // The sign-in page's web view in the program: the module next to it is opened through the page's factory
-// on first use, and the view it gives loads a page and reports the end of the load.
+// on first use, and the view it gives loads a page and reports the end of the load. The browser engine's
+// cache and data folders (named after the program) are the user's alone, like the program's own.
 TEST_F(OnlineEndToEnd, TheProgramsWebViewModuleGivesAViewThatLoadsAPage)
 {
     WriteConfig(kSmallModelConfig);
@@ -164,5 +172,108 @@ TEST_F(OnlineEndToEnd, TheProgramsWebViewModuleGivesAViewThatLoadsAPage)
     EXPECT_TRUE(Contains(transcript, "webview loaded " + page)) << transcript;
     // Only the module brings the browser engine: the program itself starts without it.
     EXPECT_EQ(CaptureTool("ldd '" VELLUMO_EXE "' | grep -ci webkit"), "0\n");
+    const std::string cache = Home() + "/.cache/vellumo_driver";
+    EXPECT_EQ(CaptureTool("stat -c %a '" + cache + "'"), "700\n") << "the engine's cache";
+    EXPECT_EQ(CaptureTool("find '" + Home() + "/.cache' '" + Home() +
+                          "/.local/share' -maxdepth 1 -mindepth 1 "
+                          "-type d -perm /077"),
+              "")
+        << "no folder of the program's that others may enter";
 }
 } // namespace
+
+namespace
+{
+// The ids a "view" line of the transcript names, in order.
+std::vector<std::string> ViewedIds(const std::string& line)
+{
+    std::vector<std::string> ids;
+    std::istringstream words(line.substr(line.find(':') + 1));
+    for (std::string id; words >> id;)
+        ids.push_back(id);
+    return ids;
+}
+
+// "Showing Images FIRST to LAST of TOTAL" of a "view" line: FIRST and LAST.
+std::pair<int, int> ViewedRange(const std::string& line)
+{
+    int first = 0, last = 0, total = 0;
+    std::sscanf(line.c_str(), "Showing Images %d to %d of %d", &first, &last, &total);
+    return {first, last};
+}
+} // namespace
+
+// A library whose service pages hold more items than the view has room for: the view shows every item of
+// each page, paging by what it shows, and says exactly which it shows (25 images in pages of 20).
+TEST_F(OnlineEndToEnd, TheLibraryShowsEveryItemOfEachPageAndSaysWhichItShows)
+{
+    WriteConfig(kSmallModelConfig);
+    // The main window has room for ten pictures: three views reach the last item.
+    const std::string transcript =
+        Drive({"timelimit 150", "online big-library", "signin", "library images", "view", "pagebutton next",
+               "view", "pagebutton next", "view", "screenshot screenshots/online-library-last-page.png",
+               "pagebutton previous", "view", "quit"});
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> views;
+    for (size_t at = transcript.find("\nview "); at != std::string::npos;
+         at = transcript.find("\nview ", at + 1))
+        views.push_back(transcript.substr(at + 6, transcript.find('\n', at + 1) - at - 6));
+    ASSERT_EQ(views.size(), 4u) << transcript;
+    // Forward: every item once, in order, each view's text naming what it shows.
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const std::vector<std::string> ids = ViewedIds(views[i]);
+        const auto [first, last] = ViewedRange(views[i]);
+        EXPECT_EQ(last - first + 1, static_cast<int>(ids.size())) << views[i];
+        ASSERT_FALSE(ids.empty()) << views[i];
+        EXPECT_EQ(ids.front(), "bea" + std::to_string(first)) << views[i];
+        EXPECT_EQ(ids.back(), "bea" + std::to_string(last)) << views[i];
+        seen.insert(seen.end(), ids.begin(), ids.end());
+    }
+    std::vector<std::string> every;
+    for (int i = 1; i <= 25; ++i)
+        every.push_back("bea" + std::to_string(i));
+    EXPECT_EQ(seen, every) << transcript;
+    // Back from the second page: the first page's last part.
+    EXPECT_EQ(ViewedRange(views.back()).second, 20) << transcript;
+}
+
+// A picture of the library dragged with the pointer onto the Standby background (the first picture of the
+// basic editor's Background tab): the desktop's drag carries it there, and the picture's details and file are
+// asked for.
+TEST_F(OnlineEndToEnd, ALibraryPictureDraggedOntoTheStandbyBackgroundIsFetchedForIt)
+{
+    // The larger model in the basic editor, whose Background tab shows first.
+    WriteConfig("[Default]\nPhoneID=24\nStartupMode=1\n");
+    const std::string transcript = Drive({"timelimit 150", "online big-library", "signin", "library images",
+                                          "drag 1 picture 0 shot screenshots/online-drag-over-standby.png",
+                                          "screenshot screenshots/online-drag-after.png", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "picture asked for")) << transcript;
+    EXPECT_FALSE(Contains(transcript, "no picture asked for")) << transcript;
+    // The second picture's: its details, then its file.
+    EXPECT_FALSE(FakeServer::Requests("/users/bea/images/bea2?").empty()) << transcript;
+    EXPECT_FALSE(FakeServer::Requests("/files/pictures/bea2.png?").empty()) << transcript;
+}
+
+// A theme of the library published from its pop-up, as a person does it (its details came with the pop-up,
+// so it goes at once): the first click is answered with a word that it worked, not only a second one.
+TEST_F(OnlineEndToEnd, PublishingALibraryThemeTellsThePersonItWasPublished)
+{
+    WriteConfig(kSmallModelConfig);
+    const std::string transcript = Drive(
+        {"person", "timelimit 150", "wait frame", "online big-library", "signin", "library themes", "pop 0",
+         Shot("online-publish-pop-up"), "click label Publish  >", "wait dialog Morvane Vellumo",
+         Shot("online-published"), "read", "click label OK", "wait frame", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(LineAfter(transcript, "read [Morvane Vellumo] "),
+                         "\"Item bea1\" was published in the community."))
+        << transcript;
+    const auto uploads = FakeServer::Uploads("/users/bea/themes/bea1");
+    ASSERT_FALSE(uploads.empty()) << transcript;
+    bool shared = false;
+    for (const auto& part : uploads.back())
+        shared |= part.name == "sharing" && part.value == "community";
+    EXPECT_TRUE(shared) << transcript;
+}

@@ -3,9 +3,10 @@
 #include "color/scheme/ui/PreviewHolder.h"
 #include "editors/preview/PreviewCreatedEvent.h"
 #include "editors/preview/PreviewPanel.h"
+#include "support/ManualClock.h"
 #include "support/PreviewTestTheme.h"
-#include "widgets/Clock.h"
 
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include <memory>
@@ -17,54 +18,81 @@ struct Rendering
 {
     int index;
     int64_t start;
-    int64_t end;
-    bool stopped; // ended because its thread was asked to stop
+    bool together; // the other rendering of its pair had started before it ended
+    bool stopped;  // ended because its thread was asked to stop
 };
 
-// A strip whose background renderings only take time: quick ones a fixed while, slow ones until their
-// thread is asked to stop.
-class FakeRendererHolder : public PreviewHolder
+// What the fake renderings of a strip saw; it outlives the strip.
+class RenderLog
 {
 public:
-    FakeRendererHolder(wxWindow* parent, CTheme* theme, int renderMillis)
-        : PreviewHolder(parent, wxID_ANY, theme, wxPoint(0, 0), wxSize(584, 400)),
-          m_renderMillis(renderMillis)
+    // Notes a rendering's start; answers how many had started before it.
+    int Start()
     {
+        wxMutexLocker lock(m_mutex);
+        return m_started++;
     }
-    ~FakeRendererHolder() override { StopThread(); }
-
+    int Started()
+    {
+        wxMutexLocker lock(m_mutex);
+        return m_started;
+    }
+    void Add(const Rendering& rendering)
+    {
+        wxMutexLocker lock(m_mutex);
+        m_renderings.push_back(rendering);
+    }
     std::vector<Rendering> Renderings()
     {
         wxMutexLocker lock(m_mutex);
         return m_renderings;
     }
-    static constexpr int SLOW = -1;
+
+private:
+    wxMutex m_mutex;
+    int m_started = 0;
+    std::vector<Rendering> m_renderings;
+};
+
+// A strip whose background renderings only take time: a quick one lasts until the other rendering of its pair
+// has started, a slow one until its thread is asked to stop (each for 30 s at most).
+class FakeRendererHolder : public PreviewHolder
+{
+public:
+    enum Speed
+    {
+        QUICK,
+        SLOW
+    };
+    FakeRendererHolder(wxWindow* parent, CTheme* theme, Speed speed, std::shared_ptr<RenderLog> log)
+        : PreviewHolder(parent, wxID_ANY, theme, wxPoint(0, 0), wxSize(584, 400)), m_speed(speed),
+          m_log(std::move(log))
+    {
+    }
+    ~FakeRendererHolder() override { StopThread(); }
 
 protected:
     void RenderPreview(int index) override
     {
         const int64_t start = MonotonicMillis();
+        const int pairStarted = (m_log->Start() / 2 + 1) * 2;
+        bool together = false;
         bool stopped = false;
-        if (m_renderMillis == SLOW)
+        wxStopWatch watch;
+        while (!together && !stopped && watch.Time() < 30000)
         {
-            while (!stopped && MonotonicMillis() - start < 5000)
-            {
+            if (m_speed == SLOW)
                 stopped = wxThread::This()->TestDestroy();
-                wxMilliSleep(2);
-            }
+            else
+                together = m_log->Started() >= pairStarted;
+            wxMilliSleep(2);
         }
-        else
-        {
-            wxMilliSleep(m_renderMillis);
-        }
-        wxMutexLocker lock(m_mutex);
-        m_renderings.push_back({index, start, MonotonicMillis(), stopped});
+        m_log->Add({index, start, together, stopped});
     }
 
 private:
-    int m_renderMillis;
-    wxMutex m_mutex;
-    std::vector<Rendering> m_renderings;
+    Speed m_speed;
+    std::shared_ptr<RenderLog> m_log;
 };
 
 class PreviewHolderTest : public SchemeGuiTest
@@ -157,67 +185,79 @@ TEST_F(PreviewHolderTest, QueueHoldsTheUnionOfTheVisiblePairs)
     EXPECT_TRUE(holder->GetQueue().empty());
 }
 
+// The strip's clock stands still unless the test moves it: a cycle starts only once the clock has reached 200 ms
+// after the start of the one before.
 TEST_F(PreviewHolderTest, BackgroundCyclesRenderTheVisiblePairAtMostFiveTimesASecond)
 {
-    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), 30);
+    ManualClock clock;
+    auto log = std::make_shared<RenderLog>();
+    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), FakeRendererHolder::QUICK, log);
     holder->StartUpdatePreviews();
-    RunFor(1100);
+    clock.Advance(200);
+    ASSERT_TRUE(RunUntil([&] { return log->Renderings().size() == 2; }));
+    const int64_t first = log->Renderings()[0].start;
+    for (int cycle = 1; cycle <= 2; ++cycle)
+    {
+        clock.Advance(199);
+        RunFor(300);
+        EXPECT_EQ(log->Started(), 2 * cycle) << "cycle " << cycle << " before its time";
+        clock.Advance(1);
+        ASSERT_TRUE(RunUntil([&] { return log->Renderings().size() == 2u * (cycle + 1); })) << "cycle " << cycle;
+    }
     holder->StopUpdatePreviews();
-    const std::vector<Rendering> renderings = holder->Renderings();
     // Each cycle renders previews 0 and 1 side by side, on threads of their own.
-    ASSERT_GE(renderings.size(), 8u);
-    ASSERT_LE(renderings.size(), 12u);
+    const std::vector<Rendering> renderings = log->Renderings();
     for (size_t i = 0; i + 1 < renderings.size(); i += 2)
     {
         const Rendering& a = renderings[i];
         const Rendering& b = renderings[i + 1];
         EXPECT_EQ(std::set<int>({a.index, b.index}), (std::set<int>{0, 1}));
-        EXPECT_LT(std::max(a.start, b.start), std::min(a.end, b.end)) << "the pair overlaps in time";
-        // Cycles follow the 200 ms clock; a busy machine starts a thread some tens of milliseconds late.
-        const int64_t first = std::min(renderings[0].start, renderings[1].start);
-        const int64_t cycle = static_cast<int64_t>(i / 2);
-        EXPECT_GE(std::min(a.start, b.start) - first, cycle * 200 - 60) << "cycle " << cycle;
+        EXPECT_TRUE(a.together && b.together) << "the pair overlaps in time";
+        const int64_t cycleStart = first + static_cast<int64_t>(i / 2) * 200;
+        EXPECT_EQ(a.start, cycleStart);
+        EXPECT_EQ(b.start, cycleStart);
     }
     holder->Destroy();
 }
 
 TEST_F(PreviewHolderTest, StopCancelsTheRenderingsUnderWayAndLaterCyclesRenderNothing)
 {
-    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), FakeRendererHolder::SLOW);
+    auto log = std::make_shared<RenderLog>();
+    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), FakeRendererHolder::SLOW, log);
     holder->StartUpdatePreviews();
-    RunFor(100);
-    const int64_t stop = MonotonicMillis();
+    ASSERT_TRUE(RunUntil([&] { return log->Started() == 2; }));
     holder->StopUpdatePreviews();
     // The stop returns once the cancelled renderings have ended.
-    const std::vector<Rendering> renderings = holder->Renderings();
+    const std::vector<Rendering> renderings = log->Renderings();
     ASSERT_EQ(renderings.size(), 2u);
     for (const Rendering& rendering : renderings)
-    {
         EXPECT_TRUE(rendering.stopped);
-        EXPECT_LT(rendering.end - stop, 150);
-    }
     RunFor(500);
-    EXPECT_EQ(holder->Renderings().size(), 2u);
+    EXPECT_EQ(log->Started(), 2);
     EXPECT_TRUE(holder->GetQueue().empty());
 }
 
 TEST_F(PreviewHolderTest, DestroyingTheStripWhileItRendersWaitsForTheCycleOnly)
 {
-    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), FakeRendererHolder::SLOW);
+    auto log = std::make_shared<RenderLog>();
+    auto* holder = new FakeRendererHolder(m_pReceiver, m_theme.Get(), FakeRendererHolder::SLOW, log);
     holder->StartUpdatePreviews();
-    RunFor(100);
-    const int64_t start = MonotonicMillis();
+    ASSERT_TRUE(RunUntil([&] { return log->Started() == 2; }));
     delete holder;
-    EXPECT_LT(MonotonicMillis() - start, 1000);
+    // The renderings under way were stopped, not waited for.
+    const std::vector<Rendering> renderings = log->Renderings();
+    ASSERT_EQ(renderings.size(), 2u);
+    for (const Rendering& rendering : renderings)
+        EXPECT_TRUE(rendering.stopped);
 }
 
 TEST_F(PreviewHolderTest, BackgroundRenderingsReachThePreviewWindows)
 {
     auto* holder = new PreviewHolder(m_pReceiver, wxID_ANY, m_theme.Get(), wxPoint(0, 0), wxSize(584, 400));
     holder->StartUpdatePreviews();
-    RunFor(450);
+    EXPECT_TRUE(RunUntil([holder]
+                         { return holder->GetPreview(0)->GetBitmap().IsOk() && holder->GetPreview(1)->GetBitmap().IsOk(); }));
     holder->StopUpdatePreviews();
-    RunFor(50);
     EXPECT_TRUE(holder->GetPreview(0)->GetBitmap().IsOk());
     EXPECT_TRUE(holder->GetPreview(1)->GetBitmap().IsOk());
     EXPECT_EQ(holder->GetPreview(0)->GetBitmap().GetSize(), wxSize(120, 160));

@@ -140,7 +140,7 @@ TEST_F(SchemeImagePanelTest, DragMovesThePointAndAsksForColoursOnce)
     Move(260, 150); // outside the picture: the point stays at its last place inside
     EXPECT_EQ(m_pPanel->m_points[0], wxPoint(140, 150));
     ASSERT_TRUE(RunUntil([this] { return m_pReceiver->signals.size() >= 2; }));
-    RunFor(30);
+    FlushEvents();
     EXPECT_EQ(m_pReceiver->signals, (std::vector<int>{SIGNAL_MOUSE_OVER, SIGNAL_UPDATE_COLORS}));
     SendMouse(wxEVT_LEFT_UP, m_pPanel, 140, 150);
     Move(160, 160);

@@ -118,14 +118,22 @@ TEST_F(GuiSlidingListWindowTest, HoldingAnArrowRepeatsUntilTheEnd)
     GuiSlidingListWindow* list = MakeList(12);
     RealInput::Press(list->GetDownArrow(), wxPoint(8, 8));
     EXPECT_GE(list->GetFirstVisibleItem(), 1) << "one slide at the press";
-    EXPECT_TRUE(RealInput::WaitUntil([list] { return list->GetFirstVisibleItem() == 3; }, 3000));
-    EXPECT_TRUE(RealInput::WaitUntil([list] { return !list->IsScrolling(); }, 1000))
+    EXPECT_TRUE(RealInput::WaitUntil([list] { return list->GetFirstVisibleItem() == 3; }, 30000));
+    EXPECT_TRUE(RealInput::WaitUntil([list] { return !list->IsScrolling(); }, 30000))
         << "the timer stops by itself at the end";
     RealInput::Release();
     EXPECT_EQ(Labels(list).back(), "item 11");
+}
 
+TEST_F(GuiSlidingListWindowTest, AShortPressOfAnArrowSlidesOnce)
+{
+    GuiSlidingListWindow* list = MakeList(12);
+    list->DoSlide(3);
+    // Every press is short next to an hour, however long the machine takes between press and release.
+    list->SetRepeatInterval(3600 * 1000);
     RealInput::Click(list->GetUpArrow(), wxPoint(8, 8));
     EXPECT_EQ(list->GetFirstVisibleItem(), 2) << "a short press slides once";
+    EXPECT_FALSE(list->IsScrolling()) << "the release stops the repeats";
     RealInput::Click(list->GetUpArrow(), wxPoint(8, 8));
     EXPECT_EQ(list->GetFirstVisibleItem(), 1) << "and so does a quick second one";
     list->DoSlide(0);

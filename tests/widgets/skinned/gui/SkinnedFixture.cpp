@@ -1,12 +1,11 @@
 #include "SkinnedFixture.h"
 
-#include "widgets/ScreenCapture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 #include "widgets/skinned/MarginsProvider.h"
 
 #include <wx/app.h>
 #include <wx/uiaction.h>
-
-#include <algorithm>
 
 namespace
 {
@@ -62,17 +61,6 @@ void RegisterSkins()
     RegisterTestSkin("test_button_over", SolidImage(20, 20, BUTTON_OVER));
     RegisterTestSkin("test_button_disabled", SolidImage(20, 20, BUTTON_DISABLED));
     RegisterTestSkin("test_button_focus", SolidImage(20, 20, BUTTON_FOCUS));
-}
-
-void Pump(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    do
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
 }
 } // namespace
 
@@ -143,68 +131,19 @@ void RealInput::Type(const wxString& text)
     Settle();
 }
 
-void RealInput::Settle(int milliseconds)
+void RealInput::Settle()
 {
-    Pump(milliseconds);
+    Delivered();
 }
 
 bool RealInput::WaitUntil(const std::function<bool()>& condition, int milliseconds)
 {
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (!condition())
-    {
-        if (wxGetLocalTimeMillis() >= end)
-            return false;
-        Pump(10);
-    }
-    return true;
+    return RunUntil(condition, milliseconds);
 }
-
-namespace
-{
-wxImage ScreenShot(wxWindow* window)
-{
-    return ScreenCapture::GrabClientArea(*window).ConvertToImage();
-}
-
-// Notes that a window painted.
-struct PaintWatch
-{
-    void OnPaint(wxPaintEvent& event)
-    {
-        painted = true;
-        event.Skip();
-    }
-    bool painted = false;
-};
-
-bool SamePixels(const wxImage& a, const wxImage& b)
-{
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
-} // namespace
 
 wxImage ScreenImage(wxWindow* window)
 {
-    // Repaint the window and wait until it has painted; what it drew reaches the screen a little later, so
-    // look until two looks agree.
-    PaintWatch watch;
-    window->Bind(wxEVT_PAINT, &PaintWatch::OnPaint, &watch);
-    window->Refresh();
-    RealInput::WaitUntil([&watch] { return watch.painted; });
-    window->Unbind(wxEVT_PAINT, &PaintWatch::OnPaint, &watch);
-    RealInput::Settle(40);
-    wxImage shot = ScreenShot(window);
-    for (int i = 0; i < 20; ++i)
-    {
-        RealInput::Settle(40);
-        wxImage again = ScreenShot(window);
-        if (SamePixels(shot, again))
-            break;
-        shot = again;
-    }
-    return shot;
+    return OnScreen::ClientArea(window);
 }
 
 wxColour BitmapPixel(const wxBitmap& bitmap, int x, int y)

@@ -64,10 +64,10 @@ void Click(wxWindow* window, const wxPoint& at);
 // Presses and releases one key (a character or a WXK_ code) in the window that has the focus.
 void Key(int keyCode);
 void Type(const wxString& text);
-// Lets the toolkit run for about that long.
-void Settle(int milliseconds = 60);
+// Lets the toolkit handle everything the display server has delivered so far.
+void Settle();
 // Lets the toolkit run until the condition holds or the time is up; answers the condition.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 2000);
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 30000);
 } // namespace RealInput
 
 // What the screen shows of a window's client area.

@@ -1,0 +1,164 @@
+// The skinned dialogs and controls from the keyboard, with real keys through the display server: Tab moves
+// the focus from control to control of a dialog, passing its labels by, and the screen shows each one's focus
+// mark around it; a click leaves no mark; Escape presses the dialog's Cancel.
+#include "support/DialogRunning.h"
+#include "support/GuiFixture.h"
+#include "support/Pixels.h"
+
+#include "widgets/CheckBox.h"
+#include "widgets/Dialog.h"
+#include "widgets/DialogButton.h"
+#include "widgets/FocusMark.h"
+#include "widgets/ScreenCapture.h"
+#include "widgets/StaticText.h"
+#include "widgets/TextCtrlWithUndo.h"
+
+#include <wx/dcmemory.h>
+#include <wx/sizer.h>
+
+#include <vector>
+
+namespace
+{
+// Where the screen shows the focus mark's ring inside the window, in screen coordinates; empty when nowhere.
+wxRect MarkOnScreen(const wxWindow& window)
+{
+    const wxRect area = window.GetScreenRect();
+    const wxImage shot = ScreenCapture::GrabWindow(window).ConvertToImage();
+    wxRect found;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            if (wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) == FocusMark::RING_COLOUR)
+                found = found.IsEmpty() ? wxRect(x, y, 1, 1) : found.Union(wxRect(x, y, 1, 1));
+    return found.IsEmpty() ? found : wxRect(found.GetTopLeft() + area.GetTopLeft(), found.GetSize());
+}
+
+// A dialog with a label, an edit, a check box, and OK and Cancel.
+class KeyboardDialog : public CDialog
+{
+public:
+    explicit KeyboardDialog(wxWindow* parent) : CDialog(parent, wxID_ANY, "Keys")
+    {
+        auto* label = new CStaticText(m_pPanel, wxID_ANY, "Name:");
+        m_pEdit = new CTextCtrl(m_pPanel, wxID_ANY, "name", wxDefaultPosition, wxSize(160, 24), 0,
+                                VK::Rect{5, 4, 5, 4}, wxString(), VK::Rect{0, 0, 0, 0});
+        m_pCheck = new CCheckBox(m_pPanel, wxID_ANY, "Remember", wxDefaultPosition, wxDefaultSize,
+                                 wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+        m_pOk = new CDialogButton(m_pPanel, wxID_OK, "OK");
+        m_pCancel = new CDialogButton(m_pPanel, wxID_CANCEL, "Cancel");
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(label, 0, wxALL, 8);
+        column->Add(m_pEdit, 0, wxALL, 8);
+        column->Add(m_pCheck, 0, wxALL, 8);
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        buttons->Add(m_pOk, 0, wxALL, 8);
+        buttons->Add(m_pCancel, 0, wxALL, 8);
+        column->Add(buttons);
+        m_pSizer->Add(column);
+        m_pPanel->Layout();
+        Fit();
+    }
+
+    CTextCtrl* m_pEdit;
+    CCheckBox* m_pCheck;
+    CDialogButton* m_pOk;
+    CDialogButton* m_pCancel;
+};
+
+// Runs steps once the dialog runs modally, with the keys going to it; ends it with -1 should it still run.
+void WhileShown(CDialog& dialog, const std::function<void()>& steps)
+{
+    WhenShown(
+        [&dialog, steps]
+        {
+            // Without a window manager the keys go to the window under the pointer.
+            RealInput::MoveTo(RealInput::OnScreen(dialog.GetPanel(), wxPoint(4, 4)));
+            steps();
+            RealInput::RunUntil([&dialog] { return !dialog.IsModal(); });
+            if (dialog.IsModal())
+                dialog.EndModal(-1);
+        });
+}
+} // namespace
+
+TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
+{
+    const RealInput::PointerReturn pointerReturns;
+    KeyboardDialog dialog(m_pFrame);
+    // The controls Tab reaches, in turn, and whether the mark the screen shows lies on each.
+    std::vector<wxWindow*> reached;
+    std::vector<bool> marked;
+    WhileShown(dialog,
+               [&]
+               {
+                   for (int i = 0; i < 4; ++i)
+                   {
+                       wxWindow* before = wxWindow::FindFocus();
+                       wxUIActionSimulator().Char(WXK_TAB);
+                       RealInput::RunUntil([&] { return wxWindow::FindFocus() != before; });
+                       wxWindow* focus = wxWindow::FindFocus();
+                       reached.push_back(focus);
+                       // The mark shows around the control that holds the focus, and only there.
+                       RealInput::RunUntil([&] { return !MarkOnScreen(dialog).IsEmpty(); });
+                       const wxRect mark = MarkOnScreen(dialog);
+                       marked.push_back(focus && !mark.IsEmpty() && focus->GetScreenRect().Contains(mark) &&
+                                        mark.GetWidth() >= focus->GetSize().x - 2);
+                   }
+                   wxUIActionSimulator().Char(WXK_ESCAPE);
+               });
+    EXPECT_EQ(dialog.ShowModal(), 16);
+    const std::vector<wxWindow*> controls = {dialog.m_pEdit, dialog.m_pCheck, dialog.m_pOk, dialog.m_pCancel};
+    ASSERT_EQ(reached.size(), controls.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        SCOPED_TRACE(controls[i]->GetLabel());
+        EXPECT_EQ(reached[i], controls[i]);
+        EXPECT_TRUE(marked[i]);
+    }
+}
+
+// The space bar presses the button or ticks the box that holds the focus; a click on a control leaves no
+// mark, the next key brings it back.
+TEST_F(GuiTest, SpacePressesTheMarkedControlAndAClickLeavesNoMark)
+{
+    const RealInput::PointerReturn pointerReturns;
+    KeyboardDialog dialog(m_pFrame);
+    bool clickedShowsMark = true;
+    bool keyShowsMark = false;
+    WhileShown(dialog,
+               [&]
+               {
+                   RealInput::ClickAt(RealInput::Middle(dialog.m_pCheck));
+                   RealInput::RunUntil([&] { return dialog.m_pCheck->IsChecked(); });
+                   RealInput::Run(100);
+                   clickedShowsMark = !MarkOnScreen(dialog).IsEmpty();
+                   wxUIActionSimulator().Char(' ');
+                   RealInput::RunUntil([&] { return !dialog.m_pCheck->IsChecked(); });
+                   RealInput::RunUntil([&] { return !MarkOnScreen(dialog).IsEmpty(); });
+                   keyShowsMark = dialog.m_pCheck->GetScreenRect().Contains(MarkOnScreen(dialog));
+                   wxUIActionSimulator().Char(WXK_TAB);
+                   RealInput::RunUntil([&] { return wxWindow::FindFocus() == dialog.m_pOk; });
+                   wxUIActionSimulator().Char(' ');
+               });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_FALSE(clickedShowsMark);
+    EXPECT_TRUE(keyShowsMark);
+    EXPECT_FALSE(dialog.m_pCheck->IsChecked()) << "ticked by the click, unticked by the space bar";
+}
+
+TEST(FocusMark, IsABlueRingWithAWhiteInnerEdgeInsideItsRectangle)
+{
+    wxBitmap bitmap(40, 20);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        FocusMark::Draw(dc, wxRect(0, 0, 40, 20));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_EQ(wxColour(image.GetRed(20, 0), image.GetGreen(20, 0), image.GetBlue(20, 0)), FocusMark::RING_COLOUR);
+    EXPECT_EQ(wxColour(image.GetRed(20, 1), image.GetGreen(20, 1), image.GetBlue(20, 1)), FocusMark::RING_COLOUR);
+    EXPECT_EQ(wxColour(image.GetRed(20, 2), image.GetGreen(20, 2), image.GetBlue(20, 2)), *wxWHITE);
+    EXPECT_EQ(wxColour(image.GetRed(20, 10), image.GetGreen(20, 10), image.GetBlue(20, 10)), *wxBLACK)
+        << "the middle is left as it was";
+}
