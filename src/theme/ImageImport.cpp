@@ -1,6 +1,8 @@
 // The image import: fits a picture just read into the theme's format object to what the phone model
 // demands of the property (size, crop, scale, unique names), re-encodes changed pictures and sets the
 // result into the property and into every property that held a picture of the same name.
+#include "foundation/PictureDecoding.h"
+#include "foundation/PictureSize.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
@@ -103,6 +105,9 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
+    file = ScaleDownIfTooLarge(file, name);
+    if (!file)
+        return nullptr;
     const wxSize required = m_pTheme->GetImageSize(index);
     CThemeFrameSources& sources = m_pTheme->GetFrameSources();
     const wxSize own = sources.GetFrameSize(file);
@@ -120,6 +125,58 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
     else if (m_pTheme->GetCheckImageSize(index) && differs)
         file = FitWrongSize(file, own, name, index, upload);
     return file ? PlaceImage(file, index) : nullptr;
+}
+
+CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName& name)
+{
+    wxSize size;
+    if (!ReadPictureSize(file->GetData(), file->GetSize(), size) || IsPictureSizeAcceptable(size))
+        return file;
+    const wxString intro =
+        wxString::Format("'%s' is %d x %d pixels, more than Vellumo can take (%lld million "
+                         "pixels at most).",
+                         name.GetFullName(), size.x, size.y, MAX_PICTURE_PIXELS / 1000000);
+    const CImageFile::ImageType type = file->GetImageType();
+    // GIF pictures are decoded by a reader of their own, which takes none this large.
+    const bool gif = type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF;
+    if (gif || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
+    {
+        const wxString why =
+            gif ? wxString("A GIF picture cannot be scaled down: save it as PNG or JPEG first.")
+                : wxString::Format(
+                      "Pictures of up to %lld million pixels can be scaled down as they are imported.",
+                      MAX_SCALABLE_PICTURE_PIXELS / 1000000);
+        Host::ErrorBox(intro + "\n" + why);
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
+    const wxSize fitted = FitPictureSize(size);
+    const wxString question =
+        intro + wxString::Format("\nScale it down to %d x %d pixels and import it?", fitted.x, fitted.y);
+    if (Host::Ask(question, GetTextString(TextId::PRODUCT_TITLE), wxYES_NO | wxICON_QUESTION) !=
+        EMessageAnswer::Yes)
+    {
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
+    CImportUi& ui = GetImportUi();
+    ui.BeginBusyCursor();
+    const wxImage picture = DecodePicture(file->GetData(), file->GetSize(), MAX_SCALABLE_PICTURE_PIXELS);
+    const wxImage scaled =
+        picture.IsOk() ? picture.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_HIGH) : wxImage();
+    ui.EndBusyCursor();
+    m_pTheme->RemoveImageFile(file);
+    wxBitmapType encoding = EncodingOf(name.GetExt(), true);
+    wxFileName scaledName(name);
+    if (encoding == wxBITMAP_TYPE_INVALID)
+    {
+        encoding = wxBITMAP_TYPE_PNG;
+        scaledName.SetExt("png");
+    }
+    CImageFile* made = ImportEncoded(scaled, encoding, scaledName.GetFullName());
+    if (!made)
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
+    return made;
 }
 
 CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& name, int index, bool upload)

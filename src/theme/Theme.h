@@ -374,7 +374,8 @@ private:
 
     void BuildContrastChecks();
     // Recomputes the conflict flags of every colour that shares a check with the colour behind own, from
-    // all the checks each of them takes part in; false when a flag of own's check changed.
+    // all the checks each of them takes part in; false when own's flag changed or, in a check against two
+    // colours, one of theirs.
     bool RecheckContrast(const bool* own);
     bool Conflict(const tagwxRGBQUAD& a, const tagwxRGBQUAD& b) const;
     // What a check says of the flag, if it says anything of it.

@@ -141,7 +141,7 @@ bool CTheme::RecheckContrast(const bool* own)
     };
 
     std::vector<bool*> affected;
-    std::vector<std::pair<bool*, bool>> watched; // the flags of own's check, with their values before
+    std::vector<std::pair<bool*, bool>> watched; // the flags the answer is about, with their values before
     for (const CContrastCheck& check : m_contrastChecks)
     {
         if (!involves(check, own))
@@ -154,7 +154,8 @@ bool CTheme::RecheckContrast(const bool* own)
                 continue;
             if (std::find(affected.begin(), affected.end(), flag) == affected.end())
                 affected.push_back(flag);
-            if (check.own.conflict == own)
+            // A check against one colour answers for own's flag alone, a check against two for all three.
+            if (check.own.conflict == own && (check.nPartners == 2 || flag == own))
                 watched.emplace_back(flag, *flag);
         }
     }

@@ -1,6 +1,6 @@
 #include "support/DialogRunning.h"
 
-#include "widgets/ScreenCapture.h"
+#include "support/OnScreen.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -39,10 +39,19 @@ int CDialogRunningHost::ShowModal(wxDialog& dialog)
 
 void WhenShown(std::function<void()> steps)
 {
-    wxTheApp->CallAfter([steps] {
-        RealInput::Run(150);
-        steps();
-    });
+    wxTheApp->CallAfter(
+        [steps]
+        {
+            // A person acts once the dialog whose modal loop runs this is on the screen.
+            RealInput::Delivered();
+            for (wxWindow* window : wxTopLevelWindows)
+            {
+                auto* dialog = wxDynamicCast(window, wxDialog);
+                if (dialog && dialog->IsModal())
+                    OnScreen::Shown(dialog);
+            }
+            steps();
+        });
 }
 
 void WhenModalShown(std::function<void()> steps)
@@ -70,8 +79,5 @@ void ClickOn(wxWindow* window)
 bool SaveScreenshot(wxWindow* window, const wxString& name)
 {
     window->Raise();
-    window->Refresh();
-    window->Update();
-    RealInput::Run(300);
-    return ScreenCapture::GrabWindow(*window).SaveFile(name + wxS(".png"), wxBITMAP_TYPE_PNG);
+    return OnScreen::WholeWindow(window).SaveFile(name + wxS(".png"), wxBITMAP_TYPE_PNG);
 }

@@ -1,5 +1,6 @@
 #include "support/GuiFixture.h"
 
+#include "support/RealInput.h"
 #include "widgets/PopupList.h"
 
 #include <wx/app.h>
@@ -64,11 +65,7 @@ bool SendMouse(wxEventType type, wxWindow* window, int x, int y)
 
 void FlushEvents()
 {
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
+    RealInput::Delivered();
 }
 
 void DeliverQueued()

@@ -28,8 +28,31 @@ inline void Run(int milliseconds)
     } while (watch.Time() < milliseconds);
 }
 
-// Runs until the condition holds, for at most about limit milliseconds; returns the condition.
-inline bool RunUntil(const std::function<bool()>& condition, long limit = 2000)
+// Lets the toolkit handle everything the display server has made for it so far, and what handling that
+// queues in turn, until nothing is left. The simulator waits until the server has taken each input, so this
+// includes the events of every input given before: a round trip to the server brings them into the
+// toolkit's queue. Bounded, for a window that keeps making work.
+inline void Delivered(long limit = 30000)
+{
+    using Sync = int (*)(void*, int);
+    using Pending = int (*)(void*);
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    static const auto pending = reinterpret_cast<Pending>(dlsym(RTLD_DEFAULT, "XPending"));
+    void* const display = wxGetDisplay();
+    wxStopWatch watch;
+    do
+    {
+        if (sync && display)
+            sync(display, 0);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    } while ((wxTheApp->HasPendingEvents() || (pending && display && pending(display) > 0)) &&
+             watch.Time() < limit);
+}
+
+// Runs until the condition holds, for at most about limit milliseconds (a bound that only a broken program
+// reaches, however busy the machine); returns the condition.
+inline bool RunUntil(const std::function<bool()>& condition, long limit = 30000)
 {
     wxStopWatch watch;
     while (!condition() && watch.Time() < limit)
@@ -55,7 +78,7 @@ inline void MoveTo(const wxPoint& screen)
 {
     wxUIActionSimulator().MouseMove(screen);
     RunUntil([&screen] { return wxGetMousePosition() == screen; });
-    Run(30);
+    Delivered();
 }
 
 // Puts the pointer back where it was when it goes: a window that a later test shows under the pointer
@@ -77,7 +100,7 @@ inline void ClickAt(const wxPoint& screen)
 {
     MoveTo(screen);
     wxUIActionSimulator().MouseClick();
-    Run(50);
+    Delivered();
 }
 
 // Turns the wheel by notches over a screen point: positive towards the end of the content. X reports the
@@ -87,22 +110,21 @@ inline void WheelAt(const wxPoint& screen, int notches)
 {
     using OpenDisplay = void* (*)(const char*);
     using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
-    using Flush = int (*)(void*);
-    static void* const display =
-        reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"))(nullptr);
+    using Sync = int (*)(void*, int);
+    static void* const display = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"))(nullptr);
     static const auto press = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-    static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
     MoveTo(screen);
-    if (!display || !press || !flush)
+    if (!display || !press || !sync)
         return;
     const unsigned int button = notches > 0 ? 5 : 4;
     for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
     {
         press(display, button, 1, 0);
         press(display, button, 0, 0);
-        flush(display);
-        Run(20);
+        // Once the server has taken the turn, its events are on their way to the toolkit.
+        sync(display, 0);
+        Delivered();
     }
-    Run(60);
 }
 } // namespace RealInput
