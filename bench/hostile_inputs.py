@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Writes hostile inputs of about 10 MB for the fuzz targets, each built to push its decoder as hard as its
+limits allow: XML nested deep or holding millions of elements, pictures as large as the decoders accept,
+archives whose headers claim huge members or that inflate to the archive size limit, very long lines and
+names. Each input is laid out as its fuzz target takes it (tests/fuzz/*Fuzz.cpp).
+
+    hostile_inputs.py OUT    writes OUT/<target>-<case> and prints "target case path" for each
+"""
+import functools
+import io
+import random
+import struct
+import sys
+import tarfile
+import zipfile
+import zlib
+from pathlib import Path
+
+SIZE = 10 << 20
+SIDE = 4096  # the largest square picture the decoders accept: 16 M pixels
+NOISE = random.Random(1)
+
+
+def deep_xml(tag="a", size=SIZE):
+    levels = size // (2 * len(tag) + 5)
+    return (f"<{tag}>" * levels + f"</{tag}>" * levels).encode()
+
+
+def wide_xml(root, item, size=SIZE):
+    return f"<{root}>{item * (size // len(item))}</{root}>".encode()
+
+
+# Pictures.
+
+def png(width, height, rows):
+    """A PNG of 8-bit RGB or RGBA rows (each without its filter byte)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    colour = 6 if len(rows[0]) == 4 * width else 2
+    header = struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+
+
+@functools.cache
+def noisy_png():
+    """The largest RGBA picture, its first rows noise so that the file is about 10 MB."""
+    row = 4 * SIDE
+    noisy = SIZE // row
+    return png(SIDE, SIDE, [NOISE.randbytes(row) for _ in range(noisy)] + [bytes(row)] * (SIDE - noisy))
+
+
+def blank_png():
+    """The largest RGB picture, all black: a few tens of kilobytes."""
+    return png(SIDE, SIDE, [bytes(3 * SIDE)] * SIDE)
+
+
+def short_bmp():
+    """A 24-bit BMP whose header claims the largest picture, with only 10 MB of its pixels."""
+    info = struct.pack("<IiiHHIIiiII", 40, SIDE, SIDE, 1, 24, 0, 3 * SIDE * SIDE, 0, 0, 0, 0)
+    pixels = NOISE.randbytes(SIZE)
+    return b"BM" + struct.pack("<IHHI", 54 + 3 * SIDE * SIDE, 0, 0, 54) + info + pixels
+
+
+def lzw_fill(pixels):
+    """GIF image data of pixels of colour 0 in 8-bit codes: runs one pixel longer each time, the table
+    cleared long before its codes need more than 9 bits."""
+    codes = []
+    done = 0
+    while done < pixels:
+        codes += [256, 0]  # clear, then one pixel
+        done += 1
+        run = 2
+        while run <= 200 and done + run <= pixels:
+            codes.append(256 + run)  # the code the decoder made last: the run before, one pixel longer
+            done += run
+            run += 1
+    codes.append(257)
+    data = bytearray()
+    bits = count = 0
+    for code in codes:
+        bits |= code << count
+        count += 9
+        while count >= 8:
+            data.append(bits & 0xFF)
+            bits >>= 8
+            count -= 8
+    if count:
+        data.append(bits)
+    blocks = b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255))
+    return b"\x08" + blocks + b"\0"
+
+
+def gif(width, height, frames):
+    screen = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80, 0, 0) + b"\0\0\0\xff\xff\xff"
+    return screen + b"".join(frames) + b";"
+
+
+def gif_frame(width, height, data, delay=10):
+    control = b"!\xf9\x04\x00" + struct.pack("<H", delay) + b"\0\0"
+    return control + b"," + struct.pack("<HHHHB", 0, 0, width, height, 0) + data
+
+
+def gif_large_canvas():
+    """A canvas of 8192 x 4096, the most the frame source composes, and full 4096 x 4096 frames."""
+    frame = gif_frame(SIDE, SIDE, lzw_fill(SIDE * SIDE))
+    return gif(2 * SIDE, SIDE, [frame] * (SIZE // len(frame)))
+
+
+def gif_many_frames():
+    frame = gif_frame(1, 1, b"\x02\x02\x44\x01\0")
+    return gif(SIDE, SIDE, [frame] * (SIZE // len(frame)))
+
+
+# Archives.
+
+def tar_header(name, size):
+    info = tarfile.TarInfo(name)
+    info.size = size
+    return info.tobuf(format=tarfile.USTAR_FORMAT)
+
+
+def tar_bytes(members):
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
+        for name, data in members:
+            info = tarfile.TarInfo(name)
+            info.size = len(data)
+            archive.addfile(info, io.BytesIO(data))
+    return out.getvalue()
+
+
+def tar_huge_member():
+    return tar_header("huge.bin", 0o77777777777) + NOISE.randbytes(SIZE)
+
+
+def tar_many_members():
+    return b"".join(tar_header(f"m{i}", 0) for i in range(SIZE // 512 - 1)) + bytes(512)
+
+
+def zip_bytes(members):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as archive:
+        for name, data, method in members:
+            archive.writestr(name, data, compress_type=method, compresslevel=9)
+    return out.getvalue()
+
+
+def zip_bomb():
+    """Members that inflate to just under the archive size limit (256 MiB)."""
+    return zip_bytes([("zeros.bin", bytes(240 << 20), zipfile.ZIP_DEFLATED),
+                      ("noise.bin", NOISE.randbytes(SIZE - (256 << 10)), zipfile.ZIP_STORED)])
+
+
+def zip_many_members():
+    """As many members as the archive can count without its 64-bit records (which the reader refuses)."""
+    return zip_bytes([(f"{i:020d}", b"x" * 44, zipfile.ZIP_STORED) for i in range(65534)])
+
+
+CAB_BLOCK = 0x8000
+
+
+def cab(files, blocks, data_start, compression):
+    data = b"".join(blocks)
+    header = b"MSCF" + struct.pack("<IIIIIBBHHHHH", 0, data_start + len(data), 0, 44, 0, 3, 1, 1, len(files), 0,
+                                   2977, 0)
+    folder = struct.pack("<IHH", data_start, len(blocks), compression)
+    table = b"".join(struct.pack("<IIHHHH", size, 0, 0, 0, 0, 0x20) + name + b"\0" for name, size in files)
+    front = header + folder + table
+    return front + bytes(data_start - len(front)) + data
+
+
+def cab_bomb():
+    """MSZIP blocks of zeros up to the archive size limit, behind 10 MB of padding."""
+    squeeze = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = b"CK" + squeeze.compress(bytes(CAB_BLOCK)) + squeeze.flush()
+    count = (256 << 20) // CAB_BLOCK - 1
+    block = struct.pack("<IHH", 0, len(packed), CAB_BLOCK) + packed
+    return cab([(b"zeros.bin", count * CAB_BLOCK)], [block] * count, SIZE - count * len(block), 1)
+
+
+def cab_huge_members():
+    """65535 files that claim 4 GiB each: a file table of 10 MB."""
+    name = b"n" * 140
+    return cab([(name, 0xFFFFFFFF)] * 65535, [], 65535 * (16 + len(name) + 1) + 52, 0)
+
+
+# Sessions and themes.
+
+def obex_reads(packet):
+    """A packet as the serial port returns it: reads of at most 6499 bytes, each after its count."""
+    return b"".join(struct.pack(">H", len(packet[i:i + 6499])) + packet[i:i + 6499]
+                    for i in range(0, len(packet), 6499))
+
+
+def obex_packet(code, headers=b""):
+    return obex_reads(bytes([code]) + struct.pack(">H", 3 + len(headers)) + headers)
+
+
+def obex_object(data):
+    """An object sent in Body headers of Continue replies, then a Success with an empty End of Body."""
+    pieces = [data[i:i + 65000] for i in range(0, len(data), 65000)]
+    return b"".join(obex_packet(0x90, b"\x48" + struct.pack(">H", 3 + len(p)) + p) for p in pieces) + \
+        obex_packet(0xA0, b"\x49\x00\x03")
+
+
+def obex_session(listing, file=b""):
+    connected = obex_packet(0xA0, b"\x10\x00\xff\xff")
+    return obex_reads(b"OK\r\n") + connected + obex_packet(0xA0) * 2 + obex_object(listing) + obex_object(file)
+
+
+def s60_nine_slice():
+    """A ".tdf" theme whose framed skin element shows the largest picture, cut into nine bitmaps and masks
+    (each element named so takes about as long again)."""
+    description = '<Morvane_theme><S60_2_6_qsn_fr_list Source="picture.png"/></Morvane_theme>'
+    return b"\xc0" + tar_bytes([("Theme.xml", description.encode()), ("picture.png", noisy_png())])
+
+
+# Other formats.
+
+def mbm_largest():
+    """Fifteen multi-bitmap entries, each a 24-bit bitmap of the largest size in 512 KiB of runs."""
+    runs = b"\x7f\x40\x80\xc0" * (SIDE * SIDE // 128)
+    bitmap = struct.pack("<10I", 40 + len(runs), 40, SIDE, SIDE, 0, 0, 24, 1, 0, 4) + runs
+    count = 15
+    table_at = 20 + count * len(bitmap)
+    table = struct.pack("<I", count) + b"".join(struct.pack("<I", 20 + i * len(bitmap)) for i in range(count))
+    file = struct.pack("<5I", 0x10000037, 0x10000042, 0, 0x47396439, table_at) + bitmap * count + table
+    return bytes([count]) + file + bytes(SIZE - len(file))
+
+
+def many_swatches():
+    name = "#00FF80\0".encode("utf-16-be")
+    colour = struct.pack(">HIH", 1, 36, 8) + name + b"RGB " + struct.pack(">fffH", 0, 1, 0.5, 2)
+    header = b"ASEF" + struct.pack(">HHIHIH", 1, 0, 0xFFFFFFFF, 0xC001, 0, 0)
+    return header + colour * (SIZE // len(colour))
+
+
+def style_picture_bomb():
+    """A style set whose description names one blank picture of the largest size, again and again."""
+    image = '<image src="blank.png"><element tag="Title_image"/></image>'
+    description = wide_xml("morvane_scalable_theme", image)
+    return tar_bytes([("style.xml", description), ("blank.png", blank_png())])
+
+
+def cases():
+    """(target, case, bytes-maker), in the order scripts/fuzz.sh runs the targets."""
+    theme_item = '<color name="ColorBack" value="#000000"/>'
+    return [
+        ("tar", "huge-member", tar_huge_member),
+        ("tar", "many-members", tar_many_members),
+        ("zip", "bomb-256MB", zip_bomb),
+        ("zip", "65534-members", zip_many_members),
+        ("gif", "canvas-8192x4096", gif_large_canvas),
+        ("gif", "many-frames", gif_many_frames),
+        ("picture", "png-4096x4096", noisy_png),
+        ("picture", "bmp-short-data", short_bmp),
+        ("mbm", "rle-4096x4096", mbm_largest),
+        ("swatches", "many-colours", many_swatches),
+        ("styleset", "picture-bomb", style_picture_bomb),
+        ("icons", "many-icons", lambda: b"</icon>" * (SIZE // 7)),
+        ("icons", "long-path", lambda: b"<icon><id>a</id><data>" + b"p" * SIZE + b"</data></icon>"),
+        ("theme", "description-deep", lambda: b"\x00" + deep_xml()),
+        ("theme", "description-wide", lambda: b"\x00" + wide_xml("theme", '<e a="1"/>')),
+        ("cab", "bomb-256MB", cab_bomb),
+        ("cab", "huge-members", cab_huge_members),
+        ("cabtheme", "provisioning-deep", lambda: b"\x00" + deep_xml("characteristic")),
+        ("cabtheme", "bomb-256MB", lambda: b"\x80" + cab_bomb()),
+        ("hme", "colours-wide", lambda: b"\x02" + wide_xml("colorscheme", theme_item)),
+        ("hme", "bomb-256MB", lambda: b"\x00" + cab_bomb()),
+        ("obex", "listing-deep", lambda: obex_session(deep_xml("folder-listing"))),
+        # A listing just within the reader's 4 MB, then a file of 6 MB.
+        ("obex", "wide-listing-file", lambda: obex_session(
+            wide_xml("folder-listing", '<file name="a.jpg"/>', (4 << 20) - 64), NOISE.randbytes(6 << 20))),
+        ("phoneinfo", "deep", lambda: deep_xml("phone")),
+        ("phoneinfo", "wide", lambda: wide_xml("phone", '<techSpecs href="x"/>')),
+        ("phoneinfo", "picture-4096x4096", lambda: b"<phone/>\0" + noisy_png()),
+        ("feed", "amp-runs", lambda: b"<rss><channel><item><description>" + b"&amp;" * (SIZE // 5) +
+         b"</description></item></channel></rss>"),
+        ("feed", "deep", lambda: deep_xml("rss")),
+        ("feed", "many-items", lambda: b"<rss>" + wide_xml("channel", "<item><title>x</title></item>") + b"</rss>"),
+        ("httpheader", "long-line", lambda: b"HTTP/1.1 302 Found\r\nLocation: " + b"a" * SIZE + b"\r\n\r\n"),
+        ("httpheader", "many-lines", lambda: b"x\n" * (SIZE // 2)),
+        ("online", "list-wide", lambda: b"\x00" + wide_xml("theme-list", '<theme-ref name="a" uri="b"/>')),
+        ("online", "details-deep", lambda: b"\x03" + deep_xml("theme")),
+        ("filecache", "long-name", lambda: b"https://127.0.0.1/" + b"a" * SIZE),
+        ("filecache", "long-image-name", lambda: b"https://127.0.0.1/download?f=IMG%2F" + b"a" * SIZE),
+        ("s60", "description-deep", lambda: b"\x00" + deep_xml("Morvane_theme")),
+        ("s60", "nine-slice-picture", s60_nine_slice),
+    ]
+
+
+def main():
+    out = Path(sys.argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    for target, case, make in cases():
+        path = out / f"{target}-{case}"
+        path.write_bytes(make())
+        print(target, case, path)
+
+
+if __name__ == "__main__":
+    main()
