@@ -1,7 +1,7 @@
-// Every preview screen of every model, traced (ScreenAnalysis.h), against three faults a person sees at once:
+// Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
-// apart; a highlight bar with no text on it, or a text under two bars; and a decor laid over a text's glyphs.
-// One trace of all screens serves the three checks.
+// apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs; and
+// a message's marked word beside, not within, the message. One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -405,9 +405,43 @@ void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
                     }
 }
 
+// Marked words that stand beside their message's text, and why they must.
+const std::map<std::string, std::string>& MarkedBesideTheirText()
+{
+    static const std::map<std::string, std::string> beside = {
+        {"dovin_input2_marked_text",
+         "its column of the packed sheet holds clips 14 pixels wide, too narrow for the last word of a line at "
+         "the line's height; it stands after the line as a word of its own"},
+    };
+    return beside;
+}
+
+// A message's marked word stands on a line of the message: its glyphs inside the box of the message's text,
+// not beside it.
+void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& marked : screen.items)
+    {
+        const std::string group = ScreenOf(marked.words);
+        if ((group != "input1" && group != "input2") || !HasWord(marked.words, "marked") || !marked.text ||
+            marked.text->glyphsShown == 0 || MarkedBesideTheirText().count(marked.clip))
+            continue;
+        const wxRect glyphs = BoxOf(marked.text->glyphs);
+        const bool inside =
+            std::any_of(screen.items.begin(), screen.items.end(),
+                        [&](const ItemTrace& text)
+                        {
+                            return text.text && IsListText(text.words) && ScreenOf(text.words) == group &&
+                                   !HasWord(text.words, "marked") && text.rect.Contains(glyphs);
+                        });
+        if (!inside)
+            faults.push_back(Where(screen, marked) + " stands outside the box of its message's text");
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor;
+    std::vector<std::string> months, bars, decor, messages;
 };
 
 const Findings& Find()
@@ -422,6 +456,7 @@ const Findings& Find()
                                CheckMonth(screen, found.months);
                                CheckBars(screen, found.bars);
                                CheckDecor(screen, found.decor);
+                               CheckMessageMarks(screen, found.messages);
                            });
         return found;
     }();
@@ -452,5 +487,12 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 {
     const Findings& findings = Find();
     for (const std::string& fault : findings.decor)
+        ADD_FAILURE() << fault;
+}
+
+TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.messages)
         ADD_FAILURE() << fault;
 }

@@ -128,17 +128,20 @@ bool Save(wxImage image, const std::string& folder, const wxString& name)
 }
 } // namespace
 
-int WritePictures(const std::string& folder)
+int WritePictures(const std::string& folder, const std::vector<int>& only)
 {
     UseScreenServices();
     bool written = true;
-    const int models = CPhoneModels().GetMaxModel();
+    std::vector<int> chosen = only;
+    if (chosen.empty())
+        for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
+            chosen.push_back(model);
     for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
     {
         const char* suffix = colouring == Colouring::Own ? "_new" : "";
         const char* sheet = colouring == Colouring::Own ? "own" : "coloured";
         std::vector<ModelScreens> bands;
-        for (int model = 0; model < models; ++model)
+        for (const int model : chosen)
         {
             const auto theme = PhoneTheme(model, colouring);
             ModelScreens band{model,
@@ -151,7 +154,7 @@ int WritePictures(const std::string& folder)
             written &= Save(SideBySide(band.pictures, band.cell), folder,
                             wxString::Format("phone_%d%s.png", model, suffix));
             bands.push_back(std::move(band));
-            if (static_cast<int>(bands.size()) == MODELS_PER_PAGE || model + 1 == models)
+            if (static_cast<int>(bands.size()) == MODELS_PER_PAGE || model == chosen.back())
             {
                 written &= Save(Page(bands), folder,
                                 wxString::Format("sheet_%s_%03d-%03d.png", sheet, bands.front().model,

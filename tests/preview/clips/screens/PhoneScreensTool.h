@@ -8,8 +8,9 @@
 
 // Writes every model's preview screens side by side in both colourings into the folder (phone_<model>.png
 // coloured, phone_<model>_new.png in the new theme's own colours) and contact sheets of six models a page
-// (sheet_own_<first>-<last>.png, sheet_coloured_<first>-<last>.png); answers 0 when every file was written.
-int WritePictures(const std::string& folder);
+// (sheet_own_<first>-<last>.png, sheet_coloured_<first>-<last>.png); only the models listed, if any are;
+// answers 0 when every file was written.
+int WritePictures(const std::string& folder, const std::vector<int>& only = {});
 
 // Prints, for each colouring, every sample text (disabled entries aside) under 4.5:1 against its backdrop,
 // the texts that leave no mark, the totals, the worst texts of each family and how long the tracing took.
