@@ -146,9 +146,10 @@ def zip_bytes(members):
     return out.getvalue()
 
 
-def zip_bomb():
-    """Members that inflate to just under the archive size limit (256 MiB)."""
-    return zip_bytes([("zeros.bin", bytes(240 << 20), zipfile.ZIP_DEFLATED),
+def zip_bomb(total=256 << 20):
+    """Members that inflate to just under total bytes: by default 256 MiB, over the default archive size limit
+    (128 MiB); at that limit, as much as such an archive may hold."""
+    return zip_bytes([("zeros.bin", bytes(total - (16 << 20)), zipfile.ZIP_DEFLATED),
                       ("noise.bin", NOISE.randbytes(SIZE - (256 << 10)), zipfile.ZIP_STORED)])
 
 
@@ -170,11 +171,12 @@ def cab(files, blocks, data_start, compression):
     return front + bytes(data_start - len(front)) + data
 
 
-def cab_bomb():
-    """MSZIP blocks of zeros up to the archive size limit, behind 10 MB of padding."""
+def cab_bomb(total=256 << 20):
+    """MSZIP blocks of zeros up to total bytes, behind 10 MB of padding: by default 256 MiB, over the default
+    archive size limit (128 MiB); at that limit, as much as such an archive may hold."""
     squeeze = zlib.compressobj(9, zlib.DEFLATED, -15)
     packed = b"CK" + squeeze.compress(bytes(CAB_BLOCK)) + squeeze.flush()
-    count = (256 << 20) // CAB_BLOCK - 1
+    count = total // CAB_BLOCK - 1
     block = struct.pack("<IHH", 0, len(packed), CAB_BLOCK) + packed
     return cab([(b"zeros.bin", count * CAB_BLOCK)], [block] * count, SIZE - count * len(block), 1)
 
@@ -250,6 +252,7 @@ def cases():
         ("tar", "huge-member", tar_huge_member),
         ("tar", "many-members", tar_many_members),
         ("zip", "bomb-256MB", zip_bomb),
+        ("zip", "bomb-128MB", functools.partial(zip_bomb, 128 << 20)),
         ("zip", "65534-members", zip_many_members),
         ("gif", "canvas-8192x4096", gif_large_canvas),
         ("gif", "many-frames", gif_many_frames),
@@ -263,6 +266,7 @@ def cases():
         ("theme", "description-deep", lambda: b"\x00" + deep_xml()),
         ("theme", "description-wide", lambda: b"\x00" + wide_xml("theme", '<e a="1"/>')),
         ("cab", "bomb-256MB", cab_bomb),
+        ("cab", "bomb-128MB", functools.partial(cab_bomb, 128 << 20)),
         ("cab", "huge-members", cab_huge_members),
         ("cabtheme", "provisioning-deep", lambda: b"\x00" + deep_xml("characteristic")),
         ("cabtheme", "bomb-256MB", lambda: b"\x80" + cab_bomb()),

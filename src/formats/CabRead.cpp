@@ -111,7 +111,8 @@ private:
     uint64_t m_nLength = UNKNOWN;
 };
 
-// Inflates MSZIP blocks: each is "CK" and a deflate stream whose history is the folder's last 32 KiB.
+// Inflates MSZIP blocks: each is "CK" and a deflate stream whose history is the folder's last 32 KiB,
+// which the inflater keeps from the blocks before.
 class CMsZipInflater
 {
 public:
@@ -125,15 +126,14 @@ public:
     CMsZipInflater(const CMsZipInflater&) = delete;
     CMsZipInflater& operator=(const CMsZipInflater&) = delete;
 
-    // Inflates the block into exactly count bytes at out, which follow the folder's data from start.
-    void Inflate(const Bytes& block, const unsigned char* start, unsigned char* out, size_t count)
+    // Inflates the block into exactly count bytes at out.
+    void Inflate(const Bytes& block, unsigned char* out, size_t count)
     {
         if (block.size() < 2 || block[0] != 'C' || block[1] != 'K')
             throw new CArchiveException(CArchiveException::BAD_CHECKSUM);
         int result = inflateReset(&m_stream);
-        const size_t history = std::min<size_t>(static_cast<size_t>(out - start), CCab::BLOCK_SIZE);
-        if (result == Z_OK && history > 0)
-            result = inflateSetDictionary(&m_stream, out - history, static_cast<uInt>(history));
+        if (result == Z_OK && !m_history.empty())
+            result = inflateSetDictionary(&m_stream, m_history.data(), static_cast<uInt>(m_history.size()));
         if (result != Z_OK)
             throw new CCabException(result);
         m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
@@ -146,10 +146,55 @@ public:
         // The block must give exactly the bytes its header claims.
         if (m_stream.avail_out != 0 || (result != Z_STREAM_END && m_stream.avail_in != 0))
             Garbled();
+        Remember(out, count);
     }
 
 private:
+    void Remember(const unsigned char* bytes, size_t count)
+    {
+        m_history.insert(m_history.end(), bytes, bytes + count);
+        if (m_history.size() > CCab::BLOCK_SIZE)
+            m_history.erase(m_history.begin(),
+                            m_history.end() - static_cast<std::ptrdiff_t>(CCab::BLOCK_SIZE));
+    }
+
     z_stream m_stream{};
+    Bytes m_history;
+};
+
+// The members' bytes, which the folder's blocks give one after another in table order. Each member has
+// a buffer of its own, so none is copied out of one buffer for the whole folder.
+class CMemberBytes
+{
+public:
+    explicit CMemberBytes(const std::vector<FileEntry>& entries) : m_entries(entries), m_bytes(entries.size())
+    {
+    }
+
+    // Adds the next count bytes of the folder to the members they belong to. The caller gives no more
+    // than the members hold.
+    void Append(const unsigned char* bytes, size_t count)
+    {
+        while (count > 0)
+        {
+            while (m_bytes[m_current].size() == m_entries[m_current].size)
+                ++m_current;
+            Bytes& member = m_bytes[m_current];
+            // Taken when the member's bytes start: only members the blocks reach cost memory.
+            member.reserve(m_entries[m_current].size);
+            const size_t run = std::min<size_t>(count, m_entries[m_current].size - member.size());
+            member.insert(member.end(), bytes, bytes + run);
+            bytes += run;
+            count -= run;
+        }
+    }
+
+    Bytes& Of(size_t member) { return m_bytes[member]; }
+
+private:
+    const std::vector<FileEntry>& m_entries;
+    std::vector<Bytes> m_bytes;
+    size_t m_current = 0;
 };
 } // namespace
 
@@ -206,21 +251,22 @@ void CCab::Read(wxInputStream& stream)
 
     // The members' bytes, laid one after another in table order, come from the blocks. Stored blocks hold
     // them as they are; compressed ones cannot give more than deflate can from the bytes there are. The
-    // buffer grows by what each block gives, so members that claim more than the input holds cost nothing,
-    // and blocks that end before the members do are told from input that ends early.
+    // members take memory as the blocks fill them, so members that claim more than the input holds cost
+    // nothing, and blocks that end before the members do are told from input that ends early.
     reader.SkipTo(dataStart);
     if (total > uint64_t(blocks) * BLOCK_SIZE)
         Garbled();
     reader.CheckLeft(uint64_t(blocks) * BLOCK_HEADER_SIZE);
     if (compression == COMPRESSION_MSZIP && !reader.Holds(total / MAX_DEFLATE_RATIO))
         Garbled();
-    Bytes data;
+    CMemberBytes data(entries);
     std::unique_ptr<CMsZipInflater> inflater;
     if (compression == COMPRESSION_MSZIP)
         inflater = std::make_unique<CMsZipInflater>();
-    size_t filled = 0;
+    uint64_t filled = 0;
     Bytes blockHeader;
     Bytes block;
+    Bytes unpackedBlock(BLOCK_SIZE);
     for (uint16_t i = 0; i < blocks; ++i)
     {
         reader.Read(blockHeader, BLOCK_HEADER_SIZE);
@@ -228,34 +274,30 @@ void CCab::Read(wxInputStream& stream)
         const uint16_t unpacked = ReadLittleEndian16(&blockHeader[6]);
         if (unpacked > BLOCK_SIZE || unpacked > total - filled)
             Garbled();
-        data.resize(filled + unpacked);
         if (!inflater)
         {
             if (packed != unpacked)
                 Garbled();
-            reader.Read(data.data() + filled, unpacked);
+            reader.Read(unpackedBlock.data(), unpacked);
         }
         else
         {
             if (packed > MAX_MSZIP_BLOCK)
                 Garbled();
             reader.Read(block, packed);
-            inflater->Inflate(block, data.data(), data.data() + filled, unpacked);
+            inflater->Inflate(block, unpackedBlock.data(), unpacked);
         }
+        data.Append(unpackedBlock.data(), unpacked);
         filled += unpacked;
     }
     if (filled != total)
         Garbled();
 
-    size_t at = 0;
-    for (const FileEntry& entry : entries)
+    for (size_t i = 0; i < entries.size(); ++i)
     {
         auto member = std::make_unique<CMemoryFile>();
-        member->SetPathName(entry.name);
-        member->SetData(Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
-                              data.begin() + static_cast<std::ptrdiff_t>(at + entry.size)));
-        at += entry.size;
+        member->SetPathName(entries[i].name);
+        member->SetData(std::move(data.Of(i)));
         push_back(member.release());
     }
 }
-

@@ -13,8 +13,11 @@ class wxOutputStream;
 class CArchiveFile : public std::list<CMemoryFile*>
 {
 public:
-    // What the members of an archive may hold in all unless the reader is told otherwise.
-    static constexpr uint64_t DEFAULT_SIZE_LIMIT = uint64_t(256) << 20;
+    // What the members of an archive may hold in all unless the reader is told otherwise. Themes and
+    // style sets hold a few MB, and the limit the theme formats set from a model stays under this one;
+    // an archive that unpacks to the limit is held in memory at once, so it stays well below what a
+    // desktop can spare for one file.
+    static constexpr uint64_t DEFAULT_SIZE_LIMIT = uint64_t(128) << 20;
 
     CArchiveFile() = default;
     // Copies every member; the copies share the members' data.

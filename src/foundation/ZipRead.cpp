@@ -176,8 +176,9 @@ struct CInflater
     CInflater& operator=(const CInflater&) = delete;
 };
 
-// Inflates into exactly entry.size bytes: data that ends early or runs on is garbled. The output
-// grows with what inflates, so a member that claims much and holds little costs little.
+// Inflates into exactly entry.size bytes: data that ends early or runs on is garbled. The room for
+// what the member claims is taken at once, so the bytes are never moved as they grow, but the output
+// is filled chunk by chunk: a member that claims much and holds little touches little memory.
 Bytes Inflate(const unsigned char* data, const CEntry& entry)
 {
     if (uint64_t(entry.size) > uint64_t(entry.compressedSize) * MAX_DEFLATE_RATIO + 64)
@@ -187,6 +188,7 @@ Bytes Inflate(const unsigned char* data, const CEntry& entry)
     z.next_in = const_cast<unsigned char*>(data);
     z.avail_in = entry.compressedSize;
     Bytes out;
+    out.reserve(entry.size);
     for (;;)
     {
         if (z.avail_out == 0 && out.size() == entry.size)
@@ -203,7 +205,7 @@ Bytes Inflate(const unsigned char* data, const CEntry& entry)
         if (z.avail_out == 0)
         {
             const size_t have = out.size();
-            out.resize(std::min<size_t>(entry.size, std::max<size_t>(INFLATE_CHUNK, 2 * have)));
+            out.resize(std::min<size_t>(entry.size, have + INFLATE_CHUNK));
             z.next_out = out.data() + have;
             z.avail_out = static_cast<uInt>(out.size() - have);
         }

@@ -45,7 +45,25 @@ TEST(ArchiveBomb, AZipMemberClaimingAGigabyteIsRefusedBeforeItInflates)
         ASSERT_NE(size, nullptr) << "pipe " << pipe;
         EXPECT_EQ(size->GetCode(), CArchiveException::GARBLED);
         EXPECT_EQ(size->GetErrorMessage(),
-                  "Its contents would unpack to more than 256 MB, more than a theme can hold");
+                  "Its contents would unpack to more than 128 MB, more than a theme can hold");
+    }
+}
+
+TEST(ArchiveBomb, ByDefaultTheMembersMayClaim128MegabytesInAll)
+{
+    // A megabyte of zeros that claims the limit passes it and is refused only for claiming more than its
+    // deflate data can give; one byte more is over the limit.
+    const std::string deflated = DeflatedZeros(MEGABYTE);
+    const struct
+    {
+        uint32_t claimed;
+        bool overLimit;
+    } cases[] = {{128 * MEGABYTE, false}, {128 * MEGABYTE + 1, true}};
+    for (const auto& c : cases)
+    {
+        auto refused = ReadBomb<CZip>(ZipBomb(deflated, c.claimed, 0), false);
+        ASSERT_NE(refused, nullptr) << c.claimed;
+        EXPECT_EQ(dynamic_cast<CArchiveSizeException*>(refused.get()) != nullptr, c.overLimit) << c.claimed;
     }
 }
 

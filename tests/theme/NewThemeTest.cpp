@@ -1,5 +1,6 @@
 // Themes built from the phone database: every model, the oldest model in detail, and the model tables.
 #include "ThemeTestSupport.h"
+#include "foundation/ArchiveFile.h"
 #include "foundation/TextIds.h"
 #include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
@@ -90,11 +91,11 @@ TEST_F(NewThemeTest, EveryModelBuildsWithoutInconsistenciesAndMatchesItsRecords)
         EXPECT_NE(theme->GetFormatFile(), nullptr);
         EXPECT_EQ(theme->GetThemeVer(), m.version);
         EXPECT_EQ(theme->GetFlags(), m.flags);
-        // What a theme file of the model may unpack to: enough for any real theme, far from a zip bomb's
-        // gigabyte.
+        // What a theme file of the model may unpack to: enough for any real theme, and no more than an
+        // archive may hold by default, which keeps reading it within a few hundred MB of memory.
         const uint64_t limit = CThemeFile::GetSizeLimit(*theme);
         EXPECT_GE(limit, CThemeFile::MIN_SIZE_LIMIT) << model;
-        EXPECT_LT(limit, uint64_t(512) << 20) << model;
+        EXPECT_LE(limit, CArchiveFile::DEFAULT_SIZE_LIMIT) << model;
     }
 }
 
