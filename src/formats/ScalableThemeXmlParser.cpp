@@ -82,6 +82,23 @@ wxImage CScalableThemeXmlParser::GetImage(const wxString& src)
     return DecodePicture(entry->GetData(), entry->GetSize());
 }
 
+wxImage CScalableThemeXmlParser::GetSharedImage(const wxString& src)
+{
+    const auto decoded = m_decoded.find(src);
+    if (decoded != m_decoded.end())
+        return decoded->second;
+    const wxImage picture = GetImage(src);
+    if (picture.IsOk())
+        m_nDecodedPixels += static_cast<long long>(picture.GetWidth()) * picture.GetHeight();
+    if (m_nDecodedPixels > MAX_STYLE_PIXELS)
+    {
+        StopForLimit(CXmlException::TOO_MANY_PIXELS);
+        return wxImage();
+    }
+    m_decoded.emplace(src, picture);
+    return picture;
+}
+
 void CScalableThemeXmlParser::Log(const wxString& message) const
 {
     wxLogTrace(TRACE_MASK, "Line %d: %s", GetCurrentLine(), message);
@@ -115,7 +132,7 @@ void CScalableThemeXmlParser::StartImage(const char** attributes)
         return;
     }
     const VK::Rect margins = GetMargins(attributes);
-    const wxImage picture = GetImage(src);
+    const wxImage picture = GetSharedImage(src);
     if (picture.IsOk())
         m_pStyle->AddImage(src, picture, margins);
     else if (FindEntry(src))

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "foundation/Margins.h"
+#include "foundation/PictureSize.h"
 #include "foundation/XmlParser.h"
 
 #include <wx/image.h>
 #include <wx/string.h>
+
+#include <map>
 
 class CMemoryFile;
 class CScalableTheme;
@@ -15,6 +18,10 @@ class CTar;
 class CScalableThemeXmlParser : public CXmlParser
 {
 public:
+    // The pictures of a style set decode to at most this many pixels in all (about 128 MB), each picture
+    // counted once however many image elements name it; a description asking for more is refused.
+    static constexpr long long MAX_STYLE_PIXELS = 2 * MAX_PICTURE_PIXELS;
+
     CScalableThemeXmlParser(CScalableTheme* style, const CTar& archive);
 
     // The margins in the attributes "left", "top", "right" and "bottom".
@@ -39,8 +46,13 @@ private:
     void StartStyleElement(const char** attributes);
     // The archive entry named src (its path in the archive); null when there is none.
     const CMemoryFile* FindEntry(const wxString& src) const;
+    // GetImage of src, decoded the first time src is named and shared after; stops the parse when it takes
+    // the style past MAX_STYLE_PIXELS.
+    wxImage GetSharedImage(const wxString& src);
 
     CScalableTheme* m_pStyle;
     const CTar& m_archive;
     wxString m_strCurrentImage; // src of the image element being read; empty outside one
+    std::map<wxString, wxImage> m_decoded; // by src
+    long long m_nDecodedPixels = 0;
 };

@@ -23,6 +23,8 @@ wxString ExpatDescription(int code)
         return wxS("document too large");
     if (code == CXmlException::TOO_MANY_NODES)
         return wxString::Format(wxS("more than %zu elements and attributes"), CXmlParser::MAX_NODES);
+    if (code == CXmlException::TOO_MANY_PIXELS)
+        return wxS("pictures too large in all");
     const XML_LChar* text = XML_ErrorString(static_cast<XML_Error>(code));
     return text ? wxString::FromUTF8(text) : wxString();
 }

@@ -76,6 +76,7 @@ public:
         NESTED_TOO_DEEPLY = 1000,
         TOO_LARGE = 1001,
         TOO_MANY_NODES = 1002,
+        TOO_MANY_PIXELS = 1003,
     };
 
     CXmlException(int code, int line, int column) : m_nCode(code), m_nLine(line), m_nColumn(column) {}

@@ -104,6 +104,8 @@ protected:
 
     // The parser's current line, counted from the start of the file.
     int GetCurrentLine() const;
+    // Stops the parse for a broken limit (a CXmlException code), which the parse's error then names.
+    void StopForLimit(int code);
 
     int m_nMode;
     std::list<VL::XmlElement*>* m_pKeptElements;
@@ -119,8 +121,6 @@ private:
     void InstallHandlers();
     int Feed(const char* data, size_t size, int skippedLines);
     void HoldHandlerException();
-    // Stops the parse for a broken limit, which the parse's error then names.
-    void StopForLimit(int code);
 
     std::unique_ptr<XML_ParserStruct, ExpatDeleter> m_parser;
     XmlEncoding m_encoding = XmlEncoding::UTF8;

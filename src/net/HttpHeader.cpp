@@ -7,15 +7,27 @@ CHttpHeader::CHttpHeader(const wxString& block)
     {
         if (c == '\r' || c == '\n')
         {
-            if (!line.empty())
-                m_lines.Add(line);
+            if (!AddLine(line))
+                return;
             line.clear();
         }
         else
             line += c;
     }
-    if (!line.empty())
-        m_lines.Add(line);
+    AddLine(line);
+}
+
+bool CHttpHeader::AddLine(const wxString& line)
+{
+    if (line.empty())
+        return true;
+    if (m_lines.size() == MAX_LINES)
+    {
+        m_lines.clear();
+        return false;
+    }
+    m_lines.Add(line);
+    return true;
 }
 
 wxString CHttpHeader::GetHeader(const wxString& name) const

@@ -37,6 +37,14 @@ mode_t Mode(const std::string& path)
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
+
+// One icon followed by blanks up to the size.
+std::string PaddedTo(size_t size)
+{
+    std::string bytes = "<icon><id>a</id><data>1</data></icon>";
+    bytes.resize(size, ' ');
+    return bytes;
+}
 } // namespace
 
 TEST(UserIconFile, ParseRules)
@@ -72,6 +80,8 @@ TEST(UserIconFile, ParseRules)
         {"unknown tags inside data belong to it",
          "<icon><id>a</id><data>x<b>y</data></icon>",
          {{"a", "x<b>y"}}},
+        {"as many bytes as a file may hold", PaddedTo(XmlFile::MAX_FILE_SIZE), {{"a", "1"}}},
+        {"one byte more than a file may hold adds nothing", PaddedTo(XmlFile::MAX_FILE_SIZE + 1), {}},
     };
     for (const Case& c : cases)
     {

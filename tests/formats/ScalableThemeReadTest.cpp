@@ -93,6 +93,48 @@ TEST_F(StyleReadTest, TheSamePictureTwiceGivesTwoPicturesAndTheSecondsTagsGoToTh
     EXPECT_EQ(style->GetImages()[0]->GetTags(), (std::vector<wxString>{"One", "Two"}));
     EXPECT_TRUE(style->GetImages()[1]->GetTags().empty());
     EXPECT_EQ(style->GetImages()[1]->GetMargins().left, 2);
+    // Decoded once: both hold the same pixels.
+    EXPECT_TRUE(style->GetImages()[0]->GetImage().IsSameAs(style->GetImages()[1]->GetImage()));
+}
+
+TEST_F(StyleReadTest, PicturesOfMoreThanTheMostPixelsInAllRefuseTheWholeStyle)
+{
+    // Two different pictures of the largest size fill the allowance; a picture named again costs nothing.
+    const std::string largest = EncodePicture(wxImage(4096, 4096));
+    const struct
+    {
+        const char* name;
+        std::string images;
+        bool refused;
+    } cases[] = {
+        {"each named twice",
+         "<image src=\"a.png\"/><image src=\"b.png\"/><image src=\"a.png\"/><image src=\"b.png\"/>", false},
+        {"one pixel more", "<image src=\"a.png\"/><image src=\"b.png\"/><image src=\"dot.png\"/>", true},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const auto entries = std::vector<std::pair<wxString, std::string>>{
+            {"s.xml", Description(test.images)},
+            {"a.png", largest},
+            {"b.png", largest},
+            {"dot.png", EncodePicture(wxImage(1, 1))}};
+        std::unique_ptr<CScalableTheme> style;
+        auto error = CatchException<CXmlException>([&] { style = Read(entries); });
+        if (test.refused)
+        {
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->GetCode(), CXmlException::TOO_MANY_PIXELS);
+            EXPECT_TRUE(error->GetErrorMessage().StartsWith("Line 3,")) << error->GetErrorMessage();
+        }
+        else
+        {
+            EXPECT_EQ(error, nullptr);
+            ASSERT_NE(style, nullptr);
+            EXPECT_TRUE(style->IsLoaded());
+            EXPECT_EQ(style->GetImages().size(), 4u);
+        }
+    }
 }
 
 TEST_F(StyleReadTest, FaultsInTheDescriptionAreTracedAndSkipped)

@@ -39,3 +39,25 @@ TEST(HttpHeader, FindsTheFirstLineWithTheNameAColonAndOneBlankCaseCounting)
     for (const auto& test : cases)
         EXPECT_EQ(CHttpHeader(test.block).GetHeader(wxS("Location")), wxString(test.value)) << test.block;
 }
+
+TEST(HttpHeader, RefusesABlockOfMoreThanTheMostLinesWhole)
+{
+    const struct
+    {
+        size_t fillerLines;
+        size_t keptLines;
+        const char* location;
+    } cases[] = {
+        {CHttpHeader::MAX_LINES - 1, CHttpHeader::MAX_LINES, "http://a/b"},
+        {CHttpHeader::MAX_LINES, 0, ""},
+    };
+    for (const auto& test : cases)
+    {
+        wxString block = wxS("Location: http://a/b\r\n");
+        for (size_t i = 0; i < test.fillerLines; ++i)
+            block += wxS("x\n\r\n");
+        const CHttpHeader header(block);
+        EXPECT_EQ(header.GetLines().size(), test.keptLines) << test.fillerLines;
+        EXPECT_EQ(header.GetHeader(wxS("Location")), wxString(test.location)) << test.fillerLines;
+    }
+}

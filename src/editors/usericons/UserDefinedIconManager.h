@@ -84,7 +84,7 @@ public:
         wxString data;
     };
 
-    // Files larger than this are not read.
+    // Files (and bytes to parse) larger than this are not read.
     static constexpr unsigned long MAX_FILE_SIZE = 1024 * 1024;
 
     explicit XmlFile(const wxString& path);
@@ -94,7 +94,7 @@ public:
     // Writes the list over the file through a temporary file beside it, so a failed write leaves the old
     // file as it was; the file is made readable by everyone (0644). False when it could not be written.
     bool Write() const;
-    // Appends the icons in the bytes to the list.
+    // Appends the icons in the bytes to the list; more than MAX_FILE_SIZE bytes add none.
     void Parse(const char* data, size_t length);
 
     // The data of the first icon with exactly that id; empty when there is none.

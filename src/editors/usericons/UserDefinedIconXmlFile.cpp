@@ -82,6 +82,8 @@ void UserDefinedIconManager::XmlFile::Read()
 
 void UserDefinedIconManager::XmlFile::Parse(const char* data, size_t length)
 {
+    if (length > MAX_FILE_SIZE)
+        return;
     int state = OUTSIDE_ICON;
     wxString id;
     wxString path;
