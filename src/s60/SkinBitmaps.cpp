@@ -55,6 +55,12 @@ wxImage PlainImage(const wxSize& size, const wxColour& colour)
     return image;
 }
 
+// The bytes written to the stream, read in place: the bitmap of the largest picture is 48 MB.
+const unsigned char* StreamBytes(const wxMemoryOutputStream& out)
+{
+    return static_cast<const unsigned char*>(out.GetOutputStreamBuffer()->GetBufferStart());
+}
+
 wxImage Decode(const CImageFile& file)
 {
     return FrameGrabberUtils::DecodeImage(file);
@@ -110,10 +116,9 @@ std::unique_ptr<CImageFile> SisPackager::ToImageFile(wxImage image)
         image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
     if (!image.IsOk() || !image.SaveFile(out, wxBITMAP_TYPE_PNG) || out.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
-    std::vector<unsigned char> bytes(out.GetLength());
-    out.CopyTo(bytes.data(), bytes.size());
     auto file = std::make_unique<CImageFile>();
-    file->Load(CMemoryFile(wxString(), bytes.data(), static_cast<unsigned long>(bytes.size())), wxDefaultSize, 0);
+    file->Load(CMemoryFile(wxString(), StreamBytes(out), static_cast<unsigned long>(out.GetLength())),
+               wxDefaultSize, 0);
     return file;
 }
 
@@ -132,9 +137,7 @@ int SisPackager::WritePictureBmp(const wxImage& picture, int number)
     wxMemoryOutputStream out;
     if (!picture.IsOk() || !picture.SaveFile(out, wxBITMAP_TYPE_BMP) || out.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
-    // Written from the stream's own buffer: the bitmap of the largest picture is 48 MB.
-    const auto* bytes = static_cast<const unsigned char*>(out.GetOutputStreamBuffer()->GetBufferStart());
-    WriteWorkFile(NumberedFile(number), bytes, static_cast<size_t>(out.GetLength()));
+    WriteWorkFile(NumberedFile(number), StreamBytes(out), static_cast<size_t>(out.GetLength()));
     return number + 1;
 }
 
