@@ -101,10 +101,11 @@ def gif_frame(width, height, data, delay=10):
     return control + b"," + struct.pack("<HHHHB", 0, 0, width, height, 0) + data
 
 
-def gif_large_canvas():
-    """A canvas of 8192 x 4096, the most the frame source composes, and full 4096 x 4096 frames."""
+def gif_large_canvas(width):
+    """A canvas width wide and 4096 high and full 4096 x 4096 frames: at 4096 the most the frame source
+    composes, wider a canvas it refuses."""
     frame = gif_frame(SIDE, SIDE, lzw_fill(SIDE * SIDE))
-    return gif(2 * SIDE, SIDE, [frame] * (SIZE // len(frame)))
+    return gif(width, SIDE, [frame] * (SIZE // len(frame)))
 
 
 def gif_many_frames():
@@ -254,7 +255,8 @@ def cases():
         ("zip", "bomb-256MB", zip_bomb),
         ("zip", "bomb-128MB", functools.partial(zip_bomb, 128 << 20)),
         ("zip", "65534-members", zip_many_members),
-        ("gif", "canvas-8192x4096", gif_large_canvas),
+        ("gif", "canvas-8192x4096", lambda: gif_large_canvas(2 * SIDE)),
+        ("gif", "canvas-4096x4096", lambda: gif_large_canvas(SIDE)),
         ("gif", "many-frames", gif_many_frames),
         ("picture", "png-4096x4096", noisy_png),
         ("picture", "bmp-short-data", short_bmp),

@@ -3,6 +3,7 @@
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
+#include "foundation/PictureSize.h"
 #include "preview/FrameGrabberUtils.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 namespace
 {
-const int MAX_CANVAS_SIDE = 8192;
 const long SINGLE_FRAME_DELAY_MS = 100;
 const int NO_DISPOSAL = -1; // the base is the empty canvas, not a frame
 const int DISPOSE_TO_BACKGROUND = 2;
@@ -79,8 +79,7 @@ AnimGifFrameGrabber::AnimGifFrameGrabber(const CImageFile* file, TimeSource now)
 
 int AnimGifFrameGrabber::CapComposedFrames(const std::vector<GifGraphicBlock>& blocks) const
 {
-    if (m_canvasWidth <= 0 || m_canvasHeight <= 0 || m_canvasWidth > MAX_CANVAS_SIDE ||
-        m_canvasHeight > MAX_CANVAS_SIDE)
+    if (!IsPictureSizeAcceptable(wxSize(m_canvasWidth, m_canvasHeight)))
         return 0;
     const long long canvas = static_cast<long long>(m_canvasWidth) * m_canvasHeight;
     long long composed = 0;

@@ -12,7 +12,8 @@ struct GifPicture;
 // Plays a GIF animation. At construction it walks the file's blocks for the frames, their delays,
 // disposal methods and positions, decodes each picture once and composes every frame onto a full canvas,
 // so that showing a frame is only a copy. It steps through the frames by the time source's clock.
-// Bad input never throws: the frames composed before a fault are kept.
+// Bad input never throws: the frames composed before a fault are kept. A canvas larger than a picture may
+// be (MAX_PICTURE_PIXELS) composes nothing, as the importer refuses such a GIF.
 class AnimGifFrameGrabber : public FrameGrabber
 {
 public:

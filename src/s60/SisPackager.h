@@ -144,7 +144,7 @@ public:
     int WriteThreeSlice(const TS60Element& element, const CImageFile& image, int number);
     int WriteNineSlice(const TS60Element& element, const CImageFile& image, int number);
     // The image as a PNG image file.
-    static std::unique_ptr<CImageFile> ToImageFile(const wxImage& image);
+    static std::unique_ptr<CImageFile> ToImageFile(wxImage image);
 
     const std::vector<TS60ColorElement>& GetColorElements() const { return m_colorElements; }
     const std::vector<TS60Element>& GetElements() const { return m_elements; }
@@ -175,6 +175,9 @@ private:
                                              const TS60Element& element) const;
     int WriteElement(const TS60Element& element, const CImageFile& image, int number);
     int WriteSlices(const TS60Element& element, const CImageFile& image, int number, bool nine);
+    // WriteBmp and WriteMask of a decoded picture; WritePictureBmp throws when it cannot be written.
+    int WritePictureBmp(const wxImage& picture, int number);
+    int WritePictureMask(const wxImage& decoded, int number);
     bool WriteWorkFile(const wxString& name, const unsigned char* data, size_t size);
     bool RunTool(const wxString& tool, const std::vector<wxString>& arguments, const wxString& input,
                  const wxString& failure);

@@ -4,7 +4,7 @@
 #include "foundation/Exception.h"
 #include "foundation/ImageFile.h"
 #include "foundation/PictureSize.h"
-#include "preview/WxImageFrameGrabber.h"
+#include "preview/FrameGrabberUtils.h"
 #include "s60/SisPackager.h"
 #include "s60/ThemeDescription.h"
 
@@ -55,9 +55,15 @@ wxImage PlainImage(const wxSize& size, const wxColour& colour)
     return image;
 }
 
+// The bytes written to the stream, read in place: the bitmap of the largest picture is 48 MB.
+const unsigned char* StreamBytes(const wxMemoryOutputStream& out)
+{
+    return static_cast<const unsigned char*>(out.GetOutputStreamBuffer()->GetBufferStart());
+}
+
 wxImage Decode(const CImageFile& file)
 {
-    return WxImageFrameGrabber(&file).GetImage();
+    return FrameGrabberUtils::DecodeImage(file);
 }
 
 // Whether the element can be cut from an image of that size: every slice at least one pixel.
@@ -73,21 +79,46 @@ bool FitsMargins(const SisPackager::TS60Element& element, const wxImage& image)
            (!nine || image.GetHeight() > element.m_nTop + element.m_nBottom);
 }
 
+// The rectangles of a picture of that size that the element is cut into, in writing order.
+std::vector<wxRect> SliceRects(const SisPackager::TS60Element& element, const wxSize& size, bool nine)
+{
+    const int W = size.x, H = size.y;
+    const int L = element.m_nLeft, R = element.m_nRight, T = element.m_nTop, B = element.m_nBottom;
+    if (nine)
+        return {{0, 0, L, T},         {W - R, 0, R, T},         {0, H - B, L, B},
+                {W - R, H - B, R, B}, {L, 0, W - L - R, T},     {L, H - B, W - L - R, B},
+                {0, T, L, H - T - B}, {W - R, T, R, H - T - B}, {L, T, W - L - R, H - T - B}};
+    return {{0, 0, L, H}, {L, 0, W - L - R, H}, {W - R, 0, R, H}};
+}
+
+// The slices of the element's picture, each as a PNG image file; none when the picture does not decode.
+// The picture is let go before the slices are written, so that it and a slice as large as it are not held
+// with the bitmap of that slice.
+std::vector<std::unique_ptr<CImageFile>> CutSlices(const SisPackager::TS60Element& element,
+                                                   const CImageFile& image, bool nine)
+{
+    const wxImage picture = Decode(image);
+    std::vector<std::unique_ptr<CImageFile>> slices;
+    if (!picture.IsOk())
+        return slices;
+    for (const wxRect& rect : SliceRects(element, picture.GetSize(), nine))
+        slices.push_back(SisPackager::ToImageFile(picture.GetSubImage(rect)));
+    return slices;
+}
 } // namespace
 
-std::unique_ptr<CImageFile> SisPackager::ToImageFile(const wxImage& image)
+std::unique_ptr<CImageFile> SisPackager::ToImageFile(wxImage image)
 {
     wxMemoryOutputStream out;
-    // The files live only until the multi-bitmap build: speed matters more than their size.
-    wxImage fast = image;
-    if (fast.IsOk())
-        fast.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
-    if (!fast.IsOk() || !fast.SaveFile(out, wxBITMAP_TYPE_PNG) || out.GetLength() == 0)
+    // The files live only until the multi-bitmap build: speed matters more than their size. An image handed
+    // over as a temporary takes the option without a copy of its pixels.
+    if (image.IsOk())
+        image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    if (!image.IsOk() || !image.SaveFile(out, wxBITMAP_TYPE_PNG) || out.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
-    std::vector<unsigned char> bytes(out.GetLength());
-    out.CopyTo(bytes.data(), bytes.size());
     auto file = std::make_unique<CImageFile>();
-    file->Load(CMemoryFile(wxString(), bytes.data(), static_cast<unsigned long>(bytes.size())), wxDefaultSize, 0);
+    file->Load(CMemoryFile(wxString(), StreamBytes(out), static_cast<unsigned long>(out.GetLength())),
+               wxDefaultSize, 0);
     return file;
 }
 
@@ -98,21 +129,26 @@ int SisPackager::WriteBmp(const CImageFile& image, int number)
         WriteWorkFile(NumberedFile(number), image.GetData(), image.GetSize());
         return number + 1;
     }
+    return WritePictureBmp(Decode(image), number);
+}
+
+int SisPackager::WritePictureBmp(const wxImage& picture, int number)
+{
     wxMemoryOutputStream out;
-    const wxImage decoded = Decode(image);
-    if (!decoded.IsOk() || !decoded.SaveFile(out, wxBITMAP_TYPE_BMP) || out.GetLength() == 0)
+    if (!picture.IsOk() || !picture.SaveFile(out, wxBITMAP_TYPE_BMP) || out.GetLength() == 0)
         throw new CStreamException(CStreamException::EMPTY);
-    std::vector<unsigned char> bytes(out.GetLength());
-    out.CopyTo(bytes.data(), bytes.size());
-    WriteWorkFile(NumberedFile(number), bytes.data(), bytes.size());
+    WriteWorkFile(NumberedFile(number), StreamBytes(out), static_cast<size_t>(out.GetLength()));
     return number + 1;
 }
 
 int SisPackager::WriteMask(const CImageFile& image, int number)
 {
     const wxImage decoded = Decode(image);
-    if (!decoded.IsOk())
-        return number;
+    return decoded.IsOk() ? WritePictureMask(decoded, number) : number;
+}
+
+int SisPackager::WritePictureMask(const wxImage& decoded, int number)
+{
     const uint32_t width = static_cast<uint32_t>(decoded.GetWidth());
     const uint32_t height = static_cast<uint32_t>(decoded.GetHeight());
     const uint32_t row = (width + 3) / 4 * 4;
@@ -149,25 +185,15 @@ int SisPackager::WriteMask(const CImageFile& image, int number)
 
 int SisPackager::WriteSlices(const TS60Element& element, const CImageFile& image, int number, bool nine)
 {
-    const wxImage decoded = Decode(image);
-    if (!decoded.IsOk())
-        return number;
-    const int W = decoded.GetWidth(), H = decoded.GetHeight();
-    const int L = element.m_nLeft, R = element.m_nRight, T = element.m_nTop, B = element.m_nBottom;
-    std::vector<wxRect> slices;
-    if (nine)
-        slices = {{0, 0, L, T},         {W - R, 0, R, T},         {0, H - B, L, B},
-                  {W - R, H - B, R, B}, {L, 0, W - L - R, T},     {L, H - B, W - L - R, B},
-                  {0, T, L, H - T - B}, {W - R, T, R, H - T - B}, {L, T, W - L - R, H - T - B}};
-    else
-        slices = {{0, 0, L, H}, {L, 0, W - L - R, H}, {W - R, 0, R, H}};
     const bool cornersOnly = nine && (element.m_nFlags & TS60Element::CORNER_MASKS_ONLY);
+    const std::vector<std::unique_ptr<CImageFile>> slices = CutSlices(element, image, nine);
     for (size_t i = 0; i < slices.size(); ++i)
     {
-        const std::unique_ptr<CImageFile> slice = ToImageFile(decoded.GetSubImage(slices[i]));
-        number = WriteBmp(*slice, number);
+        // The bitmap and the mask are made from one decoding of the slice's file.
+        const wxImage slice = Decode(*slices[i]);
+        number = WritePictureBmp(slice, number);
         if (!cornersOnly || i < 4)
-            number = WriteMask(*slice, number);
+            number = WritePictureMask(slice, number);
     }
     return number;
 }

@@ -258,16 +258,28 @@ TEST(AnimGifFrameGrabber, DisposalToBackgroundClearsOnlyTheFrameRectangle)
     EXPECT_EQ(Pixel(frame, 30, 30), BLUE);
 }
 
-TEST(AnimGifFrameGrabber, HugeCanvasComposesNothingAndAllocatesLittle)
+TEST(AnimGifFrameGrabber, CanvasAndTotalOfFramesAreCapped)
 {
-    // Claims 8000 x 8000 pixels per frame (64 million): over the budget for even one frame.
     GifImage dot;
-    const std::string gif = GifBuilder(8000, 8000).Image(dot).Image(dot).Bytes();
-    Played played = Play(gif);
-    EXPECT_EQ(played.source->GetNbrOfFrames(), 2);
-    EXPECT_EQ(played.source->GetNbrOfComposedFrames(), 0);
-    EXPECT_FALSE(played.source->GetImage().IsOk());
-    played.source->UpdateTime(50); // nothing to step through
+    const struct
+    {
+        int width;
+        int height;
+        int composed;
+    } cases[] = {
+        {4096, 4096, 1}, // the largest picture
+        {4097, 4096, 0},
+        {8192, 4096, 0}, // within the budget of all frames, but twice the largest picture
+        {8000, 8000, 0},
+    };
+    for (const auto& c : cases)
+    {
+        Played played = Play(GifBuilder(c.width, c.height).Image(dot).Bytes());
+        EXPECT_EQ(played.source->GetNbrOfFrames(), 1) << c.width << " x " << c.height;
+        EXPECT_EQ(played.source->GetNbrOfComposedFrames(), c.composed) << c.width << " x " << c.height;
+        EXPECT_EQ(played.source->GetImage().IsOk(), c.composed > 0) << c.width << " x " << c.height;
+        played.source->UpdateTime(50); // nothing to step through when nothing was composed
+    }
 
     // 2000 x 2000 pixels: 8 frames fit in the budget, the rest are not composed.
     std::string many;
