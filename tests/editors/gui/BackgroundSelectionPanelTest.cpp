@@ -2,12 +2,11 @@
 
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/properties/ImagePropertyPanel.h"
-#include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
+#include "support/PictureBytes.h"
 #include "theme/ThemePreviewRenderer.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <string>
 #include <vector>
@@ -132,14 +131,7 @@ TEST(BackgroundSelectionPanel, TheBackgroundsOfThe128x160PhonesShowOnTheirScreen
         const int property = FindImageTag(*theme.Get(), c.tag);
         ASSERT_NE(-1, property);
         EXPECT_EQ(wxSize(128, 160), theme->GetImageSize(property));
-        wxImage magentaPicture(128, 160);
-        magentaPicture.SetRGB(wxRect(0, 0, 128, 160), 255, 0, 255);
-        wxMemoryOutputStream png;
-        ASSERT_TRUE(magentaPicture.SaveFile(png, wxBITMAP_TYPE_PNG));
-        std::vector<unsigned char> bytes(png.GetLength());
-        png.CopyTo(bytes.data(), bytes.size());
-        const CMemoryFile picture(wxS("magenta.png"), bytes.data(), static_cast<unsigned long>(bytes.size()));
-        theme->SetImageFile(property, theme->ImportImageFile(picture, wxDefaultSize), false);
+        ImportPicture(*theme.Get(), property, SolidImage(128, 160, 255, 0, 255), wxS("magenta.png"));
         for (int screen = 0; screen < theme->GetMaxPreviewScreen(); ++screen)
         {
             wxImage shown(theme->GetPreviewSize(screen));

@@ -3,10 +3,12 @@
 #include "app/AppThemeServices.h"
 #include "formats/ScalableTheme.h"
 #include "formats/ThemeFileFactory.h"
+#include "foundation/MemoryFile.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
 #include "preview/clips/ClipTables.h"
 #include "resources/Resources.h"
+#include "support/PictureBytes.h"
 #include "theme/DocumentSettings.h"
 #include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
@@ -103,4 +105,12 @@ void DeliverEditorEvents()
 {
     while (wxTheApp->HasPendingEvents())
         wxTheApp->ProcessPendingEvents();
+}
+
+void ImportPicture(CTheme& theme, int property, const wxImage& picture, const wxString& name)
+{
+    const std::string bytes = EncodedPicture(picture, wxBITMAP_TYPE_PNG);
+    const CMemoryFile file(name, reinterpret_cast<const unsigned char*>(bytes.data()),
+                           static_cast<unsigned long>(bytes.size()));
+    theme.SetImageFile(property, theme.ImportImageFile(file, wxDefaultSize), false);
 }

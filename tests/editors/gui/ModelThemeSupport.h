@@ -47,5 +47,7 @@ private:
 
 // The index of the theme's first image property whose tag is that, in any case; -1 when there is none.
 int FindImageTag(const CTheme& theme, const wxString& tag);
+// Imports the picture as a PNG file of that name, as a user's import does, and gives it to the property.
+void ImportPicture(CTheme& theme, int property, const wxImage& picture, const wxString& name);
 // Handles every queued event.
 void DeliverEditorEvents();

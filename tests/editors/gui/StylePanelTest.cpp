@@ -6,7 +6,7 @@
 #include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
-#include "foundation/MemoryFile.h"
+#include "support/PictureBytes.h"
 #include "support/RealInput.h"
 #include "theme/DocumentSettings.h"
 #include "theme/ThemeFile.h"
@@ -326,15 +326,7 @@ TEST(StylePanel, AThemeReadFromAFileShowsTheStyleItWears)
     panel->Destroy();
 
     read(changed);
-    wxImage own(8, 8);
-    own.SetRGB(wxRect(0, 0, 8, 8), 250, 250, 0);
-    wxMemoryOutputStream png;
-    ASSERT_TRUE(own.SaveFile(png, wxBITMAP_TYPE_PNG));
-    std::vector<unsigned char> bytes(png.GetSize());
-    png.CopyTo(bytes.data(), bytes.size());
-    changed->SetImageFile(
-        title, changed->ImportImageFile(CMemoryFile("own.png", bytes.data(), bytes.size()), wxDefaultSize),
-        false);
+    ImportPicture(*changed.Get(), title, SolidImage(8, 8, 250, 250, 0), wxS("own.png"));
     panel = new CStylePanel(frame.Get(), wxID_ANY, changed.Get(), wxPoint(0, 0), wxSize(675, 600));
     EXPECT_EQ("-", CurrentStyleName());
     EXPECT_EQ(0, panel->GetSelector()->GetSelection());
