@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual display of its own, so that no window of a test running beside it can cover
-# its windows or take its pointer, keyboard or clipboard: with-display.sh <command> [arguments...].
-# The server picks a free display number itself, so any number of these can start at once; two that pick
-# the same number at the same moment make one of them give up, and that one starts again.
+# Runs a command on a virtual display where no window of a test running beside it can cover its windows or
+# take its pointer, keyboard or clipboard: with-display.sh <command> [arguments...].
+# Under scripts/test.sh, CTest lends each display test one display of a pool (scripts/display-pool.sh) that
+# no other test uses while it runs; the test's windows end with its process, so the next test on that
+# display starts on an empty screen. Elsewhere the command gets a display of its own, started here: the
+# server picks a free display number itself, so any number of these can start at once; two that pick the
+# same number at the same moment make one of them give up, and that one starts again.
 set -uo pipefail
+
+# CTest names the display it lends as "id:<number>,slots:1".
+lent=${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}
+if [[ $lent =~ ^id:([0-9]+), ]]; then
+    DISPLAY=":${BASH_REMATCH[1]}" exec "$@"
+fi
+
 ready=$(mktemp)
 trap 'rm -f "$ready"' EXIT
 
