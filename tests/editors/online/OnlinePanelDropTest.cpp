@@ -4,6 +4,7 @@
 #include "editors/gui/PanelTestSupport.h"
 #include "online/OnlineSession.h"
 #include "online/gui/OnlineWindows.h"
+#include "online/gui/SeparateClicks.h"
 
 #include "editors/EditorImportUi.h"
 #include "editors/properties/ImagePropertyPanel.h"
@@ -19,6 +20,7 @@
 #include "support/DialogRunning.h"
 #include "support/DropUnderPointer.h"
 #include "support/FakeSoundPlayer.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "theme/PhoneModels.h"
 #include "widgets/Button.h"
@@ -30,7 +32,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 namespace
@@ -42,15 +43,6 @@ public:
     void UploadImage(CImageFile* file) override { CEditorImportUi().UploadImage(file); }
     void UploadSound(CMemoryFile* file) override { CEditorImportUi().UploadSound(file); }
 };
-
-// Runs the toolkit until the condition holds or the time is up; the condition.
-bool RunUntil(const std::function<bool()>& condition, int milliseconds = 10000)
-{
-    wxStopWatch watch;
-    while (!condition() && watch.Time() < milliseconds)
-        RealInput::Run(10);
-    return condition();
-}
 
 bool IsBlack(const wxImage& image, int x, int y)
 {
@@ -85,7 +77,8 @@ protected:
         m_library = new CVornLibraryPanel(m_frame, wxPoint(0, 0), wxSize(900, 136));
         m_library->Hide();
         m_library->Show(true);
-        ASSERT_TRUE(RunUntil([this] { return ShownView()->GetCellResource(1) && ThumbnailsLoaded(); }));
+        ASSERT_TRUE(
+            RealInput::RunUntil([this] { return ShownView()->GetCellResource(1) && ThumbnailsLoaded(); }));
     }
     CVornThumbnailView* ShownView() const
     {
@@ -101,7 +94,8 @@ protected:
     void ShowCategory(int row)
     {
         RealInput::ClickAt(RealInput::Middle(m_library->GetCurrentTab()->list->GetRows()[row]));
-        ASSERT_TRUE(RunUntil([this] { return ShownView()->GetCellResource(1) && ThumbnailsLoaded(); }));
+        ASSERT_TRUE(
+            RealInput::RunUntil([this] { return ShownView()->GetCellResource(1) && ThumbnailsLoaded(); }));
     }
 
     // Presses on a thumbnail of the shown view, drags it out of the library straight onto the window and lets
@@ -112,11 +106,21 @@ protected:
         wxUIActionSimulator input;
         RealInput::MoveTo(view->ClientToScreen(view->GetPicturePosition(cell) + wxPoint(10, 10)));
         input.MouseDown();
-        RealInput::Run(50);
+        ASSERT_TRUE(RealInput::RunUntil([view] { return view->HasDragImage(); }))
+            << "the press on the thumbnail";
         RealInput::MoveTo(RealInput::Middle(onto));
-        RealInput::Run(100); // the view follows the pointer before the button comes up
+        ASSERT_TRUE(RealInput::RunUntil([view] { return !view->HasDragImage(); }))
+            << "the drag leaving the view";
         input.MouseUp();
-        RealInput::Run(100);
+        RealInput::Delivered();
+    }
+
+    // Every download has ended and what it posted has been handled: an answer that was to change something
+    // has done so by now.
+    static void TransfersEnded()
+    {
+        EXPECT_TRUE(RealInput::RunUntil([] { return !CVornResourceManager::Instance()->IsDownloadsBusy(); }));
+        RealInput::Delivered();
     }
 
     bool Announced(int index) const
@@ -127,6 +131,7 @@ protected:
 
     COnlineSession m_session;
     std::unique_ptr<RealInput::PointerReturn> m_pointer = std::make_unique<RealInput::PointerReturn>();
+    const SeparateClicks m_separateClicks;
     CVornLibraryPanel* m_library = nullptr;
 };
 
@@ -143,11 +148,27 @@ protected:
         // The backgrounds tab and the advanced editor show the same background: a peer group.
         m_panel = new CImagePropertyPanel(m_frame, m_theme.get(), m_index, -1, wxPoint(20, 160));
         m_peer = new CImagePropertyPanel(m_frame, m_theme.get(), m_index, -1, wxPoint(320, 160));
-        RealInput::Run(100);
+        OnScreen::Shown(m_peer);
         ASSERT_EQ(m_panel->GetPeer(), m_peer);
     }
 
     const CImagePeerRecord& Record() const { return *m_panel->GetPeerRecord(); }
+    // The panel shows the progress frame, centred on black, with the cancel button in its corner.
+    static bool ShowsProgress(const CImagePropertyPanel* panel)
+    {
+        const wxImage shown = Picture(panel);
+        return shown.IsOk() && shown.GetSize() == panel->GetPlaceholder().GetSize() &&
+               IsBlack(shown, 1, shown.GetHeight() - 2) &&
+               !IsBlack(shown, shown.GetWidth() / 2, shown.GetHeight() / 2) &&
+               panel->GetCancelDownloadButton()->IsShown();
+    }
+    // The panel shows its placeholder again, without the cancel button.
+    static bool ShowsPlaceholder(const CImagePropertyPanel* panel)
+    {
+        const wxImage shown = Picture(panel);
+        return shown.IsOk() && shown.GetRed(1, 1) == panel->GetPlaceholder().ConvertToImage().GetRed(1, 1) &&
+               !IsBlack(shown, 1, 1) && !panel->GetCancelDownloadButton()->IsShown();
+    }
     // The picture as the panel shows it.
     static wxImage Picture(const CImagePropertyPanel* panel)
     {
@@ -163,9 +184,15 @@ TEST_F(OnlineImageDropTest, AnImageDraggedFromTheLibraryDownloadsIntoTheBackgrou
 {
     DragThumbnail(0, m_panel->GetPicture());
 
-    ASSERT_TRUE(RunUntil([this] { return m_theme->GetImageFile(m_index) != nullptr; }))
+    ASSERT_TRUE(RealInput::RunUntil([this] { return m_theme->GetImageFile(m_index) != nullptr; }))
         << "state " << Record().state << ", messages " << ::testing::PrintToString(m_ui->m_messages);
-    RealInput::Run(100);
+    EXPECT_TRUE(RealInput::RunUntil(
+        [this]
+        {
+            return Record().state == CImagePeerRecord::NO_DOWNLOAD &&
+                   m_peer->GetCurrentImageFile() == m_theme->GetImageFile(m_index);
+        }))
+        << "the download ends in both panels";
     EXPECT_EQ(Record().owner, m_panel);
     EXPECT_EQ(Record().state, CImagePeerRecord::NO_DOWNLOAD);
     EXPECT_FALSE(m_panel->GetCancelDownloadButton()->IsShown());
@@ -176,7 +203,7 @@ TEST_F(OnlineImageDropTest, AnImageDraggedFromTheLibraryDownloadsIntoTheBackgrou
     EXPECT_EQ(m_panel->GetCurrentImageFile(), m_theme->GetImageFile(m_index));
     EXPECT_EQ(m_peer->GetCurrentImageFile(), m_theme->GetImageFile(m_index));
     EXPECT_TRUE(Announced(m_index));
-    EXPECT_TRUE(RunUntil([this] { return !Record().detailsRequest && !Record().fileRequest; }))
+    EXPECT_TRUE(RealInput::RunUntil([this] { return !Record().detailsRequest && !Record().fileRequest; }))
         << "the owner lets the finished requests go";
     EXPECT_TRUE(SaveScreenshot(m_frame, wxS("online-image-downloaded")));
 }
@@ -184,8 +211,8 @@ TEST_F(OnlineImageDropTest, AnImageDraggedFromTheLibraryDownloadsIntoTheBackgrou
 TEST_F(OnlineImageDropTest, TheProgressShowsInBothPanelsAndCancelOnThePeerLeavesTheThemeAsItWas)
 {
     DragThumbnail(1, m_panel->GetPicture()); // "b1" comes slowly
-    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::DOWNLOADING; }));
-    RealInput::Run(300);
+    ASSERT_TRUE(RealInput::RunUntil([this] { return Record().state == CImagePeerRecord::DOWNLOADING; }));
+    EXPECT_TRUE(RealInput::RunUntil([this] { return ShowsProgress(m_panel) && ShowsProgress(m_peer); }));
     // A progress frame centred on black, in both panels, with the cancel button in its corner.
     for (const CImagePropertyPanel* panel : {m_panel, m_peer})
     {
@@ -202,8 +229,10 @@ TEST_F(OnlineImageDropTest, TheProgressShowsInBothPanelsAndCancelOnThePeerLeaves
 
     const std::vector<int> before = m_listener->m_indexes;
     RealInput::ClickAt(RealInput::Middle(m_peer->GetCancelDownloadButton()));
-    ASSERT_TRUE(RunUntil([this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD; }));
-    RealInput::Run(500);
+    ASSERT_TRUE(RealInput::RunUntil([this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD; }));
+    EXPECT_TRUE(
+        RealInput::RunUntil([this] { return ShowsPlaceholder(m_panel) && ShowsPlaceholder(m_peer); }));
+    TransfersEnded(); // the cancelled download among them
     EXPECT_EQ(m_theme->GetImageFile(m_index), nullptr);
     EXPECT_EQ(m_listener->m_indexes, before) << "nothing was announced";
     for (const CImagePropertyPanel* panel : {m_panel, m_peer})
@@ -224,7 +253,7 @@ TEST_F(OnlineImageDropTest, AFailedRequestOrDetailsWithoutAFileEndTheProgressAnd
     m_panel->GetEventHandler()->ProcessEvent(drop);
     EXPECT_EQ(Record().state, CImagePeerRecord::DETAILS_REQUESTED);
     EXPECT_TRUE(m_peer->GetCancelDownloadButton()->IsShown());
-    ASSERT_TRUE(RunUntil(
+    ASSERT_TRUE(RealInput::RunUntil(
         [this] { return Record().state == CImagePeerRecord::NO_DOWNLOAD && !Record().detailsRequest; }));
     EXPECT_FALSE(m_peer->GetCancelDownloadButton()->IsShown());
 
@@ -243,7 +272,7 @@ TEST_F(OnlineImageDropTest, AFailedRequestOrDetailsWithoutAFileEndTheProgressAnd
     EXPECT_EQ(m_ui->m_messages.back(), wxS("error Could not load image data from server."));
     EXPECT_FALSE(m_panel->GetCancelDownloadButton()->IsShown());
     EXPECT_FALSE(IsBlack(Picture(m_panel), 1, 1));
-    RealInput::Run(500); // the real details, come meanwhile, start nothing
+    TransfersEnded(); // the real details, come meanwhile, start nothing
     EXPECT_EQ(Record().state, CImagePeerRecord::NO_DOWNLOAD);
     EXPECT_EQ(m_theme->GetImageFile(m_index), nullptr);
 }
@@ -253,11 +282,11 @@ TEST_F(OnlineImageDropTest, ASoundOrAPropertyThatTakesNoOnlineImagesPassesTheDro
     const int title = FindImageProperty(CTheme::TYPE_IMAGE, "Title_image_medium");
     ASSERT_NE(title, -1);
     auto* other = new CImagePropertyPanel(m_frame, m_theme.get(), title, -1, wxPoint(620, 160));
-    RealInput::Run(100);
+    OnScreen::Shown(other);
     DragThumbnail(0, other->GetPicture());
     ShowCategory(1); // "Sounds"
     DragThumbnail(0, m_panel->GetPicture());
-    RealInput::Run(500);
+    TransfersEnded();
     EXPECT_EQ(Record().state, CImagePeerRecord::NO_DOWNLOAD);
     EXPECT_EQ(other->GetPeerRecord()->state, CImagePeerRecord::NO_DOWNLOAD);
     EXPECT_FALSE(Record().detailsRequest);
@@ -268,7 +297,7 @@ TEST_F(OnlineImageDropTest, AnImportedPictureIsOfferedToTheLibrary)
 {
     auto* published = new CImagePropertyPanel(m_frame, m_theme.get(), m_index, -1, wxPoint(620, 160),
                                               wxDefaultSize, CImagePropertyPanel::OPTION_PUBLISH);
-    RealInput::Run(100);
+    OnScreen::Shown(published);
     const size_t uploads = FakeServer::Uploads("/users/ana/images/").size();
     // A picture the user crops to the property's size is offered as imported.
     m_ui->m_files.push_back(WritePng("harbour.png", 202, 160));
@@ -276,7 +305,8 @@ TEST_F(OnlineImageDropTest, AnImportedPictureIsOfferedToTheLibrary)
     ASSERT_NE(import, nullptr);
     RealInput::ClickAt(RealInput::Middle(import));
     ASSERT_NE(m_theme->GetImageFile(m_index), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return FakeServer::Uploads("/users/ana/images/").size() > uploads; }));
+    ASSERT_TRUE(
+        RealInput::RunUntil([&] { return FakeServer::Uploads("/users/ana/images/").size() > uploads; }));
     const auto uploaded = FakeServer::Uploads("/users/ana/images/");
     bool sent = false;
     for (const FakeServer::CUploadPart& part : uploaded.back())
@@ -303,7 +333,7 @@ protected:
         ShowCategory(1); // "Sounds"
         m_panel = new CSoundPropertyPanel(m_frame, m_theme.get(), m_index,
                                           std::make_unique<FakeSoundPlayer>(), wxPoint(20, 180));
-        RealInput::Run(100);
+        OnScreen::Shown(m_panel);
     }
 
     int m_index = -1;
@@ -313,9 +343,11 @@ protected:
 TEST_F(OnlineSoundDropTest, ASoundDraggedFromTheLibraryLandsInTheSoundProperty)
 {
     DragThumbnail(0, m_panel);
-    ASSERT_TRUE(RunUntil([this] { return m_theme->GetSoundFile(m_index) != nullptr; }));
-    RealInput::Run(200);
+    ASSERT_TRUE(RealInput::RunUntil([this] { return m_theme->GetSoundFile(m_index) != nullptr; }));
     const CMemoryFile* sound = m_theme->GetSoundFile(m_index);
+    EXPECT_TRUE(RealInput::RunUntil(
+        [this, sound] { return m_panel->GetCurrentSound() == sound && m_panel->GetRequest() == nullptr; }))
+        << "the panel takes the sound and lets its request go";
     EXPECT_EQ(sound->GetName(), wxS("a1.sound"));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(sound->GetData()), sound->GetSize()),
               "content of a1.sound");
@@ -330,18 +362,15 @@ TEST_F(OnlineSoundDropTest, AnImageIsPassedOnAndAnImportCancelsTheDownload)
 {
     ShowCategory(0); // "Images"
     DragThumbnail(0, m_panel);
-    // A person takes a moment between one press and the next: within the double-click time the toolkit
-    // reports the second press as a double click, which neither picks a category nor starts a drag.
-    RealInput::Run(700);
+    TransfersEnded();
     EXPECT_EQ(m_panel->GetRequest(), nullptr);
 
     ShowCategory(1);
-    RealInput::Run(700);
     DragThumbnail(1, m_panel);
-    ASSERT_TRUE(RunUntil([this] { return m_panel->GetRequest() != nullptr; }));
+    ASSERT_TRUE(RealInput::RunUntil([this] { return m_panel->GetRequest() != nullptr; }));
     m_panel->ImportFile(wxString()); // the file dialog, cancelled
     EXPECT_TRUE(m_panel->GetRequest() == nullptr || m_panel->GetRequest()->_cancelled);
-    RealInput::Run(1000);
+    TransfersEnded(); // the cancelled download among them
     EXPECT_EQ(m_theme->GetSoundFile(m_index), nullptr);
 }
 } // namespace

@@ -2,6 +2,7 @@
 // choice that each click turns over, and Cancel and the close button.
 #include "online/VornPublishForm.h"
 #include "OnlineWindows.h"
+#include "SeparateClicks.h"
 
 #include "net/HtmlBrowserLauncher.h"
 #include "net/ServiceSettings.h"
@@ -89,12 +90,12 @@ TEST_F(VornPublishFormTest, EachClickOnARadioTurnsTheChoiceOver)
 {
     CVornPublishForm form(nullptr, wxS("Publish Theme"), wxS("Theme Name:"), true);
     form.Centre();
+    const SeparateClicks separate;
     std::vector<std::pair<bool, wxString>> seen;
     WhenShown([&] {
         for (CButton* radio : {form._privateRadio, form._privateRadio, form._communityRadio})
         {
             ClickOn(radio);
-            RealInput::Run(600); // the next click is a click of its own, not the second of a double click
             seen.emplace_back(form._community, form._privateRadio->GetSkinName());
         }
         ClickOn(form.FindWindow(wxID_CANCEL));

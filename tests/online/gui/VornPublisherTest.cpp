@@ -315,7 +315,8 @@ TEST_F(VornPublisherTest, ImportedFilesGoToTheLibraryOnlyWhenItsSearchFindsNothi
             return static_cast<size_t>(std::count(subscriber.actions.begin(), subscriber.actions.end(),
                                                   CVornActionEvent::TRANSFER_ENDED)) == ends;
         }));
-        RealInput::Run(100);
+        // The search's answer reaches the publisher after its end: there and then it starts an upload or not.
+        RealInput::Delivered();
         EXPECT_FALSE(FakeServer::Requests("&q=" + name).empty()) << "the library was searched for " << name;
     }
     bool uploadedFresh = false, uploadedTaken = false;

@@ -7,6 +7,7 @@
 #include "foundation/Events.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "widgets/MenuButton.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         RegisterOnlineResources();
         m_pFrame->SetClientSize(480, 220);
         wxTheApp->SetTopWindow(m_pFrame);
-        RealInput::Run(50);
+        OnScreen::Shown(m_pFrame);
     }
 
     // Shows the menu where its opener would, at (x, 20) in the top window.
@@ -76,7 +77,7 @@ protected:
         menu->Move(x, 20);
         menu->Show();
         menu->Raise();
-        RealInput::Run(100);
+        OnScreen::Shown(menu);
     }
 
     static CMenuButton* RowWithId(const CVornContextMenu& menu, int id)

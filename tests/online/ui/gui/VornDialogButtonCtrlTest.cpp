@@ -67,7 +67,7 @@ TEST_F(VornDialogButtonCtrlTest, AClickIsPostedToTheListenerAfterTheHandlerRetur
     RealInput::MoveTo(RealInput::Middle(Button(231)));
     wxUIActionSimulator().MouseClick();
     EXPECT_TRUE(RealInput::RunUntil([&] { return !log.m_entries.empty(); }));
-    RealInput::Run(50);
+    RealInput::Delivered(); // a second post would have come by now
     ASSERT_EQ(log.m_entries.size(), 1u);
     EXPECT_EQ(log.m_entries[0].id, m_pBar->GetId());
     EXPECT_EQ(log.m_entries[0].selection, 231);
@@ -85,7 +85,7 @@ TEST_F(VornDialogButtonCtrlTest, ANewListenerTakesOverAndNoneDropsTheClicks)
     ClickOn(Button(231));
     m_pBar->SetSelectionChangedEvent(nullptr);
     ClickOn(Button(233));
-    RealInput::Run(50);
+    RealInput::Delivered(); // what the clicks posted has been handled
     ASSERT_EQ(first.m_entries.size(), 1u);
     EXPECT_EQ(first.m_entries[0].selection, 233);
     ASSERT_EQ(second.m_entries.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(VornDialogButtonCtrlTest, ADisabledButtonSendsNothing)
     m_pBar->SetSelectionChangedEvent(&log);
     m_pBar->DisableItem(231);
     ClickOn(Button(231));
-    RealInput::Run(50);
+    RealInput::Delivered(); // a post of the click would have been handled
     EXPECT_TRUE(log.m_entries.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "online/ui/VornDialog.h"
 
 #include "online/gui/OnlineWindows.h"
+#include "online/gui/SeparateClicks.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
 #include "widgets/StaticText.h"
@@ -119,6 +120,7 @@ TEST_F(VornDialogTest, TheCornersOutsideTheMaskAreCutAway)
 
 TEST_F(VornDialogTest, DraggingTheBackgroundMovesTheDialogByTheSameDistance)
 {
+    const SeparateClicks separate;
     CVornDeleteDialog dialog(wxS("images"));
     dialog.Move(300, 300);
     std::vector<wxPoint> moves;
@@ -132,12 +134,11 @@ TEST_F(VornDialogTest, DraggingTheBackgroundMovesTheDialogByTheSameDistance)
                 RealInput::MoveTo(
                     dialog.ClientToScreen(wxPoint(40, 100))); // below the icon, beside the links
                 input.MouseDown();
-                RealInput::Run(50);
+                RealInput::Delivered();
                 RealInput::MoveTo(dialog.ClientToScreen(wxPoint(40, 100)) + wxPoint(30, -20));
                 input.MouseUp();
-                RealInput::Run(50);
+                RealInput::RunUntil([&] { return dialog.GetPosition() - from == wxPoint(30, -20); });
                 moves.push_back(dialog.GetPosition() - from);
-                RealInput::Run(600); // the next press is a press of its own, not the second of a double click
             }
             // Without the button down the pointer moves alone.
             const wxPoint before = dialog.GetPosition();

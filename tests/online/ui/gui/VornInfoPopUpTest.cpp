@@ -86,9 +86,9 @@ TEST_F(VornInfoPopUpTest, FocusInsideIsTakenBackAndFocusElsewhereClosesIt)
     OpenPopUp();
     EXPECT_EQ(wxWindow::FindFocus(), m_pPopUp);
     ClickOn(m_pPopUp->_field);
-    RealInput::Run(100);
+    EXPECT_TRUE(RealInput::RunUntil([this] { return wxWindow::FindFocus() == m_pPopUp; }))
+        << "it takes the focus back";
     EXPECT_TRUE(m_pPopUp->IsShown()) << "a window of its own keeps it open";
-    EXPECT_EQ(wxWindow::FindFocus(), m_pPopUp) << "and it takes the focus back";
 
     const int closes = m_pPopUp->m_closes;
     ClickOn(m_pOutside);

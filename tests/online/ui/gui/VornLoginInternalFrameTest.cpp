@@ -12,6 +12,8 @@
 #include "net/ServiceSettings.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 #include "support/ScopedConfig.h"
 #include "widgets/Button.h"
 #include "widgets/ScreenCapture.h"
@@ -68,7 +70,7 @@ protected:
         m_pBottom = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, HEIGHT - 40), wxSize(WIDTH, 40));
         m_pHiddenBefore = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(40, 40));
         m_pHiddenBefore->Hide();
-        RealInput::Run(200);
+        OnScreen::Shown(m_pWork);
         m_pPage = new CVornLoginInternalFrame(m_pFrame, DIALOG_POS, DIALOG_SIZE, 0.4);
         m_pPage->SetListener(&m_listener);
         m_pWebView = dynamic_cast<CFakeWebView*>(m_pPage->GetWebView());
@@ -78,16 +80,23 @@ protected:
     void ShowPage()
     {
         EXPECT_TRUE(m_pPage->Show(true));
-        RealInput::Run(200);
+        OnScreen::Shown(m_pPage);
     }
 
-    // A person presses "Allow" on the service's page, which then finishes a load at the address.
+    // A person presses "Allow" on the service's page, which then finishes a load at the address; what the
+    // load posts has been handled.
     void Allow(const char* address, int state = CWebKitStateChangedEvent::STATE_STOP)
     {
         m_pWebView->m_completionAddress = wxString::FromUTF8(address);
         m_pWebView->m_completionState = state;
         ClickOn(m_pWebView->FindWindow(CFakeWebView::ID_ALLOW));
-        RealInput::Run(50);
+        RealInput::Delivered();
+    }
+
+    // Waits for the listener to hear of a selection.
+    bool Reported()
+    {
+        return RealInput::RunUntil([this] { return !m_log.m_entries.empty(); });
     }
 
     std::vector<int> Selections() const
@@ -147,7 +156,7 @@ TEST_F(VornLoginInternalFrameTest, TheMainWindowShowsDimmedAndItsWindowsComeBack
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-sign-in-page")));
 
     EXPECT_TRUE(m_pPage->Show(false));
-    RealInput::Run(200);
+    OnScreen::Shown(m_pWork);
     EXPECT_TRUE(m_pWork->IsShown());
     EXPECT_TRUE(m_pBottom->IsShown());
     EXPECT_FALSE(m_pHiddenBefore->IsShown()) << "a window hidden before stays hidden";
@@ -169,10 +178,11 @@ TEST_F(VornLoginInternalFrameTest, OnlyAFinishedLoadOfTheCompletionPageIsReporte
     // The report is posted: the listener hears of it after the web view's notification has returned.
     m_pWebView->FinishLoad(CWebKitStateChangedEvent::STATE_STOP, completion);
     EXPECT_TRUE(m_log.m_entries.empty());
-    RealInput::Run(50);
+    ASSERT_TRUE(Reported()) << "the finished load of the completion page";
     m_log.m_entries.clear();
 
     Allow(completion.utf8_str());
+    ASSERT_TRUE(Reported()) << "Allow ending on the completion page";
     ASSERT_EQ(Selections(), std::vector<int>{CVornLoginInternalFrame::SELECTION_AUTHORIZED});
     EXPECT_EQ(m_log.m_entries[0].id, m_pPage->GetId());
     EXPECT_EQ(m_log.m_entries[0].text, wxString());
@@ -189,6 +199,7 @@ TEST_F(VornLoginInternalFrameTest, AllowingOnTheServicesPageLetsTheClientSignIn)
     // The service's page ends on its completion address, which carries the verifier of the consent.
     const std::string completion = FakeServer::Address("https", "/oauth/authorization_completed?oauth_verifier=verifier-" + token);
     Allow(completion.c_str());
+    ASSERT_TRUE(Reported()) << "Allow ending on the completion page";
     ASSERT_EQ(Selections(), std::vector<int>{CVornLoginInternalFrame::SELECTION_AUTHORIZED});
     EXPECT_EQ(session.Client().LogIn(nullptr), CVornClient::SUCCESS);
     EXPECT_TRUE(session.Client().IsLoggedIn());
@@ -198,7 +209,7 @@ TEST_F(VornLoginInternalFrameTest, CancelIsReportedWithItsButtonsId)
 {
     ShowPage();
     ClickOn(m_pPage->GetButtonBar()->FindWindow(CVornLoginInternalFrame::ID_CANCEL));
-    RealInput::Run(50);
+    ASSERT_TRUE(Reported()) << "Cancel";
     EXPECT_EQ(Selections(), std::vector<int>{CVornLoginInternalFrame::ID_CANCEL});
 }
 } // namespace

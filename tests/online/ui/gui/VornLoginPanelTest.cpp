@@ -63,7 +63,7 @@ TEST_F(VornLoginPanelTest, EachButtonSendsItsCommandOnceToTheSidePanel)
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-login-panel")));
     ClickOn(panel->FindWindow(CVornLoginPanel::ID_LOG_IN));
     wxUIActionSimulator().Char(WXK_RETURN);
-    RealInput::Run(50);
+    RealInput::Delivered();
     ClickOn(panel->FindWindow(CVornLoginPanel::ID_SIGN_UP));
     const std::vector<CEventLog::Entry> expected = {
         {wxEVT_BUTTON, CVornLoginPanel::ID_LOG_IN, 0, wxString()},

@@ -30,13 +30,13 @@ protected:
         m_line2 = dynamic_cast<CStaticText*>(children[2]);
         m_link = dynamic_cast<CButton*>(children[3]);
         ASSERT_TRUE(m_progress && m_line1 && m_line2 && m_link);
-        RealInput::Run(50);
+        OnScreen::Shown(m_panel);
     }
 
     void ShowDeclined()
     {
         m_panel->SetMessage(2, 2, 232, DECLINED_LINE1, wxS("You can "), wxS("reset your password here >"), 208);
-        RealInput::Run(50);
+        OnScreen::Shown(m_panel);
     }
 
     CVornMessagePanel* m_panel = nullptr;

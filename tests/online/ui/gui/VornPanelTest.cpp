@@ -13,6 +13,7 @@
 #include "online/ui/VornLoginPanel.h"
 #include "online/ui/VornMessagePanel.h"
 #include "online/ui/VornResourcePanel.h"
+#include "online/ui/VornThumbnailView.h"
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
 #include "support/OnScreen.h"
@@ -74,18 +75,19 @@ protected:
 
     CVornPanel::TabPanel* Tabs() const { return m_pPanel->GetTabPanel(); }
 
-    void Click(wxWindow* window)
-    {
-        ClickOn(window);
-        RealInput::Run(100);
-    }
-
     // The person opens the sign-in panel and presses its "Log in" button.
     void PressLogIn()
     {
-        Click(Tabs()->GetLoginButton());
+        ClickOn(Tabs()->GetLoginButton());
         ASSERT_TRUE(m_pPanel->GetLoginPanel()->IsShown());
-        Click(m_pPanel->GetLoginPanel()->FindWindow(CVornPanel::ID_LOG_IN));
+        ClickOn(m_pPanel->GetLoginPanel()->FindWindow(CVornPanel::ID_LOG_IN));
+    }
+
+    // The library shows the first item of its page.
+    bool LibraryShowsItems()
+    {
+        const CVornResourcePanel::Tab* tab = m_pPanel->GetLibraryPanel()->GetCurrentTab();
+        return tab && tab->views[tab->currentView]->GetCellResource(0);
     }
 
     // The fake page the sign-in opened, or null.
@@ -103,8 +105,9 @@ protected:
         const wxString token = opened.AfterFirst('=').BeforeFirst('&');
         page->m_completionAddress = wxString(FakeServer::Address("https", "/oauth/authorization_completed")) +
                                     wxS("?oauth_verifier=verifier-") + token;
-        Click(page->FindWindow(CFakeWebView::ID_ALLOW));
-        DeliverUntil([this] { return m_pPanel->GetLibraryPanel()->IsShown(); }, std::chrono::seconds(10));
+        ClickOn(page->FindWindow(CFakeWebView::ID_ALLOW));
+        ASSERT_TRUE(RealInput::RunUntil([this] { return m_pPanel->GetLibraryPanel()->IsShown(); }))
+            << "the library after signing in";
     }
 
     COnlineSession m_session;
@@ -117,14 +120,14 @@ protected:
 TEST_F(VornPanelTest, ATabOfTheCollapsedPanelAsksOnceForExpansionAndCollapsingHidesTheContent)
 {
     const wxRect collapsed = m_pPanel->GetRect();
-    Click(Tabs()->GetLoginButton());
+    ClickOn(Tabs()->GetLoginButton());
     EXPECT_EQ(m_expandCommands, 1);
     EXPECT_TRUE(m_pPanel->IsExpanded());
     EXPECT_EQ(m_pPanel->GetRect(), wxRect(0, HEIGHT - 172, WIDTH, 172));
     EXPECT_TRUE(m_pPanel->GetLoginPanel()->IsShown());
     EXPECT_EQ(Tabs()->GetActiveButton(), CVornPanel::TabPanel::ID_LOGIN_BUTTON);
 
-    Click(Tabs()->GetLoginButton());
+    ClickOn(Tabs()->GetLoginButton());
     EXPECT_EQ(m_expandCommands, 1) << "an expanded panel asks for nothing";
 
     m_pPanel->Expand(true);
@@ -163,14 +166,14 @@ TEST_F(VornPanelTest, ASignInThroughThePageShowsTheLibraryAndSigningOutDropsTheT
     EXPECT_EQ(Tabs()->GetLoginButton()->GetLabel(), wxS("Log out"));
     EXPECT_EQ(Tabs()->GetNameLabel()->GetLabel(), wxS("Signed in as Ana Vel"));
     EXPECT_TRUE(Tabs()->GetCommunityTab()->IsEnabled());
-    RealInput::Run(500);
+    EXPECT_TRUE(RealInput::RunUntil([this] { return LibraryShowsItems(); })) << "the library's first page";
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-panel-signed-in")));
 
-    Click(Tabs()->GetCommunityTab());
+    ClickOn(Tabs()->GetCommunityTab());
     EXPECT_TRUE(m_pPanel->GetCommunityPanel()->IsShown());
     EXPECT_EQ(m_pPanel->GetActivePanel(), m_pPanel->GetCommunityPanel());
 
-    Click(Tabs()->GetLoginButton());
+    ClickOn(Tabs()->GetLoginButton());
     EXPECT_FALSE(COnlineSession::Client().IsLoggedIn());
     CToken token;
     EXPECT_FALSE(COnlineSession::Client().CopyAccessToken(&token));
@@ -188,7 +191,7 @@ TEST_F(VornPanelTest, CancellingThePageOnlyHidesIt)
 {
     PressLogIn();
     ASSERT_NE(Page(), nullptr);
-    Click(m_pPanel->GetLoginPage()->FindWindow(CVornLoginInternalFrame::ID_CANCEL));
+    ClickOn(m_pPanel->GetLoginPage()->FindWindow(CVornLoginInternalFrame::ID_CANCEL));
     EXPECT_EQ(Page(), nullptr);
     EXPECT_FALSE(COnlineSession::Client().IsLoggedIn());
     EXPECT_TRUE(m_pPanel->GetLoginPanel()->IsShown());
@@ -231,7 +234,7 @@ TEST_F(VornPanelTest, ARefusedAccessTokenShowsTheDeclinedMessage)
     ASSERT_NE(page, nullptr);
     page->m_completionAddress =
         wxString(FakeServer::Address("https", "/oauth/authorization_completed?oauth_verifier=wrong"));
-    Click(page->FindWindow(CFakeWebView::ID_ALLOW));
+    ClickOn(page->FindWindow(CFakeWebView::ID_ALLOW));
     EXPECT_FALSE(COnlineSession::Client().IsLoggedIn());
     EXPECT_TRUE(ShowsText(m_pPanel->GetMessagePanel(),
                           wxS("Passwords are case sensitive. Please check your CAPS lock key.")));
@@ -246,7 +249,7 @@ TEST_F(VornPanelTest, TheConfigurationKeepsNoPassword)
     CToken token;
     ASSERT_TRUE(COnlineSession::Client().CopyAccessToken(&token));
     m_pPanel->Destroy();
-    RealInput::Run(50);
+    RealInput::Delivered(); // what its going posted has been handled
     const std::string signedIn = m_session.m_config.Text();
     EXPECT_EQ(signedIn.find("Vellumo Password"), std::string::npos) << "signed in, nothing is written";
     EXPECT_EQ(signedIn.find(token.secret), std::string::npos) << "the token's secret stays out of the file";
@@ -255,7 +258,7 @@ TEST_F(VornPanelTest, TheConfigurationKeepsNoPassword)
     auto* panel =
         new CVornPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(WIDTH, CVornPanel::TAB_BAR_HEIGHT));
     panel->Destroy();
-    RealInput::Run(50);
+    RealInput::Delivered();
     wxConfigBase* config = wxConfigBase::Get();
     config->SetPath(wxS("/Default"));
     EXPECT_EQ(config->Read(VORN_USERNAME, wxS("unset")), wxString());

@@ -128,8 +128,8 @@ TEST_F(VornResourcePanelTest, ASearchRunsInTheShownCategoryAndCancellingReloadsP
     wxUIActionSimulator input;
     input.Text("dusk");
     input.Char(WXK_RETURN);
-    RealInput::Run(100);
-    EXPECT_TRUE(bar->GetCancelSearchButton()->IsEnabled());
+    EXPECT_TRUE(RealInput::RunUntil([bar] { return bar->GetCancelSearchButton()->IsEnabled(); }))
+        << "the search did not start";
     ClickOn(bar->GetCancelSearchButton());
     EXPECT_EQ(bar->GetQuery(), wxString());
     EXPECT_FALSE(bar->GetCancelSearchButton()->IsEnabled());
@@ -156,11 +156,11 @@ TEST_F(VornResourcePanelTest, AHiddenPanelIgnoresTheServicesReloads)
     auto* panel = MakeShown<CVornLibraryPanel>();
     panel->Show(false);
     CVornEventManager::PostAction(CVornActionEvent::RELOAD_LIST);
-    RealInput::Run(100);
+    RealInput::Delivered(); // the posted reload has been handled
     EXPECT_EQ(g_requests, std::vector<wxString>{wxS("1/0 page 1")});
     panel->Show(true);
     CVornEventManager::PostAction(CVornActionEvent::RELOAD_LIST);
-    RealInput::Run(100);
+    EXPECT_TRUE(RealInput::RunUntil([] { return g_requests.size() >= 3; }));
     EXPECT_EQ(g_requests.size(), 3u) << "shown again, then reloaded";
 }
 } // namespace

@@ -4,6 +4,7 @@
 // be loaded, played or written.
 #include "online/ui/VornSoundPlayer.h"
 #include "online/gui/OnlineWindows.h"
+#include "online/gui/SeparateClicks.h"
 
 #include "support/MemoryFiles.h"
 #include "support/DialogRunning.h"
@@ -44,13 +45,7 @@ protected:
     wxString FileInFolder(const char* name) const { return Folder() + "/" + name; }
 
     // Presses the play/stop button with the real pointer.
-    void PressPlay()
-    {
-        RealInput::ClickAt(RealInput::Middle(m_pPlayer->GetPlayButton()));
-        // Far enough off for the next press not to count as a double click.
-        RealInput::MoveTo(m_pFrame->ClientToScreen(wxPoint(5, 95)));
-        RealInput::Run(400);
-    }
+    void PressPlay() { RealInput::ClickAt(RealInput::Middle(m_pPlayer->GetPlayButton())); }
 
     // Plays the sound up to the start of playback.
     void StartPlaying()
@@ -69,6 +64,7 @@ protected:
     }
 
     RealInput::PointerReturn m_pointer;
+    const SeparateClicks m_separateClicks; // the presses of play and stop follow each other quickly
     TempDir m_home;
     wxPanel* m_pHolder = nullptr;
     CVornSoundPlayer* m_pPlayer = nullptr;

@@ -5,6 +5,7 @@
 #include "PopUpTesting.h"
 
 #include "online/VornFileCache.h"
+#include "online/VornResourceManager.h"
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "online/ui/VornSoundPlayer.h"
 #include "support/FakeSoundPlayer.h"
@@ -99,7 +100,9 @@ TEST_F(VornSoundPreviewTest, WithoutAFileAddressNothingIsAskedFor)
     CVornResource sound = VornCanned::Sound("snd-41");
     sound._fileUri.clear();
     Open(m_pPopUp, sound);
-    RealInput::Run(200);
+    // Every transfer has ended and its answer has been handled: a file asked for would have arrived.
+    EXPECT_TRUE(RealInput::RunUntil([] { return !CVornResourceManager::Instance()->IsDownloadsBusy(); }));
+    RealInput::Delivered();
     EXPECT_FALSE(m_pPopUp->_player->GetPlayButton()->IsEnabled());
     EXPECT_EQ(m_pPopUp->_format->GetLabel(), wxS("MP3")) << "from the content type";
 }

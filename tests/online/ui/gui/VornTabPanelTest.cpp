@@ -1,6 +1,7 @@
 // The service tab bar: its geometry for given widths, where its windows stand, the looks of its active
 // button and separators, its labels, and its buttons as a person clicks them.
 #include "online/ui/VornTabPanel.h"
+#include "online/gui/SeparateClicks.h"
 #include "online/ui/gui/EventLog.h"
 #include "online/ui/gui/HeldWindowTest.h"
 
@@ -139,19 +140,34 @@ TEST_F(VornTabPanelTest, TheActiveButtonAndTheSeparatorsBesideIt)
 
 TEST_F(VornTabPanelTest, MarkingTheActiveButtonAgainDoesNotRepaint)
 {
+    // A window beside the bar, repainted after each change: the toolkit paints what waits for painting
+    // together, so once this one has painted, the bar has too if it was to.
+    auto* beside = new wxWindow(m_pHolder, wxID_ANY, wxPoint(0, 40), wxSize(700, 20));
+    int besidePaints = 0;
+    beside->Bind(wxEVT_PAINT,
+                 [&besidePaints](wxPaintEvent& event)
+                 {
+                     ++besidePaints;
+                     event.Skip();
+                 });
+    const auto paintedBeside = [&]
+    {
+        const int before = besidePaints;
+        beside->Refresh();
+        return RealInput::RunUntil([&] { return besidePaints > before; });
+    };
     m_pBar->SetActiveButton(200);
-    RealInput::Run(100);
+    ASSERT_TRUE(paintedBeside());
     int paints = 0;
     m_pBar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
         ++paints;
         event.Skip();
     });
     m_pBar->SetActiveButton(200);
-    RealInput::Run(100);
+    ASSERT_TRUE(paintedBeside());
     EXPECT_EQ(paints, 0);
     m_pBar->SetActiveButton(199);
-    RealInput::Run(100);
-    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(RealInput::RunUntil([&paints] { return paints > 0; }));
 }
 
 TEST_F(VornTabPanelTest, CollapsingGivesUpAnActiveSignInButtonButNotAnActiveTab)
@@ -175,27 +191,28 @@ TEST_F(VornTabPanelTest, LabelsStayReadableUnderTheMouse)
     CButton* login = m_pBar->GetLoginButton();
     CButton* library = m_pBar->GetLibraryTab();
     m_pBar->SetActiveButton(201);
+    const auto hovered = [](const CButton* button)
+    { return RealInput::RunUntil([button] { return button->IsMouseOver(); }); };
     RealInput::MoveTo(RealInput::Middle(login));
-    RealInput::Run(100);
+    ASSERT_TRUE(hovered(login));
     EXPECT_NE(login->GetTextColour(), *wxWHITE) << "the active sign-in button";
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-tab-bar-active-sign-in-hovered")));
     RealInput::MoveTo(RealInput::Middle(library));
-    RealInput::Run(100);
+    ASSERT_TRUE(hovered(library));
     EXPECT_EQ(library->GetTextColour(), *wxWHITE) << "a plain tab";
 
     m_pBar->SetActiveButton(199);
-    RealInput::Run(100);
     EXPECT_NE(library->GetTextColour(), *wxWHITE) << "the active tab";
     RealInput::MoveTo(RealInput::Middle(login));
-    RealInput::Run(100);
+    ASSERT_TRUE(hovered(login));
     EXPECT_EQ(login->GetTextColour(), *wxWHITE) << "the sign-in button again plain";
 }
 
 TEST_F(VornTabPanelTest, ClicksOnTheButtonsRiseToTheOwnerAndDisabledTabsStaySilent)
 {
+    const SeparateClicks separate;
     CEventLog log(m_pHolder, {wxEVT_BUTTON});
     ClickOn(m_pBar->GetLibraryTab());
-    RealInput::Run(600); // the next click is a click of its own, not the second of a double click
     m_pBar->EnableButton(199, true);
     m_pBar->EnableButton(200, true);
     m_pBar->EnableButton(201, false); // not a tab: stays enabled

@@ -4,6 +4,7 @@
 #include "ThumbnailViewFixture.h"
 
 #include "foundation/Events.h"
+#include "online/gui/SeparateClicks.h"
 #include "online/ui/VornDialog.h"
 #include "online/ui/VornInfoPopUp.h"
 #include "support/DialogRunning.h"
@@ -85,10 +86,10 @@ protected:
         wxUIActionSimulator input;
         RealInput::MoveTo(press);
         input.MouseDown();
-        RealInput::Run(50);
+        RealInput::Delivered();
         RealInput::MoveTo(release);
         input.MouseUp();
-        RealInput::Run(100);
+        RealInput::Delivered();
     }
 
     void TearDown() override
@@ -143,13 +144,13 @@ TEST_F(VornThumbnailInteractionTest, AClickOnAThumbnailOpensItsPopUpAboveIt)
 
 TEST_F(VornThumbnailInteractionTest, ALetGoOnAnotherThumbnailDoesNothingAndOutsideDragsTheItem)
 {
+    const SeparateClicks separate;
     ShowPage(CVornResource::TYPE_THEME, 7, 7);
     PressAndRelease(CellOnScreen(0), CellOnScreen(3));
     EXPECT_FALSE(m_pView->GetPopUp()->IsShown());
     EXPECT_FALSE(m_pView->HasDragImage());
     EXPECT_TRUE(m_drags.empty());
 
-    RealInput::Run(600);
     PressAndRelease(CellOnScreen(2), m_pView->ClientToScreen(wxPoint(200, -60)));
     EXPECT_FALSE(m_pView->GetPopUp()->IsShown());
     EXPECT_FALSE(m_pView->HasDragImage());
@@ -201,6 +202,7 @@ TEST_F(VornThumbnailInteractionTest, NearTheRightEdgeThePopUpIsCentredOrShiftedL
 
 TEST_F(VornThumbnailInteractionTest, OpenPostsTheThemeToThePanelAndNothingForOtherKinds)
 {
+    const SeparateClicks separate;
     for (int type : {CVornResource::TYPE_THEME, CVornResource::TYPE_IMAGE})
     {
         ShowPage(type, 3, 3);
@@ -220,13 +222,13 @@ TEST_F(VornThumbnailInteractionTest, OpenPostsTheThemeToThePanelAndNothingForOth
         EXPECT_EQ(m_pView->GetSelectedCell(), -1) << "no pop-up is open";
         m_actions.clear();
         m_pView->Destroy();
-        RealInput::Run(600);
     }
 }
 
 TEST_F(VornThumbnailInteractionTest, RemoveAsksFirstAndPostsTheItemOnlyWhenConfirmed)
 {
     CDialogRunningHost host;
+    const SeparateClicks separate;
     ShowPage(CVornResource::TYPE_IMAGE, 4, 4);
     for (const char* answer : {"Oops, no >", "Yes, remove >"})
     {
@@ -245,7 +247,6 @@ TEST_F(VornThumbnailInteractionTest, RemoveAsksFirstAndPostsTheItemOnlyWhenConfi
             });
         DeliverQueued();
         EXPECT_TRUE(asked) << answer;
-        RealInput::Run(600);
     }
     DeliverQueued();
     ASSERT_EQ(m_actions.size(), 1u) << "only the confirmed removal";

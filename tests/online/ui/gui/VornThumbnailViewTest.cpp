@@ -4,6 +4,7 @@
 #include "ThumbnailViewFixture.h"
 
 #include "online/VornFileCache.h"
+#include "online/gui/SeparateClicks.h"
 #include "support/DialogRunning.h"
 #include "widgets/Button.h"
 #include "widgets/ScreenCapture.h"
@@ -99,6 +100,7 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
 TEST_F(VornThumbnailViewTest, APageLongerThanTheViewIsShownPartByPartAndEveryItemIsSeen)
 {
     auto pointer = std::make_unique<RealInput::PointerReturn>();
+    const SeparateClicks separate;
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 20, 25, IMAGE_THUMB));
     TakeActions();
@@ -114,12 +116,10 @@ TEST_F(VornThumbnailViewTest, APageLongerThanTheViewIsShownPartByPartAndEveryIte
     look();
     for (int click = 0; click < 2; ++click)
     {
-        RealInput::Run(600);
         ClickOn(m_pView->GetNextPageButton());
         EXPECT_EQ(TakeActions(), std::vector<int>{COUNT_CHANGED}) << "nothing asked of the service";
         look();
     }
-    RealInput::Run(600);
     ClickOn(m_pView->GetNextPageButton());
     EXPECT_EQ(m_pView->_requestedPage, 2);
     EXPECT_EQ(TakeActions(), std::vector<int>{RELOAD_LIST});
@@ -135,13 +135,11 @@ TEST_F(VornThumbnailViewTest, APageLongerThanTheViewIsShownPartByPartAndEveryIte
     EXPECT_FALSE(NextShown());
 
     // Back: the page before is shown from its last part on.
-    RealInput::Run(600);
     ClickOn(m_pView->GetPreviousPageButton());
     EXPECT_EQ(m_pView->_requestedPage, 1);
     TakeActions();
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 20, 25, IMAGE_THUMB));
     EXPECT_EQ(RangeText(), wxS("Showing Images 19 to 20 of 25"));
-    RealInput::Run(600);
     ClickOn(m_pView->GetPreviousPageButton());
     EXPECT_EQ(RangeText(), wxS("Showing Images 10 to 18 of 25"));
     EXPECT_EQ(m_pView->GetCellResource(0)->_objectId, wxS("r10"));
@@ -176,6 +174,7 @@ TEST_F(VornThumbnailViewTest, NothingFoundAndAwaitingAPageEachHaveTheirText)
 TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageArrives)
 {
     auto pointer = std::make_unique<RealInput::PointerReturn>();
+    const SeparateClicks separate;
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
     // A page of nine: the view shows it whole, so the next click asks for the next page.
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 19, 35, IMAGE_THUMB));
@@ -185,7 +184,6 @@ TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageAr
     EXPECT_EQ(m_pView->_requestedPage, 3);
     EXPECT_TRUE(m_pView->IsPaging());
     EXPECT_EQ(TakeActions(), std::vector<int>{RELOAD_LIST}) << "the panel asks for the requested page";
-    RealInput::Run(600);
     ClickOn(m_pView->GetNextPageButton());
     ClickOn(m_pView->GetPreviousPageButton());
     EXPECT_EQ(m_pView->_requestedPage, 3) << "clicks wait for the page asked for";
@@ -193,7 +191,6 @@ TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageAr
 
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 3, 21, 30, 35, IMAGE_THUMB));
     EXPECT_FALSE(m_pView->IsPaging());
-    RealInput::Run(600);
     ClickOn(m_pView->GetPreviousPageButton());
     EXPECT_EQ(m_pView->_requestedPage, 2);
     EXPECT_EQ(TakeActions(), (std::vector<int>{COUNT_CHANGED, RELOAD_LIST}));
@@ -212,8 +209,15 @@ TEST_F(VornThumbnailViewTest, ThumbnailsArriveThroughTheFileCacheAndAPageInstall
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 3, 3, IMAGE_THUMB, false, wxS("c")));
     EXPECT_EQ(m_pView->HitTest(m_pView->ScreenToClient(CellOnScreen(0))), -1)
         << "the hourglass cannot be pressed";
-    DeliverQueued();
-    RealInput::Run(100);
+    const auto arrivedAndDrawn = [this]
+    {
+        for (int i = 0; i < 3; ++i)
+            if (!m_pView->GetCellResource(i)->GetThumbnailBitmap(IMAGE_THUMB).IsOk() ||
+                m_pView->IsCellDirty(i))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(RealInput::RunUntil(arrivedAndDrawn));
     for (int i = 0; i < 3; ++i)
     {
         ASSERT_TRUE(m_pView->GetCellResource(i)->GetThumbnailBitmap(IMAGE_THUMB).IsOk()) << i;

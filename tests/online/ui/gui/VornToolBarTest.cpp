@@ -102,7 +102,7 @@ TEST_F(VornToolBarTest, APersonSwitchesTabsSearchesAndCancelsTheSearch)
     wxUIActionSimulator input;
     input.Text("dusk");
     input.Char(WXK_RETURN);
-    RealInput::Run(100);
+    RealInput::Delivered();
     EXPECT_EQ(bar->GetQuery(), wxS("dusk"));
     bar->ShowCancelSearchButton(true);
     bar->SetActiveButton(210);

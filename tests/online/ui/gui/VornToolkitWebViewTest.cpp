@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/webview.h>
 
 #include <vector>
@@ -40,10 +39,7 @@ TEST_F(VornToolkitWebViewTest, AFinishedLoadIsReportedToTheParentWithItsAddress)
         return false;
     };
     // The engine runs in processes of its own: its first page takes a while.
-    wxStopWatch watch;
-    while (!finished() && watch.Time() < 20000)
-        RealInput::Run(50);
-    EXPECT_TRUE(finished());
+    EXPECT_TRUE(RealInput::RunUntil(finished, 60000));
     EXPECT_EQ(view->GetCurrentURL(), page);
 }
 // The test program has no web view module beside it, as a program whose module went missing.
