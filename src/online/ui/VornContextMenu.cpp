@@ -80,12 +80,12 @@ CVornContextMenu::CVornContextMenu(wxWindow* parent, const CListItem* items, con
 
 void CVornContextMenu::OnPaint(wxPaintEvent& event)
 {
-    if (_backdrop.IsOk())
+    // Setting the background repaints the menu: it is composed again only when the backdrop or the size
+    // changed, or the menu would repaint itself for as long as it is shown.
+    const wxSize size = GetSize();
+    if (_backdrop.IsOk() && (!_backdrop.IsSameAs(_composedFrom) || size != _composedSize))
     {
-        const wxSize size = GetSize();
-        const wxBitmap skin = ImageFactory::CreateNineSlice(SKIN_NAME, size, SKIN_MARGINS);
-        if (!skin.IsSameAs(_skin))
-            _skin = skin;
+        _skin = ImageFactory::CreateNineSlice(SKIN_NAME, size, SKIN_MARGINS);
         wxBitmap composed(size);
         {
             wxMemoryDC dc(composed);
@@ -93,6 +93,8 @@ void CVornContextMenu::OnPaint(wxPaintEvent& event)
             if (_skin.IsOk())
                 dc.DrawBitmap(_skin, 0, 0, true);
         }
+        _composedFrom = _backdrop;
+        _composedSize = size;
         SetBackground(composed);
     }
     event.Skip();

@@ -36,6 +36,9 @@ protected:
 
 private:
     wxBitmap _skin;
+    // The backdrop and size the background was last composed for.
+    wxBitmap _composedFrom;
+    wxSize _composedSize;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -176,4 +176,19 @@ TEST_F(VornContextMenuTest, ABackdropShowsThroughTheSkinsCorners)
     EXPECT_EQ(PixelAt(b, 0, 0), wxColour(250, 0, 0)) << "the skin's rounded corner lets the backdrop through";
     EXPECT_EQ(PixelAt(a, 60, 50), PixelAt(b, 60, 50)) << "the inside is the skin's";
 }
+TEST_F(VornContextMenuTest, AMenuWithABackdropPaintsOnlyWhenSomethingChanged)
+{
+    CVornContextMenu* backed = CVornContextMenuFactory::CreateLibraryAssetMenu(nullptr);
+    backed->_backdrop = wxBitmap(SolidImage(130, 112, wxColour(250, 0, 0)));
+    Open(backed, 20);
+    OnScreen::PaintCounter counter(backed);
+    RealInput::Delivered();
+    EXPECT_EQ(counter.Paints(), 0) << "a drawn menu does not ask to be painted again";
+    backed->_backdrop = wxBitmap(SolidImage(130, 112, wxColour(0, 0, 250)));
+    backed->Refresh();
+    ASSERT_TRUE(RealInput::RunUntil([&] { return counter.Paints() > 0; }));
+    RealInput::Delivered();
+    EXPECT_EQ(PixelAt(backed->GetBackgroundBitmap().ConvertToImage(), 0, 0), wxColour(0, 0, 250))
+        << "a new backdrop is composed on the next paint";
+}
 } // namespace
