@@ -2,9 +2,28 @@
 
 set(VELLUMO_WARNINGS -Wall -Wextra)
 
-# Headers almost every unit includes, precompiled once per target: the toolkit's headers dominate the
-# compile time of a unit.
+# Headers almost every unit includes, precompiled: the toolkit's headers dominate the compile time of a
+# unit. Every target compiles with the same flags, so one precompiled header serves every library and one
+# more, with the test framework's, every test suite; each costs about twenty seconds of processor time.
 set(VELLUMO_PCH_HEADERS <wx/wx.h> <memory> <string> <vector> <map> <list>)
+
+# vellumo_precompiled_headers()
+# Makes the two targets that hold the shared precompiled headers: vellumo_pch for the libraries and
+# vellumo_test_pch for the test suites, each compiled as position independent as its users are (a
+# precompiled header is only taken by units compiled with the same setting).
+function(vellumo_precompiled_headers)
+    add_library(vellumo_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+    target_link_libraries(vellumo_pch PRIVATE wx::wx)
+    target_compile_options(vellumo_pch PRIVATE ${VELLUMO_WARNINGS})
+    target_precompile_headers(vellumo_pch PRIVATE ${VELLUMO_PCH_HEADERS})
+    if(TARGET GTest::gtest)
+        add_library(vellumo_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+        set_target_properties(vellumo_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_link_libraries(vellumo_test_pch PRIVATE wx::wx GTest::gtest)
+        target_compile_options(vellumo_test_pch PRIVATE ${VELLUMO_WARNINGS} ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+        target_precompile_headers(vellumo_test_pch PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
+    endif()
+endfunction()
 
 # Every display test runs on a virtual display no test running beside it uses (scripts/with-display.sh),
 # where no window, pointer, keyboard focus or clipboard of another test can reach it; without Xvfb they use
@@ -41,7 +60,7 @@ function(vellumo_library name)
     target_include_directories(vellumo_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(vellumo_${name} PRIVATE ${VELLUMO_WARNINGS})
     target_link_libraries(vellumo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    target_precompile_headers(vellumo_${name} PRIVATE ${VELLUMO_PCH_HEADERS})
+    target_precompile_headers(vellumo_${name} REUSE_FROM vellumo_pch)
 endfunction()
 
 # vellumo_test(<suite> LABELS <labels> DEPS <libs> FIXTURES <ctest fixtures>)
@@ -61,7 +80,7 @@ function(vellumo_test suite)
         target_compile_options(${suite}_tests PRIVATE -Wno-subobject-linkage)
     endif()
     target_link_libraries(${suite}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-    target_precompile_headers(${suite}_tests PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
+    target_precompile_headers(${suite}_tests REUSE_FROM vellumo_test_pch)
     # Labels go on the folder (one suite per folder): a list does not survive the test listing.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
     if("gui" IN_LIST ARG_LABELS AND VELLUMO_DISPLAY_WRAPPER)
