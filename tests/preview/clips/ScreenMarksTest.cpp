@@ -163,7 +163,7 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
         if (columns.at(day.CentreX()) != place % 7 || rows.at(day.CentreY()) != place / 7)
             faults.push_back(where + ": day " + day.line.text + " is out of its week's order");
     }
-    // one size, and apart
+    // one size, and at least three columns apart: two-digit days of neighbouring cells read as two numbers
     for (const Day& day : all)
         if (day.line.rows != grid.front().line.rows)
             faults.push_back(where + ": day " + day.line.text + " is drawn " + std::to_string(day.line.rows) +
@@ -173,7 +173,7 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
             if (&a != &b &&
                 (a.line.inkLeft < b.line.inkLeft || (a.line.inkLeft == b.line.inkLeft && &a < &b)) &&
                 a.line.top < b.line.top + b.line.height && b.line.top < a.line.top + a.line.height &&
-                b.line.inkLeft < a.line.inkLeft + a.line.inkWidth + 2)
+                b.line.inkLeft < a.line.inkLeft + a.line.inkWidth + 3)
                 faults.push_back(where + ": days " + a.line.text + " and " + b.line.text + " run together");
     // a highlight under one day, meeting marks clear of the digits
     for (const ItemTrace& item : screen.items)
