@@ -141,7 +141,10 @@ std::vector<DayCell> MarkedCells(const ClipSheet& sheet, const ClipRow& clip, co
     return cells;
 }
 
-int DayRows(const ClipSheet& sheet, const std::string& prefix)
+namespace
+{
+// The rows of the face the days are drawn at.
+int FaceDayRows(const ClipSheet& sheet, const std::string& prefix)
 {
     const MonthGrid* grid = sheet.MonthOf(prefix);
     std::vector<const ClipRow*> texts;
@@ -174,12 +177,27 @@ int DayRows(const ClipSheet& sheet, const std::string& prefix)
     }
     return std::max(rows, SMALLEST_DAY);
 }
+} // namespace
+
+bool PixelDays(const ClipSheet& sheet, const std::string& prefix)
+{
+    // two digits of the face run into the next cell's with fewer than three columns between them
+    const MonthGrid* grid = sheet.MonthOf(prefix);
+    const auto gap = [&](const ShapeGrid& days) { return grid->column - days.Width(); };
+    return grid && gap(RasterLine("28", FaceDayRows(sheet, prefix), true)) < 3 && gap(PixelDigits("28")) >= 3;
+}
+
+int DayRows(const ClipSheet& sheet, const std::string& prefix)
+{
+    return PixelDays(sheet, prefix) ? PIXEL_DIGIT_ROWS : FaceDayRows(sheet, prefix);
+}
 
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const MonthGrid& grid = GridOf(sheet, row, prefix);
     TextBlock block;
     block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
+    block.pixelDigits = PixelDays(sheet, prefix);
     const auto cells = CellsOfText(sheet, row, prefix);
     if (cells.empty())
     {

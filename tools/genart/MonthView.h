@@ -38,6 +38,10 @@ std::vector<DayCell> CellsOfText(const ClipSheet& sheet, const ClipRow& text, co
 std::vector<DayCell> MarkedCells(const ClipSheet& sheet, const ClipRow& clip, const std::string& prefix,
                                  bool grid);
 
+// Whether the view's days are drawn in the phone's own small digits (PixelDigits), its cells too narrow for
+// two digits of the face with room between them.
+bool PixelDays(const ClipSheet& sheet, const std::string& prefix);
+
 // The rows every day number of the view is drawn at: one size for all, as large as the list lines of its
 // screen where the cells and every day text leave room for two digits.
 int DayRows(const ClipSheet& sheet, const std::string& prefix);

@@ -192,6 +192,27 @@ int OwnRows(const TextBlock& block, int clipWidth)
     return block.lines.size() > 1 && block.matchLines ? CommonRows(block, clipWidth) : block.lineHeight;
 }
 
+// A block of numbers in the phone's own digits, each line at its alignment in the middle of its rows.
+std::vector<Drawn> PixelDigitLines(const TextBlock& block, const ClipRow& row)
+{
+    std::vector<Drawn> drawn;
+    for (const TextLine& line : block.lines)
+    {
+        const std::string digits = Alternatives(line.text).front();
+        const int left = line.width > 0 ? line.left : row.x;
+        const int width = line.width > 0 ? line.width : row.width;
+        const ShapeGrid glyphs = Centred(PixelDigits(digits), PIXEL_DIGIT_ROWS, block.lineHeight);
+        const int inkLeft = AlignedLeft(left, width, glyphs.Width(), line.align);
+        SampleLine sample{digits,           left,             line.top, width,
+                          block.lineHeight, PIXEL_DIGIT_ROWS, inkLeft,  glyphs.Width(),
+                          true,             false};
+        sample.whole = inkLeft >= left && inkLeft + sample.inkWidth <= left + width && inkLeft >= row.x &&
+                       inkLeft + sample.inkWidth <= row.x + row.width;
+        drawn.push_back({sample, glyphs});
+    }
+    return drawn;
+}
+
 std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const TextBlock block = PlanText(sheet, row, prefix);
@@ -204,6 +225,8 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                              {}});
         return drawn;
     }
+    if (block.pixelDigits)
+        return PixelDigitLines(block, row);
     const int listRows = ListLineRows(sheet, row, prefix);
     const bool matched = (block.lines.size() > 1 && block.matchLines) || listRows > 0;
     const int rows = listRows > 0 ? std::min(listRows, OwnRows(block, row.width)) : OwnRows(block, row.width);

@@ -11,3 +11,10 @@
 // largest size that fits), and the grid is as wide as the ink. Null (0 x 0) when no size of the face
 // fits `height` rows.
 ShapeGrid RasterLine(const std::string& text, int height, bool bold);
+
+// The rows of PixelDigits: a small phone's own digits, three columns by five rows each.
+const int PIXEL_DIGIT_ROWS = 5;
+
+// A number in those digits, a column apart: legible where the face's digits at a few rows run into each
+// other (two-digit days in cells ten pixels wide). Characters other than digits draw nothing.
+ShapeGrid PixelDigits(const std::string& digits);

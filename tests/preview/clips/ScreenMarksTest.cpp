@@ -1,7 +1,8 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs; and
-// a message's marked word beside, not within, the message. One trace of all screens serves the four checks.
+// a message whose marked word stands beside it or between its lines, or whose lines do not begin together.
+// One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
         if (columns.at(day.CentreX()) != place % 7 || rows.at(day.CentreY()) != place / 7)
             faults.push_back(where + ": day " + day.line.text + " is out of its week's order");
     }
-    // one size, and apart
+    // one size, and at least three columns apart: two-digit days of neighbouring cells read as two numbers
     for (const Day& day : all)
         if (day.line.rows != grid.front().line.rows)
             faults.push_back(where + ": day " + day.line.text + " is drawn " + std::to_string(day.line.rows) +
@@ -172,7 +173,7 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
             if (&a != &b &&
                 (a.line.inkLeft < b.line.inkLeft || (a.line.inkLeft == b.line.inkLeft && &a < &b)) &&
                 a.line.top < b.line.top + b.line.height && b.line.top < a.line.top + a.line.height &&
-                b.line.inkLeft < a.line.inkLeft + a.line.inkWidth + 2)
+                b.line.inkLeft < a.line.inkLeft + a.line.inkWidth + 3)
                 faults.push_back(where + ": days " + a.line.text + " and " + b.line.text + " run together");
     // a highlight under one day, meeting marks clear of the digits
     for (const ItemTrace& item : screen.items)
@@ -416,8 +417,54 @@ const std::map<std::string, std::string>& MarkedBesideTheirText()
     return beside;
 }
 
-// A message's marked word stands on a line of the message: its glyphs inside the box of the message's text,
-// not beside it.
+// The rows and columns a line's glyphs were drawn in.
+wxRect InkOf(const SampleLine& line)
+{
+    return wxRect(line.inkLeft, line.top + (line.height - line.rows) / 2, line.inkWidth, line.rows);
+}
+
+// The marked word stands on one line of its message: it shares the glyph rows of one line at most (none: a
+// line of its own), at that line's top and clear of that line's words.
+void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, const SampleLine& word,
+                        const std::vector<SampleLine>& lines, std::vector<std::string>& faults)
+{
+    const wxRect ink = InkOf(word);
+    std::vector<const SampleLine*> shared;
+    for (const SampleLine& line : lines)
+        if (InkOf(line).GetTop() <= ink.GetBottom() && ink.GetTop() <= InkOf(line).GetBottom())
+            shared.push_back(&line);
+    if (shared.size() > 1)
+        faults.push_back(Where(screen, marked) + " '" + word.text + "' stands between the lines '" +
+                         shared[0]->text + "' and '" + shared[1]->text + "'");
+    else if (shared.size() == 1 && std::abs(shared[0]->top - word.top) > 1)
+        faults.push_back(Where(screen, marked) + " '" + word.text + "' stands " +
+                         std::to_string(word.top - shared[0]->top) + " pixels off its line '" +
+                         shared[0]->text + "'");
+    else if (shared.size() == 1 && InkOf(*shared[0]).Intersects(ink))
+        faults.push_back(Where(screen, marked) + " '" + word.text + "' lies over the words '" +
+                         shared[0]->text + "'");
+}
+
+// Every line of a message begins at the message's left edge: the leftmost glyphs of each row of words, the
+// marked word's among them, stand within a couple of pixels of each other.
+void CheckLinesBeginTogether(const ScreenTrace& screen, const ItemTrace& text, std::vector<SampleLine> lines,
+                             std::vector<std::string>& faults)
+{
+    std::map<int, const SampleLine*> firstOfRow;
+    for (const SampleLine& line : lines)
+        if (auto [at, added] = firstOfRow.emplace(line.top, &line); !added && line.inkLeft < at->second->inkLeft)
+            at->second = &line;
+    int margin = text.rect.GetRight();
+    for (const auto& [top, line] : firstOfRow)
+        margin = std::min(margin, line->inkLeft);
+    for (const auto& [top, line] : firstOfRow)
+        if (line->inkLeft - margin > 2)
+            faults.push_back(Where(screen, text) + " '" + line->text + "' begins " +
+                             std::to_string(line->inkLeft - margin) + " pixels right of the message's other lines");
+}
+
+// A message's marked word stands on a line of the message, and every word of it inside the box of the
+// message's text: a word beside the text or between two of its lines is a word out of the message.
 void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& marked : screen.items)
@@ -427,15 +474,30 @@ void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faul
             marked.text->glyphsShown == 0 || MarkedBesideTheirText().count(marked.clip))
             continue;
         const wxRect glyphs = BoxOf(marked.text->glyphs);
-        const bool inside =
-            std::any_of(screen.items.begin(), screen.items.end(),
-                        [&](const ItemTrace& text)
-                        {
-                            return text.text && IsListText(text.words) && ScreenOf(text.words) == group &&
-                                   !HasWord(text.words, "marked") && text.rect.Contains(glyphs);
-                        });
-        if (!inside)
+        const auto text = std::find_if(screen.items.begin(), screen.items.end(),
+                                       [&](const ItemTrace& item)
+                                       {
+                                           return item.text && IsListText(item.words) &&
+                                                  ScreenOf(item.words) == group &&
+                                                  !HasWord(item.words, "marked") && item.rect.Contains(glyphs);
+                                       });
+        if (text == screen.items.end())
+        {
             faults.push_back(Where(screen, marked) + " stands outside the box of its message's text");
+            continue;
+        }
+        const std::vector<SampleLine> lines = SampleLinesOf(*text);
+        std::vector<SampleLine> words = lines;
+        for (const SampleLine& word : SampleLinesOf(marked))
+        {
+            CheckMarkOnItsLine(screen, marked, word, lines, faults);
+            words.push_back(word);
+        }
+        CheckLinesBeginTogether(screen, *text, words, faults);
+        for (const SampleLine& word : words)
+            if (!text->rect.Contains(InkOf(word)))
+                faults.push_back(Where(screen, *text) + " '" + word.text + "' stands outside the box of its "
+                                 "message's text");
     }
 }
 
@@ -490,6 +552,8 @@ TEST(ScreenMarks, DecorLiesOverNoText)
         ADD_FAILURE() << fault;
 }
 
+// A message reads in order: its marked word on one of its lines, every line from the same left edge, every
+// word inside the message's box.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
