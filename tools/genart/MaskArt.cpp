@@ -95,17 +95,15 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         else
             entries.insert(entries.begin(), lines);
     }
-    // a highlight not named after a text of its list marks the list's first entry inside it, with the value
-    // that stands on the line under the entry's name
+    // a highlight not named after a text of its list marks the list's first entry where that lies inside it,
+    // with the value that stands on the line under the entry's name
     if (entries.empty())
     {
         const auto inside = [&](const SampleLine& line)
         { return line.top >= row.y && line.top + line.height <= row.y + row.height; };
-        auto first = others.end();
-        for (auto line = others.begin(); line != others.end(); ++line)
-            if (inside(*line) && (first == others.end() || line->top < first->top))
-                first = line;
-        if (first != others.end())
+        const auto first = std::min_element(others.begin(), others.end(), [](const SampleLine& a, const SampleLine& b)
+                                             { return a.top < b.top; });
+        if (first != others.end() && inside(*first))
         {
             std::vector<SampleLine> entry{*first};
             others.erase(first);
