@@ -30,6 +30,24 @@ std::vector<GridApp> S60Apps(bool sobrint)
 const int S60_PITCH = 80;
 const int S60_LINE = 12;
 
+// The tones' settings list: a setting's name, its value a line lower and indented, the next setting below.
+const int TONES_LINE = 16;
+const int TONES_PITCH = 64;
+const int TONES_VALUE_BELOW = 24;
+
+struct ToneList
+{
+    std::vector<std::string> names, values;
+};
+
+const ToneList& ToneSettings()
+{
+    static const ToneList tones = {
+        {"Ringing tone|Ring tone", "Ringing volume|Volume", "Message alert|Alert", "Vibrating alert|Vibrate"},
+        {"Default tone|Tone", "Loud", "Beep", "On"}};
+    return tones;
+}
+
 const int COLUMNS = 3;
 
 TextLine Line(const std::string& text, int top, Align align = Align::Left, int left = 0, int width = 0)
@@ -179,6 +197,22 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
         return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
     if (element == "settings_volume_list_text_color")
         return Lines(row, {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones"}, 14, 36);
+    // the tones' settings list: each setting's name, and its value on the line under it
+    if (element == "navigation_settings_list_item_text_color")
+        return Lines(row, ToneSettings().names, TONES_LINE, TONES_PITCH);
+    if (element == "navigation_settings_list_item_value_text_color")
+        if (const ClipRow* names = FindRow(sheet, prefix, "navigation_settings_list_item_text_color"))
+        {
+            TextBlock block = Lines(row, {}, TONES_LINE, TONES_PITCH);
+            const auto& values = ToneSettings().values;
+            for (size_t i = 0; i < values.size(); ++i)
+            {
+                const int top = names->y + static_cast<int>(i) * TONES_PITCH + TONES_VALUE_BELOW;
+                if (top >= row.y && top + block.lineHeight <= row.y + row.height)
+                    block.lines.push_back(Line(values[i], top));
+            }
+            return block;
+        }
     // the message being written: its first lines, then the line being typed
     if (element == "qwerty_mini_main_area_text_color")
         return Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);

@@ -65,6 +65,7 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
             base.erase(base.size() - std::string(area).size());
     std::vector<std::vector<SampleLine>> entries; // the highlight's own texts, the highlighted one first
     std::vector<SampleLine> others;
+    std::vector<SampleLine> values; // of the others, the lines of a setting's value
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     for (const ClipRow& text : sheet.rows)
     {
@@ -84,21 +85,39 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
         if (lines.empty())
             continue;
         if (element.rfind(base + "_", 0) != 0)
+        {
             others.insert(others.end(), lines.begin(), lines.end());
+            if (HasWord(words, "value"))
+                values.insert(values.end(), lines.begin(), lines.end());
+        }
         else if (HasWord(words, "disabled"))
             entries.push_back(lines);
         else
             entries.insert(entries.begin(), lines);
     }
-    // a highlight not named after a text of its list marks the list's first entry inside it
-    if (entries.empty() && !others.empty())
+    // a highlight not named after a text of its list marks the list's first entry where that lies inside it,
+    // with the value that stands on the line under the entry's name
+    if (entries.empty())
     {
+        const auto inside = [&](const SampleLine& line)
+        { return line.top >= row.y && line.top + line.height <= row.y + row.height; };
         const auto first = std::min_element(others.begin(), others.end(), [](const SampleLine& a, const SampleLine& b)
                                              { return a.top < b.top; });
-        if (first->top >= row.y && first->top + first->height <= row.y + row.height)
+        if (first != others.end() && inside(*first))
         {
-            entries.push_back({*first});
+            std::vector<SampleLine> entry{*first};
             others.erase(first);
+            for (const SampleLine& value : values)
+                if (inside(value) && value.top > entry.front().top &&
+                    value.top <= entry.front().top + 2 * entry.front().height)
+                {
+                    entry.push_back(value);
+                    others.erase(std::remove_if(others.begin(), others.end(),
+                                                [&](const SampleLine& line)
+                                                { return line.top == value.top && line.left == value.left; }),
+                                 others.end());
+                }
+            entries.push_back(entry);
         }
     }
     if (!sheet.tightBoxes && entries.size() > 1)

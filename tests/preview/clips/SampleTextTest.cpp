@@ -147,7 +147,8 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
     }
 }
 
-// A highlight marks one entry of its list: each band of it holds the lines of one text and no other, and a
+// A highlight marks one entry of its list: each band of it holds the lines of one text (with the value a
+// setting shows under its name) and no other, and a
 // list shows one band (on a sheet of tight boxes a highlight whose clip holds the highlighted and the
 // highlighted disabled entry reaches both, a band around each). A month view's highlight lies under a day's
 // cell instead (ScreenMarks).
@@ -176,7 +177,7 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                 int bottom = y;
                 while (shape.At(x, bottom))
                     ++bottom;
-                std::set<std::string> holders;
+                std::set<std::string> holders, values;
                 for (const auto& [name, clip] : TextClips())
                 {
                     const auto other = WordsOf(*clip.sheet, *clip.row);
@@ -186,11 +187,12 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                     for (const SampleLine& line : clip.lines)
                         if (Overlap(line.top, line.height, y, bottom - y) &&
                             Overlap(line.inkLeft, line.inkWidth, row.x, row.width))
-                            holders.insert(name);
+                            (HasWord(other, "value") ? values : holders).insert(name);
                 }
                 ++bands;
                 ++own;
                 EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+                EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             }
             if (!sheet.tightBoxes)
                 EXPECT_LE(own, 1) << row.name;

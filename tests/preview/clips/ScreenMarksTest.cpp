@@ -1,8 +1,8 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
-// apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs; and
-// a message whose marked word stands beside it or between its lines, or whose lines do not begin together.
-// One trace of all screens serves the four checks.
+// apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs, or a
+// tab under or over a title's; and a message whose marked word stands beside it or between its lines, or
+// whose lines do not begin together. One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -406,6 +406,28 @@ void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
                     }
 }
 
+// A tab of a tab row (its shape or its icon), not the band or colour area behind the row.
+bool IsTab(const ItemTrace& item)
+{
+    return (HasWord(item.words, "tab") || HasWord(item.words, "seltab") || HasWord(item.words, "unseltab")) &&
+           !HasWord(item.words, "background") && !HasWord(item.words, "bg") && !HasWord(item.words, "mask") &&
+           item.role != ItemRole::Text &&
+           item.role != ItemRole::Shadow && item.role != ItemRole::Background;
+}
+
+// No tab lies under or over a title's glyphs: a title stands on its band, below or beside the tabs.
+void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& title : screen.items)
+        if (title.role == ItemRole::Text && title.text && title.text->glyphsShown > 0 &&
+            HasWord(title.words, "title"))
+            for (const ItemTrace& tab : screen.items)
+                if (IsTab(tab) && tab.marked > 0)
+                    if (const int under = Overlap(tab.mark, title.text->glyphs); under > 0)
+                        faults.push_back(Where(screen, tab) + " lies on " + std::to_string(under) +
+                                         " glyph pixels of the title " + title.clip);
+}
+
 // Marked words that stand beside their message's text, and why they must.
 const std::map<std::string, std::string>& MarkedBesideTheirText()
 {
@@ -518,6 +540,7 @@ const Findings& Find()
                                CheckMonth(screen, found.months);
                                CheckBars(screen, found.bars);
                                CheckDecor(screen, found.decor);
+                               CheckTabsOffTitles(screen, found.decor);
                                CheckMessageMarks(screen, found.messages);
                            });
         return found;
@@ -544,7 +567,8 @@ TEST(ScreenMarks, EveryHighlightBarHoldsItsText)
         ADD_FAILURE() << fault;
 }
 
-// A decor (the phone's own ornament over the screen) leaves every text's glyphs alone.
+// A decor (the phone's own ornament over the screen) leaves every text's glyphs alone, and so do a tab
+// row's tabs and their icons a title's.
 TEST(ScreenMarks, DecorLiesOverNoText)
 {
     const Findings& findings = Find();
