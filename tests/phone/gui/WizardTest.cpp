@@ -52,7 +52,8 @@ void Press(CDialogButton* button)
 {
     ClickOn(button);
     // The page that shows is laid out and painted before the next click.
-    OnScreen::Shown(Wizard());
+    if (Wizard() && Wizard()->IsShown())
+        EXPECT_TRUE(OnScreen::Painted({Wizard()->GetCurrentPanel()}));
 }
 
 // Opens the wizard from the connect dialog through its link "How to connect", lets steps go through it and
