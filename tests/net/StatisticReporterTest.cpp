@@ -34,6 +34,16 @@ protected:
         return flag;
     }
 
+    // Pings a fresh page of the developer's site and waits until it has been answered: a request that
+    // should not have been made would have started before it.
+    void PingLater()
+    {
+        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::USAGE_PING_KEY, wxS("1"));
+        const std::string later = FreshPath("/later");
+        EXPECT_TRUE(*PingAndWait(FakeServer::Address("http", later)));
+        EXPECT_EQ(FakeServer::Requests(later).size(), 1u);
+    }
+
     ScopedConfig m_config;
     CQuickTransfers m_quick;
 };
@@ -73,9 +83,9 @@ TEST_F(UsagePing, OffMeansNoRequestAtAll)
     const std::string path = FreshPath();
     auto flag = std::make_shared<std::atomic<bool>>(false);
     EXPECT_FALSE(StatisticReporter::Send(wxString::FromUTF8(FakeServer::Address("http", path)), flag));
-    wxMilliSleep(300);
-    EXPECT_TRUE(FakeServer::Requests(path).empty());
     EXPECT_EQ(flag.use_count(), 1);
+    PingLater();
+    EXPECT_TRUE(FakeServer::Requests(path).empty());
 }
 
 TEST_F(UsagePing, GoesOnlyToTheDevelopersSite)
@@ -86,6 +96,6 @@ TEST_F(UsagePing, GoesOnlyToTheDevelopersSite)
                                      "file:///etc/passwd"};
     for (const std::string& url : elsewhere)
         EXPECT_FALSE(StatisticReporter::Send(wxString::FromUTF8(url), nullptr)) << url;
-    wxMilliSleep(300);
+    PingLater();
     EXPECT_TRUE(FakeServer::Requests(path).empty());
 }

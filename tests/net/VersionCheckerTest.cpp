@@ -180,7 +180,8 @@ TEST_F(VersionCheck, AnAskedCheckOfASiteThatTricklesSaysItFailedAtTheBound)
                    wxString::FromUTF8(FakeServer::Address("http", "/trickle/start-up")));
     m_checker.Check(CVersionChecker::ECheck::StartUp);
     ASSERT_TRUE(CFeedOwner::RunFor(20000, [this] { return !m_checker.IsPending(); }));
-    CFeedOwner::RunFor(300, [] { return false; });
+    // The reader posted its failure before it finished: the failure is in the queue by now.
+    wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(Shown().empty());
 }
 

@@ -6,7 +6,6 @@
 #include <wx/app.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
-#include <wx/stopwatch.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -72,16 +71,6 @@ void DeliverQueued()
 {
     while (wxTheApp->HasPendingEvents())
         wxTheApp->ProcessPendingEvents();
-}
-
-void RunEventLoopFor(long milliseconds)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
 }
 
 void GuiTest::SetUp()

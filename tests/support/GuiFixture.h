@@ -21,8 +21,6 @@ bool SendMouse(wxEventType type, wxWindow* window, int x = 2, int y = 2);
 void FlushEvents();
 // Handles every queued event.
 void DeliverQueued();
-// Runs the event loop for that long, as the program would between a person's moves.
-void RunEventLoopFor(long milliseconds);
 
 // Draws into a white bitmap of that size and returns it as an image.
 template <typename Draw> wxImage Render(const wxSize& size, Draw draw);

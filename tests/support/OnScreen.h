@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace OnScreen
 {
@@ -62,6 +64,37 @@ private:
     int m_paints = 0;
     int m_ownPaints = 0;
 };
+
+// Waits until each of the windows has painted afresh, which a window does once the display has mapped it;
+// false if one has not within limit milliseconds.
+inline bool Painted(const std::vector<wxWindow*>& windows, long limit = 30000)
+{
+    class Unpainted : public wxEventFilter
+    {
+    public:
+        explicit Unpainted(const std::vector<wxWindow*>& windows) : m_left(windows.begin(), windows.end())
+        {
+            wxEvtHandler::AddFilter(this);
+        }
+        ~Unpainted() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                m_left.erase(event.GetEventObject());
+            return Event_Skip;
+        }
+        bool Any() const { return !m_left.empty(); }
+
+    private:
+        std::set<wxObject*> m_left;
+    } unpainted(windows);
+    for (wxWindow* window : windows)
+        window->Refresh();
+    wxStopWatch watch;
+    while (unpainted.Any() && watch.Time() < limit)
+        Pump(5);
+    return !unpainted.Any();
+}
 
 inline bool SamePixels(const wxImage& a, const wxImage& b)
 {

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -59,6 +60,75 @@ inline bool RunUntil(const std::function<bool()>& condition, long limit = 30000)
         Run(5);
     return condition();
 }
+
+// Runs until a timer started now has gone off after that many milliseconds: a timer of the program that was
+// started before it with no longer a time has gone off by then. For a test that checks that such a timer
+// did nothing.
+inline bool AfterTimer(int milliseconds)
+{
+    wxTimer after;
+    bool ran = false;
+    after.Bind(wxEVT_TIMER, [&ran](wxTimerEvent&) { ran = true; });
+    after.StartOnce(milliseconds);
+    const bool done = RunUntil([&ran] { return ran; });
+    Delivered();
+    return done;
+}
+
+// While it lives, the toolkit takes two clicks on one spot for a double click when the second press follows
+// the first within that many milliseconds. With 0, no two clicks make a double click, however soon the
+// second follows: a test clicks again as soon as the first click has been handled, on a quick machine as on a
+// busy one. With a long time, a double click stays one however long the machine takes between its presses.
+class DoubleClickTime
+{
+public:
+    explicit DoubleClickTime(int milliseconds)
+    {
+        if (void* const settings = Settings())
+        {
+            Get()(settings, PROPERTY, &m_previous, nullptr);
+            Set()(settings, PROPERTY, milliseconds, nullptr);
+        }
+    }
+    ~DoubleClickTime()
+    {
+        if (void* const settings = Settings())
+            Set()(settings, PROPERTY, m_previous, nullptr);
+    }
+    DoubleClickTime(const DoubleClickTime&) = delete;
+    DoubleClickTime& operator=(const DoubleClickTime&) = delete;
+
+private:
+    using Property = void (*)(void*, const char*, ...);
+    static constexpr const char* PROPERTY = "gtk-double-click-time";
+
+    // The toolkit's settings, reached through the libraries it has loaded already; null without them.
+    static void* Settings()
+    {
+        using Default = void* (*)();
+        static const auto settings = reinterpret_cast<Default>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+        return settings && Get() && Set() ? settings() : nullptr;
+    }
+    static Property Get()
+    {
+        static const auto get = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_get"));
+        return get;
+    }
+    static Property Set()
+    {
+        static const auto set = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_set"));
+        return set;
+    }
+
+    int m_previous = 400;
+};
+
+// While it lives, every click is a click of its own.
+class NoDoubleClicks : public DoubleClickTime
+{
+public:
+    NoDoubleClicks() : DoubleClickTime(0) {}
+};
 
 // The screen point of a point in a window's client area.
 inline wxPoint OnScreen(const wxWindow* window, const wxPoint& at)

@@ -1,6 +1,7 @@
 #include "s60/gui/SisPackagingMenu.h"
 
 #include "foundation/Events.h"
+#include "widgets/Clock.h"
 #include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
 
@@ -32,6 +33,7 @@ void CSisPackagingMenu::OnMouse(wxMouseEvent& event)
     {
         m_bListOpenAtPress = IsListOpen() || (GetDropDown() && GetDropDown()->WasClosedBy(event));
         m_bPressed = true;
+        m_pressTime = MonotonicMillis();
         m_holdTimer.StartOnce(HOLD_MS);
     }
     else if (type == wxEVT_LEFT_UP)
@@ -55,6 +57,13 @@ void CSisPackagingMenu::OnMouse(wxMouseEvent& event)
 
 void CSisPackagingMenu::OnTimer(wxTimerEvent&)
 {
+    // The hold is measured on the widgets' clock; the timer only says when to look at it.
+    const int64_t left = HOLD_MS - (MonotonicMillis() - m_pressTime);
+    if (left > 0)
+    {
+        m_holdTimer.StartOnce(static_cast<int>(left));
+        return;
+    }
     if (HasCapture())
         ReleaseMouse();
     m_bPressed = false;

@@ -5,6 +5,8 @@
 
 #include <wx/timer.h>
 
+#include <cstdint>
+
 // One row of the packaging button's list: the command it posts, its text id and its first check mark.
 using CSisPackMenuItem = CMenuItem;
 
@@ -38,6 +40,7 @@ private:
 
     int m_nCurrentId = FIRST_COMMAND;
     wxTimer m_holdTimer;
+    int64_t m_pressTime = 0; // when the press came, on the widgets' clock
     // Whether the list was open when the press came (the press closed it on its way to the button).
     bool m_bListOpenAtPress = false;
 };

@@ -534,6 +534,11 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = frame && frame->GetTitle() == name;
     else if (what == wxS("text"))
         reached = ShownText(FrontWindow()).Contains(name);
+    else if (what == wxS("field"))
+    {
+        auto* field = dynamic_cast<wxTextEntry*>(FindField(name.BeforeFirst(' ')));
+        reached = field && field->GetValue() == name.AfterFirst(' ');
+    }
     else if (wxPoint at; what == wxS("entry"))
         reached = FindEntry(name, at) && !wxIsBusy();
     else if (what == wxS("rest"))
@@ -549,6 +554,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = FindTool(name) && FindTool(name)->IsEnabled();
     else if (what == wxS("card"))
         reached = frame && frame->GetPhoneInfoCard()->IsShown();
+    else if (what == wxS("nocard"))
+        reached = frame && !frame->GetPhoneInfoCard()->IsShown();
     else
     {
         m_record(wxS("wait: nothing to wait for in ") + argument);

@@ -60,7 +60,8 @@ TEST_F(BottomStrip, PingsOnceAndNotAgainAfterASuccessAndARebuiltTickerIsShown)
     // The rebuilt ticker (after new proxy settings) stands where the first one stood: it does not jump.
     EXPECT_EQ(strip->GetRssPanel()->GetPosition(), first);
     EXPECT_EQ(first, wxPoint(379, 8));
-    RealInput::Run(500);
+    // A ping of the rebuild would go out beside the rebuilt ticker's read: wait until that has its news.
+    EXPECT_TRUE(RealInput::RunUntil([&] { return strip->GetRssPanel()->FindWindow(CRssPanel::ID_TITLE); }));
     EXPECT_EQ(Pings(), 1u);
 }
 

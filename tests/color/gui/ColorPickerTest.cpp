@@ -118,7 +118,8 @@ TEST_F(ColorPickerTest, ArrowsAndKeysOfAFieldStepItsChannel)
     wxUIActionSimulator keys;
     keys.Char(WXK_DOWN);
     keys.Char(WXK_DOWN);
-    RealInput::Run(50);
+    RealInput::RunUntil([&] { return saturation->GetValue() == 78; });
+    RealInput::Delivered();
     EXPECT_EQ(saturation->GetValue(), 78);
     EXPECT_NEAR(ColorUtil::wxColourToHsb(picker->GetColor()).saturation, 78, 0.5);
 }
@@ -143,10 +144,12 @@ TEST_F(ColorPickerTest, ChildColourStopsAtTheDialogAndReachesThePageInViewAtIdle
 
 TEST_F(ColorPickerTest, WithoutSendingNothingLeavesTheDialog)
 {
+    ManualClock clock;
     ColorPicker* picker = Open();
     picker->SetDelayBeforeSendingColorEvent(1);
     picker->GetModel()->SetCurrentColor(Hsb(10, 10, 10));
-    RunFor(60);
+    clock.Advance(1);
+    EXPECT_TRUE(RealInput::AfterTimer(1));
     EXPECT_TRUE(m_pReceiver->colours.empty());
 }
 
@@ -163,12 +166,12 @@ TEST_F(ColorPickerTest, BurstOfChangesIsForwardedOnceAfterItRests)
         clock.Advance(60);
     }
     // However long the machine takes, the clock says the colour has rested 60 ms: the countdown goes on.
-    RunFor(300);
+    EXPECT_TRUE(RealInput::AfterTimer(100));
     EXPECT_TRUE(m_pReceiver->colours.empty()) << "nothing is forwarded before the colour rests";
     clock.Advance(40);
     ASSERT_TRUE(RunUntil([this] { return !m_pReceiver->colours.empty(); }));
     clock.Advance(1000);
-    RunFor(300);
+    EXPECT_TRUE(RealInput::AfterTimer(100));
     ASSERT_EQ(m_pReceiver->colours.size(), 1u);
     EXPECT_EQ(m_pReceiver->colours[0].colour, Hsb(50, 50, 50));
     EXPECT_EQ(m_pReceiver->colours[0].id, picker->GetId());

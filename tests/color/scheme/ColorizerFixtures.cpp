@@ -14,6 +14,14 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace
 {
 using P = CTheme::CProperty;
@@ -336,4 +344,40 @@ wxImage Decoded(const CImageFile* file)
 {
     wxMemoryInputStream bytes(file->GetData(), file->GetSize());
     return wxImage(bytes);
+}
+
+namespace
+{
+// Whether the thread of this process sleeps: the state in its stat line, after the name in parentheses.
+bool Sleeps(long thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
+} // namespace
+
+bool StaysUnchangedWhileLocked(CTheme& theme, const std::function<void()>& work,
+                               const std::function<bool()>& unchanged)
+{
+    const long self = syscall(SYS_gettid);
+    std::atomic<bool> locked{false};
+    bool stayed = false;
+    std::thread holder(
+        [&]
+        {
+            wxMutexLocker lock(theme.GetMutex());
+            locked = true;
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!Sleeps(self) && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            stayed = unchanged();
+        });
+    while (!locked)
+        std::this_thread::yield();
+    work();
+    holder.join();
+    return stayed;
 }

@@ -91,3 +91,9 @@ wxColour SchemeColor(int k);
 wxImage Decoded(const CImageFile* file);
 // A PNG of the size in one colour.
 std::string PngBytes(int width, int height, const wxColour& colour);
+
+// Runs work on this thread while another thread holds the theme's lock. That thread lets go once this one
+// sleeps: blocked on the lock, or, having done its work without it, waiting for that thread to end. Answers
+// whether unchanged held when it let go.
+bool StaysUnchangedWhileLocked(CTheme& theme, const std::function<void()>& work,
+                               const std::function<bool()>& unchanged);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace
@@ -201,22 +199,9 @@ TEST_F(ThmThemeColorizerTest, ColouringWaitsForAWorkerThatHoldsTheLock)
     std::unique_ptr<CTheme> theme = NewTheme("Morvane A100");
     const int background = Find(*theme, T::TYPE_CON_CON_COLOR, "Background");
     const wxColour before = theme->GetColor(background);
-    std::atomic<bool> locked{false};
-    bool changedWhileLocked = false;
-    std::thread worker(
-        [&]
-        {
-            wxMutexLocker lock(theme->GetMutex());
-            locked = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            changedWhileLocked = theme->GetColor(background) != before;
-        });
-    while (!locked)
-        std::this_thread::yield();
-    ThmThemeColorizer(theme.get()).ColorizeTheme(SixColors(), -1);
-    worker.join();
-
-    EXPECT_FALSE(changedWhileLocked);
+    EXPECT_TRUE(StaysUnchangedWhileLocked(
+        *theme, [&] { ThmThemeColorizer(theme.get()).ColorizeTheme(SixColors(), -1); },
+        [&] { return theme->GetColor(background) == before; }));
     EXPECT_EQ(theme->GetColor(background), SchemeColor(1));
 }
 

@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 namespace
 {
 using T = CTheme;
@@ -319,22 +315,9 @@ TEST_F(UtzThemeColorizerTest, EveryOperationWaitsForAWorkerThatHoldsTheLock)
     colorizer.SaveThemeColors();
     const wxColour before = theme->GetColorA(midColor);
 
-    std::atomic<bool> locked{false};
-    bool changedWhileLocked = false;
-    std::thread worker(
-        [&]
-        {
-            wxMutexLocker lock(theme->GetMutex());
-            locked = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            changedWhileLocked = theme->GetColorA(midColor) != before;
-        });
-    while (!locked)
-        std::this_thread::yield();
-    colorizer.ColorizeTheme(SixColors());
-    worker.join();
-
-    EXPECT_FALSE(changedWhileLocked);
+    EXPECT_TRUE(StaysUnchangedWhileLocked(
+        *theme, [&] { colorizer.ColorizeTheme(SixColors()); },
+        [&] { return theme->GetColorA(midColor) == before; }));
     EXPECT_EQ(theme->GetColorA(midColor), SchemeColor(1));
     EXPECT_EQ(theme->GetMutex().TryLock(), wxMUTEX_NO_ERROR);
     theme->GetMutex().Unlock();

@@ -6,12 +6,14 @@
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "widgets/Button.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/ScrolledBackgroundPanel.h"
 
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
@@ -59,7 +61,7 @@ protected:
     {
         auto* editor = new CBasicEditor(m_frame.Get(), wxID_ANY, theme, wxPoint(0, 0), DEFAULT_AREA, wxNullBitmap);
         editor->Show(true);
-        RealInput::Run(100);
+        EXPECT_TRUE(OnScreen::Painted({editor}));
         return editor;
     }
 
@@ -122,9 +124,11 @@ TEST_F(PageScrollingTest, EveryPageOfBothEditorsHoldsItsContentAtEitherAreaSize)
             const std::string name = "model " + std::to_string(model) + " at height " + std::to_string(size.y);
             ExpectEveryPageWhole(*basic, name + " basic editor");
             ExpectEveryPageWhole(*advanced, name + " advanced editor");
+            const wxWeakRef<wxWindow> basicLeft(basic);
+            const wxWeakRef<wxWindow> advancedLeft(advanced);
             basic->Destroy();
             advanced->Destroy();
-            RealInput::Run(10);
+            RealInput::RunUntil([&] { return !basicLeft && !advancedLeft; });
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "formats/ScalableTheme.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
+#include "support/OnScreen.h"
 #include "support/PictureBytes.h"
 #include "support/RealInput.h"
 #include "theme/DocumentSettings.h"
@@ -241,7 +242,7 @@ TEST(StylePanel, NoRingStaysLitWhenThePointerHasLeftTheRadioButtons)
     for (const char* label : {"None", "Multi", "Rounded", "Tech"})
         labels.Add(label);
     auto* selector = new CStylePanel::StyleSelector(frame.Get(), 77, labels, wxPoint(7, 80), wxSize(628, 57));
-    RealInput::Run(100);
+    OnScreen::Shown(selector);
     const auto& buttons = selector->GetButtons();
     const auto lit = [&buttons]
     {

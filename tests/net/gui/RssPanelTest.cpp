@@ -5,6 +5,7 @@
 #include "support/DialogRunning.h"
 #include "support/FakeServer.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "support/ScopedConfig.h"
 #include "widgets/Button.h"
@@ -53,8 +54,17 @@ protected:
             new CRssPanel(m_pFrame, wxID_ANY, wxString(), wxString(), wxPoint(20, 20), wxSize(630, 46));
         EXPECT_FALSE(panel->IsShown());
         EXPECT_TRUE(RealInput::RunUntil([panel] { return panel->IsShown(); }));
-        RealInput::Run(300); // until the display has mapped the new controls
+        EXPECT_TRUE(OnScreen::Painted(ShownControls(panel)));
         return panel;
+    }
+
+    static std::vector<wxWindow*> ShownControls(CRssPanel* panel)
+    {
+        std::vector<wxWindow*> shown;
+        for (wxWindow* child : panel->GetChildren())
+            if (child->IsShown())
+                shown.push_back(child);
+        return shown;
     }
 
     static CButton* Button(CRssPanel* panel, int id) { return static_cast<CButton*>(panel->FindWindow(id)); }
@@ -67,13 +77,8 @@ protected:
         return nullptr;
     }
 
-    // Clicks the control as a person does and lets the program answer; the pause keeps the next click from
-    // making a double click.
-    static void Click(wxWindow* control)
-    {
-        RealInput::ClickAt(RealInput::Middle(control));
-        RealInput::Run(600);
-    }
+    // Clicks the control as a person does; the program has answered when this returns.
+    static void Click(wxWindow* control) { RealInput::ClickAt(RealInput::Middle(control)); }
 
     static std::string Arrows(CRssPanel* panel)
     {
@@ -83,6 +88,7 @@ protected:
 
     ScopedConfig m_config;
     CQuickTransfers m_quick;
+    RealInput::NoDoubleClicks m_clicksStaySingle;
     std::vector<wxString> m_opened;
 };
 } // namespace
@@ -118,7 +124,12 @@ TEST_F(NewsTicker, TheArrowsStepThroughThreeItemsAndEachTitleClickOpensAndPingsO
     EXPECT_TRUE(m_opened[0].EndsWith(wxS("/ping/news/n2"))) << m_opened[0];
     EXPECT_TRUE(
         RealInput::RunUntil([&] { return FakeServer::Requests("/ping/news/n2 ").size() == before + 1; }));
-    RealInput::Run(200);
+    // A second ping of that click would have gone before the next item's.
+    const size_t nextBefore = FakeServer::Requests("/ping/news/n3 ").size();
+    Click(Button(panel, CRssPanel::ID_DOWN));
+    Click(Button(panel, CRssPanel::ID_TITLE));
+    EXPECT_TRUE(
+        RealInput::RunUntil([&] { return FakeServer::Requests("/ping/news/n3 ").size() == nextBefore + 1; }));
     EXPECT_EQ(FakeServer::Requests("/ping/news/n2 ").size(), before + 1);
 }
 
@@ -171,6 +182,11 @@ TEST_F(NewsTicker, APanelDeletedWhileItsReaderRetriesGetsNoUpdate)
     auto* panel = new CRssPanel(m_pFrame, wxID_ANY, wxString(), wxString(), wxPoint(20, 20), wxSize(630, 46));
     ASSERT_TRUE(RealInput::RunUntil([&] { return !FakeServer::Requests(key).empty(); }));
     delete panel;
-    RealInput::Run(600);
+    // A ticker started after it retries after the same pause: once it has, the deleted one would have too.
+    const std::string later = "/flaky/later" + std::to_string(wxGetUTCTimeMillis().GetValue()) + "/";
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("http", later + "2")));
+    new CRssPanel(m_pFrame, wxID_ANY, wxString(), wxString(), wxPoint(20, 20), wxSize(630, 46));
+    ASSERT_TRUE(RealInput::RunUntil([&] { return FakeServer::Requests(later).size() >= 2; }));
     EXPECT_EQ(FakeServer::Requests(key).size(), 1u);
 }

@@ -34,7 +34,7 @@ TEST_F(PhoneInfoAsAPerson, ClickingTheToolShowsTheSelectedPhonesCardUntilTheNext
     const std::string transcript = Drive(
         {"person", "timelimit 60", "wait frame", "wait enabled info", "tools", "click tool info", "wait card",
          "popups", "popupshot screenshots/phone-info-card.png", "shot screenshots/phone-info-frame.png",
-         "press away", "pause 500", "popups", "tools", "quit"});
+         "press away", "wait nocard", "popups", "tools", "quit"});
     ExpectEveryStepReached(transcript);
     // The description and the picture of the model shown in the phone selector were fetched, by the name the
     // service knows it by: without the maker's, which its description puts in front once.

@@ -81,7 +81,7 @@ protected:
     static std::vector<std::string> ConnectTo(const std::string& port, const std::string& shot)
     {
         return {"wait dialog Select connection:", Shot(shot), "click field 0", "key Ctrl+a", "type " + port,
-                "pause 200", "click id 136"};
+                "wait field 0 " + port, "click id 136"};
     }
 
     static std::vector<std::string> ChooseFile(const std::string& path)
@@ -110,7 +110,7 @@ TEST_F(PhoneEndToEnd, TheSavedThemeArrivesOnThePhoneByteForByte)
                                           ChooseFile(theme));
     steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-dialog"));
-    steps = Join(steps, {"wait frame", "pause 500", "wait frame", "title", "quit"});
+    steps = Join(steps, {"wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     const std::string saved = ReadFileBytes(theme);

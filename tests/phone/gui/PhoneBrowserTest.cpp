@@ -34,16 +34,18 @@ int IconAt(const wxListCtrl* list, long row)
     return item.GetImage();
 }
 
-// The screen point a person aims at on the list's row with that text; the origin when there is none.
+// The screen point a person aims at on the list's row with that text; the origin when there is none. No two
+// aims in a row fall on one spot, so that the toolkit never pairs a click with the one before into a double
+// click.
 wxPoint RowPoint(wxListCtrl* list, const wxString& entry)
 {
+    static bool farther = false;
+    farther = !farther;
     const long row = list->FindItem(-1, entry);
     EXPECT_GE(row, 0) << entry;
     wxRect rect;
     list->GetItemRect(row, rect);
-    // Apart from the clicks before, so that the toolkit sees a click or double-click of its own.
-    RealInput::Run(500);
-    return list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2));
+    return list->ClientToScreen(rect.GetPosition() + wxPoint(farther ? 60 : 30, rect.height / 2));
 }
 
 // Double-clicks the list's row with that text, as a person opens it.
@@ -54,7 +56,7 @@ void Open(wxListCtrl* list, const wxString& entry)
     wxUIActionSimulator().MouseDblClick();
     RealInput::RunUntil(
         [list, entry, before] { return list->FindItem(-1, entry) < 0 || list->GetItemCount() != before; });
-    RealInput::Run(100);
+    RealInput::Delivered();
 }
 
 void Select(wxListCtrl* list, const wxString& entry)
@@ -82,6 +84,8 @@ protected:
     FakePhone m_phone;
     PhoneClient m_client{m_phone};
     RealInput::PointerReturn m_pointer;
+    // A double click is one however long the busy machine takes between its presses.
+    RealInput::DoubleClickTime m_doubleClicks{60000};
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "foundation/Texts.h"
 #include "phone/ConnectDialog.h"
 #include "phone/Wizard.h"
+#include "support/OnScreen.h"
 #include "support/TempDir.h"
 #include "widgets/DialogButton.h"
 #include "widgets/StaticText.h"
@@ -51,7 +52,8 @@ void Press(CDialogButton* button)
 {
     ClickOn(button);
     // The page that shows is laid out and painted before the next click.
-    RealInput::Run(300);
+    if (Wizard() && Wizard()->IsShown())
+        EXPECT_TRUE(OnScreen::Painted({Wizard()->GetCurrentPanel()}));
 }
 
 // Opens the wizard from the connect dialog through its link "How to connect", lets steps go through it and
@@ -75,6 +77,7 @@ protected:
 
     CDialogRunningHost m_host;
     RealInput::PointerReturn m_pointer;
+    RealInput::NoDoubleClicks m_pressesStaySingle;
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "s60/gui/PrivateSigningDialog.h"
 #include "s60/gui/SisPackagerDialog.h"
 #include "s60/gui/SymbianExpressDialog.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "support/ScriptedHost.h"
 #include "widgets/DialogButton.h"
@@ -60,7 +61,7 @@ TEST_F(SigningDialogs, PrivateSigningEnablesThePassPhraseOnlyWhileTheBoxIsTicked
 {
     CPrivateSigningDialog dialog(nullptr);
     dialog.Show();
-    RealInput::Run(200);
+    OnScreen::Shown(&dialog);
     EXPECT_EQ(dialog.GetTitle(), "Export for phone");
     EXPECT_FALSE(dialog.m_pPasswordText->IsEnabled());
     ClickOn(dialog.m_pPasswordCheck);
@@ -126,12 +127,13 @@ TEST_F(SigningDialogs, TheUidFieldTakesOnlyEightHexadecimalDigitsAsTyped)
 {
     CSymbianExpressDialog dialog(nullptr);
     dialog.Show();
-    RealInput::Run(200);
+    OnScreen::Shown(&dialog);
     EXPECT_EQ(dialog.m_pUidText->GetValue(), "00000000");
     ClickOn(dialog.m_pUidText);
     dialog.m_pUidText->SelectAll();
     wxUIActionSimulator().Text("a0-0zE B12345");
-    RealInput::Run(200);
+    RealInput::RunUntil([&] { return dialog.m_pUidText->GetValue() == "a00EB123"; });
+    RealInput::Delivered();
     EXPECT_EQ(dialog.m_pUidText->GetValue(), "a00EB123");
     EXPECT_TRUE(dialog.m_pVendorText->GetValue().empty());
 }
@@ -172,7 +174,7 @@ TEST_F(PackagerDialog, TheCustomPairControlsFollowTheBoxAndKeepTheirPaths)
 {
     CSisPackagerDialog dialog(nullptr, &builder);
     dialog.Show();
-    RealInput::Run(200);
+    OnScreen::Shown(&dialog);
     for (wxWindow* control :
          std::initializer_list<wxWindow*>{dialog.m_pCertificateText, dialog.m_pKeyText,
                                           dialog.m_pBrowseCertificateButton, dialog.m_pBrowseKeyButton})

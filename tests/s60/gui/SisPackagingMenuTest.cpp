@@ -3,6 +3,8 @@
 #include "WindowTestSupport.h"
 
 #include "s60/gui/SisPackagingMenu.h"
+#include "support/ManualClock.h"
+#include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "widgets/DropDownWindow.h"
 #include "widgets/ListCtrl.h"
@@ -41,28 +43,41 @@ protected:
     {
         m_pFrame->Show();
         wxTheApp->SetTopWindow(m_pFrame);
-        RealInput::Run(300);
+        OnScreen::Shown(m_pFrame);
     }
     ~PackagingButton() override
     {
         if (Button().IsListOpen())
             Button().GetDropDown()->Dismiss();
         m_pFrame->Destroy();
-        RealInput::Run(50);
+        RealInput::RunUntil([this] { return !wxTopLevelWindows.Find(m_pFrame); });
     }
 
     CSisPackagingMenu& Button() { return *m_pFrame->m_pButton; }
     const std::vector<int>& Commands() const { return m_pFrame->m_commands; }
 
-    // Presses on the button and releases after that many milliseconds.
-    void PressFor(int milliseconds)
+    // Presses on the button and releases at once by the widgets' clock.
+    void Click()
     {
         RealInput::MoveTo(RealInput::Middle(&Button()));
         wxUIActionSimulator input;
         input.MouseDown();
-        RealInput::Run(milliseconds);
         input.MouseUp();
-        RealInput::Run(150);
+        RealInput::Delivered();
+    }
+
+    // Presses on the button and holds it for the hold time by the widgets' clock; releases once the button
+    // has looked at the press after that.
+    void Hold()
+    {
+        RealInput::MoveTo(RealInput::Middle(&Button()));
+        wxUIActionSimulator input;
+        input.MouseDown();
+        RealInput::Delivered();
+        m_clock.Advance(CSisPackagingMenu::HOLD_MS);
+        EXPECT_TRUE(RealInput::AfterTimer(CSisPackagingMenu::HOLD_MS));
+        input.MouseUp();
+        RealInput::Delivered();
     }
 
     CMenuButton* Row(const wxString& text)
@@ -74,19 +89,21 @@ protected:
     }
 
     RealInput::PointerReturn pointer;
+    RealInput::NoDoubleClicks m_pressesStaySingle;
+    ManualClock m_clock;
     ButtonFrame* m_pFrame;
 };
 
 TEST_F(PackagingButton, AShortClickPostsExpressSigning)
 {
-    PressFor(100);
+    Click();
     EXPECT_EQ(Commands(), (std::vector<int>{183}));
     EXPECT_FALSE(Button().IsListOpen());
 }
 
 TEST_F(PackagingButton, AHeldPressOpensTheListUnderTheButtonAndPostsNothing)
 {
-    PressFor(CSisPackagingMenu::HOLD_MS + 250);
+    Hold();
     ASSERT_TRUE(Button().IsListOpen());
     EXPECT_TRUE(Commands().empty());
     const wxRect button = Button().GetScreenRect();
@@ -98,23 +115,23 @@ TEST_F(PackagingButton, AHeldPressOpensTheListUnderTheButtonAndPostsNothing)
 
 TEST_F(PackagingButton, TheCommandChosenInTheListBecomesTheClicksCommand)
 {
-    PressFor(CSisPackagingMenu::HOLD_MS + 250);
+    Hold();
     ASSERT_TRUE(Button().IsListOpen());
     CMenuButton* row = Row(wxS("Use default certificate"));
     ASSERT_NE(row, nullptr);
     RealInput::ClickAt(RealInput::Middle(row));
     ASSERT_TRUE(RealInput::RunUntil([&] { return !Commands().empty(); }));
     EXPECT_FALSE(Button().IsListOpen());
-    PressFor(100);
+    Click();
     EXPECT_EQ(Commands(), (std::vector<int>{181, 181}));
     EXPECT_EQ(Button().GetCurrentId(), 181);
 }
 
 TEST_F(PackagingButton, AHeldPressOnTheOpenListClosesIt)
 {
-    PressFor(CSisPackagingMenu::HOLD_MS + 250);
+    Hold();
     ASSERT_TRUE(Button().IsListOpen());
-    PressFor(CSisPackagingMenu::HOLD_MS + 250);
+    Hold();
     EXPECT_FALSE(Button().IsListOpen());
     EXPECT_TRUE(Commands().empty());
 }
@@ -122,8 +139,8 @@ TEST_F(PackagingButton, AHeldPressOnTheOpenListClosesIt)
 TEST_F(PackagingButton, ADisabledButtonNeitherPostsNorOpens)
 {
     Button().Disable();
-    PressFor(100);
-    PressFor(CSisPackagingMenu::HOLD_MS + 250);
+    Click();
+    Hold();
     EXPECT_TRUE(Commands().empty());
     EXPECT_FALSE(Button().IsListOpen());
 }

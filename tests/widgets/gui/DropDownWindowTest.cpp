@@ -202,7 +202,7 @@ TEST_F(DropDownWindowTest, TheButtonsTipKeepsOffItsOpenList)
     for (const wxPoint& step : {wxPoint(3, 2), wxPoint(5, 4)})
     {
         m_input.MouseMove(on + step);
-        RunEventLoopFor(300);
+        RealInput::Delivered();
     }
     // A tip shows after half a second's rest: the two seconds of the wait are plenty.
     EXPECT_FALSE(RunUntil([&] { return DarkPixels(list) > dark + 1000; }, 2000)) << "a tip covers the list";

@@ -3,6 +3,7 @@
 // mark around it; a click leaves no mark; Escape presses the dialog's Cancel.
 #include "support/DialogRunning.h"
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
 #include "support/Pixels.h"
 
 #include "widgets/CheckBox.h"
@@ -130,7 +131,7 @@ TEST_F(GuiTest, SpacePressesTheMarkedControlAndAClickLeavesNoMark)
                {
                    RealInput::ClickAt(RealInput::Middle(dialog.m_pCheck));
                    RealInput::RunUntil([&] { return dialog.m_pCheck->IsChecked(); });
-                   RealInput::Run(100);
+                   OnScreen::Shown(&dialog);
                    clickedShowsMark = !MarkOnScreen(dialog).IsEmpty();
                    wxUIActionSimulator().Char(' ');
                    RealInput::RunUntil([&] { return !dialog.m_pCheck->IsChecked(); });

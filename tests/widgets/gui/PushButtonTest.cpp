@@ -1,5 +1,6 @@
 #include "support/GuiFixture.h"
 #include "support/ManualClock.h"
+#include "support/RealInput.h"
 
 #include "widgets/PushButton.h"
 
@@ -100,9 +101,7 @@ TEST_F(PushButtonTest, HeldButtonRepeatsFromTheTimer)
     for (size_t i = 2; i < m_clicks.size(); ++i)
         EXPECT_EQ(m_clicks[i].extra, 1);
     const size_t afterRelease = m_clicks.size();
-    watch.Start();
-    while (watch.Time() < 60)
-        wxTheApp->Yield(true);
+    EXPECT_TRUE(RealInput::AfterTimer(2 * CPushButton::REPEAT_MILLIS));
     EXPECT_EQ(m_clicks.size(), afterRelease) << "no repeat after the release";
 }
 

@@ -199,6 +199,8 @@ TEST_F(PreviewHolderTest, BackgroundCyclesRenderTheVisiblePairAtMostFiveTimesASe
     for (int cycle = 1; cycle <= 2; ++cycle)
     {
         clock.Advance(199);
+        // Nothing tells when the strip's thread has looked at the clock again: it gets a while to start a
+        // cycle too early. A busy machine can only hide such a fault, never fail a right strip.
         RunFor(300);
         EXPECT_EQ(log->Started(), 2 * cycle) << "cycle " << cycle << " before its time";
         clock.Advance(1);
@@ -232,6 +234,8 @@ TEST_F(PreviewHolderTest, StopCancelsTheRenderingsUnderWayAndLaterCyclesRenderNo
     ASSERT_EQ(renderings.size(), 2u);
     for (const Rendering& rendering : renderings)
         EXPECT_TRUE(rendering.stopped);
+    // A cycle with nothing queued leaves no trace to wait for: the strip gets a few cycles' time to render
+    // something it should not. A busy machine can only hide such a fault, never fail a right strip.
     RunFor(500);
     EXPECT_EQ(log->Started(), 2);
     EXPECT_TRUE(holder->GetQueue().empty());
@@ -267,8 +271,10 @@ TEST_F(PreviewHolderTest, RenderingsNotShownBeforeTheStopAreDropped)
 {
     auto* holder = new PreviewHolder(m_pReceiver, wxID_ANY, m_theme.Get(), wxPoint(0, 0), wxSize(584, 400));
     holder->UpdatePreviews(true);
+    const wxObjectRefData* const drawnHere = holder->GetPreview(0)->GetBitmap().GetRefData();
     holder->StartUpdatePreviews();
-    RunFor(250);
+    // A worker's rendering has reached the window.
+    ASSERT_TRUE(RunUntil([&] { return holder->GetPreview(0)->GetBitmap().GetRefData() != drawnHere; }));
     // A worker's rendering of the colours before the stop, still on its way to the window.
     const wxBitmap stale(SolidImage(120, 160, wxColour(255, 0, 0)));
     wxQueueEvent(holder->GetPreview(0), new CPreviewCreatedEvent(0, stale));
