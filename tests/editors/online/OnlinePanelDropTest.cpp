@@ -4,7 +4,6 @@
 #include "editors/gui/PanelTestSupport.h"
 #include "online/OnlineSession.h"
 #include "online/gui/OnlineWindows.h"
-#include "online/gui/SeparateClicks.h"
 
 #include "editors/EditorImportUi.h"
 #include "editors/properties/ImagePropertyPanel.h"
@@ -131,7 +130,7 @@ protected:
 
     COnlineSession m_session;
     std::unique_ptr<RealInput::PointerReturn> m_pointer = std::make_unique<RealInput::PointerReturn>();
-    const SeparateClicks m_separateClicks;
+    const RealInput::NoDoubleClicks m_separateClicks;
     CVornLibraryPanel* m_library = nullptr;
 };
 

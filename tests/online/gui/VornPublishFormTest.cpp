@@ -2,11 +2,11 @@
 // choice that each click turns over, and Cancel and the close button.
 #include "online/VornPublishForm.h"
 #include "OnlineWindows.h"
-#include "SeparateClicks.h"
 
 #include "net/HtmlBrowserLauncher.h"
 #include "net/ServiceSettings.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "support/ScopedConfig.h"
 #include "widgets/Button.h"
 
@@ -90,7 +90,7 @@ TEST_F(VornPublishFormTest, EachClickOnARadioTurnsTheChoiceOver)
 {
     CVornPublishForm form(nullptr, wxS("Publish Theme"), wxS("Theme Name:"), true);
     form.Centre();
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     std::vector<std::pair<bool, wxString>> seen;
     WhenShown([&] {
         for (CButton* radio : {form._privateRadio, form._privateRadio, form._communityRadio})

@@ -3,8 +3,8 @@
 #include "online/ui/VornDialog.h"
 
 #include "online/gui/OnlineWindows.h"
-#include "online/gui/SeparateClicks.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "support/GuiFixture.h"
 #include "widgets/StaticText.h"
 
@@ -120,7 +120,7 @@ TEST_F(VornDialogTest, TheCornersOutsideTheMaskAreCutAway)
 
 TEST_F(VornDialogTest, DraggingTheBackgroundMovesTheDialogByTheSameDistance)
 {
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     CVornDeleteDialog dialog(wxS("images"));
     dialog.Move(300, 300);
     std::vector<wxPoint> moves;

@@ -4,10 +4,10 @@
 // be loaded, played or written.
 #include "online/ui/VornSoundPlayer.h"
 #include "online/gui/OnlineWindows.h"
-#include "online/gui/SeparateClicks.h"
 
 #include "support/MemoryFiles.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/GuiFixture.h"
 #include "support/OnScreen.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     RealInput::PointerReturn m_pointer;
-    const SeparateClicks m_separateClicks; // the presses of play and stop follow each other quickly
+    const RealInput::NoDoubleClicks m_separateClicks; // the presses of play and stop follow each other quickly
     TempDir m_home;
     wxPanel* m_pHolder = nullptr;
     CVornSoundPlayer* m_pPlayer = nullptr;

@@ -1,13 +1,13 @@
 // The service tab bar: its geometry for given widths, where its windows stand, the looks of its active
 // button and separators, its labels, and its buttons as a person clicks them.
 #include "online/ui/VornTabPanel.h"
-#include "online/gui/SeparateClicks.h"
 #include "online/ui/gui/EventLog.h"
 #include "online/ui/gui/HeldWindowTest.h"
 
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "support/OnScreen.h"
 #include "widgets/Button.h"
 #include "widgets/ImageFactory.h"
@@ -210,7 +210,7 @@ TEST_F(VornTabPanelTest, LabelsStayReadableUnderTheMouse)
 
 TEST_F(VornTabPanelTest, ClicksOnTheButtonsRiseToTheOwnerAndDisabledTabsStaySilent)
 {
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     CEventLog log(m_pHolder, {wxEVT_BUTTON});
     ClickOn(m_pBar->GetLibraryTab());
     m_pBar->EnableButton(199, true);

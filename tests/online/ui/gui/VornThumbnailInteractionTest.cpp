@@ -4,10 +4,10 @@
 #include "ThumbnailViewFixture.h"
 
 #include "foundation/Events.h"
-#include "online/gui/SeparateClicks.h"
 #include "online/ui/VornDialog.h"
 #include "online/ui/VornInfoPopUp.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "support/OnScreen.h"
 #include "support/TempDir.h"
 #include "widgets/DropEvents.h"
@@ -144,7 +144,7 @@ TEST_F(VornThumbnailInteractionTest, AClickOnAThumbnailOpensItsPopUpAboveIt)
 
 TEST_F(VornThumbnailInteractionTest, ALetGoOnAnotherThumbnailDoesNothingAndOutsideDragsTheItem)
 {
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     ShowPage(CVornResource::TYPE_THEME, 7, 7);
     PressAndRelease(CellOnScreen(0), CellOnScreen(3));
     EXPECT_FALSE(m_pView->GetPopUp()->IsShown());
@@ -202,7 +202,7 @@ TEST_F(VornThumbnailInteractionTest, NearTheRightEdgeThePopUpIsCentredOrShiftedL
 
 TEST_F(VornThumbnailInteractionTest, OpenPostsTheThemeToThePanelAndNothingForOtherKinds)
 {
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     for (int type : {CVornResource::TYPE_THEME, CVornResource::TYPE_IMAGE})
     {
         ShowPage(type, 3, 3);
@@ -228,7 +228,7 @@ TEST_F(VornThumbnailInteractionTest, OpenPostsTheThemeToThePanelAndNothingForOth
 TEST_F(VornThumbnailInteractionTest, RemoveAsksFirstAndPostsTheItemOnlyWhenConfirmed)
 {
     CDialogRunningHost host;
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     ShowPage(CVornResource::TYPE_IMAGE, 4, 4);
     for (const char* answer : {"Oops, no >", "Yes, remove >"})
     {

@@ -4,8 +4,8 @@
 #include "ThumbnailViewFixture.h"
 
 #include "online/VornFileCache.h"
-#include "online/gui/SeparateClicks.h"
 #include "support/DialogRunning.h"
+#include "support/RealInput.h"
 #include "widgets/Button.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
@@ -100,7 +100,7 @@ TEST_F(VornThumbnailViewTest, APageFillsItsCellsAndSaysWhatIsShown)
 TEST_F(VornThumbnailViewTest, APageLongerThanTheViewIsShownPartByPartAndEveryItemIsSeen)
 {
     auto pointer = std::make_unique<RealInput::PointerReturn>();
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 20, 25, IMAGE_THUMB));
     TakeActions();
@@ -174,7 +174,7 @@ TEST_F(VornThumbnailViewTest, NothingFoundAndAwaitingAPageEachHaveTheirText)
 TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageArrives)
 {
     auto pointer = std::make_unique<RealInput::PointerReturn>();
-    const SeparateClicks separate;
+    const RealInput::NoDoubleClicks separate;
     MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
     // A page of nine: the view shows it whole, so the next click asks for the next page.
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 19, 35, IMAGE_THUMB));
