@@ -1,8 +1,9 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs, or a
-// tab under or over a title's; and a message whose marked word stands beside it or between its lines, or
-// whose lines do not begin together. One trace of all screens serves the four checks.
+// tab under or over a title's; and a message whose marked word stands beside it or between its lines, whose
+// lines do not begin together, or whose words stand off the paper laid under it.
+// One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -485,6 +486,16 @@ void CheckLinesBeginTogether(const ScreenTrace& screen, const ItemTrace& text, s
                              std::to_string(line->inkLeft - margin) + " pixels right of the message's other lines");
 }
 
+// The paper a message is written on: the last input picture laid before its text; null when none is.
+const ItemTrace* PaperUnder(const ScreenTrace& screen, const ItemTrace& text)
+{
+    const ItemTrace* paper = nullptr;
+    for (const ItemTrace& item : screen.items)
+        if (item.index < text.index && item.shown > 0 && HasWord(item.words, "inputimage"))
+            paper = &item;
+    return paper;
+}
+
 // A message's marked word stands on a line of the message, and every word of it inside the box of the
 // message's text: a word beside the text or between two of its lines is a word out of the message.
 void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faults)
@@ -523,6 +534,37 @@ void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faul
     }
 }
 
+// Message texts whose lines cannot all stand on their paper, and why.
+const std::map<std::string, std::string>& OffTheirPaper()
+{
+    static const std::map<std::string, std::string> off = {
+        {"qvga49_input2_text",
+         "it must stay 207 rows high, since its packed column holds the given qvga49_activity_frame right "
+         "under it (526,1161); its first line stands on its top row, which the 320-row screen keeps at row "
+         "113 at most, above the given paper qvga49_common_inputimage_small (6,120, 234x169)"},
+    };
+    return off;
+}
+
+// Every line of a message's texts, its marked word's among them, stands on the paper laid under it.
+void CheckMessagePaper(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& text : screen.items)
+    {
+        const std::string group = ScreenOf(text.words);
+        if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
+            !IsListText(text.words) || OffTheirPaper().count(text.clip))
+            continue;
+        const ItemTrace* paper = PaperUnder(screen, text);
+        if (!paper)
+            continue;
+        for (const SampleLine& line : SampleLinesOf(text))
+            if (!paper->rect.Contains(InkOf(line)))
+                faults.push_back(Where(screen, text) + " '" + line.text + "' stands off the paper " +
+                                 paper->clip + " under it");
+    }
+}
+
 struct Findings
 {
     std::vector<std::string> months, bars, decor, messages;
@@ -542,6 +584,7 @@ const Findings& Find()
                                CheckDecor(screen, found.decor);
                                CheckTabsOffTitles(screen, found.decor);
                                CheckMessageMarks(screen, found.messages);
+                               CheckMessagePaper(screen, found.messages);
                            });
         return found;
     }();
@@ -577,7 +620,7 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 }
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
-// word inside the message's box.
+// word inside the message's box and on the paper under it.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
