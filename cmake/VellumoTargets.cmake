@@ -2,6 +2,13 @@
 
 set(VELLUMO_WARNINGS -Wall -Wextra)
 
+# The test suites' own code is optimised less than the libraries it exercises, which carry the work of a
+# test: it compiles about a quarter faster.
+set(VELLUMO_TEST_OPTIMISATION)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(VELLUMO_TEST_OPTIMISATION -O1)
+endif()
+
 # Headers almost every unit includes, precompiled: the toolkit's headers dominate the compile time of a
 # unit. Every target compiles with the same flags, so one precompiled header serves every library and one
 # more, with the test framework's, every test suite; each costs about twenty seconds of processor time.
@@ -20,7 +27,8 @@ function(vellumo_precompiled_headers)
         add_library(vellumo_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
         set_target_properties(vellumo_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
         target_link_libraries(vellumo_test_pch PRIVATE wx::wx GTest::gtest)
-        target_compile_options(vellumo_test_pch PRIVATE ${VELLUMO_WARNINGS} ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+        target_compile_options(vellumo_test_pch PRIVATE ${VELLUMO_WARNINGS} ${VELLUMO_TEST_OPTIMISATION}
+                                                        ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
         target_precompile_headers(vellumo_test_pch PRIVATE ${VELLUMO_PCH_HEADERS} <gtest/gtest.h>)
     endif()
 endfunction()
@@ -73,7 +81,7 @@ function(vellumo_test suite)
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${suite}_tests ${sources})
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS})
+    target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS} ${VELLUMO_TEST_OPTIMISATION})
     # Batched files are included into one, where a test fixture kept in an unnamed namespace would warn
     # as if it were a header's: it is not.
     if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
