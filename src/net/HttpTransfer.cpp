@@ -3,18 +3,57 @@
 #include <curl/curl.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace
 {
 std::mutex g_policyLock;
 
-std::mutex g_workerLock;
-std::condition_variable g_workersDone;
-int g_nWorkers = 0;
-bool g_bShuttingDown = false;
+// The background workers. A worker's thread is joined, not detached: only a join waits for the end of
+// the thread's own clean-up (libcurl's and the TLS library's), which would otherwise still run while the
+// library set-up is dropped and the program ends. Ended workers are joined when the next one starts and
+// when the set-up is dropped. Never destroyed: the set-up may be dropped while the program's statics go.
+struct CWorkers
+{
+    std::mutex lock;
+    std::condition_variable allEnded;
+    std::map<std::thread::id, std::thread> running;
+    std::vector<std::thread> ended;
+    bool shuttingDown = false;
+};
+
+CWorkers& Workers()
+{
+    static CWorkers* const workers = new CWorkers;
+    return *workers;
+}
+
+void JoinEndedWorkers()
+{
+    std::vector<std::thread> ended;
+    {
+        std::lock_guard<std::mutex> lock(Workers().lock);
+        ended.swap(Workers().ended);
+    }
+    for (std::thread& thread : ended)
+        thread.join();
+}
+
+// A worker's last step: it moves its thread from the running to the ended ones.
+void EndWorker()
+{
+    CWorkers& workers = Workers();
+    std::lock_guard<std::mutex> lock(workers.lock);
+    const auto own = workers.running.find(std::this_thread::get_id());
+    workers.ended.push_back(std::move(own->second));
+    workers.running.erase(own);
+    if (workers.running.empty())
+        workers.allEnded.notify_all();
+}
 
 HttpTransfer::CPolicy& CurrentPolicy()
 {
@@ -84,47 +123,45 @@ HttpTransfer::CLibrary::CLibrary()
 
 HttpTransfer::CLibrary::~CLibrary()
 {
+    CWorkers& workers = Workers();
     {
-        std::unique_lock<std::mutex> lock(g_workerLock);
-        g_bShuttingDown = true;
-        g_workersDone.wait(lock, [] { return g_nWorkers == 0; });
-        g_bShuttingDown = false;
+        std::unique_lock<std::mutex> lock(workers.lock);
+        workers.shuttingDown = true;
+        workers.allEnded.wait(lock, [&workers] { return workers.running.empty(); });
+        workers.shuttingDown = false;
     }
+    JoinEndedWorkers();
     curl_global_cleanup();
 }
 
 bool HttpTransfer::RunWorker(std::function<void()> work)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_workerLock);
-        ++g_nWorkers;
-    }
+    JoinEndedWorkers();
     auto run = [work = std::move(work)]() mutable
     {
         work();
         work = nullptr;
-        std::lock_guard<std::mutex> lock(g_workerLock);
-        if (--g_nWorkers == 0)
-            g_workersDone.notify_all();
+        EndWorker();
     };
+    // Held until the new thread is filed as running, which its last step needs.
+    std::lock_guard<std::mutex> lock(Workers().lock);
     try
     {
-        std::thread(std::move(run)).detach();
+        std::thread thread(std::move(run));
+        const std::thread::id id = thread.get_id();
+        Workers().running.emplace(id, std::move(thread));
         return true;
     }
     catch (const std::system_error&)
     {
-        std::lock_guard<std::mutex> lock(g_workerLock);
-        if (--g_nWorkers == 0)
-            g_workersDone.notify_all();
         return false;
     }
 }
 
 bool HttpTransfer::IsShuttingDown()
 {
-    std::lock_guard<std::mutex> lock(g_workerLock);
-    return g_bShuttingDown;
+    std::lock_guard<std::mutex> lock(Workers().lock);
+    return Workers().shuttingDown;
 }
 
 std::string HttpTransfer::ToCurlText(const wxString& text)

@@ -64,7 +64,7 @@ std::string AsSent(const std::string& url);
 // fails at once without asking the name service.
 bool NamesReservedHost(const std::string& url);
 
-// Runs work on a detached thread of its own that the library knows of: it is waited for when the library
+// Runs work on a thread of its own that the library knows of: it is waited for and joined when the library
 // set-up is dropped, and IsShuttingDown() tells it to end at once. The toolkit's detached threads are not
 // used for this: one that ends while the program ends can crash the toolkit's clean-up. False when no
 // thread could be started (the work is then dropped).
