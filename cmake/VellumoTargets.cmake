@@ -35,14 +35,12 @@ endfunction()
 
 # Every display test runs on a virtual display no test running beside it uses (scripts/with-display.sh),
 # where no window, pointer, keyboard focus or clipboard of another test can reach it; without Xvfb they use
-# the display there is. A run with a pool of displays (scripts/test.sh) lends each one of them: the
-# resource VELLUMO_DISPLAY_RESOURCE asks for.
+# the display there is. A run with a pool of displays (scripts/test.sh) gives each one of them.
 find_program(VELLUMO_XVFB Xvfb)
 set(VELLUMO_DISPLAY_WRAPPER)
 if(VELLUMO_XVFB)
     set(VELLUMO_DISPLAY_WRAPPER ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
 endif()
-set(VELLUMO_DISPLAY_RESOURCE "displays:1")
 
 # vellumo_sources(<out> <patterns...>)
 # The files of the current folder and its sub-folders that match, leaving out every sub-folder that has a
@@ -96,13 +94,7 @@ function(vellumo_test suite)
     endif()
     set(properties)
     if(ARG_FIXTURES)
-        list(APPEND properties FIXTURES_REQUIRED "${ARG_FIXTURES}")
-    endif()
-    if("gui" IN_LIST ARG_LABELS)
-        list(APPEND properties RESOURCE_GROUPS ${VELLUMO_DISPLAY_RESOURCE})
-    endif()
-    if(properties)
-        list(PREPEND properties PROPERTIES)
+        set(properties PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
     endif()
     gtest_discover_tests(${suite}_tests
         ${properties}

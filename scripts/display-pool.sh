@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Starts a pool of virtual displays for a test run and writes CTest's resource file naming them, so that
-# CTest lends each display test one display no other test holds meanwhile (scripts/with-display.sh):
-#   display-pool.sh start <count> <resource-file> <pid-file>
+# Starts a pool of virtual displays for a test run and writes their numbers, one a line, into a list from
+# which each display test takes one that no other test holds meanwhile (scripts/with-display.sh):
+#   display-pool.sh start <count> <list-file> <pid-file>
 #   display-pool.sh stop <pid-file>
 # A display server costs about a second of processor time to start; starting one per test made that the
 # largest part of a test run on a small machine.
 set -euo pipefail
 
 start() {
-    local count=$1 resources=$2 pids=$3 ids=() ready
+    local count=$1 list=$2 pids=$3 ids=() ready
     : >"$pids"
     for _ in $(seq "$count"); do
         ready=$(mktemp)
@@ -19,9 +19,7 @@ start() {
         ids+=("$(head -n 1 "$ready")")
         rm -f "$ready"
     done
-    local entries
-    entries=$(printf '{"id": "%s", "slots": 1}, ' "${ids[@]}")
-    printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "${entries%, }" >"$resources"
+    printf '%s\n' "${ids[@]}" >"$list"
 }
 
 stop() {
@@ -33,5 +31,5 @@ stop() {
 case ${1:-} in
     start) start "$2" "$3" "$4" ;;
     stop) stop "$2" ;;
-    *) echo "usage: display-pool.sh start <count> <resource-file> <pid-file> | stop <pid-file>" >&2; exit 2 ;;
+    *) echo "usage: display-pool.sh start <count> <list-file> <pid-file> | stop <pid-file>" >&2; exit 2 ;;
 esac

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual display where no window of a test running beside it can cover its windows or
 # take its pointer, keyboard or clipboard: with-display.sh <command> [arguments...].
-# Under scripts/test.sh, CTest lends each display test one display of a pool (scripts/display-pool.sh) that
-# no other test uses while it runs; the test's windows end with its process, so the next test on that
-# display starts on an empty screen. Elsewhere the command gets a display of its own, started here: the
-# server picks a free display number itself, so any number of these can start at once; two that pick the
-# same number at the same moment make one of them give up, and that one starts again.
+# Under scripts/test.sh, the test takes a display of a pool (scripts/display-pool.sh, whose list of displays
+# VELLUMO_DISPLAYS names) that no other test holds while it runs: a lock per display, held until the command
+# ends. The test's windows end with its process, so the next test on that display starts on an empty screen.
+# CTest runs no more tests at once than the pool has displays. Elsewhere the command gets a display of its
+# own, started here: the server picks a free display number itself, so any number of these can start at once;
+# two that pick the same number at the same moment make one of them give up, and that one starts again.
 set -uo pipefail
 
-# CTest names the display it lends as "id:<number>,slots:1".
-lent=${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}
-if [[ $lent =~ ^id:([0-9]+), ]]; then
-    DISPLAY=":${BASH_REMATCH[1]}" exec "$@"
+if [ -n "${VELLUMO_DISPLAYS:-}" ] && [ -r "$VELLUMO_DISPLAYS" ]; then
+    while true; do
+        while read -r number; do
+            exec {lock}>"$VELLUMO_DISPLAYS.$number.lock"
+            if flock -n "$lock"; then
+                DISPLAY=":$number" exec "$@"
+            fi
+            exec {lock}>&-
+        done <"$VELLUMO_DISPLAYS"
+        sleep 0.05
+    done
 fi
 
 ready=$(mktemp)
