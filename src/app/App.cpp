@@ -122,7 +122,10 @@ bool CApp::OnInit()
                         GetTextString(TextId::PRODUCT_TITLE), wxDefaultPosition, CThemeFrame::GetRealSize(),
                         FRAME_STYLE, m_hiddenTextIds, CONTENT_MODE, splash, !m_strStartupFile.empty());
     if (splash)
+    {
         splash->Release();
+        splash->EndWith(*m_pFrame);
+    }
     m_pFrame->SetExtraStyle(wxFRAME_EX_CONTEXTHELP);
     m_pFrame->InitMenuBarMenu();
     m_pFrame->Centre(wxBOTH);

@@ -4,6 +4,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -164,6 +165,16 @@ void CSplashScreen::Release()
     m_bHeld = false;
     if (m_bClosed)
         Destroy();
+}
+
+void CSplashScreen::EndWith(wxWindow& frame)
+{
+    wxWeakRef<CSplashScreen> self(this);
+    frame.Bind(wxEVT_DESTROY, [self, &frame](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (self && event.GetEventObject() == &frame)
+            self->Destroy();
+    });
 }
 
 void CSplashScreen::OnClose(wxCloseEvent& event)

@@ -28,6 +28,9 @@ public:
     // Until released, a close (the display time, a click, a key) only hides the splash, so that whoever
     // reports progress to it can keep doing so; a splash closed meanwhile goes away on release.
     void Release();
+    // A splash still within its display time goes when the main frame does, so that it never keeps the
+    // program running after the user has closed the frame.
+    void EndWith(wxWindow& frame);
 
     // The window's outline: the rectangle less the four corner squares, with the pixels of each mask that
     // are not black added back (upper left, upper right, lower left, lower right). A mask that is not a

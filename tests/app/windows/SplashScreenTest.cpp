@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
@@ -219,6 +220,22 @@ TEST(SplashScreen, AClosedSplashStaysUntilReleased)
     EXPECT_TRUE(splash->UpdateProgress(5, wxS("still counting")));
     splash->Release();
     // A top-level window goes at idle time.
+    EXPECT_TRUE(!alive || wxTheApp->IsScheduledForDestruction(splash));
+}
+
+// The program ends when its last top-level window goes: a splash within its display time must not outlive the
+// main frame (a user who quits at once would otherwise leave the program running, still answering a second
+// start, until the splash's time runs out).
+TEST(SplashScreen, GoesWithTheMainFrame)
+{
+    auto* splash = new CSplashScreen(WhitePicture(), wxString(), wxString(), 600000, 10, wxNullFont);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("main"));
+    wxWeakRef<wxWindow> alive(splash);
+    splash->Release();
+    splash->EndWith(*frame);
+    LetTheToolkitRun(splash);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
     EXPECT_TRUE(!alive || wxTheApp->IsScheduledForDestruction(splash));
 }
 } // namespace
