@@ -129,7 +129,7 @@ bool IsKelto208(const ClipSheet& sheet)
     return sheet.Family() == "kelto_marrok" || sheet.Family() == "kelto_sellan";
 }
 
-TextBlock Kelto208Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();

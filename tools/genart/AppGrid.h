@@ -35,7 +35,7 @@ TextBlock AppGridNames(const std::vector<AppCell>& cells, int lineHeight, const 
 // contact list with its menu open, a dialog box, a conversation, each screen's title); an empty block for
 // a text these screens do not lay out themselves.
 bool IsKelto208(const ClipSheet& sheet);
-TextBlock Kelto208Text(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix);
 // The application picker's grid on a Kelto 208x320 sheet: the cells of its names' clip.
 std::vector<AppCell> Kelto208Grid(const ClipSheet& masks, const ClipRow& screenRow);
 // The pitch of the application picker's rows on those screens.

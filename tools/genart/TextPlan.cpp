@@ -236,7 +236,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     const auto words = ElementWords(row.Element(prefix));
     const std::string& screen = words.front();
     if (IsKelto208(sheet))
-        if (TextBlock block = Kelto208Text(sheet, row, prefix); !block.lines.empty())
+        if (TextBlock block = Kelto208Text(row, prefix); !block.lines.empty())
             return block;
     if (IsWindowsMobile(sheet))
         if (TextBlock block = MobileText(sheet, row, prefix); !block.lines.empty())
