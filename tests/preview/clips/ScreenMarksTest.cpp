@@ -1,8 +1,8 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
-// apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs, or a
-// tab under or over a title's; and a message whose marked word stands beside it or between its lines, whose
-// lines do not begin together, or whose words stand off the paper laid under it.
+// apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
+// over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
+// between its lines, whose lines do not begin together, or whose words stand off the paper laid under it.
 // One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
@@ -242,16 +242,23 @@ std::vector<ShapeGrid> Parts(const ShapeGrid& shape)
     return parts;
 }
 
+// A highlight bar a screen shows and the clip of the highlight it is part of.
+struct Bar
+{
+    std::string clip;
+    ShapeGrid shape;
+};
+
 // The highlight bars a screen shows: the steps that draw one clip (a colour, a picture through it) make one
 // highlight, of which what no later window, panel or picture covers shows; its connected parts of a few rows
 // and columns at least are its bars (not the sliver of a list's bar beside a pop-up window over it).
-std::vector<ShapeGrid> Bars(const ScreenTrace& screen)
+std::vector<Bar> Bars(const ScreenTrace& screen)
 {
     std::map<std::string, std::vector<const ItemTrace*>> highlights;
     for (const ItemTrace& item : screen.items)
         if (IsBar(item))
             highlights[item.clip].push_back(&item);
-    std::vector<ShapeGrid> bars;
+    std::vector<Bar> bars;
     for (const auto& [clip, items] : highlights)
     {
         const wxRect& r = items.front()->rect;
@@ -269,9 +276,31 @@ std::vector<ShapeGrid> Bars(const ScreenTrace& screen)
                         shown.Set(x, y);
         for (ShapeGrid& part : Parts(shown))
             if (BoxOf(part).height >= 4 && BoxOf(part).width >= 8)
-                bars.push_back(std::move(part));
+                bars.push_back({clip, std::move(part)});
     }
     return bars;
+}
+
+// How many bands of rows each highlight's bars stand in: parts of one bar that an icon or a mark over it
+// splits side by side share their rows; the bars of two entries of a list stand one above the other.
+std::map<std::string, int> BandsOfEachHighlight(const std::vector<Bar>& bars)
+{
+    std::map<std::string, std::vector<wxRect>> boxes;
+    for (const Bar& bar : bars)
+        boxes[bar.clip].push_back(BoxOf(bar.shape));
+    std::map<std::string, int> bands;
+    for (auto& [clip, list] : boxes)
+    {
+        std::sort(list.begin(), list.end(), [](const wxRect& a, const wxRect& b) { return a.y < b.y; });
+        int bottom = -1;
+        for (const wxRect& box : list)
+        {
+            if (box.y > bottom)
+                ++bands[clip];
+            bottom = std::max(bottom, box.GetBottom());
+        }
+    }
+    return bands;
 }
 
 // The shape with its holes filled: a ring holds what it surrounds.
@@ -330,7 +359,8 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 }
 
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of its box); and no line under two bars.
+// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
+// shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     struct Line
@@ -351,10 +381,11 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
                 if (count > 0)
                     lines.push_back({&item, line.text, std::move(glyphs), count});
             }
-    for (const ShapeGrid& bar : Bars(screen))
+    const std::vector<Bar> bars = Bars(screen);
+    for (const Bar& bar : bars)
     {
-        const wxRect box = BoxOf(bar);
-        const ShapeGrid area = Filled(bar);
+        const wxRect box = BoxOf(bar.shape);
+        const ShapeGrid area = Filled(bar.shape);
         int held = 0;
         for (Line& line : lines)
             if (4 * Overlap(area, line.glyphs) >= line.count)
@@ -372,6 +403,10 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
                              screen.screenName + ": a highlight bar at (" + std::to_string(box.x) + ", " +
                              std::to_string(box.y) + ") holds no text");
     }
+    for (const auto& [clip, count] : BandsOfEachHighlight(bars))
+        if (count > 1)
+            faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName +
+                             ": " + clip + " shows " + std::to_string(count) + " bars, one above another");
     for (const Line& line : lines)
         if (line.under > 1)
             faults.push_back(Where(screen, *line.text) + " '" + line.words + "' lies under " +
@@ -602,7 +637,8 @@ TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
         ADD_FAILURE() << fault;
 }
 
-// A highlight bar marks the entry it lies under: no bar without its text, and no text under two bars.
+// A highlight bar marks the entry it lies under: no bar without its text, no text under two bars, and one
+// bar for each highlight.
 TEST(ScreenMarks, EveryHighlightBarHoldsItsText)
 {
     const Findings& findings = Find();
