@@ -2,7 +2,8 @@
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
 // over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
-// between its lines, whose lines do not begin together, or whose words stand off the paper laid under it.
+// between its lines, whose lines do not begin together, whose words stand off the paper laid under it, or
+// whose cursor stands on none of its lines.
 // One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
@@ -600,6 +601,52 @@ void CheckMessagePaper(const ScreenTrace& screen, std::vector<std::string>& faul
     }
 }
 
+// Message cursors that stand between two lines of their message, and why they must.
+const std::map<std::string, std::string>& CursorsBetweenLines()
+{
+    static const std::map<std::string, std::string> between = {
+        {"qcif45_input1_cursor",
+         "the given cursor (41,96, 2x20) stands right after the marked word, so that word's line belongs at "
+         "row 98; the message's lines are as far apart as its marked word stands below its first line, so "
+         "the text, whose 140 rows its packed column holds, would begin at row 79 and run under the soft "
+         "keys at row 194"},
+        {"tq40_input1_cursor",
+         "the given cursor (41,96, 2x20) stands right after the marked word, so that word's line belongs at "
+         "row 99; the message's lines are as far apart as its marked word stands below its first line, so "
+         "the text, whose 158 rows its packed column holds, would begin at row 80 and run under the soft "
+         "keys at row 194"},
+    };
+    return between;
+}
+
+// A message's cursor stands on a line of the message: its middle row among the rows of one of the lines
+// that the message's texts (the marked word's among them) show.
+void CheckCursorOnALine(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& cursor : screen.items)
+    {
+        const std::string group = ScreenOf(cursor.words);
+        if ((group != "input1" && group != "input2") || !HasWord(cursor.words, "cursor") || cursor.shown == 0 ||
+            CursorsBetweenLines().count(cursor.clip))
+            continue;
+        const wxRect box = BoxOf(cursor.mark);
+        const int middle = box.y + box.height / 2;
+        bool message = false, onALine = false;
+        for (const ItemTrace& text : screen.items)
+        {
+            if (!text.text || text.text->glyphsShown == 0 || !IsListText(text.words) ||
+                ScreenOf(text.words) != group)
+                continue;
+            message = true;
+            for (const SampleLine& line : SampleLinesOf(text))
+                onALine = onALine || (middle >= line.top && middle < line.top + line.height);
+        }
+        if (message && !onALine)
+            faults.push_back(Where(screen, cursor) + " at row " + std::to_string(box.y) +
+                             " stands on no line of its message");
+    }
+}
+
 struct Findings
 {
     std::vector<std::string> months, bars, decor, messages;
@@ -620,6 +667,7 @@ const Findings& Find()
                                CheckTabsOffTitles(screen, found.decor);
                                CheckMessageMarks(screen, found.messages);
                                CheckMessagePaper(screen, found.messages);
+                               CheckCursorOnALine(screen, found.messages);
                            });
         return found;
     }();
@@ -656,7 +704,7 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 }
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
-// word inside the message's box and on the paper under it.
+// word inside the message's box and on the paper under it, its cursor on one of its lines.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
