@@ -2,8 +2,8 @@
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
 // over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
-// between its lines, whose lines do not begin together, whose words stand off the paper laid under it, or
-// whose cursor stands on none of its lines.
+// between its lines, whose lines do not begin together or stand far apart, whose words stand off the paper
+// laid under it, or whose cursor stands on none of its lines.
 // One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
@@ -570,6 +570,31 @@ void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faul
     }
 }
 
+// A message's lines follow each other: no two of its rows of words (the marked word's among them) stand more
+// than two and a half lines apart.
+void CheckMessageLinesClose(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& text : screen.items)
+    {
+        const std::string group = ScreenOf(text.words);
+        if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
+            !IsListText(text.words) || HasWord(text.words, "marked"))
+            continue;
+        std::vector<SampleLine> lines = SampleLinesOf(text);
+        for (const ItemTrace& marked : screen.items)
+            if (ScreenOf(marked.words) == group && HasWord(marked.words, "marked") && marked.text &&
+                text.rect.Contains(BoxOf(marked.text->glyphs)))
+                for (const SampleLine& word : SampleLinesOf(marked))
+                    lines.push_back(word);
+        std::sort(lines.begin(), lines.end(), [](const SampleLine& a, const SampleLine& b) { return a.top < b.top; });
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (2 * (lines[i].top - lines[i - 1].top) > 5 * lines[i - 1].height)
+                faults.push_back(Where(screen, text) + " '" + lines[i].text + "' stands " +
+                                 std::to_string(lines[i].top - lines[i - 1].top) + " rows below '" +
+                                 lines[i - 1].text + "'");
+    }
+}
+
 // Message texts whose lines cannot all stand on their paper, and why.
 const std::map<std::string, std::string>& OffTheirPaper()
 {
@@ -668,6 +693,7 @@ const Findings& Find()
                                CheckMessageMarks(screen, found.messages);
                                CheckMessagePaper(screen, found.messages);
                                CheckCursorOnALine(screen, found.messages);
+                               CheckMessageLinesClose(screen, found.messages);
                            });
         return found;
     }();
@@ -704,7 +730,8 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 }
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
-// word inside the message's box and on the paper under it, its cursor on one of its lines.
+// word inside the message's box and on the paper under it, its lines close together, its cursor on one of
+// its lines.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
