@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "MaskShapes.h"
@@ -52,11 +53,10 @@ bool Overlap(int a, int aLength, int b, int bLength)
 // A highlight's band around its entry: a few rows above and below the lines of its text
 // ("navigation_highlight" holds "navigation_highlight_text", else "navigation_highlight_disabled_text": a
 // list shows one highlighted entry), never reaching the lines of the list's other texts. On a sheet of tight
-// boxes the highlight reaches its clip's top and bottom rows: a clip that holds both entries is a band
-// around each, the first grown to the top row and the last to the bottom one. None when the highlight holds
-// no text.
-std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const ClipRow& row,
-                                                const std::string& prefix)
+// boxes the band reaches as far towards its clip's top and bottom rows as the other lines let it. None when
+// the highlight holds no text.
+std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const ClipRow& row,
+                                                 const std::string& prefix)
 {
     std::string base = row.Element(prefix);
     for (const char* area : {"_background", "_bg"})
@@ -120,38 +120,27 @@ std::vector<std::pair<int, int>> HighlightBands(const ClipSheet& sheet, const Cl
             entries.push_back(entry);
         }
     }
-    if (!sheet.tightBoxes && entries.size() > 1)
+    if (entries.empty())
+        return std::nullopt;
+    for (size_t k = 1; k < entries.size(); ++k)
+        others.insert(others.end(), entries[k].begin(), entries[k].end());
+    const std::vector<SampleLine>& lines = entries.front();
+    const int pad = std::max(1, lines.front().height / 4);
+    int top = lines.front().top - pad, bottom = lines.back().top + lines.back().height + pad;
+    const int middle = (top + bottom) / 2;
+    if (sheet.tightBoxes)
     {
-        for (size_t k = 1; k < entries.size(); ++k)
-            others.insert(others.end(), entries[k].begin(), entries[k].end());
-        entries.resize(1);
+        top = row.y;
+        bottom = row.y + row.height;
     }
-    std::vector<std::pair<int, int>> bands;
-    for (const auto& lines : entries)
+    for (const SampleLine& other : others)
     {
-        const int pad = std::max(1, lines.front().height / 4);
-        bands.emplace_back(lines.front().top - pad, lines.back().top + lines.back().height + pad);
+        if (other.top + other.height <= middle)
+            top = std::max(top, other.top + other.height + 1);
+        else if (other.top >= middle)
+            bottom = std::min(bottom, other.top - 1);
     }
-    std::sort(bands.begin(), bands.end());
-    if (sheet.tightBoxes && !bands.empty())
-    {
-        bands.front().first = row.y;
-        bands.back().second = row.y + row.height;
-    }
-    for (auto& [top, bottom] : bands)
-    {
-        const int middle = (top + bottom) / 2;
-        for (const SampleLine& other : others)
-        {
-            if (other.top + other.height <= middle)
-                top = std::max(top, other.top + other.height + 1);
-            else if (other.top >= middle)
-                bottom = std::min(bottom, other.top - 1);
-        }
-        top = std::max(top, row.y);
-        bottom = std::min(bottom, row.y + row.height);
-    }
-    return bands;
+    return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
 bool ColumnInked(const ShapeGrid& text, const ClipRow& row, int x)
@@ -618,12 +607,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         }
         if (!cells.empty())
             return grid;
-        const auto bands =
-            IsSelection(words) ? HighlightBands(m_sheet, row, prefix) : std::vector<std::pair<int, int>>{};
-        if (bands.empty())
+        const auto band = IsSelection(words) ? HighlightBand(m_sheet, row, prefix) : std::nullopt;
+        if (band)
+            DrawRounded(grid, row.x, band->first, row.width, band->second - band->first, true);
+        else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
-        for (const auto& [top, bottom] : bands)
-            DrawRounded(grid, row.x, top, row.width, bottom - top, true);
         return grid;
     }
     case MaskForm::Tab:

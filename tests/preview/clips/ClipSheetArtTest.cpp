@@ -5,6 +5,7 @@
 #include "ClipSupport.h"
 #include "MaskArt.h"
 #include "SampleText.h"
+#include "TextPlan.h"
 #include "preview/Resources.h"
 
 namespace
@@ -331,12 +332,35 @@ bool DrawnFromGlyphs(MaskSheetArt& art, const ClipSheet& sheet, const ClipRow& r
             (HasStem(words, "text") || HasWord(words, "softkey") || HasWord(words, "time") ||
              HasWord(words, "operator")));
 }
+
+// A list's highlight whose clip holds both the highlighted and the highlighted disabled entry
+// ("morelist_highlight_background" round "morelist_highlight_disabled_text"): it marks the one entry, so its
+// bar leaves the rows of the other.
+bool MarksOneOfTwoEntries(MaskSheetArt& art, const ClipSheet& sheet, const ClipRow& row)
+{
+    const std::string prefix = sheet.PrefixOf(row);
+    std::string base = row.Element(prefix);
+    const std::string area = "_background";
+    if (!IsSelection(ElementWords(base)) || art.Form(row) != MaskForm::RoundedArea ||
+        base.size() <= area.size() || base.compare(base.size() - area.size(), area.size(), area) != 0)
+        return false;
+    base.erase(base.size() - area.size());
+    const std::string disabled = prefix + "_" + base + "_disabled_text";
+    return std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                       [&](const ClipRow& text)
+                       {
+                           return text.name == disabled && text.y >= row.y &&
+                                  text.y + text.height <= row.y + row.height;
+                       });
+}
 } // namespace
 
 // On a sheet whose rectangles are the bounding boxes of their pictures, every picture reaches all four
 // edges of its clip: mask shapes with their covered pixels, image clips with their alpha. Texts are the
 // exception: their glyphs keep the face's own shapes and stand as the line aligns them, so a word reaches
-// the edges only where one of the right size exists; they hold glyphs all the same.
+// the edges only where one of the right size exists; they hold glyphs all the same. So is a highlight whose
+// clip holds two entries: a list shows one highlighted entry, so its bar reaches the clip's sides and the
+// top or bottom on its entry's side, not the rows of the other.
 TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
 {
     int tight = 0;
@@ -366,6 +390,8 @@ TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
             }
             if (sheet.kind == ClipKind::Mask && DrawnFromGlyphs(art, sheet, row))
                 EXPECT_TRUE(any) << row.name;
+            else if (sheet.kind == ClipKind::Mask && MarksOneOfTwoEntries(art, sheet, row))
+                EXPECT_TRUE((top || bottom) && left && right) << row.name;
             else
                 EXPECT_TRUE(top && bottom && left && right) << row.name;
         }

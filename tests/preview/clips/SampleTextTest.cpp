@@ -147,11 +147,10 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
     }
 }
 
-// A highlight marks one entry of its list: each band of it holds the lines of one text (with the value a
-// setting shows under its name) and no other, and a
-// list shows one band (on a sheet of tight boxes a highlight whose clip holds the highlighted and the
-// highlighted disabled entry reaches both, a band around each). A month view's highlight lies under a day's
-// cell instead (ScreenMarks).
+// A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting
+// shows under its name) and no other, and a list shows one band, even where the highlight's clip holds the
+// highlighted and the highlighted disabled entry. A month view's highlight lies under a day's cell instead
+// (ScreenMarks).
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0;
@@ -194,8 +193,7 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                 EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
                 EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             }
-            if (!sheet.tightBoxes)
-                EXPECT_LE(own, 1) << row.name;
+            EXPECT_LE(own, 1) << row.name;
         }
     }
     EXPECT_GT(bands, 20);

@@ -1,8 +1,9 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
-// apart; a highlight bar with no text on it, or a text under two bars; a decor laid over a text's glyphs, or a
-// tab under or over a title's; and a message whose marked word stands beside it or between its lines, whose
-// lines do not begin together, or whose words stand off the paper laid under it.
+// apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
+// over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
+// between its lines, whose lines do not begin together or stand far apart, whose words stand off the paper
+// laid under it, or whose cursor stands on none of its lines.
 // One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
@@ -242,16 +243,23 @@ std::vector<ShapeGrid> Parts(const ShapeGrid& shape)
     return parts;
 }
 
+// A highlight bar a screen shows and the clip of the highlight it is part of.
+struct Bar
+{
+    std::string clip;
+    ShapeGrid shape;
+};
+
 // The highlight bars a screen shows: the steps that draw one clip (a colour, a picture through it) make one
 // highlight, of which what no later window, panel or picture covers shows; its connected parts of a few rows
 // and columns at least are its bars (not the sliver of a list's bar beside a pop-up window over it).
-std::vector<ShapeGrid> Bars(const ScreenTrace& screen)
+std::vector<Bar> Bars(const ScreenTrace& screen)
 {
     std::map<std::string, std::vector<const ItemTrace*>> highlights;
     for (const ItemTrace& item : screen.items)
         if (IsBar(item))
             highlights[item.clip].push_back(&item);
-    std::vector<ShapeGrid> bars;
+    std::vector<Bar> bars;
     for (const auto& [clip, items] : highlights)
     {
         const wxRect& r = items.front()->rect;
@@ -269,9 +277,31 @@ std::vector<ShapeGrid> Bars(const ScreenTrace& screen)
                         shown.Set(x, y);
         for (ShapeGrid& part : Parts(shown))
             if (BoxOf(part).height >= 4 && BoxOf(part).width >= 8)
-                bars.push_back(std::move(part));
+                bars.push_back({clip, std::move(part)});
     }
     return bars;
+}
+
+// How many bands of rows each highlight's bars stand in: parts of one bar that an icon or a mark over it
+// splits side by side share their rows; the bars of two entries of a list stand one above the other.
+std::map<std::string, int> BandsOfEachHighlight(const std::vector<Bar>& bars)
+{
+    std::map<std::string, std::vector<wxRect>> boxes;
+    for (const Bar& bar : bars)
+        boxes[bar.clip].push_back(BoxOf(bar.shape));
+    std::map<std::string, int> bands;
+    for (auto& [clip, list] : boxes)
+    {
+        std::sort(list.begin(), list.end(), [](const wxRect& a, const wxRect& b) { return a.y < b.y; });
+        int bottom = -1;
+        for (const wxRect& box : list)
+        {
+            if (box.y > bottom)
+                ++bands[clip];
+            bottom = std::max(bottom, box.GetBottom());
+        }
+    }
+    return bands;
 }
 
 // The shape with its holes filled: a ring holds what it surrounds.
@@ -330,7 +360,8 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 }
 
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of its box); and no line under two bars.
+// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
+// shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     struct Line
@@ -351,10 +382,11 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
                 if (count > 0)
                     lines.push_back({&item, line.text, std::move(glyphs), count});
             }
-    for (const ShapeGrid& bar : Bars(screen))
+    const std::vector<Bar> bars = Bars(screen);
+    for (const Bar& bar : bars)
     {
-        const wxRect box = BoxOf(bar);
-        const ShapeGrid area = Filled(bar);
+        const wxRect box = BoxOf(bar.shape);
+        const ShapeGrid area = Filled(bar.shape);
         int held = 0;
         for (Line& line : lines)
             if (4 * Overlap(area, line.glyphs) >= line.count)
@@ -372,6 +404,10 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
                              screen.screenName + ": a highlight bar at (" + std::to_string(box.x) + ", " +
                              std::to_string(box.y) + ") holds no text");
     }
+    for (const auto& [clip, count] : BandsOfEachHighlight(bars))
+        if (count > 1)
+            faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName +
+                             ": " + clip + " shows " + std::to_string(count) + " bars, one above another");
     for (const Line& line : lines)
         if (line.under > 1)
             faults.push_back(Where(screen, *line.text) + " '" + line.words + "' lies under " +
@@ -534,6 +570,31 @@ void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faul
     }
 }
 
+// A message's lines follow each other: no two of its rows of words (the marked word's among them) stand more
+// than two and a half lines apart.
+void CheckMessageLinesClose(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& text : screen.items)
+    {
+        const std::string group = ScreenOf(text.words);
+        if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
+            !IsListText(text.words) || HasWord(text.words, "marked"))
+            continue;
+        std::vector<SampleLine> lines = SampleLinesOf(text);
+        for (const ItemTrace& marked : screen.items)
+            if (ScreenOf(marked.words) == group && HasWord(marked.words, "marked") && marked.text &&
+                text.rect.Contains(BoxOf(marked.text->glyphs)))
+                for (const SampleLine& word : SampleLinesOf(marked))
+                    lines.push_back(word);
+        std::sort(lines.begin(), lines.end(), [](const SampleLine& a, const SampleLine& b) { return a.top < b.top; });
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (2 * (lines[i].top - lines[i - 1].top) > 5 * lines[i - 1].height)
+                faults.push_back(Where(screen, text) + " '" + lines[i].text + "' stands " +
+                                 std::to_string(lines[i].top - lines[i - 1].top) + " rows below '" +
+                                 lines[i - 1].text + "'");
+    }
+}
+
 // Message texts whose lines cannot all stand on their paper, and why.
 const std::map<std::string, std::string>& OffTheirPaper()
 {
@@ -565,6 +626,52 @@ void CheckMessagePaper(const ScreenTrace& screen, std::vector<std::string>& faul
     }
 }
 
+// Message cursors that stand between two lines of their message, and why they must.
+const std::map<std::string, std::string>& CursorsBetweenLines()
+{
+    static const std::map<std::string, std::string> between = {
+        {"qcif45_input1_cursor",
+         "the given cursor (41,96, 2x20) stands right after the marked word, so that word's line belongs at "
+         "row 98; the message's lines are as far apart as its marked word stands below its first line, so "
+         "the text, whose 140 rows its packed column holds, would begin at row 79 and run under the soft "
+         "keys at row 194"},
+        {"tq40_input1_cursor",
+         "the given cursor (41,96, 2x20) stands right after the marked word, so that word's line belongs at "
+         "row 99; the message's lines are as far apart as its marked word stands below its first line, so "
+         "the text, whose 158 rows its packed column holds, would begin at row 80 and run under the soft "
+         "keys at row 194"},
+    };
+    return between;
+}
+
+// A message's cursor stands on a line of the message: its middle row among the rows of one of the lines
+// that the message's texts (the marked word's among them) show.
+void CheckCursorOnALine(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& cursor : screen.items)
+    {
+        const std::string group = ScreenOf(cursor.words);
+        if ((group != "input1" && group != "input2") || !HasWord(cursor.words, "cursor") || cursor.shown == 0 ||
+            CursorsBetweenLines().count(cursor.clip))
+            continue;
+        const wxRect box = BoxOf(cursor.mark);
+        const int middle = box.y + box.height / 2;
+        bool message = false, onALine = false;
+        for (const ItemTrace& text : screen.items)
+        {
+            if (!text.text || text.text->glyphsShown == 0 || !IsListText(text.words) ||
+                ScreenOf(text.words) != group)
+                continue;
+            message = true;
+            for (const SampleLine& line : SampleLinesOf(text))
+                onALine = onALine || (middle >= line.top && middle < line.top + line.height);
+        }
+        if (message && !onALine)
+            faults.push_back(Where(screen, cursor) + " at row " + std::to_string(box.y) +
+                             " stands on no line of its message");
+    }
+}
+
 struct Findings
 {
     std::vector<std::string> months, bars, decor, messages;
@@ -585,6 +692,8 @@ const Findings& Find()
                                CheckTabsOffTitles(screen, found.decor);
                                CheckMessageMarks(screen, found.messages);
                                CheckMessagePaper(screen, found.messages);
+                               CheckCursorOnALine(screen, found.messages);
+                               CheckMessageLinesClose(screen, found.messages);
                            });
         return found;
     }();
@@ -602,7 +711,8 @@ TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
         ADD_FAILURE() << fault;
 }
 
-// A highlight bar marks the entry it lies under: no bar without its text, and no text under two bars.
+// A highlight bar marks the entry it lies under: no bar without its text, no text under two bars, and one
+// bar for each highlight.
 TEST(ScreenMarks, EveryHighlightBarHoldsItsText)
 {
     const Findings& findings = Find();
@@ -620,7 +730,8 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 }
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
-// word inside the message's box and on the paper under it.
+// word inside the message's box and on the paper under it, its lines close together, its cursor on one of
+// its lines.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
