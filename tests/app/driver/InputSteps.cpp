@@ -308,8 +308,6 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         FaceFrontDialog();
         result = Key(step.argument);
     }
-    else if (long pause = 0; step.command == wxS("pause") && step.argument.ToLong(&pause))
-        result = Settled(pause) ? Result::Done : Result::Waiting;
     else if (step.command == wxS("type"))
     {
         m_input.Text(step.argument.utf8_str());

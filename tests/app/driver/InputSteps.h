@@ -45,8 +45,6 @@ wxWindow* FindTab(const wxString& text);
 //     type TEXT           types the text
 //     choose PATH         once the desktop's file dialog takes typing, types PATH into it and presses Return;
 //                         types it again while the dialog stays open
-//     pause MS            lets the program run on its own for MS milliseconds: for the desktop's file
-//                         dialog, which shows nothing a step could wait for
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "menu" a menu of the main
 //                         frame's menu bar is open, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
