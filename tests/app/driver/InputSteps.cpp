@@ -10,6 +10,7 @@
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
 #include "net/PopupInfo.h"
+#include "net/RssPanel.h"
 #include "support/Pixels.h"
 #include "theme/PhoneModels.h"
 #include "widgets/CheckBox.h"
@@ -175,6 +176,18 @@ wxWindow* FindPictureButton(int id)
     return editor->GetBackgroundPanel()->GetPanels().front()->FindWindow(id);
 }
 
+// The up or down arrow of the news ticker of the main frame's bottom strip.
+wxWindow* FindNewsArrow(const wxString& which)
+{
+    CThemeFrame* frame = Frame();
+    wxWindow* ticker =
+        frame ? FindShown(frame, [](wxWindow* w) { return dynamic_cast<CRssPanel*>(w) != nullptr; })
+              : nullptr;
+    if (!ticker || (which != wxS("up") && which != wxS("down")))
+        return nullptr;
+    return ticker->FindWindow(which == wxS("up") ? CRssPanel::ID_UP : CRssPanel::ID_DOWN);
+}
+
 // The screen point of the row with that text in the front-most window's list; false when there is none.
 bool FindEntry(const wxString& text, wxPoint& at)
 {
@@ -295,8 +308,6 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         FaceFrontDialog();
         result = Key(step.argument);
     }
-    else if (long pause = 0; step.command == wxS("pause") && step.argument.ToLong(&pause))
-        result = Settled(pause) ? Result::Done : Result::Waiting;
     else if (step.command == wxS("type"))
     {
         m_input.Text(step.argument.utf8_str());
@@ -407,6 +418,8 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
         target = FindPictureButton(CImagePropertyPanel::ID_IMPORT);
     else if (kind == wxS("phone"))
         target = FindPictureButton(CImagePropertyPanel::ID_IMPORT_PHONE);
+    else if (kind == wxS("news"))
+        target = FindNewsArrow(what);
     else if (kind == wxS("entry"))
         return ClickEntry(what, false);
     if (!target || !target->IsShownOnScreen())
@@ -534,6 +547,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = frame && frame->GetTitle() == name;
     else if (what == wxS("text"))
         reached = ShownText(FrontWindow()).Contains(name);
+    else if (what == wxS("notext"))
+        reached = !ShownText(FrontWindow()).Contains(name);
     else if (what == wxS("field"))
     {
         auto* field = dynamic_cast<wxTextEntry*>(FindField(name.BeforeFirst(' ')));

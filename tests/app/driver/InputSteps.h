@@ -34,6 +34,7 @@ wxWindow* FindTab(const wxString& text);
 //     click swatch S N    the colour swatch of the N-th colour panel of screen S in the advanced editor
 //     click import        the import button of the first picture on the basic editor's Background tab
 //     click phone         the phone button of that picture
+//     click news up|down  that arrow of the news ticker in the main frame's bottom strip
 //     click entry TEXT    the row labelled TEXT of the front-most window's list (the phone browser's)
 //     doubleclick entry TEXT  double-clicks that row
 //     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
@@ -44,20 +45,18 @@ wxWindow* FindTab(const wxString& text);
 //     type TEXT           types the text
 //     choose PATH         once the desktop's file dialog takes typing, types PATH into it and presses Return;
 //                         types it again while the dialog stays open
-//     pause MS            lets the program run on its own for MS milliseconds: for the desktop's file
-//                         dialog, which shows nothing a step could wait for
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "menu" a menu of the main
 //                         frame's menu bar is open, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
 //                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
 //                         TEXT" the main frame has that title, "text TEXT" the front-most window's labels,
-//                         read one after another, hold TEXT, "field N TEXT" the N-th text field of the
-//                         front-most window holds TEXT, "rest NAME" the tool NAME is back at its
-//                         normal size and not under the pointer, "entry TEXT" the front-most window's list
-//                         shows that row and nothing is busy, "editor N" the editor switch shows editor N
-//                         (0 basic, 1 advanced), "enabled NAME" the tool NAME takes clicks, "card" the
-//                         phone-information card shows, "nocard" it does not; a wait that lasts thirty
-//                         seconds goes into the transcript with the windows the screen shows, and ends
+//                         read one after another, hold TEXT, "notext TEXT" they do not, "field N TEXT" the
+//                         N-th text field of the front-most window holds TEXT, "rest NAME" the tool NAME is
+//                         back at its normal size and not under the pointer, "entry TEXT" the front-most
+//                         window's list shows that row and nothing is busy, "editor N" the editor switch
+//                         shows editor N (0 basic, 1 advanced), "enabled NAME" the tool NAME takes clicks,
+//                         "card" the phone-information card shows, "nocard" it does not; a wait that lasts
+//                         thirty seconds goes into the transcript with the windows the screen shows, and ends
 //     read                "read [TITLE] TEXT": the title and every text the front-most window shows
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that

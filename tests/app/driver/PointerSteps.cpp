@@ -8,10 +8,16 @@
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 
+#include <wx/eventfilter.h>
+
+#include <optional>
 #include <vector>
 
 namespace
 {
+// How long a wait lasts before it goes into the transcript as failed.
+constexpr long POINTER_WAIT_LIMIT_MS = 30000;
+
 // The N-th sound panel the person sees, in the order they were made; null when there is none.
 CSoundPropertyPanel* ShownSoundPanel(wxWindow& frame, const wxString& number)
 {
@@ -35,29 +41,60 @@ std::vector<wxWindow*> ShownPopups(const wxWindow& frame)
     return popups;
 }
 
+// How many playbacks the panel has started: each writes a file of its own, numbered 2, 4, 6 ...
+int Playbacks(const CSoundPropertyPanel& panel)
+{
+    return panel.GetTemporaryFiles().GetCounter() / 2;
+}
+
 wxString Place(const wxRect& rect)
 {
     return wxString::Format(wxS("%d,%d %dx%d"), rect.x, rect.y, rect.width, rect.height);
 }
 } // namespace
 
+// Notes whether one window, or a window inside it, has painted since it was given.
+class CPointerSteps::CPaintWatch : public wxEventFilter
+{
+public:
+    explicit CPaintWatch(wxWindow* window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~CPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+    CPaintWatch(const CPaintWatch&) = delete;
+    CPaintWatch& operator=(const CPaintWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+        {
+            for (auto* w = wxDynamicCast(event.GetEventObject(), wxWindow); w && !m_bPainted;
+                 w = w->GetParent())
+                m_bPainted = w == m_window;
+        }
+        return Event_Skip;
+    }
+    const wxWindow* Window() const { return m_window; }
+    bool HasPainted() const { return m_bPainted; }
+
+private:
+    const wxWindow* m_window;
+    bool m_bPainted = false;
+};
+
 CPointerSteps::CPointerSteps(std::function<void(const wxString&)> record) : m_record(std::move(record))
 {
 }
 
-bool CPointerSteps::Run(wxWindow& frame, const DriverStep& step)
+CPointerSteps::~CPointerSteps() = default;
+
+CPointerSteps::Result CPointerSteps::Run(wxWindow& frame, const DriverStep& step)
 {
     const wxString& arg = step.argument;
+    if (step.command == wxS("wait"))
+        return Wait(frame, arg);
     if (step.command == wxS("pointer"))
         Point(frame, arg, false);
     else if (step.command == wxS("press"))
         Point(frame, arg, true);
-    else if (step.command == wxS("pause"))
-    {
-        long milliseconds = 0;
-        arg.ToLong(&milliseconds);
-        m_pauseEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    }
     else if (step.command == wxS("popups"))
         RecordPopups(frame);
     else if (step.command == wxS("popupshot"))
@@ -65,13 +102,70 @@ bool CPointerSteps::Run(wxWindow& frame, const DriverStep& step)
     else if (step.command == wxS("sound"))
         RecordSound(frame, arg);
     else
-        return false;
-    return true;
+        return Result::NotMine;
+    return Result::Done;
 }
 
-bool CPointerSteps::IsPausing() const
+CPointerSteps::Result CPointerSteps::Wait(wxWindow& frame, const wxString& argument)
 {
-    return std::chrono::steady_clock::now() < m_pauseEnd;
+    if (!m_bWaiting)
+    {
+        m_bWaiting = true;
+        m_waitClock.Start();
+    }
+    const std::optional<bool> reached = Reached(frame, argument.BeforeFirst(' '), argument.AfterFirst(' '));
+    if (reached == false && m_waitClock.Time() < POINTER_WAIT_LIMIT_MS)
+        return Result::Waiting;
+    m_bWaiting = false;
+    m_paints.reset();
+    if (!reached.has_value())
+        m_record(wxS("wait: nothing to wait for in ") + argument);
+    else
+        m_record((*reached ? wxS("saw ") : wxS("waited in vain for ")) + argument);
+    return Result::Done;
+}
+
+std::optional<bool> CPointerSteps::Reached(wxWindow& frame, const wxString& what, const wxString& rest)
+{
+    if (what == wxS("shown"))
+    {
+        wxWindow* target = FindTarget(frame, rest);
+        return target && target->IsShownOnScreen() && Painted(target);
+    }
+    const std::vector<wxWindow*> popups = ShownPopups(frame);
+    if (what == wxS("popup"))
+        return !popups.empty() && Painted(popups.front());
+    if (what == wxS("nopopup"))
+        return popups.empty();
+    if (what == wxS("sound"))
+        return SoundReached(frame, rest);
+    return std::nullopt;
+}
+
+bool CPointerSteps::SoundReached(wxWindow& frame, const wxString& argument) const
+{
+    const CSoundPropertyPanel* panel = ShownSoundPanel(frame, argument.BeforeFirst(' '));
+    const wxString state = argument.AfterFirst(' ').BeforeFirst(' ');
+    const wxString value = argument.AfterFirst(' ').AfterFirst(' ');
+    if (!panel)
+        return false;
+    if (state == wxS("file"))
+        return panel->GetFileNameText()->GetLabel().EndsWith(value);
+    if (long playbacks = 0; state == wxS("started") && value.ToLong(&playbacks))
+        return Playbacks(*panel) >= playbacks;
+    return state == wxS("stopped") &&
+           panel->GetPlayStopButton()->GetSkinName() != CSoundPropertyPanel::STOP_IMAGE_NAME;
+}
+
+bool CPointerSteps::Painted(wxWindow* window)
+{
+    if (!m_paints || m_paints->Window() != window)
+    {
+        m_paints = std::make_unique<CPaintWatch>(window);
+        window->Refresh();
+        return false;
+    }
+    return m_paints->HasPainted();
 }
 
 wxWindow* CPointerSteps::FindTarget(wxWindow& frame, const wxString& target) const
@@ -158,10 +252,9 @@ void CPointerSteps::RecordSound(wxWindow& frame, const wxString& argument)
         return;
     }
     const wxString skin = panel->GetPlayStopButton()->GetSkinName();
-    // Each playback writes a file of its own, numbered 2, 4, 6 ...
-    m_record(wxString::Format(
-        wxS("sound %s: %s, import %d, remove %d, playbacks %d, %s"), argument,
-        skin == CSoundPropertyPanel::STOP_IMAGE_NAME ? wxS("stop") : wxS("play"),
-        panel->GetImportButton()->IsEnabled() ? 1 : 0, panel->GetRemoveButton()->IsEnabled() ? 1 : 0,
-        panel->GetTemporaryFiles().GetCounter() / 2, panel->GetFileNameText()->GetLabel()));
+    m_record(wxString::Format(wxS("sound %s: %s, import %d, remove %d, playbacks %d, %s"), argument,
+                              skin == CSoundPropertyPanel::STOP_IMAGE_NAME ? wxS("stop") : wxS("play"),
+                              panel->GetImportButton()->IsEnabled() ? 1 : 0,
+                              panel->GetRemoveButton()->IsEnabled() ? 1 : 0, Playbacks(*panel),
+                              panel->GetFileNameText()->GetLabel()));
 }

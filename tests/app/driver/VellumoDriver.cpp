@@ -42,7 +42,7 @@
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
-//     and the steps with the real pointer of PointerSteps.h (pointer, press, pause, popups, popupshot, sound)
+//     and the steps with the real pointer of PointerSteps.h (pointer, press, popups, popupshot, sound, wait)
 //     and the steps with the online service's side panel of OnlineSteps.h (online, offer, signin, themes,
 //     drag, loaded, webview), against the fake service of the tests
 // A script that starts with "person" is played by a person at the screen: nothing answers the boxes and
@@ -357,18 +357,21 @@ private:
         CThemeFrame* frame = GetFrame();
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
-            wxIsBusy() || m_pointer.IsPausing() || m_bTimingPhone)
+            wxIsBusy() || m_bTimingPhone)
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
         const COnlineSteps::Result online = m_online.Run(*frame, step);
-        if (online == COnlineSteps::Result::Waiting)
+        const CPointerSteps::Result pointer = online == COnlineSteps::Result::NotMine
+                                                  ? m_pointer.Run(*frame, step)
+                                                  : CPointerSteps::Result::NotMine;
+        if (online == COnlineSteps::Result::Waiting || pointer == CPointerSteps::Result::Waiting)
         {
             --m_next; // the step goes on at the next tick
             return;
         }
         m_bAnnounced = false;
-        if (online == COnlineSteps::Result::NotMine)
+        if (online == COnlineSteps::Result::NotMine && pointer == CPointerSteps::Result::NotMine)
             Run(*frame, step);
         if (step.command != wxS("quit") && GetFrame())
             Record(wxS("title ") + GetFrame()->GetTitle());
@@ -505,8 +508,7 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
-        else if (!m_pointer.Run(frame, step) &&
-                 !RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
+        else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
     }
 

@@ -31,6 +31,12 @@ void DriverTest::WriteConfig(const std::string& text)
     WriteFileBytes(ConfigPath(), text);
 }
 
+void DriverTest::KeepClicksSingle()
+{
+    RunTool("mkdir -p '" + Home() + "/.config/gtk-3.0'");
+    WriteFileBytes(Home() + "/.config/gtk-3.0/settings.ini", "[Settings]\ngtk-double-click-time = 0\n");
+}
+
 std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::string& args,
                               const std::string& setup)
 {

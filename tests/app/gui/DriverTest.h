@@ -19,6 +19,10 @@ protected:
     std::string Config() const;
     void WriteConfig(const std::string& text);
 
+    // No two clicks of the run pair into a double click, however soon one follows another on the same place:
+    // the toolkit's double-click time in the desktop settings of the home folder is none.
+    void KeepClicksSingle();
+
     // A picture of a 240 x 320 screen's own size, so that no cropping is asked for (a dawn sky), as
     // Work("dawn.png"); answers its path.
     std::string WriteDawnPicture();

@@ -56,8 +56,9 @@ TEST_F(HoverAndSoundEndToEnd, RestingOnAColourPanelShowsThePopupPreviewBesideIt)
     const std::string shot = Shot("hover_preview.png");
     std::remove(shot.c_str());
     const std::string transcript =
-        Drive({"editor 1", "page 0", "pause 500", "shown 0 0", "pointer colour 0 0", "pause 800", "popups",
-               "popupshot " + shot, "pointer away", "pause 500", "popups", "quit"});
+        Drive({"editor 1", "page 0", "wait shown colour 0 0", "shown 0 0", "pointer colour 0 0", "wait popup",
+               "popups", "popupshot " + shot, "pointer away", "wait nopopup", "popups", "quit"});
+    ExpectEveryStepReached(transcript);
 
     const Place control = ParsePlace(LineAfter(transcript, "pointer colour 0 0 at "));
     ASSERT_GT(control.width, 0) << transcript;
@@ -87,12 +88,17 @@ TEST_F(HoverAndSoundEndToEnd, RestingOnAColourPanelShowsThePopupPreviewBesideIt)
 TEST_F(HoverAndSoundEndToEnd, StopStopsAndAPlaybackThatFailsComesBackToPlayWithItsMessage)
 {
     WriteConfig(kSoundModelConfig);
+    // Stop and the next Play are pressed one right after the other.
+    KeepClicksSingle();
     const std::string sound = Work("ring.mid");
     WriteFileBytes(sound, ShortMidi());
-    const std::string transcript = Drive(
-        {"editor 1", "pause 500", "press tab Sounds", "pause 800", "file " + sound, "press sound 0 import",
-         "pause 500", "sound 0", "press sound 0 play", "pause 300", "sound 0", "press sound 0 play",
-         "pause 300", "sound 0", "press sound 0 play", "pause 5000", "sound 0", "quit"});
+    const std::string transcript =
+        Drive({"editor 1", "wait shown tab Sounds", "press tab Sounds", "wait shown sound 0 import",
+               "file " + sound, "press sound 0 import", "wait sound 0 file ring.mid", "sound 0",
+               "press sound 0 play", "wait sound 0 started 1", "sound 0", "press sound 0 play",
+               "wait sound 0 stopped", "sound 0", "press sound 0 play", "wait sound 0 started 2",
+               "wait sound 0 stopped", "sound 0", "quit"});
+    ExpectEveryStepReached(transcript);
 
     std::vector<std::string> states;
     for (size_t at = transcript.find("\nsound 0: "); at != std::string::npos;

@@ -82,17 +82,18 @@ TEST_F(AsAPerson, StartsAfreshAndPicksAModelOfEveryKindFromThePhoneList)
     EXPECT_TRUE(Contains(Config(), "PhoneID=108")) << Config();
 }
 
-// The editor switch turns from the basic editor to the advanced one and back, several times (the clicks a
-// pause apart, so that no two make a double click): the advanced editor is built the first time it is
-// shown, and only then; a new model builds it again only when it shows.
+// The editor switch turns from the basic editor to the advanced one and back, several times (each click as
+// soon as the editor before it shows, and none of them pairing into a double click): the advanced editor is
+// built the first time it is shown, and only then; a new model builds it again only when it shows.
 TEST_F(AsAPerson, SwitchesEditorsAndTheAdvancedEditorIsBuiltOnce)
 {
     WriteConfig("[Default]\nPhoneID=19\nStartupMode=1\n");
+    KeepClicksSingle();
     const std::string transcript =
         Drive({"person", "timelimit 120", "wait frame", "wait editor 0", "editors", "click tool mode",
-               "wait editor 1", "editors", Shot("switched-to-advanced"), "pause 700", "click tool mode",
-               "wait editor 0", "pause 700", "click tool mode", "wait editor 1", "editors",
-               "phone Morvane E265", "wait phone Morvane E265", "wait editor 0", "editors", "quit"},
+               "wait editor 1", "editors", Shot("switched-to-advanced"), "click tool mode", "wait editor 0",
+               "click tool mode", "wait editor 1", "editors", "phone Morvane E265", "wait phone Morvane E265",
+               "wait editor 0", "editors", "quit"},
               "-r");
     ExpectEveryStepReached(transcript);
     const std::string built = "step editors\neditors built ";

@@ -34,25 +34,27 @@ TEST_F(NewsAsAPerson, TheBottomStripShowsTheNewsAndTheToolsMenuHidesItAndChecksF
         "/feeds/three-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     WriteConfig(kAdvancedEditor + "[Services]\nDeveloper Site Address=" + FakeServer::Address("http", site) +
                 "\n");
+    // The ticker's down arrow is clicked again as soon as the next item shows.
+    KeepClicksSingle();
     const std::string transcript = Drive({"person",
                                           "timelimit 90",
                                           "wait dialog Morvane Vellumo",
                                           Shot("version-question"),
                                           "click label No",
                                           "wait frame",
-                                          "pause 1500",
+                                          "wait text First news",
                                           Shot("news-ticker-first"),
-                                          "click id 5121",
-                                          "pause 300",
-                                          "click id 5121",
-                                          "pause 300",
+                                          "click news down",
+                                          "wait text Second news",
+                                          "click news down",
+                                          "wait text Third news",
                                           Shot("news-ticker-third"),
                                           "click tool settings",
                                           "wait dropdown",
                                           Shot("news-menu"),
                                           "click row Show latest RSS news",
                                           "wait frame",
-                                          "pause 300",
+                                          "wait notext Third news",
                                           Shot("news-ticker-hidden"),
                                           "click tool settings",
                                           "wait dropdown",

@@ -145,8 +145,8 @@ TEST_F(PackagingAsAPerson, TheTdfWarningSavesAndThenExports)
                                       "click label Export Theme »",
                                       "wait dropdown",
                                       "click row Use default certificate"};
-    // The theme is saved first; the export's own file dialog follows.
-    steps = Join(Join(Join(Join(steps, ChooseFile(theme)), {"pause 1500"}), ChooseFile(package)),
+    // The theme is saved first; the export's own file dialog follows, and the second choice waits for it.
+    steps = Join(Join(Join(steps, ChooseFile(theme)), ChooseFile(package)),
                  {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
