@@ -13,40 +13,16 @@ namespace
 // The first S60 model, with the advanced editor.
 const char* const kS60Config = "[Default]\nPhoneID=125\nStartupMode=2\n";
 
-std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
-{
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
-// In the desktop's file dialog the person types the path over the name it offers and presses Return.
-std::vector<std::string> ChooseFile(const std::string& path)
-{
-    return {"choose " + path};
-}
-
 // Clicks a text field of the front-most dialog and types into it.
 std::vector<std::string> Fill(int field, const std::string& text)
 {
     return {"click field " + std::to_string(field), "key Ctrl+a", "type " + text};
 }
 
-std::string Shot(const std::string& name)
-{
-    return "shot screenshots/" + name + ".png";
-}
-
 class PackagingAsAPerson : public DriverTest
 {
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
-
-    // Nothing the person reached for was missing, and nothing they waited for failed to come.
-    static void ExpectEveryStepReached(const std::string& transcript)
-    {
-        for (const char* failure : {"waited in vain", "nothing to click", "scroll: no", "aborted"})
-            EXPECT_FALSE(Contains(transcript, failure)) << failure << " in\n" << transcript;
-    }
 
     // The export menu opened with the pointer and a row of it chosen.
     static std::vector<std::string> Export(const std::string& row, const std::string& shot = std::string())
