@@ -217,8 +217,8 @@ TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
          "clip sqcif30_single_text of sheet zir_v30_128x160_masks is drawn by a preview item"},
         {"counts.tsv", "entryitems\tS1\t7 5 10", "entryitems\tS1\t7 6 10", "counts.tsv",
          "items of preview screen 1 of S1: 5 where 6"},
-        {"counts.tsv", "previews\tS1\t6\t55", "previews\tS1\t6\t56", "counts.tsv",
-         "preview items of S1: 55 where 56"},
+        {"counts.tsv", "previews\tS1\t6\t53", "previews\tS1\t6\t54", "counts.tsv",
+         "preview items of S1: 53 where 54"},
         {"screens/S2.tsv", "screen\t38\t0\t27\tours\n", "screen\t38\t0\t27\tours\nentry\t0\tours\n",
          "counts.tsv", "preview screens of S2: 6 where 5"},
         // the two names the 4.1 families' items carry without a clip are listed, and only they

@@ -100,7 +100,7 @@ TEST_F(OldFamilyPreviewsTest, EachFamilyHasThePreviewScreensOfItsClipTableWithTh
 TEST_F(OldFamilyPreviewsTest, TheOldestModelDrawsItsScreensWithTheGivenNumberOfSteps)
 {
     const auto theme = m_models.NewTheme(0, ArrayTextId(), nullptr);
-    const size_t steps[] = {7, 5, 10, 14, 11, 8};
+    const size_t steps[] = {7, 5, 10, 12, 11, 8};
     ASSERT_EQ(theme->GetMaxPreviewScreen(), 6);
     for (int p = 0; p < 6; ++p)
         EXPECT_EQ(theme->GetPreviewScreen(p)->m_elements.size(), steps[p]) << p;

@@ -161,6 +161,21 @@ const ClipRow* HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const s
     }
     return nullptr;
 }
+// Whether a highlight bar of one entry (under three lines high) of the clip's screen lies over its top line.
+bool UnderAnEntrysBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int lineHeight)
+{
+    const std::string screen = ScreenOf(ElementWords(row.Element(prefix)));
+    return std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                       [&](const ClipRow& bar)
+                       {
+                           const auto words = ElementWords(bar.Element(prefix));
+                           return &bar != &row && sheet.PrefixOf(bar) == prefix &&
+                                  bar.screenWidth == row.screenWidth && bar.height < 3 * lineHeight &&
+                                  ScreenOf(words) == screen && IsSelection(words) &&
+                                  bar.x < row.x + row.width && row.x < bar.x + bar.width &&
+                                  bar.y < row.y + lineHeight && row.y < bar.y + bar.height;
+                       });
+}
 } // namespace
 
 namespace
@@ -273,7 +288,14 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             block.lines.push_back({entries[i], row.y + static_cast<int>(i) * gap, 0, 0, align});
         return block;
     }
-    for (int top = onPitch(row.y); top + n.lineHeight <= row.y + row.height; top += n.pitch)
+    // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or
+    // more empty at its top and no other text or entry's bar holds that line, its lines keep the pitch from
+    // the clip's own top (a message keeps its lines, and a list of two-line entries its pairs).
+    const bool emptyTop = !message && ListOf(screen) != "double" &&
+                          onPitch(row.y) - row.y >= (n.lineHeight + 1) / 2 && !held(row.y, n.lineHeight) &&
+                          !UnderAnEntrysBar(sheet, row, prefix, n.lineHeight);
+    const int firstLine = emptyTop ? row.y : onPitch(row.y);
+    for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
     {
         // a progress note says its few lines once
         if (screen == "progress" && indexAt(top) >= entries.size())
@@ -302,7 +324,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     }
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
-        for (int top = onPitch(row.y); top + n.lineHeight <= row.y + row.height; top += n.pitch)
+        for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
             block.lines.push_back({entryAt(top), top, 0, 0, align});
     return block;
 }

@@ -213,6 +213,14 @@ std::vector<Drawn> PixelDigitLines(const TextBlock& block, const ClipRow& row)
     return drawn;
 }
 
+// A clip of one entry of a list (its highlighted or dimmed entry) draws it at the list's size: a word too
+// wide for the clip gives way to another entry rather than shrink. A message keeps its own words.
+bool StandsForAnEntry(const std::vector<std::string>& words, const TextBlock& block)
+{
+    const std::string screen = ScreenOf(words);
+    return block.lines.size() == 1 && IsListText(words) && screen != "input1" && screen != "input2";
+}
+
 std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const TextBlock block = PlanText(sheet, row, prefix);
@@ -228,7 +236,8 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
     if (block.pixelDigits)
         return PixelDigitLines(block, row);
     const int listRows = ListLineRows(sheet, row, prefix);
-    const bool matched = (block.lines.size() > 1 && block.matchLines) || listRows > 0;
+    const bool matched = (block.lines.size() > 1 && block.matchLines) || listRows > 0 ||
+                         StandsForAnEntry(ElementWords(row.Element(prefix)), block);
     const int rows = listRows > 0 ? std::min(listRows, OwnRows(block, row.width)) : OwnRows(block, row.width);
     const bool single = block.lines.size() == 1 && listRows == 0;
     // each line of a list's clip shows a word of its own

@@ -71,7 +71,11 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
     for (const Phones::CModel* model = Phones::models; model->name; ++model)
         if (!withPreviews.count(Narrow(model->name)))
             waiting.insert({Narrow(model->maskSheet), Narrow(model->imageSheet)});
-    const std::set<std::string> undrawn = {"square30_standby_softkeys_shadow_c",
+    const std::set<std::string> undrawn = {"mini10_popup_title_text_shadow",
+                                           "mini10_popup_title_text",
+                                           "sqcif20_popup_title_text_shadow",
+                                           "sqcif20_popup_title_text",
+                                           "square30_standby_softkeys_shadow_c",
                                            "square30_standby_softkeys_text_c",
                                            "square30_standby_softkeys_background",
                                            "square30_tab_statusbar",

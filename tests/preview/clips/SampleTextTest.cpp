@@ -13,6 +13,7 @@
 #include "MaskArt.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "WindowsMobileLayout.h"
 
 namespace
 {
@@ -145,6 +146,57 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
             EXPECT_GE(line.rows, list ? line.height * 5 / 6 : std::min(line.height, 8))
                 << name << " '" << line.text << "'";
     }
+}
+
+// A list's text of several lines begins with an entry: no empty line at the top of its clip, unless another
+// text of the list or an entry's highlight bar holds that line (a message keeps its lines where the screen
+// writes them, a month's days stand in their cells, and the handheld sheets lay their screens out in their
+// own way).
+TEST(SampleTexts, AListsTextOfSeveralLinesBeginsWithAnEntry)
+{
+    const auto holds = [](const TextClip& text, const TextClip& other, int top, int height)
+    {
+        const ClipRow& a = *text.row;
+        const ClipRow& b = *other.row;
+        return &other != &text && other.sheet == text.sheet &&
+               other.sheet->PrefixOf(b) == text.sheet->PrefixOf(a) && b.screenWidth == a.screenWidth &&
+               ScreenOf(WordsOf(*other.sheet, b)) == ScreenOf(WordsOf(*text.sheet, a)) &&
+               Overlap(a.x, a.width, b.x, b.width) &&
+               std::any_of(other.lines.begin(), other.lines.end(),
+                           [&](const SampleLine& line)
+                           { return Overlap(line.top, line.height, top, height); });
+    };
+    int lists = 0;
+    for (const auto& [name, clip] : TextClips())
+    {
+        const auto words = WordsOf(*clip.sheet, *clip.row);
+        if (!IsListText(words) || IsSelection(words) || clip.lines.size() < 2 || words.front() == "input1" ||
+            words.front() == "input2" || IsCalendar(ScreenOf(words)) || IsWindowsMobile(*clip.sheet))
+            continue;
+        ++lists;
+        const int lineHeight = clip.lines.front().height;
+        const int top = clip.row->y;
+        if ((clip.lines.front().top - top) * 2 < lineHeight)
+            continue;
+        // an entry's highlight bar over that line holds it as well
+        const ClipSheet& sheet = *clip.sheet;
+        const auto underBar = [&](const ClipRow& bar)
+        {
+            const auto barWords = WordsOf(sheet, bar);
+            return sheet.PrefixOf(bar) == sheet.PrefixOf(*clip.row) &&
+                   bar.screenWidth == clip.row->screenWidth && IsSelection(barWords) &&
+                   ScreenOf(barWords) == ScreenOf(words) && bar.height < 3 * lineHeight &&
+                   Overlap(bar.x, bar.width, clip.row->x, clip.row->width) &&
+                   Overlap(bar.y, bar.height, top, lineHeight);
+        };
+        const bool heldByAnother =
+            std::any_of(TextClips().begin(), TextClips().end(),
+                        [&](const auto& other) { return holds(clip, other.second, top, lineHeight); }) ||
+            std::any_of(sheet.rows.begin(), sheet.rows.end(), underBar);
+        EXPECT_TRUE(heldByAnother) << name << ": its first line '" << clip.lines.front().text << "' stands "
+                                   << clip.lines.front().top - top << " rows below its clip's top";
+    }
+    EXPECT_GT(lists, 50);
 }
 
 // A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting

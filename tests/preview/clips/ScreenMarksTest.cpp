@@ -672,9 +672,57 @@ void CheckCursorOnALine(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
+// The list a text belongs to: its element without the words of an entry's state ("popup_t_highlight_text"
+// and "popup_t_disabled_text" are entries of "popup_t_text").
+std::string ListOfText(const ItemTrace& item)
+{
+    std::string list = item.sheet->PrefixOf(*item.row);
+    for (const std::string& word : item.words)
+        if (word != "highlight" && word != "disabled" && word != "dimmed")
+            list += "_" + word;
+    return list;
+}
+
+// Texts whose lines cannot stand at their list's size, and why.
+const std::map<std::string, std::string>& OffTheirListsSize()
+{
+    static const std::map<std::string, std::string> off = {
+        {"qc40_homescreen_disabled_text",
+         "its clip is 20 pixels wide: no entry of the menu fits it at the 13 rows of the list's other lines"},
+        {"sq45_expandmorelist_text", "its clip is 24 pixels wide: 'Media' fits it at 8 rows, 'Web' at 9"},
+        {"sq45_expandmorelist_highlight_text", "its clip is 24 pixels wide, as narrow as the list's"},
+        {"Copy_arvast_today_screen_highlight_text",
+         "its clip is 12 rows high, the today screen's lines 13"},
+    };
+    return off;
+}
+
+// The entries of one list stand at one size: a highlighted or dimmed entry drawn smaller than its
+// neighbours reads as a fault of the theme. A message being written keeps its own check.
+void CheckListSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::map<std::string, std::pair<const ItemTrace*, SampleLine>> firstOfList;
+    for (const ItemTrace& item : screen.items)
+    {
+        const std::string group = ScreenOf(item.words);
+        if (!item.text || item.text->glyphsShown == 0 || !IsListText(item.words) || IsDayText(item.words) ||
+            group == "input1" || group == "input2" || OffTheirListsSize().count(item.clip))
+            continue;
+        for (const SampleLine& line : SampleLinesOf(item))
+        {
+            const auto [first, added] = firstOfList.emplace(ListOfText(item), std::make_pair(&item, line));
+            const auto& [firstItem, firstLine] = first->second;
+            if (!added && line.rows != firstLine.rows)
+                faults.push_back(Where(screen, item) + " '" + line.text + "' is drawn " +
+                                 std::to_string(line.rows) + " rows high, '" + firstLine.text + "' of " +
+                                 firstItem->clip + " " + std::to_string(firstLine.rows));
+        }
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, messages;
+    std::vector<std::string> months, bars, decor, messages, sizes;
 };
 
 const Findings& Find()
@@ -694,6 +742,7 @@ const Findings& Find()
                                CheckMessagePaper(screen, found.messages);
                                CheckCursorOnALine(screen, found.messages);
                                CheckMessageLinesClose(screen, found.messages);
+                               CheckListSizes(screen, found.sizes);
                            });
         return found;
     }();
@@ -736,5 +785,13 @@ TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
     for (const std::string& fault : findings.messages)
+        ADD_FAILURE() << fault;
+}
+
+// The entries of a list stand at one size, its highlighted and dimmed entries as large as the others.
+TEST(ScreenMarks, AListsEntriesStandAtOneSize)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.sizes)
         ADD_FAILURE() << fault;
 }
