@@ -201,7 +201,9 @@ TEST(KeltoMaskTables, TheQuirrenTableOwnsItsScreens)
         closed += flip;
         EXPECT_EQ(row.screenHeight, flip ? 256 : 320) << row.name;
         if (i > 0 && sheet.rows[i - 1].width == row.width)
+        {
             EXPECT_LT(sheet.rows[i - 1].name, row.name);
+        }
         const ClipRow* outline = sheet.Find(row.name + "_outline");
         if (!outline)
             continue;

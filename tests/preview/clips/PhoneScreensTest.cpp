@@ -223,8 +223,10 @@ TEST(StyledPhoneScreens, SoftKeyLabelsStayReadableInEveryStyle)
             ASSERT_EQ(styled.size(), plain.size());
             for (size_t i = 0; i < styled.size(); ++i)
                 if (windowsMobile || plain[i].second >= 3.0)
+                {
                     EXPECT_GE(styled[i].second, 3.0)
                         << models.GetName(model) << ", " << style << ": " << styled[i].first;
+                }
         }
     }
     SetThemeServices(nullptr);
