@@ -658,6 +658,20 @@ bool Blank(const wxImage& image)
                                  [](unsigned char a) { return a == 0; });
 }
 
+// The 4.9 desktops' soft-key decor lies under the bar's labels: a gloss over the bar's upper half, no icons.
+bool GlossesSoftKeyBar(const ClipRow& row)
+{
+    static const std::set<std::string> glossed = {"qvga49_desktop_softkeys_decor",
+                                                  "wqvga_desktop_softkeys_decor"};
+    return glossed.count(row.name) > 0;
+}
+
+void SoftKeyGloss(Canvas& canvas, const Box& box)
+{
+    canvas.RoundRect(box.x, box.y, box.w, box.h / 2, box.h / 4, WithAlpha(*wxWHITE, 64),
+                     WithAlpha(*wxWHITE, 16));
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -666,7 +680,9 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     const std::string& screen = words.front();
     const bool tabScreen =
         screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
-    if (screen == "desktop" && words.back() != "icon")
+    if (GlossesSoftKeyBar(row))
+        SoftKeyGloss(canvas, BoxOf(row));
+    else if (screen == "desktop" && words.back() != "icon")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
         TabIcons(canvas.Gc(), row, masks, OwnerBefore(words, "decor"));

@@ -1,6 +1,7 @@
-// Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against three
+// Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against four
 // faults a person sees at once: two texts whose glyphs run into each other, an item that leaves no mark on the
-// finished screen, and a desktop-icons screen without icons. One pass over all screens serves the three.
+// finished screen, a desktop-icons screen without icons and a soft-key bar without labels. One pass over all
+// screens serves the four.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -265,9 +266,36 @@ void CheckDesktopIcons(const std::vector<ScreenTrace>& screens, std::vector<std:
     }
 }
 
+// A bar of soft keys across the screen's foot, drawn from the mask sheet, that shows on the finished screen.
+bool IsSoftKeyBarAtFoot(const ScreenTrace& screen, const ItemTrace& item)
+{
+    const bool bar = item.role == ItemRole::SoftKeyBar ||
+                     (item.role == ItemRole::Background && HasWord(item.words, "softkeys"));
+    return bar && !item.text && item.shown > 0 && item.rect.width * 10 >= screen.picture.GetWidth() * 6 &&
+           item.rect.GetBottom() + 3 >= screen.picture.GetHeight();
+}
+
+// A soft-key bar at the screen's foot carries at least one label a user reads: not a bare band, nor one
+// with only the phone's ornament on it.
+void CheckSoftKeyLabels(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto bar = std::find_if(screen.items.begin(), screen.items.end(),
+                                  [&](const ItemTrace& item) { return IsSoftKeyBarAtFoot(screen, item); });
+    if (bar == screen.items.end())
+        return;
+    const bool labelled = std::any_of(screen.items.begin(), screen.items.end(),
+                                      [](const ItemTrace& item)
+                                      {
+                                          return item.text && item.role == ItemRole::Text &&
+                                                 item.text->kind == TextKind::SoftKey && item.text->glyphsShown > 0;
+                                      });
+    if (!labelled)
+        faults.push_back(Where(screen, *bar) + " is a soft-key bar with no label on it");
+}
+
 struct ItemFindings
 {
-    std::vector<std::string> glyphs, marks, icons;
+    std::vector<std::string> glyphs, marks, icons, softKeys;
 };
 
 const ItemFindings& FindItemFaults()
@@ -293,6 +321,7 @@ const ItemFindings& FindItemFaults()
                 screens.push_back(TraceScreen(*theme, model, p));
                 CheckGlyphs(screens.back(), found.glyphs);
                 CheckMarks(*theme, factory, screens.back(), found.marks);
+                CheckSoftKeyLabels(screens.back(), found.softKeys);
             }
             CheckDesktopIcons(screens, found.icons);
         }
@@ -340,6 +369,12 @@ TEST(ScreenItems, EveryItemLeavesAMark)
 TEST(ScreenItems, DesktopIconsScreensShowIcons)
 {
     for (const std::string& fault : FindItemFaults().icons)
+        ADD_FAILURE() << fault;
+}
+
+TEST(ScreenItems, EverySoftKeyBarCarriesALabel)
+{
+    for (const std::string& fault : FindItemFaults().softKeys)
         ADD_FAILURE() << fault;
 }
 
