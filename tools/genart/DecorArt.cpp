@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 #include <wx/brush.h>
@@ -523,6 +525,18 @@ void ScrollBarPart(Canvas& canvas, const Box& box, const std::vector<std::string
     canvas.RoundRect(box.x, top, box.w, bottom - top, r, fill, fill);
 }
 
+// The first button of the 4.9 messaging toolbar, where the reading screen's highlight lies: the decor of the
+// messaging screens marks it, and the writing screens' highlight holds it, clear of the message above.
+std::optional<Box> ToolbarButton(const ClipRow& row)
+{
+    static const std::map<std::string, Box> buttons = {{"qvga49_msg2_decor", {7, 241, 39, 45}},
+                                                       {"qvga49_msg3_decor", {7, 241, 39, 45}},
+                                                       {"qvga49_msg3_toolbar_highlight", {7, 241, 39, 45}},
+                                                       {"wqvga_msg2_decor", {7, 357, 39, 45}}};
+    const auto it = buttons.find(row.name);
+    return it == buttons.end() ? std::nullopt : std::optional<Box>(it->second);
+}
+
 // The pictures that are not a screen's ornament; false when the element is none of them.
 bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
                  const std::vector<std::string>& words, int variant)
@@ -539,7 +553,7 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
         SingleIcon(canvas, whole, variant);
     else if (IsColourised(words))
-        Colourised(canvas, whole, words);
+        Colourised(canvas, HasWord(words, "highlight") ? ToolbarButton(row).value_or(whole) : whole, words);
     else if (HasWord(words, "single") && last == "icon")
         SingleIcon(canvas, whole, variant);
     else if (words.front() == "desktop" && HasWord(words, "single"))
@@ -672,6 +686,15 @@ void SoftKeyGloss(Canvas& canvas, const Box& box)
                      WithAlpha(*wxWHITE, 16));
 }
 
+// A white symbol with a dark edge, clear on the highlight in any colours.
+void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph)
+{
+    const double side = std::min(button.w, button.h) * 0.6;
+    const double x = button.x + (button.w - side) / 2, y = button.y + (button.h - side) / 2;
+    DrawGlyph(canvas.Gc(), glyph, x + 1, y + 1, side, Named("tealdark"), false);
+    DrawGlyph(canvas.Gc(), glyph, x, y, side, *wxWHITE, false);
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -682,6 +705,8 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
     if (GlossesSoftKeyBar(row))
         SoftKeyGloss(canvas, BoxOf(row));
+    else if (const auto button = ToolbarButton(row))
+        ToolbarIcon(canvas, *button, screen == "msg2" ? "forward" : "insert");
     else if (screen == "desktop" && words.back() != "icon")
         IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
     else if (tabScreen)
