@@ -176,6 +176,51 @@ bool UnderAnEntrysBar(const ClipSheet& sheet, const ClipRow& row, const std::str
                                   bar.y < row.y + lineHeight && row.y < bar.y + bar.height;
                        });
 }
+
+// The 4.5 sheets of the 128x160 and 176x220 screens and of the small 240x320 one: their lists stop each line
+// at the window of a sub-list opened over it, and a highlighted entry's two lines follow each other.
+bool IsSmall45Sheet(const ClipSheet& sheet)
+{
+    static const std::set<std::string> families = {"zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_128x160",
+                                                   "zir_v45_240x320S"};
+    return families.count(sheet.Family()) > 0;
+}
+
+// The left edge of the window of a sub-list of the clip's screen ("expandmorelist_expand_frame") that stands
+// over most of a line of the clip and right of its start, or 0 where none does.
+int SubListOverLine(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
+                    int lineHeight)
+{
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    for (const ClipRow& window : sheet.rows)
+    {
+        const auto words = ElementWords(window.Element(prefix));
+        if (sheet.PrefixOf(window) != prefix || window.screenWidth != row.screenWidth || words.size() < 3 ||
+            words.front() != screen || words[1] != "expand" || words.back() != "frame")
+            continue;
+        if (window.x > row.x && window.x < row.x + row.width && window.y < top + lineHeight * 3 / 4 &&
+            top + lineHeight / 4 < window.y + window.height)
+            return window.x;
+    }
+    return 0;
+}
+
+// Each line under a sub-list's window holds an entry that ends before the window.
+void StopLinesAtSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    if (!IsSmall45Sheet(sheet))
+        return;
+    for (TextLine& line : block.lines)
+    {
+        const int left = line.width > 0 ? line.left : row.x;
+        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight);
+            window > left + 2)
+        {
+            line.left = left;
+            line.width = window - 2 - left;
+        }
+    }
+}
 } // namespace
 
 namespace
@@ -272,7 +317,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         block.lines.push_back({entryAt(top), top, 0, 0, align});
         if (twoLines)
         {
-            const int second = row.y + row.height - block.lineHeight;
+            const int last = row.y + row.height - block.lineHeight;
+            const int second = IsSmall45Sheet(sheet) ? std::min(top + n.pitch, last) : last;
             block.lines.push_back(
                 {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second,
                  0, 0, align});
@@ -383,6 +429,7 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
                    const std::string& screen)
 {
     TextBlock block = PlanList(sheet, row, prefix, screen);
+    StopLinesAtSubList(sheet, row, prefix, block);
     AvoidWords(block, TakenWords(sheet, row, prefix, ScreenOf(ElementWords(row.Element(prefix))), block));
     return block;
 }

@@ -96,14 +96,37 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "sq40_standby_decor",
                                            "qc40_homescreen_title_shadow",
                                            "sq45_common_bg",
+                                           "sq45_popup_decor",
+                                           "sq45_input1_decor",
+                                           "sq45_input2_decor",
+                                           "sq45_progress_decor",
+                                           "sq45_volumeinput_decor",
+                                           "sq45_tabs_decor",
                                            "qcif45_bg",
                                            "qcif45_progress_background",
                                            "qc46_msk_save",
                                            "qc46_msk_calls",
                                            "qc46_msk_open",
+                                           "qcif45_popup_decor",
+                                           "qcif45_input1_decor",
+                                           "qcif45_input2_decor",
+                                           "qcif45_progress_decor",
+                                           "qcif45_volumeinput_decor",
                                            "tq40_bg",
+                                           "tq40_popup_decor",
+                                           "tq40_input1_decor",
+                                           "tq40_input2_decor",
+                                           "tq40_progress_decor",
+                                           "tq40_volumeinput_decor",
+                                           "tq40_activity_decor",
+                                           "tq40_activity_small_decor",
                                            "dovin_common_bg",
                                            "oxu_common_bg",
+                                           "oxu_popup_decor",
+                                           "oxu_input1_decor",
+                                           "oxu_input2_decor",
+                                           "oxu_progress_decor",
+                                           "oxu_volumeinput_decor",
                                            "qvga49_media_decor",
                                            "qvga49_media_particle_alpha",
                                            "qvga49_media_text",
@@ -305,10 +328,10 @@ TEST(PhoneItems, The45QcifListsNameTheirFamilysClips)
     const std::multiset<std::string> classItems = clips(81);
     const std::set<std::string> classes = distinct(classItems);
     EXPECT_EQ(noFlash, family);
-    EXPECT_EQ(family.size(), 203u);
+    EXPECT_EQ(family.size(), 198u);
     EXPECT_EQ(count(family, "qc46_"), 0);
     EXPECT_EQ(count(classes, "qc46_"), 16);
-    EXPECT_EQ(classes.size(), 203u - 36u + 16u);
+    EXPECT_EQ(classes.size(), 198u - 36u + 16u);
     EXPECT_EQ(classItems.count("qc46_msk_select"), 1u);
     EXPECT_FALSE(classes.count("qcif45_common_statusbar_clock"));
     EXPECT_TRUE(classes.count("qc46_statusbar_clock"));
