@@ -149,6 +149,13 @@ void Tile(Canvas& canvas, const Box& cell, int index, int variant)
               *wxWHITE, false);
 }
 
+// A ring around the selected desktop icon.
+void HighlightRing(Canvas& canvas, const Box& box)
+{
+    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2,
+                     wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
+}
+
 // The desktop's icons: three columns below the desktop title, as many rows as fit squarely.
 void IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant)
 {
@@ -165,6 +172,9 @@ void IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* mask
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             Tile(canvas, {area.x + c * cellW, area.y + r * cellH, cellW, cellH}, r * columns + c, variant);
+    // the 2.0 128x128 phones have no focus picture of their own: the ring stands round the middle icon
+    if (masks && masks->Family() == "zir_v20_128x128")
+        HighlightRing(canvas, {area.x + cellW, area.y + (rows - 1) / 2 * cellH, cellW, cellH});
 }
 
 void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, const wxColour& colour)
@@ -313,12 +323,19 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
         canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
                     WithAlpha(Named("teal"), 90));
 }
-// A picture that a theme image replaces: translucent paper with faint ruled lines.
-void Paper(Canvas& canvas, const Box& box)
+// The 4.0 and 4.1 phones' text-entry pictures lie under messages and volume scales whose lines follow a
+// pitch of their own: their paper is plain.
+bool PlainPaper(const ClipSheet* masks)
+{
+    return masks && IsZir4Family(*masks);
+}
+
+// A picture that a theme image replaces: translucent paper, with faint ruled lines where `ruled`.
+void Paper(Canvas& canvas, const Box& box, bool ruled)
 {
     canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
                             WithAlpha(Named("teallight"), 70));
-    for (double y = box.y + 12; y < box.Bottom() - 4; y += 14)
+    for (double y = box.y + 12; ruled && y < box.Bottom() - 4; y += 14)
         canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
 }
 
@@ -402,13 +419,6 @@ void Carousel(Canvas& canvas, const ClipRow& row, int variant)
              {mid + p.offset * row.width - cell / 2, cy - cell / 2 - (1 - p.scale) * front * 0.4, cell, cell},
              p.index, variant);
     }
-}
-
-// A ring around the selected desktop icon.
-void HighlightRing(Canvas& canvas, const Box& box)
-{
-    canvas.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, std::min(box.w, box.h) * 0.2,
-                     wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
 }
 
 // A row of icons across a tab strip.
@@ -539,12 +549,12 @@ std::optional<Box> ToolbarButton(const ClipRow& row)
 
 // The pictures that are not a screen's ornament; false when the element is none of them.
 bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
-                 const std::vector<std::string>& words, int variant)
+                 const std::vector<std::string>& words, const ClipSheet* masks, int variant)
 {
     const Box whole = BoxOf(row);
     const std::string& last = words.back();
     if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))
-        Paper(canvas, whole);
+        Paper(canvas, whole, !PlainPaper(masks));
     else if (HasWord(words, "highlight") && last == "image")
         canvas.RoundRect(whole.x, whole.y, whole.w, whole.h, std::min(whole.w, whole.h) * 0.2,
                          WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
@@ -742,7 +752,7 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);
         return canvas.TakeImage();
     }
-    if (DrawPicture(canvas, row, element, words, variant))
+    if (DrawPicture(canvas, row, element, words, masks, variant))
         return canvas.TakeImage();
     if (row.height <= 4)
     {

@@ -161,6 +161,38 @@ const ClipRow* HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const s
     }
     return nullptr;
 }
+// On the 4.0 and 4.1 phones a highlighted entry's detail (a contact's number, an application's news)
+// stands right under its name, not at the foot of the entry's tall box (on a sheet of tight boxes the two
+// lines reach the box's top and bottom).
+bool PairsTheDetail(const ClipSheet& sheet)
+{
+    return IsZir4Family(sheet) && !sheet.tightBoxes;
+}
+
+// On the 4.0 and 4.1 phones the window of the sub-list an entry opens lies over the lines below that
+// entry: a line it covers in part (its middle in the window's rows) says a word that ends before the
+// window, or stands wholly behind it where no word would fit beside it.
+TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextLine line,
+                          int lineHeight)
+{
+    if (!IsZir4Family(sheet) || sheet.tightBoxes)
+        return line;
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    const ClipRow* window = FindRow(sheet, prefix, screen + "_expand_frame");
+    // a line whose middle lies above or below the window shows whole
+    const int middle = line.top + lineHeight / 2;
+    if (!window || window->x <= row.x || window->x >= row.x + row.width || middle < window->y ||
+        middle >= window->y + window->height)
+        return line;
+    const int beside = window->x - 2 - row.x;
+    if (beside >= 2 * lineHeight)
+        return {line.text, line.top, row.x, beside, line.align};
+    const int behind = window->x + 2;
+    if (row.x + row.width - behind < lineHeight)
+        return line;
+    return {line.text, line.top, behind, row.x + row.width - behind, line.align};
+}
+
 // Whether a highlight bar of one entry (under three lines high) of the clip's screen lies over its top line.
 bool UnderAnEntrysBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int lineHeight)
 {
@@ -314,11 +346,21 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
+        int second = row.y + row.height - block.lineHeight;
+        if (twoLines && PairsTheDetail(sheet))
+        {
+            // the name with its detail right under it, the two in the middle of the clip
+            const int gap = std::max(1, block.lineHeight / 6);
+            top = row.y + std::max(0, row.height - 2 * block.lineHeight - gap) / 2;
+            second = top + block.lineHeight + gap;
+        }
+        else if (twoLines && IsSmall45Sheet(sheet))
+        {
+            second = std::min(top + n.pitch, second);
+        }
         block.lines.push_back({entryAt(top), top, 0, 0, align});
         if (twoLines)
         {
-            const int last = row.y + row.height - block.lineHeight;
-            const int second = IsSmall45Sheet(sheet) ? std::min(top + n.pitch, last) : last;
             block.lines.push_back(
                 {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second,
                  0, 0, align});
@@ -348,7 +390,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             break;
         const ClipRow* holder = held(top, n.lineHeight);
         if (!holder)
-            block.lines.push_back({entryAt(top), top, 0, 0, align});
+            block.lines.push_back(BesideTheSubList(sheet, row, prefix, {entryAt(top), top, 0, 0, align},
+                                                   n.lineHeight));
         else if (HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x <= row.x + 2 &&
                  holder->x + holder->width < row.x + row.width * 2 / 3)
         {

@@ -468,6 +468,18 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
                        [&](const std::string& element) { return Find(prefix, element) != nullptr; });
 }
 
+namespace
+{
+// The 4.0, 4.1 and 2.0 phones draw their standby's white name and clock on a white screen until a
+// wallpaper is chosen: a ring two pixels wide keeps the letters apart from the screen.
+int OutlineWidth(const ClipSheet& sheet, const ClipRow& row)
+{
+    const bool standby = ElementWords(row.Element(sheet.PrefixOf(row))).front() == "standby";
+    const bool family = IsZir4Family(sheet) || sheet.Family() == "zir_v20_128x128";
+    return standby && family ? 2 : 1;
+}
+} // namespace
+
 ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -478,14 +490,15 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     }
+    const int reach = OutlineWidth(m_sheet, row);
     for (const ClipRow* partner : Partners(row))
     {
         const ShapeGrid& inner = Shape(*partner);
         for (int y = row.y; y < row.y + row.height; ++y)
             for (int x = row.x; x < row.x + row.width; ++x)
                 if (!inner.At(x, y))
-                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -reach; dy <= reach && !grid.At(x, y); ++dy)
+                        for (int dx = -reach; dx <= reach; ++dx)
                             if (inner.At(x + dx, y + dy))
                                 grid.Set(x, y);
     }
@@ -495,6 +508,16 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
                 if (Shape(*partner).At(x, y))
                     grid.Set(x, y, false);
     return grid;
+}
+
+const ClipRow* MaskSheetArt::StepsShadow(const ClipRow& row) const
+{
+    if (m_sheet.Family().rfind("zir_v40_", 0) != 0)
+        return nullptr;
+    const ClipRow* shadow = m_sheet.Find(row.name + "_shadow");
+    const bool under = shadow && shadow->x == row.x && shadow->y <= row.y &&
+                       shadow->y + shadow->height >= row.y + row.height;
+    return under ? shadow : nullptr;
 }
 
 ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
@@ -621,7 +644,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawTabRow(grid, row);
         return grid;
     case MaskForm::Staples:
-        DrawStaples(grid, row);
+        if (const ClipRow* shadow = StepsShadow(row))
+            DrawStaplesOnShadow(grid, row, *shadow);
+        else
+            DrawStaples(grid, row);
         return grid;
     case MaskForm::StaplesShadow:
         DrawStaplesShadow(grid, row);

@@ -54,6 +54,9 @@ private:
     ShapeGrid Draw(const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
     ShapeGrid DrawShadow(const ClipRow& row);
+    // On the 4.0 phones the filled steps of a volume scale stand on the steps its larger shadow outlines:
+    // that shadow's clip, else null.
+    const ClipRow* StepsShadow(const ClipRow& row) const;
     // The light (top and left) or dark (bottom and right) edges of the marks of a month view's
     // meeting mark, the clip the bevel's name continues; false when it is no such bevel.
     bool DrawDayMarkBevel(const ClipRow& row, ShapeGrid& grid);

@@ -74,18 +74,48 @@ void DrawStaples(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
+namespace
+{
+const int SHADOW_STEPS = 6;
+
+// Step i of the scale whose shadow fills the clip: its columns and rows, above the shadow's bottom row.
+struct Step
+{
+    int left = 0;
+    int width = 0;
+    int top = 0;
+    int bottom = 0; // the row of the shadows of the steps' bottoms
+};
+
+Step ShadowedStep(const ClipRow& shadow, int i)
+{
+    const int count = SHADOW_STEPS;
+    const int width =
+        std::max(2, shadow.width * STEP_WIDTH / (STEP_PITCH * (count - 1) + STEP_WIDTH + 1));
+    const int bottom = shadow.y + shadow.height - 1;
+    const int lowest = std::max(1, (shadow.height - 1) / 11);
+    const int height = lowest + (shadow.height - 1 - lowest) * i / (count - 1);
+    return {shadow.x + (shadow.width - 1 - width) * i / (count - 1), width, bottom - height, bottom};
+}
+} // namespace
+
 void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row)
 {
-    const int count = 6;
-    const int stepWidth = std::max(2, row.width * STEP_WIDTH / (STEP_PITCH * (count - 1) + STEP_WIDTH + 1));
-    const int bottom = row.y + row.height - 1; // the row of the shadows of the steps' bottoms
-    const int lowest = std::max(1, (row.height - 1) / 11);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < SHADOW_STEPS; ++i)
     {
-        const int left = row.x + (row.width - 1 - stepWidth) * i / (count - 1);
-        const int height = lowest + (row.height - 1 - lowest) * i / (count - 1);
-        grid.Fill(left + stepWidth, bottom - height, 1, height + 1); // right side, one row lower
-        grid.Fill(left, bottom, stepWidth + 1, 1);                   // bottom, one column further
+        const Step step = ShadowedStep(row, i);
+        grid.Fill(step.left + step.width, step.top, 1, step.bottom - step.top + 1); // right side, one row lower
+        grid.Fill(step.left, step.bottom, step.width + 1, 1);                       // bottom, one column further
+    }
+}
+
+void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& shadow)
+{
+    for (int i = 0; i < SHADOW_STEPS; ++i)
+    {
+        const Step step = ShadowedStep(shadow, i);
+        if (step.left + step.width <= row.x + row.width && step.top >= row.y)
+            grid.Fill(step.left, step.top, step.width, step.bottom - step.top);
     }
 }
 

@@ -19,6 +19,8 @@ void DrawTabRow(ShapeGrid& grid, const ClipRow& row);
 void DrawStaples(ShapeGrid& grid, const ClipRow& row);
 // The shadows of the outlines of six such steps: a line along the right side and the bottom of each.
 void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row);
+// The filled steps of the scale whose shadow is `shadow` that lie inside the clip: the loudness reached so far.
+void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& shadow);
 // The top row and left column (`high`), or the bottom row and right column, of the rectangle.
 void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high);
 // A person's head and shoulders, as wide as the rectangle allows, centred in it: a contact's picture.

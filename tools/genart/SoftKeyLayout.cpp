@@ -63,6 +63,23 @@ std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const
         }
     return {first, second};
 }
+// On the 4.0 and 4.1 phones the labels of one bar stand at one size, that of the lowest label clip of
+// their family (on a sheet of tight boxes each fills its own clip); 0 elsewhere.
+int SharedLabelRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    if (!IsZir4Family(sheet) || sheet.tightBoxes)
+        return 0;
+    int rows = row.height;
+    for (const ClipRow& label : sheet.rows)
+    {
+        const auto words = ElementWords(label.Element(prefix));
+        if (sheet.PrefixOf(label) == prefix && label.screenWidth == row.screenWidth &&
+            words.front() == "softkey" && !HasStem(words, "shadow") && !HasWord(words, "background") &&
+            !HasWord(words, "image"))
+            rows = std::min(rows, label.height);
+    }
+    return rows;
+}
 } // namespace
 
 TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -113,5 +130,12 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         block.lines.push_back({standby ? "Names|Back" : "Back", row.y, 0, 0, Align::Right});
     else
         block.lines.push_back({single, row.y, 0, 0, Align::Left});
+    // the labels of a bar share their foot
+    if (const int rows = SharedLabelRows(sheet, row, prefix); rows > 0 && rows < row.height)
+    {
+        block.lineHeight = rows;
+        for (TextLine& line : block.lines)
+            line.top = row.y + row.height - rows;
+    }
     return block;
 }

@@ -130,6 +130,12 @@ bool IsSoftKeyText(const std::vector<std::string>& words)
            (HasWord(words, "softkey") && HasWord(words, "text"));
 }
 
+bool IsZir4Family(const ClipSheet& sheet)
+{
+    const std::string family = sheet.Family();
+    return family.rfind("zir_v40_", 0) == 0 || family.rfind("zir_v41_", 0) == 0;
+}
+
 bool IsCalendar(const std::string& screen)
 {
     return screen == "calendar" || screen == "calender";

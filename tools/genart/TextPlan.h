@@ -52,6 +52,9 @@ int DefaultLineHeight(int screenWidth);
 // activity menu's small variant ("activity_small").
 std::string ScreenOf(const std::vector<std::string>& words);
 
+// The families of the 4.0 and 4.1 phones ("zir_v40_176x220", "zir_v41_128x160", ...).
+bool IsZir4Family(const ClipSheet& sheet);
+
 // The month view's screen word, in either of the tables' spellings ("calendar", "calender").
 bool IsCalendar(const std::string& screen);
 
