@@ -106,7 +106,7 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
 {
     TextBlock block;
     block.lineHeight = LabelsAtOneSize(prefix) ? LowestLabel(sheet, prefix) : row.height;
-    const int top = row.y + (row.height - block.lineHeight) / 2;
+    const int top = row.y + (row.height - block.lineHeight + 1) / 2;
     const std::string& screen = words.front();
     const bool standby = screen == "standby", popup = screen == "popup";
     // A pop-up's keys choose or leave it.
