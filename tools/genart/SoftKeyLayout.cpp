@@ -2,12 +2,48 @@
 // and clear of the middle label.
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "SampleText.h"
 #include "TextPlan.h"
 
 namespace
 {
+// Phones whose soft-key labels stand at one size on every bar, the smallest of their label clips, and a
+// little further apart than elsewhere: their bars give some labels a clip a few rows taller than the rest.
+bool LabelsAtOneSize(const std::string& prefix)
+{
+    static const std::set<std::string> phones = {"qcifl30", "qcif30", "sqcif30", "qvga30"};
+    return phones.count(prefix) > 0;
+}
+
+// Ink columns kept free between a label at the end of the bar and the middle label.
+int MiddleGap(const std::string& prefix)
+{
+    return LabelsAtOneSize(prefix) ? 7 : 4;
+}
+
+// Columns kept free at the ends of a label clip, so that no label touches its key's edge.
+int EdgeMargin(const std::string& prefix)
+{
+    return LabelsAtOneSize(prefix) ? 3 : 0;
+}
+
+// The rows of the phone's lowest soft-key label clip.
+int LowestLabel(const ClipSheet& sheet, const std::string& prefix)
+{
+    int lowest = 0;
+    for (const ClipRow& other : sheet.rows)
+        if (sheet.PrefixOf(other) == prefix)
+        {
+            const auto words = ElementWords(other.Element(prefix));
+            if (IsSoftKeyText(words) && IsTextElement(words) && !HasWord(words, "image") &&
+                (lowest == 0 || other.height < lowest))
+                lowest = other.height;
+        }
+    return lowest;
+}
+
 // Columns [left, right) of the bar a label may take.
 struct Cell
 {
@@ -45,8 +81,8 @@ const ClipRow* MiddleLabel(const ClipSheet& sheet, const ClipRow& row, const std
 // the middle label's glyphs.
 std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const int right = row.x + row.width;
-    Cell first{row.x, row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
+    const int right = row.x + row.width - EdgeMargin(prefix);
+    Cell first{row.x + EdgeMargin(prefix), row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
     const ClipRow* leftKey = KeyAt(sheet, row, prefix, row.x + 1);
     const ClipRow* rightKey = KeyAt(sheet, row, prefix, right - 2);
     if (leftKey && leftKey != rightKey)
@@ -58,8 +94,8 @@ std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const
     if (const ClipRow* middle = MiddleLabel(sheet, row, prefix))
         for (const SampleLine& label : SampleLines(sheet, *middle, prefix))
         {
-            first.right = std::min(first.right, label.inkLeft - 4);
-            second.left = std::max(second.left, label.inkLeft + label.inkWidth + 4);
+            first.right = std::min(first.right, label.inkLeft - MiddleGap(prefix));
+            second.left = std::max(second.left, label.inkLeft + label.inkWidth + MiddleGap(prefix));
         }
     return {first, second};
 }
@@ -86,7 +122,8 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
                       const std::vector<std::string>& words)
 {
     TextBlock block;
-    block.lineHeight = row.height;
+    block.lineHeight = LabelsAtOneSize(prefix) ? LowestLabel(sheet, prefix) : row.height;
+    const int top = row.y + (row.height - block.lineHeight + 1) / 2;
     const std::string& screen = words.front();
     const bool standby = screen == "standby", popup = screen == "popup";
     // A pop-up's keys choose or leave it.
@@ -98,7 +135,7 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         std::string label = words[1] == "ok" ? "OK" : words[1];
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
         const bool right = HasWord(words, "right") || words.size() <= 3;
-        block.lines.push_back({label, row.y, 0, 0,
+        block.lines.push_back({label, top, 0, 0,
                                words.back() == "c" ? Align::Centre
                                : right             ? Align::Right
                                                    : Align::Left});
@@ -111,25 +148,31 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         if (label == "callvideo")
             label = "Video call|Video";
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-        block.lines.push_back({label, row.y, 0, 0,
+        block.lines.push_back({label, top, 0, 0,
                                words.front() == "lsk"   ? Align::Left
                                : words.front() == "rsk" ? Align::Right
                                                         : Align::Centre});
     }
     else if (HasWord(words, "c") || words.back() == "c2")
-        block.lines.push_back({popup ? "OK" : "Select|OK", row.y, 0, 0, Align::Centre});
+        block.lines.push_back({popup ? "OK" : "Select|OK", top, 0, 0, Align::Centre});
     else if (row.width * 100 >= row.screenWidth * 55)
     {
         const auto [first, second] = EndCells(sheet, row, prefix);
         block.lines.push_back(
-            {single, row.y, first.left, std::max(1, first.right - first.left), Align::Left});
-        block.lines.push_back({standby ? "Names|Back" : "Back", row.y, second.left,
+            {single, top, first.left, std::max(1, first.right - first.left), Align::Left});
+        block.lines.push_back({standby ? "Names|Back" : "Back", top, second.left,
                                std::max(1, second.right - second.left), Align::Right});
     }
     else if (HasWord(words, "right"))
-        block.lines.push_back({standby ? "Names|Back" : "Back", row.y, 0, 0, Align::Right});
+        block.lines.push_back({standby ? "Names|Back" : "Back", top, 0, 0, Align::Right});
     else
-        block.lines.push_back({single, row.y, 0, 0, Align::Left});
+        block.lines.push_back({single, top, 0, 0, Align::Left});
+    for (TextLine& line : block.lines)
+        if (line.width == 0 && line.align != Align::Centre && EdgeMargin(prefix) > 0)
+        {
+            line.left = row.x + EdgeMargin(prefix);
+            line.width = row.width - 2 * EdgeMargin(prefix);
+        }
     // the labels of a bar share their foot
     if (const int rows = SharedLabelRows(sheet, row, prefix); rows > 0 && rows < row.height)
     {

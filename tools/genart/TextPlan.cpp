@@ -105,6 +105,42 @@ const ClipRow* CoveredTitle(const ClipSheet& sheet, const ClipRow& row, const st
     }
     return nearest;
 }
+
+// Whether every line at this pitch from the list's first row lies inside one of its texts, and each text
+// holds a line.
+bool EveryLineInsideATextAt(const std::vector<int>& tops, const std::vector<int>& heights, int first, int last,
+                            int lineHeight, int pitch)
+{
+    std::vector<bool> holds(tops.size(), false);
+    for (int line = first; line + lineHeight <= last; line += pitch)
+    {
+        bool inside = false;
+        for (size_t i = 0; i < tops.size(); ++i)
+            if (tops[i] <= line && line + lineHeight <= tops[i] + heights[i])
+                inside = holds[i] = true;
+        if (!inside)
+            return false;
+    }
+    return std::all_of(holds.begin(), holds.end(), [](bool held) { return held; });
+}
+
+// The phones whose lists of texts of several lines only keep even gaps across them; on the others such a
+// list's texts stand where the line pitch of the screen's font puts them.
+bool PitchThroughTextsFor(const std::string& prefix)
+{
+    return prefix == "square30";
+}
+
+// A list made only of texts of several lines (its entries and, apart from them, its highlighted entry):
+// the smallest pitch of one and a half to two lines that leaves no line of the list between its texts.
+int PitchThroughTexts(const std::vector<int>& tops, const std::vector<int>& heights, int first, int last,
+                      int lineHeight, int pitch)
+{
+    for (int p = pitch; p <= 2 * lineHeight; ++p)
+        if (EveryLineInsideATextAt(tops, heights, first, last, lineHeight, p))
+            return p;
+    return pitch;
+}
 } // namespace
 
 int DefaultLineHeight(int screenWidth)
@@ -215,6 +251,8 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     }
     if (n.pitch == 0)
         n.pitch = n.lineHeight * 3 / 2;
+    if (smallest == 0 && tallTops.size() > 1 && PitchThroughTextsFor(prefix))
+        n.pitch = PitchThroughTexts(tallTops, tallHeights, n.top, n.bottom, n.lineHeight, n.pitch);
     // One-line texts every other line, with a text of several lines in between: the list's pitch is the
     // part of theirs on which that text's lines stand as well.
     const auto onLines = [&](int pitch)
