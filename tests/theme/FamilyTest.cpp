@@ -208,6 +208,25 @@ TEST(PhoneDatabase, DistinctRecordsPerKind)
         kinds);
 }
 
+// A skin text drawn outlined (style 2, or 3 with its shadow) needs an outline of another colour than its
+// text: one of the same colour only thickens the glyphs into a blot.
+TEST(PhoneDatabase, AnOutlinedSkinTextsOutlineDiffersFromItsText)
+{
+    const int SKIN_TEXT = 20, TEXT = 5, OUTLINE = 7, STYLE = 8;
+    std::set<const Phones::CProperty*> seen;
+    for (auto m = Phones::models; m->name; ++m)
+        for (auto p = m->properties; *p; ++p)
+        {
+            const Phones::CProperty& record = **p;
+            if (record.kind != SKIN_TEXT || !seen.insert(*p).second)
+                continue;
+            const uint32_t style = record.W(STYLE).u;
+            EXPECT_FALSE((style == 2 || style == 3) && record.W(OUTLINE).u == record.W(TEXT).u)
+                << wxString(m->name).ToStdString() << ": " << wxString(record.W(3).text).ToStdString() << " "
+                << wxString(record.W(4).text).ToStdString();
+        }
+}
+
 TEST(PhoneDatabase, FamilyF1AndItsScreens)
 {
     const Phones::CModel& m = Phones::models[0];

@@ -134,13 +134,20 @@ void MiniIndicator(wxGraphicsContext& gc, const Box& strip)
     }
 }
 
+// The square of a desktop icon in the middle of its cell.
+Box TileBox(const Box& cell)
+{
+    const double side = std::floor(std::min(cell.w, cell.h) * 0.74);
+    return {std::round(cell.x + (cell.w - side) / 2), std::round(cell.y + (cell.h - side) / 2), side, side};
+}
+
 void Tile(Canvas& canvas, const Box& cell, int index, int variant)
 {
     static const char* const glyphs[] = {"document", "phone", "picture", "clock", "wrench", "note",
                                          "folder",   "play",  "palette", "lock",  "eye",    "info"};
     static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
-    const double side = std::floor(std::min(cell.w, cell.h) * 0.74);
-    const double x = std::round(cell.x + (cell.w - side) / 2), y = std::round(cell.y + (cell.h - side) / 2);
+    const Box tile = TileBox(cell);
+    const double side = tile.w, x = tile.x, y = tile.y;
     const wxColour tone = Named(tones[(index + 2 * variant) % 6]);
     canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
                      Darker(tone, 0.3));
@@ -156,8 +163,9 @@ void HighlightRing(Canvas& canvas, const Box& box)
                      wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
 }
 
-// The desktop's icons: three columns below the desktop title, as many rows as fit squarely.
-void IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant)
+// The desktop's icons: three columns below the desktop title, as many rows as fit squarely. Answers the
+// cells, row by row.
+std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant)
 {
     for (const ClipRow* title :
          MasksWhere(masks, row, [](const auto& w) { return w.front() == "desktop" && HasWord(w, "title"); }))
@@ -165,16 +173,21 @@ void IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* mask
             top = std::max(top, title->y + title->height);
     const Box area{row.x + 2.0, top + 2.0, row.width - 4.0, row.y + row.height - top - 4.0};
     if (area.w < 12 || area.h < 12)
-        return;
+        return {};
     const int columns = 3;
     const int rows = std::clamp(static_cast<int>(std::lround(area.h / (area.w / columns))), 1, 4);
     const double cellW = area.w / columns, cellH = area.h / rows;
+    std::vector<Box> cells;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            Tile(canvas, {area.x + c * cellW, area.y + r * cellH, cellW, cellH}, r * columns + c, variant);
+        {
+            cells.push_back({area.x + c * cellW, area.y + r * cellH, cellW, cellH});
+            Tile(canvas, cells.back(), r * columns + c, variant);
+        }
     // the 2.0 128x128 phones have no focus picture of their own: the ring stands round the middle icon
     if (masks && masks->Family() == "zir_v20_128x128")
         HighlightRing(canvas, {area.x + cellW, area.y + (rows - 1) / 2 * cellH, cellW, cellH});
+    return cells;
 }
 
 void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, const wxColour& colour)
@@ -718,7 +731,15 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     else if (const auto button = ToolbarButton(row))
         ToolbarIcon(canvas, *button, screen == "msg2" ? "forward" : "insert");
     else if (screen == "desktop" && words.back() != "icon")
-        IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+    {
+        const auto cells = IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+        // the KV10 desktop has no focus clip of its own: its decor rings the middle icon
+        if (masks && masks->Family() == "kv_v10_128x160" && cells.size() > 4)
+        {
+            const Box tile = TileBox(cells[4]);
+            HighlightRing(canvas, {tile.x - 3, tile.y - 3, tile.w + 6, tile.h + 6});
+        }
+    }
     else if (tabScreen)
         TabIcons(canvas.Gc(), row, masks, OwnerBefore(words, "decor"));
     else if (screen == "double" || screen == "messaging")

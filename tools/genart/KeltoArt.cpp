@@ -232,11 +232,19 @@ void KeltoPainter::Frames()
                            wxTransparentColour, wxTransparentColour, WithAlpha(Lighter(m_tone, 0.5), 220));
 }
 
+// A picture of one day's size: a cell of the month view, repeated across it.
+bool IsDayCell(const Box& b)
+{
+    return b.w <= 32 && b.h <= 24;
+}
+
 void KeltoPainter::Highlight()
 {
     const Box& b = m_box;
+    // a highlighted day stays as light over the dark cell beneath it
+    const int alpha = IsDayCell(b) && !m_month ? 245 : 200;
     m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3),
-                       WithAlpha(Lighter(m_tone, 0.45), 200), WithAlpha(m_tone, 200),
+                       WithAlpha(Lighter(m_tone, 0.45), alpha), WithAlpha(m_tone, alpha),
                        WithAlpha(Darker(m_tone, 0.3), 240));
 }
 
@@ -491,6 +499,16 @@ void KeltoPainter::MonthCells(bool current)
         return;
     }
     const Box& b = m_box;
+    const int alpha = current ? 170 : 90;
+    const wxColour fill = WithAlpha(current ? Lighter(m_tone, 0.8) : Lighter(m_tone, 0.5), alpha);
+    // one cell with a gap at its right and foot, a faint tint: the days read in the colour of the grid
+    // behind it, dark under light day numbers and light under dark ones
+    if (IsDayCell(b))
+    {
+        m_canvas.FillRect(b.x, b.y, b.w - 1, b.h - 1,
+                          WithAlpha(Lighter(m_tone, current ? 0.8 : 0.5), current ? 70 : 40));
+        return;
+    }
     const double cell = std::max(3.0, std::min(b.w / 7, 30.0));
     const int columns = std::max(1, static_cast<int>(std::round(b.w / cell)));
     const double cw = b.w / columns;
@@ -498,11 +516,9 @@ void KeltoPainter::MonthCells(bool current)
     const int rows =
         columns == 7 && b.h >= 25 ? 5 : std::max(1, static_cast<int>(std::round(b.h / std::min(cw, 24.0))));
     const double ch = b.h / rows;
-    const int alpha = current ? 170 : 90;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            m_canvas.FillRect(b.x + c * cw + (c > 0), b.y + r * ch + (r > 0), cw - (c > 0), ch - (r > 0),
-                              WithAlpha(current ? Lighter(m_tone, 0.8) : Lighter(m_tone, 0.5), alpha));
+            m_canvas.FillRect(b.x + c * cw + (c > 0), b.y + r * ch + (r > 0), cw - (c > 0), ch - (r > 0), fill);
 }
 
 // The highlighted day's cell, or a ring around today's, where the clip holds the cell's middle.

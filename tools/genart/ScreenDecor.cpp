@@ -288,6 +288,23 @@ void Kelto208Words(wxImage& picture, const ClipRow& row, const std::string& scre
     }
 }
 
+// --- The KV10 pop-up: what the pop-up says above its progress bar, on the pop-up's background.
+
+bool IsKv10Popup(const ClipSheet* masks, const std::vector<std::string>& words)
+{
+    return masks && masks->Family() == "kv_v10_128x160" && words.front() == "popup";
+}
+
+void Kv10PopupWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
+{
+    const ClipRow* window = KeltoMask(masks, row, "popup_bg");
+    if (!window)
+        return;
+    const int left = window->x + 6, right = window->x + window->width - 6;
+    SetScreenWords(picture, row, "Copying files", left, window->y + 8, 12, true, Named("ink"), right);
+    SetScreenWords(picture, row, "Please wait", left, window->y + 26, 12, false, Named("ink"), right);
+}
+
 bool IsKelto208Screen(const ClipSheet* masks, const std::string& screen)
 {
     return masks && IsKelto208(*masks) &&
@@ -342,6 +359,8 @@ bool DrawScreenShapes(Canvas& canvas, const ClipRow& row, const std::vector<std:
         return false;
     if (IsKelto208Screen(masks, words.front()))
         Kelto208Shapes(canvas, row, words.front(), masks);
+    else if (IsKv10Popup(masks, words))
+        return true;
     else if (words.front() == "rowtitle")
         TwoRowShapes(canvas, row, masks);
     else if (words.front() == "events")
@@ -358,6 +377,8 @@ void DrawScreenWords(wxImage& picture, const ClipRow& row, const std::vector<std
         S60Words(picture, row, row.Element(masks->PrefixOf(row)));
     if (IsKelto208Screen(masks, words.front()))
         Kelto208Words(picture, row, words.front(), masks);
+    else if (IsKv10Popup(masks, words))
+        Kv10PopupWords(picture, row, masks);
     else if (words.front() == "rowtitle" && words.back() == "decor")
         TwoRowWords(picture, row, masks);
 }

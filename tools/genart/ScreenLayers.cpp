@@ -103,6 +103,15 @@ const ClipRow* MobileList(const ClipSheet& masks, const std::string& element)
     return nullptr;
 }
 
+// The pale band behind the selected entry of the open menu, as wide as the menu's column.
+void SelectedEntryBand(Canvas& canvas, const ClipSheet& masks)
+{
+    const std::string prefix = masks.rows.empty() ? "" : masks.PrefixOf(masks.rows.front());
+    if (const ClipRow* selected = masks.Find(prefix + "_contact_screen_menu_text_selected"))
+        canvas.RoundRect(selected->x - 4, selected->y, selected->width + 4, selected->height, 4,
+                         Lighter(Named("teal"), 0.75), Lighter(Named("teal"), 0.6), Named("teal"));
+}
+
 bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element, const ClipSheet& masks)
 {
     if (const ClipRow* list = MobileList(masks, element))
@@ -119,6 +128,12 @@ bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element
         }
         return true;
     }
+    if (element == "menu_background")
+    {
+        Panel(canvas, row);
+        SelectedEntryBand(canvas, masks);
+        return true;
+    }
     if (element == "arvast_start_menu_frame_decor")
     {
         canvas.HorizontalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxBLACK, 110),
@@ -127,8 +142,9 @@ bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element
     }
     if (element == "arvast_start_menu_pressed_background_decor")
     {
-        canvas.RoundRect(row.x, row.y, row.width, row.height, row.height / 2.0, WithAlpha(*wxWHITE, 200),
-                         WithAlpha(Named("mist"), 200));
+        // a pressed key darkens: the start text stays light on it
+        canvas.RoundRect(row.x, row.y, row.width, row.height, row.height / 2.0, WithAlpha(*wxBLACK, 170),
+                         WithAlpha(Named("tealdark"), 200));
         return true;
     }
     if (element == "arvast_popup_content_decor")
