@@ -45,6 +45,15 @@ std::vector<std::string> PartnerCandidates(const std::vector<std::string>& words
     return names;
 }
 
+// How many pixels an outline reaches out from its text: two for the zir_v45_240x320 standby clock, whose
+// white digits stand on the white backdrop and read only inside a heavy ring; one elsewhere.
+int RingWidth(const ClipSheet& sheet, const ClipRow& row)
+{
+    const bool standbyClock = sheet.Family() == "zir_v45_240x320" &&
+                              row.Element(sheet.PrefixOf(row)) == "standby_time_outline";
+    return standbyClock ? 2 : 1;
+}
+
 bool Overlap(int a, int aLength, int b, int bLength)
 {
     return a < b + bLength && b < a + aLength;
@@ -478,15 +487,17 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     }
+    const int ring = RingWidth(m_sheet, row);
     for (const ClipRow* partner : Partners(row))
     {
         const ShapeGrid& inner = Shape(*partner);
         for (int y = row.y; y < row.y + row.height; ++y)
             for (int x = row.x; x < row.x + row.width; ++x)
                 if (!inner.At(x, y))
-                    for (int dy = -1; dy <= 1 && !grid.At(x, y); ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            if (inner.At(x + dx, y + dy))
+                    for (int dy = -ring; dy <= ring && !grid.At(x, y); ++dy)
+                        for (int dx = -ring; dx <= ring; ++dx)
+                            // a ring two wide leaves out the far corners, so it stays round
+                            if ((ring == 1 || std::abs(dx) + std::abs(dy) < 2 * ring) && inner.At(x + dx, y + dy))
                                 grid.Set(x, y);
     }
     for (const ClipRow* partner : Partners(row))
@@ -495,6 +506,17 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
                 if (Shape(*partner).At(x, y))
                     grid.Set(x, y, false);
     return grid;
+}
+
+const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
+{
+    // the zir_v45_240x320 volume scale's shadow clip is larger than its steps: it follows them and holds the
+    // scale's empty steps, so that the steps are not drawn twice at two pitches
+    if (m_sheet.Family() != "zir_v45_240x320")
+        return nullptr;
+    const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
+    const size_t shadow = element.rfind("_shadow");
+    return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
 }
 
 ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
@@ -624,7 +646,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawStaples(grid, row);
         return grid;
     case MaskForm::StaplesShadow:
-        DrawStaplesShadow(grid, row);
+        if (const ClipRow* staples = ScaleOfTheSheet(row))
+            DrawScaleShadow(grid, row, *staples);
+        else
+            DrawStaplesShadow(grid, row);
         return grid;
     case MaskForm::BevelHigh:
     case MaskForm::BevelLow:

@@ -53,6 +53,8 @@ public:
 private:
     ShapeGrid Draw(const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
+    // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
+    const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;
     ShapeGrid DrawShadow(const ClipRow& row);
     // The light (top and left) or dark (bottom and right) edges of the marks of a month view's
     // meeting mark, the clip the bevel's name continues; false when it is no such bevel.
