@@ -632,6 +632,18 @@ std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const
     return texts;
 }
 
+// What a screen's ornament keeps clear of: the screen's texts and, on the zir_v45_240x320 sheet, the volume
+// scale's steps, which stand where no text is.
+std::vector<Box> ClearOf(const ClipSheet* masks, const ClipRow& row, const std::string& screen)
+{
+    std::vector<Box> boxes = TextsOfScreen(masks, row, screen);
+    if (masks && masks->Family() == "zir_v45_240x320")
+        for (const ClipRow* steps : MasksWhere(masks, row, [&](const auto& w)
+                                               { return HasWord(w, screen) && HasWord(w, "staples"); }))
+            boxes.push_back(BoxOf(*steps));
+    return boxes;
+}
+
 // A small ornament where a screen's decor has nothing of the screen to mark: three dots along the far end
 // of its longer side, in the first place from its middle outwards that no text of the screen reaches;
 // smaller dots, or dots across the shorter side, where the texts leave no room for them. None where no text
@@ -802,7 +814,7 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         return image;
     Canvas ornament(row.width, row.height, true);
     ornament.Gc().Translate(-row.x, -row.y);
-    Ornament(ornament, whole, TextsOfScreen(masks, row, screen));
+    Ornament(ornament, whole, ClearOf(masks, row, screen));
     return ornament.TakeImage();
 }
 } // namespace

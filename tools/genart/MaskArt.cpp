@@ -470,13 +470,16 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
 
 namespace
 {
-// The 4.0, 4.1 and 2.0 phones draw their standby's white name and clock on a white screen until a
-// wallpaper is chosen: a ring two pixels wide keeps the letters apart from the screen.
+// How many pixels an outline reaches out from its text. The 4.0, 4.1 and 2.0 phones draw their standby's
+// white name and clock on a white screen until a wallpaper is chosen, as the zir_v45_240x320 phones do their
+// clock: a ring two pixels wide keeps the letters apart from the screen. One elsewhere.
 int OutlineWidth(const ClipSheet& sheet, const ClipRow& row)
 {
-    const bool standby = ElementWords(row.Element(sheet.PrefixOf(row))).front() == "standby";
-    const bool family = IsZir4Family(sheet) || sheet.Family() == "zir_v20_128x128";
-    return standby && family ? 2 : 1;
+    const std::string element = row.Element(sheet.PrefixOf(row));
+    const bool standby = ElementWords(element).front() == "standby" &&
+                         (IsZir4Family(sheet) || sheet.Family() == "zir_v20_128x128");
+    const bool standbyClock = sheet.Family() == "zir_v45_240x320" && element == "standby_time_outline";
+    return standby || standbyClock ? 2 : 1;
 }
 } // namespace
 
@@ -490,16 +493,17 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
         grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
         return grid;
     }
-    const int reach = OutlineWidth(m_sheet, row);
+    const int ring = OutlineWidth(m_sheet, row);
     for (const ClipRow* partner : Partners(row))
     {
         const ShapeGrid& inner = Shape(*partner);
         for (int y = row.y; y < row.y + row.height; ++y)
             for (int x = row.x; x < row.x + row.width; ++x)
                 if (!inner.At(x, y))
-                    for (int dy = -reach; dy <= reach && !grid.At(x, y); ++dy)
-                        for (int dx = -reach; dx <= reach; ++dx)
-                            if (inner.At(x + dx, y + dy))
+                    for (int dy = -ring; dy <= ring && !grid.At(x, y); ++dy)
+                        for (int dx = -ring; dx <= ring; ++dx)
+                            // a ring two wide leaves out the far corners, so it stays round
+                            if ((ring == 1 || std::abs(dx) + std::abs(dy) < 2 * ring) && inner.At(x + dx, y + dy))
                                 grid.Set(x, y);
     }
     for (const ClipRow* partner : Partners(row))
@@ -518,6 +522,17 @@ const ClipRow* MaskSheetArt::StepsShadow(const ClipRow& row) const
     const bool under = shadow && shadow->x == row.x && shadow->y <= row.y &&
                        shadow->y + shadow->height >= row.y + row.height;
     return under ? shadow : nullptr;
+}
+
+const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
+{
+    // the zir_v45_240x320 volume scale's shadow clip is larger than its steps: it follows them and holds the
+    // scale's empty steps, so that the steps are not drawn twice at two pitches
+    if (m_sheet.Family() != "zir_v45_240x320")
+        return nullptr;
+    const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
+    const size_t shadow = element.rfind("_shadow");
+    return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
 }
 
 ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
@@ -650,7 +665,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             DrawStaples(grid, row);
         return grid;
     case MaskForm::StaplesShadow:
-        DrawStaplesShadow(grid, row);
+        if (const ClipRow* staples = ScaleOfTheSheet(row))
+            DrawScaleShadow(grid, row, *staples);
+        else
+            DrawStaplesShadow(grid, row);
         return grid;
     case MaskForm::BevelHigh:
     case MaskForm::BevelLow:

@@ -53,6 +53,8 @@ public:
 private:
     ShapeGrid Draw(const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
+    // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
+    const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;
     ShapeGrid DrawShadow(const ClipRow& row);
     // On the 4.0 phones the filled steps of a volume scale stand on the steps its larger shadow outlines:
     // that shadow's clip, else null.

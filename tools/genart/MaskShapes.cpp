@@ -119,6 +119,27 @@ void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& sha
     }
 }
 
+void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples)
+{
+    const int count = StepCount(staples.width);
+    if (count < 2)
+        return;
+    const int lowest = std::max(1, staples.height / 5), bottom = staples.y + staples.height;
+    const int width = std::min(STEP_WIDTH, staples.width);
+    const auto left = [&](int i) { return staples.x + (staples.width - STEP_WIDTH) * i / (count - 1); };
+    const auto height = [&](int i) { return lowest + (staples.height - lowest) * i / (count - 1); };
+    for (int i = 0; i < count; ++i)
+    {
+        grid.Fill(left(i) + width, bottom - height(i) + 1, 1, height(i)); // right side, one row lower
+        grid.Fill(left(i) + 1, bottom, width, 1);                         // bottom, one column further
+    }
+    for (int i = count; left(i) + width <= row.x + row.width && bottom - height(i) >= row.y; ++i)
+    {
+        grid.Fill(left(i), bottom - height(i), width, height(i));
+        grid.Fill(left(i) + 1, bottom - height(i) + 1, width - 2, height(i) - 2, false);
+    }
+}
+
 void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high)
 {
     const int thickness = std::clamp(std::min(row.width, row.height) / 16, 1, 2);

@@ -21,6 +21,9 @@ void DrawStaples(ShapeGrid& grid, const ClipRow& row);
 void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row);
 // The filled steps of the scale whose shadow is `shadow` that lie inside the clip: the loudness reached so far.
 void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& shadow);
+// The shadow of the steps DrawStaples draws in `staples`, one pixel right and down, and the steps of the
+// scale beyond them as outlines at the same pitch and rise, as far as the shadow's rectangle holds them.
+void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples);
 // The top row and left column (`high`), or the bottom row and right column, of the rectangle.
 void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high);
 // A person's head and shoulders, as wide as the rectangle allows, centred in it: a contact's picture.

@@ -116,6 +116,27 @@ int SharedLabelRows(const ClipSheet& sheet, const ClipRow& row, const std::strin
     }
     return rows;
 }
+
+// The second soft-key set of the zir_v45_240x320 sheet gives each label a clip of its own height; a bar
+// shows its labels at one size on one line: the height of the lowest label clip, from the lowest top.
+bool SecondSetAtOneSize(const ClipSheet& sheet, const std::string& prefix)
+{
+    return sheet.Family() == "zir_v45_240x320" && prefix == "qvgam";
+}
+
+void PutOnTheBarsLine(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    int rows = row.height, top = row.y;
+    for (const ClipRow& label : sheet.rows)
+        if (sheet.PrefixOf(label) == prefix && ElementWords(label.Element(prefix)).front() == "softkey")
+        {
+            rows = std::min(rows, label.height);
+            top = std::max(top, label.y);
+        }
+    block.lineHeight = rows;
+    for (TextLine& line : block.lines)
+        line.top = std::min(top, row.y + row.height - rows);
+}
 } // namespace
 
 TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -180,5 +201,7 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         for (TextLine& line : block.lines)
             line.top = row.y + row.height - rows;
     }
+    if (SecondSetAtOneSize(sheet, prefix))
+        PutOnTheBarsLine(sheet, row, prefix, block);
     return block;
 }
