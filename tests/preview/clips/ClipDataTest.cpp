@@ -380,8 +380,12 @@ TEST(ProgramClipData, PrefixWordsBelongToTheFamiliesTheTablesGive)
     EXPECT_EQ(familiesOf.size(), 52u) << "24 words of ours and the twenty-eight given ones";
     EXPECT_EQ(used.size(), familiesOf.size()) << "every listed prefix names clips";
     for (const auto& [word, families] : familiesOf)
+    {
         if (word != "v46l")
+        {
             EXPECT_EQ(families.size(), 1u) << word;
+        }
+    }
     EXPECT_EQ(familiesOf["v46l"], (std::set<std::string>{"zir_v45_240x320", "zir_v49_240x320"}));
     EXPECT_EQ(familiesOf["kv10s"], std::set<std::string>{"kv_v10_128x160"});
     EXPECT_EQ(familiesOf["sqcifkv10"], std::set<std::string>{"kv_v10_128x160"});
