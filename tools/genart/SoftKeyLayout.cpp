@@ -9,39 +9,75 @@
 
 namespace
 {
-// Phones whose soft-key labels stand at one size on every bar, the smallest of their label clips, and a
-// little further apart than elsewhere: their bars give some labels a clip a few rows taller than the rest.
-bool LabelsAtOneSize(const std::string& prefix)
+// How a bar's labels stand at one size, that of the phone's lowest label clip, on the phones whose bars give
+// some labels a clip a few rows taller than the rest; elsewhere each label fills its own clip.
+enum class OneSize
 {
-    static const std::set<std::string> phones = {"qcifl30", "qcif30", "sqcif30", "qvga30"};
-    return phones.count(prefix) > 0;
+    None,
+    // in the middle of its clip, a little further apart than elsewhere (the 3.0 phones)
+    Centred,
+    // on the foot of its clip (the 4.0 and 4.1 phones; on a sheet of tight boxes each fills its own clip)
+    OnFoot,
+    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet)
+    OnTheBarsLine,
+};
+
+OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
+{
+    static const std::set<std::string> phones30 = {"qcifl30", "qcif30", "sqcif30", "qvga30"};
+    if (phones30.count(prefix) > 0)
+        return OneSize::Centred;
+    if (IsZir4Family(sheet) && !sheet.tightBoxes)
+        return OneSize::OnFoot;
+    if (sheet.Family() == "zir_v45_240x320" && prefix == "qvgam")
+        return OneSize::OnTheBarsLine;
+    return OneSize::None;
 }
 
 // Ink columns kept free between a label at the end of the bar and the middle label.
-int MiddleGap(const std::string& prefix)
+int MiddleGap(const ClipSheet& sheet, const std::string& prefix)
 {
-    return LabelsAtOneSize(prefix) ? 7 : 4;
+    return LabelSize(sheet, prefix) == OneSize::Centred ? 7 : 4;
 }
 
 // Columns kept free at the ends of a label clip, so that no label touches its key's edge.
-int EdgeMargin(const std::string& prefix)
+int EdgeMargin(const ClipSheet& sheet, const std::string& prefix)
 {
-    return LabelsAtOneSize(prefix) ? 3 : 0;
+    return LabelSize(sheet, prefix) == OneSize::Centred ? 3 : 0;
 }
 
-// The rows of the phone's lowest soft-key label clip.
-int LowestLabel(const ClipSheet& sheet, const std::string& prefix)
+// The rows of the phone's lowest soft-key label clip on the clip's screen, and the lowest top of them.
+std::pair<int, int> LowestLabel(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    int lowest = 0;
+    int lowest = 0, top = row.y;
     for (const ClipRow& other : sheet.rows)
-        if (sheet.PrefixOf(other) == prefix)
+        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth)
         {
             const auto words = ElementWords(other.Element(prefix));
-            if (IsSoftKeyText(words) && IsTextElement(words) && !HasWord(words, "image") &&
-                (lowest == 0 || other.height < lowest))
-                lowest = other.height;
+            if (IsSoftKeyText(words) && !HasStem(words, "shadow") && words.back() != "outline" &&
+                !HasWord(words, "background") && !HasWord(words, "image"))
+            {
+                lowest = lowest == 0 ? other.height : std::min(lowest, other.height);
+                top = std::max(top, other.y);
+            }
         }
-    return lowest;
+    return {lowest, top};
+}
+
+// Puts the bar's labels at the phone's one size, where it has one.
+void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    const OneSize size = LabelSize(sheet, prefix);
+    const auto [rows, lowestTop] = LowestLabel(sheet, row, prefix);
+    if (size == OneSize::None || rows <= 0 || (size != OneSize::Centred && rows >= row.height))
+        return;
+    const int foot = row.y + row.height - rows;
+    const int top = size == OneSize::Centred ? row.y + (row.height - rows + 1) / 2
+                    : size == OneSize::OnFoot ? foot
+                                              : std::min(lowestTop, foot);
+    block.lineHeight = rows;
+    for (TextLine& line : block.lines)
+        line.top = top;
 }
 
 // Columns [left, right) of the bar a label may take.
@@ -81,8 +117,8 @@ const ClipRow* MiddleLabel(const ClipSheet& sheet, const ClipRow& row, const std
 // the middle label's glyphs.
 std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const int right = row.x + row.width - EdgeMargin(prefix);
-    Cell first{row.x + EdgeMargin(prefix), row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
+    const int right = row.x + row.width - EdgeMargin(sheet, prefix);
+    Cell first{row.x + EdgeMargin(sheet, prefix), row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
     const ClipRow* leftKey = KeyAt(sheet, row, prefix, row.x + 1);
     const ClipRow* rightKey = KeyAt(sheet, row, prefix, right - 2);
     if (leftKey && leftKey != rightKey)
@@ -94,48 +130,10 @@ std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const
     if (const ClipRow* middle = MiddleLabel(sheet, row, prefix))
         for (const SampleLine& label : SampleLines(sheet, *middle, prefix))
         {
-            first.right = std::min(first.right, label.inkLeft - MiddleGap(prefix));
-            second.left = std::max(second.left, label.inkLeft + label.inkWidth + MiddleGap(prefix));
+            first.right = std::min(first.right, label.inkLeft - MiddleGap(sheet, prefix));
+            second.left = std::max(second.left, label.inkLeft + label.inkWidth + MiddleGap(sheet, prefix));
         }
     return {first, second};
-}
-// On the 4.0 and 4.1 phones the labels of one bar stand at one size, that of the lowest label clip of
-// their family (on a sheet of tight boxes each fills its own clip); 0 elsewhere.
-int SharedLabelRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
-{
-    if (!IsZir4Family(sheet) || sheet.tightBoxes)
-        return 0;
-    int rows = row.height;
-    for (const ClipRow& label : sheet.rows)
-    {
-        const auto words = ElementWords(label.Element(prefix));
-        if (sheet.PrefixOf(label) == prefix && label.screenWidth == row.screenWidth &&
-            words.front() == "softkey" && !HasStem(words, "shadow") && !HasWord(words, "background") &&
-            !HasWord(words, "image"))
-            rows = std::min(rows, label.height);
-    }
-    return rows;
-}
-
-// The second soft-key set of the zir_v45_240x320 sheet gives each label a clip of its own height; a bar
-// shows its labels at one size on one line: the height of the lowest label clip, from the lowest top.
-bool SecondSetAtOneSize(const ClipSheet& sheet, const std::string& prefix)
-{
-    return sheet.Family() == "zir_v45_240x320" && prefix == "qvgam";
-}
-
-void PutOnTheBarsLine(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
-{
-    int rows = row.height, top = row.y;
-    for (const ClipRow& label : sheet.rows)
-        if (sheet.PrefixOf(label) == prefix && ElementWords(label.Element(prefix)).front() == "softkey")
-        {
-            rows = std::min(rows, label.height);
-            top = std::max(top, label.y);
-        }
-    block.lineHeight = rows;
-    for (TextLine& line : block.lines)
-        line.top = std::min(top, row.y + row.height - rows);
 }
 } // namespace
 
@@ -143,8 +141,8 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
                       const std::vector<std::string>& words)
 {
     TextBlock block;
-    block.lineHeight = LabelsAtOneSize(prefix) ? LowestLabel(sheet, prefix) : row.height;
-    const int top = row.y + (row.height - block.lineHeight + 1) / 2;
+    block.lineHeight = row.height;
+    const int top = row.y;
     const std::string& screen = words.front();
     const bool standby = screen == "standby", popup = screen == "popup";
     // A pop-up's keys choose or leave it.
@@ -189,19 +187,11 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
     else
         block.lines.push_back({single, top, 0, 0, Align::Left});
     for (TextLine& line : block.lines)
-        if (line.width == 0 && line.align != Align::Centre && EdgeMargin(prefix) > 0)
+        if (line.width == 0 && line.align != Align::Centre && EdgeMargin(sheet, prefix) > 0)
         {
-            line.left = row.x + EdgeMargin(prefix);
-            line.width = row.width - 2 * EdgeMargin(prefix);
+            line.left = row.x + EdgeMargin(sheet, prefix);
+            line.width = row.width - 2 * EdgeMargin(sheet, prefix);
         }
-    // the labels of a bar share their foot
-    if (const int rows = SharedLabelRows(sheet, row, prefix); rows > 0 && rows < row.height)
-    {
-        block.lineHeight = rows;
-        for (TextLine& line : block.lines)
-            line.top = row.y + row.height - rows;
-    }
-    if (SecondSetAtOneSize(sheet, prefix))
-        PutOnTheBarsLine(sheet, row, prefix, block);
+    PlaceAtOneSize(sheet, row, prefix, block);
     return block;
 }
