@@ -58,6 +58,7 @@
 #include "InputSteps.h"
 #include "OnlineSteps.h"
 #include "PointerSteps.h"
+#include "Watchdog.h"
 
 #include "app/App.h"
 #include "app/AppHost.h"
@@ -150,8 +151,8 @@ public:
             ++m_next;
         HideDriverArguments();
         delete wxLog::SetActiveTarget(new CTranscriptLog([this](const wxString& line) { Record(line); }));
-        m_limit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Abort(wxS("time limit reached")); });
-        m_limit.StartOnce(m_nTimeLimit);
+        m_watchdog = std::make_unique<CWatchdog>(std::string(m_transcript.GetName().utf8_str()),
+                                                 std::chrono::milliseconds(m_nTimeLimit));
         m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
         // The person at the screen answers the dialogs of the start-up too.
         if (m_bPerson)
@@ -683,13 +684,6 @@ private:
         m_transcript.Flush();
     }
 
-    void Abort(const wxString& why)
-    {
-        Record(wxS("aborted: ") + why);
-        m_transcript.Close();
-        std::_Exit(3);
-    }
-
     std::vector<DriverStep> m_steps;
     size_t m_next = 0;
     bool m_bPerson = false;
@@ -702,7 +696,7 @@ private:
     CDriverHost m_host{*this};
     wxFFile m_transcript;
     wxTimer m_stepper;
-    wxTimer m_limit;
+    std::unique_ptr<CWatchdog> m_watchdog;
     std::chrono::steady_clock::time_point m_phoneChosen;
     bool m_bTimingPhone = false;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
