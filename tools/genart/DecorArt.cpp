@@ -336,11 +336,14 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
         canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
                     WithAlpha(Named("teal"), 90));
 }
-// The 4.0 and 4.1 phones' text-entry pictures lie under messages and volume scales whose lines follow a
+// The 4.0, 4.1 and 4.9 phones' text-entry pictures lie under messages and volume scales whose lines follow a
 // pitch of their own: their paper is plain.
 bool PlainPaper(const ClipSheet* masks)
 {
-    return masks && IsZir4Family(*masks);
+    if (!masks)
+        return false;
+    const std::string family = masks->Family();
+    return IsZir4Family(*masks) || family == "zir_v49_240x320" || family == "zir_v49_240x432";
 }
 
 // A picture that a theme image replaces: translucent paper, with faint ruled lines where `ruled`.

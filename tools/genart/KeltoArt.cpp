@@ -49,13 +49,20 @@ bool SharesListLayout(const std::string& model)
            model == "tarvel" || model == "ombris";
 }
 
+// The models whose standby clock and date are dark letters without a ring: their wallpaper's hills are pale,
+// so the letters read where they stand on them.
+bool PaleHills(const std::string& model)
+{
+    return model == "feldan" || model == "kestra" || model == "doviel" || model == "lunnor";
+}
+
 class KeltoPainter
 {
 public:
     KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
-                 const MonthGrid* month)
+                 bool paleHills, const MonthGrid* month)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
-          m_sharedLayout(sharedLayout), m_month(month)
+          m_sharedLayout(sharedLayout), m_paleHills(paleHills), m_month(month)
     {
     }
 
@@ -94,6 +101,7 @@ private:
     double m_screenHeight;
     wxColour m_tone;
     bool m_sharedLayout;
+    bool m_paleHills;
     const MonthGrid* m_month;
 };
 
@@ -172,7 +180,7 @@ void KeltoPainter::Draw(const std::string& element)
         Panel(170);
 }
 
-// A calm landscape: a sky fading into the model's colour, two soft hills and a low sun.
+// A calm landscape: a sky fading into the model's colour, two soft hills (pale or dark) and a low sun.
 void KeltoPainter::Wallpaper()
 {
     const Box& b = m_box;
@@ -190,7 +198,8 @@ void KeltoPainter::Wallpaper()
         hill.AddLineToPoint(b.Right(), b.Bottom());
         hill.CloseSubpath();
         m_gc.SetPen(wxNullGraphicsPen);
-        m_gc.SetBrush(m_gc.CreateBrush(wxBrush(Darker(m_tone, 0.15 + 0.25 * k))));
+        const wxColour ground = m_paleHills ? Lighter(m_tone, 0.55 - 0.15 * k) : Darker(m_tone, 0.15 + 0.25 * k);
+        m_gc.SetBrush(m_gc.CreateBrush(wxBrush(ground)));
         m_gc.FillPath(hill);
     }
 }
@@ -625,7 +634,7 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
-                 row.screenHeight, tone, SharesListLayout(model), month)
+                 row.screenHeight, tone, SharesListLayout(model), PaleHills(model), month)
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);

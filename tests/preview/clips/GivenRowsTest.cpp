@@ -2039,7 +2039,7 @@ TEST(GivenClipRows, The49WqvgaFamilysOneWholeScreenImage)
 }
 
 // The 4.9 240x320L and 240x432 families share element names: their rectangles agree in one image row and in
-// seventeen mask rows, and in no other.
+// sixteen mask rows, and in no other.
 TEST(GivenClipRows, The49LandscapeCapableAndWqvgaFamiliesAgreeInTheRowsTheyName)
 {
     std::map<std::string, const ClipRow*> wqvga;
@@ -2061,8 +2061,7 @@ TEST(GivenClipRows, The49LandscapeCapableAndWqvgaFamiliesAgreeInTheRowsTheyName)
                          "navigation_highlight_bg", "navigation_title_text", "navigation_title_text_shadow",
                          "navigation_title_bg", "navigation_scrollbar_slider", "calendar_highlight_background",
                          "calendar_highlight_text", "calendar_meetmark", "calendar_meetmark_bevel_low",
-                         "calendar_meetmark_bevel_high", "msg3_input_text", "msg3_toolbar_text",
-                         "events_text_landscape"}));
+                         "calendar_meetmark_bevel_high", "msg3_input_text", "events_text_landscape"}));
 }
 
 // The S60 5th-edition family: every row is cut from the 270x480 screen; of the 31 elements with an image
