@@ -22,6 +22,8 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"double",
          {"Anna", "Lunch?", "Tom", "On my way", "Mia", "Photos", "Ben", "Call me", "Eva", "Thanks"}},
         {"names", {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"}},
+        // the messages' senders, where each message takes one line
+        {"senders", {"Anna", "Tom", "Mia", "Ben", "Eva", "Carla", "Dan"}},
         {"notes", {"Meeting 10:00", "Room 4", "Bring slides", "Call Tom", "Lunch", "Gym", "Pay rent"}},
         {"standby", {"Operator", "Mon 12 Mar", "12:45"}},
         // a message's lines, each with its shorter form for a narrow clip
@@ -296,6 +298,21 @@ void AvoidWords(TextBlock& block, const std::set<std::string>& taken)
     }
 }
 
+// A list of messages whose highlighted entry is one line high shows a line for each message, its sender,
+// rather than a sender over its message that the highlight would part.
+bool OneLinePerMessage(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
+                       const std::string& screen, const Neighbours& n)
+{
+    if (ListOf(screen) != "double")
+        return false;
+    for (const ClipRow& other : sheet.rows)
+        if (sheet.PrefixOf(other) == prefix)
+            if (const auto words = ElementWords(other.Element(prefix));
+                ScreenOf(words) == group && IsListText(words) && IsSelection(words))
+                return other.height < 2 * n.lineHeight;
+    return false;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -304,7 +321,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const auto words = ElementWords(row.Element(prefix));
     const std::string group = ScreenOf(words);
     const Neighbours n = FindNeighbours(sheet, row, prefix, group);
-    const auto& entries = EntriesFor(screen);
+    const auto& entries = OneLinePerMessage(sheet, prefix, group, screen, n) ? ListEntries().at("senders")
+                                                                              : EntriesFor(screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };

@@ -236,7 +236,7 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
     if (block.pixelDigits)
         return PixelDigitLines(block, row);
     const int listRows = ListLineRows(sheet, row, prefix);
-    const bool matched = (block.lines.size() > 1 && block.matchLines) || listRows > 0 ||
+    const bool matched = (block.lines.size() > 1 && block.matchLines) || block.keepSize || listRows > 0 ||
                          StandsForAnEntry(ElementWords(row.Element(prefix)), block);
     const int rows = listRows > 0 ? std::min(listRows, OwnRows(block, row.width)) : OwnRows(block, row.width);
     const bool single = block.lines.size() == 1 && listRows == 0;

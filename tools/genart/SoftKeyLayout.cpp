@@ -14,7 +14,8 @@ namespace
 enum class OneSize
 {
     None,
-    // in the middle of its clip, a little further apart than elsewhere (the 3.0 phones)
+    // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
+    // way to a shorter one (the 3.0 phones)
     Centred,
     // on the foot of its clip (the 4.0 and 4.1 phones; on a sheet of tight boxes each fills its own clip)
     OnFoot,
@@ -76,6 +77,7 @@ void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::strin
                     : size == OneSize::OnFoot ? foot
                                               : std::min(lowestTop, foot);
     block.lineHeight = rows;
+    block.keepSize = size == OneSize::Centred;
     for (TextLine& line : block.lines)
         line.top = top;
 }

@@ -28,7 +28,7 @@ std::string TitleFor(const std::string& screen)
         {"desktop", "Menu|Main menu|My menu|Shortcuts"},
         {"double", "Messages|Mail"},
         {"messaging", "Messages|Mail"},
-        {"tab", "Contacts|Names|All contacts|Phonebook|My contacts"},
+        {"tab", "Contacts|Names|All contacts|Phonebook|My contacts|All"},
         {"phonebook", "Contacts|Names"},
         {"notes", "Notes"},
         {"calender", "March|May|June|April|August|October|November|December|February"},

@@ -32,6 +32,9 @@ struct TextBlock
     int lineHeight = 0;
     bool bold = true;
     bool matchLines = true; // every line at the same size
+    // The lines keep the block's size: a word too wide for its cell gives way to another of its alternatives
+    // rather than shrink (a bar's labels at the phone's one size).
+    bool keepSize = false;
     // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
     // of several lines reaches across it.
     bool widest = false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "ClipSupport.h"
 #include "MaskArt.h"
@@ -430,5 +431,27 @@ TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
             }
         }
         EXPECT_LE(at, message.size()) << screen << " reads \"" << read << "\"";
+    }
+}
+
+// A phone's soft keys say one word at one size wherever its screens show it: a label too wide for its key at
+// that size gives way to a shorter word rather than shrink, so that "Options" does not change size from one
+// screen to the next.
+TEST(SampleTexts, ALabelStandsAtOneSizeOnEveryScreenOfItsPhone)
+{
+    // per sheet, prefix and screen size, the glyph rows of each label word and the clip that first drew it
+    using Phone = std::tuple<std::string, std::string, int>;
+    std::map<Phone, std::map<std::string, std::pair<int, std::string>>> seen;
+    for (const auto& [name, clip] : TextClips())
+    {
+        if (!IsSoftKeyText(WordsOf(*clip.sheet, *clip.row)))
+            continue;
+        auto& words = seen[{clip.sheet->name, clip.sheet->PrefixOf(*clip.row), clip.row->screenWidth}];
+        for (const SampleLine& line : clip.lines)
+        {
+            const auto [first, added] = words.emplace(line.text, std::make_pair(line.rows, name));
+            EXPECT_EQ(line.rows, first->second.first)
+                << name << " '" << line.text << "' against " << first->second.second;
+        }
     }
 }

@@ -90,7 +90,10 @@ wxImage Page(const std::vector<ModelScreens>& bands)
             // a frame shows where a pale screen ends
             page.SetRGB(wxRect(left - 1, screensTop - 1, band.cell.x + 2, band.cell.y + 2), 160, 160, 160);
             page.SetRGB(wxRect(left, screensTop, band.cell.x, band.cell.y), 128, 128, 128);
-            page.Paste(band.pictures[p], left, screensTop);
+            const wxImage& picture = band.pictures[p];
+            const int scale = CellScale(picture, band.cell);
+            page.Paste(picture.Scale(picture.GetWidth() * scale, picture.GetHeight() * scale), left,
+                       screensTop);
         }
         top += BandHeight(band);
     }

@@ -1,5 +1,6 @@
 #include "PhoneThemes.h"
 
+#include <algorithm>
 #include <map>
 
 #include "ProgramClips.h"
@@ -190,13 +191,23 @@ std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring)
     return theme;
 }
 
+int CellScale(const wxImage& screen, const wxSize& cell)
+{
+    const int across = cell.x / std::max(1, screen.GetWidth());
+    const int down = cell.y / std::max(1, screen.GetHeight());
+    return std::max(1, std::min(across, down));
+}
+
 wxImage SideBySide(const std::vector<wxImage>& screens, const wxSize& cell)
 {
     wxImage row((cell.x + SHOT_GAP) * static_cast<int>(screens.size()) * SHOT_SCALE, cell.y * SHOT_SCALE);
     row.SetRGB(wxRect(row.GetSize()), 128, 128, 128);
     for (size_t p = 0; p < screens.size(); ++p)
-        row.Paste(screens[p].Scale(screens[p].GetWidth() * SHOT_SCALE, screens[p].GetHeight() * SHOT_SCALE),
+    {
+        const int scale = SHOT_SCALE * CellScale(screens[p], cell);
+        row.Paste(screens[p].Scale(screens[p].GetWidth() * scale, screens[p].GetHeight() * scale),
                   (cell.x + SHOT_GAP) * static_cast<int>(p) * SHOT_SCALE, 0);
+    }
     return row;
 }
 

@@ -31,8 +31,12 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme);
 // A new theme of the model (an index of the phone database) in the colouring.
 std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring);
 
-// Pictures of screens side by side, twice as large, on grey, each in a cell of the model's largest screen
-// size.
+// How many times larger than the model's main screens a screen is shown in a cell of its largest screen
+// size: a small outer display as often as it fits whole into the cell, so that it reads beside them; every
+// other screen once.
+int CellScale(const wxImage& screen, const wxSize& cell);
+// Pictures of screens side by side, twice as large (times their CellScale), on grey, each in a cell of the
+// model's largest screen size.
 wxImage SideBySide(const std::vector<wxImage>& screens, const wxSize& cell);
 // The theme's preview screens, drawn.
 std::vector<wxImage> ScreenPictures(CTheme& theme);
