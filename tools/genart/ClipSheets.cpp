@@ -11,6 +11,7 @@
 #include "KeltoArt.h"
 #include "MaskArt.h"
 #include "ScreenLayers.h"
+#include "TextPlan.h"
 
 namespace
 {
@@ -96,7 +97,8 @@ wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet*
         return picture;
     const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                          sheet.prefixes.begin());
-    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators);
+    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators,
+                     FindRow(sheet, prefix, "desktop_decor_highlight"));
 }
 
 wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)

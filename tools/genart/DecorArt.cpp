@@ -163,9 +163,34 @@ void HighlightRing(Canvas& canvas, const Box& box)
                      wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
 }
 
-// The desktop's icons: three columns below the desktop title, as many rows as fit squarely. Answers the
-// cells, row by row.
-std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant)
+// The rows of a desktop's icon grid that stands on its given focus ring: the ring's row, a row above it
+// where one fits between the area's top and the ring, as close as that needs (the icons a little smaller),
+// and rows below it while they fit; answers the rows' middles and their pitch.
+std::pair<std::vector<double>, double> RowsOnRing(const Box& area, const Box& ring)
+{
+    const double middle = ring.y + ring.h / 2;
+    const auto halfTile = [&](double pitch) { return std::floor(std::min(ring.w, pitch) * 0.74) / 2; };
+    double pitch = ring.h;
+    bool above = false;
+    for (double p = std::floor(ring.h); p >= ring.h * 3 / 4 && !above; --p)
+        if (middle - p - halfTile(p) >= area.y && middle - p + halfTile(p) <= ring.y)
+        {
+            pitch = p;
+            above = true;
+        }
+    std::vector<double> rows;
+    if (above)
+        rows.push_back(middle - pitch);
+    for (double y = middle; y + halfTile(pitch) <= area.y + area.h && rows.size() < 4; y += pitch)
+        rows.push_back(y);
+    return {rows, pitch};
+}
+
+// The desktop's icons: three columns below the desktop title, as many rows as fit squarely, or, where the
+// sheet gives the desktop a focus ring (`ring`), three columns and the rows that stand on the ring, so that
+// the ring holds the middle column's icon. Answers the cells, row by row.
+std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant,
+                          const ClipRow* ring)
 {
     for (const ClipRow* title :
          MasksWhere(masks, row, [](const auto& w) { return w.front() == "desktop" && HasWord(w, "title"); }))
@@ -175,9 +200,23 @@ std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const Cli
     if (area.w < 12 || area.h < 12)
         return {};
     const int columns = 3;
+    std::vector<Box> cells;
+    if (ring)
+    {
+        const Box focus = BoxOf(*ring);
+        const auto [middles, pitch] = RowsOnRing(area, focus);
+        // columns the ring's width apart, or closer where three of those would not fit the screen
+        const double width = std::min(focus.w, area.w / columns), middle = focus.x + focus.w / 2;
+        for (size_t r = 0; r < middles.size(); ++r)
+            for (int c = 0; c < columns; ++c)
+            {
+                cells.push_back({middle + (c - 1.5) * width, middles[r] - pitch / 2, width, pitch});
+                Tile(canvas, cells.back(), static_cast<int>(r) * columns + c, variant);
+            }
+        return cells;
+    }
     const int rows = std::clamp(static_cast<int>(std::lround(area.h / (area.w / columns))), 1, 4);
     const double cellW = area.w / columns, cellH = area.h / rows;
-    std::vector<Box> cells;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
         {
@@ -231,15 +270,25 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
                 GlyphIn(gc, "phone", BoxOf(*tab), Named("ink"));
             continue;
         }
-        const int count = TabCount(*tab);
-        for (int k = 0; k < count; ++k)
+        // the tabs of the row: on either side of the selected tab where it stands on one of them, else
+        // side by side over the row
+        std::vector<Box> boxes;
+        const ClipRow* over = SelectedTabOver(*masks, *tab);
+        if (over)
+            for (const auto& [left, right] : TabCells(*tab, over))
+                boxes.push_back({double(left), double(tab->y), double(right - left), double(tab->height)});
+        else
+            for (int k = 0, count = TabCount(*tab); k < count; ++k)
+                boxes.push_back({tab->x + double(tab->width) * k / count, double(tab->y),
+                                 double(tab->width) / count, double(tab->height)});
+        for (size_t k = 0; k < boxes.size(); ++k)
         {
-            const Box box{tab->x + double(tab->width) * k / count, double(tab->y), double(tab->width) / count,
-                          double(tab->height)};
-            const double cx = box.x + box.w / 2;
+            const double cx = boxes[k].x + boxes[k].w / 2;
+            // a tab the row's end cuts narrower than the row is high shows no icon
             if (std::none_of(selected.begin(), selected.end(),
-                             [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }))
-                GlyphIn(gc, icons[k % 5], box, Named("slate"));
+                             [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
+                (!over || boxes[k].w >= boxes[k].h))
+                GlyphIn(gc, icons[k % 5], boxes[k], Named("slate"));
         }
     }
 }
@@ -736,7 +785,7 @@ void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph)
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
-                const ClipSheet* masks, int statusBottom, int variant)
+                const ClipSheet* masks, int statusBottom, int variant, const ClipRow* focusRing)
 {
     const std::string& screen = words.front();
     const bool tabScreen =
@@ -747,7 +796,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         ToolbarIcon(canvas, *button, screen == "msg2" ? "forward" : "insert");
     else if (screen == "desktop" && words.back() != "icon")
     {
-        const auto cells = IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant);
+        const auto cells = IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant, focusRing);
         // the KV10 desktop has no focus clip of its own: its decor rings the middle icon
         if (masks && masks->Family() == "kv_v10_128x160" && cells.size() > 4)
         {
@@ -766,7 +815,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
 }
 
 wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
-              bool indicators)
+              bool indicators, const ClipRow* focusRing)
 {
     Canvas canvas(row.width, row.height, true);
     wxGraphicsContext& gc = canvas.Gc();
@@ -809,7 +858,7 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     // a screen whose content is the decor's own picture, else the marks of the screen's own parts
     const bool screenPicture = DrawScreenShapes(canvas, row, words, masks);
     if (!screenPicture)
-        MarkScreen(canvas, row, words, masks, statusBottom, variant);
+        MarkScreen(canvas, row, words, masks, statusBottom, variant, focusRing);
     wxImage image = canvas.TakeImage();
     if (screenPicture)
         DrawScreenWords(image, row, words, masks);
@@ -823,9 +872,9 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
 } // namespace
 
 wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
-                  bool tight, bool indicators)
+                  bool tight, bool indicators, const ClipRow* focusRing)
 {
-    wxImage image = Decor(row, element, masks, variant, indicators);
+    wxImage image = Decor(row, element, masks, variant, indicators, focusRing);
     if (tight)
         EdgeMarks(image, TextsOfScreen(masks, row, ElementWords(element).front()), row.x, row.y);
     return image;

@@ -15,5 +15,7 @@
 // "battery_icon") leaves them out. A decor with nothing of its screen to mark is a small ornament. An
 // illumination factor ("glow", "particle_alpha") is opaque grey, its brightness the light; a picture the
 // phone colours ("toolbar", "panel1", "infopanel", "spellpopup", ...) is a mid-grey shape with alpha.
+// `focusRing` is the ring the family's sheet draws round the desktop's selected icon, or null: the
+// desktop's icon grid stands on it.
 wxImage DrawDecor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
-                  bool tight, bool indicators);
+                  bool tight, bool indicators, const ClipRow* focusRing);

@@ -365,6 +365,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
                 top = best;
         }
         int second = row.y + row.height - block.lineHeight;
+        // the entry whose bar this is: the one at the bar's top, wherever its lines stand in it
+        const int entryTop = top;
         if (twoLines && PairsTheDetail(sheet))
         {
             // the name with its detail right under it, the two in the middle of the clip
@@ -376,12 +378,14 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             second = std::min(top + n.pitch, second);
         }
-        block.lines.push_back({entryAt(top), top, 0, 0, align});
+        const TextLine line{entryAt(entryTop), top, 0, 0, align};
+        block.lines.push_back(highlight ? line
+                                        : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)
         {
             block.lines.push_back(
-                {detail.empty() ? EntryAndStandIns(entries, indexAt(top) + 1, spare) + fill : detail, second,
-                 0, 0, align});
+                {detail.empty() ? EntryAndStandIns(entries, indexAt(entryTop) + 1, spare) + fill : detail,
+                 second, 0, 0, align});
         }
         return block;
     }

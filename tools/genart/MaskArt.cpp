@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "MaskShapes.h"
@@ -282,9 +283,11 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
     }
 }
 // A short bar under the digits of every other day, in the middle of its cell (the days with meetings), and on
-// a sheet of tight boxes a ring around them all; a rounded block where the clip marks no day.
+// a sheet of tight boxes a ring around them all; a rounded block where the clip marks no day. `aboveLines`:
+// the month view draws a line on the first row of each week (the 4.0 and 4.1 phones), and a bar ends above
+// the next week's line.
 void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell>& cells, int digits,
-                  bool tight)
+                  bool tight, bool aboveLines)
 {
     if (tight && !cells.empty())
     {
@@ -297,8 +300,9 @@ void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell
             continue;
         const double below = cell.CentreY() + digits / 2.0;
         const int height = std::clamp(static_cast<int>((cell.top + cell.height - below) / 2), 1, 3);
-        const int top = std::min(static_cast<int>(std::lround(below)) + 1,
-                                 static_cast<int>(std::lround(cell.top + cell.height)) - height);
+        const double bottom = cell.top + cell.height;
+        const double foot = aboveLines ? std::floor(bottom) : std::round(bottom);
+        const int top = std::min(static_cast<int>(std::lround(below)) + 1, static_cast<int>(foot) - height);
         const int width = std::max(3, std::min(static_cast<int>(cell.width) - 4, digits));
         grid.Fill(static_cast<int>(std::lround(cell.CentreX() - width / 2.0)), top, width, height);
     }
@@ -526,9 +530,11 @@ const ClipRow* MaskSheetArt::StepsShadow(const ClipRow& row) const
 
 const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
 {
-    // the zir_v45_240x320 volume scale's shadow clip is larger than its steps: it follows them and holds the
-    // scale's empty steps, so that the steps are not drawn twice at two pitches
-    if (m_sheet.Family() != "zir_v45_240x320")
+    // the volume scale's shadow clip of these sheets is larger than its steps or beside them: it follows
+    // the steps it reaches and holds the scale's empty steps, so that the steps are not drawn twice at two
+    // pitches
+    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220", "zir_v41_240x320"};
+    if (families.count(m_sheet.Family()) == 0)
         return nullptr;
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
     const size_t shadow = element.rfind("_shadow");
@@ -656,7 +662,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::TabRow:
-        DrawTabRow(grid, row);
+        DrawTabRow(grid, row, SelectedTabOver(m_sheet, row));
         return grid;
     case MaskForm::Staples:
         if (const ClipRow* shadow = StepsShadow(row))
@@ -677,7 +683,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         return grid;
     case MaskForm::DayMarks:
         DrawDayMarks(grid, row, MarkedCells(m_sheet, row, m_sheet.PrefixOf(row), true),
-                     DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes);
+                     DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes, IsZir4Family(m_sheet));
         return grid;
     case MaskForm::Bubbles:
         DrawBubbles(grid, row, TextsOfScreen(row));

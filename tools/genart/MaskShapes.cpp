@@ -1,5 +1,6 @@
 #include "MaskShapes.h"
 
+#include "TextPlan.h"
 #include "TextRaster.h"
 
 #include <algorithm>
@@ -50,15 +51,48 @@ int TabCount(const ClipRow& row)
     return std::clamp(static_cast<int>(std::lround(row.width / (row.height * 2.2))), 2, 5);
 }
 
-void DrawTabRow(ShapeGrid& grid, const ClipRow& row)
+std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* selected)
 {
-    const int count = TabCount(row);
-    const int gap = row.width >= count * 8 ? 1 : 0;
-    for (int i = 0; i < count; ++i)
+    std::vector<std::pair<int, int>> cells;
+    const int end = row.x + row.width;
+    if (selected && selected->width > 0 && selected->x < end && row.x < selected->x + selected->width)
     {
-        const int left = row.x + row.width * i / count;
-        const int right = row.x + row.width * (i + 1) / count - (i + 1 < count ? gap : 0);
-        DrawRounded(grid, left, row.y, right - left, row.height, false);
+        const int width = selected->width;
+        int left = selected->x;
+        while (left > row.x)
+            left -= width;
+        for (; left < end; left += width)
+            cells.emplace_back(std::max(left, row.x), std::min(left + width, end));
+        return cells;
+    }
+    const int count = TabCount(row);
+    for (int i = 0; i < count; ++i)
+        cells.emplace_back(row.x + row.width * i / count, row.x + row.width * (i + 1) / count);
+    return cells;
+}
+
+const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
+{
+    if (!IsZir4Family(masks) || masks.tightBoxes)
+        return nullptr;
+    const std::string prefix = masks.PrefixOf(row), element = row.Element(prefix);
+    const size_t tab = element.rfind("tab_");
+    if (tab == std::string::npos)
+        return nullptr;
+    for (const char* word : {"active", "select"})
+        if (const ClipRow* selected = masks.Find(prefix + "_" + element.substr(0, tab + 4) + word))
+            return selected;
+    return nullptr;
+}
+
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected)
+{
+    const auto cells = TabCells(row, selected);
+    const int gap = row.width >= static_cast<int>(cells.size()) * 8 ? 1 : 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const int right = cells[i].second - (i + 1 < cells.size() ? gap : 0);
+        DrawRounded(grid, cells[i].first, row.y, right - cells[i].first, row.height, false);
     }
 }
 

@@ -12,8 +12,15 @@
 void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo);
 // How many tabs side by side a tab row's rectangle holds.
 int TabCount(const ClipRow& row);
-// Tabs side by side over the whole width, each with rounded top corners.
-void DrawTabRow(ShapeGrid& grid, const ClipRow& row);
+// The columns [left, right) of a tab row's tabs: TabCount() of them side by side over the whole width, or,
+// given the selected tab drawn over the row (`selected`), tabs as wide as that one on either side of it,
+// cut at the row's ends, so that the selected tab stands on one of them.
+std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* selected);
+// On the 4.0 and 4.1 sheets but those of tight boxes, the selected tab drawn over a row of tabs (the
+// "tab_active" or "tab_select" clip of the row's "tab_other" or "tab_unselect"); else null.
+const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
+// The tabs of TabCells() side by side, each with rounded top corners.
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected);
 // Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
 // fifth of the height to the whole height.
 void DrawStaples(ShapeGrid& grid, const ClipRow& row);

@@ -41,6 +41,16 @@ ShapeGrid Centred(const ShapeGrid& line, int rows, int height)
     return centred;
 }
 
+// One past the lowest row of the glyphs that holds ink; 0 for none.
+int InkFoot(const ShapeGrid& glyphs)
+{
+    for (int y = glyphs.Top() + glyphs.Height() - 1; y >= glyphs.Top(); --y)
+        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+            if (glyphs.At(x, y))
+                return y + 1 - glyphs.Top();
+    return 0;
+}
+
 int SmallestRows(int height)
 {
     return std::max(SMALLEST_LINE, height * 2 / 3);
@@ -240,6 +250,8 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                          StandsForAnEntry(ElementWords(row.Element(prefix)), block);
     const int rows = listRows > 0 ? std::min(listRows, OwnRows(block, row.width)) : OwnRows(block, row.width);
     const bool single = block.lines.size() == 1 && listRows == 0;
+    // a soft-key label's line may reach below its clip by its empty descender rows, never by its ink
+    const bool label = IsSoftKeyText(ElementWords(row.Element(prefix)));
     // each line of a list's clip shows a word of its own
     std::vector<Fitted> fits;
     for (const TextLine& line : block.lines)
@@ -295,7 +307,8 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                           block.lineHeight, fitted.rows, inkLeft,  fitted.glyphs.Width(),
                           fitted.whole,     false};
         sample.whole = sample.whole && inkLeft >= left && inkLeft + sample.inkWidth <= left + width &&
-                       inkLeft >= row.x && inkLeft + sample.inkWidth <= row.x + row.width;
+                       inkLeft >= row.x && inkLeft + sample.inkWidth <= row.x + row.width &&
+                       (!label || line.top + InkFoot(fitted.glyphs) <= row.y + row.height);
         sample.covered = line.top + block.lineHeight > row.y + row.height;
         drawn.push_back({sample, std::move(fitted.glyphs)});
     }

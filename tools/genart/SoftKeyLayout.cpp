@@ -17,10 +17,12 @@ enum class OneSize
     // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
     // way to a shorter one (the 3.0 phones)
     Centred,
-    // on the foot of its clip (the 4.0 and 4.1 phones; on a sheet of tight boxes each fills its own clip)
-    OnFoot,
     // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet)
     OnTheBarsLine,
+    // from the lowest top of the label clips, a row taller than the lowest clip (the 4.0 and 4.1 phones; on
+    // a sheet of tight boxes each fills its own clip): a line's last row only holds descenders, which
+    // these labels have only where their clip reaches further down, so the shorter clips hold all the ink
+    OnTheBarsLineARowTaller,
 };
 
 OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
@@ -29,7 +31,7 @@ OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
     if (phones30.count(prefix) > 0)
         return OneSize::Centred;
     if (IsZir4Family(sheet) && !sheet.tightBoxes)
-        return OneSize::OnFoot;
+        return OneSize::OnTheBarsLineARowTaller;
     if (sheet.Family() == "zir_v45_240x320" && prefix == "qvgam")
         return OneSize::OnTheBarsLine;
     return OneSize::None;
@@ -69,13 +71,22 @@ std::pair<int, int> LowestLabel(const ClipSheet& sheet, const ClipRow& row, cons
 void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
     const OneSize size = LabelSize(sheet, prefix);
-    const auto [rows, lowestTop] = LowestLabel(sheet, row, prefix);
-    if (size == OneSize::None || rows <= 0 || (size != OneSize::Centred && rows >= row.height))
+    const auto [lowest, lowestTop] = LowestLabel(sheet, row, prefix);
+    if (size == OneSize::None || lowest <= 0)
+        return;
+    if (size == OneSize::OnTheBarsLineARowTaller)
+    {
+        block.lineHeight = lowest + 1;
+        for (TextLine& line : block.lines)
+            line.top = lowestTop;
+        return;
+    }
+    const int rows = lowest;
+    if (size != OneSize::Centred && rows >= row.height)
         return;
     const int foot = row.y + row.height - rows;
-    const int top = size == OneSize::Centred ? row.y + (row.height - rows + 1) / 2
-                    : size == OneSize::OnFoot ? foot
-                                              : std::min(lowestTop, foot);
+    const int top =
+        size == OneSize::Centred ? row.y + (row.height - rows + 1) / 2 : std::min(lowestTop, foot);
     block.lineHeight = rows;
     block.keepSize = size == OneSize::Centred;
     for (TextLine& line : block.lines)

@@ -222,6 +222,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     std::vector<int> tops{row.y};
     std::vector<int> tallTops; // the first lines of the texts of several lines, and their heights
     std::vector<int> tallHeights;
+    std::vector<int> oneLine; // the first rows of the one-line texts
     int smallest = 0;
     for (const ClipRow& other : sheet.rows)
     {
@@ -239,6 +240,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
             continue;
         }
         tops.push_back(other.y);
+        oneLine.push_back(other.y);
         smallest = smallest == 0 ? other.height : std::min(smallest, other.height);
     }
     n.lineHeight = smallest > 0 ? std::min(smallest, fallback + 3) : fallback;
@@ -260,8 +262,19 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         return std::all_of(tallTops.begin(), tallTops.end(),
                            [&](int top) { return (top - tops.front()) % pitch == 0; });
     };
-    // A text of several lines holds two lines at least: the one-line texts stand a few lines apart.
-    const int shortest = tallHeights.empty() ? 0 : *std::min_element(tallHeights.begin(), tallHeights.end());
+    // A text of several lines holds two lines at least: the one-line texts stand a few lines apart. On the
+    // 4.0 and 4.1 phones a text that a one-line text of the list reaches into (a greyed entry above the
+    // highlighted greyed one) leaves that line to it and may show a single line of its own.
+    int shortest = 0;
+    for (size_t i = 0; i < tallTops.size(); ++i)
+    {
+        const int top = tallTops[i], bottom = top + tallHeights[i];
+        const bool shared = IsZir4Family(sheet) &&
+                            std::any_of(oneLine.begin(), oneLine.end(),
+                                        [&](int line) { return line > top && line < bottom; });
+        if (!shared)
+            shortest = shortest == 0 ? tallHeights[i] : std::min(shortest, tallHeights[i]);
+    }
     const auto holdsTwo = [&](int pitch) { return shortest == 0 || pitch + n.lineHeight <= shortest; };
     if (!onLines(n.pitch) || !holdsTwo(n.pitch))
         for (int parts = 2; n.pitch / parts > n.lineHeight; ++parts)

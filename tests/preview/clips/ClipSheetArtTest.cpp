@@ -436,6 +436,44 @@ TEST_F(ClipSheets, AShadowInsideOnlyUnderItsLabel)
     EXPECT_GT(inside, 0);
 }
 
+// A desktop whose family gives its focus ring a rectangle of its own draws one icon inside that ring, in its
+// middle: the ring marks an icon, not the gap between two of them.
+TEST_F(ClipSheets, AGivenDesktopFocusRingHoldsOneIconInItsMiddle)
+{
+    const std::string ringWords = "_desktop_decor_highlight";
+    int rings = 0;
+    for (const ClipSheet& sheet : ProgramSheets())
+        for (const ClipRow& ring : sheet.rows)
+        {
+            if (ring.name.size() <= ringWords.size() ||
+                ring.name.compare(ring.name.size() - ringWords.size(), ringWords.size(), ringWords) != 0)
+                continue;
+            SCOPED_TRACE(ring.name);
+            const ClipRow* decor = sheet.Find(ring.name.substr(0, ring.name.rfind("_highlight")));
+            ASSERT_NE(decor, nullptr);
+            ++rings;
+            const wxImage image = SheetImage(sheet.name);
+            int left = ring.x + ring.width, top = ring.y + ring.height, right = -1, bottom = -1;
+            for (int y = ring.y; y < ring.y + ring.height; ++y)
+                for (int x = ring.x; x < ring.x + ring.width; ++x)
+                    if (image.GetAlpha(decor->sheetX + x - decor->x, decor->sheetY + y - decor->y) > 0)
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << "no icon under the ring";
+            EXPECT_GE(left, ring.x + 2);
+            EXPECT_GE(top, ring.y + 2);
+            EXPECT_LE(right, ring.x + ring.width - 3);
+            EXPECT_LE(bottom, ring.y + ring.height - 3);
+            EXPECT_NEAR((left + right + 1) / 2.0, ring.x + ring.width / 2.0, 3.0);
+            EXPECT_NEAR((top + bottom + 1) / 2.0, ring.y + ring.height / 2.0, 3.0);
+        }
+    EXPECT_GT(rings, 0);
+}
+
 // A clip reads whatever sheet of its kind is current, at its own rectangle.
 TEST_F(ClipSheets, AClipReadsTheCurrentSheetOfAnotherFamily)
 {

@@ -128,9 +128,14 @@ TEST(SampleTexts, EveryLineIsWholeAndInsideItsClip)
             EXPECT_GE(line.inkLeft, row.x);
             EXPECT_LE(line.inkLeft + line.inkWidth, row.x + row.width);
             EXPECT_GE(line.top, row.y);
-            // Only the title of the screen behind a pop-up window runs on below its clip, under the window.
+            // Only the title of the screen behind a pop-up window runs on below its clip, under the window,
+            // and a soft-key label whose line's empty descender rows lie below its clip ("whole" holds its
+            // ink inside).
             if (line.covered)
-                EXPECT_EQ(row.Element(clip.sheet->PrefixOf(row)), "popup_title_text");
+            {
+                const std::string element = row.Element(clip.sheet->PrefixOf(row));
+                EXPECT_TRUE(element == "popup_title_text" || IsSoftKeyText(ElementWords(element))) << element;
+            }
             else
                 EXPECT_LE(line.top + line.height, row.y + row.height);
         }
