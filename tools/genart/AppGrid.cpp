@@ -159,8 +159,13 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return Single(row, "Delete?", row.height, Align::Left);
     if (screen == "dialogbox" && dark)
         return Lines(row, {"Delete the message", "from Anna?", "It cannot be undone."}, 12, 17);
+    // the chosen conversation at the size of the others
     if (screen == "messaging" && light)
-        return Single(row, "Lunch at one?|Lunch?", row.height, Align::Left);
+    {
+        TextBlock block = Single(row, "Lunch at one?|Lunch?", 12, Align::Left);
+        block.bold = false;
+        return block;
+    }
     if (screen == "messaging" && dark)
         return Lines(row, {"Tom", "On my way", "Mia", "Photos from Sunday", "Ben", "Call me back", "Eva", "Thanks!"},
                      12, 17);

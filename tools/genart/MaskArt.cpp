@@ -309,6 +309,19 @@ void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell
     if (cells.empty())
         DrawRounded(grid, row.x, row.y, row.width, row.height, true);
 }
+// A strength beside the status bar: six steps down the strip, wider from the foot up, against the screen's
+// edge (the left one for the signal, the right one for the battery).
+void DrawStrengthSteps(ShapeGrid& grid, const ClipRow& row, bool right)
+{
+    const int steps = 6, pitch = row.height / steps;
+    for (int k = 0; k < steps; ++k) // k steps up from the foot
+    {
+        const int width = row.width - (steps - 1 - k) * row.width / (2 * steps);
+        grid.Fill(right ? row.x + row.width - width : row.x, row.y + row.height - (k + 1) * pitch, width,
+                  pitch - 2);
+    }
+}
+
 // The areas that hold symbols of their own rather than a block: a contact's picture, the icons on a row of
 // tabs or keys, the mini keyboard's writing mode, a pop-up entry's arrow. False for any other area.
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
@@ -328,6 +341,15 @@ bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element
                         "\xE2\x86\xB5", "\xE2\x86\x90", "\xE2\x9C\x93"});
     else if (has("qwerty_mini_navi_pane_editing_state_icon"))
         DrawKeySymbols(grid, row, 1, 0, row.x + row.width / 2, {"Abc"});
+    else if (has("status_signal_strength") || has("status_batt_strength"))
+        DrawStrengthSteps(grid, row, has("batt"));
+    else if (has("status_antenna"))
+        // the mast under a head that widens upwards
+        for (int y = 0; y < row.height; ++y)
+        {
+            const int head = row.height / 2, width = y < head ? row.width - 2 * (y * row.width / (2 * head + 2)) : 3;
+            grid.Fill(row.x + (row.width - width) / 2, row.y + y, width, 1);
+        }
     else if (has("popup_indicator"))
         // the arrow of the entry that opens a sub-pop-up, pointing at it
         for (int y = 0; y < row.height; ++y)

@@ -62,16 +62,57 @@ std::vector<Key> LetterKeys(const ClipRow& row)
     return keys;
 }
 
+// A chevron of two strokes pointing `dx` (-1 left, 1 right) or, with dx 0, down; its point at (x, y).
+void Chevron(Canvas& canvas, double x, double y, double size, int dx, const wxColour& colour)
+{
+    const double bx = dx == 0 ? size : -dx * size, by = dx == 0 ? -size : size;
+    canvas.Line(x, y, x + (dx == 0 ? -bx : bx), y + (dx == 0 ? by : -by), colour, 2);
+    canvas.Line(x, y, x + bx, y + by, colour, 2);
+}
+
+// The standby's clock and date stand on a dark panel of their own, so they read on any wallpaper.
+wxRect StandbyClockPanel(const ClipRow& row)
+{
+    return wxRect(row.x + 60, row.y + 32, row.width - 120, 106);
+}
+
+// The standby's soft keys: a dark strip along the foot of its picture.
+wxRect StandbySoftKeys(const ClipRow& row)
+{
+    const int height = row.name.rfind("sobrint_", 0) == 0 ? 30 : 46;
+    return wxRect(row.x, row.y + row.height - height, row.width, height);
+}
+
+void StandbySoftKeyWords(wxImage& picture, const ClipRow& row)
+{
+    const wxRect keys = StandbySoftKeys(row);
+    const int rows = 14, top = keys.y + (keys.height - rows) / 2;
+    SetScreenWords(picture, row, "Menu", keys.x + 6, top, rows, true, *wxWHITE, keys.x + keys.width / 2);
+    const ShapeGrid right = RasterLine("Contacts", rows, true);
+    SetScreenWords(picture, row, "Contacts", keys.GetRight() - 5 - right.Width(), top, rows, true, *wxWHITE,
+                   keys.x + keys.width);
+}
+
+// The volume scale: six steps, wider from the foot up, sharing the foot and the middle of both volume clips;
+// the level clip fills the steps that lie wholly inside it, the scale outlines them all.
+const double VOLUME_SCALE_ROWS = 107; // the scale clip's height, the same for the level clip's steps
+
 void Volume(Canvas& canvas, const ClipRow& row, bool level)
 {
-    if (level)
+    const int steps = 6;
+    const double pitch = VOLUME_SCALE_ROWS / steps, middle = row.x + row.width / 2.0, foot = row.y + row.height;
+    for (int k = 0; k < steps; ++k)
     {
-        canvas.RoundRect(row.x + 2, row.y, row.width - 4, row.height, 4, Lighter(Named("amber"), 0.2),
-                         Darker(Named("amber"), 0.15));
-        return;
+        const double top = foot - (k + 1) * pitch + 2, height = pitch - 4, width = 10 + 3.2 * k;
+        if (level && top < row.y)
+            break;
+        if (level)
+            canvas.RoundRect(middle - width / 2, top, width, height, 2, Lighter(Named("amber"), 0.2),
+                             Darker(Named("amber"), 0.15), Darker(Named("amber"), 0.35));
+        else
+            canvas.RoundRect(middle - width / 2, top, width, height, 2, WithAlpha(*wxWHITE, 160),
+                             WithAlpha(*wxWHITE, 110), Named("slate"));
     }
-    canvas.RoundRect(row.x, row.y, row.width, row.height, row.width / 2.0, WithAlpha(*wxWHITE, 90),
-                     WithAlpha(*wxWHITE, 50), WithAlpha(*wxWHITE, 160));
 }
 } // namespace
 
@@ -79,16 +120,27 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
 {
     const bool sobrint = row.name.rfind("sobrint_", 0) == 0;
     if (element == "standby_theme_zorv_decor")
+    {
+        const wxRect clock = StandbyClockPanel(row);
+        Panel(canvas, clock.x, clock.y, clock.width, clock.height);
         Shortcuts(canvas, row.x + 10, row.y + row.height - 120, row.width - 20, 60, 5);
+        const wxRect keys = StandbySoftKeys(row);
+        canvas.VerticalGradient(keys.x, keys.y, keys.width, keys.height, WithAlpha(*wxBLACK, 150),
+                                WithAlpha(*wxBLACK, 200));
+    }
     else if (element == "standby_theme_zorv_bottom_decor")
     {
-        Panel(canvas, row.x, row.y, row.width, row.height);
-        Shortcuts(canvas, row.x + row.width * 0.45, row.y + 10, row.width * 0.55 - 6, row.height - 20, 3);
+        const wxRect keys = StandbySoftKeys(row);
+        const double height = keys.y - 4 - row.y;
+        Panel(canvas, row.x, row.y, row.width, height);
+        Shortcuts(canvas, row.x + row.width * 0.45, row.y + 8, row.width * 0.55 - 6, height - 16, 3);
+        Panel(canvas, keys.x, keys.y, keys.width, keys.height);
     }
     else if (element == "standby_theme_zorv_tabs_decor")
     {
         static const char* const glyphs[] = {"clock", "document", "note", "hat"};
         const double w = row.width / 4.0;
+        Panel(canvas, row.x + 2, row.y + 2, row.width - 4, row.height - 4);
         canvas.RoundRect(row.x + 4, row.y + 4, w - 8, row.height - 8, 6, WithAlpha(*wxWHITE, 120),
                          WithAlpha(*wxWHITE, 70));
         for (int k = 0; k < 4; ++k)
@@ -121,6 +173,33 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
         IconTile(canvas, row.x, row.y, std::min(row.width, row.height), "check", 1);
     else if (element == "settings_volume_bg_volume" || element == "settings_volume_volume")
         Volume(canvas, row, element == "settings_volume_volume");
+    else if (element == "calendar_navi_pane_left_arrow" || element == "calendar_navi_pane_right_arrow")
+    {
+        const int dx = element == "calendar_navi_pane_left_arrow" ? -1 : 1;
+        Chevron(canvas, row.x + row.width / 2.0 + dx * row.width / 4.0, row.y + row.height / 2.0, row.width / 3.0,
+                dx, Named("slate"));
+    }
+    else if (element == "navigation_slider_volume_decor")
+        // the chosen setting opens a list of its own
+        Chevron(canvas, row.x + row.width - 6, row.y + row.height / 2.0, 5, 1, Named("slate"));
+    else if (element == "contacts_control_decor")
+        // more names below the search field
+        Chevron(canvas, row.x + row.width / 2.0, row.y + row.height - 8, 6, 0, Named("slate"));
+    else if (element == "qwerty_mini_keyboard_input_context_frame")
+        canvas.RoundRect(row.x + 0.5, row.y + 0.5, row.width - 1, row.height - 1, 5, wxTransparentColour,
+                         wxTransparentColour, Named("slate"));
+    else if (element == "popup_light_mask")
+    {
+        // the screen under an open pop-up dims between its status band and its soft keys
+        const ClipRow* status = masks.Find("pellor_bg_idle_status");
+        const ClipRow* keys = masks.Find("pellor_softkey_bg_image");
+        const int top = status ? status->y + status->height : row.y;
+        const int bottom = keys ? keys->y : row.y + row.height;
+        canvas.FillRect(row.x, top, row.width, bottom - top, WithAlpha(*wxBLACK, 70));
+    }
+    else if (element == "calendar_decor")
+        canvas.VerticalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxWHITE, 0),
+                                WithAlpha(Named("slate"), 60));
     else if (element == "contacts_input_highlight")
         // the search field inside the focused frame: the theme's highlight colour stays its border
         canvas.RoundRect(row.x + 3, row.y + 3, row.width - 6, row.height - 6, 5, *wxWHITE, Named("mist"));
@@ -140,14 +219,16 @@ void S60Words(wxImage& picture, const ClipRow& row, const std::string& element)
         SetScreenWords(picture, row, "12:45", row.x + (row.width - clock.Width()) / 2, row.y + 40, 44, false,
                        *wxWHITE, row.x + row.width);
         const ShapeGrid date = RasterLine("Monday, 12 March", 16, false);
-        SetScreenWords(picture, row, "Monday, 12 March", row.x + (row.width - date.Width()) / 2, row.y + 92, 16,
+        SetScreenWords(picture, row, "Monday, 12 March", row.x + (row.width - date.Width()) / 2, row.y + 100, 16,
                        false, *wxWHITE, row.x + row.width);
+        StandbySoftKeyWords(picture, row);
     }
     else if (element == "standby_theme_zorv_bottom_decor")
     {
-        SetScreenWords(picture, row, "12:45", row.x + 12, row.y + 14, 36, false, *wxWHITE, row.x + row.width / 2);
-        SetScreenWords(picture, row, "Mon 12 March", row.x + 12, row.y + 58, 14, false, *wxWHITE,
+        SetScreenWords(picture, row, "12:45", row.x + 12, row.y + 10, 36, false, *wxWHITE, row.x + row.width / 2);
+        SetScreenWords(picture, row, "Mon 12 March", row.x + 12, row.y + 52, 14, false, *wxWHITE,
                        row.x + row.width / 2);
+        StandbySoftKeyWords(picture, row);
     }
     else if (element == "qwerty_mini_normal_aphanum_button")
         for (const Key& key : LetterKeys(row))

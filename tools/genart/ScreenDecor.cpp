@@ -259,6 +259,11 @@ void Kelto208Shapes(Canvas& canvas, const ClipRow& row, const std::string& scree
         for (size_t i = 0; i < cells.size(); ++i)
             AppIcon(canvas, cells[i], static_cast<int>(i));
     }
+    // the open menu stands out from the list behind it by its frame
+    if (screen == "menuscreen")
+        if (const ClipRow* menu = KeltoMask(masks, row, "menuscreen_darkcolor_menu_background"))
+            canvas.RoundRect(menu->x - 1, menu->y - 1, menu->width + 2, menu->height + 2, 2, wxTransparentColour,
+                             wxTransparentColour, Named("slate"), 2);
     if (screen == "dialogbox")
         if (const ClipRow* keys = KeltoMask(masks, row, "dialogbox_lightcolor_buttontext"))
             for (int i = 0; i < 2; ++i)
