@@ -18,7 +18,8 @@ enum class OneSize
     Centred,
     // on the foot of its clip (the 4.0 and 4.1 phones; on a sheet of tight boxes each fills its own clip)
     OnFoot,
-    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet)
+    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet and the
+    // 4.6 soft keys of the zir_v45_176x220 sheet)
     OnTheBarsLine,
 };
 
@@ -29,7 +30,8 @@ OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
         return OneSize::Centred;
     if (IsZir4Family(sheet) && !sheet.tightBoxes)
         return OneSize::OnFoot;
-    if (sheet.Family() == "zir_v45_240x320" && prefix == "qvgam")
+    if ((sheet.Family() == "zir_v45_240x320" && prefix == "qvgam") ||
+        (sheet.Family() == "zir_v45_176x220" && prefix == "qc46"))
         return OneSize::OnTheBarsLine;
     return OneSize::None;
 }
