@@ -126,8 +126,9 @@ void StatusStrip(wxGraphicsContext& gc, const Box& band)
 // A tab of a row: "tab", or "tabs" on the tab screen of the 128x160 4.5 sheet ("tabs_active").
 bool IsTab(const std::vector<std::string>& words)
 {
-    return (HasWord(words, "tab") || HasWord(words, "tabs")) && (words.back() == "active" || words.back() == "other" ||
-                                     words.back() == "select" || words.back() == "unselect");
+    return (HasWord(words, "tab") || HasWord(words, "tabs")) &&
+           (words.back() == "active" || words.back() == "other" || words.back() == "select" ||
+            words.back() == "unselect");
 }
 
 bool IsSelectedTab(const std::vector<std::string>& words)
