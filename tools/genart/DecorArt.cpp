@@ -54,14 +54,24 @@ int StatusBottom(const ClipSheet* masks, const ClipRow& row)
 }
 
 // Icons are ink with a soft light halo, so they read on light and dark theme colours alike.
-void Halo(wxGraphicsContext& gc, const wxGraphicsPath& path, double width)
+constexpr unsigned char SOFT_HALO = 150;
+constexpr unsigned char SOLID_HALO = 255;
+
+void Halo(wxGraphicsContext& gc, const wxGraphicsPath& path, double width, unsigned char alpha = SOFT_HALO)
 {
     gc.SetBrush(wxNullGraphicsBrush);
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, 150), width + 2).Join(wxJOIN_ROUND)));
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(WithAlpha(*wxWHITE, alpha), width + 2).Join(wxJOIN_ROUND)));
     gc.StrokePath(path);
 }
 
-void SignalBars(wxGraphicsContext& gc, const Box& band)
+// The status indicators of the sheets whose standby stands on the status bar's dark colour: a solid light
+// rim, so the dark ink reads there as it does on the light bars of the other screens.
+unsigned char IndicatorHalo(const ClipSheet* masks)
+{
+    return masks && IsSmall45Sheet(*masks) ? SOLID_HALO : SOFT_HALO;
+}
+
+void SignalBars(wxGraphicsContext& gc, const Box& band, unsigned char halo = SOFT_HALO)
 {
     const double bar = std::max(1.5, band.h / 6), gap = std::max(1.0, bar / 2);
     const double bottom = band.Bottom() - std::max(1.0, band.h / 8);
@@ -71,19 +81,29 @@ void SignalBars(wxGraphicsContext& gc, const Box& band)
         const double height = (band.h - 3) * (k + 1) / 4.0;
         path.AddRectangle(band.x + 2 + k * (bar + gap), bottom - height, bar, height);
     }
-    Halo(gc, path, 1.0);
+    Halo(gc, path, 1.0, halo);
     gc.SetPen(wxNullGraphicsPen);
     gc.SetBrush(gc.CreateBrush(wxBrush(Named("ink"))));
     gc.FillPath(path);
 }
 
-void Battery(wxGraphicsContext& gc, const Box& band)
+void Battery(wxGraphicsContext& gc, const Box& band, unsigned char halo = SOFT_HALO)
 {
     const double h = std::max(3.0, band.h * 0.55), w = h * 2.0;
     const double x = band.Right() - w - 3, y = band.y + (band.h - h) / 2;
     wxGraphicsPath body = gc.CreatePath();
     body.AddRectangle(x + 0.5, y + 0.5, w - 1, h - 1);
-    Halo(gc, body, 1.0);
+    Halo(gc, body, 1.0, halo);
+    if (halo == SOLID_HALO)
+    {
+        // on a dark bar the cells stand on a light body, and the tip has a rim of its own
+        wxGraphicsPath tip = gc.CreatePath();
+        tip.AddRectangle(x + w, y + h * 0.3, std::max(1.0, h / 5), h * 0.4);
+        Halo(gc, tip, 0.0, halo);
+        gc.SetPen(wxNullGraphicsPen);
+        gc.SetBrush(gc.CreateBrush(wxBrush(*wxWHITE)));
+        gc.FillPath(body);
+    }
     gc.SetBrush(wxNullGraphicsBrush);
     gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Named("ink"), 1.0)));
     gc.StrokePath(body);
@@ -103,10 +123,12 @@ void StatusStrip(wxGraphicsContext& gc, const Box& band)
     Battery(gc, band);
 }
 
+// A tab of a row: "tab", or "tabs" on the tab screen of the 128x160 4.5 sheet ("tabs_active").
 bool IsTab(const std::vector<std::string>& words)
 {
-    return HasWord(words, "tab") && (words.back() == "active" || words.back() == "other" ||
-                                     words.back() == "select" || words.back() == "unselect");
+    return (HasWord(words, "tab") || HasWord(words, "tabs")) &&
+           (words.back() == "active" || words.back() == "other" || words.back() == "select" ||
+            words.back() == "unselect");
 }
 
 bool IsSelectedTab(const std::vector<std::string>& words)
@@ -251,6 +273,20 @@ std::string OwnerBefore(const std::vector<std::string>& words, const std::string
     return owner;
 }
 
+// The selected tab of the small 4.5 sheets is drawn in the highlight colour, under the highlighted entry's
+// light text: its icon is light as well.
+wxColour SelectedTabInk(const ClipSheet* masks)
+{
+    return masks && IsSmall45Sheet(*masks) ? *wxWHITE : Named("ink");
+}
+
+// The screens whose decor marks a row of tabs ("tabs": the tab screen of the 128x160 4.5 sheet).
+bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
+{
+    return screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity" ||
+           (screen == "tabs" && masks && IsSmall45Sheet(*masks));
+}
+
 // An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
 // highlighted icon is a picture of its own), others on the tabs of the row that it leaves in view.
 void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& owner)
@@ -267,7 +303,7 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
         {
             if (owner.compare(0, 8, "activity") != 0)
-                GlyphIn(gc, "phone", BoxOf(*tab), Named("ink"));
+                GlyphIn(gc, "phone", BoxOf(*tab), SelectedTabInk(masks));
             continue;
         }
         // the tabs of the row: on either side of the selected tab where it stands on one of them, else
@@ -636,9 +672,9 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if (words.front() == "desktop" && HasWord(words, "rotating"))
         Carousel(canvas, row, variant);
     else if (element == "rssi_icon" || element == "status_signal_strength_unlimited")
-        SignalBars(canvas.Gc(), whole);
+        SignalBars(canvas.Gc(), whole, IndicatorHalo(masks));
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
-        Battery(canvas.Gc(), whole);
+        Battery(canvas.Gc(), whole, IndicatorHalo(masks));
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
         DesktopIcon(canvas, whole, words);
     else if (HasWord(words, "magnifier") && last == "icon")
@@ -788,8 +824,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
                 const ClipSheet* masks, int statusBottom, int variant, const ClipRow* focusRing)
 {
     const std::string& screen = words.front();
-    const bool tabScreen =
-        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    const bool tabScreen = IsTabScreen(screen, masks);
     if (GlossesSoftKeyBar(row))
         SoftKeyGloss(canvas, BoxOf(row));
     else if (const auto button = ToolbarButton(row))
@@ -850,8 +885,7 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         return canvas.TakeImage();
     }
     const int statusBottom = StatusBottom(masks, row);
-    const bool tabScreen =
-        screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity";
+    const bool tabScreen = IsTabScreen(screen, masks);
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
         StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});

@@ -8,6 +8,13 @@
 #include "SampleText.h"
 #include "TextPlan.h"
 
+bool IsSmall45Sheet(const ClipSheet& sheet)
+{
+    static const std::set<std::string> families = {"zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_128x160",
+                                                   "zir_v45_240x320S"};
+    return families.count(sheet.Family()) > 0;
+}
+
 namespace
 {
 const std::map<std::string, std::vector<std::string>>& ListEntries()
@@ -209,15 +216,6 @@ bool UnderAnEntrysBar(const ClipSheet& sheet, const ClipRow& row, const std::str
                                   bar.x < row.x + row.width && row.x < bar.x + bar.width &&
                                   bar.y < row.y + lineHeight && row.y < bar.y + bar.height;
                        });
-}
-
-// The 4.5 sheets of the 128x160 and 176x220 screens and of the small 240x320 one: their lists stop each line
-// at the window of a sub-list opened over it, and a highlighted entry's two lines follow each other.
-bool IsSmall45Sheet(const ClipSheet& sheet)
-{
-    static const std::set<std::string> families = {"zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_128x160",
-                                                   "zir_v45_240x320S"};
-    return families.count(sheet.Family()) > 0;
 }
 
 // The left edge of the window of a sub-list of the clip's screen ("expandmorelist_expand_frame") that stands

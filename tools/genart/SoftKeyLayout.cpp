@@ -17,7 +17,8 @@ enum class OneSize
     // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
     // way to a shorter one (the 3.0 phones)
     Centred,
-    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet)
+    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet and the
+    // 4.6 soft keys of the zir_v45_176x220 sheet)
     OnTheBarsLine,
     // from the lowest top of the label clips, a row taller than the lowest clip (the 4.0 and 4.1 phones; on
     // a sheet of tight boxes each fills its own clip): a line's last row only holds descenders, which
@@ -32,7 +33,8 @@ OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
         return OneSize::Centred;
     if (IsZir4Family(sheet) && !sheet.tightBoxes)
         return OneSize::OnTheBarsLineARowTaller;
-    if (sheet.Family() == "zir_v45_240x320" && prefix == "qvgam")
+    if ((sheet.Family() == "zir_v45_240x320" && prefix == "qvgam") ||
+        (sheet.Family() == "zir_v45_176x220" && prefix == "qc46"))
         return OneSize::OnTheBarsLine;
     return OneSize::None;
 }

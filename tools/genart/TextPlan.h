@@ -58,6 +58,11 @@ std::string ScreenOf(const std::vector<std::string>& words);
 // The families of the 4.0 and 4.1 phones ("zir_v40_176x220", "zir_v41_128x160", ...).
 bool IsZir4Family(const ClipSheet& sheet);
 
+// The 4.5 sheets of the 128x160 and 176x220 screens and of the small 240x320 one: their lists stop each line
+// at the window of a sub-list opened over it, a highlighted entry's two lines follow each other, and their
+// standby stands on a dark ground.
+bool IsSmall45Sheet(const ClipSheet& sheet);
+
 // The month view's screen word, in either of the tables' spellings ("calendar", "calender").
 bool IsCalendar(const std::string& screen);
 

@@ -101,7 +101,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "sq45_input2_decor",
                                            "sq45_progress_decor",
                                            "sq45_volumeinput_decor",
-                                           "sq45_tabs_decor",
                                            "qcif45_bg",
                                            "qcif45_progress_background",
                                            "qc46_msk_save",
