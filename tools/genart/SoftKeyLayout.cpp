@@ -94,16 +94,6 @@ std::vector<const ClipRow*> BarMates(const ClipSheet& sheet, const ClipRow& row)
     return mates;
 }
 
-// One past the lowest row of a line's ink.
-int InkBottom(const ShapeGrid& glyphs)
-{
-    for (int y = glyphs.Height() - 1; y >= 0; --y)
-        for (int x = 0; x < glyphs.Width(); ++x)
-            if (glyphs.At(x, y))
-                return y + 1;
-    return 0;
-}
-
 struct BarLine
 {
     int rows = 0;

@@ -105,16 +105,6 @@ bool HasList(const ClipSheet& sheet, const ClipRow& row)
                        });
 }
 
-// One past the lowest row of a line's ink.
-int InkBottom(const ShapeGrid& glyphs)
-{
-    for (int y = glyphs.Height() - 1; y >= 0; --y)
-        for (int x = 0; x < glyphs.Width(); ++x)
-            if (glyphs.At(x, y))
-                return y + 1;
-    return 0;
-}
-
 // The rows of a line's glyphs that its clip shows.
 std::pair<int, int> InkRows(const TextClip& clip, const SampleLine& line)
 {
