@@ -219,9 +219,10 @@ bool UnderAnEntrysBar(const ClipSheet& sheet, const ClipRow& row, const std::str
 }
 
 // The left edge of the window of a sub-list of the clip's screen ("expandmorelist_expand_frame") that stands
-// over most of a line of the clip and right of its start, or 0 where none does.
+// over most of a line of the clip (or across its rows, within `reach` columns of its end) and right of its
+// start, or 0 where none does.
 int SubListOverLine(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
-                    int lineHeight)
+                    int lineHeight, int reach)
 {
     const std::string screen = ElementWords(row.Element(prefix)).front();
     for (const ClipRow& window : sheet.rows)
@@ -230,26 +231,37 @@ int SubListOverLine(const ClipSheet& sheet, const ClipRow& row, const std::strin
         if (sheet.PrefixOf(window) != prefix || window.screenWidth != row.screenWidth || words.size() < 3 ||
             words.front() != screen || words[1] != "expand" || words.back() != "frame")
             continue;
-        if (window.x > row.x && window.x < row.x + row.width && window.y < top + lineHeight * 3 / 4 &&
+        if (window.x > row.x && window.x < row.x + row.width + reach && window.y < top + lineHeight * 3 / 4 &&
             top + lineHeight / 4 < window.y + window.height)
             return window.x;
     }
     return 0;
 }
 
+// Columns kept free between a line and the window of a sub-list over or beside it. On the zir_v45_240x320
+// sheet the sub-list's entries stand level with the list's lines that end at the window, a few columns into
+// it: half a line keeps the two words apart.
+int GapBeforeSubList(const ClipSheet& sheet, const TextBlock& block)
+{
+    return sheet.Family() == "zir_v45_240x320" ? block.lineHeight / 2 : 2;
+}
+
 // Each line under a sub-list's window holds an entry that ends before the window.
 void StopLinesAtSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
-    if (!IsSmall45Sheet(sheet))
+    if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v45_240x320")
         return;
+    const int gap = GapBeforeSubList(sheet, block);
+    // the small sheets' lines run on under the window; this sheet's end beside it
+    const int reach = IsSmall45Sheet(sheet) ? 0 : gap;
     for (TextLine& line : block.lines)
     {
         const int left = line.width > 0 ? line.left : row.x;
-        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight);
-            window > left + 2)
+        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight, reach);
+            window > left + gap)
         {
             line.left = left;
-            line.width = window - 2 - left;
+            line.width = window - gap - left;
         }
     }
 }

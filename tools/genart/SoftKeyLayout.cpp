@@ -2,10 +2,12 @@
 // and clear of the middle label.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
 
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TextRaster.h"
 
 namespace
 {
@@ -17,8 +19,7 @@ enum class OneSize
     // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
     // way to a shorter one (the 3.0 phones)
     Centred,
-    // from the lowest top of the label clips (the second soft-key set of the zir_v45_240x320 sheet and the
-    // 4.6 soft keys of the zir_v45_176x220 sheet)
+    // from the lowest top of the label clips (the 4.6 soft keys of the zir_v45_176x220 sheet)
     OnTheBarsLine,
     // from the lowest top of the label clips, a row taller than the lowest clip (the 4.0 and 4.1 phones; on
     // a sheet of tight boxes each fills its own clip): a line's last row only holds descenders, which
@@ -33,8 +34,7 @@ OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
         return OneSize::Centred;
     if (IsZir4Family(sheet) && !sheet.tightBoxes)
         return OneSize::OnTheBarsLineARowTaller;
-    if ((sheet.Family() == "zir_v45_240x320" && prefix == "qvgam") ||
-        (sheet.Family() == "zir_v45_176x220" && prefix == "qc46"))
+    if (sheet.Family() == "zir_v45_176x220" && prefix == "qc46")
         return OneSize::OnTheBarsLine;
     return OneSize::None;
 }
@@ -69,9 +69,86 @@ std::pair<int, int> LowestLabel(const ClipSheet& sheet, const ClipRow& row, cons
     return {lowest, top};
 }
 
+// The word a label clip named "softkey_<label>_..." says; empty for any other name.
+std::string NamedLabel(const std::vector<std::string>& words)
+{
+    if (words.front() != "softkey" || words.size() < 2)
+        return {};
+    std::string label = words[1] == "ok" ? "OK" : words[1];
+    label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+    return label;
+}
+
+// The labels that stand in a bar with this one, all at one size, on the zir_v45_240x320 sheet: the family's
+// standby keys hold the second set's "Open" between them; the other labels of each set share their bars
+// with one another (every bar of the second set has "Back" or "Cancel", most of the first "Select" or
+// "More"). Empty on other sheets.
+std::vector<const ClipRow*> BarMates(const ClipSheet& sheet, const ClipRow& row)
+{
+    static const std::set<std::string> standby = {"dovin_softkey_calls_left_text", "qvgam_softkey_open_mid",
+                                                  "dovin_softkey_menu_right_text"};
+    if (sheet.Family() != "zir_v45_240x320" ||
+        NamedLabel(ElementWords(row.Element(sheet.PrefixOf(row)))).empty())
+        return {};
+    const bool inStandby = standby.count(row.name) > 0;
+    std::vector<const ClipRow*> mates;
+    for (const ClipRow& other : sheet.rows)
+    {
+        const bool mate =
+            inStandby ? standby.count(other.name) > 0
+                      : sheet.PrefixOf(other) == sheet.PrefixOf(row) && standby.count(other.name) == 0;
+        if (mate && other.screenWidth == row.screenWidth &&
+            !NamedLabel(ElementWords(other.Element(sheet.PrefixOf(other)))).empty())
+            mates.push_back(&other);
+    }
+    return mates;
+}
+
+struct BarLine
+{
+    int rows = 0;
+    int top = 0;
+};
+
+// The largest face at which every label of the bar fits its clip, all of them drawn from one top row (so
+// on one foot line), and the lowest such top; no rows when none fits. A label without descenders may take
+// a face taller than its clip: the rows left empty under its foot fall below the clip.
+BarLine CommonBarLine(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, bool bold)
+{
+    int tallest = 0;
+    for (const ClipRow* label : bar)
+        tallest = std::max(tallest, label->height);
+    for (int rows = 2 * tallest; rows >= 5; --rows)
+    {
+        bool fits = true;
+        int highest = 0, lowest = std::numeric_limits<int>::max();
+        for (const ClipRow* label : bar)
+        {
+            const auto words = ElementWords(label->Element(sheet.PrefixOf(*label)));
+            const ShapeGrid glyphs = RasterLine(NamedLabel(words), rows, bold);
+            fits = fits && glyphs.Width() > 0 && glyphs.Width() <= label->width;
+            highest = std::max(highest, label->y);
+            lowest = std::min(lowest, label->y + label->height - InkBottom(glyphs));
+        }
+        if (fits && highest <= lowest)
+            return {rows, lowest};
+    }
+    return {};
+}
+
 // Puts the bar's labels at the phone's one size, where it has one.
 void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
+    if (const auto bar = BarMates(sheet, row); !bar.empty())
+    {
+        const BarLine line = CommonBarLine(sheet, bar, block.bold);
+        if (line.rows == 0)
+            return;
+        block.lineHeight = line.rows;
+        for (TextLine& text : block.lines)
+            text.top = line.top;
+        return;
+    }
     const OneSize size = LabelSize(sheet, prefix);
     const auto [lowest, lowestTop] = LowestLabel(sheet, row, prefix);
     if (size == OneSize::None || lowest <= 0)
@@ -166,8 +243,7 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
     {
         // softkey_<label>[_<side>][_text][_c]: the label's own word, at its side of the bar ("_c": the
         // same label on a pressed key, in its middle)
-        std::string label = words[1] == "ok" ? "OK" : words[1];
-        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        const std::string label = NamedLabel(words);
         const bool right = HasWord(words, "right") || words.size() <= 3;
         block.lines.push_back({label, top, 0, 0,
                                words.back() == "c" ? Align::Centre

@@ -153,6 +153,15 @@ ShapeGrid RasterLine(const std::string& text, int height, bool bold)
     return drawn[key] = DrawLine(text, height, bold);
 }
 
+int InkBottom(const ShapeGrid& glyphs)
+{
+    for (int y = glyphs.Top() + glyphs.Height() - 1; y >= glyphs.Top(); --y)
+        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+            if (glyphs.At(x, y))
+                return y - glyphs.Top() + 1;
+    return 0;
+}
+
 ShapeGrid PixelDigits(const std::string& digits)
 {
     // rows top to bottom, three bits each, the left column the highest bit

@@ -12,6 +12,9 @@
 // fits `height` rows.
 ShapeGrid RasterLine(const std::string& text, int height, bool bold);
 
+// One past the lowest row of a line's ink; 0 for a line without ink.
+int InkBottom(const ShapeGrid& glyphs);
+
 // The rows of PixelDigits: a small phone's own digits, three columns by five rows each.
 const int PIXEL_DIGIT_ROWS = 5;
 

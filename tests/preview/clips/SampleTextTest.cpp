@@ -14,6 +14,7 @@
 #include "MaskArt.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TextRaster.h"
 #include "WindowsMobileLayout.h"
 
 namespace
@@ -129,13 +130,13 @@ TEST(SampleTexts, EveryLineIsWholeAndInsideItsClip)
             EXPECT_LE(line.inkLeft + line.inkWidth, row.x + row.width);
             EXPECT_GE(line.top, row.y);
             // Only the title of the screen behind a pop-up window runs on below its clip, under the window,
-            // and a soft-key label whose line's empty descender rows lie below its clip ("whole" holds its
-            // ink inside).
-            if (line.covered)
-            {
-                const std::string element = row.Element(clip.sheet->PrefixOf(row));
-                EXPECT_TRUE(element == "popup_title_text" || IsSoftKeyText(ElementWords(element))) << element;
-            }
+            // and the empty rows under a soft-key label drawn at its bar's face, taller than the clip.
+            if (line.covered && IsSoftKeyText(WordsOf(*clip.sheet, row)))
+                EXPECT_LE(line.top + (line.height - line.rows) / 2 +
+                              InkBottom(RasterLine(line.text, line.rows, true)),
+                          row.y + row.height);
+            else if (line.covered)
+                EXPECT_EQ(row.Element(clip.sheet->PrefixOf(row)), "popup_title_text");
             else
                 EXPECT_LE(line.top + line.height, row.y + row.height);
         }
@@ -305,6 +306,46 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
                 }
         });
     EXPECT_GT(seen.size(), 15u);
+}
+
+// On the sheets that lay a bar's soft-key labels out together, they stand at one size on one foot line:
+// every label a preview screen shows is drawn at the face of the others and ends its face's rows on the same
+// row (a pressed key's twin never shows beside its label).
+TEST(SampleTexts, ABarsSoftKeyLabelsStandAtOneSizeOnOneFootLine)
+{
+    static const std::set<std::string> sheets = {"zir_v45_240x320_masks"};
+    std::set<const Phones::CPreviewItem*> seen;
+    std::set<std::string> faults;
+    ForEachPreview(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
+            const std::string&)
+        {
+            if (!sheets.count(masks) || !seen.insert(items).second)
+                return;
+            std::set<std::string> labels;
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+                if (const auto text = TextClips().find(Narrow(item->clip));
+                    !DrawsImageClip(item->kind) && text != TextClips().end() &&
+                    IsSoftKeyText(WordsOf(*text->second.sheet, *text->second.row)))
+                    labels.insert(text->first);
+            const auto foot = [](const SampleLine& line)
+            { return line.top + (line.height - line.rows) / 2 + line.rows; };
+            for (auto a = labels.begin(); a != labels.end(); ++a)
+                for (auto b = std::next(a); b != labels.end(); ++b)
+                    for (const SampleLine& one : TextClips().at(*a).lines)
+                        for (const SampleLine& other : TextClips().at(*b).lines)
+                            if (!Twins(*a, *b) && (one.rows != other.rows || foot(one) != foot(other)))
+                                faults.insert(Narrow(model.name) + " (" + masks + "): " + *a + " '" +
+                                              one.text + "' " + std::to_string(one.rows) + " rows to " +
+                                              std::to_string(foot(one)) + ", " + *b + " '" + other.text +
+                                              "' " + std::to_string(other.rows) + " rows to " +
+                                              std::to_string(foot(other)));
+        });
+    std::string listed;
+    for (const std::string& fault : faults)
+        listed += fault + "\n";
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(faults.empty()) << listed;
 }
 
 // A month view's last days of the month before stand in the first row of its grid, left of the first day, a
