@@ -79,14 +79,54 @@ std::string NamedLabel(const std::vector<std::string>& words)
     return label;
 }
 
+// The left key's word on a Kelto 3.0 phone: its keys are too narrow for "Options" at the size of the others.
+const char* const KeltoOptions = "Options|Menu";
+
+// The word a Kelto 3.0 label says: its key's word ("lsk_options_text", "rsk_more_text") or the middle key's
+// "OK"; empty for any other clip.
+std::string KeltoLabel(const std::vector<std::string>& words)
+{
+    if ((words.front() == "lsk" || words.front() == "rsk") && words.size() == 3 && words[2] == "text")
+    {
+        std::string label = words[1];
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        return label == "Options" ? KeltoOptions : label;
+    }
+    return words.size() == 3 && words[0] == "softkey" && words[2] == "c" ? NamedLabel(words) : std::string();
+}
+
+// The words a soft-key label says on a sheet whose labels stand at one size.
+std::string LabelWord(const ClipSheet& sheet, const ClipRow& row)
+{
+    const auto words = ElementWords(row.Element(sheet.PrefixOf(row)));
+    return sheet.Family().rfind("kelto_v30", 0) == 0 ? KeltoLabel(words) : NamedLabel(words);
+}
+
+// The labels of a Kelto 3.0 phone's soft keys, on every screen: one size for all its bars, so that a label
+// reads alike on each; each stays in its own key.
+std::vector<const ClipRow*> KeltoBarMates(const ClipSheet& sheet, const ClipRow& row)
+{
+    const std::string prefix = sheet.PrefixOf(row);
+    if (LabelWord(sheet, row).empty() || row.Element(prefix).find("softkey") == std::string::npos)
+        return {};
+    std::vector<const ClipRow*> mates;
+    for (const ClipRow& other : sheet.rows)
+        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            other.Element(prefix).find("softkey") != std::string::npos && !LabelWord(sheet, other).empty())
+            mates.push_back(&other);
+    return mates;
+}
+
 // The labels that stand in a bar with this one, all at one size, on the zir_v45_240x320 sheet: the family's
 // standby keys hold the second set's "Open" between them; the other labels of each set share their bars
 // with one another (every bar of the second set has "Back" or "Cancel", most of the first "Select" or
-// "More"). Empty on other sheets.
+// "More"); a Kelto 3.0 phone's labels all stand at one size. Empty on other sheets.
 std::vector<const ClipRow*> BarMates(const ClipSheet& sheet, const ClipRow& row)
 {
     static const std::set<std::string> standby = {"dovin_softkey_calls_left_text", "qvgam_softkey_open_mid",
                                                   "dovin_softkey_menu_right_text"};
+    if (sheet.Family().rfind("kelto_v30", 0) == 0)
+        return KeltoBarMates(sheet, row);
     if (sheet.Family() != "zir_v45_240x320" ||
         NamedLabel(ElementWords(row.Element(sheet.PrefixOf(row)))).empty())
         return {};
@@ -113,19 +153,18 @@ struct BarLine
 // The largest face at which every label of the bar fits its clip, all of them drawn from one top row (so
 // on one foot line), and the lowest such top; no rows when none fits. A label without descenders may take
 // a face taller than its clip: the rows left empty under its foot fall below the clip.
-BarLine CommonBarLine(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, bool bold)
+BarLine CommonBarLine(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, bool bold, int largest)
 {
-    int tallest = 0;
-    for (const ClipRow* label : bar)
-        tallest = std::max(tallest, label->height);
-    for (int rows = 2 * tallest; rows >= 5; --rows)
+    for (int rows = largest; rows >= 5; --rows)
     {
         bool fits = true;
         int highest = 0, lowest = std::numeric_limits<int>::max();
         for (const ClipRow* label : bar)
         {
-            const auto words = ElementWords(label->Element(sheet.PrefixOf(*label)));
-            const ShapeGrid glyphs = RasterLine(NamedLabel(words), rows, bold);
+            ShapeGrid glyphs;
+            for (const std::string& word : Alternatives(LabelWord(sheet, *label)))
+                if (glyphs = RasterLine(word, rows, bold); glyphs.Width() <= label->width)
+                    break;
             fits = fits && glyphs.Width() > 0 && glyphs.Width() <= label->width;
             highest = std::max(highest, label->y);
             lowest = std::min(lowest, label->y + label->height - InkBottom(glyphs));
@@ -141,12 +180,19 @@ void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::strin
 {
     if (const auto bar = BarMates(sheet, row); !bar.empty())
     {
-        const BarLine line = CommonBarLine(sheet, bar, block.bold);
+        // a Kelto 3.0 label keeps to the rows of its clip, from the clip's top, like the phone's other
+        // buttons that say "OK"
+        const bool kelto = sheet.Family().rfind("kelto_v30", 0) == 0;
+        int tallest = 0;
+        for (const ClipRow* label : bar)
+            tallest = std::max(tallest, label->height);
+        const BarLine line = CommonBarLine(sheet, bar, block.bold, kelto ? row.height : 2 * tallest);
         if (line.rows == 0)
             return;
         block.lineHeight = line.rows;
+        block.keepSize = kelto;
         for (TextLine& text : block.lines)
-            text.top = line.top;
+            text.top = kelto ? row.y : line.top;
         return;
     }
     const OneSize size = LabelSize(sheet, prefix);
@@ -258,6 +304,8 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         if (label == "callvideo")
             label = "Video call|Video";
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        if (sheet.Family().rfind("kelto_v30", 0) == 0 && label == "Options")
+            label = KeltoOptions;
         block.lines.push_back({label, top, 0, 0,
                                words.front() == "lsk"   ? Align::Left
                                : words.front() == "rsk" ? Align::Right
