@@ -117,16 +117,33 @@ std::vector<const ClipRow*> KeltoBarMates(const ClipSheet& sheet, const ClipRow&
     return mates;
 }
 
+// Every label clip named by its word ("softkey_back_right") of the phone of this one: on the 4.9 sheets
+// each screen's bar takes a few of them, all at one size.
+std::vector<const ClipRow*> PhoneLabels(const ClipSheet& sheet, const ClipRow& row)
+{
+    const std::string prefix = sheet.PrefixOf(row);
+    if (NamedLabel(ElementWords(row.Element(prefix))).empty())
+        return {};
+    std::vector<const ClipRow*> labels;
+    for (const ClipRow& other : sheet.rows)
+        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            !NamedLabel(ElementWords(other.Element(prefix))).empty())
+            labels.push_back(&other);
+    return labels;
+}
+
 // The labels that stand in a bar with this one, all at one size, on the zir_v45_240x320 sheet: the family's
 // standby keys hold the second set's "Open" between them; the other labels of each set share their bars
 // with one another (every bar of the second set has "Back" or "Cancel", most of the first "Select" or
-// "More"); a Kelto 3.0 phone's labels all stand at one size. Empty on other sheets.
+// "More"); a Kelto 3.0 or 4.9 phone's labels all stand at one size. Empty on other sheets.
 std::vector<const ClipRow*> BarMates(const ClipSheet& sheet, const ClipRow& row)
 {
     static const std::set<std::string> standby = {"dovin_softkey_calls_left_text", "qvgam_softkey_open_mid",
                                                   "dovin_softkey_menu_right_text"};
     if (sheet.Family().rfind("kelto_v30", 0) == 0)
         return KeltoBarMates(sheet, row);
+    if (sheet.Family().rfind("zir_v49_240x", 0) == 0)
+        return PhoneLabels(sheet, row);
     if (sheet.Family() != "zir_v45_240x320" ||
         NamedLabel(ElementWords(row.Element(sheet.PrefixOf(row)))).empty())
         return {};
