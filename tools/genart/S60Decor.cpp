@@ -63,11 +63,11 @@ std::vector<Key> LetterKeys(const ClipRow& row)
 }
 
 // A chevron of two strokes pointing `dx` (-1 left, 1 right) or, with dx 0, down; its point at (x, y).
-void Chevron(Canvas& canvas, double x, double y, double size, int dx, const wxColour& colour)
+void Chevron(Canvas& canvas, double x, double y, double size, int dx, const wxColour& colour, double stroke = 2)
 {
     const double bx = dx == 0 ? size : -dx * size, by = dx == 0 ? -size : size;
-    canvas.Line(x, y, x + (dx == 0 ? -bx : bx), y + (dx == 0 ? by : -by), colour, 2);
-    canvas.Line(x, y, x + bx, y + by, colour, 2);
+    canvas.Line(x, y, x + (dx == 0 ? -bx : bx), y + (dx == 0 ? by : -by), colour, stroke);
+    canvas.Line(x, y, x + bx, y + by, colour, stroke);
 }
 
 // The standby's clock and date stand on a dark panel of their own, so they read on any wallpaper.
@@ -179,8 +179,12 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
                 dx, Named("slate"));
     }
     else if (element == "navigation_slider_volume_decor")
-        // the chosen setting opens a list of its own
-        Chevron(canvas, row.x + row.width - 6, row.y + row.height / 2.0, 5, 1, Named("slate"));
+    {
+        // the chosen setting opens a list of its own; a light chevron edged dark reads on pale and deep highlights
+        const double x = row.x + row.width - 6, y = row.y + row.height / 2.0;
+        Chevron(canvas, x, y, 5, 1, Named("slate"), 4);
+        Chevron(canvas, x, y, 5, 1, *wxWHITE);
+    }
     else if (element == "contacts_control_decor")
         // more names below the search field
         Chevron(canvas, row.x + row.width / 2.0, row.y + row.height - 8, 6, 0, Named("slate"));
