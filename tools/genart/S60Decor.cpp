@@ -63,11 +63,11 @@ std::vector<Key> LetterKeys(const ClipRow& row)
 }
 
 // A chevron of two strokes pointing `dx` (-1 left, 1 right) or, with dx 0, down; its point at (x, y).
-void Chevron(Canvas& canvas, double x, double y, double size, int dx, const wxColour& colour)
+void Chevron(Canvas& canvas, double x, double y, double size, int dx, const wxColour& colour, double stroke = 2)
 {
     const double bx = dx == 0 ? size : -dx * size, by = dx == 0 ? -size : size;
-    canvas.Line(x, y, x + (dx == 0 ? -bx : bx), y + (dx == 0 ? by : -by), colour, 2);
-    canvas.Line(x, y, x + bx, y + by, colour, 2);
+    canvas.Line(x, y, x + (dx == 0 ? -bx : bx), y + (dx == 0 ? by : -by), colour, stroke);
+    canvas.Line(x, y, x + bx, y + by, colour, stroke);
 }
 
 // The standby's clock and date stand on a dark panel of their own, so they read on any wallpaper.
@@ -93,24 +93,23 @@ void StandbySoftKeyWords(wxImage& picture, const ClipRow& row)
                    keys.x + keys.width);
 }
 
-// The volume scale: six steps, wider from the foot up, sharing the foot and the middle of both volume clips;
-// the level clip fills the steps that lie wholly inside it, the scale outlines them all.
-const double VOLUME_SCALE_ROWS = 107; // the scale clip's height, the same for the level clip's steps
-
+// The volume scale: six steps from left to right, each taller than the one before, standing on one foot line
+// beside the ringing volume's name. Both volume clips share their top left corner; the level clip fills the
+// steps that lie wholly inside it, the scale outlines them all.
 void Volume(Canvas& canvas, const ClipRow& row, bool level)
 {
     const int steps = 6;
-    const double pitch = VOLUME_SCALE_ROWS / steps, middle = row.x + row.width / 2.0, foot = row.y + row.height;
+    const double pitch = 6, width = 4, foot = row.y + 18;
     for (int k = 0; k < steps; ++k)
     {
-        const double top = foot - (k + 1) * pitch + 2, height = pitch - 4, width = 10 + 3.2 * k;
-        if (level && top < row.y)
+        const double left = row.x + 1 + k * pitch, height = 6 + 2.4 * k;
+        if (level && left + width > row.x + row.width)
             break;
         if (level)
-            canvas.RoundRect(middle - width / 2, top, width, height, 2, Lighter(Named("amber"), 0.2),
+            canvas.RoundRect(left, foot - height, width, height, 1, Lighter(Named("amber"), 0.2),
                              Darker(Named("amber"), 0.15), Darker(Named("amber"), 0.35));
         else
-            canvas.RoundRect(middle - width / 2, top, width, height, 2, WithAlpha(*wxWHITE, 160),
+            canvas.RoundRect(left, foot - height, width, height, 1, WithAlpha(*wxWHITE, 160),
                              WithAlpha(*wxWHITE, 110), Named("slate"));
     }
 }
@@ -180,8 +179,12 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
                 dx, Named("slate"));
     }
     else if (element == "navigation_slider_volume_decor")
-        // the chosen setting opens a list of its own
-        Chevron(canvas, row.x + row.width - 6, row.y + row.height / 2.0, 5, 1, Named("slate"));
+    {
+        // the chosen setting opens a list of its own; a light chevron edged dark reads on pale and deep highlights
+        const double x = row.x + row.width - 6, y = row.y + row.height / 2.0;
+        Chevron(canvas, x, y, 5, 1, Named("slate"), 4);
+        Chevron(canvas, x, y, 5, 1, *wxWHITE);
+    }
     else if (element == "contacts_control_decor")
         // more names below the search field
         Chevron(canvas, row.x + row.width / 2.0, row.y + row.height - 8, 6, 0, Named("slate"));
