@@ -19,7 +19,8 @@ enum class OneSize
     // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
     // way to a shorter one (the 3.0 phones)
     Centred,
-    // from the lowest top of the label clips (the 4.6 soft keys of the zir_v45_176x220 sheet)
+    // from the lowest top of the label clips (the 4.5 sheets of 128x160, 176x220, 176x220Li2 and 240x320S,
+    // whose label clips differ in height from key to key)
     OnTheBarsLine,
     // from the lowest top of the label clips, a row taller than the lowest clip (the 4.0 and 4.1 phones; on
     // a sheet of tight boxes each fills its own clip): a line's last row only holds descenders, which
@@ -34,7 +35,9 @@ OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
         return OneSize::Centred;
     if (IsZir4Family(sheet) && !sheet.tightBoxes)
         return OneSize::OnTheBarsLineARowTaller;
-    if (sheet.Family() == "zir_v45_176x220" && prefix == "qc46")
+    static const std::set<std::string> small45 = {"zir_v45_128x160", "zir_v45_176x220", "zir_v45_176x220Li2",
+                                                  "zir_v45_240x320S"};
+    if (small45.count(sheet.Family()) > 0)
         return OneSize::OnTheBarsLine;
     return OneSize::None;
 }
@@ -192,6 +195,26 @@ BarLine CommonBarLine(const ClipSheet& sheet, const std::vector<const ClipRow*>&
     return {};
 }
 
+// The rows of the labels on the bar's line: the lowest label clip's, or fewer where a named label of the
+// phone would not fit its clip at that size, down to a row under the screen's default line.
+int BarLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int lowest, bool bold)
+{
+    const int floor = std::min(lowest, DefaultLineHeight(row.screenWidth) - 1);
+    const auto fitsAll = [&](int rows)
+    {
+        for (const ClipRow& other : sheet.rows)
+            if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth)
+                if (const std::string label = NamedLabel(ElementWords(other.Element(prefix)));
+                    !label.empty() && RasterLine(label, rows, bold).Width() > other.width)
+                    return false;
+        return true;
+    };
+    int rows = lowest;
+    while (rows > floor && !fitsAll(rows))
+        --rows;
+    return rows;
+}
+
 // Puts the bar's labels at the phone's one size, where it has one.
 void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
@@ -223,7 +246,21 @@ void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::strin
             line.top = lowestTop;
         return;
     }
-    const int rows = lowest;
+    const int rows = size == OneSize::OnTheBarsLine ? BarLineRows(sheet, row, prefix, lowest, block.bold) : lowest;
+    const std::string label = NamedLabel(ElementWords(row.Element(prefix)));
+    // a label too wide for its clip in bold at the bar's size keeps the size in the regular face
+    if (size == OneSize::OnTheBarsLine && !label.empty() && RasterLine(label, rows, true).Width() > row.width &&
+        RasterLine(label, rows, false).Width() <= row.width)
+        block.bold = false;
+    if (size == OneSize::OnTheBarsLine && !label.empty())
+    {
+        // a named label stands on the bar's line wherever its ink stays in its clip
+        block.lineHeight = rows;
+        const int foot = row.y + row.height - InkBottom(RasterLine(label, rows, block.bold));
+        for (TextLine& line : block.lines)
+            line.top = std::min(lowestTop, foot);
+        return;
+    }
     if (size != OneSize::Centred && rows >= row.height)
         return;
     const int foot = row.y + row.height - rows;
