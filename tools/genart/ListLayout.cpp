@@ -331,8 +331,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const auto words = ElementWords(row.Element(prefix));
     const std::string group = ScreenOf(words);
     const Neighbours n = FindNeighbours(sheet, row, prefix, group);
-    const auto& entries = OneLinePerMessage(sheet, prefix, group, screen, n) ? ListEntries().at("senders")
-                                                                              : EntriesFor(screen);
+    const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
+    const auto& entries = sendersOnly ? ListEntries().at("senders") : EntriesFor(screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
@@ -340,11 +340,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string fill = sheet.tightBoxes ? FillWords(ListOf(screen)) : "";
     // a message's lines keep their order: a line says its own words or their shorter form, never another's
     const bool message = IsMessage(screen);
-    const auto entryAt = [&](int top)
-    {
-        return message ? entries[indexAt(top) % entries.size()]
-                       : EntryAndStandIns(entries, indexAt(top), spare) + fill;
-    };
+    const auto entryOf = [&](size_t index)
+    { return message ? entries[index % entries.size()] : EntryAndStandIns(entries, index, spare) + fill; };
+    const auto entryAt = [&](int top) { return entryOf(indexAt(top)); };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -415,15 +413,22 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
                           onPitch(row.y) - row.y >= (n.lineHeight + 1) / 2 && !held(row.y, n.lineHeight) &&
                           !UnderAnEntrysBar(sheet, row, prefix, n.lineHeight);
     const int firstLine = emptyTop ? row.y : onPitch(row.y);
+    // In a list of two-line entries the first line under another entry's bar begins an entry, its sender
+    // over its message, however many pitches the bar spans.
+    const bool pairs = ListOf(screen) == "double" && !message && !sendersOnly;
+    size_t pairShift = 0;
     for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
     {
         // a progress note says its few lines once
         if (screen == "progress" && indexAt(top) >= entries.size())
             break;
         const ClipRow* holder = held(top, n.lineHeight);
+        if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
+            (indexAt(top) - pairShift) % 2 == 1)
+            ++pairShift;
         if (!holder)
-            block.lines.push_back(BesideTheSubList(sheet, row, prefix, {entryAt(top), top, 0, 0, align},
-                                                   n.lineHeight));
+            block.lines.push_back(BesideTheSubList(
+                sheet, row, prefix, {entryOf(indexAt(top) - pairShift), top, 0, 0, align}, n.lineHeight));
         else if (HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x <= row.x + 2 &&
                  holder->x + holder->width < row.x + row.width * 2 / 3)
         {
