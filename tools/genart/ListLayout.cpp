@@ -7,6 +7,7 @@
 #include "FillWords.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TextRaster.h"
 
 bool IsSmall45Sheet(const ClipSheet& sheet)
 {
@@ -323,6 +324,128 @@ bool OneLinePerMessage(const ClipSheet& sheet, const std::string& prefix, const 
     return false;
 }
 
+// A cell of a message's text in reading order: a line of the clip (its index in the block) or a word a
+// marked text draws there.
+struct MessageCell
+{
+    int line = -1;
+    std::string marked;
+};
+
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start < text.size();)
+    {
+        const size_t space = std::min(text.find(' ', start), text.size());
+        if (space > start)
+            words.push_back(text.substr(start, space - start));
+        start = space + 1;
+    }
+    return words;
+}
+
+// The message's words in order, each line in its full form.
+std::vector<std::string> MessageWords()
+{
+    std::vector<std::string> words;
+    for (const std::string& entry : ListEntries().at("input"))
+        for (const std::string& word : SplitWords(Alternatives(entry).front()))
+            words.push_back(word);
+    return words;
+}
+
+// The words a marked text draws: its first alternative that fits its clip at the list's line height.
+std::string DrawnMarkedText(const ClipSheet& sheet, const ClipRow& mark, const std::string& prefix,
+                            const std::string& screen, int lineHeight, bool bold)
+{
+    const auto alternatives = Alternatives(MarkedWord(sheet, mark, prefix, screen));
+    for (const std::string& a : alternatives)
+        if (RasterLine(a, std::min(lineHeight, mark.height), bold).Width() <= mark.width)
+            return a;
+    return alternatives.empty() ? "" : alternatives.front();
+}
+
+// The first place at or after `from` where `part` stands in `words`, or words.size().
+size_t FindWords(const std::vector<std::string>& words, const std::vector<std::string>& part, size_t from)
+{
+    for (size_t i = from; !part.empty() && i + part.size() <= words.size(); ++i)
+        if (std::equal(part.begin(), part.end(), words.begin() + static_cast<std::ptrdiff_t>(i)))
+            return i;
+    return words.size();
+}
+
+// The first form that fits `width` of the message line that says words[from, to), or "" where no line does.
+std::string ShorterForm(const std::vector<std::string>& words, size_t from, size_t to, int width,
+                        const TextBlock& block)
+{
+    std::string said;
+    for (size_t i = from; i < to; ++i)
+        said += (said.empty() ? "" : " ") + words[i];
+    for (const std::string& entry : ListEntries().at("input"))
+    {
+        const auto forms = Alternatives(entry);
+        if (forms.front() != said)
+            continue;
+        for (const std::string& form : forms)
+            if (RasterLine(form, block.lineHeight, block.bold).Width() <= width)
+                return form;
+    }
+    return "";
+}
+
+// On the 4.0 and 4.1 phones a message's words run on from line to line, as many on a line as fit its cell,
+// and the marked words stand in their own place among them: no word is left out for a narrow clip. A line
+// the words do not reach is dropped.
+void FlowMessage(TextBlock& block, const ClipRow& row, const std::vector<MessageCell>& cells)
+{
+    const std::vector<std::string> words = MessageWords();
+    size_t next = 0;
+    std::vector<TextLine> kept;
+    for (size_t c = 0; c < cells.size(); ++c)
+    {
+        if (cells[c].line < 0)
+        {
+            const auto marked = SplitWords(cells[c].marked);
+            if (const size_t at = FindWords(words, marked, next); at < words.size())
+                next = at + marked.size();
+            continue;
+        }
+        // the words up to the next marked text that stands in the message
+        size_t end = words.size();
+        for (size_t m = c + 1; m < cells.size(); ++m)
+            if (cells[m].line < 0)
+            {
+                end = std::min(end, FindWords(words, SplitWords(cells[m].marked), next));
+                break;
+            }
+        TextLine line = block.lines[static_cast<size_t>(cells[c].line)];
+        const int width = line.width > 0 ? line.width : row.width;
+        std::string text;
+        const size_t lineStart = next;
+        while (next < end)
+        {
+            const std::string longer = text.empty() ? words[next] : text + " " + words[next];
+            if (!text.empty() && RasterLine(longer, block.lineHeight, block.bold).Width() > width)
+                break;
+            text = longer;
+            ++next;
+        }
+        // the words left before a mark that the line cannot hold: the line says them in its shorter form
+        if (c + 1 < cells.size() && cells[c + 1].line < 0 && next < end)
+            if (const std::string shorter = ShorterForm(words, lineStart, end, width, block); !shorter.empty())
+            {
+                text = shorter;
+                next = end;
+            }
+        if (text.empty())
+            continue;
+        line.text = text;
+        kept.push_back(line);
+    }
+    block.lines = kept;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -417,6 +540,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     // over its message, however many pitches the bar spans.
     const bool pairs = ListOf(screen) == "double" && !message && !sendersOnly;
     size_t pairShift = 0;
+    // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
+    const bool flows = message && IsZir4Family(sheet);
+    std::vector<MessageCell> cells;
+    const ClipRow* lastMark = nullptr;
     for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
     {
         // a progress note says its few lines once
@@ -426,28 +553,59 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
             (indexAt(top) - pairShift) % 2 == 1)
             ++pairShift;
+        const bool marked = holder && HasWord(ElementWords(holder->Element(prefix)), "marked");
+        const bool newMark = flows && marked && holder != lastMark;
+        if (marked)
+            lastMark = holder;
+        const auto markCell = [&]
+        {
+            if (newMark)
+                cells.push_back({-1, DrawnMarkedText(sheet, *holder, prefix, screen, n.lineHeight, block.bold)});
+        };
+        const auto lineCell = [&] { cells.push_back({static_cast<int>(block.lines.size()), ""}); };
         if (!holder)
+        {
+            lineCell();
             block.lines.push_back(BesideTheSubList(
                 sheet, row, prefix, {entryOf(indexAt(top) - pairShift), top, 0, 0, align}, n.lineHeight));
-        else if (HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x <= row.x + 2 &&
-                 holder->x + holder->width < row.x + row.width * 2 / 3)
+        }
+        else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {
             // a marked word begins the line: the rest of the line follows it
-            const int left = holder->x + holder->width + n.lineHeight / 3;
+            // a flowing message's rest follows the marked word's ink, a space after it
+            const std::string markText =
+                flows ? DrawnMarkedText(sheet, *holder, prefix, screen, n.lineHeight, block.bold) : "";
+            const int markEnd =
+                flows ? std::min(holder->width, RasterLine(markText, holder->height, true).Width() + n.lineHeight / 6)
+                      : holder->width;
+            const int left = holder->x + markEnd + n.lineHeight / 3;
             // in a message the marked word is the first of its own line (MarkedWord)
             const bool own = message && indexAt(holder->y) == indexAt(top);
             const std::string rest = own ? SplitForms(entryAt(top), false) : entryAt(top);
-            if (!rest.empty())
-                block.lines.push_back({rest, top, left, row.x + row.width - left, align});
+            markCell();
+            if (!rest.empty() || flows)
+            {
+                lineCell();
+                block.lines.push_back({rest.empty() ? entryAt(top) : rest, top, left, row.x + row.width - left,
+                                       align});
+            }
         }
-        else if (message && HasWord(ElementWords(holder->Element(prefix)), "marked") && holder->x > row.x + 2)
+        else if (message && marked && holder->x > row.x + 2)
         {
             // a marked word ends the line (MarkedWord): the line's other words stand before it
             const int width = holder->x - n.lineHeight / 3 - row.x;
-            if (const std::string before = FormsBeforeLastWord(entryAt(top)); !before.empty() && width > 0)
-                block.lines.push_back({before, top, row.x, width, align});
+            if (const std::string before = FormsBeforeLastWord(entryAt(top)); (!before.empty() || flows) && width > 0)
+            {
+                lineCell();
+                block.lines.push_back({before.empty() ? entryAt(top) : before, top, row.x, width, align});
+            }
+            markCell();
         }
+        else if (marked)
+            markCell();
     }
+    if (flows)
+        FlowMessage(block, row, cells);
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
         for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
