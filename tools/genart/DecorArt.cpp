@@ -68,7 +68,8 @@ void Halo(wxGraphicsContext& gc, const wxGraphicsPath& path, double width, unsig
 // rim, so the dark ink reads there as it does on the light bars of the other screens.
 unsigned char IndicatorHalo(const ClipSheet* masks)
 {
-    return masks && IsSmall45Sheet(*masks) ? SOLID_HALO : SOFT_HALO;
+    const bool darkStandby = masks && (IsSmall45Sheet(*masks) || masks->Family() == "zir_v45_240x320");
+    return darkStandby ? SOLID_HALO : SOFT_HALO;
 }
 
 void SignalBars(wxGraphicsContext& gc, const Box& band, unsigned char halo = SOFT_HALO)
@@ -648,6 +649,27 @@ std::optional<Box> ToolbarButton(const ClipRow& row)
     return it == buttons.end() ? std::nullopt : std::optional<Box>(it->second);
 }
 
+// The qvga47 desktop's icon boxes are of many sizes: its icons stand at one size, the one its shortest box
+// (the media player's, 30 rows) holds, in the middle of their boxes; the raised messaging icon keeps its box.
+Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
+{
+    const std::string grid = "qvga47_desktop_icon_";
+    if (row.name.compare(0, grid.size(), grid) != 0 || row.name == grid + "messaging")
+        return whole;
+    const double side = 35; // DesktopIcon's tile fills 86 % of it: 30 rows
+    return {whole.x + (whole.w - side) / 2, whole.y + (whole.h - side) / 2, side, side};
+}
+
+// The focus plate of the zir_v45_240x320 desktop: its clip reaches 9 rows below the raised messaging icon's
+// box (given at 85,117 73x53), so the plate ends at the foot of that box and the icon stands on it.
+std::optional<Box> FocusPlate(const ClipRow& row)
+{
+    if (row.name != "dovin_desktop_highlight_image")
+        return std::nullopt;
+    const double iconBottom = 117 + 53;
+    return Box{double(row.x), double(row.y), double(row.width), iconBottom - row.y};
+}
+
 // The pictures that are not a screen's ornament; false when the element is none of them.
 bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
                  const std::vector<std::string>& words, const ClipSheet* masks, int variant)
@@ -657,8 +679,11 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))
         Paper(canvas, whole, !PlainPaper(masks));
     else if (HasWord(words, "highlight") && last == "image")
-        canvas.RoundRect(whole.x, whole.y, whole.w, whole.h, std::min(whole.w, whole.h) * 0.2,
+    {
+        const Box plate = FocusPlate(row).value_or(whole);
+        canvas.RoundRect(plate.x, plate.y, plate.w, plate.h, std::min(plate.w, plate.h) * 0.2,
                          WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
+    }
     else if (words.front() == "desktop" && HasWord(words, "highlight"))
         HighlightRing(canvas, whole);
     else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
@@ -676,7 +701,7 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
         Battery(canvas.Gc(), whole, IndicatorHalo(masks));
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
-        DesktopIcon(canvas, whole, words);
+        DesktopIcon(canvas, EvenDesktopIconBox(row, whole), words);
     else if (HasWord(words, "magnifier") && last == "icon")
         DrawGlyph(canvas.Gc(), "magnifier", whole.x + 2, whole.y + 2, std::min(whole.w, whole.h) - 4, Named("slate"),
                   false);

@@ -73,7 +73,7 @@ std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* sel
 
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
 {
-    if (!IsZir4Family(masks) || masks.tightBoxes)
+    if ((!IsZir4Family(masks) && masks.Family() != "zir_v45_240x320") || masks.tightBoxes)
         return nullptr;
     const std::string prefix = masks.PrefixOf(row), element = row.Element(prefix);
     const size_t tab = element.rfind("tab_");

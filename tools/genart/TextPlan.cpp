@@ -6,6 +6,7 @@
 
 #include "AppGrid.h"
 #include "SampleText.h"
+#include "TextRaster.h"
 #include "WindowsMobileLayout.h"
 
 namespace
@@ -283,6 +284,12 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
                 n.pitch /= parts;
                 break;
             }
+    // On the zir_v45_240x320 sheet no list leaves a line empty: a step with room for a whole line between two
+    // of its texts is two of the list's lines.
+    if (sheet.Family() == "zir_v45_240x320")
+        while (n.pitch % 2 == 0 && n.pitch >= 2 * (n.lineHeight + 3) && onLines(n.pitch / 2) &&
+               holdsTwo(n.pitch / 2))
+            n.pitch /= 2;
     return n;
 }
 
@@ -356,7 +363,15 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "service") || HasWord(words, "provider"))
         return Stacked(row, "Home zone", "", Align::Centre);
     if (HasWord(words, "marked"))
-        return Stacked(row, MarkedWord(sheet, row, prefix, screen), "", Align::Left);
+    {
+        TextBlock block = Stacked(row, MarkedWord(sheet, row, prefix, screen), "", Align::Left);
+        // on the zir_v45_240x320 sheet a word too wide for its clip in bold stands in the regular face rather
+        // than smaller than its line
+        const std::string word = Alternatives(block.lines.front().text).front();
+        if (sheet.Family() == "zir_v45_240x320" && RasterLine(word, block.lineHeight, true).Width() > row.width)
+            block.bold = false;
+        return block;
+    }
     if (IsCalendar(screen) && HasWord(words, "navi"))
         return Stacked(row, "March 2024|Mar 2024|2024", "", Align::Centre);
     // a setting's value and the text typed into the mini keyboard stand at the right, clear of the

@@ -465,17 +465,6 @@ void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& fau
                                          " glyph pixels of the title " + title.clip);
 }
 
-// Marked words that stand beside their message's text, and why they must.
-const std::map<std::string, std::string>& MarkedBesideTheirText()
-{
-    static const std::map<std::string, std::string> beside = {
-        {"dovin_input2_marked_text",
-         "its column of the packed sheet holds clips 14 pixels wide, too narrow for the last word of a line at "
-         "the line's height; it stands after the line as a word of its own"},
-    };
-    return beside;
-}
-
 // The rows and columns a line's glyphs were drawn in.
 wxRect InkOf(const SampleLine& line)
 {
@@ -540,7 +529,7 @@ void CheckMessageMarks(const ScreenTrace& screen, std::vector<std::string>& faul
     {
         const std::string group = ScreenOf(marked.words);
         if ((group != "input1" && group != "input2") || !HasWord(marked.words, "marked") || !marked.text ||
-            marked.text->glyphsShown == 0 || MarkedBesideTheirText().count(marked.clip))
+            marked.text->glyphsShown == 0)
             continue;
         const wxRect glyphs = BoxOf(marked.text->glyphs);
         const auto text = std::find_if(screen.items.begin(), screen.items.end(),
