@@ -64,8 +64,9 @@ void Halo(wxGraphicsContext& gc, const wxGraphicsPath& path, double width, unsig
     gc.StrokePath(path);
 }
 
-// The status indicators of the sheets whose standby stands on the status bar's dark colour: a solid light
-// rim, so the dark ink reads there as it does on the light bars of the other screens.
+// The status indicators of the sheets whose standby stands on a dark colour of the family (the status bar's,
+// or the soft-key bar's on zir_v45_240x320): a solid light rim, so the dark ink reads there as it does on the
+// light bars of the other screens.
 unsigned char IndicatorHalo(const ClipSheet* masks)
 {
     const bool darkStandby = masks && (IsSmall45Sheet(*masks) || masks->Family() == "zir_v45_240x320");
