@@ -38,7 +38,7 @@ struct TextBlock
     // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
     // of several lines reaches across it.
     bool widest = false;
-    bool pixelDigits = false; // numbers in the phone's own small digits (PixelDigits), at their own size
+    int pixelDigitRows = 0; // numbers in the phone's own small digits (PixelDigits) of these rows; 0: the face's
 };
 
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
