@@ -63,6 +63,10 @@ bool IsZir4Family(const ClipSheet& sheet);
 // standby stands on a dark ground.
 bool IsSmall45Sheet(const ClipSheet& sheet);
 
+// On the 4.0 and 4.1 phones a sub-list's entries stand at the pitch of its highlight bar: a text of the
+// sub-list with room for fewer than two such entries shows one.
+bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+
 // The month view's screen word, in either of the tables' spellings ("calendar", "calender").
 bool IsCalendar(const std::string& screen);
 
