@@ -187,9 +187,18 @@ bool PixelDays(const ClipSheet& sheet, const std::string& prefix)
     return grid && gap(RasterLine("28", FaceDayRows(sheet, prefix), true)) < 3 && gap(PixelDigits("28")) >= 3;
 }
 
+namespace
+{
+// The rows of the phone's own digits: the 128x128 phones' stand taller in their rows twice a cell high.
+int PixelDigitRows(const ClipSheet& sheet)
+{
+    return sheet.Family() == "zir_v20_128x128" ? TALL_PIXEL_DIGIT_ROWS : PIXEL_DIGIT_ROWS;
+}
+} // namespace
+
 int DayRows(const ClipSheet& sheet, const std::string& prefix)
 {
-    return PixelDays(sheet, prefix) ? PIXEL_DIGIT_ROWS : FaceDayRows(sheet, prefix);
+    return PixelDays(sheet, prefix) ? PixelDigitRows(sheet) : FaceDayRows(sheet, prefix);
 }
 
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
@@ -197,7 +206,7 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     const MonthGrid& grid = GridOf(sheet, row, prefix);
     TextBlock block;
     block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
-    block.pixelDigits = PixelDays(sheet, prefix);
+    block.pixelDigitRows = PixelDays(sheet, prefix) ? PixelDigitRows(sheet) : 0;
     const auto cells = CellsOfText(sheet, row, prefix);
     if (cells.empty())
     {

@@ -532,6 +532,32 @@ void IconRow(Canvas& canvas, const Box& box, int variant)
         Tile(canvas, {box.x + box.w * i / count, box.y, box.w / count, box.h}, i + 3, variant);
 }
 
+// The icons of a screen's tab row that its selected tab stands on: one on each tab beside the selected one
+// (whose icon is a picture of its own), none on a tab that the picture's ends cut narrower than it is high.
+// False where the screen has no such row.
+bool IconsBesideSelectedTab(Canvas& canvas, const ClipRow& row, const std::string& screen, const ClipSheet* masks,
+                            int variant)
+{
+    const auto rows = MasksWhere(masks, row, [&](const auto& w)
+                                 { return IsTab(w) && !IsSelectedTab(w) && OwnerBefore(w, "tab") == screen; });
+    for (const ClipRow* tabs : rows)
+    {
+        const ClipRow* selected = SelectedTabOver(*masks, *tabs);
+        if (!selected)
+            continue;
+        int index = 3;
+        for (const auto& [left, right] : TabCells(*tabs, selected))
+        {
+            const int from = std::max(left, row.x), to = std::min(right, row.x + row.width);
+            if (left != selected->x && to - from >= row.height)
+                Tile(canvas, {double(from), double(row.y), double(to - from), double(row.height)}, index, variant);
+            ++index;
+        }
+        return true;
+    }
+    return false;
+}
+
 // A faint pixel on each edge of the picture, so that its rectangle is its bounding box: the first pixel from
 // a corner along the edge that no text of the screen stands on. (The picture's own coordinates: the box at
 // 0, 0; the texts moved by -x, -y.)
@@ -708,7 +734,10 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
                   false);
     else if ((HasWord(words, "icons") || HasWord(words, "icon")) &&
              !(HasWord(words, "decor") && last == "icon"))
-        IconRow(canvas, whole, variant);
+    {
+        if (!IconsBesideSelectedTab(canvas, row, words.front(), masks, variant))
+            IconRow(canvas, whole, variant);
+    }
     else if (HasWord(words, "scrollbar"))
         ScrollBarPart(canvas, whole, words);
     else if (last == "cursor")

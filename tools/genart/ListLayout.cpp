@@ -9,6 +9,17 @@
 #include "TextPlan.h"
 #include "TextRaster.h"
 
+bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    if (!IsZir4Family(sheet))
+        return false;
+    const auto words = ElementWords(row.Element(prefix));
+    if (words.size() < 2 || words[1] != "expand")
+        return false;
+    const ClipRow* bar = FindRow(sheet, prefix, words.front() + "_expand_highlight_background");
+    return bar && row.height < 2 * bar->height;
+}
+
 bool IsSmall45Sheet(const ClipSheet& sheet)
 {
     static const std::set<std::string> families = {"zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_128x160",
@@ -475,7 +486,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     // The lines of the screen's list stand at its pitch from its first line.
     const auto onPitch = [&](int from)
     { return n.top + (std::max(0, from - n.top) + n.pitch - 1) / n.pitch * n.pitch; };
-    if (row.height < 2 * n.lineHeight || highlight)
+    if (row.height < 2 * n.lineHeight || highlight || OneSubListEntry(sheet, row, prefix))
     {
         // One entry, as high as the list's other lines, on the list's pitch where the clip has room for
         // it; a highlighted entry of a two-line list (a message under its sender) takes two lines.

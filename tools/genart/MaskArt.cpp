@@ -542,7 +542,7 @@ ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
 
 const ClipRow* MaskSheetArt::StepsShadow(const ClipRow& row) const
 {
-    if (m_sheet.Family().rfind("zir_v40_", 0) != 0)
+    if (m_sheet.Family().rfind("zir_v40_", 0) != 0 && m_sheet.Family() != "zir_v41_240x320")
         return nullptr;
     const ClipRow* shadow = m_sheet.Find(row.name + "_shadow");
     const bool under = shadow && shadow->x == row.x && shadow->y <= row.y &&
@@ -555,7 +555,7 @@ const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
     // the volume scale's shadow clip of these sheets is larger than its steps or beside them: it follows
     // the steps it reaches and holds the scale's empty steps, so that the steps are not drawn twice at two
     // pitches
-    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220", "zir_v41_240x320"};
+    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220"};
     if (families.count(m_sheet.Family()) == 0)
         return nullptr;
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);

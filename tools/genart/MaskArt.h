@@ -56,8 +56,8 @@ private:
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;
     ShapeGrid DrawShadow(const ClipRow& row);
-    // On the 4.0 phones the filled steps of a volume scale stand on the steps its larger shadow outlines:
-    // that shadow's clip, else null.
+    // On the 4.0 phones and the 4.1 240x320 one the filled steps of a volume scale stand on the steps its
+    // larger shadow outlines: that shadow's clip, else null.
     const ClipRow* StepsShadow(const ClipRow& row) const;
     // The light (top and left) or dark (bottom and right) edges of the marks of a month view's
     // meeting mark, the clip the bevel's name continues; false when it is no such bevel.

@@ -211,10 +211,11 @@ std::vector<Drawn> PixelDigitLines(const TextBlock& block, const ClipRow& row)
         const std::string digits = Alternatives(line.text).front();
         const int left = line.width > 0 ? line.left : row.x;
         const int width = line.width > 0 ? line.width : row.width;
-        const ShapeGrid glyphs = Centred(PixelDigits(digits), PIXEL_DIGIT_ROWS, block.lineHeight);
+        const ShapeGrid glyphs =
+            Centred(PixelDigits(digits, block.pixelDigitRows), block.pixelDigitRows, block.lineHeight);
         const int inkLeft = AlignedLeft(left, width, glyphs.Width(), line.align);
         SampleLine sample{digits,           left,             line.top, width,
-                          block.lineHeight, PIXEL_DIGIT_ROWS, inkLeft,  glyphs.Width(),
+                          block.lineHeight, block.pixelDigitRows, inkLeft, glyphs.Width(),
                           true,             false};
         sample.whole = inkLeft >= left && inkLeft + sample.inkWidth <= left + width && inkLeft >= row.x &&
                        inkLeft + sample.inkWidth <= row.x + row.width;
@@ -243,7 +244,7 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
                              {}});
         return drawn;
     }
-    if (block.pixelDigits)
+    if (block.pixelDigitRows > 0)
         return PixelDigitLines(block, row);
     const int listRows = ListLineRows(sheet, row, prefix);
     const bool matched = (block.lines.size() > 1 && block.matchLines) || block.keepSize || listRows > 0 ||

@@ -472,7 +472,8 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
         // a list's entry in a clip of about two lines' height: two entries, one under the other
         const auto words = ElementWords(row.Element(prefix));
         const int line = DefaultLineHeight(row.screenWidth);
-        if (IsListText(words) && !IsSelection(words) && row.height * 2 >= line * 3)
+        if (IsListText(words) && !IsSelection(words) && row.height * 2 >= line * 3 &&
+            !OneSubListEntry(sheet, row, prefix))
         {
             const std::string& first = block.lines.front().text;
             const auto bar = first.find('|');

@@ -38,7 +38,7 @@ struct TextBlock
     // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
     // of several lines reaches across it.
     bool widest = false;
-    bool pixelDigits = false; // numbers in the phone's own small digits (PixelDigits), at their own size
+    int pixelDigitRows = 0; // numbers in the phone's own small digits (PixelDigits) of these rows; 0: the face's
 };
 
 TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
@@ -62,6 +62,10 @@ bool IsZir4Family(const ClipSheet& sheet);
 // at the window of a sub-list opened over it, a highlighted entry's two lines follow each other, and their
 // standby stands on a dark ground.
 bool IsSmall45Sheet(const ClipSheet& sheet);
+
+// On the 4.0 and 4.1 phones a sub-list's entries stand at the pitch of its highlight bar: a text of the
+// sub-list with room for fewer than two such entries shows one.
+bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
 
 // The month view's screen word, in either of the tables' spellings ("calendar", "calender").
 bool IsCalendar(const std::string& screen);

@@ -162,20 +162,26 @@ int InkBottom(const ShapeGrid& glyphs)
     return 0;
 }
 
-ShapeGrid PixelDigits(const std::string& digits)
+ShapeGrid PixelDigits(const std::string& digits, int rows)
 {
     // rows top to bottom, three bits each, the left column the highest bit
     static const unsigned char glyphs[10][PIXEL_DIGIT_ROWS] = {
         {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
         {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+    static const unsigned char tall[10][TALL_PIXEL_DIGIT_ROWS] = {
+        {7, 5, 5, 5, 5, 5, 7}, {2, 6, 2, 2, 2, 2, 7}, {7, 1, 1, 7, 4, 4, 7}, {7, 1, 1, 7, 1, 1, 7},
+        {5, 5, 5, 7, 1, 1, 1}, {7, 4, 4, 7, 1, 1, 7}, {7, 4, 4, 7, 5, 5, 7}, {7, 1, 1, 1, 2, 2, 2},
+        {7, 5, 5, 7, 5, 5, 7}, {7, 5, 5, 7, 1, 1, 7}};
+    const bool taller = rows == TALL_PIXEL_DIGIT_ROWS;
+    const int height = taller ? TALL_PIXEL_DIGIT_ROWS : PIXEL_DIGIT_ROWS;
     const int width = digits.empty() ? 0 : static_cast<int>(digits.size()) * 4 - 1;
-    ShapeGrid line(0, 0, width, PIXEL_DIGIT_ROWS);
+    ShapeGrid line(0, 0, width, height);
     for (size_t i = 0; i < digits.size(); ++i)
     {
         if (digits[i] < '0' || digits[i] > '9')
             continue;
-        const auto& glyph = glyphs[digits[i] - '0'];
-        for (int y = 0; y < PIXEL_DIGIT_ROWS; ++y)
+        const unsigned char* glyph = taller ? tall[digits[i] - '0'] : glyphs[digits[i] - '0'];
+        for (int y = 0; y < height; ++y)
             for (int x = 0; x < 3; ++x)
                 line.Set(static_cast<int>(i) * 4 + x, y, (glyph[y] >> (2 - x)) & 1);
     }
