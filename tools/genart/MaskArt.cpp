@@ -228,13 +228,19 @@ bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
            words.back() != "background" && !HasStem(words, "shadow");
 }
 
-// A small rounded square at the right end of the clip beside every list line it spans, or one in its
-// middle.
-void DrawMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& lines)
+// A small rounded square at the right end of the clip beside every entry of the list it spans, or one in
+// its middle. A line closer than a line and a third below the one before it is the second line of an entry
+// (a message under its sender): the mark stands beside the entry's first line.
+void DrawMarks(ShapeGrid& grid, const ClipRow& row, std::vector<SampleLine> lines)
 {
+    std::sort(lines.begin(), lines.end(),
+              [](const SampleLine& a, const SampleLine& b) { return a.top < b.top; });
     int marks = 0;
-    for (const SampleLine& line : lines)
+    for (size_t i = 0; i < lines.size(); ++i)
     {
+        const SampleLine& line = lines[i];
+        if (i > 0 && (line.top - lines[i - 1].top) * 3 < line.height * 4)
+            continue;
         if (line.top < row.y || line.top + line.height > row.y + row.height)
             continue;
         const int side = std::clamp(line.height - 4, 3, 5);
