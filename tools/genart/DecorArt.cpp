@@ -287,6 +287,25 @@ bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
            (screen == "tabs" && masks && IsSmall45Sheet(*masks));
 }
 
+// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes: the icons on them
+// have a light rim, so they read there as on a light band.
+bool RimsTabIcons(const ClipSheet* masks)
+{
+    const std::string family = masks ? masks->Family() : "";
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+}
+
+// A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
+void TabGlyphIn(wxGraphicsContext& gc, const ClipSheet* masks, const std::string& glyph, const Box& box,
+                const wxColour& colour)
+{
+    for (int dy = -1; dy <= 1 && RimsTabIcons(masks); ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                GlyphIn(gc, glyph, {box.x + dx, box.y + dy, box.w, box.h}, *wxWHITE);
+    GlyphIn(gc, glyph, box, colour);
+}
+
 // An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
 // highlighted icon is a picture of its own), others on the tabs of the row that it leaves in view.
 void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& owner)
@@ -303,7 +322,7 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
         {
             if (owner.compare(0, 8, "activity") != 0)
-                GlyphIn(gc, "phone", BoxOf(*tab), SelectedTabInk(masks));
+                TabGlyphIn(gc, masks, "phone", BoxOf(*tab), SelectedTabInk(masks));
             continue;
         }
         // the tabs of the row: on either side of the selected tab where it stands on one of them, else
@@ -324,7 +343,7 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
             if (std::none_of(selected.begin(), selected.end(),
                              [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
                 (!over || boxes[k].w >= boxes[k].h))
-                GlyphIn(gc, icons[k % 5], boxes[k], Named("slate"));
+                TabGlyphIn(gc, masks, icons[k % 5], boxes[k], Named("slate"));
         }
     }
 }
