@@ -69,7 +69,7 @@ std::map<std::string, unsigned char> CoveredGreys(const ArtEntry& entry)
 wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
 {
     wxImage image = TransparentSheet(sheet);
-    MaskSheetArt art(sheet);
+    MaskSheetArt art(sheet, FindSheet(Sheets(), sheet.Family() + "_images"));
     const auto greys = CoveredGreys(entry);
     for (const ClipRow& row : sheet.rows)
     {
