@@ -95,7 +95,7 @@ const ClipRow* DecorUnder(const ClipSheet& sheet, const ClipRow& row, const std:
     return FindRow(sheet, sheet.prefixes.front(), row.Element(prefix));
 }
 
-// The part of a picture drawn in the rectangle `from` that lies in the rectangle `to`; transparent elsewhere.
+// What a picture drawn in the rectangle `from` shows inside the rectangle `to`; transparent elsewhere.
 wxImage CutTo(const wxImage& picture, const ClipRow& from, const ClipRow& to)
 {
     wxImage cut(to.width, to.height);
