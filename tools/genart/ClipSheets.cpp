@@ -69,7 +69,7 @@ std::map<std::string, unsigned char> CoveredGreys(const ArtEntry& entry)
 wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
 {
     wxImage image = TransparentSheet(sheet);
-    MaskSheetArt art(sheet);
+    MaskSheetArt art(sheet, FindSheet(Sheets(), sheet.Family() + "_images"));
     const auto greys = CoveredGreys(entry);
     for (const ClipRow& row : sheet.rows)
     {
@@ -82,6 +82,35 @@ wxImage DrawMaskSheet(const ClipSheet& sheet, const ArtEntry& entry)
                          255);
     }
     return image;
+}
+
+// On the 3.1 sheet the screens that draw a decor of the second prefix draw the first prefix's decor of the
+// same element under it: the first's rectangle, whose picture the second one takes in its own colours, cut
+// to its own rectangle, so that no sliver of the picture under it shows beside its icons and bars. Null for
+// any other decor.
+const ClipRow* DecorUnder(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    if (sheet.Family() != "zir_v31_176x220" || prefix == sheet.prefixes.front())
+        return nullptr;
+    return FindRow(sheet, sheet.prefixes.front(), row.Element(prefix));
+}
+
+// What a picture drawn in the rectangle `from` shows inside the rectangle `to`; transparent elsewhere.
+wxImage CutTo(const wxImage& picture, const ClipRow& from, const ClipRow& to)
+{
+    wxImage cut(to.width, to.height);
+    cut.InitAlpha();
+    ClearImage(cut);
+    for (int y = 0; y < to.height; ++y)
+        for (int x = 0; x < to.width; ++x)
+        {
+            const int px = to.x + x - from.x, py = to.y + y - from.y;
+            if (px < 0 || py < 0 || px >= from.width || py >= from.height)
+                continue;
+            cut.SetRGB(x, y, picture.GetRed(px, py), picture.GetGreen(px, py), picture.GetBlue(px, py));
+            cut.SetAlpha(x, y, picture.GetAlpha(px, py));
+        }
+    return cut;
 }
 
 // The picture of an image clip at its size: the Kelto 3.0 family's cut from the whole picture on its canvas,
@@ -97,8 +126,12 @@ wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet*
         return picture;
     const int variant = static_cast<int>(std::find(sheet.prefixes.begin(), sheet.prefixes.end(), prefix) -
                                          sheet.prefixes.begin());
-    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators,
-                     FindRow(sheet, prefix, "desktop_decor_highlight"));
+    const ClipRow* focusRing = FindRow(sheet, prefix, "desktop_decor_highlight");
+    if (const ClipRow* under = DecorUnder(sheet, row, prefix))
+        return CutTo(
+            DrawDecor(*under, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators, focusRing),
+            *under, row);
+    return DrawDecor(row, row.Element(prefix), masks, variant, sheet.tightBoxes, indicators, focusRing);
 }
 
 wxImage DrawImageSheet(const ClipSheet& sheet, bool binaryAlpha)

@@ -11,6 +11,7 @@
 
 #include "ArtBox.h"
 #include "Canvas.h"
+#include "DesktopGrid.h"
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
@@ -41,16 +42,6 @@ std::vector<const ClipRow*> MasksWhere(const ClipSheet* masks, const ClipRow& ro
             match(ElementWords(mask.Element(masks->PrefixOf(mask)))))
             found.push_back(&mask);
     return found;
-}
-
-// The bottom of the status bar: the family's status bar clip at the top of the screen, else a band
-// in proportion to the screen.
-int StatusBottom(const ClipSheet* masks, const ClipRow& row)
-{
-    for (const ClipRow* bar : MasksWhere(masks, row, [](const auto& w) { return HasWord(w, "statusbar"); }))
-        if (bar->y == 0)
-            return bar->height;
-    return std::clamp(static_cast<int>(std::lround(row.screenHeight * 0.085)), 11, 24);
 }
 
 // Icons are ink with a soft light halo, so they read on light and dark theme colours alike.
@@ -158,13 +149,6 @@ void MiniIndicator(wxGraphicsContext& gc, const Box& strip)
     }
 }
 
-// The square of a desktop icon in the middle of its cell.
-Box TileBox(const Box& cell)
-{
-    const double side = std::floor(std::min(cell.w, cell.h) * 0.74);
-    return {std::round(cell.x + (cell.w - side) / 2), std::round(cell.y + (cell.h - side) / 2), side, side};
-}
-
 void Tile(Canvas& canvas, const Box& cell, int index, int variant)
 {
     static const char* const glyphs[] = {"document", "phone", "picture", "clock", "wrench", "note",
@@ -187,69 +171,16 @@ void HighlightRing(Canvas& canvas, const Box& box)
                      wxTransparentColour, wxTransparentColour, Named("amber"), 2.0);
 }
 
-// The rows of a desktop's icon grid that stands on its given focus ring: the ring's row, a row above it
-// where one fits between the area's top and the ring, as close as that needs (the icons a little smaller),
-// and rows below it while they fit; answers the rows' middles and their pitch.
-std::pair<std::vector<double>, double> RowsOnRing(const Box& area, const Box& ring)
-{
-    const double middle = ring.y + ring.h / 2;
-    const auto halfTile = [&](double pitch) { return std::floor(std::min(ring.w, pitch) * 0.74) / 2; };
-    double pitch = ring.h;
-    bool above = false;
-    for (double p = std::floor(ring.h); p >= ring.h * 3 / 4 && !above; --p)
-        if (middle - p - halfTile(p) >= area.y && middle - p + halfTile(p) <= ring.y)
-        {
-            pitch = p;
-            above = true;
-        }
-    std::vector<double> rows;
-    if (above)
-        rows.push_back(middle - pitch);
-    for (double y = middle; y + halfTile(pitch) <= area.y + area.h && rows.size() < 4; y += pitch)
-        rows.push_back(y);
-    return {rows, pitch};
-}
-
-// The desktop's icons: three columns below the desktop title, as many rows as fit squarely, or, where the
-// sheet gives the desktop a focus ring (`ring`), three columns and the rows that stand on the ring, so that
-// the ring holds the middle column's icon. Answers the cells, row by row.
+// The desktop's icons in the cells DesktopCells lays out, and on the 2.0 128x128 phones, which have no focus
+// picture of their own, a ring round the middle icon. Answers the cells, row by row.
 std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const ClipSheet* masks, int variant,
                           const ClipRow* ring)
 {
-    for (const ClipRow* title :
-         MasksWhere(masks, row, [](const auto& w) { return w.front() == "desktop" && HasWord(w, "title"); }))
-        if (title->y + title->height < row.y + row.height / 2)
-            top = std::max(top, title->y + title->height);
-    const Box area{row.x + 2.0, top + 2.0, row.width - 4.0, row.y + row.height - top - 4.0};
-    if (area.w < 12 || area.h < 12)
-        return {};
-    const int columns = 3;
-    std::vector<Box> cells;
-    if (ring)
-    {
-        const Box focus = BoxOf(*ring);
-        const auto [middles, pitch] = RowsOnRing(area, focus);
-        // columns the ring's width apart, or closer where three of those would not fit the screen
-        const double width = std::min(focus.w, area.w / columns), middle = focus.x + focus.w / 2;
-        for (size_t r = 0; r < middles.size(); ++r)
-            for (int c = 0; c < columns; ++c)
-            {
-                cells.push_back({middle + (c - 1.5) * width, middles[r] - pitch / 2, width, pitch});
-                Tile(canvas, cells.back(), static_cast<int>(r) * columns + c, variant);
-            }
-        return cells;
-    }
-    const int rows = std::clamp(static_cast<int>(std::lround(area.h / (area.w / columns))), 1, 4);
-    const double cellW = area.w / columns, cellH = area.h / rows;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-        {
-            cells.push_back({area.x + c * cellW, area.y + r * cellH, cellW, cellH});
-            Tile(canvas, cells.back(), r * columns + c, variant);
-        }
-    // the 2.0 128x128 phones have no focus picture of their own: the ring stands round the middle icon
-    if (masks && masks->Family() == "zir_v20_128x128")
-        HighlightRing(canvas, {area.x + cellW, area.y + (rows - 1) / 2 * cellH, cellW, cellH});
+    const std::vector<Box> cells = DesktopCells(row, top, masks, ring);
+    for (size_t k = 0; k < cells.size(); ++k)
+        Tile(canvas, cells[k], static_cast<int>(k), variant);
+    if (!ring && masks && masks->Family() == "zir_v20_128x128" && cells.size() >= 3)
+        HighlightRing(canvas, cells[(cells.size() / 3 - 1) / 2 * 3 + 1]);
     return cells;
 }
 
@@ -289,6 +220,25 @@ bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
            (screen == "tabs" && masks && IsSmall45Sheet(*masks));
 }
 
+// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes: the icons on them
+// have a light rim, so they read there as on a light band.
+bool RimsTabIcons(const ClipSheet* masks)
+{
+    const std::string family = masks ? masks->Family() : "";
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+}
+
+// A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
+void TabGlyphIn(wxGraphicsContext& gc, const ClipSheet* masks, const std::string& glyph, const Box& box,
+                const wxColour& colour)
+{
+    for (int dy = -1; dy <= 1 && RimsTabIcons(masks); ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                GlyphIn(gc, glyph, {box.x + dx, box.y + dy, box.w, box.h}, *wxWHITE);
+    GlyphIn(gc, glyph, box, colour);
+}
+
 // An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
 // highlighted icon is a picture of its own), others on the tabs of the row that it leaves in view.
 void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks, const std::string& owner)
@@ -305,7 +255,7 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         if (IsSelectedTab(ElementWords(tab->Element(masks->PrefixOf(*tab)))))
         {
             if (owner.compare(0, 8, "activity") != 0)
-                GlyphIn(gc, "phone", BoxOf(*tab), SelectedTabInk(masks));
+                TabGlyphIn(gc, masks, "phone", BoxOf(*tab), SelectedTabInk(masks));
             continue;
         }
         // the tabs of the row: on either side of the selected tab where it stands on one of them, else
@@ -326,7 +276,7 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
             if (std::none_of(selected.begin(), selected.end(),
                              [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
                 (!over || boxes[k].w >= boxes[k].h))
-                GlyphIn(gc, icons[k % 5], boxes[k], Named("slate"));
+                TabGlyphIn(gc, masks, icons[k % 5], boxes[k], Named("slate"));
         }
     }
 }

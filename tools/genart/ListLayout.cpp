@@ -335,6 +335,22 @@ bool OneLinePerMessage(const ClipSheet& sheet, const std::string& prefix, const 
     return false;
 }
 
+// Whether the clip is the only text of its list: the list has no highlighted entry nor a line of its own
+// for another state.
+bool OnlyTextOfItsList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                       const std::string& group)
+{
+    return std::none_of(sheet.rows.begin(), sheet.rows.end(),
+                        [&](const ClipRow& other)
+                        {
+                            if (&other == &row || sheet.PrefixOf(other) != prefix ||
+                                other.screenWidth != row.screenWidth || !HoldsGlyphs(other))
+                                return false;
+                            const auto words = ElementWords(other.Element(prefix));
+                            return IsListText(words) && ScreenOf(words) == group;
+                        });
+}
+
 // A cell of a message's text in reading order: a line of the clip (its index in the block) or a word a
 // marked text draws there.
 struct MessageCell
@@ -550,6 +566,20 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     // In a list of two-line entries the first line under another entry's bar begins an entry, its sender
     // over its message, however many pitches the bar spans.
     const bool pairs = ListOf(screen) == "double" && !message && !sendersOnly;
+    if (pairs && OnlyTextOfItsList(sheet, row, prefix, group))
+    {
+        // no entry's bar sets the pairs apart: each message stands right under its sender and the pairs two
+        // pitches apart, so that the list reads as pairs rather than as lines of one kind
+        const int gap = std::max(1, n.lineHeight / 6);
+        for (int top = onPitch(row.y), k = 0; top + 2 * n.lineHeight + gap <= row.y + row.height;
+             top += 2 * n.pitch, k += 2)
+        {
+            block.lines.push_back({entryOf(static_cast<size_t>(k)), top, 0, 0, align});
+            block.lines.push_back(
+                {entryOf(static_cast<size_t>(k + 1)), top + n.lineHeight + gap, 0, 0, align});
+        }
+        return block;
+    }
     size_t pairShift = 0;
     // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
     const bool flows = message && IsZir4Family(sheet);

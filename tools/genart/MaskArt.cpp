@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "DesktopGrid.h"
 #include "MaskShapes.h"
 #include "MonthView.h"
 #include "SampleText.h"
@@ -228,13 +229,19 @@ bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
            words.back() != "background" && !HasStem(words, "shadow");
 }
 
-// A small rounded square at the right end of the clip beside every list line it spans, or one in its
-// middle.
-void DrawMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& lines)
+// A small rounded square at the right end of the clip beside every entry of the list it spans, or one in
+// its middle. A line closer than a line and a third below the one before it is the second line of an entry
+// (a message under its sender): the mark stands beside the entry's first line.
+void DrawMarks(ShapeGrid& grid, const ClipRow& row, std::vector<SampleLine> lines)
 {
+    std::sort(lines.begin(), lines.end(),
+              [](const SampleLine& a, const SampleLine& b) { return a.top < b.top; });
     int marks = 0;
-    for (const SampleLine& line : lines)
+    for (size_t i = 0; i < lines.size(); ++i)
     {
+        const SampleLine& line = lines[i];
+        if (i > 0 && (line.top - lines[i - 1].top) * 3 < line.height * 4)
+            continue;
         if (line.top < row.y || line.top + line.height > row.y + row.height)
             continue;
         const int side = std::clamp(line.height - 4, 3, 5);
@@ -247,8 +254,9 @@ void DrawMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine
 }
 
 // Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles;
-// none over the screen's texts.
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
+// none over the screen's texts, nor under its icons (`icons`), where only a sliver of a circle would show.
+void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts,
+                 const std::vector<ArtBox>& icons)
 {
     unsigned long seed = 2166136261u;
     for (unsigned char c : row.name)
@@ -260,7 +268,9 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
     };
     const int largest = std::clamp(std::min(row.width, row.height) / 3, 2, 12);
     const int count = row.width * row.height / (largest * largest * 5) + 2;
-    for (int i = 0; i < count; ++i)
+    // between icons most places are taken: more tries for the same number of bubbles
+    const int tries = icons.empty() ? count : count * 12;
+    for (int i = 0, placed = 0; i < tries && placed < count; ++i)
     {
         const int r = 2 + next(largest - 1);
         const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
@@ -271,8 +281,15 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
                         {
                             return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
                                    Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
+                        }) ||
+            std::any_of(icons.begin(), icons.end(),
+                        [&](const ArtBox& icon)
+                        {
+                            return cx + r + 1 >= icon.x && cx - r - 1 < icon.Right() &&
+                                   cy + r + 1 >= icon.y && cy - r - 1 < icon.Bottom();
                         }))
             continue;
+        ++placed;
         for (int y = cy - r; y <= cy + r; ++y)
             for (int x = cx - r; x <= cx + r; ++x)
             {
@@ -398,7 +415,7 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
     return MaskForm::Area;
 }
 
-MaskSheetArt::MaskSheetArt(const ClipSheet& sheet) : m_sheet(sheet)
+MaskSheetArt::MaskSheetArt(const ClipSheet& sheet, const ClipSheet* images) : m_sheet(sheet), m_images(images)
 {
 }
 
@@ -708,7 +725,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                      DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes, IsZir4Family(m_sheet));
         return grid;
     case MaskForm::Bubbles:
-        DrawBubbles(grid, row, TextsOfScreen(row));
+        DrawBubbles(grid, row, TextsOfScreen(row),
+                    m_images && ElementWords(row.Element(m_sheet.PrefixOf(row))).front() == "desktop"
+                        ? DesktopTiles(*m_images, m_sheet, row)
+                        : std::vector<ArtBox>{});
         return grid;
     case MaskForm::Marks:
         DrawMarks(grid, row, ListLines(row));

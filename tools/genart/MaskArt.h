@@ -43,7 +43,9 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText);
 class MaskSheetArt
 {
 public:
-    explicit MaskSheetArt(const ClipSheet& sheet);
+    // `images`: the family's image sheet, whose desktop icons the desktop's bubbles keep clear of; null for
+    // none.
+    explicit MaskSheetArt(const ClipSheet& sheet, const ClipSheet* images = nullptr);
 
     // The shape of one of the sheet's rows, in screen coordinates. Throws std::runtime_error naming the
     // row when an outline or shadow has no partner.
@@ -73,6 +75,7 @@ private:
     std::vector<SampleLine> TextsOfScreen(const ClipRow& row) const;
 
     const ClipSheet& m_sheet;
+    const ClipSheet* m_images;
     std::map<const ClipRow*, ShapeGrid> m_shapes;
     std::set<const ClipRow*> m_drawing; // rows whose partners are being drawn
 };

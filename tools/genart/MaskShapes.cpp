@@ -73,7 +73,9 @@ std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* sel
 
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
 {
-    if ((!IsZir4Family(masks) && masks.Family() != "zir_v45_240x320") || masks.tightBoxes)
+    const std::string family = masks.Family();
+    const bool zir3 = family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+    if (!(IsZir4Family(masks) || zir3 || family == "zir_v45_240x320") || masks.tightBoxes)
         return nullptr;
     const std::string prefix = masks.PrefixOf(row), element = row.Element(prefix);
     const size_t tab = element.rfind("tab_");

@@ -213,11 +213,21 @@ const ClipRow* FindRow(const ClipSheet& sheet, const std::string& prefix, const 
     return it == sheet.rows.end() ? nullptr : &*it;
 }
 
+namespace
+{
+// The 1.0 101x80 phones' face shows its small letters from nine rows up (at eight an "e" closes into an
+// "o"): a list of texts of several lines stands at nine rows there, its lines a third of a line apart.
+bool NineRowLists(const ClipSheet& sheet)
+{
+    return sheet.Family() == "zir_v10_101x80";
+}
+} // namespace
+
 Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                           const std::string& group)
 {
     Neighbours n;
-    const int fallback = DefaultLineHeight(row.screenWidth);
+    const int fallback = NineRowLists(sheet) ? 9 : DefaultLineHeight(row.screenWidth);
     n.top = row.y;
     n.bottom = row.y + row.height;
     std::vector<int> tops{row.y};
@@ -253,7 +263,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
             n.pitch = step;
     }
     if (n.pitch == 0)
-        n.pitch = n.lineHeight * 3 / 2;
+        n.pitch = NineRowLists(sheet) ? n.lineHeight * 4 / 3 : n.lineHeight * 3 / 2;
     if (smallest == 0 && tallTops.size() > 1 && PitchThroughTextsFor(prefix))
         n.pitch = PitchThroughTexts(tallTops, tallHeights, n.top, n.bottom, n.lineHeight, n.pitch);
     // One-line texts every other line, with a text of several lines in between: the list's pitch is the
@@ -434,6 +444,22 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
 }
 } // namespace
 
+namespace
+{
+// On the 1.0 101x80 screens a list's clips begin a pixel or two from the screen's edge, and a pop-up window's
+// two inside its frame: a left-aligned line starts a few columns further in, so its first letter stands
+// clear of the edge. The column it starts from; the clip's own left column elsewhere.
+int IndentedLeft(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    if (sheet.Family() != "zir_v10_101x80" || !IsListText(words) || IsDayText(words))
+        return row.x;
+    const ClipRow* frame = FindRow(sheet, prefix, ScreenOf(words) + "_frame");
+    const int edge = frame && frame->x < row.x ? frame->x + 1 : 0;
+    return std::max(row.x, edge + 4);
+}
+} // namespace
+
 // On a sheet of tight boxes each text fills its own clip: the texts of one list keep to the height of its
 // lines instead, so that the list stands in one size. 0 for a text of no list.
 int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
@@ -497,6 +523,10 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
         block.lines.front().top = row.y;
         block.lines.back().top = row.y + row.height - block.lineHeight;
     }
+    if (const int left = IndentedLeft(sheet, row, prefix); left > row.x)
+        for (TextLine& line : block.lines)
+            if (line.width == 0 && line.align == Align::Left)
+                line = {line.text, line.top, left, row.x + row.width - left, line.align};
     block.widest = sheet.tightBoxes;
     return block;
 }
