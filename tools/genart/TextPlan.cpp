@@ -481,6 +481,6 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
         block.lines.front().top = row.y;
         block.lines.back().top = row.y + row.height - block.lineHeight;
     }
-    block.widest = sheet.tightBoxes;
+    block.widest = block.widest || sheet.tightBoxes;
     return block;
 }
