@@ -135,8 +135,13 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
     const std::string& screen = words.front();
     const std::string element = row.Element(prefix);
     const bool light = HasWord(words, "lightcolor"), dark = HasWord(words, "darkcolor");
+    // the conversation's title clip is lower than the other titles': its letters fill it
     if (HasWord(words, "midcolor"))
-        return Single(row, Title(screen), row.height, Align::Left);
+    {
+        TextBlock block = Single(row, Title(screen), row.height, Align::Left);
+        block.widest = screen == "messaging";
+        return block;
+    }
     if (screen == "appickerscreen" && light)
         return AppGridNames(AppGridCells(row, KELTO208_PITCH, 11, KeltoApps()), 11, {0});
     if (screen == "appickerscreen" && dark)

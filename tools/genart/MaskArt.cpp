@@ -6,11 +6,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "AppGrid.h"
 #include "DesktopGrid.h"
 #include "MaskShapes.h"
 #include "MonthView.h"
 #include "SampleText.h"
 #include "TextPlan.h"
+#include "TextRaster.h"
 #include "TightText.h"
 
 namespace
@@ -637,6 +639,29 @@ bool MaskSheetArt::DrawDayMarkBevel(const ClipRow& row, ShapeGrid& grid)
     return true;
 }
 
+void MaskSheetArt::CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) const
+{
+    if (!IsKelto208(m_sheet))
+        return;
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string element = row.Element(prefix);
+    if (element == "fcstandby_background")
+        if (const ClipRow* label = Find(prefix, "fcstandby_softkeys_outline"))
+        {
+            const int top = label->y - 1;
+            grid.Fill(row.x, top, row.width, row.y + row.height - top, false);
+        }
+    if (element == "screensaver")
+    {
+        const ShapeGrid clock = RasterLine("12:45", row.height / 6, false);
+        const int left = row.x + (row.width - clock.Width()) / 2, top = row.y + row.height * 2 / 5;
+        for (int y = 0; y < clock.Height(); ++y)
+            for (int x = 0; x < clock.Width(); ++x)
+                if (clock.At(x, y))
+                    grid.Set(left + x, top + y, false);
+    }
+}
+
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -739,6 +764,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);
+    CutKeltoStandbyShapes(grid, row);
     // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
     // dark, so that its labels stand on a bar as on every other screen.
     if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")

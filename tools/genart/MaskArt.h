@@ -54,6 +54,11 @@ public:
 
 private:
     ShapeGrid Draw(const ClipRow& row);
+    // The Kelto 208x320 phones' shapes in the areas of their standby and screensaver: the flip-closed
+    // standby keeps the strip of its soft-key label out of its background (the screen stays dark there, a bar
+    // under the label as on the phone's other screens), and the screensaver's colour shows the time, its
+    // digits cut out.
+    void CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) const;
     ShapeGrid DrawOutline(const ClipRow& row);
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;

@@ -200,6 +200,17 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
         const int bottom = keys ? keys->y : row.y + row.height;
         canvas.FillRect(row.x, top, row.width, bottom - top, WithAlpha(*wxBLACK, 70));
     }
+    else if (element == "popup_subpopup_background")
+    {
+        // the sub-pop-up's own frame and the shadow under it, so that it stands over the pop-up it opens from
+        const ClipRow* window = masks.Find("pellor_popup_subpopup_background_image");
+        if (!window)
+            return false;
+        canvas.VerticalGradient(window->x + 3, window->y + window->height, window->width - 3, 4,
+                                WithAlpha(*wxBLACK, 90), WithAlpha(*wxBLACK, 0));
+        canvas.RoundRect(window->x + 1, window->y + 1, window->width - 2, window->height - 2, 3, wxTransparentColour,
+                         wxTransparentColour, Named("slate"), 2);
+    }
     else if (element == "calendar_decor")
         canvas.VerticalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxWHITE, 0),
                                 WithAlpha(Named("slate"), 60));

@@ -61,12 +61,17 @@ void Tile(Canvas& canvas, double x, double y, double side, int index)
 }
 
 // A light panel with a border and a soft shadow below and to the right.
+void Panel(Canvas& canvas, const wxRect& panel)
+{
+    canvas.RoundRect(panel.x + 3, panel.y + 3, panel.width - 3, panel.height - 3, 4, WithAlpha(*wxBLACK, 60),
+                     WithAlpha(*wxBLACK, 60));
+    canvas.RoundRect(panel.x, panel.y, panel.width - 3, panel.height - 3, 4, Named("white"), Named("mist"),
+                     Named("teallight"));
+}
+
 void Panel(Canvas& canvas, const ClipRow& row)
 {
-    canvas.RoundRect(row.x + 3, row.y + 3, row.width - 3, row.height - 3, 4, WithAlpha(*wxBLACK, 60),
-                     WithAlpha(*wxBLACK, 60));
-    canvas.RoundRect(row.x, row.y, row.width - 3, row.height - 3, 4, Named("white"), Named("mist"),
-                     Named("teallight"));
+    Panel(canvas, wxRect(row.x, row.y, row.width, row.height));
 }
 
 // The start screen's tiles: three columns of round tiles, as many rows as fit.
@@ -103,13 +108,24 @@ const ClipRow* MobileList(const ClipSheet& masks, const std::string& element)
     return nullptr;
 }
 
-// The pale band behind the selected entry of the open menu, as wide as the menu's column.
-void SelectedEntryBand(Canvas& canvas, const ClipSheet& masks)
+// The menu opened over the contact list: a panel round the column of its entries, from the top of the
+// clip down to a little below its last entry, and the pale band behind its selected entry across the panel.
+// Where the sheet names no entries, the panel fills the clip.
+void OpenMenu(Canvas& canvas, const ClipSheet& masks, const ClipRow& row)
 {
     const std::string prefix = masks.rows.empty() ? "" : masks.PrefixOf(masks.rows.front());
-    if (const ClipRow* selected = masks.Find(prefix + "_contact_screen_menu_text_selected"))
-        canvas.RoundRect(selected->x - 4, selected->y, selected->width + 4, selected->height, 4,
-                         Lighter(Named("teal"), 0.75), Lighter(Named("teal"), 0.6), Named("teal"));
+    const ClipRow* selected = masks.Find(prefix + "_contact_screen_menu_text_selected");
+    const ClipRow* entries = masks.Find(prefix + "_contact_screen_menu_text");
+    if (!selected || !entries)
+    {
+        Panel(canvas, row);
+        return;
+    }
+    const int left = std::min(selected->x, entries->x) - 8;
+    const wxRect panel(left, row.y, row.x + row.width - left, entries->y + entries->height + 8 - row.y);
+    Panel(canvas, panel);
+    canvas.RoundRect(panel.x + 4, selected->y, panel.width - 11, selected->height, 4, Lighter(Named("teal"), 0.75),
+                     Lighter(Named("teal"), 0.6), Named("teal"));
 }
 
 bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element, const ClipSheet& masks)
@@ -130,8 +146,7 @@ bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element
     }
     if (element == "menu_background")
     {
-        Panel(canvas, row);
-        SelectedEntryBand(canvas, masks);
+        OpenMenu(canvas, masks, row);
         return true;
     }
     if (element == "arvast_start_menu_frame_decor")
@@ -177,8 +192,10 @@ void MobileWords(wxImage& picture, const ClipRow& row, const std::string& elemen
         SetScreenWords(picture, row, "Monday, 12 March", row.x + (row.width - date.Width()) / 2, top + big + 4, 13,
                  false, *wxWHITE, row.x + row.width);
     }
+    // the title band under the reminder's title is pale in the phone's colours: its words are dark
     if (element == "arvast_popup_titlebar_text_decor")
-        SetScreenWords(picture, row, "Reminder", row.x + 2, row.y + 3, row.height - 6, true, *wxWHITE, row.x + row.width);
+        SetScreenWords(picture, row, "Reminder", row.x + 2, row.y + 3, row.height - 6, true, Named("ink"),
+                       row.x + row.width);
     if (element == "arvast_popup_content_decor")
     {
         SetScreenWords(picture, row, "Meeting 10:00", row.x + 42, row.y + 12, 13, true, Named("ink"), row.x + row.width - 6);

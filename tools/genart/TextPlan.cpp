@@ -527,6 +527,6 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
         for (TextLine& line : block.lines)
             if (line.width == 0 && line.align == Align::Left)
                 line = {line.text, line.top, left, row.x + row.width - left, line.align};
-    block.widest = sheet.tightBoxes;
+    block.widest = block.widest || sheet.tightBoxes;
     return block;
 }

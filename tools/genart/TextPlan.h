@@ -35,8 +35,8 @@ struct TextBlock
     // The lines keep the block's size: a word too wide for its cell gives way to another of its alternatives
     // rather than shrink (a bar's labels at the phone's one size).
     bool keepSize = false;
-    // The text must fill its clip (a sheet of tight boxes): a line of its own fills the clip, and the widest
-    // of several lines reaches across it.
+    // The text must fill its clip (a sheet of tight boxes, or a word in a clip of very few rows): a line of
+    // its own fills the clip, and the widest of several lines reaches across it.
     bool widest = false;
     int pixelDigitRows = 0; // numbers in the phone's own small digits (PixelDigits) of these rows; 0: the face's
 };

@@ -137,6 +137,17 @@ std::vector<ListRow> MobileRows(const ClipSheet& masks, const ClipRow& row)
 TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const std::string element = row.Element(prefix);
+    // the start key's word in the few rows of the top bar: its letters as high as the bar lets them
+    if (element == "arvast_today_screen_start_text")
+    {
+        TextBlock block;
+        block.lineHeight = row.height;
+        block.bold = false;
+        block.matchLines = false;
+        block.widest = true;
+        block.lines.push_back({"Start", row.y, 0, 0, Align::Left});
+        return block;
+    }
     const auto rows = MobileRows(sheet, row);
     if (rows.empty())
         return {};

@@ -180,7 +180,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "pellor_popup_scrollbar_track_bottom",
                                            "pellor_popup_scrollbar_track_middle",
                                            "pellor_popup_scrollbar_track_top",
-                                           "pellor_popup_subpopup_background",
                                            "pellor_popup_subpopup_list_highlight",
                                            "pellor_qwerty_mini_keyboard_input_context_cursor",
                                            "pellor_qwerty_mini_normal_function_button",

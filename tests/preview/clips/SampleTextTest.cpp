@@ -155,6 +155,32 @@ TEST(SampleTexts, ListsKeepTheirLineHeightAndOtherTextsEightRowsAtLeast)
     }
 }
 
+// A word in a clip lower than those eight rows stands as high as the clip lets it: its ink reaches the
+// clip's top row and its bottom row (the start key's word in the thin top bar of a handheld's today screen).
+// A month's days keep to their cells, and the title of the screen behind a pop-up window is the top of a
+// line that the window covers (the given clips of three to five rows above the window).
+TEST(SampleTexts, AWordInAClipOfFewerThanEightRowsFillsItsRows)
+{
+    for (const auto& [name, clip] : TextClips())
+    {
+        const ClipRow& row = *clip.row;
+        const bool covered = row.Element(clip.sheet->PrefixOf(row)) == "popup_title_text";
+        if (row.height >= 8 || covered || IsDayText(WordsOf(*clip.sheet, row)))
+            continue;
+        const ShapeGrid& glyphs = Arts().at(clip.sheet->name)->Shape(row);
+        int top = row.y + row.height, bottom = row.y - 1;
+        for (int y = row.y; y < row.y + row.height; ++y)
+            for (int x = row.x; x < row.x + row.width; ++x)
+                if (glyphs.At(x, y))
+                {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(top, row.y) << name;
+        EXPECT_EQ(bottom, row.y + row.height - 1) << name;
+    }
+}
+
 // A list's text of several lines begins with an entry: no empty line at the top of its clip, unless another
 // text of the list or an entry's highlight bar holds that line (a message keeps its lines where the screen
 // writes them, a month's days stand in their cells, and the handheld sheets lay their screens out in their
