@@ -393,8 +393,9 @@ void Paper(Canvas& canvas, const Box& box, bool ruled)
 }
 
 // One desktop icon: a tile with the glyph of the application the element names ("desktop_icon_settings").
-// A clip much taller than wide holds its icon in its lowest rows.
-void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+// A clip much taller than wide holds its icon in its lowest rows, unless `levelWithRow`: its icon then
+// stands in the clip's middle, as large as its width allows, level with the icons of its grid row.
+void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>& words, bool levelWithRow)
 {
     static const std::pair<const char*, const char*> glyphs[] = {{"calls", "phone"},
                                                                  {"calendar", "clock"},
@@ -425,7 +426,7 @@ void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>&
     size_t k = 0;
     while (k < std::size(glyphs) && name != glyphs[k].first)
         ++k;
-    const double h = box.h > box.w * 1.5 ? std::round(box.w * 0.68) : box.h;
+    const double h = box.h > box.w * 1.5 && !levelWithRow ? std::round(box.w * 0.68) : box.h;
     const double side = std::floor(std::min(box.w, h) * 0.86);
     const double x = std::round(box.x + (box.w - side) / 2),
                  y = std::round(box.Bottom() - h + (h - side) / 2);
@@ -678,7 +679,8 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if (element == "battery_icon" || element == "status_batt_strength_unlimited")
         Battery(canvas.Gc(), whole, IndicatorHalo(masks));
     else if (words.front() == "desktop" && words.size() > 2 && words[1] == "icon")
-        DesktopIcon(canvas, EvenDesktopIconBox(row, whole), words);
+        // the 4.9 240x320 grid's tall clips span their row of the grid, like the other clips of that row
+        DesktopIcon(canvas, EvenDesktopIconBox(row, whole), words, masks && masks->Family() == "zir_v49_240x320");
     else if (HasWord(words, "magnifier") && last == "icon")
         DrawGlyph(canvas.Gc(), "magnifier", whole.x + 2, whole.y + 2, std::min(whole.w, whole.h) - 4, Named("slate"),
                   false);

@@ -526,6 +526,13 @@ int OutlineWidth(const ClipSheet& sheet, const ClipRow& row)
     const bool standbyClock = sheet.Family() == "zir_v45_240x320" && element == "standby_time_outline";
     return standby || standbyClock ? 2 : 1;
 }
+
+// How far the volume scale of the sheet's preview is turned up: the 4.9 240x320 scale fills four of its
+// seven steps and outlines the rest, so it reads as a level; every other scale is full.
+double ScaleLevel(const ClipSheet& sheet)
+{
+    return sheet.Family() == "zir_v49_240x320" ? 4.0 / 7.0 : 1.0;
+}
 } // namespace
 
 ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
@@ -571,15 +578,24 @@ const ClipRow* MaskSheetArt::StepsShadow(const ClipRow& row) const
 
 const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
 {
-    // the volume scale's shadow clip of these sheets is larger than its steps or beside them: it follows
-    // the steps it reaches and holds the scale's empty steps, so that the steps are not drawn twice at two
-    // pitches
-    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220"};
+    // the volume scale's shadow clip of these sheets is larger than its steps, beside them or one pixel
+    // below them: it follows the steps it reaches and holds the scale's empty steps, so that the steps are
+    // not drawn twice at two pitches
+    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220", "zir_v49_240x320"};
     if (families.count(m_sheet.Family()) == 0)
         return nullptr;
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
     const size_t shadow = element.rfind("_shadow");
     return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
+}
+
+const ClipRow* MaskSheetArt::SliderOfTheFill(const ClipRow& row) const
+{
+    // the 4.9 240x320 fill's clip reaches the track's frame, its slider's stays a row inside it
+    if (m_sheet.Family() != "zir_v49_240x320")
+        return nullptr;
+    const std::string prefix = m_sheet.PrefixOf(row);
+    return row.Element(prefix) == "progress_bar_fill" ? Find(prefix, "progress_bar_slider") : nullptr;
 }
 
 ShapeGrid MaskSheetArt::DrawShadow(const ClipRow& row)
@@ -732,11 +748,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         if (const ClipRow* shadow = StepsShadow(row))
             DrawStaplesOnShadow(grid, row, *shadow);
         else
-            DrawStaples(grid, row);
+            DrawStaples(grid, row, ScaleLevel(m_sheet));
         return grid;
     case MaskForm::StaplesShadow:
         if (const ClipRow* staples = ScaleOfTheSheet(row))
-            DrawScaleShadow(grid, row, *staples);
+            DrawScaleShadow(grid, row, *staples, ScaleLevel(m_sheet));
         else
             DrawStaplesShadow(grid, row);
         return grid;
@@ -761,6 +777,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Area:
         if (DrawSymbols(grid, row, row.Element(m_sheet.PrefixOf(row))))
             return grid;
+        if (const ClipRow* slider = SliderOfTheFill(row))
+        {
+            grid.Fill(row.x, slider->y, row.width, slider->height);
+            return grid;
+        }
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);

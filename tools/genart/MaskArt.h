@@ -63,6 +63,8 @@ private:
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;
     ShapeGrid DrawShadow(const ClipRow& row);
+    // The slider whose rows a progress bar's fill keeps to, where the sheet draws it so; else null.
+    const ClipRow* SliderOfTheFill(const ClipRow& row) const;
     // On the 4.0 phones and the 4.1 240x320 one the filled steps of a volume scale stand on the steps its
     // larger shadow outlines: that shadow's clip, else null.
     const ClipRow* StepsShadow(const ClipRow& row) const;

@@ -22,6 +22,12 @@ int StepCount(int width)
 {
     return std::max(1, (width + STEP_PITCH - STEP_WIDTH) / STEP_PITCH);
 }
+
+// How many of the scale's steps a level from 0 to 1 fills.
+int FilledSteps(int count, double level)
+{
+    return static_cast<int>(std::lround(count * level));
+}
 } // namespace
 
 void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bottomToo)
@@ -98,11 +104,11 @@ void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected)
     }
 }
 
-void DrawStaples(ShapeGrid& grid, const ClipRow& row)
+void DrawStaples(ShapeGrid& grid, const ClipRow& row, double level)
 {
     const int count = StepCount(row.width);
     const int lowest = std::max(1, row.height / 5);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < FilledSteps(count, level); ++i)
     {
         const int height = count > 1 ? lowest + (row.height - lowest) * i / (count - 1) : row.height;
         const int left = count > 1 ? row.x + (row.width - STEP_WIDTH) * i / (count - 1) : row.x;
@@ -155,7 +161,7 @@ void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& sha
     }
 }
 
-void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples)
+void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples, double level)
 {
     const int count = StepCount(staples.width);
     if (count < 2)
@@ -164,10 +170,17 @@ void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples
     const int width = std::min(STEP_WIDTH, staples.width);
     const auto left = [&](int i) { return staples.x + (staples.width - STEP_WIDTH) * i / (count - 1); };
     const auto height = [&](int i) { return lowest + (staples.height - lowest) * i / (count - 1); };
-    for (int i = 0; i < count; ++i)
+    const int filled = FilledSteps(count, level);
+    for (int i = 0; i < filled; ++i)
     {
         grid.Fill(left(i) + width, bottom - height(i) + 1, 1, height(i)); // right side, one row lower
         grid.Fill(left(i) + 1, bottom, width, 1);                         // bottom, one column further
+    }
+    // a step the level does not reach: its outline where its shadow would stand
+    for (int i = filled; i < count; ++i)
+    {
+        grid.Fill(left(i) + 1, bottom - height(i) + 1, width, height(i));
+        grid.Fill(left(i) + 2, bottom - height(i) + 2, width - 2, height(i) - 2, false);
     }
     for (int i = count; left(i) + width <= row.x + row.width && bottom - height(i) >= row.y; ++i)
     {

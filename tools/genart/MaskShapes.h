@@ -23,15 +23,17 @@ const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
 // The tabs of TabCells() side by side, each with rounded top corners.
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected);
 // Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
-// fifth of the height to the whole height.
-void DrawStaples(ShapeGrid& grid, const ClipRow& row);
+// fifth of the height to the whole height; of a scale turned down to `level` (0 to 1) only the steps the
+// level reaches.
+void DrawStaples(ShapeGrid& grid, const ClipRow& row, double level = 1.0);
 // The shadows of the outlines of six such steps: a line along the right side and the bottom of each.
 void DrawStaplesShadow(ShapeGrid& grid, const ClipRow& row);
 // The filled steps of the scale whose shadow is `shadow` that lie inside the clip: the loudness reached so far.
 void DrawStaplesOnShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& shadow);
-// The shadow of the steps DrawStaples draws in `staples`, one pixel right and down, and the steps of the
-// scale beyond them as outlines at the same pitch and rise, as far as the shadow's rectangle holds them.
-void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples);
+// The shadow of the steps DrawStaples draws in `staples` at `level`, one pixel right and down, and the steps
+// of the scale above the level and beyond them as outlines at the same pitch and rise, as far as the shadow's
+// rectangle holds them.
+void DrawScaleShadow(ShapeGrid& grid, const ClipRow& row, const ClipRow& staples, double level = 1.0);
 // The top row and left column (`high`), or the bottom row and right column, of the rectangle.
 void DrawBevel(ShapeGrid& grid, const ClipRow& row, bool high);
 // A person's head and shoulders, as wide as the rectangle allows, centred in it: a contact's picture.

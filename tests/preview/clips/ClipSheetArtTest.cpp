@@ -267,6 +267,36 @@ TEST_F(ClipSheets, OutlinesRingTheirText)
     }
 }
 
+// An outline one pixel round an area of its own name ("msg3_input_outline" round "msg3_input_background")
+// frames that area: it draws nothing well inside it, where a ring round the texts on the area would stand.
+TEST_F(ClipSheets, AnAreasOutlineFramesTheArea)
+{
+    const int inset = 5; // deeper than a rounded area's corners reach
+    int framed = 0;
+    for (const ClipSheet& sheet : ProgramSheets())
+    {
+        if (sheet.kind != ClipKind::Mask)
+            continue;
+        for (const ClipRow& row : sheet.rows)
+        {
+            const std::string suffix = "_outline";
+            if (row.name.size() <= suffix.size() ||
+                row.name.compare(row.name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            const ClipRow* area = sheet.Find(row.name.substr(0, row.name.size() - suffix.size()) + "_background");
+            if (!area || area->x != row.x + 1 || area->y != row.y + 1 || area->width != row.width - 2 ||
+                area->height != row.height - 2)
+                continue;
+            ++framed;
+            const CResourceMask& outline = Mask(row.name);
+            for (int y = area->y + inset; y < area->y + area->height - inset; ++y)
+                for (int x = area->x + inset; x < area->x + area->width - inset; ++x)
+                    ASSERT_FALSE(outline.Unmasked(x, y)) << row.name << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(framed, 0);
+}
+
 // A text's shadow is the text moved by its offset; a window's shadow is the whole window moved.
 TEST_F(ClipSheets, ShadowsFollowTheirPartners)
 {

@@ -146,6 +146,11 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "wqvga_input2_decor",
                                            "wqvga_progress_decor",
                                            "wqvga_volumeinput_decor",
+                                           "wqvga_activity1_decor",
+                                           "wqvga_activity2_decor",
+                                           "wqvga_msg1_decor",
+                                           "wqvga_msg3_decor",
+                                           "wqvga_msg4_decor",
                                            "pellor_bg_idle_status_unlimited",
                                            "pellor_bg_unlimited_270_480",
                                            "pellor_calendar_frame",
@@ -276,7 +281,16 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "feldan_verticalscrollbar_shafts",
                                            "feldan_hs_operator_txt_outline",
                                            "feldan_hs_time_txt_outline",
-                                           "feldan_mc_title_txt_outline"};
+                                           "feldan_mc_title_txt_outline",
+                                           "feldan_mc_progressoverlap_txt",
+                                           "feldan_mc_progressoverlap_txt_outline",
+                                           "quirren_mc_progressoverlap_txt",
+                                           "quirren_mc_progressoverlap_txt_outline",
+                                           "quirren_tv_activitybar_bg",
+                                           "quirren_tv_activitybar_decor",
+                                           "quirren_dl_numberarrows",
+                                           "quirren_dl_numbereditorarrows_decor",
+                                           "doviel_tabarrows_decor"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
