@@ -1,8 +1,7 @@
 // Soft-key labels: one label, a middle label, or a label at each end of the bar, each inside its own key
-// and clear of the middle label.
+// and clear of the middle label; on the phones BarRules() lists, the labels of a bar share one size.
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <set>
 
 #include "SampleText.h"
@@ -11,65 +10,100 @@
 
 namespace
 {
-// How a bar's labels stand at one size, that of the phone's lowest label clip, on the phones whose bars give
-// some labels a clip a few rows taller than the rest; elsewhere each label fills its own clip.
-enum class OneSize
+// The label clips that make up a bar.
+enum class Members
 {
-    None,
-    // in the middle of its clip, a little further apart than elsewhere, a word too wide for its key giving
-    // way to a shorter one (the 3.0 phones)
-    Centred,
-    // from the lowest top of the label clips (the 4.5 sheets of 128x160, 176x220, 176x220Li2 and 240x320S,
-    // whose label clips differ in height from key to key)
-    OnTheBarsLine,
-    // from the lowest top of the label clips, a row taller than the lowest clip (the 4.0 and 4.1 phones; on
-    // a sheet of tight boxes each fills its own clip): a line's last row only holds descenders, which
-    // these labels have only where their clip reaches further down, so the shorter clips hold all the ink
-    OnTheBarsLineARowTaller,
+    EveryLabel, // every label clip of the phone
+    Worded,     // the label clips whose names say their word ("softkey_back_right")
 };
 
-OneSize LabelSize(const ClipSheet& sheet, const std::string& prefix)
+// The size a bar starts its search for the labels' one size from.
+enum class FirstSize
 {
-    static const std::set<std::string> phones30 = {"qcifl30", "qcif30", "sqcif30", "qvga30"};
-    if (phones30.count(prefix) > 0)
-        return OneSize::Centred;
-    if (IsZir4Family(sheet) && !sheet.tightBoxes)
-        return OneSize::OnTheBarsLineARowTaller;
-    static const std::set<std::string> small45 = {"zir_v45_128x160", "zir_v45_176x220", "zir_v45_176x220Li2",
-                                                  "zir_v45_240x320S"};
-    if (small45.count(sheet.Family()) > 0)
-        return OneSize::OnTheBarsLine;
-    return OneSize::None;
+    LowestClip, // the rows of the bar's lowest label clip
+    // a row more: a line's last row only holds descenders, which these labels have only where their clip
+    // reaches further down, so the shorter clips hold all the ink
+    ARowOverLowestClip,
+    TwiceTallestClip, // more than any label takes: the labels settle the size between them
+};
+
+// How far below its first size a bar looks for a size at which every label fits its clip on the bar's line.
+// Where none does, the labels take the smallest, a word too wide for its clip in bold in the regular face.
+enum class Shrink
+{
+    Never, // the first size stands: a word too wide for its clip is drawn smaller within its rows
+    ToARowUnderDefaultLine, // down to a row under the screen's default line
+    ToFiveRows,
+};
+
+// Where the labels of a bar stand at their size.
+enum class BarLine
+{
+    LowestClipTop,   // from the lowest top of the bar's label clips
+    LowestInClips,   // as low as every label's ink stays in its clip
+    MiddleOfOwnClip, // each in the middle of its own clip
+};
+
+// How the soft-key labels of one bar share one size, on the phones of the sheet families and prefixes it
+// names; elsewhere each label fills its own clip.
+struct BarRule
+{
+    std::vector<std::string> phones; // sheet families, or the labels' prefixes
+    Members members;
+    FirstSize first;
+    Shrink shrink;
+    BarLine line;
+    bool keepSize;  // a word too wide for its key gives way to a shorter one rather than shrink
+    int middleGap;  // ink columns kept free between a label at the end of the bar and the middle label
+    int edgeMargin; // columns kept free at the ends of a label clip, so that no label touches its key's edge
+};
+
+const std::vector<BarRule>& BarRules()
+{
+    // clang-format off
+    // phones, members, first size, shrink, line, keep size, middle gap, edge margin
+    static const std::vector<BarRule> rules = {
+        // the 3.0 phones: each label in the middle of its clip, a little further apart than elsewhere
+        {{"qcifl30", "qcif30", "sqcif30", "qvga30"}, Members::EveryLabel, FirstSize::LowestClip, Shrink::Never,
+         BarLine::MiddleOfOwnClip, true, 7, 3},
+        // the 4.0 and 4.1 phones (on the 4.1 128x160 sheet of tight boxes each label fills its own clip)
+        {{"zir_v40_128x160", "zir_v40_176x220", "zir_v41_176x220", "zir_v41_240x320"}, Members::EveryLabel,
+         FirstSize::ARowOverLowestClip, Shrink::Never, BarLine::LowestClipTop, false, 4, 0},
+        // the small 4.5 sheets, whose label clips differ in height from key to key
+        {{"zir_v45_128x160", "zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_240x320S"}, Members::EveryLabel,
+         FirstSize::LowestClip, Shrink::ToARowUnderDefaultLine, BarLine::LowestClipTop, false, 4, 0},
+        // Kelto 3.0: one size for all of a phone's bars, so that a label reads alike on each; its label clips
+        // are alike, so each keeps to its clip's rows from its top, like the phone's other buttons
+        {{"kelto_v30_240x320"}, Members::Worded, FirstSize::LowestClip, Shrink::ToFiveRows,
+         BarLine::LowestClipTop, true, 4, 0},
+        // the 4.5 240x320 and 4.9 phones: the largest size at which every label of the bar fits its clip
+        {{"zir_v45_240x320", "zir_v49_240x320", "zir_v49_240x320L", "zir_v49_240x432"}, Members::Worded,
+         FirstSize::TwiceTallestClip, Shrink::ToFiveRows, BarLine::LowestInClips, false, 4, 0},
+    };
+    // clang-format on
+    return rules;
 }
 
-// Ink columns kept free between a label at the end of the bar and the middle label.
+// The rule of the bars of the prefix's phone on that sheet, or null where each label fills its own clip.
+const BarRule* BarRuleOf(const ClipSheet& sheet, const std::string& prefix)
+{
+    for (const BarRule& rule : BarRules())
+        for (const std::string& phones : rule.phones)
+            if (phones == sheet.Family() || phones == prefix)
+                return &rule;
+    return nullptr;
+}
+
 int MiddleGap(const ClipSheet& sheet, const std::string& prefix)
 {
-    return LabelSize(sheet, prefix) == OneSize::Centred ? 7 : 4;
+    const BarRule* rule = BarRuleOf(sheet, prefix);
+    return rule ? rule->middleGap : 4;
 }
 
-// Columns kept free at the ends of a label clip, so that no label touches its key's edge.
 int EdgeMargin(const ClipSheet& sheet, const std::string& prefix)
 {
-    return LabelSize(sheet, prefix) == OneSize::Centred ? 3 : 0;
-}
-
-// The rows of the phone's lowest soft-key label clip on the clip's screen, and the lowest top of them.
-std::pair<int, int> LowestLabel(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
-{
-    int lowest = 0, top = row.y;
-    for (const ClipRow& other : sheet.rows)
-        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth)
-        {
-            const auto words = ElementWords(other.Element(prefix));
-            if (IsSoftKeyText(words) && !HasStem(words, "shadow") && words.back() != "outline" &&
-                !HasWord(words, "background") && !HasWord(words, "image"))
-            {
-                lowest = lowest == 0 ? other.height : std::min(lowest, other.height);
-                top = std::max(top, other.y);
-            }
-        }
-    return {lowest, top};
+    const BarRule* rule = BarRuleOf(sheet, prefix);
+    return rule ? rule->edgeMargin : 0;
 }
 
 // The word a label clip named "softkey_<label>_..." says; empty for any other name.
@@ -85,10 +119,17 @@ std::string NamedLabel(const std::vector<std::string>& words)
 // The left key's word on a Kelto 3.0 phone: its keys are too narrow for "Options" at the size of the others.
 const char* const KeltoOptions = "Options|Menu";
 
-// The word a Kelto 3.0 label says: its key's word ("lsk_options_text", "rsk_more_text") or the middle key's
-// "OK"; empty for any other clip.
-std::string KeltoLabel(const std::vector<std::string>& words)
+bool IsKelto30(const ClipSheet& sheet)
 {
+    return sheet.Family().rfind("kelto_v30", 0) == 0;
+}
+
+// The word a Kelto 3.0 soft key's label says: its key's word ("lsk_options_text", "rsk_more_text") or the
+// middle key's "OK"; empty for any other clip.
+std::string KeltoLabel(const std::string& element, const std::vector<std::string>& words)
+{
+    if (element.find("softkey") == std::string::npos)
+        return {};
     if ((words.front() == "lsk" || words.front() == "rsk") && words.size() == 3 && words[2] == "text")
     {
         std::string label = words[1];
@@ -98,176 +139,170 @@ std::string KeltoLabel(const std::vector<std::string>& words)
     return words.size() == 3 && words[0] == "softkey" && words[2] == "c" ? NamedLabel(words) : std::string();
 }
 
-// The words a soft-key label says on a sheet whose labels stand at one size.
+// The words a soft-key label's clip name says ("|"-separated alternatives); empty where it says none.
 std::string LabelWord(const ClipSheet& sheet, const ClipRow& row)
 {
+    const std::string element = row.Element(sheet.PrefixOf(row));
+    const auto words = ElementWords(element);
+    return IsKelto30(sheet) ? KeltoLabel(element, words) : NamedLabel(words);
+}
+
+// A clip that holds a soft-key label's glyphs: not its shadow, outline, background or picture.
+bool IsLabelClip(const ClipSheet& sheet, const ClipRow& row)
+{
     const auto words = ElementWords(row.Element(sheet.PrefixOf(row)));
-    return sheet.Family().rfind("kelto_v30", 0) == 0 ? KeltoLabel(words) : NamedLabel(words);
+    return IsSoftKeyText(words) && !HasStem(words, "shadow") && words.back() != "outline" &&
+           !HasWord(words, "background") && !HasWord(words, "image");
 }
 
-// The labels of a Kelto 3.0 phone's soft keys, on every screen: one size for all its bars, so that a label
-// reads alike on each; each stays in its own key.
-std::vector<const ClipRow*> KeltoBarMates(const ClipSheet& sheet, const ClipRow& row)
+// The bar a label stands in: its prefix's, but for the zir_v45_240x320 standby, whose keys hold the second
+// set's "Open" between them.
+std::string BarName(const ClipSheet& sheet, const ClipRow& row)
 {
-    const std::string prefix = sheet.PrefixOf(row);
-    if (LabelWord(sheet, row).empty() || row.Element(prefix).find("softkey") == std::string::npos)
-        return {};
-    std::vector<const ClipRow*> mates;
-    for (const ClipRow& other : sheet.rows)
-        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
-            other.Element(prefix).find("softkey") != std::string::npos && !LabelWord(sheet, other).empty())
-            mates.push_back(&other);
-    return mates;
+    static const std::set<std::string> standby = {"dovin_softkey_calls_left_text", "qvgam_softkey_open_mid",
+                                                  "dovin_softkey_menu_right_text"};
+    return standby.count(row.name) > 0 ? "standby" : sheet.PrefixOf(row);
 }
 
-// Every label clip named by its word ("softkey_back_right") of the phone of this one: on the 4.9 sheets
-// each screen's bar takes a few of them, all at one size.
-std::vector<const ClipRow*> PhoneLabels(const ClipSheet& sheet, const ClipRow& row)
+// The label clips of the bar this text stands in, on its screen size; empty where the text takes no part in
+// the bar. A label's shadow takes the bar's size without being one of its labels.
+std::vector<const ClipRow*> BarLabels(const ClipSheet& sheet, const ClipRow& row, const BarRule& rule)
 {
-    const std::string prefix = sheet.PrefixOf(row);
-    if (NamedLabel(ElementWords(row.Element(prefix))).empty())
+    const auto joins = [&](const ClipRow& label)
+    { return rule.members == Members::EveryLabel || !LabelWord(sheet, label).empty(); };
+    if (!joins(row))
         return {};
+    const std::string bar = BarName(sheet, row);
     std::vector<const ClipRow*> labels;
     for (const ClipRow& other : sheet.rows)
-        if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
-            !NamedLabel(ElementWords(other.Element(prefix))).empty())
+        if (other.screenWidth == row.screenWidth && BarName(sheet, other) == bar &&
+            IsLabelClip(sheet, other) && joins(other))
             labels.push_back(&other);
     return labels;
 }
 
-// The labels that stand in a bar with this one, all at one size, on the zir_v45_240x320 sheet: the family's
-// standby keys hold the second set's "Open" between them; the other labels of each set share their bars
-// with one another (every bar of the second set has "Back" or "Cancel", most of the first "Select" or
-// "More"); a Kelto 3.0 or 4.9 phone's labels all stand at one size. Empty on other sheets.
-std::vector<const ClipRow*> BarMates(const ClipSheet& sheet, const ClipRow& row)
+// A label's glyphs at that size: the first of its words that fits its clip's width, or the last where none
+// does.
+ShapeGrid LabelGlyphs(const std::string& word, int rows, bool bold, int width)
 {
-    static const std::set<std::string> standby = {"dovin_softkey_calls_left_text", "qvgam_softkey_open_mid",
-                                                  "dovin_softkey_menu_right_text"};
-    if (sheet.Family().rfind("kelto_v30", 0) == 0)
-        return KeltoBarMates(sheet, row);
-    if (sheet.Family().rfind("zir_v49_240x", 0) == 0)
-        return PhoneLabels(sheet, row);
-    if (sheet.Family() != "zir_v45_240x320" ||
-        NamedLabel(ElementWords(row.Element(sheet.PrefixOf(row)))).empty())
-        return {};
-    const bool inStandby = standby.count(row.name) > 0;
-    std::vector<const ClipRow*> mates;
-    for (const ClipRow& other : sheet.rows)
-    {
-        const bool mate =
-            inStandby ? standby.count(other.name) > 0
-                      : sheet.PrefixOf(other) == sheet.PrefixOf(row) && standby.count(other.name) == 0;
-        if (mate && other.screenWidth == row.screenWidth &&
-            !NamedLabel(ElementWords(other.Element(sheet.PrefixOf(other)))).empty())
-            mates.push_back(&other);
-    }
-    return mates;
+    ShapeGrid glyphs;
+    for (const std::string& alternative : Alternatives(word))
+        if (glyphs = RasterLine(alternative, rows, bold); glyphs.Width() <= width)
+            break;
+    return glyphs;
 }
 
-struct BarLine
+bool FitsClip(const ShapeGrid& glyphs, const ClipRow& label)
 {
-    int rows = 0;
+    return glyphs.Width() > 0 && glyphs.Width() <= label.width;
+}
+
+// The top of a label's line whose ink ends at the bottom of its clip; a label that says no word of its own
+// takes all the rows.
+int FootTop(const ClipSheet& sheet, const ClipRow& label, int rows)
+{
+    const std::string word = LabelWord(sheet, label);
+    const int ink = word.empty() ? rows : InkBottom(LabelGlyphs(word, rows, true, label.width));
+    return label.y + label.height - ink;
+}
+
+int LowestClipTop(const std::vector<const ClipRow*>& bar)
+{
     int top = 0;
-};
+    for (const ClipRow* label : bar)
+        top = std::max(top, label->y);
+    return top;
+}
 
-// The largest face at which every label of the bar fits its clip, all of them drawn from one top row (so
-// on one foot line), and the lowest such top; no rows when none fits. A label without descenders may take
-// a face taller than its clip: the rows left empty under its foot fall below the clip.
-BarLine CommonBarLine(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, bool bold, int largest)
+// The lowest top of a line at which every label's ink stays in its clip.
+int LowestTopInClips(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, int rows)
 {
-    for (int rows = largest; rows >= 5; --rows)
+    int foot = FootTop(sheet, *bar.front(), rows);
+    for (const ClipRow* label : bar)
+        foot = std::min(foot, FootTop(sheet, *label, rows));
+    return foot;
+}
+
+// Whether every label of the bar that says a word fits its clip at that size, in bold, and all of them
+// stand on one line inside their clips.
+bool FitsAt(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, int rows)
+{
+    for (const ClipRow* label : bar)
+        if (const std::string word = LabelWord(sheet, *label);
+            !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, label->width), *label))
+            return false;
+    return LowestClipTop(bar) <= LowestTopInClips(sheet, bar, rows);
+}
+
+int FirstRows(const BarRule& rule, const std::vector<const ClipRow*>& bar)
+{
+    int lowest = bar.front()->height, tallest = 0;
+    for (const ClipRow* label : bar)
     {
-        bool fits = true;
-        int highest = 0, lowest = std::numeric_limits<int>::max();
-        for (const ClipRow* label : bar)
-        {
-            ShapeGrid glyphs;
-            for (const std::string& word : Alternatives(LabelWord(sheet, *label)))
-                if (glyphs = RasterLine(word, rows, bold); glyphs.Width() <= label->width)
-                    break;
-            fits = fits && glyphs.Width() > 0 && glyphs.Width() <= label->width;
-            highest = std::max(highest, label->y);
-            lowest = std::min(lowest, label->y + label->height - InkBottom(glyphs));
-        }
-        if (fits && highest <= lowest)
-            return {rows, lowest};
+        lowest = std::min(lowest, label->height);
+        tallest = std::max(tallest, label->height);
     }
-    return {};
+    return rule.first == FirstSize::LowestClip           ? lowest
+           : rule.first == FirstSize::ARowOverLowestClip ? lowest + 1
+                                                         : 2 * tallest;
 }
 
-// The rows of the labels on the bar's line: the lowest label clip's, or fewer where a named label of the
-// phone would not fit its clip at that size, down to a row under the screen's default line.
-int BarLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int lowest, bool bold)
+int SmallestRows(const BarRule& rule, int first, int screenWidth)
 {
-    const int floor = std::min(lowest, DefaultLineHeight(row.screenWidth) - 1);
-    const auto fitsAll = [&](int rows)
-    {
-        for (const ClipRow& other : sheet.rows)
-            if (sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth)
-                if (const std::string label = NamedLabel(ElementWords(other.Element(prefix)));
-                    !label.empty() && RasterLine(label, rows, bold).Width() > other.width)
-                    return false;
-        return true;
-    };
-    int rows = lowest;
-    while (rows > floor && !fitsAll(rows))
-        --rows;
-    return rows;
+    if (rule.shrink == Shrink::Never)
+        return first;
+    return rule.shrink == Shrink::ToFiveRows ? 5 : std::min(first, DefaultLineHeight(screenWidth) - 1);
 }
 
-// Puts the bar's labels at the phone's one size, where it has one.
+// The bar's one size: the largest from the rule's first to its smallest at which every label fits.
+int BarRows(const ClipSheet& sheet, const ClipRow& row, const BarRule& rule,
+            const std::vector<const ClipRow*>& bar)
+{
+    const int first = FirstRows(rule, bar);
+    const int smallest = SmallestRows(rule, first, row.screenWidth);
+    for (int rows = first; rows > smallest; --rows)
+        if (FitsAt(sheet, bar, rows))
+            return rows;
+    return smallest;
+}
+
+// The top of the bar's line at its size.
+int LineTop(const ClipSheet& sheet, const ClipRow& row, const BarRule& rule,
+            const std::vector<const ClipRow*>& bar, int rows)
+{
+    switch (rule.line)
+    {
+    case BarLine::LowestClipTop:
+        // never above the text's own clip: a shadow's lies a row below its label's
+        return std::max(row.y, LowestClipTop(bar));
+    case BarLine::LowestInClips:
+        return LowestTopInClips(sheet, bar, rows);
+    case BarLine::MiddleOfOwnClip:
+        break;
+    }
+    return row.y + (row.height - rows + 1) / 2;
+}
+
+// Whether none of a label's words fits its clip in bold at that size, and one does in the regular face.
+bool FitsOnlyInRegularFace(const ClipSheet& sheet, const ClipRow& row, int rows)
+{
+    const std::string word = LabelWord(sheet, row);
+    return !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, row.width), row) &&
+           FitsClip(LabelGlyphs(word, rows, false, row.width), row);
+}
+
+// Puts the label at its bar's one size, on the bar's line, where its phone has one.
 void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
-    if (const auto bar = BarMates(sheet, row); !bar.empty())
-    {
-        // a Kelto 3.0 label keeps to the rows of its clip, from the clip's top, like the phone's other
-        // buttons that say "OK"
-        const bool kelto = sheet.Family().rfind("kelto_v30", 0) == 0;
-        int tallest = 0;
-        for (const ClipRow* label : bar)
-            tallest = std::max(tallest, label->height);
-        const BarLine line = CommonBarLine(sheet, bar, block.bold, kelto ? row.height : 2 * tallest);
-        if (line.rows == 0)
-            return;
-        block.lineHeight = line.rows;
-        block.keepSize = kelto;
-        for (TextLine& text : block.lines)
-            text.top = kelto ? row.y : line.top;
+    const BarRule* rule = BarRuleOf(sheet, prefix);
+    const auto bar = rule ? BarLabels(sheet, row, *rule) : std::vector<const ClipRow*>();
+    if (bar.empty())
         return;
-    }
-    const OneSize size = LabelSize(sheet, prefix);
-    const auto [lowest, lowestTop] = LowestLabel(sheet, row, prefix);
-    if (size == OneSize::None || lowest <= 0)
-        return;
-    if (size == OneSize::OnTheBarsLineARowTaller)
-    {
-        block.lineHeight = lowest + 1;
-        for (TextLine& line : block.lines)
-            line.top = lowestTop;
-        return;
-    }
-    const int rows = size == OneSize::OnTheBarsLine ? BarLineRows(sheet, row, prefix, lowest, block.bold) : lowest;
-    const std::string label = NamedLabel(ElementWords(row.Element(prefix)));
-    // a label too wide for its clip in bold at the bar's size keeps the size in the regular face
-    if (size == OneSize::OnTheBarsLine && !label.empty() && RasterLine(label, rows, true).Width() > row.width &&
-        RasterLine(label, rows, false).Width() <= row.width)
-        block.bold = false;
-    if (size == OneSize::OnTheBarsLine && !label.empty())
-    {
-        // a named label stands on the bar's line wherever its ink stays in its clip
-        block.lineHeight = rows;
-        const int foot = row.y + row.height - InkBottom(RasterLine(label, rows, block.bold));
-        for (TextLine& line : block.lines)
-            line.top = std::min(lowestTop, foot);
-        return;
-    }
-    if (size != OneSize::Centred && rows >= row.height)
-        return;
-    const int foot = row.y + row.height - rows;
-    const int top =
-        size == OneSize::Centred ? row.y + (row.height - rows + 1) / 2 : std::min(lowestTop, foot);
+    const int rows = BarRows(sheet, row, *rule, bar);
+    const int top = LineTop(sheet, row, *rule, bar, rows);
     block.lineHeight = rows;
-    block.keepSize = size == OneSize::Centred;
+    block.keepSize = rule->keepSize;
+    block.bold = rule->shrink == Shrink::Never || !FitsOnlyInRegularFace(sheet, row, rows);
     for (TextLine& line : block.lines)
         line.top = top;
 }
@@ -358,7 +393,7 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         if (label == "callvideo")
             label = "Video call|Video";
         label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-        if (sheet.Family().rfind("kelto_v30", 0) == 0 && label == "Options")
+        if (IsKelto30(sheet) && label == "Options")
             label = KeltoOptions;
         block.lines.push_back({label, top, 0, 0,
                                words.front() == "lsk"   ? Align::Left

@@ -339,9 +339,10 @@ TEST(SampleTexts, NoPreviewScreenShowsATextTwiceOrOneOverAnother)
 // row (a pressed key's twin never shows beside its label).
 TEST(SampleTexts, ABarsSoftKeyLabelsStandAtOneSizeOnOneFootLine)
 {
-    static const std::set<std::string> sheets = {"zir_v45_240x320_masks", "zir_v45_128x160_masks",
-                                                 "zir_v45_176x220_masks", "zir_v45_176x220Li2_masks",
-                                                 "zir_v45_240x320S_masks"};
+    static const std::set<std::string> sheets = {"zir_v45_240x320_masks",  "zir_v45_128x160_masks",
+                                                 "zir_v45_176x220_masks",  "zir_v45_176x220Li2_masks",
+                                                 "zir_v45_240x320S_masks", "zir_v49_240x320_masks",
+                                                 "zir_v49_240x320L_masks", "zir_v49_240x432_masks"};
     std::set<const Phones::CPreviewItem*> seen;
     std::set<std::string> faults;
     ForEachPreview(
