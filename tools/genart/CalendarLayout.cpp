@@ -198,6 +198,8 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     TextBlock block;
     block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
     block.pixelDigits = PixelDays(sheet, prefix);
+    // the bold face's 8 at the rows of the small 4.5 phones' 176x220 grids reads as a B
+    block.bold = !IsSmall45Sheet(sheet) || row.screenWidth != 176;
     const auto cells = CellsOfText(sheet, row, prefix);
     if (cells.empty())
     {
