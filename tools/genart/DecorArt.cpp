@@ -121,12 +121,12 @@ bool IsTab(const std::vector<std::string>& words)
 {
     return (HasWord(words, "tab") || HasWord(words, "tabs")) &&
            (words.back() == "active" || words.back() == "other" || words.back() == "select" ||
-            words.back() == "unselect");
+            words.back() == "unselect" || words.back() == "selected" || words.back() == "unselected");
 }
 
 bool IsSelectedTab(const std::vector<std::string>& words)
 {
-    return words.back() == "active" || words.back() == "select";
+    return words.back() == "active" || words.back() == "select" || words.back() == "selected";
 }
 
 // Screens without a status bar put their tab row at the top, where the indicators would stand.
@@ -373,14 +373,15 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
         canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
                     WithAlpha(Named("teal"), 90));
 }
-// The 4.0, 4.1 and 4.9 phones' text-entry pictures lie under messages and volume scales whose lines follow a
-// pitch of their own: their paper is plain.
+// The 4.0, 4.1, 4.9 and small 240x320 4.5 phones' text-entry pictures lie under messages and volume scales
+// whose lines follow a pitch of their own: their paper is plain.
 bool PlainPaper(const ClipSheet* masks)
 {
     if (!masks)
         return false;
     const std::string family = masks->Family();
-    return IsZir4Family(*masks) || family == "zir_v49_240x320" || family == "zir_v49_240x432";
+    return IsZir4Family(*masks) || family == "zir_v45_240x320S" || family == "zir_v49_240x320" ||
+           family == "zir_v49_240x432";
 }
 
 // A picture that a theme image replaces: translucent paper, with faint ruled lines where `ruled`.

@@ -473,6 +473,54 @@ void FlowMessage(TextBlock& block, const ClipRow& row, const std::vector<Message
     block.lines = kept;
 }
 
+// The words at the start of a line's first form that fit `width`: all of them, some, or none.
+std::string WordsThatFit(const std::string& text, int width, const TextBlock& block)
+{
+    std::string kept;
+    for (const std::string& word : SplitWords(Alternatives(text).front()))
+    {
+        const std::string longer = kept.empty() ? word : kept + " " + word;
+        if (RasterLine(longer, block.lineHeight, block.bold).Width() > width)
+            break;
+        kept = longer;
+    }
+    return kept;
+}
+
+// On the small 4.5 phones the writing screen's pop-up window stands beside the end of the message being
+// written: a line the window reaches says the words of its line that fit before the window, and where it
+// cannot say them all the message ends there (no word is cut at the window's edge).
+void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    const ClipRow* window = FindRow(sheet, prefix, screen + "_popup_frame");
+    if (!window || window->x <= row.x)
+        return;
+    const int gap = std::max(2, block.lineHeight / 4);
+    std::sort(block.lines.begin(), block.lines.end(),
+              [](const TextLine& a, const TextLine& b) { return a.top < b.top; });
+    for (size_t i = 0; i < block.lines.size(); ++i)
+    {
+        TextLine& line = block.lines[i];
+        const int left = line.width > 0 ? line.left : row.x;
+        const int right = line.width > 0 ? line.left + line.width : row.x + row.width;
+        if (right <= window->x - gap || line.top >= window->y + window->height ||
+            window->y >= line.top + block.lineHeight)
+            continue;
+        const std::string words = WordsThatFit(line.text, window->x - gap - left, block);
+        if (words == Alternatives(line.text).front())
+        {
+            line = {words, line.top, left, window->x - gap - left, line.align};
+            continue;
+        }
+        const auto end = block.lines.begin() + static_cast<std::ptrdiff_t>(i) + (words.empty() ? 0 : 1);
+        if (!words.empty())
+            line = {words, line.top, left, window->x - gap - left, line.align};
+        block.lines.erase(end, block.lines.end());
+        return;
+    }
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -583,6 +631,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     size_t pairShift = 0;
     // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
     const bool flows = message && IsZir4Family(sheet);
+    // a word that follows a marked word stands a space after its ink (on the small 4.5 phones too)
+    const bool closeToMarks = flows || (message && IsSmall45Sheet(sheet));
     std::vector<MessageCell> cells;
     const ClipRow* lastMark = nullptr;
     for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
@@ -613,12 +663,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {
             // a marked word begins the line: the rest of the line follows it
-            // a flowing message's rest follows the marked word's ink, a space after it
+            // the rest follows the marked word's ink, a space after it
             const std::string markText =
-                flows ? DrawnMarkedText(sheet, *holder, prefix, screen, n.lineHeight, block.bold) : "";
+                closeToMarks ? DrawnMarkedText(sheet, *holder, prefix, screen, n.lineHeight, block.bold) : "";
             const int markEnd =
-                flows ? std::min(holder->width, RasterLine(markText, holder->height, true).Width() + n.lineHeight / 6)
-                      : holder->width;
+                closeToMarks
+                    ? std::min(holder->width, RasterLine(markText, holder->height, true).Width() + n.lineHeight / 6)
+                    : holder->width;
             const int left = holder->x + markEnd + n.lineHeight / 3;
             // in a message the marked word is the first of its own line (MarkedWord)
             const bool own = message && indexAt(holder->y) == indexAt(top);
@@ -647,6 +698,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     }
     if (flows)
         FlowMessage(block, row, cells);
+    if (message && IsSmall45Sheet(sheet))
+        EndMessageAtPopup(sheet, row, prefix, block);
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
         for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)

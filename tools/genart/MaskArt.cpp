@@ -406,9 +406,9 @@ MaskForm ClassifyMask(const std::vector<std::string>& words, bool titleHasText)
         return MaskForm::Frame;
     if (last == "separator")
         return MaskForm::Separators;
-    if (HasWord(words, "tab") && (last == "active" || last == "select"))
+    if (HasWord(words, "tab") && (last == "active" || last == "select" || last == "selected"))
         return MaskForm::Tab;
-    if (HasWord(words, "tab") && (last == "other" || last == "unselect"))
+    if (HasWord(words, "tab") && (last == "other" || last == "unselect" || last == "unselected"))
         return MaskForm::TabRow;
     if (IsSelection(words) || HasWord(words, "activated") || HasWord(words, "meetmark") || last == "slider" ||
         last == "scrollbar" || (HasWord(words, "softkeys") && WordStem(last) == "background") ||
@@ -582,7 +582,7 @@ const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
     // below them: it follows the steps it reaches and holds the scale's empty steps, so that the steps are
     // not drawn twice at two pitches
     static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_176x220", "zir_v49_240x320"};
-    if (families.count(m_sheet.Family()) == 0)
+    if (families.count(m_sheet.Family()) == 0 && !IsSmall45Sheet(m_sheet))
         return nullptr;
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
     const size_t shadow = element.rfind("_shadow");

@@ -81,14 +81,19 @@ const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
 {
     const std::string family = masks.Family();
     const bool zir3 = family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
-    if (!(IsZir4Family(masks) || zir3 || family == "zir_v45_240x320") || masks.tightBoxes)
+    if (!(IsZir4Family(masks) || zir3 || IsSmall45Sheet(masks) || family == "zir_v45_240x320") ||
+        masks.tightBoxes)
         return nullptr;
     const std::string prefix = masks.PrefixOf(row), element = row.Element(prefix);
-    const size_t tab = element.rfind("tab_");
-    if (tab == std::string::npos)
+    // "tab_other", or "tabs_other" on the tab screen of the 128x160 4.5 sheet
+    std::string owner;
+    for (const char* word : {"tab_", "tabs_"})
+        if (const size_t tab = element.rfind(word); tab != std::string::npos)
+            owner = element.substr(0, tab + std::string(word).size());
+    if (owner.empty())
         return nullptr;
-    for (const char* word : {"active", "select"})
-        if (const ClipRow* selected = masks.Find(prefix + "_" + element.substr(0, tab + 4) + word))
+    for (const char* word : {"active", "select", "selected"})
+        if (const ClipRow* selected = masks.Find(prefix + "_" + owner + word))
             return selected;
     return nullptr;
 }

@@ -16,9 +16,9 @@ int TabCount(const ClipRow& row);
 // given the selected tab drawn over the row (`selected`), tabs as wide as that one on either side of it,
 // cut at the row's ends, so that the selected tab stands on one of them.
 std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* selected);
-// On the 3.0, 3.1, 4.0 and 4.1 sheets but those of tight boxes, and on the zir_v45_240x320 sheet, the
-// selected tab drawn over a row of tabs (the "tab_active" or "tab_select" clip of the row's "tab_other" or
-// "tab_unselect"); else null.
+// On the 3.0, 3.1, 4.0, 4.1 and 4.5 sheets but those of tight boxes, the selected tab drawn over a row of
+// tabs (the "tab_active", "tab_select" or "tab_selected" clip of the row's "tab_other", "tab_unselect" or
+// "tab_unselected"); else null.
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
 // The tabs of TabCells() side by side, each with rounded top corners.
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected);

@@ -3,7 +3,7 @@
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
 // over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
 // between its lines, whose lines do not begin together or stand far apart, whose words stand off the paper
-// laid under it, or whose cursor stands on none of its lines.
+// laid under it, whose cursor stands on none of its lines, or whose line a window over it cuts.
 // One trace of all screens serves the four checks.
 #include <gtest/gtest.h>
 
@@ -584,6 +584,42 @@ void CheckMessageLinesClose(const ScreenTrace& screen, std::vector<std::string>&
     }
 }
 
+// On the small 4.5 phones the message being written ends beside the pop-up window laid over it: the window
+// hides none of its lines in part, so that no word is cut at the window's edge. (The other phones' pop-ups
+// still stand over the middle of their messages.)
+void CheckMessageLinesBesideWindows(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& text : screen.items)
+    {
+        const std::string group = ScreenOf(text.words);
+        if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
+            !IsListText(text.words) || !IsSmall45Sheet(*text.sheet))
+            continue;
+        const auto hidden = [&](int x, int y)
+        {
+            return std::any_of(screen.items.begin() + text.index + 1, screen.items.end(),
+                               [&](const ItemTrace& later)
+                               { return later.role == ItemRole::PopupWindow && later.mark.At(x, y); });
+        };
+        for (const SampleLine& line : SampleLinesOf(text))
+        {
+            const wxRect ink = InkOf(line);
+            int glyphs = 0, covered = 0;
+            for (int y = ink.GetTop(); y <= ink.GetBottom(); ++y)
+                for (int x = ink.GetLeft(); x <= ink.GetRight(); ++x)
+                    if (text.text->glyphs.At(x, y))
+                    {
+                        ++glyphs;
+                        covered += hidden(x, y) ? 1 : 0;
+                    }
+            if (covered > 0 && covered < glyphs)
+                faults.push_back(Where(screen, text) + " '" + line.text +
+                                 "' runs under a window that hides " + std::to_string(covered) + " of its " +
+                                 std::to_string(glyphs) + " glyph pixels");
+        }
+    }
+}
+
 // Message texts whose lines cannot all stand on their paper, and why.
 const std::map<std::string, std::string>& OffTheirPaper()
 {
@@ -731,6 +767,7 @@ const Findings& Find()
                                CheckMessagePaper(screen, found.messages);
                                CheckCursorOnALine(screen, found.messages);
                                CheckMessageLinesClose(screen, found.messages);
+                               CheckMessageLinesBesideWindows(screen, found.messages);
                                CheckListSizes(screen, found.sizes);
                            });
         return found;
@@ -769,7 +806,7 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
 // word inside the message's box and on the paper under it, its lines close together, its cursor on one of
-// its lines.
+// its lines, and on the small 4.5 phones none of its lines cut by a window over it.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
