@@ -51,6 +51,8 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
           "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
+        // the menu's entries above a sub-list on the 128x160 4.5 phones, whose clip is a short word wide
+        {"short", {"Call", "Info", "Fun", "Mail", "Chat", "Log", "Net"}},
         {"values", {"On", "Off", "Loud", "Silent", "Automatic", "Vibrate", "Normal", "None"}},
     };
     return entries;
@@ -521,6 +523,13 @@ void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::st
     }
 }
 
+// The 128x160 4.5 phones' list above a sub-list leaves its entries a short word's width: short words keep
+// the list's size.
+bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const std::string& screen)
+{
+    return sheet.Family() == "zir_v45_128x160" && group == "expandmorelist" && ListOf(screen) == "menu";
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -530,7 +539,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(words);
     const Neighbours n = FindNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
-    const auto& entries = sendersOnly ? ListEntries().at("senders") : EntriesFor(screen);
+    const auto& entries = sendersOnly                      ? ListEntries().at("senders")
+                          : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
+                                                                   : EntriesFor(screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };

@@ -377,6 +377,48 @@ TEST(SampleTexts, ABarsSoftKeyLabelsStandAtOneSizeOnOneFootLine)
     EXPECT_TRUE(faults.empty()) << listed;
 }
 
+// On the small 4.5 phones a list's entries stand at one size on every screen that shows them: its lines,
+// its highlighted and dimmed entries alike (a sub-list's window has its own).
+TEST(SampleTexts, ASmallPhonesListStandsAtOneSize)
+{
+    static const std::set<std::string> sheets = {"zir_v45_128x160_masks", "zir_v45_176x220_masks",
+                                                 "zir_v45_176x220Li2_masks", "zir_v45_240x320S_masks"};
+    std::set<const Phones::CPreviewItem*> seen;
+    std::set<std::string> faults;
+    ForEachPreview(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
+            const std::string&)
+        {
+            if (!sheets.count(masks) || !seen.insert(items).second)
+                return;
+            std::map<std::string, std::pair<int, std::string>> sizes; // list: rows, first line
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+            {
+                const auto text = TextClips().find(Narrow(item->clip));
+                if (DrawsImageClip(item->kind) || text == TextClips().end())
+                    continue;
+                const auto words = WordsOf(*text->second.sheet, *text->second.row);
+                if (!IsListText(words) || (words.size() > 1 && words[1] == "expand"))
+                    continue;
+                for (const SampleLine& line : text->second.lines)
+                {
+                    if (line.text.empty())
+                        continue;
+                    const std::string where = text->first + " '" + line.text + "' " + std::to_string(line.rows);
+                    const auto [first, added] = sizes.emplace(ScreenOf(words), std::make_pair(line.rows, where));
+                    if (!added && first->second.first != line.rows)
+                        faults.insert(Narrow(model.name) + " (" + masks + "): " + first->second.second + ", " +
+                                      where);
+                }
+            }
+        });
+    std::string listed;
+    for (const std::string& fault : faults)
+        listed += fault + "\n";
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(faults.empty()) << listed;
+}
+
 // A month view's last days of the month before stand in the first row of its grid, left of the first day, a
 // column apart, in the grid's own cells and at the size of its other days.
 TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
