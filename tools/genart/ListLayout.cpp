@@ -489,8 +489,15 @@ std::string WordsThatFit(const std::string& text, int width, const TextBlock& bl
     return kept;
 }
 
-// On the small 4.5 phones the writing screen's pop-up window stands beside the end of the message being
-// written: a line the window reaches says the words of its line that fit before the window, and where it
+// The phones whose writing screen shows its pop-up window beside the end of the message being written: the
+// small 4.5 phones and the 4.0/4.1 176x220 phones.
+bool MessageEndsAtPopup(const ClipSheet& sheet)
+{
+    static const std::set<std::string> families = {"zir_v40_176x220", "zir_v41_176x220"};
+    return IsSmall45Sheet(sheet) || families.count(sheet.Family()) > 0;
+}
+
+// A line the pop-up window reaches says the words of its line that fit before the window, and where it
 // cannot say them all the message ends there (no word is cut at the window's edge).
 void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
@@ -709,7 +716,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     }
     if (flows)
         FlowMessage(block, row, cells);
-    if (message && IsSmall45Sheet(sheet))
+    if (message && MessageEndsAtPopup(sheet))
         EndMessageAtPopup(sheet, row, prefix, block);
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
