@@ -255,10 +255,86 @@ void DrawMarks(ShapeGrid& grid, const ClipRow& row, std::vector<SampleLine> line
         DrawRounded(grid, row.x + row.width / 2 - 2, row.y + row.height / 2 - 2, 5, 5, true);
 }
 
+void DrawCircle(ShapeGrid& grid, int cx, int cy, int r, bool hollow)
+{
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+        {
+            const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (d <= r * r && (!hollow || d > (r - 1) * (r - 1)))
+                grid.Set(x, y);
+        }
+}
+
+bool NearText(const std::vector<SampleLine>& texts, int cx, int cy, int r)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const SampleLine& t)
+                       {
+                           return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
+                                  Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
+                       });
+}
+
+// The standby's bubbles: one string of rings rising up the middle of the clip, each a size larger than the
+// one below it and swaying from side to side, clear of the screen's texts.
+void DrawRisingBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
+{
+    const int largest = std::clamp(row.width / 6, 2, 7);
+    const int middle = row.x + row.width / 2;
+    int bottom = row.y + row.height - 1;
+    for (int i = 0, r = 2; bottom - 2 * r >= row.y; ++i)
+    {
+        const int sway = std::min(r / 2 + 1, row.width / 2 - r - 1);
+        const int cx = middle + (i % 2 == 0 ? -sway : sway), cy = bottom - r;
+        const bool clear = !NearText(texts, cx, cy, r);
+        if (clear)
+            DrawCircle(grid, cx, cy, r, true);
+        bottom = cy - r - 2;
+        if (clear)
+            r = std::min(r + 1, largest);
+    }
+}
+
+// The desktop's bubbles: three dots in a row in the widest band of the clip that no icon reaches into
+// (`icons`); the top layer (`shine`) lights the middle one. False where no band has room for them.
+bool DrawBubbleDots(ShapeGrid& grid, const ClipRow& row, const std::vector<ArtBox>& icons, bool shine)
+{
+    int bandTop = -1, bandHeight = 0;
+    for (int y = row.y, run = 0; y < row.y + row.height; ++y)
+    {
+        const bool free = std::none_of(icons.begin(), icons.end(),
+                                       [&](const ArtBox& icon)
+                                       {
+                                           return y + 1 >= icon.y && y - 1 < icon.Bottom() &&
+                                                  row.x < icon.Right() && row.x + row.width > icon.x;
+                                       });
+        run = free ? run + 1 : 0;
+        if (run > bandHeight)
+        {
+            bandHeight = run;
+            bandTop = y - run + 1;
+        }
+    }
+    const int r = std::min(3, (bandHeight - 1) / 2);
+    if (r < 2 || row.width < 12 * r)
+        return false;
+    // every layer of the ornament on the same spot: the screen's middle, near the top of the band
+    const int step = 4 * r, reach = step + r;
+    const int middle = row.screenWidth / 2;
+    const int cx = middle - reach >= row.x && middle + reach < row.x + row.width ? middle : row.x + row.width / 2;
+    const int cy = bandTop + std::min(bandHeight, 4 * r) / 2;
+    if (shine)
+        DrawCircle(grid, cx, cy, r - 1, false);
+    else
+        for (int i = -1; i <= 1; ++i)
+            DrawCircle(grid, cx + i * step, cy, r, false);
+    return true;
+}
+
 // Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles;
-// none over the screen's texts, nor under its icons (`icons`), where only a sliver of a circle would show.
-void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts,
-                 const std::vector<ArtBox>& icons)
+// none over the screen's texts.
+void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
 {
     unsigned long seed = 2166136261u;
     for (unsigned char c : row.name)
@@ -270,35 +346,14 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
     };
     const int largest = std::clamp(std::min(row.width, row.height) / 3, 2, 12);
     const int count = row.width * row.height / (largest * largest * 5) + 2;
-    // between icons most places are taken: more tries for the same number of bubbles
-    const int tries = icons.empty() ? count : count * 12;
-    for (int i = 0, placed = 0; i < tries && placed < count; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const int r = 2 + next(largest - 1);
         const int cx = row.x + r + next(std::max(1, row.width - 2 * r));
         const int cy = row.y + r + next(std::max(1, row.height - 2 * r));
         const bool hollow = next(2) == 0;
-        if (std::any_of(texts.begin(), texts.end(),
-                        [&](const SampleLine& t)
-                        {
-                            return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
-                                   Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
-                        }) ||
-            std::any_of(icons.begin(), icons.end(),
-                        [&](const ArtBox& icon)
-                        {
-                            return cx + r + 1 >= icon.x && cx - r - 1 < icon.Right() &&
-                                   cy + r + 1 >= icon.y && cy - r - 1 < icon.Bottom();
-                        }))
-            continue;
-        ++placed;
-        for (int y = cy - r; y <= cy + r; ++y)
-            for (int x = cx - r; x <= cx + r; ++x)
-            {
-                const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                if (d <= r * r && (!hollow || d > (r - 1) * (r - 1)))
-                    grid.Set(x, y);
-            }
+        if (!NearText(texts, cx, cy, r))
+            DrawCircle(grid, cx, cy, r, hollow);
     }
 }
 // A short bar under the digits of every other day, in the middle of its cell (the days with meetings), and on
@@ -766,11 +821,15 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                      DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes, IsZir4Family(m_sheet));
         return grid;
     case MaskForm::Bubbles:
-        DrawBubbles(grid, row, TextsOfScreen(row),
-                    m_images && ElementWords(row.Element(m_sheet.PrefixOf(row))).front() == "desktop"
-                        ? DesktopTiles(*m_images, m_sheet, row)
-                        : std::vector<ArtBox>{});
+    {
+        const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
+        if (words.front() == "standby")
+            DrawRisingBubbles(grid, row, TextsOfScreen(row));
+        else if (words.front() != "desktop" || !m_images ||
+                 !DrawBubbleDots(grid, row, DesktopTiles(*m_images, m_sheet, row), words.back() == "high"))
+            DrawBubbles(grid, row, TextsOfScreen(row));
         return grid;
+    }
     case MaskForm::Marks:
         DrawMarks(grid, row, ListLines(row));
         return grid;
