@@ -826,6 +826,23 @@ void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph)
     DrawGlyph(canvas.Gc(), glyph, x, y, side, *wxWHITE, false);
 }
 
+// The illumination screen's mark: a lit bulb with short rays, in the middle of its decor.
+void LightBulb(Canvas& canvas, const Box& box)
+{
+    const double r = std::min(box.w / 2 - 10, 14.0);
+    const double cx = box.x + box.w / 2, cy = box.y + box.h / 2 - r / 2;
+    for (int k = 0; k < 8; ++k)
+    {
+        const double a = k * M_PI / 4;
+        canvas.Line(cx + std::cos(a) * (r + 3), cy + std::sin(a) * (r + 3), cx + std::cos(a) * (r + 8),
+                    cy + std::sin(a) * (r + 8), Named("amber"), 2.0);
+    }
+    const double neck = r * 0.9;
+    canvas.RoundRect(cx - neck / 2, cy + r * 0.6, neck, r * 1.1, 2, Named("slate"), Named("tealdark"),
+                     Named("tealdark"));
+    canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -853,6 +870,8 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         TitleMark(canvas.Gc(), row, screen, masks);
     else if (screen == "single" && row.width < 20)
         Bullets(canvas, row, screen, masks);
+    else if (screen == "illumination")
+        LightBulb(canvas, BoxOf(row));
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
 }

@@ -398,10 +398,25 @@ void DrawStrengthSteps(ShapeGrid& grid, const ClipRow& row, bool right)
 
 // The areas that hold symbols of their own rather than a block: a contact's picture, the icons on a row of
 // tabs or keys, the mini keyboard's writing mode, a pop-up entry's arrow. False for any other area.
+// The single-icon desktop's overview strip: a mark for each of the desktop's twelve icons down the strip,
+// the one on show a full-width square, the others small dots.
+void DrawOverviewMarks(ShapeGrid& grid, const ClipRow& row)
+{
+    const int icons = 12, shown = 4, dot = std::max(2, row.width / 2);
+    for (int k = 0; k < icons; ++k)
+    {
+        const int side = k == shown ? row.width : dot;
+        const int middle = row.y + (2 * k + 1) * row.height / (2 * icons);
+        DrawRounded(grid, row.x + (row.width - side) / 2, middle - side / 2, side, side, true);
+    }
+}
+
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
 {
     const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
-    if (has("contacts_") && has("list_icon"))
+    if (element == "desktop_overview")
+        DrawOverviewMarks(grid, row);
+    else if (has("contacts_") && has("list_icon"))
         DrawSilhouette(grid, row.x, row.y, row.width, row.height);
     else if (has("contacts_selected_tab_icon"))
         DrawSilhouette(grid, row.x, row.y, row.width, row.height);
@@ -797,7 +812,9 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::TabRow:
-        DrawTabRow(grid, row, SelectedTabOver(m_sheet, row));
+        // the 4.5 240x320 tab screen's row ends in a sliver of a tab, too narrow for an icon: it is left out
+        DrawTabRow(grid, row, SelectedTabOver(m_sheet, row),
+                   m_sheet.Family() == "zir_v45_240x320" && row.Element(m_sheet.PrefixOf(row)) == "tab_other");
         return grid;
     case MaskForm::Staples:
         if (const ClipRow* shadow = StepsShadow(row))

@@ -98,9 +98,12 @@ const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
     return nullptr;
 }
 
-void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected)
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd)
 {
-    const auto cells = TabCells(row, selected);
+    auto cells = TabCells(row, selected);
+    if (dropCutEnd && selected && cells.size() > 1 &&
+        2 * (cells.back().second - cells.back().first) < selected->width)
+        cells.pop_back();
     const int gap = row.width >= static_cast<int>(cells.size()) * 8 ? 1 : 0;
     for (size_t i = 0; i < cells.size(); ++i)
     {
