@@ -290,7 +290,10 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "quirren_tv_activitybar_decor",
                                            "quirren_dl_numberarrows",
                                            "quirren_dl_numbereditorarrows_decor",
-                                           "doviel_tabarrows_decor"};
+                                           "doviel_tabarrows_decor",
+                                           "feldan_dl_numbereditarrows_bg",
+                                           "feldan_numberarrows_decor",
+                                           "doviel_numberarrows_decor"};
     int sheets = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
