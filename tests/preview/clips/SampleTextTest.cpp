@@ -112,6 +112,31 @@ std::pair<int, int> InkRows(const TextClip& clip, const SampleLine& line)
     const int top = line.top + (line.height - line.rows) / 2;
     return {top, std::min(top + line.rows, clip.row->y + clip.row->height)};
 }
+
+// Calls visit(model, first item, mask sheet) once for each preview list drawn from these mask sheets; answers
+// whether there was any.
+template <typename Visit> bool ForEachListOn(const std::set<std::string>& sheets, Visit visit)
+{
+    std::set<const Phones::CPreviewItem*> seen;
+    ForEachPreview(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
+            const std::string&)
+        {
+            if (sheets.count(masks) && seen.insert(items).second)
+                visit(model, items, masks);
+        });
+    return !seen.empty();
+}
+
+// The faults one to a line.
+std::string Lines(const std::set<std::string>& faults)
+{
+    std::string lines;
+    for (const std::string& fault : faults)
+        lines += fault + "\n";
+    return lines;
+}
+
 } // namespace
 
 TEST(SampleTexts, EveryLineIsWholeAndInsideItsClip)
@@ -343,14 +368,11 @@ TEST(SampleTexts, ABarsSoftKeyLabelsStandAtOneSizeOnOneFootLine)
                                                  "zir_v45_176x220_masks",  "zir_v45_176x220Li2_masks",
                                                  "zir_v45_240x320S_masks", "zir_v49_240x320_masks",
                                                  "zir_v49_240x320L_masks", "zir_v49_240x432_masks"};
-    std::set<const Phones::CPreviewItem*> seen;
     std::set<std::string> faults;
-    ForEachPreview(
-        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
-            const std::string&)
+    const bool any = ForEachListOn(
+        sheets,
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
         {
-            if (!sheets.count(masks) || !seen.insert(items).second)
-                return;
             std::set<std::string> labels;
             for (const Phones::CPreviewItem* item = items; item->kind; ++item)
                 if (const auto text = TextClips().find(Narrow(item->clip));
@@ -370,11 +392,8 @@ TEST(SampleTexts, ABarsSoftKeyLabelsStandAtOneSizeOnOneFootLine)
                                               "' " + std::to_string(other.rows) + " rows to " +
                                               std::to_string(foot(other)));
         });
-    std::string listed;
-    for (const std::string& fault : faults)
-        listed += fault + "\n";
-    EXPECT_FALSE(seen.empty());
-    EXPECT_TRUE(faults.empty()) << listed;
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 // On the small 4.5 phones a list's entries stand at one size on every screen that shows them: its lines,
@@ -383,14 +402,11 @@ TEST(SampleTexts, ASmallPhonesListStandsAtOneSize)
 {
     static const std::set<std::string> sheets = {"zir_v45_128x160_masks", "zir_v45_176x220_masks",
                                                  "zir_v45_176x220Li2_masks", "zir_v45_240x320S_masks"};
-    std::set<const Phones::CPreviewItem*> seen;
     std::set<std::string> faults;
-    ForEachPreview(
-        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
-            const std::string&)
+    const bool any = ForEachListOn(
+        sheets,
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
         {
-            if (!sheets.count(masks) || !seen.insert(items).second)
-                return;
             std::map<std::string, std::pair<int, std::string>> sizes; // list: rows, first line
             for (const Phones::CPreviewItem* item = items; item->kind; ++item)
             {
@@ -412,11 +428,8 @@ TEST(SampleTexts, ASmallPhonesListStandsAtOneSize)
                 }
             }
         });
-    std::string listed;
-    for (const std::string& fault : faults)
-        listed += fault + "\n";
-    EXPECT_FALSE(seen.empty());
-    EXPECT_TRUE(faults.empty()) << listed;
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 // A month view's last days of the month before stand in the first row of its grid, left of the first day, a
