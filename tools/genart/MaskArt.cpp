@@ -196,10 +196,14 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
         {
             // every pixel of the left column has its shadow covered by the column beside it, and one of
             // that column's pixels casts a shadow (glyphs whose rows by the shadow stand clear of the left
-            // column are left alone)
+            // column are left alone); under the glyphs' foot a pixel would read as a stroke of the letter
+            // (a line's first "S" as "$"), so the corner above gives way instead
+            const int foot = text.Top() + InkBottom(text) - 1;
             bool inked = false;
             for (int y = first; y <= last; ++y)
-                if (text.At(left, y))
+                if (text.At(left, y) && y >= foot && !text.At(left + 1, y + 1))
+                    text.Set(left, y, false);
+                else if (text.At(left, y))
                 {
                     inked = true;
                     if (y < bottom)
@@ -211,7 +215,7 @@ void KeepShadowEdges(ShapeGrid& text, const ClipRow& row, const ClipSheet& sheet
                         text.Set(left + 1, y);
                     }
                 }
-            if (inked)
+            if (inked && last <= foot)
             {
                 text.Set(left + 1, last);
                 if (last < bottom)
