@@ -71,6 +71,16 @@ std::string DetailFor(const std::string& screen)
     return detail == details.end() ? "" : detail->second;
 }
 
+} // namespace
+
+bool ShowsDetail(const std::string& screen)
+{
+    return !DetailFor(screen).empty();
+}
+
+namespace
+{
+
 // The list of entries a screen shows (the 4.9 messaging screens: conversations, a message being written and
 // the spelling pop-up's suggestions over it).
 std::string ListOf(const std::string& screen)
@@ -185,11 +195,10 @@ const ClipRow* HeldByAnother(const ClipSheet& sheet, const ClipRow& row, const s
     return nullptr;
 }
 // On the 4.0 and 4.1 phones a highlighted entry's detail (a contact's number, an application's news)
-// stands right under its name, not at the foot of the entry's tall box (on a sheet of tight boxes the two
-// lines reach the box's top and bottom).
+// stands right under its name, not at the foot of the entry's tall box (also on a sheet of tight boxes).
 bool PairsTheDetail(const ClipSheet& sheet)
 {
-    return IsZir4Family(sheet) && !sheet.tightBoxes;
+    return IsZir4Family(sheet);
 }
 
 // On the 4.0 and 4.1 phones the window of the sub-list an entry opens lies over the lines below that
@@ -537,6 +546,23 @@ bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const st
     return sheet.Family() == "zir_v45_128x160" && group == "expandmorelist" && ListOf(screen) == "menu";
 }
 
+// On the 4.0 and 4.1 phones a highlighted entry that shows a detail under its name is one entry, however
+// many of the list's pitches its box spans: the entries below it follow it in order ("Anna", then "Ben").
+// The rows of the list's highlighted text of two lines, or null.
+const ClipRow* DetailedHighlight(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                                 const std::string& group, const std::string& screen, const Neighbours& n)
+{
+    if (!IsZir4Family(sheet) || DetailFor(screen).empty())
+        return nullptr;
+    for (const ClipRow& other : sheet.rows)
+        if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            other.height >= 2 * n.lineHeight)
+            if (const auto words = ElementWords(other.Element(prefix));
+                IsListText(words) && IsSelection(words) && ScreenOf(words) == group && !HasWord(words, "disabled"))
+                return &other;
+    return nullptr;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -558,7 +584,18 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool message = IsMessage(screen);
     const auto entryOf = [&](size_t index)
     { return message ? entries[index % entries.size()] : EntryAndStandIns(entries, index, spare) + fill; };
-    const auto entryAt = [&](int top) { return entryOf(indexAt(top)); };
+    // the pitches a highlighted entry's box spans beyond its own line, for the lines below it
+    const ClipRow* detailed = DetailedHighlight(sheet, row, prefix, group, screen, n);
+    int firstBelow = -1;
+    const auto skipped = [&](int top) -> size_t
+    {
+        if (!detailed || top < detailed->y + detailed->height)
+            return 0;
+        if (firstBelow < 0)
+            firstBelow = top;
+        return indexAt(firstBelow) - std::min(indexAt(firstBelow), indexAt(detailed->y) + 1);
+    };
+    const auto entryAt = [&](int top) { return entryOf(indexAt(top) - skipped(top)); };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -593,9 +630,12 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         const int entryTop = top;
         if (twoLines && PairsTheDetail(sheet))
         {
-            // the name with its detail right under it, the two in the middle of the clip
-            const int gap = std::max(1, block.lineHeight / 6);
-            top = row.y + std::max(0, row.height - 2 * block.lineHeight - gap) / 2;
+            // the name with its detail right under it, the two in the middle of the entry's bar (which it
+            // fills) as far as the clip lets them
+            const int gap = std::max(1, block.lineHeight / 6), pair = 2 * block.lineHeight + gap;
+            const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
+            const int middle = bar ? bar->y + bar->height / 2 : row.y + row.height / 2;
+            top = std::clamp(middle - pair / 2, row.y, std::max(row.y, row.y + row.height - pair));
             second = top + block.lineHeight + gap;
         }
         else if (twoLines && IsSmall45Sheet(sheet))
@@ -676,7 +716,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             lineCell();
             block.lines.push_back(BesideTheSubList(
-                sheet, row, prefix, {entryOf(indexAt(top) - pairShift), top, 0, 0, align}, n.lineHeight));
+                sheet, row, prefix, {entryOf(indexAt(top) - pairShift - skipped(top)), top, 0, 0, align},
+                n.lineHeight));
         }
         else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {

@@ -132,7 +132,11 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     const int pad = std::max(1, lines.front().height / 4);
     int top = lines.front().top - pad, bottom = lines.back().top + lines.back().height + pad;
     const int middle = (top + bottom) / 2;
-    if (sheet.tightBoxes)
+    // on the 4.0 and 4.1 phones an entry with a detail under its name fills a bar of a few lines, as on a
+    // sheet of tight boxes: the list's next entry follows right under it
+    const bool fillsBar = IsZir4Family(sheet) && lines.size() > 1 && row.height < 5 * lines.front().height &&
+                          ShowsDetail(ElementWords(row.Element(prefix)).front());
+    if (sheet.tightBoxes || fillsBar)
     {
         top = row.y;
         bottom = row.y + row.height;
@@ -760,8 +764,10 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Text:
     {
         const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
-        // the days of a month view keep the rows of their cells
-        if (!m_sheet.tightBoxes || IsDayText(ElementWords(row.Element(m_sheet.PrefixOf(row)))))
+        // the days of a month view keep the rows of their cells, and a highlighted entry its detail right
+        // under its name
+        const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
+        if (!m_sheet.tightBoxes || IsDayText(words) || (IsSelection(words) && ShowsDetail(words.front())))
             return text;
         ShapeGrid tight = Tightened(text);
         KeepShadowEdges(tight, row, m_sheet);

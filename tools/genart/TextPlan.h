@@ -58,6 +58,9 @@ std::string ScreenOf(const std::vector<std::string>& words);
 // The families of the 4.0 and 4.1 phones ("zir_v40_176x220", "zir_v41_128x160", ...).
 bool IsZir4Family(const ClipSheet& sheet);
 
+// Whether the screen's highlighted entry shows a detail under its name (a contact's number, news).
+bool ShowsDetail(const std::string& screen);
+
 // The 4.5 sheets of the 128x160 and 176x220 screens and of the small 240x320 one: their lists stop each line
 // at the window of a sub-list opened over it, a highlighted entry's two lines follow each other, and their
 // standby stands on a dark ground.
