@@ -364,18 +364,13 @@ void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLi
             DrawCircle(grid, cx, cy, r, hollow);
     }
 }
-// A short bar under the digits of every other day, in the middle of its cell (the days with meetings), and on
-// a sheet of tight boxes a ring around them all; a rounded block where the clip marks no day. `aboveLines`:
-// the month view draws a line on the first row of each week (the 4.0 and 4.1 phones), and a bar ends above
-// the next week's line.
+// A short bar under the digits of every other day, in the middle of its cell (the days with meetings); a
+// rounded block where the clip marks no day. No ring joins the bars, not even where the clip is their tight
+// box: it read as a frame over the days. `aboveLines`: the month view draws a line on the first row of each
+// week (the 4.0 and 4.1 phones), and a bar ends above the next week's line.
 void DrawDayMarks(ShapeGrid& grid, const ClipRow& row, const std::vector<DayCell>& cells, int digits,
-                  bool tight, bool aboveLines)
+                  bool aboveLines)
 {
-    if (tight && !cells.empty())
-    {
-        grid.Fill(row.x, row.y, row.width, row.height);
-        grid.Fill(row.x + 1, row.y + 1, row.width - 2, row.height - 2, false);
-    }
     for (const DayCell& cell : cells)
     {
         if (cell.day % 2 == 0)
@@ -845,7 +840,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         return grid;
     case MaskForm::DayMarks:
         DrawDayMarks(grid, row, MarkedCells(m_sheet, row, m_sheet.PrefixOf(row), true),
-                     DayRows(m_sheet, m_sheet.PrefixOf(row)), m_sheet.tightBoxes, IsZir4Family(m_sheet));
+                     DayRows(m_sheet, m_sheet.PrefixOf(row)), IsZir4Family(m_sheet));
         return grid;
     case MaskForm::Bubbles:
     {

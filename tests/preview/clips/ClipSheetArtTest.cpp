@@ -363,6 +363,16 @@ bool DrawnFromGlyphs(MaskSheetArt& art, const ClipSheet& sheet, const ClipRow& r
              HasWord(words, "operator")));
 }
 
+// A month view's meeting marks, and their bevels: bars under the days with meetings, which reach the clip's
+// edges only where a marked day's bar does (a ring that joined them to the edges framed the days).
+bool MarksDays(MaskSheetArt& art, const ClipSheet& sheet, const ClipRow& row)
+{
+    const MaskForm form = art.Form(row);
+    return form == MaskForm::DayMarks ||
+           ((form == MaskForm::BevelHigh || form == MaskForm::BevelLow) &&
+            HasWord(ElementWords(row.Element(sheet.PrefixOf(row))), "meetmark"));
+}
+
 // A list's highlight whose clip holds both the highlighted and the highlighted disabled entry
 // ("morelist_highlight_background" round "morelist_highlight_disabled_text"): it marks the one entry, so its
 // bar leaves the rows of the other.
@@ -388,7 +398,8 @@ bool MarksOneOfTwoEntries(MaskSheetArt& art, const ClipSheet& sheet, const ClipR
 // On a sheet whose rectangles are the bounding boxes of their pictures, every picture reaches all four
 // edges of its clip: mask shapes with their covered pixels, image clips with their alpha. Texts are the
 // exception: their glyphs keep the face's own shapes and stand as the line aligns them, so a word reaches
-// the edges only where one of the right size exists; they hold glyphs all the same. So is a highlight whose
+// the edges only where one of the right size exists; they hold glyphs all the same. So are a month view's
+// meeting marks, bars under their days. So is a highlight whose
 // clip holds two entries: a list shows one highlighted entry, so its bar reaches the clip's sides and the
 // top or bottom on its entry's side, not the rows of the other.
 TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
@@ -418,7 +429,7 @@ TEST_F(ClipSheets, TightSheetsReachEveryEdgeOfEveryClip)
                 left = left || inked(row.sheetX, y);
                 right = right || inked(row.sheetX + row.width - 1, y);
             }
-            if (sheet.kind == ClipKind::Mask && DrawnFromGlyphs(art, sheet, row))
+            if (sheet.kind == ClipKind::Mask && (DrawnFromGlyphs(art, sheet, row) || MarksDays(art, sheet, row)))
                 EXPECT_TRUE(any) << row.name;
             else if (sheet.kind == ClipKind::Mask && MarksOneOfTwoEntries(art, sheet, row))
                 EXPECT_TRUE((top || bottom) && left && right) << row.name;
