@@ -513,6 +513,9 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
             block.lineHeight = rows;
             block.lines.front().top = row.y + (row.height - rows) / 2;
         }
+        // a list's lines this small read only in bold, as the phone's other small lines
+        if (IsListText(words) && block.lineHeight < 12)
+            block.bold = true;
     }
     // A title of two lines whose shadow follows its first line alone: the lines are as high as that shadow,
     // one at the top and one at the bottom of the clip.
