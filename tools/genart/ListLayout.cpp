@@ -499,10 +499,11 @@ std::string WordsThatFit(const std::string& text, int width, const TextBlock& bl
 }
 
 // The phones whose writing screen shows its pop-up window beside the end of the message being written: the
-// small 4.5 phones and the 4.0/4.1 176x220 phones.
+// small 4.5 phones and the 4.0/4.1 phones but the 128x160 4.1 one (its message is one line above the pop-up).
 bool MessageEndsAtPopup(const ClipSheet& sheet)
 {
-    static const std::set<std::string> families = {"zir_v40_176x220", "zir_v41_176x220"};
+    static const std::set<std::string> families = {"zir_v40_128x160", "zir_v40_176x220", "zir_v41_176x220",
+                                                   "zir_v41_240x320"};
     return IsSmall45Sheet(sheet) || families.count(sheet.Family()) > 0;
 }
 

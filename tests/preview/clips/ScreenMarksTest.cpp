@@ -584,16 +584,16 @@ void CheckMessageLinesClose(const ScreenTrace& screen, std::vector<std::string>&
     }
 }
 
-// On the small 4.5 phones the message being written ends beside the pop-up window laid over it: the window
-// hides none of its lines in part, so that no word is cut at the window's edge. (The other phones' pop-ups
-// still stand over the middle of their messages.)
+// On the small 4.5 phones and the 4.0/4.1 phones the message being written ends beside the pop-up window
+// laid over it: the window hides none of its lines in part, so that no word is cut at the window's edge.
+// (The other phones' pop-ups still stand over the middle of their messages.)
 void CheckMessageLinesBesideWindows(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& text : screen.items)
     {
         const std::string group = ScreenOf(text.words);
         if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
-            !IsListText(text.words) || !IsSmall45Sheet(*text.sheet))
+            !IsListText(text.words) || !(IsSmall45Sheet(*text.sheet) || IsZir4Family(*text.sheet)))
             continue;
         const auto hidden = [&](int x, int y)
         {
