@@ -564,6 +564,34 @@ const ClipRow* DetailedHighlight(const ClipSheet& sheet, const ClipRow& row, con
     return nullptr;
 }
 
+// On the 4.0 and 4.1 phones the list's other texts stand where the phone puts them, off the clip's pitch: a
+// gap of two pitches between two of the list's lines that the clip reaches holds an entry in its middle
+// (37's "Call log" and "Settings" stood 35 rows apart, the clip's next pitch below its foot).
+template <typename EntryAt>
+void FillGapBetweenEntries(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                           const std::string& group, const Neighbours& n, TextBlock& block, EntryAt entryAt)
+{
+    if (!IsZir4Family(sheet) || sheet.tightBoxes)
+        return;
+    std::vector<int> tops;
+    for (const TextLine& line : block.lines)
+        tops.push_back(line.top);
+    for (const ClipRow& other : sheet.rows)
+        if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
+            HoldsGlyphs(other) && other.height < 2 * n.lineHeight)
+            if (const auto words = ElementWords(other.Element(prefix));
+                IsListText(words) && ScreenOf(words) == group)
+                tops.push_back(other.y + (other.height - n.lineHeight) / 2);
+    std::sort(tops.begin(), tops.end());
+    for (size_t i = 1; i < tops.size(); ++i)
+    {
+        const int middle = (tops[i - 1] + tops[i]) / 2;
+        if (tops[i] - tops[i - 1] >= 2 * n.pitch - n.lineHeight / 2 && middle >= row.y &&
+            middle + n.lineHeight <= row.y + row.height)
+            block.lines.push_back({entryAt(middle), middle, 0, 0, Align::Left});
+    }
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -756,6 +784,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         else if (marked)
             markCell();
     }
+    if (!message && ListOf(screen) != "double")
+        FillGapBetweenEntries(sheet, row, prefix, group, n, block, entryAt);
     if (flows)
         FlowMessage(block, row, cells);
     if (message && MessageEndsAtPopup(sheet))
