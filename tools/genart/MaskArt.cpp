@@ -762,7 +762,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         // the days of a month view keep the rows of their cells, and a highlighted entry its detail right
         // under its name
         const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
-        if (!m_sheet.tightBoxes || IsDayText(words) || (IsSelection(words) && ShowsDetail(words.front())))
+        if (!m_sheet.tightBoxes || IsDayText(words) || (IsSelection(words) && ShowsDetail(words.front())) ||
+            IsListText(words))
             return text;
         ShapeGrid tight = Tightened(text);
         KeepShadowEdges(tight, row, m_sheet);
