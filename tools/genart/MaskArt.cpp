@@ -417,7 +417,11 @@ bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element
     if (element == "desktop_overview")
         DrawOverviewMarks(grid, row);
     else if (has("contacts_") && has("list_icon"))
-        DrawSilhouette(grid, row.x, row.y, std::min(row.width, S60_PICTURE.GetWidth()), row.height);
+    {
+        const int height = std::min(row.height, S60_PICTURE.GetHeight());
+        DrawSilhouette(grid, row.x, row.y + (row.height - height) / 2, std::min(row.width, S60_PICTURE.GetWidth()),
+                       height);
+    }
     else if (has("contacts_selected_tab_icon"))
         DrawSilhouette(grid, row.x, row.y, row.width, row.height);
     else if (has("contacts_unselected_tab_icon"))

@@ -175,7 +175,7 @@ TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::stri
     {
         TextBlock block;
         block.lineHeight = row.height;
-        block.bold = false;
+        block.bold = true;
         block.matchLines = false;
         block.widest = true;
         block.lines.push_back({"Start", row.y, 0, 0, Align::Left});
