@@ -228,7 +228,7 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
         return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
     if (element == "settings_volume_list_text_color")
         return Lines(row,
-                     {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones", "Warning tones",
+                     {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones", "Reminder tone",
                       "Vibrating alert", "Ringing tone", "Message tone", "Email alert", "Call waiting"},
                      14, 36);
     // the tones' settings list: each setting's name, and its value on the line under it
