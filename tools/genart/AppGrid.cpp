@@ -171,8 +171,11 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         block.bold = false;
         return block;
     }
+    // the conversation with the title's contact: her messages, newest first
     if (screen == "messaging" && dark)
-        return Lines(row, {"Tom", "On my way", "Mia", "Photos from Sunday", "Ben", "Call me back", "Eva", "Thanks!"},
+        return Lines(row,
+                     {"On my way", "Photos from Sunday", "Call me back", "Thanks!", "See you at eight",
+                      "Running late", "Where are you?", "Good morning"},
                      12, 17);
     return {};
 }
@@ -191,6 +194,24 @@ bool IsS60(const ClipSheet& sheet)
     return sheet.Family() == "S60_5th_360x640";
 }
 
+std::vector<wxRect> S60ContactPictures(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const ClipRow* picture = FindRow(sheet, prefix, "contacts_unselected_list_icon_color");
+    if (!IsS60(sheet) || row.Element(prefix) != "contacts_unselected_list_text_color" || !picture)
+        return {};
+    const TextBlock names = S60Text(sheet, row, prefix);
+    std::vector<wxRect> pictures;
+    for (const TextLine& line : names.lines)
+    {
+        const int middle = line.top + names.lineHeight / 2;
+        if (middle >= picture->y && middle < picture->y + picture->height)
+            continue;
+        pictures.emplace_back(row.x, middle - S60_PICTURE.GetHeight() / 2, S60_PICTURE.GetWidth(),
+                              S60_PICTURE.GetHeight());
+    }
+    return pictures;
+}
+
 std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint)
 {
     const ClipRow* names = masks.Find(sobrint ? "sobrint_desktop_app_text_unselect_color"
@@ -206,7 +227,10 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
     if (element == "desktop_app_text_select_color")
         return Single(row, S60Apps(false)[S60_CHOSEN].name, S60_LINE, Align::Centre);
     if (element == "settings_volume_list_text_color")
-        return Lines(row, {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones"}, 14, 36);
+        return Lines(row,
+                     {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones", "Reminder tone",
+                      "Vibrating alert", "Ringing tone", "Message tone", "Email alert", "Call waiting"},
+                     14, 36);
     // the tones' settings list: each setting's name, and its value on the line under it
     if (element == "navigation_settings_list_item_text_color")
         return Lines(row, ToneSettings().names, TONES_LINE, TONES_PITCH);
@@ -247,15 +271,23 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
                 }
             return block;
         }
-    // the contacts' names end above the search field under the list
+    // the contacts' names end above the search field under the list, and stand where the chosen name
+    // does, right of their pictures
     if (element == "contacts_unselected_list_text_color")
-        if (const ClipRow* field = FindRow(sheet, prefix, "contacts_input_highlight_background_image"))
+        if (const ClipRow *field = FindRow(sheet, prefix, "contacts_input_highlight_background_image"),
+            *chosen = FindRow(sheet, prefix, "contacts_selected_list_text_color");
+            field && chosen)
         {
             TextBlock block = ListText(sheet, row, prefix, "contacts");
             block.lines.erase(std::remove_if(block.lines.begin(), block.lines.end(),
                                              [&](const TextLine& line)
                                              { return line.top + block.lineHeight > field->y; }),
                               block.lines.end());
+            for (TextLine& line : block.lines)
+            {
+                line.left = std::max(row.x, chosen->x);
+                line.width = row.x + row.width - line.left;
+            }
             return block;
         }
     if (element == "popup_subpopup_highlighted_list_text_color" || element == "popup_subpopup_list_text_color")

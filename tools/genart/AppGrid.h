@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
+
 #include "ClipData.h"
 #include "TextPlan.h"
 
@@ -48,3 +50,9 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
 std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint);
 // The desktop grid's highlighted cell.
 const int S60_CHOSEN = 4;
+// A contact's picture at the left of the contact list: as wide as the chosen contact's clip, and within
+// the highlight's band.
+const wxSize S60_PICTURE(37, 22);
+// The pictures beside the contact list's names that the list's picture clip does not reach: their boxes
+// in the names' clip (none for another clip).
+std::vector<wxRect> S60ContactPictures(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);

@@ -420,7 +420,11 @@ bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element
     if (element == "desktop_overview")
         DrawOverviewMarks(grid, row);
     else if (has("contacts_") && has("list_icon"))
-        DrawSilhouette(grid, row.x, row.y, row.width, row.height);
+    {
+        const int height = std::min(row.height, S60_PICTURE.GetHeight());
+        DrawSilhouette(grid, row.x, row.y + (row.height - height) / 2, std::min(row.width, S60_PICTURE.GetWidth()),
+                       height);
+    }
     else if (has("contacts_selected_tab_icon"))
         DrawSilhouette(grid, row.x, row.y, row.width, row.height);
     else if (has("contacts_unselected_tab_icon"))
@@ -758,7 +762,9 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     {
     case MaskForm::Text:
     {
-        const ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+        ShapeGrid text = DrawSampleText(m_sheet, row, m_sheet.PrefixOf(row));
+        for (const wxRect& picture : S60ContactPictures(m_sheet, row, m_sheet.PrefixOf(row)))
+            DrawSilhouette(text, picture.x, picture.y, picture.width, picture.height);
         // the days of a month view keep the rows of their cells, and a highlighted entry its detail right
         // under its name
         const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
@@ -859,6 +865,15 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     case MaskForm::Area:
         if (DrawSymbols(grid, row, row.Element(m_sheet.PrefixOf(row))))
             return grid;
+        // the application picker's highlight keeps to the chosen application's cell, clear of its neighbour's
+        // name
+        if (IsKelto208(m_sheet) && row.Element(m_sheet.PrefixOf(row)) == "appickerscreen_darkcolor_background")
+            if (const auto cells = Kelto208Grid(m_sheet, row); !cells.empty())
+            {
+                grid.Fill(std::max(row.x, cells.front().left), row.y, std::min(row.width, cells.front().width),
+                          row.height);
+                return grid;
+            }
         if (const ClipRow* slider = SliderOfTheFill(row))
         {
             grid.Fill(row.x, slider->y, row.width, slider->height);

@@ -84,12 +84,15 @@ void TileGrid(Canvas& canvas, const ClipRow& row)
             Tile(canvas, row.x + c * cell + (cell - side) / 2, y, side, k++);
 }
 
-// Round buttons with symbols, side by side from the right end of the clip.
+// The chosen contact's row: a pale band a list row high across the middle of the clip, and on it round
+// buttons with symbols, side by side from its right end.
 void Options(Canvas& canvas, const ClipRow& row)
 {
-    const double side = row.height - 8;
+    const double band = 26, top = row.y + (row.height - band) / 2, side = band - 4;
+    canvas.RoundRect(row.x, top, row.width, band, 4, Lighter(Named("teal"), 0.75), Lighter(Named("teal"), 0.6),
+                     Named("teal"));
     for (int k = 0; k < 3; ++k)
-        Tile(canvas, row.x + row.width - (k + 1) * (side + 6), row.y + 4, side, k);
+        Tile(canvas, row.x + row.width - (k + 1) * (side + 6), top + 2, side, k);
 }
 
 // --- The Windows Mobile screens: an icon beside each entry of a list, the big clock of the today screen, the
@@ -151,7 +154,12 @@ bool MobileShapes(Canvas& canvas, const ClipRow& row, const std::string& element
     }
     if (element == "arvast_start_menu_frame_decor")
     {
-        canvas.HorizontalGradient(row.x, row.y, row.width, row.height, WithAlpha(*wxBLACK, 110),
+        // a soft shadow along the pop-up's right edge down to its foot, fading in from the top
+        const int width = std::min(6, row.width), fade = 20;
+        for (int y = 0; y < fade; ++y)
+            canvas.HorizontalGradient(row.x, row.y + y, width, 1, WithAlpha(*wxBLACK, 90 * (y + 1) / fade),
+                                      WithAlpha(*wxBLACK, 0));
+        canvas.HorizontalGradient(row.x, row.y + fade, width, row.height - fade, WithAlpha(*wxBLACK, 90),
                                   WithAlpha(*wxBLACK, 0));
         return true;
     }

@@ -1,6 +1,7 @@
 #include "WindowsMobileLayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "SampleText.h"
 
@@ -34,20 +35,26 @@ std::vector<ListRow> Rows(int anchor, int pitch, int top, int bottom, const std:
     return rows;
 }
 
-// The Arvast today screen: the date above the first separator, the day's news below it, the highlighted
-// meeting on the highlight.
+// The Arvast today screen: the date above the first separator, the day's news between the two, clear of
+// both, the highlighted meeting on the highlight.
 std::vector<ListRow> ArvastToday(const ClipSheet& masks, const std::string& prefix)
 {
     const ClipRow* highlight = Named(masks, prefix, "arvast_today_screen_highlight_text");
     const ClipRow* text = Named(masks, prefix, "arvast_today_screen_text");
-    if (!highlight || !text)
+    const ClipRow* separators = Named(masks, prefix, "arvast_today_screen_line_separator");
+    if (!highlight || !text || !separators)
         return {};
-    return Rows(highlight->y, 22, text->y + 4, text->y + text->height,
-                {{"Monday, 12 March|12 March", "clock"},
-                 {"2 new messages|2 messages", "document"},
-                 {"Meeting 10:00, Room 4|Meeting 10:00", "note"},
-                 {"No tasks|Tasks", "check"},
-                 {"Device unlocked|Unlocked", "lock"}});
+    const int clear = 4;
+    std::vector<ListRow> rows = {
+        {(text->y + separators->y - MOBILE_LINE) / 2, "Monday, 12 March|12 March", "clock", false}};
+    for (const ListRow& row : Rows(highlight->y, 20, separators->y + clear,
+                                   separators->y + separators->height - clear,
+                                   {{"2 new messages|2 messages", "document"},
+                                    {"Meeting 10:00, Room 4|Meeting 10:00", "note"},
+                                    {"No tasks|Tasks", "check"},
+                                    {"Device unlocked|Unlocked", "lock"}}))
+        rows.push_back(row);
+    return rows;
 }
 
 // The start menu over the today screen, its chosen entry on the highlight.
@@ -67,15 +74,18 @@ std::vector<ListRow> ArvastMenu(const ClipSheet& masks, const std::string& prefi
                  {"Settings", "wrench"}});
 }
 
+// The Brenn today screen's clock band: the rows of its clock decor, an image clip (the mask sheet holds
+// no row of it).
+const int BRENN_CLOCK_TOP = 155;
+const int BRENN_CLOCK_HEIGHT = 80;
+
 // The Brenn today screen: its entries above and below the clock's band.
 std::vector<ListRow> BrennToday(const ClipSheet& masks, const std::string& prefix)
 {
     const ClipRow* text = Named(masks, prefix, "today_screen_text");
-    const ClipRow* clock = masks.Find("brenn_today_screen_clock_decor");
     if (!text)
         return {};
-    const int pitch = 24, band = clock ? clock->y : text->y + text->height,
-              after = clock ? clock->y + clock->height + 5 : band;
+    const int pitch = 24, band = BRENN_CLOCK_TOP, after = BRENN_CLOCK_TOP + BRENN_CLOCK_HEIGHT + 5;
     std::vector<ListRow> rows = Rows(text->y + 3, pitch, text->y, band, {{"Calendar", ""},
                                                                           {"Messages", ""},
                                                                           {"Email", ""},
@@ -99,6 +109,29 @@ std::vector<ListRow> BrennContacts(const ClipSheet& masks, const std::string& pr
     const int anchor = chosen->y + (chosen->height - MOBILE_LINE) / 2;
     return Rows(anchor, chosen->height, names->y, names->y + names->height,
                 {{"Anna", "hat"}, {"Ben", "hat"}, {"Carla", "hat"}, {"Dan", "hat"}, {"Eva", "hat"}});
+}
+
+// The menu opened over the contact list: its entries at the list's size, a band's height and two rows
+// apart, the chosen one on its band.
+TextBlock BrennMenu(const ClipSheet& masks, const ClipRow& row, const std::string& prefix)
+{
+    const ClipRow* chosen = Named(masks, prefix, "contact_screen_menu_text_selected");
+    if (!chosen)
+        return {};
+    static const char* const entries[] = {"Open", "Reply", "Forward", "Delete", "Details", "Send",
+                                          "Mark", "Move",  "Copy",    "Save",   "Add",     "Cut"};
+    const int pitch = chosen->height + 2, first = chosen->y + (chosen->height - MOBILE_LINE) / 2;
+    TextBlock block;
+    block.lineHeight = MOBILE_LINE;
+    block.bold = false;
+    block.matchLines = true;
+    for (int i = 0; i < static_cast<int>(std::size(entries)); ++i)
+    {
+        const int top = first + i * pitch;
+        if ((row.name == chosen->name) == (i == 0) && top >= row.y && top + MOBILE_LINE <= row.y + row.height)
+            block.lines.push_back({entries[i], top, row.x, row.width, Align::Left});
+    }
+    return block;
 }
 
 TextBlock Block(const std::vector<ListRow>& rows, bool held, int left, int width)
@@ -142,12 +175,14 @@ TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::stri
     {
         TextBlock block;
         block.lineHeight = row.height;
-        block.bold = false;
+        block.bold = true;
         block.matchLines = false;
         block.widest = true;
         block.lines.push_back({"Start", row.y, 0, 0, Align::Left});
         return block;
     }
+    if (element == "contact_screen_menu_text" || element == "contact_screen_menu_text_selected")
+        return BrennMenu(sheet, row, prefix);
     const auto rows = MobileRows(sheet, row);
     if (rows.empty())
         return {};

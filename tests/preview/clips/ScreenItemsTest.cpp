@@ -379,7 +379,8 @@ TEST(ScreenItems, EverySoftKeyBarCarriesALabel)
 }
 
 // The contacts' search field stands inside the highlight's frame as a field of its own, the first letters of
-// a name typed into it: not a bar of the highlight's colour with nothing in it.
+// a name typed into it: not a bar of the highlight's colour with nothing in it. It shows whole: its inside
+// reaches its right frame (a scrollbar drawn after it once covered its right end).
 TEST(ScreenItems, TheSearchFieldShowsTypedLettersInAFieldOfItsOwn)
 {
     UseScreenServices();
@@ -412,6 +413,11 @@ TEST(ScreenItems, TheSearchFieldShowsTypedLettersInAFieldOfItsOwn)
                     }
                 EXPECT_EQ(framed, 0) << Where(screen, item);
                 EXPECT_GT(inside.size(), 3u) << Where(screen, item);
+                const int middle = field.y + field.height / 2, clear = field.x + 150;
+                int covered = 0;
+                for (int x = clear; x < field.GetRight() - 3; ++x)
+                    covered += colour(x, middle) == colour(clear, middle) ? 0 : 1;
+                EXPECT_EQ(covered, 0) << Where(screen, item) << ": columns of the field's right end covered";
             }
     }
     EXPECT_GT(fields, 0);
