@@ -643,6 +643,14 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         const bool twoLines = highlight && row.height >= 2 * n.lineHeight &&
                               (screen == "double" || screen == "messaging" || !detail.empty());
         int top = twoLines ? row.y : row.y + (row.height - block.lineHeight) / 2;
+        if (!twoLines && KeepsOnePitchThroughEveryText(sheet, screen))
+        {
+            if (onPitch(row.y) + block.lineHeight <= row.y + row.height)
+                top = onPitch(row.y);
+            // a line the soft-key bar would cover stands as high in its clip as it may
+            if (const ClipRow* bar = FindRow(sheet, prefix, "common_softkeys_image"))
+                top = std::max(row.y, std::min(top, bar->y - block.lineHeight));
+        }
         if (!twoLines && row.height >= 2 * n.lineHeight)
         {
             const auto distance = [&](int t)
@@ -669,6 +677,12 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         }
         else if (twoLines && IsSmall45Sheet(sheet))
         {
+            second = std::min(top + n.pitch, second);
+        }
+        else if (twoLines && IsZir3Family(sheet))
+        {
+            // the sender over the message at the list's pitch, the two in the middle of the bar
+            top = row.y + std::max(0, row.height - n.pitch - block.lineHeight) / 2;
             second = std::min(top + n.pitch, second);
         }
         const TextLine line{entryAt(entryTop), top, 0, 0, align};

@@ -63,8 +63,8 @@ const std::vector<BarRule>& BarRules()
     // clang-format off
     // phones, members, first size, shrink, line, keep size, middle gap, edge margin
     static const std::vector<BarRule> rules = {
-        // the 3.0 phones: each label in the middle of its clip, a little further apart than elsewhere
-        {{"qcifl30", "qcif30", "sqcif30", "qvga30"}, Members::EveryLabel, FirstSize::LowestClip, Shrink::Never,
+        // the 3.0 and 3.1 phones: each label in the middle of its clip, a little further apart than elsewhere
+        {{"qcifl30", "qcif30", "sqcif30", "qvga30", "qcif31"}, Members::EveryLabel, FirstSize::LowestClip, Shrink::Never,
          BarLine::MiddleOfOwnClip, true, 7, 3},
         // the 4.0 and 4.1 phones (on the 4.1 128x160 sheet of tight boxes each label fills its own clip)
         {{"zir_v40_128x160", "zir_v40_176x220", "zir_v41_176x220", "zir_v41_240x320"}, Members::EveryLabel,

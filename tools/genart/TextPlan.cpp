@@ -167,6 +167,17 @@ bool IsSoftKeyText(const std::vector<std::string>& words)
            (HasWord(words, "softkey") && HasWord(words, "text"));
 }
 
+bool IsZir3Family(const ClipSheet& sheet)
+{
+    const std::string family = sheet.Family();
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+}
+
+bool KeepsOnePitchThroughEveryText(const ClipSheet& sheet, const std::string& screen)
+{
+    return IsZir3Family(sheet) && screen == "popup";
+}
+
 bool IsZir4Family(const ClipSheet& sheet)
 {
     const std::string family = sheet.Family();
@@ -234,6 +245,8 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     std::vector<int> tallTops; // the first lines of the texts of several lines, and their heights
     std::vector<int> tallHeights;
     std::vector<int> oneLine; // the first rows of the one-line texts
+    std::vector<int> everyTop; // the first rows of all the list's texts, and their heights
+    std::vector<int> everyHeight;
     int smallest = 0;
     for (const ClipRow& other : sheet.rows)
     {
@@ -244,6 +257,8 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
             continue;
         n.top = std::min(n.top, other.y);
         n.bottom = std::max(n.bottom, other.y + other.height);
+        everyTop.push_back(other.y);
+        everyHeight.push_back(other.height);
         if (other.height >= 2 * fallback)
         {
             tallTops.push_back(other.y);
@@ -300,6 +315,13 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         while (n.pitch % 2 == 0 && n.pitch >= 2 * (n.lineHeight + 3) && onLines(n.pitch / 2) &&
                holdsTwo(n.pitch / 2))
             n.pitch /= 2;
+    if (KeepsOnePitchThroughEveryText(sheet, ElementWords(row.Element(prefix)).front()))
+        for (int p = n.lineHeight + 1; p <= 2 * n.lineHeight; ++p)
+            if (EveryLineInsideATextAt(everyTop, everyHeight, n.top, n.bottom, n.lineHeight, p))
+            {
+                n.pitch = p;
+                break;
+            }
     return n;
 }
 

@@ -55,6 +55,13 @@ int DefaultLineHeight(int screenWidth);
 // activity menu's small variant ("activity_small").
 std::string ScreenOf(const std::vector<std::string>& words);
 
+// The families of the 3.0 and 3.1 phones ("zir_v30_128x160", "zir_v31_176x220", ...).
+bool IsZir3Family(const ClipSheet& sheet);
+
+// The 3.0 and 3.1 phones' pop-ups, whose texts are given at uneven rows: their lines keep one pitch from the
+// first text to the last where one fits every text, each one-line text's line on it.
+bool KeepsOnePitchThroughEveryText(const ClipSheet& sheet, const std::string& screen);
+
 // The families of the 4.0 and 4.1 phones ("zir_v40_176x220", "zir_v41_128x160", ...).
 bool IsZir4Family(const ClipSheet& sheet);
 
