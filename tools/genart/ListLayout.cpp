@@ -530,6 +530,25 @@ void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::st
     }
 }
 
+// On the small 4.5 phones a highlighted entry that shows its detail on a second line (a contact's number)
+// takes that line from the list: the entries below it follow on from it, none is left out.
+int DetailLineAbove(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, const std::string& group,
+                    const std::string& screen, const Neighbours& n, int top)
+{
+    if (!IsSmall45Sheet(sheet) || DetailFor(screen).empty())
+        return 0;
+    const bool above = std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                                   [&](const ClipRow& bar)
+                                   {
+                                       const auto words = ElementWords(bar.Element(prefix));
+                                       return &bar != &row && sheet.PrefixOf(bar) == prefix &&
+                                              bar.screenWidth == row.screenWidth && IsListText(words) &&
+                                              ScreenOf(words) == group && IsSelection(words) &&
+                                              bar.height >= 2 * n.lineHeight && bar.y + n.lineHeight <= top;
+                                   });
+    return above ? 1 : 0;
+}
+
 // The 128x160 4.5 phones' list above a sub-list leaves its entries a short word's width: short words keep
 // the list's size.
 bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const std::string& screen)
@@ -602,7 +621,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         {
             second = std::min(top + n.pitch, second);
         }
-        const TextLine line{entryAt(entryTop), top, 0, 0, align};
+        const size_t index = indexAt(entryTop);
+        const size_t shift =
+            highlight ? 0 : std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
+        const TextLine line{entryOf(index - shift), top, 0, 0, align};
         block.lines.push_back(highlight ? line
                                         : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)
@@ -675,8 +697,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (!holder)
         {
             lineCell();
+            const size_t index = indexAt(top) - pairShift;
+            const size_t detail = std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
             block.lines.push_back(BesideTheSubList(
-                sheet, row, prefix, {entryOf(indexAt(top) - pairShift), top, 0, 0, align}, n.lineHeight));
+                sheet, row, prefix, {entryOf(index - detail), top, 0, 0, align}, n.lineHeight));
         }
         else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {
