@@ -1,7 +1,9 @@
 // The lines of a list: its entries at the screen's line pitch, each line held by one text clip only.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "FillWords.h"
@@ -549,6 +551,15 @@ int DetailLineAbove(const ClipSheet& sheet, const ClipRow& row, const std::strin
     return above ? 1 : 0;
 }
 
+// On the small 4.5 phones the highlighted entry of an activity list that shows its news ("2 new") on a
+// second line is the one that news is about.
+std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& screen, bool twoLines)
+{
+    if (!twoLines || !IsSmall45Sheet(sheet) || screen != "activity")
+        return std::nullopt;
+    return ListEntries().at("menu").front();
+}
+
 // The 128x160 4.5 phones' list above a sub-list leaves its entries a short word's width: short words keep
 // the list's size.
 bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const std::string& screen)
@@ -624,7 +635,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         const size_t index = indexAt(entryTop);
         const size_t shift =
             highlight ? 0 : std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
-        const TextLine line{entryOf(index - shift), top, 0, 0, align};
+        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entryOf(index - shift)), top, 0, 0, align};
         block.lines.push_back(highlight ? line
                                         : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)
@@ -804,6 +815,12 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     TextBlock block = PlanList(sheet, row, prefix, screen);
     StopLinesAtSubList(sheet, row, prefix, block);
-    AvoidWords(block, TakenWords(sheet, row, prefix, ScreenOf(ElementWords(row.Element(prefix))), block));
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    std::set<std::string> taken = TakenWords(sheet, row, prefix, group, block);
+    if (!IsSelection(ElementWords(row.Element(prefix))) &&
+        DetailLineAbove(sheet, row, prefix, group, screen, FindNeighbours(sheet, row, prefix, group), INT_MAX))
+        if (const auto news = NewsOf(sheet, screen, true))
+            taken.insert(*news);
+    AvoidWords(block, taken);
     return block;
 }
