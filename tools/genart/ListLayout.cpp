@@ -560,6 +560,24 @@ std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& scr
     return ListEntries().at("menu").front();
 }
 
+// On the small 4.5 phones a message that ends at the pop-up window is signed on the line of the cursor,
+// the cursor right after the name: the cursor does not stand alone on an empty line.
+void SignAtTheCursor(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    if (!IsSmall45Sheet(sheet) || block.lines.size() < 2)
+        return;
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    const ClipRow* cursor = FindRow(sheet, prefix, screen + "_cursor");
+    const int pitch = block.lines[1].top - block.lines[0].top;
+    const int next = block.lines.back().top + pitch;
+    if (!cursor || pitch <= 0 || std::abs(next - cursor->y) > 2 || next + block.lineHeight > row.y + row.height)
+        return;
+    const std::string name = ListEntries().at("input").back();
+    const int gap = std::max(2, block.lineHeight / 6);
+    if (RasterLine(name, block.lineHeight, block.bold).Width() + gap <= cursor->x - row.x)
+        block.lines.push_back({name, next, row.x, cursor->x - gap - row.x, Align::Left});
+}
+
 // The 128x160 4.5 phones' list above a sub-list leaves its entries a short word's width: short words keep
 // the list's size.
 bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const std::string& screen)
@@ -752,7 +770,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     if (flows)
         FlowMessage(block, row, cells);
     if (message && MessageEndsAtPopup(sheet))
+    {
         EndMessageAtPopup(sheet, row, prefix, block);
+        SignAtTheCursor(sheet, row, prefix, block);
+    }
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
         for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
