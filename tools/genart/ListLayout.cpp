@@ -1,7 +1,9 @@
 // The lines of a list: its entries at the screen's line pitch, each line held by one text clip only.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "FillWords.h"
@@ -540,6 +542,52 @@ void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::st
     }
 }
 
+// On the small 4.5 phones a highlighted entry that shows its detail on a second line (a contact's number)
+// takes that line from the list: the entries below it follow on from it, none is left out.
+int DetailLineAbove(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, const std::string& group,
+                    const std::string& screen, const Neighbours& n, int top)
+{
+    if (!IsSmall45Sheet(sheet) || DetailFor(screen).empty())
+        return 0;
+    const bool above = std::any_of(sheet.rows.begin(), sheet.rows.end(),
+                                   [&](const ClipRow& bar)
+                                   {
+                                       const auto words = ElementWords(bar.Element(prefix));
+                                       return &bar != &row && sheet.PrefixOf(bar) == prefix &&
+                                              bar.screenWidth == row.screenWidth && IsListText(words) &&
+                                              ScreenOf(words) == group && IsSelection(words) &&
+                                              bar.height >= 2 * n.lineHeight && bar.y + n.lineHeight <= top;
+                                   });
+    return above ? 1 : 0;
+}
+
+// On the small 4.5 phones the highlighted entry of an activity list that shows its news ("2 new") on a
+// second line is the one that news is about.
+std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& screen, bool twoLines)
+{
+    if (!twoLines || !IsSmall45Sheet(sheet) || screen != "activity")
+        return std::nullopt;
+    return ListEntries().at("menu").front();
+}
+
+// On the small 4.5 phones a message that ends at the pop-up window is signed on the line of the cursor,
+// the cursor right after the name: the cursor does not stand alone on an empty line.
+void SignAtTheCursor(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
+{
+    if (!IsSmall45Sheet(sheet) || block.lines.size() < 2)
+        return;
+    const std::string screen = ElementWords(row.Element(prefix)).front();
+    const ClipRow* cursor = FindRow(sheet, prefix, screen + "_cursor");
+    const int pitch = block.lines[1].top - block.lines[0].top;
+    const int next = block.lines.back().top + pitch;
+    if (!cursor || pitch <= 0 || std::abs(next - cursor->y) > 2 || next + block.lineHeight > row.y + row.height)
+        return;
+    const std::string name = ListEntries().at("input").back();
+    const int gap = std::max(2, block.lineHeight / 6);
+    if (RasterLine(name, block.lineHeight, block.bold).Width() + gap <= cursor->x - row.x)
+        block.lines.push_back({name, next, row.x, cursor->x - gap - row.x, Align::Left});
+}
+
 // The 128x160 4.5 phones' list above a sub-list leaves its entries a short word's width: short words keep
 // the list's size.
 bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const std::string& screen)
@@ -685,7 +733,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             top = row.y + std::max(0, row.height - n.pitch - block.lineHeight) / 2;
             second = std::min(top + n.pitch, second);
         }
-        const TextLine line{entryAt(entryTop), top, 0, 0, align};
+        const size_t index = indexAt(entryTop) - skipped(entryTop);
+        const size_t shift =
+            highlight ? 0 : std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
+        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entryOf(index - shift)), top, 0, 0, align};
         block.lines.push_back(highlight ? line
                                         : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)
@@ -758,9 +809,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (!holder)
         {
             lineCell();
+            const size_t index = indexAt(top) - pairShift - skipped(top);
+            const size_t detail = std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
             block.lines.push_back(BesideTheSubList(
-                sheet, row, prefix, {entryOf(indexAt(top) - pairShift - skipped(top)), top, 0, 0, align},
-                n.lineHeight));
+                sheet, row, prefix, {entryOf(index - detail), top, 0, 0, align}, n.lineHeight));
         }
         else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {
@@ -803,7 +855,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     if (flows)
         FlowMessage(block, row, cells);
     if (message && MessageEndsAtPopup(sheet))
+    {
         EndMessageAtPopup(sheet, row, prefix, block);
+        SignAtTheCursor(sheet, row, prefix, block);
+    }
     // Other texts over every line: the clip still holds its own text.
     if (block.lines.empty())
         for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
@@ -866,6 +921,12 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     TextBlock block = PlanList(sheet, row, prefix, screen);
     StopLinesAtSubList(sheet, row, prefix, block);
-    AvoidWords(block, TakenWords(sheet, row, prefix, ScreenOf(ElementWords(row.Element(prefix))), block));
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    std::set<std::string> taken = TakenWords(sheet, row, prefix, group, block);
+    if (!IsSelection(ElementWords(row.Element(prefix))) &&
+        DetailLineAbove(sheet, row, prefix, group, screen, FindNeighbours(sheet, row, prefix, group), INT_MAX))
+        if (const auto news = NewsOf(sheet, screen, true))
+            taken.insert(*news);
+    AvoidWords(block, taken);
     return block;
 }

@@ -151,6 +151,21 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
+// On the small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the
+// sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
+int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
+                          int bottom)
+{
+    if (!IsSmall45Sheet(sheet))
+        return row.width;
+    const auto words = ElementWords(row.Element(prefix));
+    const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
+    if (!window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
+        window->x >= row.x + row.width || !Overlap(window->y, window->height, top, bottom - top))
+        return row.width;
+    return window->x - 3 - row.x;
+}
+
 bool ColumnInked(const ShapeGrid& text, const ClipRow& row, int x)
 {
     for (int y = row.y; y < row.y + row.height; ++y)
@@ -815,7 +830,9 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             return grid;
         const auto band = IsSelection(words) ? HighlightBand(m_sheet, row, prefix) : std::nullopt;
         if (band)
-            DrawRounded(grid, row.x, band->first, row.width, band->second - band->first, true);
+            DrawRounded(grid, row.x, band->first,
+                        BarWidthBeforeSubList(m_sheet, row, prefix, band->first, band->second),
+                        band->second - band->first, true);
         else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
         return grid;

@@ -585,3 +585,41 @@ TEST(SampleTexts, ALabelStandsAtOneSizeOnEveryScreenOfItsPhone)
         }
     }
 }
+
+// On the small 4.5 phones a list of contacts leaves no one out: the names a contacts screen shows, top to
+// bottom, follow one another in the contacts' order (a highlighted contact's number on the line under her
+// name takes no name's place).
+TEST(SampleTexts, AContactListLeavesNoNameOut)
+{
+    static const std::set<std::string> sheets = {"zir_v45_128x160_masks", "zir_v45_176x220_masks",
+                                                 "zir_v45_176x220Li2_masks", "zir_v45_240x320S_masks"};
+    static const std::vector<std::string> names = {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn",
+                                                   "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"};
+    std::set<std::string> faults;
+    const bool any = ForEachListOn(
+        sheets,
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
+        {
+            std::map<std::string, std::map<int, std::pair<size_t, std::string>>> lists; // screen: top: name
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+            {
+                const auto text = TextClips().find(Narrow(item->clip));
+                if (DrawsImageClip(item->kind) || text == TextClips().end())
+                    continue;
+                const auto words = WordsOf(*text->second.sheet, *text->second.row);
+                if (!IsListText(words) || IsWindow(words) || (ScreenOf(words) != "tab" && ScreenOf(words) != "tabs"))
+                    continue;
+                for (const SampleLine& line : text->second.lines)
+                    if (const auto at = std::find(names.begin(), names.end(), line.text); at != names.end())
+                        lists[ScreenOf(words)][line.top] = {static_cast<size_t>(at - names.begin()),
+                                                            text->first + " '" + line.text + "'"};
+            }
+            for (const auto& [screen, lines] : lists)
+                for (auto line = lines.begin(); line != lines.end() && std::next(line) != lines.end(); ++line)
+                    if (const auto below = std::next(line); below->second.first != line->second.first + 1)
+                        faults.insert(Narrow(model.name) + " (" + masks + "): " + line->second.second + " then " +
+                                      below->second.second);
+        });
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
