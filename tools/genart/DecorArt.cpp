@@ -220,12 +220,13 @@ bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
            (screen == "tabs" && masks && IsSmall45Sheet(*masks));
 }
 
-// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes: the icons on them
-// have a light rim, so they read there as on a light band.
+// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes, and the 240x320
+// 4.5 phones' other tabs are dark in some families' colours: the icons on them have a light rim, so they
+// read there as on a light band.
 bool RimsTabIcons(const ClipSheet* masks)
 {
     const std::string family = masks ? masks->Family() : "";
-    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0 || family == "zir_v45_240x320";
 }
 
 // A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
