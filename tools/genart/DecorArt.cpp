@@ -149,19 +149,22 @@ void MiniIndicator(wxGraphicsContext& gc, const Box& strip)
     }
 }
 
+// A tile of the desktop's kind with a white symbol on it.
+void SymbolTile(Canvas& canvas, double x, double y, double side, const char* tone, const std::string& glyph)
+{
+    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(Named(tone), 0.25), Darker(Named(tone), 0.1),
+                     Darker(Named(tone), 0.3));
+    const double inner = side * 0.64;
+    DrawGlyph(canvas.Gc(), glyph, x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
+}
+
 void Tile(Canvas& canvas, const Box& cell, int index, int variant)
 {
     static const char* const glyphs[] = {"document", "phone", "picture", "clock", "wrench", "note",
                                          "folder",   "play",  "palette", "lock",  "eye",    "info"};
     static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
     const Box tile = TileBox(cell);
-    const double side = tile.w, x = tile.x, y = tile.y;
-    const wxColour tone = Named(tones[(index + 2 * variant) % 6]);
-    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
-                     Darker(tone, 0.3));
-    const double inner = side * 0.64;
-    DrawGlyph(canvas.Gc(), glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner,
-              *wxWHITE, false);
+    SymbolTile(canvas, tile.x, tile.y, tile.w, tones[(index + 2 * variant) % 6], glyphs[index % 12]);
 }
 
 // A ring around the selected desktop icon.
@@ -226,7 +229,8 @@ bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
 bool RimsTabIcons(const ClipSheet* masks)
 {
     const std::string family = masks ? masks->Family() : "";
-    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0 || family == "zir_v45_240x320";
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0 ||
+           family == "zir_v45_240x320";
 }
 
 // A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
@@ -432,12 +436,7 @@ void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>&
     const double side = std::floor(std::min(box.w, h) * 0.86);
     const double x = std::round(box.x + (box.w - side) / 2),
                  y = std::round(box.Bottom() - h + (h - side) / 2);
-    const wxColour tone = Named(tones[k % 6]);
-    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
-                     Darker(tone, 0.3));
-    const double inner = side * 0.64;
-    DrawGlyph(canvas.Gc(), k < std::size(glyphs) ? glyphs[k].second : "info", x + (side - inner) / 2,
-              y + (side - inner) / 2, inner, *wxWHITE, false);
+    SymbolTile(canvas, x, y, side, tones[k % 6], k < std::size(glyphs) ? glyphs[k].second : "info");
 }
 
 // A single icon, as the selected tab or entry shows it.
@@ -856,22 +855,14 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
-// A tile of the desktop's kind with a white symbol on it.
-void SymbolTile(Canvas& canvas, double x, double y, double side, const char* tone, const std::string& glyph)
-{
-    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(Named(tone), 0.25), Darker(Named(tone), 0.1),
-                     Darker(Named(tone), 0.3));
-    const double inner = side * 0.64;
-    DrawGlyph(canvas.Gc(), glyph, x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
-}
-
 // The 240x320 4.5 progress note's picture: a page on its way from one folder to another, dots marking its
 // path.
 void CopyingFiles(Canvas& canvas, const Box& box)
 {
     const double side = std::min(box.h * 0.5, 40.0), page = side * 0.7;
     const double top = std::round(box.y + (box.h - side) / 2 + side * 0.2);
-    const double left = std::round(box.x + box.w / 2 - side * 1.9), right = std::round(box.x + box.w / 2 + side * 0.9);
+    const double left = std::round(box.x + box.w / 2 - side * 1.9);
+    const double right = std::round(box.x + box.w / 2 + side * 0.9);
     SymbolTile(canvas, left, top, side, "amber", "folder");
     SymbolTile(canvas, right, top, side, "amber", "folder");
     SymbolTile(canvas, std::round(box.x + box.w / 2 - page / 2), std::round(top - page * 0.55), page, "teal",
@@ -887,7 +878,8 @@ void NotePad(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 {
     const Box box = BoxOf(row);
     double bottom = box.Bottom();
-    for (const ClipRow* note : MasksWhere(masks, row, [](const auto& w) { return w.front() == "input2" && IsListText(w); }))
+    const auto noteLines = [](const auto& w) { return w.front() == "input2" && IsListText(w); };
+    for (const ClipRow* note : MasksWhere(masks, row, noteLines))
         bottom = std::min(bottom, note->y - 2.0);
     const double side = std::min(bottom - box.y - 2, 32.0);
     if (side < 12)
