@@ -149,19 +149,22 @@ void MiniIndicator(wxGraphicsContext& gc, const Box& strip)
     }
 }
 
+// A tile of the desktop's kind with a white symbol on it.
+void SymbolTile(Canvas& canvas, double x, double y, double side, const char* tone, const std::string& glyph)
+{
+    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(Named(tone), 0.25), Darker(Named(tone), 0.1),
+                     Darker(Named(tone), 0.3));
+    const double inner = side * 0.64;
+    DrawGlyph(canvas.Gc(), glyph, x + (side - inner) / 2, y + (side - inner) / 2, inner, *wxWHITE, false);
+}
+
 void Tile(Canvas& canvas, const Box& cell, int index, int variant)
 {
     static const char* const glyphs[] = {"document", "phone", "picture", "clock", "wrench", "note",
                                          "folder",   "play",  "palette", "lock",  "eye",    "info"};
     static const char* const tones[] = {"teal", "green", "amber", "violet", "red", "slate"};
     const Box tile = TileBox(cell);
-    const double side = tile.w, x = tile.x, y = tile.y;
-    const wxColour tone = Named(tones[(index + 2 * variant) % 6]);
-    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
-                     Darker(tone, 0.3));
-    const double inner = side * 0.64;
-    DrawGlyph(canvas.Gc(), glyphs[index % 12], x + (side - inner) / 2, y + (side - inner) / 2, inner,
-              *wxWHITE, false);
+    SymbolTile(canvas, tile.x, tile.y, tile.w, tones[(index + 2 * variant) % 6], glyphs[index % 12]);
 }
 
 // A ring around the selected desktop icon.
@@ -220,12 +223,14 @@ bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
            (screen == "tabs" && masks && IsSmall45Sheet(*masks));
 }
 
-// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes: the icons on them
-// have a light rim, so they read there as on a light band.
+// The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes, and the 240x320
+// 4.5 phones' other tabs are dark in some families' colours: the icons on them have a light rim, so they
+// read there as on a light band.
 bool RimsTabIcons(const ClipSheet* masks)
 {
     const std::string family = masks ? masks->Family() : "";
-    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0;
+    return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0 ||
+           family == "zir_v45_240x320";
 }
 
 // A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
@@ -431,12 +436,7 @@ void DesktopIcon(Canvas& canvas, const Box& box, const std::vector<std::string>&
     const double side = std::floor(std::min(box.w, h) * 0.86);
     const double x = std::round(box.x + (box.w - side) / 2),
                  y = std::round(box.Bottom() - h + (h - side) / 2);
-    const wxColour tone = Named(tones[k % 6]);
-    canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(tone, 0.25), Darker(tone, 0.1),
-                     Darker(tone, 0.3));
-    const double inner = side * 0.64;
-    DrawGlyph(canvas.Gc(), k < std::size(glyphs) ? glyphs[k].second : "info", x + (side - inner) / 2,
-              y + (side - inner) / 2, inner, *wxWHITE, false);
+    SymbolTile(canvas, x, y, side, tones[k % 6], k < std::size(glyphs) ? glyphs[k].second : "info");
 }
 
 // A single icon, as the selected tab or entry shows it.
@@ -577,17 +577,29 @@ bool IsColourised(const std::vector<std::string>& words)
 }
 
 // An illumination factor: an opaque grey picture whose brightness says how strongly each pixel lights up.
-// A glow is brightest in the middle and fades to black at the edges; particles are soft sparks on black.
-wxImage IlluminationFactor(const ClipRow& row, bool particles)
+// A glow is brightest in the middle and fades to black at the edges; particles are soft sparks on black,
+// none over the boxes of `clear`.
+wxImage IlluminationFactor(const ClipRow& row, bool particles, const std::vector<Box>& clear)
 {
     wxImage image(row.width, row.height);
     image.InitAlpha();
     const double cx = (row.width - 1) / 2.0, cy = (row.height - 1) / 2.0;
     std::vector<std::array<double, 3>> sparks; // x, y, radius
+    const auto overText = [&](double x, double y, double r)
+    {
+        return std::any_of(clear.begin(), clear.end(),
+                           [&](const Box& b)
+                           {
+                               return row.x + x + r + 2 > b.x && row.x + x - r - 2 < b.Right() &&
+                                      row.y + y + r + 2 > b.y && row.y + y - r - 2 < b.Bottom();
+                           });
+    };
     for (unsigned k = 1; particles && sparks.size() < 24; ++k)
     {
         const unsigned h = k * 2654435761u;
-        sparks.push_back({double(h % row.width), double((h >> 12) % row.height), 3.0 + (h >> 24) % 6});
+        const double x = h % row.width, y = (h >> 12) % row.height, r = 3.0 + (h >> 24) % 6;
+        if (!overText(x, y, r))
+            sparks.push_back({x, y, r});
     }
     for (int y = 0; y < row.height; ++y)
         for (int x = 0; x < row.width; ++x)
@@ -843,6 +855,44 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
+// The 240x320 4.5 progress note's picture: a page on its way from one folder to another, dots marking its
+// path.
+void CopyingFiles(Canvas& canvas, const Box& box)
+{
+    const double side = std::min(box.h * 0.5, 40.0), page = side * 0.7;
+    const double top = std::round(box.y + (box.h - side) / 2 + side * 0.2);
+    const double left = std::round(box.x + box.w / 2 - side * 1.9);
+    const double right = std::round(box.x + box.w / 2 + side * 0.9);
+    SymbolTile(canvas, left, top, side, "amber", "folder");
+    SymbolTile(canvas, right, top, side, "amber", "folder");
+    SymbolTile(canvas, std::round(box.x + box.w / 2 - page / 2), std::round(top - page * 0.55), page, "teal",
+               "document");
+    for (int k = 0; k < 3; ++k)
+        canvas.Circle(box.x + box.w / 2 + (k - 1) * side * 0.45, top + side * 0.8, 2.0, Named("slate"),
+                      Named("slate"));
+}
+
+// The 240x320 4.5 notes' mark above the ruled paper, left of the title: a note pad with a pencil across it,
+// in the band's rows above the note's first line.
+void NotePad(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+{
+    const Box box = BoxOf(row);
+    double bottom = box.Bottom();
+    const auto noteLines = [](const auto& w) { return w.front() == "input2" && IsListText(w); };
+    for (const ClipRow* note : MasksWhere(masks, row, noteLines))
+        bottom = std::min(bottom, note->y - 2.0);
+    const double side = std::min(bottom - box.y - 2, 32.0);
+    if (side < 12)
+        return;
+    const double x = std::round(box.x + box.w / 2 - side * 1.2), y = std::round(bottom - side);
+    canvas.RoundRect(x, y, side * 0.8, side, 3, *wxWHITE, Named("mist"), Named("slate"));
+    for (int k = 1; k <= 3; ++k)
+        canvas.Line(x + side * 0.15, y + side * (0.15 + 0.2 * k), x + side * 0.65, y + side * (0.15 + 0.2 * k),
+                    Named("teal"), 1.0);
+    canvas.Line(x + side * 0.45, y + side * 0.85, x + side * 1.05, y + side * 0.15, Named("amber"), side * 0.16);
+    canvas.Line(x + side * 0.45, y + side * 0.85, x + side * 0.52, y + side * 0.77, Named("ink"), side * 0.16);
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -872,6 +922,10 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         Bullets(canvas, row, screen, masks);
     else if (screen == "illumination")
         LightBulb(canvas, BoxOf(row));
+    else if (screen == "progress" && masks && masks->Family() == "zir_v45_240x320")
+        CopyingFiles(canvas, BoxOf(row));
+    else if (screen == "input2" && masks && masks->Family() == "zir_v45_240x320")
+        NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
 }
@@ -892,8 +946,11 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Colourised(canvas, whole, words);
         return canvas.TakeImage();
     }
+    // the 240x320 4.5 media list's sparks stand clear of its entries
     if (last == "glow" || HasWord(words, "particle"))
-        return IlluminationFactor(row, last != "glow");
+        return IlluminationFactor(row, last != "glow",
+                                  row.name == "v46l_media_particle_alpha" ? TextsOfScreen(masks, row, "media")
+                                                                          : std::vector<Box>{});
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);

@@ -51,6 +51,10 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"input",
          {"Hello Anna,|Hello,", "see you at|see you", "eight tonight|at eight", "by the old|by the",
           "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
+        // the message on the 240x320 4.5 phones' writing screen, whose cursor stands far along its second line
+        {"input_long",
+         {"Hello Anna,|Hello,", "see you Friday at|see you at", "eight o'clock|eight", "by the old|by the",
+          "harbour cafe.|cafe."}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
         // the menu's entries above a sub-list on the 128x160 4.5 phones, whose clip is a short word wide
@@ -103,6 +107,14 @@ std::string ListOf(const std::string& screen)
 const std::vector<std::string>& EntriesFor(const std::string& screen)
 {
     return ListEntries().at(ListOf(screen));
+}
+
+// The entries a screen of the sheet shows: the 240x320 4.5 phones write a longer second line, which reaches
+// the cursor given far along it.
+const std::vector<std::string>& EntriesOn(const ClipSheet& sheet, const std::string& screen)
+{
+    return sheet.Family() == "zir_v45_240x320" && screen == "input1" ? ListEntries().at("input_long")
+                                                                     : EntriesFor(screen);
 }
 
 // The entry of a line and, for a cell too narrow for it, stand-ins from the entries no line of the list
@@ -501,11 +513,11 @@ std::string WordsThatFit(const std::string& text, int width, const TextBlock& bl
 }
 
 // The phones whose writing screen shows its pop-up window beside the end of the message being written: the
-// small 4.5 phones and the 4.0/4.1 phones but the 128x160 4.1 one (its message is one line above the pop-up).
+// 4.5 phones and the 4.0/4.1 phones but the 128x160 4.1 one (its message is one line above the pop-up).
 bool MessageEndsAtPopup(const ClipSheet& sheet)
 {
     static const std::set<std::string> families = {"zir_v40_128x160", "zir_v40_176x220", "zir_v41_176x220",
-                                                   "zir_v41_240x320"};
+                                                   "zir_v41_240x320", "zir_v45_240x320"};
     return IsSmall45Sheet(sheet) || families.count(sheet.Family()) > 0;
 }
 
@@ -651,7 +663,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
-                                                                   : EntriesFor(screen);
+                                                                   : EntriesOn(sheet, screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
     { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
@@ -895,7 +907,7 @@ std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::st
         return "tonight|today|now|it";
     const ClipRow& line = text ? *text : *along;
     const Neighbours n = FindNeighbours(sheet, line, prefix, group);
-    const auto& entries = EntriesFor(screen);
+    const auto& entries = EntriesOn(sheet, screen);
     const auto index = static_cast<size_t>(std::max(0, (row.y - n.top + n.pitch / 2) / n.pitch));
     const std::string& entry = entries[index % entries.size()];
     // a mark across most of its line marks the whole line, in its shortest form: the line's own words, fitted

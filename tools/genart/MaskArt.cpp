@@ -429,6 +429,16 @@ void DrawOverviewMarks(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
+// The 240x320 4.5 media list's line through its highlighted entry: it stops a few columns short of the
+// words it would cross, on either side of them.
+void DrawLineBesideWords(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
+{
+    grid.Fill(row.x, row.y, row.width, row.height);
+    for (const SampleLine& text : texts)
+        if (text.top < row.y + row.height && row.y < text.top + text.height)
+            grid.Fill(text.inkLeft - 4, row.y, text.inkWidth + 8, row.height, false);
+}
+
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
 {
     const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
@@ -891,6 +901,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                           row.height);
                 return grid;
             }
+        if (row.name == "v46l_media_line_color")
+        {
+            DrawLineBesideWords(grid, row, TextsOfScreen(row));
+            return grid;
+        }
         if (const ClipRow* slider = SliderOfTheFill(row))
         {
             grid.Fill(row.x, slider->y, row.width, slider->height);

@@ -122,8 +122,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "dovin_common_bg",
                                            "dovin_popup_decor",
                                            "dovin_input1_decor",
-                                           "dovin_input2_decor",
-                                           "dovin_progress_decor",
                                            "dovin_volumeinput_decor",
                                            "oxu_common_bg",
                                            "oxu_popup_decor",

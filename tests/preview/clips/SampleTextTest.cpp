@@ -507,10 +507,15 @@ TEST(SampleTexts, AKeyNamedByTwoWordsRunTogetherSaysThemApart)
 // The message on a writing screen reads in order, the words marked on its lines among them: line by line, top
 // to bottom and left to right, every word is a word of the message after the one before it (a narrow line
 // says a shorter form, leaving words out; a word marked outside the message's text is a word of its own).
+// The 240x320 4.5 phones' first writing screen writes a longer second line, out to the cursor given far
+// along it.
 TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
 {
-    const std::vector<std::string> message = {"Hello", "Anna", "see",   "you",   "at",    "eight", "tonight", "by",
-                                              "the",   "old",  "harbour", "cafe", "Bring", "the",   "photos",  "Tom"};
+    const std::vector<std::string> common = {"Hello", "Anna", "see",   "you",   "at",    "eight", "tonight", "by",
+                                             "the",   "old",  "harbour", "cafe", "Bring", "the",   "photos",  "Tom"};
+    const std::map<std::string, std::vector<std::string>> ownMessages = {
+        {"zir_v45_240x320_masks dovin input1",
+         {"Hello", "Anna", "see", "you", "Friday", "at", "eight", "o'clock", "by", "the", "old", "harbour", "cafe"}}};
     const auto bare = [](std::string word)
     {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == ',' || c == '.' || c == '!'; }),
@@ -545,6 +550,8 @@ TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
     ASSERT_GT(screens.size(), 10u);
     for (auto& [screen, lines] : screens)
     {
+        const auto own = ownMessages.find(screen);
+        const std::vector<std::string>& message = own == ownMessages.end() ? common : own->second;
         std::sort(lines.begin(), lines.end(), [](const SampleLine& a, const SampleLine& b)
                   { return std::make_pair(a.top, a.inkLeft) < std::make_pair(b.top, b.inkLeft); });
         std::string read;

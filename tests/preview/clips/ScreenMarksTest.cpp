@@ -584,16 +584,22 @@ void CheckMessageLinesClose(const ScreenTrace& screen, std::vector<std::string>&
     }
 }
 
-// On the small 4.5 phones and the 4.0/4.1 phones the message being written ends beside the pop-up window
-// laid over it: the window hides none of its lines in part, so that no word is cut at the window's edge.
-// (The other phones' pop-ups still stand over the middle of their messages.)
+// The phones whose message being written ends beside the pop-up window laid over it: the 4.5 phones and the
+// 4.0/4.1 ones. (The other phones' pop-ups still stand over the middle of their messages.)
+bool MessageEndsBesideWindows(const ClipSheet& sheet)
+{
+    return IsSmall45Sheet(sheet) || IsZir4Family(sheet) || sheet.Family() == "zir_v45_240x320";
+}
+
+// Where the message being written ends beside the pop-up window, the window hides none of its lines in part,
+// so that no word is cut at the window's edge.
 void CheckMessageLinesBesideWindows(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& text : screen.items)
     {
         const std::string group = ScreenOf(text.words);
         if ((group != "input1" && group != "input2") || !text.text || text.text->glyphsShown == 0 ||
-            !IsListText(text.words) || !(IsSmall45Sheet(*text.sheet) || IsZir4Family(*text.sheet)))
+            !IsListText(text.words) || !MessageEndsBesideWindows(*text.sheet))
             continue;
         const auto hidden = [&](int x, int y)
         {
@@ -806,7 +812,7 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
 // word inside the message's box and on the paper under it, its lines close together, its cursor on one of
-// its lines, and on the small 4.5 phones none of its lines cut by a window over it.
+// its lines, and on the 4.5 and 176x220 4.0/4.1 phones none of its lines cut by a window over it.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
     const Findings& findings = Find();
