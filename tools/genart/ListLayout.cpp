@@ -537,6 +537,16 @@ bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const st
     return sheet.Family() == "zir_v45_128x160" && group == "expandmorelist" && ListOf(screen) == "menu";
 }
 
+// On the 4.9 phones the list goes on under a highlighted entry that shows its detail on a second line with
+// the entry after it: the detail's line holds no entry of its own.
+bool ListGoesOnAfterTheDetail(const ClipSheet& sheet, const ClipRow& holder, const std::string& prefix,
+                              const std::string& screen, int lineHeight)
+{
+    return (sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432") &&
+           !DetailFor(screen).empty() && IsSelection(ElementWords(holder.Element(prefix))) &&
+           holder.height >= 2 * lineHeight;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -647,6 +657,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         return block;
     }
     size_t pairShift = 0;
+    const ClipRow* detailHolder = nullptr;
     // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
     const bool flows = message && IsZir4Family(sheet);
     // a word that follows a marked word stands a space after its ink (on the small 4.5 phones too)
@@ -662,6 +673,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
             (indexAt(top) - pairShift) % 2 == 1)
             ++pairShift;
+        if (holder && holder == detailHolder)
+            ++pairShift;
+        if (holder && ListGoesOnAfterTheDetail(sheet, *holder, prefix, screen, n.lineHeight))
+            detailHolder = holder;
         const bool marked = holder && HasWord(ElementWords(holder->Element(prefix)), "marked");
         const bool newMark = flows && marked && holder != lastMark;
         if (marked)
