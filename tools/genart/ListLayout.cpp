@@ -50,6 +50,8 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
          {"Hello Anna,|Hello,", "see you at|see you", "eight tonight|at eight", "by the old|by the",
           "harbour cafe.|cafe.", "Bring the|Bring", "photos!", "Tom"}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
+        // the Kelto 3.0 controls dialog: option buttons beside its first lines, a slider under the last
+        {"choices", {"Ring", "Vibrate", "Volume"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
         // the menu's entries above a sub-list on the 128x160 4.5 phones, whose clip is a short word wide
         {"short", {"Call", "Info", "Fun", "Mail", "Chat", "Log", "Net"}},
@@ -547,6 +549,13 @@ bool ListGoesOnAfterTheDetail(const ClipSheet& sheet, const ClipRow& holder, con
            holder.height >= 2 * lineHeight;
 }
 
+// The Kelto 3.0 controls dialog shows option buttons and a slider: its lines name their choices, not a copy
+// in progress.
+bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
+{
+    return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -558,6 +567,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
+                          : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
                                                                    : EntriesFor(screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
