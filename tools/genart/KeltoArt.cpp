@@ -231,9 +231,8 @@ void KeltoPainter::Band(bool dark)
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
 }
 
-// Frames of the soft keys: an outline around each half of the bar.
-// The bar's two key frames, or the frame of one key. A menu's bar frames its right key only: its left key
-// says nothing there.
+// Frames of the soft keys: an outline round each half of the bar, or round one key. A menu's bar frames its
+// right key only: its left key says nothing there.
 void KeltoPainter::Frames(bool rightKeyOnly)
 {
     const Box& b = m_box;
