@@ -73,12 +73,13 @@ private:
     void Surface();
     void Panel(int alpha);
     void Band(bool dark);
-    void Frames();
+    void Frames(bool rightKeyOnly);
     void Highlight();
     void Icons(const std::string& screen);
     void ListIcons();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
+    void Portrait(const Box& cell, int index);
     void CheckBoxes(bool listRows);
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
@@ -123,7 +124,7 @@ void KeltoPainter::Draw(const std::string& element)
             StatusIcons(m_box.y + 2);
     }
     else if (Has(element, "frame"))
-        Frames();
+        Frames(Has(element, "menusoftkeyframes"));
     else if (Has(element, "backbutton"))
         BackButton();
     else if (m_month &&
@@ -230,13 +231,14 @@ void KeltoPainter::Band(bool dark)
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
 }
 
-// Frames of the soft keys: an outline around each half of the bar.
-void KeltoPainter::Frames()
+// Frames of the soft keys: an outline round each half of the bar, or round one key. A menu's bar frames its
+// right key only: its left key says nothing there.
+void KeltoPainter::Frames(bool rightKeyOnly)
 {
     const Box& b = m_box;
-    const int parts = b.w > 2 * b.h ? 2 : 1;
+    const int parts = b.w > 4 * b.h ? 2 : 1;
     const double part = b.w / parts;
-    for (int k = 0; k < parts; ++k)
+    for (int k = rightKeyOnly ? parts - 1 : 0; k < parts; ++k)
         m_canvas.RoundRect(b.x + k * part + 0.5, b.y + 0.5, part - 1, b.h - 1, std::min(6.0, b.h / 3),
                            wxTransparentColour, wxTransparentColour, WithAlpha(Lighter(m_tone, 0.5), 220));
 }
@@ -295,8 +297,29 @@ void KeltoPainter::Tile(const Box& cell, int index)
               false);
 }
 
+// A contact's picture: a head and shoulders on a tile of its own colour.
+void KeltoPainter::Portrait(const Box& cell, int index)
+{
+    static const char* const tints[] = {"teal", "amber", "green", "slate"};
+    const double side = std::floor(std::min(cell.w, cell.h) * 0.72);
+    if (side < 6)
+        return;
+    const double x = std::round(cell.x + (cell.w - side) / 2), y = std::round(cell.y + (cell.h - side) / 2);
+    const wxColour face = Mix(Named(tints[index % 4]), wxColour(128, 128, 128), 0.3);
+    m_canvas.RoundRect(x, y, side, side, side * 0.22, Lighter(face, 0.3), Darker(face, 0.1), Darker(face, 0.35));
+    const wxColour person = Lighter(face, 0.85);
+    m_canvas.Circle(x + side / 2, y + side * 0.38, side * 0.17, person, person);
+    wxGraphicsPath shoulders = m_gc.CreatePath();
+    shoulders.AddArc(x + side / 2, y + side * 0.92, side * 0.3, M_PI, 2 * M_PI, true);
+    shoulders.CloseSubpath();
+    m_gc.SetPen(wxNullGraphicsPen);
+    m_gc.SetBrush(m_gc.CreateBrush(wxBrush(person)));
+    m_gc.FillPath(shoulders);
+}
+
 // The icons of a screen: the status indicators on its top rows, then the screen's own icons: a grid on the
-// launcher, shortcuts on the standby screen, marks beside the list lines elsewhere.
+// launcher, shortcuts on the standby screen, contact pictures beside the contacts list's names; the
+// calendar and the other screens show none of their own.
 void KeltoPainter::Icons(const std::string& screen)
 {
     const Box& b = m_box;
@@ -324,15 +347,12 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int c = 0; c < 4 && room > 40; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, y, (b.w - 16) / 4, 40}, c + 3);
     }
-    else if (m_sharedLayout)
-    {
-        if (screen == "lv")
-            return ListIcons();
-    }
-    else
+    else if (m_sharedLayout && screen == "lv")
+        return ListIcons();
+    else if (screen == "lv")
     {
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
-            Tile({b.x + 2, y, 24, 24}, static_cast<int>(y) / 30);
+            Portrait({b.x + 2, y, 24, 24}, static_cast<int>(y) / 24);
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
@@ -344,8 +364,7 @@ void KeltoPainter::ListIcons()
 {
     const Box& b = m_box;
     for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
-        Tile({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW},
-             static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW) + 2);
+        Portrait({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW}, static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW));
     m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
                   WithAlpha(Lighter(m_tone, 0.5), 60));
 }
@@ -483,8 +502,6 @@ void KeltoPainter::Buttons(bool round)
             if (k == 0)
                 m_canvas.Circle(b.x + d / 2, cy, d / 5, m_tone, Darker(m_tone, 0.3));
         }
-        m_canvas.Line(b.x + d + 3, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(m_tone, 60));
-        m_canvas.Line(b.Right() - 0.5, b.y, b.Right() - 0.5, b.Bottom(), WithAlpha(m_tone, 60));
         return;
     }
     const int count = b.w >= 6 * b.h && b.w > 100 ? 3 : b.w > 3 * b.h && b.w > 100 ? 2 : 1;
@@ -583,11 +600,10 @@ void KeltoPainter::Chevrons()
     const double size = std::min(b.h, 12.0);
     for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 24)
         DrawGlyph(m_gc, "right", b.Right() - size, y, size, Darker(m_tone, 0.3), false);
-    m_canvas.Line(b.x, b.y + b.h / 2, b.x + b.w * 0.5, b.y + b.h / 2, WithAlpha(m_tone, 60));
 }
 
 // Clears what the drawing left outside the rectangle and marks each edge that holds no pixel yet with a
-// faint line, so the rectangle is the picture's bounding box.
+// faint pixel at its start, so the rectangle is the picture's bounding box without a stray line.
 void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 {
     for (int y = 0; y < image.GetHeight(); ++y)
@@ -602,11 +618,8 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
         for (int k = 0; k < count; ++k)
             if (image.GetAlpha(x0 + k * dx, y0 + k * dy))
                 return;
-        for (int k = 0; k < count; ++k)
-        {
-            image.SetRGB(x0 + k * dx, y0 + k * dy, tone.Red(), tone.Green(), tone.Blue());
-            image.SetAlpha(x0 + k * dx, y0 + k * dy, 48);
-        }
+        image.SetRGB(x0, y0, tone.Red(), tone.Green(), tone.Blue());
+        image.SetAlpha(x0, y0, 48);
     };
     const int right = row.x + row.width - 1, bottom = row.y + row.height - 1;
     mark(row.x, row.y, 1, 0, row.width);

@@ -56,6 +56,8 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
          {"Hello Anna,|Hello,", "see you Friday at|see you at", "eight o'clock|eight", "by the old|by the",
           "harbour cafe.|cafe."}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
+        // the Kelto 3.0 controls dialog: option buttons beside its first lines, a slider under the last
+        {"choices", {"Ring", "Vibrate", "Volume"}},
         {"items", {"Inbox", "Drafts", "Sent", "Outbox", "Archive", "Templates"}},
         // the menu's entries above a sub-list on the 128x160 4.5 phones, whose clip is a short word wide
         {"short", {"Call", "Info", "Fun", "Mail", "Chat", "Log", "Net"}},
@@ -652,6 +654,23 @@ void FillGapBetweenEntries(const ClipSheet& sheet, const ClipRow& row, const std
     }
 }
 
+// On the 4.9 phones the list goes on under a highlighted entry that shows its detail on a second line with
+// the entry after it: the detail's line holds no entry of its own.
+bool ListGoesOnAfterTheDetail(const ClipSheet& sheet, const ClipRow& holder, const std::string& prefix,
+                              const std::string& screen, int lineHeight)
+{
+    return (sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432") &&
+           !DetailFor(screen).empty() && IsSelection(ElementWords(holder.Element(prefix))) &&
+           holder.height >= 2 * lineHeight;
+}
+
+// The Kelto 3.0 controls dialog shows option buttons and a slider: its lines name their choices, not a copy
+// in progress.
+bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
+{
+    return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -663,6 +682,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
+                          : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
                                                                    : EntriesOn(sheet, screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top)
@@ -793,6 +813,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         return block;
     }
     size_t pairShift = 0;
+    const ClipRow* detailHolder = nullptr;
     // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
     const bool flows = message && IsZir4Family(sheet);
     // a word that follows a marked word stands a space after its ink (on the small 4.5 phones too)
@@ -808,6 +829,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
             (indexAt(top) - pairShift) % 2 == 1)
             ++pairShift;
+        if (holder && holder == detailHolder)
+            ++pairShift;
+        if (holder && ListGoesOnAfterTheDetail(sheet, *holder, prefix, screen, n.lineHeight))
+            detailHolder = holder;
         const bool marked = holder && HasWord(ElementWords(holder->Element(prefix)), "marked");
         const bool newMark = flows && marked && holder != lastMark;
         if (marked)
