@@ -113,19 +113,34 @@ std::pair<int, int> InkRows(const TextClip& clip, const SampleLine& line)
     return {top, std::min(top + line.rows, clip.row->y + clip.row->height)};
 }
 
-// Calls visit(model, first item, mask sheet) once for each preview list drawn from these mask sheets; answers
-// whether there was any.
-template <typename Visit> bool ForEachListOn(const std::set<std::string>& sheets, Visit visit)
+// Calls visit(model, first item, mask sheet) once for each preview list; answers whether there was any.
+template <typename Visit> bool ForEachList(Visit visit)
 {
     std::set<const Phones::CPreviewItem*> seen;
     ForEachPreview(
         [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks,
             const std::string&)
         {
-            if (sheets.count(masks) && seen.insert(items).second)
+            if (seen.insert(items).second)
                 visit(model, items, masks);
         });
     return !seen.empty();
+}
+
+// Calls visit(model, first item, mask sheet) once for each preview list drawn from these mask sheets; answers
+// whether there was any.
+template <typename Visit> bool ForEachListOn(const std::set<std::string>& sheets, Visit visit)
+{
+    bool any = false;
+    ForEachList(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
+        {
+            if (!sheets.count(masks))
+                return;
+            any = true;
+            visit(model, items, masks);
+        });
+    return any;
 }
 
 // The faults one to a line.
@@ -593,18 +608,14 @@ TEST(SampleTexts, ALabelStandsAtOneSizeOnEveryScreenOfItsPhone)
     }
 }
 
-// On the small 4.5 phones a list of contacts leaves no one out: the names a contacts screen shows, top to
-// bottom, follow one another in the contacts' order (a highlighted contact's number on the line under her
-// name takes no name's place).
+// A list of contacts leaves no one out: the names a contacts screen shows, top to bottom, follow one another
+// in the contacts' order (a highlighted contact's number on the line under her name takes no name's place).
 TEST(SampleTexts, AContactListLeavesNoNameOut)
 {
-    static const std::set<std::string> sheets = {"zir_v45_128x160_masks", "zir_v45_176x220_masks",
-                                                 "zir_v45_176x220Li2_masks", "zir_v45_240x320S_masks"};
     static const std::vector<std::string> names = {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn",
                                                    "Gina", "Hugo", "Ida", "Jon", "Kim", "Leo"};
     std::set<std::string> faults;
-    const bool any = ForEachListOn(
-        sheets,
+    const bool any = ForEachList(
         [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
         {
             std::map<std::string, std::map<int, std::pair<size_t, std::string>>> lists; // screen: top: name
