@@ -1,6 +1,5 @@
 // The lines of a list: its entries at the screen's line pitch, each line held by one text clip only.
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -556,25 +555,6 @@ void EndMessageAtPopup(const ClipSheet& sheet, const ClipRow& row, const std::st
     }
 }
 
-// On the small 4.5 phones a highlighted entry that shows its detail on a second line (a contact's number)
-// takes that line from the list: the entries below it follow on from it, none is left out.
-int DetailLineAbove(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, const std::string& group,
-                    const std::string& screen, const Neighbours& n, int top)
-{
-    if (!IsSmall45Sheet(sheet) || DetailFor(screen).empty())
-        return 0;
-    const bool above = std::any_of(sheet.rows.begin(), sheet.rows.end(),
-                                   [&](const ClipRow& bar)
-                                   {
-                                       const auto words = ElementWords(bar.Element(prefix));
-                                       return &bar != &row && sheet.PrefixOf(bar) == prefix &&
-                                              bar.screenWidth == row.screenWidth && IsListText(words) &&
-                                              ScreenOf(words) == group && IsSelection(words) &&
-                                              bar.height >= 2 * n.lineHeight && bar.y + n.lineHeight <= top;
-                                   });
-    return above ? 1 : 0;
-}
-
 // On the small 4.5 phones the highlighted entry of an activity list that shows its news ("2 new") on a
 // second line is the one that news is about.
 std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& screen, bool twoLines)
@@ -609,21 +589,49 @@ bool ShortEntriesOnly(const ClipSheet& sheet, const std::string& group, const st
     return sheet.Family() == "zir_v45_128x160" && group == "expandmorelist" && ListOf(screen) == "menu";
 }
 
-// On the 4.0 and 4.1 phones a highlighted entry that shows a detail under its name is one entry, however
-// many of the list's pitches its box spans: the entries below it follow it in order ("Anna", then "Ben").
-// The rows of the list's highlighted text of two lines, or null.
-const ClipRow* DetailedHighlight(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
-                                 const std::string& group, const std::string& screen, const Neighbours& n)
+// The phones on which a highlighted entry that shows its detail on a second line (a contact's number) takes
+// from its list the lines its box spans beyond its own: the entries below it follow on from it in order.
+bool DetailTakesListLines(const ClipSheet& sheet)
 {
-    if (!IsZir4Family(sheet) || DetailFor(screen).empty())
+    static const std::set<std::string> families = {"zir_v49_240x320", "zir_v49_240x432"};
+    return IsZir4Family(sheet) || IsSmall45Sheet(sheet) || families.count(sheet.Family()) > 0;
+}
+
+// The entry of the list at the line at `top`, counted at the list's pitch from its first line.
+size_t PitchIndex(const Neighbours& n, int top)
+{
+    return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch));
+}
+
+// The highlighted entry of the list that shows its detail on a second line, or null.
+const ClipRow* DetailBox(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                         const std::string& group, const std::string& screen, const Neighbours& n)
+{
+    if (!DetailTakesListLines(sheet) || DetailFor(screen).empty())
         return nullptr;
-    for (const ClipRow& other : sheet.rows)
-        if (&other != &row && sheet.PrefixOf(other) == prefix && other.screenWidth == row.screenWidth &&
-            other.height >= 2 * n.lineHeight)
-            if (const auto words = ElementWords(other.Element(prefix));
-                IsListText(words) && IsSelection(words) && ScreenOf(words) == group && !HasWord(words, "disabled"))
-                return &other;
+    for (const ClipRow& box : sheet.rows)
+        if (&box != &row && sheet.PrefixOf(box) == prefix && box.screenWidth == row.screenWidth &&
+            box.height >= 2 * n.lineHeight)
+            if (const auto words = ElementWords(box.Element(prefix));
+                IsListText(words) && IsSelection(words) && ScreenOf(words) == group &&
+                !HasWord(words, "disabled"))
+                return &box;
     return nullptr;
+}
+
+// How many of the list's entries the highlighted detail `box` takes above the line at `top`: the pitches it
+// spans beyond its own line, measured down to `firstBelow`, the clip's first line under it.
+size_t EntriesTakenByDetail(const ClipSheet& sheet, const ClipRow* box, const Neighbours& n, int top,
+                            int firstBelow)
+{
+    if (!box)
+        return 0;
+    // the small 4.5 phones' entries under the box stand in clips of their own: it takes its one detail line
+    if (IsSmall45Sheet(sheet))
+        return top >= box->y + n.lineHeight ? 1 : 0;
+    if (top < box->y + box->height)
+        return 0;
+    return PitchIndex(n, firstBelow) - std::min(PitchIndex(n, firstBelow), PitchIndex(n, box->y) + 1);
 }
 
 // On the 4.0 and 4.1 phones the list's other texts stand where the phone puts them, off the clip's pitch: a
@@ -654,16 +662,6 @@ void FillGapBetweenEntries(const ClipSheet& sheet, const ClipRow& row, const std
     }
 }
 
-// On the 4.9 phones the list goes on under a highlighted entry that shows its detail on a second line with
-// the entry after it: the detail's line holds no entry of its own.
-bool ListGoesOnAfterTheDetail(const ClipSheet& sheet, const ClipRow& holder, const std::string& prefix,
-                              const std::string& screen, int lineHeight)
-{
-    return (sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432") &&
-           !DetailFor(screen).empty() && IsSelection(ElementWords(holder.Element(prefix))) &&
-           holder.height >= 2 * lineHeight;
-}
-
 // The Kelto 3.0 controls dialog shows option buttons and a slider: its lines name their choices, not a copy
 // in progress.
 bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
@@ -685,26 +683,25 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
                           : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
                                                                    : EntriesOn(sheet, screen);
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
-    const auto indexAt = [&](int top)
-    { return static_cast<size_t>(std::max(0, (top - n.top + n.pitch / 2) / n.pitch)); };
+    const auto indexAt = [&](int top) { return PitchIndex(n, top); };
     // on a sheet of tight boxes an entry may be any word of its list, to fill its clip
     const std::string fill = sheet.tightBoxes ? FillWords(ListOf(screen)) : "";
     // a message's lines keep their order: a line says its own words or their shorter form, never another's
     const bool message = IsMessage(screen);
     const auto entryOf = [&](size_t index)
     { return message ? entries[index % entries.size()] : EntryAndStandIns(entries, index, spare) + fill; };
-    // the pitches a highlighted entry's box spans beyond its own line, for the lines below it
-    const ClipRow* detailed = DetailedHighlight(sheet, row, prefix, group, screen, n);
+    // the entries below the list's highlighted detail box follow on from it, counted from the first of
+    // this clip's lines under the box that asks for its entry
+    const ClipRow* detailBox = DetailBox(sheet, row, prefix, group, screen, n);
     int firstBelow = -1;
-    const auto skipped = [&](int top) -> size_t
+    const auto indexBelowDetail = [&](int top)
     {
-        if (!detailed || top < detailed->y + detailed->height)
-            return 0;
-        if (firstBelow < 0)
+        if (detailBox && firstBelow < 0 && top >= detailBox->y + detailBox->height)
             firstBelow = top;
-        return indexAt(firstBelow) - std::min(indexAt(firstBelow), indexAt(detailed->y) + 1);
+        return indexAt(top) -
+               std::min(indexAt(top), EntriesTakenByDetail(sheet, detailBox, n, top, firstBelow));
     };
-    const auto entryAt = [&](int top) { return entryOf(indexAt(top) - skipped(top)); };
+    const auto entryAt = [&](int top) { return entryOf(indexBelowDetail(top)); };
     TextBlock block;
     block.bold = n.lineHeight < 12;
     const Align align = screen == "standby" ? Align::Centre : Align::Left;
@@ -765,10 +762,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             top = row.y + std::max(0, row.height - n.pitch - block.lineHeight) / 2;
             second = std::min(top + n.pitch, second);
         }
-        const size_t index = indexAt(entryTop) - skipped(entryTop);
-        const size_t shift =
-            highlight ? 0 : std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
-        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entryOf(index - shift)), top, 0, 0, align};
+        const size_t index = highlight ? indexAt(entryTop) : indexBelowDetail(entryTop);
+        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entryOf(index)), top, 0, 0, align};
         block.lines.push_back(highlight ? line
                                         : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)
@@ -813,7 +808,6 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         return block;
     }
     size_t pairShift = 0;
-    const ClipRow* detailHolder = nullptr;
     // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
     const bool flows = message && IsZir4Family(sheet);
     // a word that follows a marked word stands a space after its ink (on the small 4.5 phones too)
@@ -829,10 +823,6 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
             (indexAt(top) - pairShift) % 2 == 1)
             ++pairShift;
-        if (holder && holder == detailHolder)
-            ++pairShift;
-        if (holder && ListGoesOnAfterTheDetail(sheet, *holder, prefix, screen, n.lineHeight))
-            detailHolder = holder;
         const bool marked = holder && HasWord(ElementWords(holder->Element(prefix)), "marked");
         const bool newMark = flows && marked && holder != lastMark;
         if (marked)
@@ -846,10 +836,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (!holder)
         {
             lineCell();
-            const size_t index = indexAt(top) - pairShift - skipped(top);
-            const size_t detail = std::min<size_t>(index, DetailLineAbove(sheet, row, prefix, group, screen, n, top));
             block.lines.push_back(BesideTheSubList(
-                sheet, row, prefix, {entryOf(index - detail), top, 0, 0, align}, n.lineHeight));
+                sheet, row, prefix, {entryOf(indexBelowDetail(top) - pairShift), top, 0, 0, align},
+                n.lineHeight));
         }
         else if (marked && holder->x <= row.x + 2 && holder->x + holder->width < row.x + row.width * 2 / 3)
         {
@@ -961,7 +950,7 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     std::set<std::string> taken = TakenWords(sheet, row, prefix, group, block);
     if (!IsSelection(ElementWords(row.Element(prefix))) &&
-        DetailLineAbove(sheet, row, prefix, group, screen, FindNeighbours(sheet, row, prefix, group), INT_MAX))
+        DetailBox(sheet, row, prefix, group, screen, FindNeighbours(sheet, row, prefix, group)))
         if (const auto news = NewsOf(sheet, screen, true))
             taken.insert(*news);
     AvoidWords(block, taken);
