@@ -389,12 +389,47 @@ bool PlainPaper(const ClipSheet* masks)
            family == "zir_v49_240x432";
 }
 
-// A picture that a theme image replaces: translucent paper, with faint ruled lines where `ruled`.
-void Paper(Canvas& canvas, const Box& box, bool ruled)
+// The ruling of the small 4.5 phones' note paper, so the message written over it sits on its lines: a line
+// under the foot of each written line's letters (its descenders below it) and more at the message's pitch
+// up to the paper's top and down to its foot. Empty for other papers, which keep the ruling of their own.
+std::vector<double> RulingUnderMessage(const ClipSheet* masks, const ClipRow& paper, const std::string& element,
+                                       const Box& box)
+{
+    if (!masks || !IsSmall45Sheet(*masks) || element.rfind("common_inputimage", 0) != 0)
+        return {};
+    const std::string prefix = paper.name.substr(0, paper.name.size() - element.size() - 1);
+    const bool notes = element == "common_inputimage_small";
+    const ClipRow* message = masks->Find(prefix + (notes ? "_input2_text" : "_input1_text"));
+    if (!message)
+        return {};
+    const std::vector<SampleLine> lines = SampleLines(*masks, *message, prefix);
+    if (lines.empty())
+        return {};
+    const SampleLine& first = lines.front();
+    const double pitch = lines.size() > 1 ? lines[1].top - first.top : first.height;
+    // a row under the letters' foot (a glyph's descent is about a fifth of its height), clear of them
+    const double foot = first.top + (first.height - first.rows) / 2 + std::round(first.rows * 0.8) + 1.5;
+    double y = foot;
+    while (y - pitch >= box.y + 4)
+        y -= pitch;
+    std::vector<double> ruling;
+    for (; y < box.Bottom() - 4; y += pitch)
+        ruling.push_back(y);
+    return ruling;
+}
+
+// A picture that a theme image replaces: translucent paper, with faint ruled lines where `ruled`, at the
+// rows `ruling` gives where it gives any.
+void Paper(Canvas& canvas, const Box& box, bool ruled, std::vector<double> ruling)
 {
     canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
                             WithAlpha(Named("teallight"), 70));
-    for (double y = box.y + 12; ruled && y < box.Bottom() - 4; y += 14)
+    if (!ruled)
+        return;
+    if (ruling.empty())
+        for (double y = box.y + 12; y < box.Bottom() - 4; y += 14)
+            ruling.push_back(y);
+    for (const double y : ruling)
         canvas.Line(box.x + 6, y, box.Right() - 6, y, WithAlpha(Named("teal"), 90));
 }
 
@@ -668,7 +703,7 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     const Box whole = BoxOf(row);
     const std::string& last = words.back();
     if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))
-        Paper(canvas, whole, !PlainPaper(masks));
+        Paper(canvas, whole, !PlainPaper(masks), RulingUnderMessage(masks, row, element, whole));
     else if (HasWord(words, "highlight") && last == "image")
     {
         const Box plate = FocusPlate(row).value_or(whole);

@@ -114,8 +114,9 @@ const std::vector<std::string>& EntriesFor(const std::string& screen)
 // the cursor given far along it.
 const std::vector<std::string>& EntriesOn(const ClipSheet& sheet, const std::string& screen)
 {
-    return sheet.Family() == "zir_v45_240x320" && screen == "input1" ? ListEntries().at("input_long")
-                                                                     : EntriesFor(screen);
+    static const std::set<std::string> longLines = {"zir_v45_240x320", "zir_v45_240x320S"};
+    return longLines.count(sheet.Family()) > 0 && screen == "input1" ? ListEntries().at("input_long")
+                                                                      : EntriesFor(screen);
 }
 
 // The entry of a line and, for a cell too narrow for it, stand-ins from the entries no line of the list

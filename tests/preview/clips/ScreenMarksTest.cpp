@@ -471,8 +471,16 @@ wxRect InkOf(const SampleLine& line)
     return wxRect(line.inkLeft, line.top + (line.height - line.rows) / 2, line.inkWidth, line.rows);
 }
 
+// The blank columns between a marked word and the words of its line on the side it faces them.
+int GapBeside(const wxRect& word, const wxRect& line)
+{
+    return word.GetLeft() > line.GetRight() ? word.GetLeft() - line.GetRight() - 1
+                                            : line.GetLeft() - word.GetRight() - 1;
+}
+
 // The marked word stands on one line of its message: it shares the glyph rows of one line at most (none: a
-// line of its own), at that line's top and clear of that line's words.
+// line of its own), at that line's top and clear of that line's words. On the small 4.5 phones it stands a
+// word space from them (half the line's height at most), as a typed word follows on from the one before it.
 void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, const SampleLine& word,
                         const std::vector<SampleLine>& lines, std::vector<std::string>& faults)
 {
@@ -490,6 +498,11 @@ void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, cons
                          shared[0]->text + "'");
     else if (shared.size() == 1 && InkOf(*shared[0]).Intersects(ink))
         faults.push_back(Where(screen, marked) + " '" + word.text + "' lies over the words '" +
+                         shared[0]->text + "'");
+    else if (shared.size() == 1 && IsSmall45Sheet(*marked.sheet) &&
+             GapBeside(ink, InkOf(*shared[0])) > shared[0]->height / 2)
+        faults.push_back(Where(screen, marked) + " '" + word.text + "' stands " +
+                         std::to_string(GapBeside(ink, InkOf(*shared[0]))) + " blank columns from its line '" +
                          shared[0]->text + "'");
 }
 
