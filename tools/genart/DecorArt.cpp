@@ -946,11 +946,11 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Colourised(canvas, whole, words);
         return canvas.TakeImage();
     }
-    // the 240x320 4.5 media list's sparks stand clear of its entries
+    // the media list's sparks stand clear of its entries
     if (last == "glow" || HasWord(words, "particle"))
         return IlluminationFactor(row, last != "glow",
-                                  row.name == "v46l_media_particle_alpha" ? TextsOfScreen(masks, row, "media")
-                                                                          : std::vector<Box>{});
+                                  IsMediaListClip(row.name, "particle_alpha") ? TextsOfScreen(masks, row, "media")
+                                                                              : std::vector<Box>{});
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);

@@ -429,8 +429,8 @@ void DrawOverviewMarks(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
-// The 240x320 4.5 media list's line through its highlighted entry: it stops a few columns short of the
-// words it would cross, on either side of them.
+// The media list's line through its highlighted entry (240x320 4.5 and the 4.9 sheets): it stops a few
+// columns short of the words it would cross, on either side of them.
 void DrawLineBesideWords(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
 {
     grid.Fill(row.x, row.y, row.width, row.height);
@@ -901,7 +901,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                           row.height);
                 return grid;
             }
-        if (row.name == "v46l_media_line_color")
+        if (IsMediaListClip(row.name, "line_color"))
         {
             DrawLineBesideWords(grid, row, TextsOfScreen(row));
             return grid;
