@@ -439,6 +439,21 @@ void DrawLineBesideWords(ShapeGrid& grid, const ClipRow& row, const std::vector<
             grid.Fill(text.inkLeft - 4, row.y, text.inkWidth + 8, row.height, false);
 }
 
+// The lone icon's desktop shows, beside its icon, the outline of an arrow to the next icon: a triangle
+// pointing right, as tall as the clip, in the middle of it.
+void DrawNextIconArrow(ShapeGrid& grid, const ClipRow& row)
+{
+    const int height = row.height - (row.height + 1) % 2;
+    const int half = height / 2;
+    const int left = row.x + (row.width - half - 1) / 2;
+    const int top = row.y + (row.height - height) / 2;
+    for (int dy = 0; dy < height; ++dy)
+    {
+        grid.Set(left, top + dy);
+        grid.Set(left + half - std::abs(dy - half), top + dy);
+    }
+}
+
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
 {
     const auto has = [&](const char* part) { return element.find(part) != std::string::npos; };
@@ -640,6 +655,11 @@ double ScaleLevel(const ClipSheet& sheet)
 ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
+    if (!HasOutlinePartner(row) && row.Element(m_sheet.PrefixOf(row)) == "desktop_single_outline")
+    {
+        DrawNextIconArrow(grid, row);
+        return grid;
+    }
     if (!HasOutlinePartner(row))
     {
         // an outline of its own, around nothing else of the sheet: a ring
