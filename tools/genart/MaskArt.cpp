@@ -151,12 +151,12 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
-// On the small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the
-// sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
+// On the small 4.5 phones and the 4.9 240x320 ones the bar of the entry that opens a sub-list ends a few
+// columns before the sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
 int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
                           int bottom)
 {
-    if (!IsSmall45Sheet(sheet))
+    if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v49_240x320")
         return row.width;
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
