@@ -195,6 +195,17 @@ void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, co
     DrawGlyph(gc, glyph, box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, colour, false);
 }
 
+// Whether the glyph GlyphIn draws in the box lies across the clip's columns, none of it cut off (held to
+// on the 4.9 sheets, whose decor clips end inside a tab row).
+bool GlyphInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
+{
+    if (!masks || masks->Family().rfind("zir_v49_", 0) != 0)
+        return true;
+    const double size = std::min({box.h - 3, box.w - 3, 16.0});
+    const double left = box.x + (box.w - size) / 2;
+    return left >= row.x && left + size <= row.x + row.width;
+}
+
 // Icons on the tab row of a screen: one on the active tab, three spread over the other tabs.
 // The words before `word` ("activity_small_tab_select" -> "activity_small"); the first word when `word`
 // leads or is missing.
@@ -277,10 +288,11 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         for (size_t k = 0; k < boxes.size(); ++k)
         {
             const double cx = boxes[k].x + boxes[k].w / 2;
-            // a tab the row's end cuts narrower than the row is high shows no icon
+            // a tab the row's end cuts narrower than the row is high shows no icon, nor one that the decor's
+            // own clip would cut
             if (std::none_of(selected.begin(), selected.end(),
                              [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
-                (!over || boxes[k].w >= boxes[k].h))
+                (!over || boxes[k].w >= boxes[k].h) && GlyphInsideClip(boxes[k], row, masks))
                 TabGlyphIn(gc, masks, icons[k % 5], boxes[k], Named("slate"));
         }
     }
@@ -981,11 +993,11 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Colourised(canvas, whole, words);
         return canvas.TakeImage();
     }
-    // the 240x320 4.5 media list's sparks stand clear of its entries
+    // the media list's sparks stand clear of its entries
     if (last == "glow" || HasWord(words, "particle"))
         return IlluminationFactor(row, last != "glow",
-                                  row.name == "v46l_media_particle_alpha" ? TextsOfScreen(masks, row, "media")
-                                                                          : std::vector<Box>{});
+                                  IsMediaListClip(row.name, "particle_alpha") ? TextsOfScreen(masks, row, "media")
+                                                                              : std::vector<Box>{});
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);

@@ -151,12 +151,12 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
-// On the small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the
-// sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
+// On the small 4.5 phones and the 4.9 240x320 ones the bar of the entry that opens a sub-list ends a few
+// columns before the sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
 int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
                           int bottom)
 {
-    if (!IsSmall45Sheet(sheet))
+    if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v49_240x320")
         return row.width;
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
@@ -429,14 +429,29 @@ void DrawOverviewMarks(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
-// The 240x320 4.5 media list's line through its highlighted entry: it stops a few columns short of the
-// words it would cross, on either side of them.
+// The media list's line through its highlighted entry (240x320 4.5 and the 4.9 sheets): it stops a few
+// columns short of the words it would cross, on either side of them.
 void DrawLineBesideWords(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
 {
     grid.Fill(row.x, row.y, row.width, row.height);
     for (const SampleLine& text : texts)
         if (text.top < row.y + row.height && row.y < text.top + text.height)
             grid.Fill(text.inkLeft - 4, row.y, text.inkWidth + 8, row.height, false);
+}
+
+// The lone icon's desktop shows, beside its icon, the outline of an arrow to the next icon: a triangle
+// pointing right, as tall as the clip, in the middle of it.
+void DrawNextIconArrow(ShapeGrid& grid, const ClipRow& row)
+{
+    const int height = row.height - (row.height + 1) % 2;
+    const int half = height / 2;
+    const int left = row.x + (row.width - half - 1) / 2;
+    const int top = row.y + (row.height - height) / 2;
+    for (int dy = 0; dy < height; ++dy)
+    {
+        grid.Set(left, top + dy);
+        grid.Set(left + half - std::abs(dy - half), top + dy);
+    }
 }
 
 bool DrawSymbols(ShapeGrid& grid, const ClipRow& row, const std::string& element)
@@ -640,6 +655,11 @@ double ScaleLevel(const ClipSheet& sheet)
 ShapeGrid MaskSheetArt::DrawOutline(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
+    if (!HasOutlinePartner(row) && row.Element(m_sheet.PrefixOf(row)) == "desktop_single_outline")
+    {
+        DrawNextIconArrow(grid, row);
+        return grid;
+    }
     if (!HasOutlinePartner(row))
     {
         // an outline of its own, around nothing else of the sheet: a ring
@@ -901,7 +921,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                           row.height);
                 return grid;
             }
-        if (row.name == "v46l_media_line_color")
+        if (IsMediaListClip(row.name, "line_color"))
         {
             DrawLineBesideWords(grid, row, TextsOfScreen(row));
             return grid;

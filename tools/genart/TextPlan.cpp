@@ -184,6 +184,12 @@ bool IsZir4Family(const ClipSheet& sheet)
     return family.rfind("zir_v40_", 0) == 0 || family.rfind("zir_v41_", 0) == 0;
 }
 
+bool IsMediaListClip(const std::string& name, const std::string& part)
+{
+    const std::string clip = "media_" + part;
+    return name == "v46l_" + clip || name == "v46l_" + clip + "2" || name == "wqvga_" + clip;
+}
+
 bool IsCalendar(const std::string& screen)
 {
     return screen == "calendar" || screen == "calender";

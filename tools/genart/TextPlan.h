@@ -65,6 +65,10 @@ bool KeepsOnePitchThroughEveryText(const ClipSheet& sheet, const std::string& sc
 // The families of the 4.0 and 4.1 phones ("zir_v40_176x220", "zir_v41_128x160", ...).
 bool IsZir4Family(const ClipSheet& sheet);
 
+// The media list's clip of that part on the 240x320 4.5 sheet and the 4.9 sheets ("v46l_media_line_color",
+// "v46l_media_line_color2", "wqvga_media_line_color"): its line and sparks keep clear of the list's words.
+bool IsMediaListClip(const std::string& name, const std::string& part);
+
 // Whether the screen's highlighted entry shows a detail under its name (a contact's number, news).
 bool ShowsDetail(const std::string& screen);
 
