@@ -75,8 +75,10 @@ private:
     void Band(bool dark);
     void Frames(bool rightKeyOnly);
     void Highlight();
+    void MenuLineHighlight();
     void Icons(const std::string& screen);
     void ListIcons();
+    void FlipStandbyGrid();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
@@ -130,6 +132,8 @@ void KeltoPainter::Draw(const std::string& element)
     else if (m_month &&
              (Has(element, "datehighlight") || Has(element, "highlightday") || Has(element, "today")))
         DayMark(Has(element, "today"));
+    else if (m_sharedLayout && Has(element, "highlightpressed") && m_box.h > LIST_ROW + 4)
+        MenuLineHighlight();
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
@@ -139,6 +143,8 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
              Has(element, "verticalscrollbar_arrows"))
         ScrollPart(element);
+    else if (Has(element, "tabs_arrows"))
+        Triangle(m_box.Right() - m_box.h / 2, m_box.y + m_box.h / 2, m_box.h, "right");
     else if (Has(element, "rrow") || Has(element, "cue"))
         Arrows(element);
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
@@ -259,6 +265,17 @@ void KeltoPainter::Highlight()
                        WithAlpha(Darker(m_tone, 0.3), 240));
 }
 
+// A menu highlight taller than a list row would reach over the menu's next line: a bar one line high in
+// the picture's middle, clear of the lines above and below.
+void KeltoPainter::MenuLineHighlight()
+{
+    const Box clip = m_box;
+    const double height = MENU_LINE + 2;
+    m_box = {clip.x, clip.y + std::round((clip.h - height) / 2), clip.w, height};
+    Highlight();
+    m_box = clip;
+}
+
 void KeltoPainter::StatusIcons(double top)
 {
     const Box& b = m_box;
@@ -332,7 +349,9 @@ void KeltoPainter::Icons(const std::string& screen)
     const double room = b.Bottom() - top;
     // the icons stay clear of the soft keys and the status bar at the foot of the screen
     const double iconsBottom = std::min(b.Bottom(), m_screenHeight - 48);
-    if (screen == "al" || screen == "fchs" || screen == "mn")
+    if (screen == "fchs")
+        FlipStandbyGrid();
+    else if (screen == "al" || screen == "mn")
     {
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
         const double cellW = b.w / 3, cellH = std::min(cellW, (iconsBottom - gridTop) / 4);
@@ -340,6 +359,12 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 3; ++c)
                 Tile({b.x + c * cellW, gridTop + r * cellH, cellW, cellH}, r * 3 + c);
+    }
+    else if (screen == "hs" && !m_sharedLayout)
+    {
+        // the Quirren standby keeps its shortcuts in the activity bar along the layer's top
+        for (int c = 0; c < 4; ++c)
+            Tile({b.x + 8 + c * (b.w - 16) / 4, top, (b.w - 16) / 4, 30}, c + 3);
     }
     else if (screen == "hs" || screen == "tv")
     {
@@ -356,6 +381,16 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// The flip-closed standby's shortcuts: two rows of five at the pitch of its grid highlight (48 x 47, given
+// round x 168, y 132), one of them in it.
+void KeltoPainter::FlipStandbyGrid()
+{
+    const double pitchX = 48, pitchY = 44, firstRow = 66.5;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            Tile({c * pitchX, firstRow + r * pitchY, pitchX, pitchY}, r * 5 + c);
 }
 
 // A contact icon on each list row the layer reaches, in the column between the check boxes and the names.
@@ -597,6 +632,9 @@ void KeltoPainter::BackButton()
 void KeltoPainter::Chevrons()
 {
     const Box& b = m_box;
+    // a square picture is one adornment, which a screen shrinks to a line's size
+    if (b.w == b.h)
+        return Triangle(b.x + b.w / 2, b.y + b.h / 2, b.h * 0.75, "right");
     const double size = std::min(b.h, 12.0);
     for (double y = b.y; y + size <= b.Bottom() + 0.5; y += 24)
         DrawGlyph(m_gc, "right", b.Right() - size, y, size, Darker(m_tone, 0.3), false);

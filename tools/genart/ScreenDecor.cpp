@@ -300,12 +300,30 @@ bool IsKv10Popup(const ClipSheet* masks, const std::vector<std::string>& words)
     return masks && masks->Family() == "kv_v10_128x160" && words.front() == "popup";
 }
 
+// A pale plate under the pop-up's words, its corners cut: a theme may give the pop-up a dark colour, on
+// which the dark words would not read.
+void WordsPlate(wxImage& picture, const ClipRow& row, int left, int top, int right, int bottom)
+{
+    const wxColour plate(246, 246, 240);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+        {
+            const bool corner = (x == left || x == right - 1) && (y == top || y == bottom - 1);
+            const int px = x - row.x, py = y - row.y;
+            if (corner || px < 0 || py < 0 || px >= picture.GetWidth() || py >= picture.GetHeight())
+                continue;
+            picture.SetRGB(px, py, plate.Red(), plate.Green(), plate.Blue());
+            picture.SetAlpha(px, py, 240);
+        }
+}
+
 void Kv10PopupWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
 {
     const ClipRow* window = KeltoMask(masks, row, "popup_bg");
     if (!window)
         return;
     const int left = window->x + 6, right = window->x + window->width - 6;
+    WordsPlate(picture, row, left - 3, window->y + 4, right + 3, window->y + 42);
     SetScreenWords(picture, row, "Copying files", left, window->y + 8, 12, true, Named("ink"), right);
     SetScreenWords(picture, row, "Please wait", left, window->y + 26, 12, false, Named("ink"), right);
 }

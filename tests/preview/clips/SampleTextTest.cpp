@@ -642,3 +642,45 @@ TEST(SampleTexts, AContactListLeavesNoNameOut)
     EXPECT_TRUE(any);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
+
+// A list begins with an entry one may choose: its greyed entry stands among or after the others, never over
+// them all, where it reads as a faded heading. The smallest phones' greyed menu entry is given above the rest
+// (mini10_menu_disabled_text 2,16 72x9; the list's other texts start at row 29).
+TEST(SampleTexts, AListNeverBeginsWithItsGreyedEntry)
+{
+    const std::set<std::string> givenFirst = {"mini10_menu_disabled_text"};
+    struct Line
+    {
+        std::string clip, text;
+    };
+    std::set<std::string> faults;
+    const bool any = ForEachList(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
+        {
+            std::map<std::string, std::map<int, Line>> lists; // screen: top: line
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+            {
+                const auto text = TextClips().find(Narrow(item->clip));
+                if (DrawsImageClip(item->kind) || text == TextClips().end())
+                    continue;
+                const auto words = WordsOf(*text->second.sheet, *text->second.row);
+                if (!IsListText(words) || IsWindow(words) || IsCalendar(ScreenOf(words)))
+                    continue;
+                for (const SampleLine& line : text->second.lines)
+                    lists[ScreenOf(words)][line.top] = {text->first, line.text};
+            }
+            for (const auto& [screen, lines] : lists)
+            {
+                if (lines.size() < 3)
+                    continue;
+                const Line& first = lines.begin()->second;
+                const TextClip& clip = TextClips().at(first.clip);
+                const auto words = WordsOf(*clip.sheet, *clip.row);
+                if ((HasWord(words, "disabled") || HasWord(words, "dimmed")) && !givenFirst.count(first.clip))
+                    faults.insert(Narrow(model.name) + " (" + masks + "): " + first.clip + " '" + first.text +
+                                  "' over '" + std::next(lines.begin())->second.text + "'");
+            }
+        });
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
