@@ -293,9 +293,22 @@ void CheckSoftKeyLabels(const ScreenTrace& screen, std::vector<std::string>& fau
         faults.push_back(Where(screen, *bar) + " is a soft-key bar with no label on it");
 }
 
+// On the 4.5 phones every screen but the standby (whose bar is its own background) ends in a soft-key bar:
+// a screen whose picture runs to the foot leaves there a black band with nothing on it.
+void CheckSoftKeyBarAtFoot(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    if (Narrow(Phones::models[screen.model].maskSheet).rfind("zir_v45_", 0) != 0 || screen.screenName == "Standby")
+        return;
+    const bool bar = std::any_of(screen.items.begin(), screen.items.end(),
+                                 [&](const ItemTrace& item) { return IsSoftKeyBarAtFoot(screen, item); });
+    if (!bar)
+        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", screen " +
+                         screen.screenName + " has no soft-key bar at its foot");
+}
+
 struct ItemFindings
 {
-    std::vector<std::string> glyphs, marks, icons, softKeys;
+    std::vector<std::string> glyphs, marks, icons, softKeys, bars;
 };
 
 const ItemFindings& FindItemFaults()
@@ -322,6 +335,7 @@ const ItemFindings& FindItemFaults()
                 CheckGlyphs(screens.back(), found.glyphs);
                 CheckMarks(*theme, factory, screens.back(), found.marks);
                 CheckSoftKeyLabels(screens.back(), found.softKeys);
+                CheckSoftKeyBarAtFoot(screens.back(), found.bars);
             }
             CheckDesktopIcons(screens, found.icons);
         }
@@ -375,6 +389,12 @@ TEST(ScreenItems, DesktopIconsScreensShowIcons)
 TEST(ScreenItems, EverySoftKeyBarCarriesALabel)
 {
     for (const std::string& fault : FindItemFaults().softKeys)
+        ADD_FAILURE() << fault;
+}
+
+TEST(ScreenItems, EveryScreenOfThe45PhonesButTheStandbyEndsInASoftKeyBar)
+{
+    for (const std::string& fault : FindItemFaults().bars)
         ADD_FAILURE() << fault;
 }
 
