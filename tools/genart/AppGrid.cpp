@@ -148,9 +148,13 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return Single(row, KeltoApps().front().name, 11, Align::Centre);
     if (screen == "menuscreen" && light)
         return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
-    // the marker of the chosen contact, left of its name
+    // the marker of the chosen contact, left of its name and on its line, at the names' size
     if (screen == "menuscreen" && dark)
-        return Single(row, "\xE2\x80\xBA", 14, Align::Left);
+    {
+        TextBlock block = Single(row, "\xE2\x80\xBA", 12, Align::Left);
+        block.lines.front().top = row.y;
+        return block;
+    }
     if (screen == "dialogbox" && HasWord(words, "buttontext"))
     {
         TextBlock block = Single(row, "Yes", row.height, Align::Centre);
