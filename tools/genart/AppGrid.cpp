@@ -303,8 +303,12 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
     }
     if (element == "qwerty_mini_recipient_text_color")
         return Single(row, "Anna", row.height, Align::Left);
+    // the count of characters at the size of the recipient's name beside it
     if (element == "qwerty_mini_navi_pane_text_color")
-        return Single(row, "1/160|160", row.height, Align::Right);
+    {
+        const ClipRow* recipient = FindRow(sheet, prefix, "qwerty_mini_recipient_text_color");
+        return Single(row, "1/160|160", recipient ? recipient->height : row.height, Align::Right);
+    }
     static const std::map<std::string, std::string> titles = {
         {"settings_volume_title_text_color", "Volume|Ringing volume"},
         {"qwerty_mini_title_text_color", "New message|Message"},
