@@ -108,8 +108,8 @@ void Battery(wxGraphicsContext& gc, const Box& band, unsigned char halo = SOFT_H
         gc.DrawRectangle(x + 2 + k * cell, y + 2, std::max(1.0, cell - 1), h - 4);
 }
 
-// The phones whose status strip starts at the screen's very edge keep their signal bars off its left and top
-// edges by a few rows, as the battery keeps off the right edge (the strip's own rows left them touching).
+// The phones whose status strip starts at the screen's very edge keep their signal bars a few pixels off its
+// left and top edges, as the battery keeps off the right one (the strip's own margin left them touching).
 Box SignalBand(const ClipSheet* masks, const Box& band)
 {
     static const std::set<std::string> keptOffTheEdges = {"kelto_marrok", "kelto_sellan", "BRENN"};
