@@ -148,9 +148,13 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return Single(row, KeltoApps().front().name, 11, Align::Centre);
     if (screen == "menuscreen" && light)
         return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
-    // the marker of the chosen contact, left of its name
+    // the marker of the chosen contact, left of its name and on its line, at the names' size
     if (screen == "menuscreen" && dark)
-        return Single(row, "\xE2\x80\xBA", 14, Align::Left);
+    {
+        TextBlock block = Single(row, "\xE2\x80\xBA", 12, Align::Left);
+        block.lines.front().top = row.y;
+        return block;
+    }
     if (screen == "dialogbox" && HasWord(words, "buttontext"))
     {
         TextBlock block = Single(row, "Yes", row.height, Align::Centre);
@@ -299,8 +303,12 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
     }
     if (element == "qwerty_mini_recipient_text_color")
         return Single(row, "Anna", row.height, Align::Left);
+    // the count of characters at the size of the recipient's name beside it
     if (element == "qwerty_mini_navi_pane_text_color")
-        return Single(row, "1/160|160", row.height, Align::Right);
+    {
+        const ClipRow* recipient = FindRow(sheet, prefix, "qwerty_mini_recipient_text_color");
+        return Single(row, "1/160|160", recipient ? recipient->height : row.height, Align::Right);
+    }
     static const std::map<std::string, std::string> titles = {
         {"settings_volume_title_text_color", "Volume|Ringing volume"},
         {"qwerty_mini_title_text_color", "New message|Message"},

@@ -207,8 +207,9 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     TextBlock block;
     block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
     block.pixelDigitRows = PixelDays(sheet, prefix) ? PixelDigitRows(sheet) : 0;
-    // the bold face's 8 at the rows of the small 4.5 phones' 176x220 grids reads as a B
-    block.bold = !IsSmall45Sheet(sheet) || row.screenWidth != 176;
+    // the bold face's 8 at the rows of the small 4.5 phones' 176x220 grids and of the 270x480 touch phones'
+    // month reads as a B
+    block.bold = (!IsSmall45Sheet(sheet) || row.screenWidth != 176) && sheet.Family() != "S60_5th_360x640";
     const auto cells = CellsOfText(sheet, row, prefix);
     if (cells.empty())
     {

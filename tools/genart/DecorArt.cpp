@@ -108,12 +108,28 @@ void Battery(wxGraphicsContext& gc, const Box& band, unsigned char halo = SOFT_H
         gc.DrawRectangle(x + 2 + k * cell, y + 2, std::max(1.0, cell - 1), h - 4);
 }
 
-void StatusStrip(wxGraphicsContext& gc, const Box& band)
+// The phones whose status strip starts at the screen's very edge keep their signal bars a few pixels off its
+// left and top edges, as the battery keeps off the right one (the strip's own margin left them touching).
+Box SignalBand(const ClipSheet* masks, const Box& band)
+{
+    static const std::set<std::string> keptOffTheEdges = {"kelto_marrok", "kelto_sellan", "BRENN"};
+    if (!masks || !keptOffTheEdges.count(masks->Family()))
+        return band;
+    const double left = std::max(0.0, 3 - band.x);
+    return {band.x + left, band.y + 2, band.w - left, band.h - 2};
+}
+
+void StatusStrip(wxGraphicsContext& gc, const Box& band, const Box& signalBand)
 {
     if (band.h < 4)
         return;
-    SignalBars(gc, band);
+    SignalBars(gc, signalBand);
     Battery(gc, band);
+}
+
+void StatusStrip(wxGraphicsContext& gc, const Box& band)
+{
+    StatusStrip(gc, band, band);
 }
 
 // A tab of a row: "tab", or "tabs" on the tab screen of the 128x160 4.5 sheet ("tabs_active").
@@ -1019,7 +1035,10 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
     const bool tabScreen = IsTabScreen(screen, masks);
     if (indicators && row.y + 4 < statusBottom && row.width * 10 >= row.screenWidth * 6 &&
         !(tabScreen && TabsAtTop(row, statusBottom, masks)))
-        StatusStrip(gc, {whole.x, whole.y, whole.w, double(statusBottom - row.y)});
+    {
+        const Box band{whole.x, whole.y, whole.w, double(statusBottom - row.y)};
+        StatusStrip(gc, band, SignalBand(masks, band));
+    }
     // a screen whose content is the decor's own picture, else the marks of the screen's own parts
     const bool screenPicture = DrawScreenShapes(canvas, row, words, masks);
     if (!screenPicture)

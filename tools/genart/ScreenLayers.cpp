@@ -124,8 +124,11 @@ void OpenMenu(Canvas& canvas, const ClipSheet& masks, const ClipRow& row)
         Panel(canvas, row);
         return;
     }
+    // the pop-up keeps the same margin either side of its entries, its frame whole inside the screen
     const int left = std::min(selected->x, entries->x) - 8;
-    const wxRect panel(left, row.y, row.x + row.width - left, entries->y + entries->height + 8 - row.y);
+    const int widest = std::max(selected->x + selected->width, entries->x + entries->width);
+    const int right = std::min(row.x + row.width, widest + 8);
+    const wxRect panel(left, row.y, right - left, entries->y + entries->height + 8 - row.y);
     Panel(canvas, panel);
     canvas.RoundRect(panel.x + 4, selected->y, panel.width - 11, selected->height, 4, Lighter(Named("teal"), 0.75),
                      Lighter(Named("teal"), 0.6), Named("teal"));

@@ -248,7 +248,7 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "lunnor_statusbar_background",
                                            "lunnor_titlebar_background",
                                            "Copy_arvast_today_screen_default_background",
-                                           "Copy_arvast_today_screen_navigation_barx",
+                                           "Copy_arvast_today_screen_navigation_bar",
                                            "brenn_today_screen_texts_and_icons",
                                            "brenn_start_screen_status",
                                            "stwater_240_400",
