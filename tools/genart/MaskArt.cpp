@@ -871,9 +871,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::TabRow:
-        // the 4.5 240x320 tab screen's row ends in a sliver of a tab, too narrow for an icon: it is left out
+        // the 4.5 240x320 tab screen's row ends in a sliver of a tab, too narrow for an icon: it is left out,
+        // as are the 4.0 and 4.1 rows' slivers at either end (an empty tab, or a mark like a full stop)
         DrawTabRow(grid, row, SelectedTabOver(m_sheet, row),
-                   m_sheet.Family() == "zir_v45_240x320" && row.Element(m_sheet.PrefixOf(row)) == "tab_other");
+                   m_sheet.Family() == "zir_v45_240x320" && row.Element(m_sheet.PrefixOf(row)) == "tab_other",
+                   IsZir4Family(m_sheet));
         return grid;
     case MaskForm::Staples:
         if (const ClipRow* shadow = StepsShadow(row))

@@ -98,12 +98,17 @@ const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
     return nullptr;
 }
 
-void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd)
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd, bool dropSlivers)
 {
     auto cells = TabCells(row, selected);
     if (dropCutEnd && selected && cells.size() > 1 &&
         2 * (cells.back().second - cells.back().first) < selected->width)
         cells.pop_back();
+    const auto sliver = [&](const std::pair<int, int>& cell) { return cell.second - cell.first < row.height; };
+    if (dropSlivers && selected && cells.size() > 1 && sliver(cells.back()))
+        cells.pop_back();
+    if (dropSlivers && selected && cells.size() > 1 && sliver(cells.front()))
+        cells.erase(cells.begin());
     const int gap = row.width >= static_cast<int>(cells.size()) * 8 ? 1 : 0;
     for (size_t i = 0; i < cells.size(); ++i)
     {

@@ -21,8 +21,10 @@ std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* sel
 // "tab_unselected"); else null.
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
 // The tabs of TabCells() side by side, each with rounded top corners. Where dropCutEnd, a last tab that
-// the row's end cuts to less than half a tab is left out.
-void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd);
+// the row's end cuts to less than half a tab is left out; where dropSlivers, a tab at either end that the
+// row's ends cut narrower than the row is high (too narrow for an icon) is left out.
+void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd,
+                bool dropSlivers = false);
 // Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
 // fifth of the height to the whole height; of a scale turned down to `level` (0 to 1) only the steps the
 // level reaches.

@@ -137,6 +137,9 @@ void TwoRowWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
     const ListLayout layout = TwoRowLayout(row, masks);
     const int x = layout.left + 3 + IconWidth(layout) + std::max(3, layout.line / 3);
     const int gap = (layout.pitch - 2 * layout.line) / 2;
+    // the 4.0 and 4.1 phones' smallest lines set the message in the bold face, whose S keeps its round
+    // corners (the regular face's read "5unday")
+    const bool boldMessage = masks && IsZir4Family(*masks) && layout.line <= 10;
     for (size_t i = 0; i < layout.tops.size(); ++i)
     {
         const Entry& entry = g_entries[i % std::size(g_entries)];
@@ -144,7 +147,7 @@ void TwoRowWords(wxImage& picture, const ClipRow& row, const ClipSheet* masks)
         const bool on = static_cast<int>(i) == layout.highlighted;
         SetScreenWords(picture, row, entry.name, x, top, layout.line, true, on ? *wxWHITE : Named("ink"),
                  layout.right - 2);
-        SetScreenWords(picture, row, entry.message, x, top + layout.line, layout.line - 1, false,
+        SetScreenWords(picture, row, entry.message, x, top + layout.line, layout.line - 1, boldMessage,
                  on ? wxColour(230, 235, 240) : Named("slate"), layout.right - 2);
     }
 }

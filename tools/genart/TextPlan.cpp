@@ -52,7 +52,7 @@ std::string SecondTitleLine(const std::string& screen)
     static const std::map<std::string, std::string> lines = {
         {"double", "Inbox|New"},           {"rowtitle", "3 new|New|3 unread|3 new messages"},
         {"calender", "Week 10|W10|Wk 10"}, {"calendar", "Week 10|W10|Wk 10|Week 10 of 52"},
-        {"input1", "160 left|160"},        {"input2", "Today|Now"},
+        {"input1", "160 left|160"},
     };
     const auto line = lines.find(screen);
     return line == lines.end() ? "" : line->second;

@@ -272,13 +272,12 @@ TEST(SampleTexts, AListsTextOfSeveralLinesBeginsWithAnEntry)
     EXPECT_GT(lists, 50);
 }
 
-// A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting
-// shows under its name) and no other, and a list shows one band, even where the highlight's clip holds the
-// highlighted and the highlighted disabled entry. A month view's highlight lies under a day's cell instead
-// (ScreenMarks).
-TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
+// Calls visit(sheet, highlight row, band top, band bottom) for each band of a list's highlight, as the mask
+// sheets draw it (rows where the highlight's middle column is filled), and visit(sheet, row, -1, -1) after
+// each highlight's bands. A focused input field's frame ("contacts_input_highlight") holds what is typed and
+// a month view's highlight a day's cell (ScreenMarks): neither is a list's.
+template <typename Visit> void ForEachHighlightBand(Visit visit)
 {
-    int bands = 0;
     for (const ClipSheet& sheet : ProgramSheets())
     {
         if (sheet.kind != ClipKind::Mask)
@@ -287,13 +286,11 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
         for (const ClipRow& row : sheet.rows)
         {
             const auto words = WordsOf(sheet, row);
-            // a focused input field's frame ("contacts_input_highlight") holds what is typed, no entry
             if (!IsSelection(words) || art.Form(row) != MaskForm::RoundedArea || !HasList(sheet, row) ||
                 IsCalendar(words.front()) || HasWord(words, "input"))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
             const int x = row.x + row.width / 2;
-            int own = 0;
             for (int y = row.y; y < row.y + row.height; ++y)
             {
                 if (!shape.At(x, y) || shape.At(x, y - 1))
@@ -301,27 +298,95 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                 int bottom = y;
                 while (shape.At(x, bottom))
                     ++bottom;
-                std::set<std::string> holders, values;
-                for (const auto& [name, clip] : TextClips())
-                {
-                    const auto other = WordsOf(*clip.sheet, *clip.row);
-                    if (clip.sheet != &sheet || clip.sheet->PrefixOf(*clip.row) != sheet.PrefixOf(row) ||
-                        !IsListText(other) || ScreenOf(other) != ScreenOf(words))
-                        continue;
-                    for (const SampleLine& line : clip.lines)
-                        if (Overlap(line.top, line.height, y, bottom - y) &&
-                            Overlap(line.inkLeft, line.inkWidth, row.x, row.width))
-                            (HasWord(other, "value") ? values : holders).insert(name);
-                }
-                ++bands;
-                ++own;
-                EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
-                EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+                visit(sheet, row, y, bottom);
             }
-            EXPECT_LE(own, 1) << row.name;
+            visit(sheet, row, -1, -1);
         }
     }
+}
+
+// Calls visit(text clip name, clip, line) for each line of the texts of the highlight row's list whose ink
+// reaches into the highlight's columns.
+template <typename Visit> void ForEachLineOfTheList(const ClipSheet& sheet, const ClipRow& row, Visit visit)
+{
+    const auto words = WordsOf(sheet, row);
+    for (const auto& [name, clip] : TextClips())
+    {
+        const auto other = WordsOf(*clip.sheet, *clip.row);
+        if (clip.sheet != &sheet || clip.sheet->PrefixOf(*clip.row) != sheet.PrefixOf(row) ||
+            !IsListText(other) || ScreenOf(other) != ScreenOf(words))
+            continue;
+        for (const SampleLine& line : clip.lines)
+            if (Overlap(line.inkLeft, line.inkWidth, row.x, row.width))
+                visit(name, clip, line);
+    }
+}
+
+// A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting
+// shows under its name) and no other, and a list shows one band, even where the highlight's clip holds the
+// highlighted and the highlighted disabled entry.
+TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
+{
+    int bands = 0, own = 0;
+    ForEachHighlightBand(
+        [&](const ClipSheet& sheet, const ClipRow& row, int y, int bottom)
+        {
+            if (y < 0)
+            {
+                EXPECT_LE(own, 1) << row.name;
+                own = 0;
+                return;
+            }
+            std::set<std::string> holders, values;
+            ForEachLineOfTheList(sheet, row,
+                                 [&](const std::string& name, const TextClip& clip, const SampleLine& line)
+                                 {
+                                     if (Overlap(line.top, line.height, y, bottom - y))
+                                         (HasWord(WordsOf(*clip.sheet, *clip.row), "value") ? values : holders)
+                                             .insert(name);
+                                 });
+            ++bands;
+            ++own;
+            EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+        });
     EXPECT_GT(bands, 20);
+}
+
+// A highlighted entry's bar stands as far under the list's line above it as over the line below it: the list
+// reads at one pitch through its highlighted entry (41's "Messages / 2 new" bar stood 34 rows under "Call log"
+// and 43 over "Settings"). Lines more than three lines away are no neighbours (a list that ends). Checked on
+// the 4.0 and 4.1 phones, whose list texts are all ours to place.
+TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
+{
+    std::set<std::string> faults;
+    int bands = 0;
+    ForEachHighlightBand(
+        [&](const ClipSheet& sheet, const ClipRow& row, int y, int bottom)
+        {
+            if (y < 0 || !IsZir4Family(sheet))
+                return;
+            int above = -1, below = -1, rows = 0;
+            ForEachLineOfTheList(sheet, row,
+                                 [&](const std::string&, const TextClip& clip, const SampleLine& line)
+                                 {
+                                     const auto [inkTop, inkBottom] = InkRows(clip, line);
+                                     rows = std::max(rows, line.height);
+                                     if (inkBottom <= y)
+                                         above = std::max(above, inkBottom);
+                                     else if (inkTop >= bottom)
+                                         below = below < 0 ? inkTop : std::min(below, inkTop);
+                                 });
+            if (above < 0 || below < 0 || y - above > 3 * rows || below - bottom > 3 * rows)
+                return;
+            ++bands;
+            if (std::abs((y - above) - (below - bottom)) > std::max(4, rows / 3))
+                faults.insert(row.name + " rows " + std::to_string(y) + " to " + std::to_string(bottom) + ": " +
+                              std::to_string(y - above) + " rows under the line above, " +
+                              std::to_string(below - bottom) + " over the line below");
+        });
+    EXPECT_GT(bands, 10);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 // What each preview screen shows: no text twice, and no text over another (a month view's days of the months
