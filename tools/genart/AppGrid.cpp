@@ -216,6 +216,17 @@ std::vector<wxRect> S60ContactPictures(const ClipSheet& sheet, const ClipRow& ro
     return pictures;
 }
 
+std::optional<wxRect> S60SubPopupWindow(const ClipSheet& masks)
+{
+    const ClipRow* window = masks.Find("pellor_popup_subpopup_background_image");
+    const ClipRow* highlight = masks.Find("pellor_popup_subpopup_list_highlight_image");
+    const ClipRow* last = masks.Find("pellor_popup_subpopup_list_text_color");
+    if (!window || !highlight || !last)
+        return std::nullopt;
+    const int bottom = std::min(window->y + window->height, last->y + last->height + highlight->y - window->y);
+    return wxRect(window->x, window->y, window->width, bottom - window->y);
+}
+
 std::vector<AppCell> S60Grid(const ClipSheet& masks, bool sobrint)
 {
     const ClipRow* names = masks.Find(sobrint ? "sobrint_desktop_app_text_unselect_color"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,3 +57,6 @@ const wxSize S60_PICTURE(37, 22);
 // The pictures beside the contact list's names that the list's picture clip does not reach: their boxes
 // in the names' clip (none for another clip).
 std::vector<wxRect> S60ContactPictures(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
+// The sub-pop-up's window: its clip cut short a highlight's margin under its last entry, so that no empty
+// row stands below it (none on another sheet).
+std::optional<wxRect> S60SubPopupWindow(const ClipSheet& masks);

@@ -923,6 +923,12 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
                           row.height);
                 return grid;
             }
+        if (const auto window = S60SubPopupWindow(m_sheet);
+            window && row.name == "pellor_popup_subpopup_background_image")
+        {
+            grid.Fill(window->x, window->y, window->width, window->height);
+            return grid;
+        }
         if (IsMediaListClip(row.name, "line_color"))
         {
             DrawLineBesideWords(grid, row, TextsOfScreen(row));

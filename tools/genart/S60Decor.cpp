@@ -203,11 +203,11 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
     else if (element == "popup_subpopup_background")
     {
         // the sub-pop-up's own frame and the shadow under it, so that it stands over the pop-up it opens from
-        const ClipRow* window = masks.Find("pellor_popup_subpopup_background_image");
+        const auto window = S60SubPopupWindow(masks);
         if (!window)
             return false;
-        canvas.VerticalGradient(window->x + 3, window->y + window->height, window->width - 3, 4,
-                                WithAlpha(*wxBLACK, 90), WithAlpha(*wxBLACK, 0));
+        canvas.VerticalGradient(window->x + 3, window->GetBottom() + 1, window->width - 3, 4, WithAlpha(*wxBLACK, 90),
+                                WithAlpha(*wxBLACK, 0));
         canvas.RoundRect(window->x + 1, window->y + 1, window->width - 2, window->height - 2, 3, wxTransparentColour,
                          wxTransparentColour, Named("slate"), 2);
     }
