@@ -262,11 +262,18 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
             }
             return block;
         }
-    // the message being written: its first lines, then the line being typed
-    if (element == "qwerty_mini_main_area_text_color")
-        return Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);
-    if (element == "qwerty_input_text_color")
-        return Lines(row, {"by the old"}, 14, 24);
+    // the message being written: its first lines, then the line being typed, both a little below their clips'
+    // tops so that the first line stands clear of the recipient's button above it
+    if (element == "qwerty_mini_main_area_text_color" || element == "qwerty_input_text_color")
+    {
+        const int belowButton = 4;
+        TextBlock block = element == "qwerty_input_text_color"
+                              ? Lines(row, {"by the old"}, 14, 24)
+                              : Lines(row, {"Hello Anna,", "see you at", "eight tonight"}, 14, 24);
+        for (TextLine& line : block.lines)
+            line.top += belowButton;
+        return block;
+    }
     if (element == "qwerty_mini_keyboard_input_context_text_color")
         return Single(row, "harbour|cafe", row.height, Align::Left);
     // the pop-up's entries under the highlighted one, a highlight bar apart; the last opens the sub-pop-up
