@@ -195,7 +195,9 @@ TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::stri
                       element == "today_screen_text" || element == "contacts_screen_text";
     if (!chosen && !list)
         return {};
-    const int left = std::max(row.x, element == "today_screen_text" ? row.x + 4 : icons);
+    // the today screen's words a margin inside the panel that their clip's left edge meets
+    const int todayMargin = 8;
+    const int left = std::max(row.x, element == "today_screen_text" ? row.x + todayMargin : icons);
     const int right = element == "contacts_screen_contact_selected_text" ? 190 : row.x + row.width;
     TextBlock block = Block(rows, chosen, left, right - left);
     block.lineHeight = std::min(block.lineHeight, row.height);
