@@ -148,10 +148,11 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return Single(row, KeltoApps().front().name, 11, Align::Centre);
     if (screen == "menuscreen" && light)
         return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
-    // the marker of the chosen contact, left of its name and on its line, at the names' size
+    // the marker of the chosen contact, left of its name and on its line: a solid pointer as high as the
+    // name's capitals
     if (screen == "menuscreen" && dark)
     {
-        TextBlock block = Single(row, "\xE2\x80\xBA", 12, Align::Left);
+        TextBlock block = Single(row, "\xE2\x96\xB6", 12, Align::Left);
         block.lines.front().top = row.y;
         return block;
     }
@@ -168,19 +169,20 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return Single(row, "Delete?", row.height, Align::Left);
     if (screen == "dialogbox" && dark)
         return Lines(row, {"Delete the message", "from Anna?", "It cannot be undone."}, 12, 17);
-    // the chosen conversation at the size of the others
+    // the chosen conversation at the size and in the face of the others
     if (screen == "messaging" && light)
+        return Single(row, "Lunch at one?|Lunch?", 12, Align::Left);
+    // the conversation with the title's contact: her messages, newest first, in the bold face, whose S keeps
+    // its round corners at these rows (the regular face's read "5unday")
+    if (screen == "messaging" && dark)
     {
-        TextBlock block = Single(row, "Lunch at one?|Lunch?", 12, Align::Left);
-        block.bold = false;
+        TextBlock block = Lines(row,
+                                {"On my way", "Photos from Sunday", "Call me back", "Thanks!", "See you at eight",
+                                 "Running late", "Where are you?", "Good morning"},
+                                12, 17);
+        block.bold = true;
         return block;
     }
-    // the conversation with the title's contact: her messages, newest first
-    if (screen == "messaging" && dark)
-        return Lines(row,
-                     {"On my way", "Photos from Sunday", "Call me back", "Thanks!", "See you at eight",
-                      "Running late", "Where are you?", "Good morning"},
-                     12, 17);
     return {};
 }
 
