@@ -30,9 +30,10 @@ std::vector<GridApp> S60Apps(bool sobrint)
 const int S60_PITCH = 80;
 const int S60_LINE = 12;
 
-// The tones' settings list: a setting's name, its value a line lower and indented, the next setting below.
+// The tones' settings list: a setting's name, its value a line lower and indented, the next setting below,
+// as far under the highlighted setting's bar as that bar stands under the tabs.
 const int TONES_LINE = 16;
-const int TONES_PITCH = 64;
+const int TONES_PITCH = 72;
 const int TONES_VALUE_BELOW = 24;
 
 struct ToneList
