@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "AppGrid.h"
 #include "ClipSupport.h"
 #include "MaskArt.h"
 #include "SampleText.h"
@@ -355,8 +356,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 
 // A highlighted entry's bar stands as far under the list's line above it as over the line below it: the list
 // reads at one pitch through its highlighted entry (41's "Messages / 2 new" bar stood 34 rows under "Call log"
-// and 43 over "Settings"). Lines more than three lines away are no neighbours (a list that ends). Checked on
-// the 4.0 and 4.1 phones, whose list texts are all ours to place.
+// and 43 over "Settings"; 125/126's Tones bar stood 33 rows under the tabs and 20 over the next setting).
+// Lines more than three lines away are no neighbours (a list that ends). Checked on the 4.0 and 4.1 phones and
+// on 25/26, 108, 124 and 125/126, whose list texts are ours to place.
 TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 {
     std::set<std::string> faults;
@@ -364,7 +366,8 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
     ForEachHighlightBand(
         [&](const ClipSheet& sheet, const ClipRow& row, int y, int bottom)
         {
-            if (y < 0 || !IsZir4Family(sheet))
+            const bool ours = IsZir4Family(sheet) || IsKelto208(sheet) || IsWindowsMobile(sheet) || IsS60(sheet);
+            if (y < 0 || !ours)
                 return;
             int above = -1, below = -1, rows = 0;
             ForEachLineOfTheList(sheet, row,
