@@ -9,12 +9,14 @@
 
 #include <wx/brush.h>
 
+#include "AppGrid.h"
 #include "ArtBox.h"
 #include "Canvas.h"
 #include "DesktopGrid.h"
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
+#include "S60Decor.h"
 #include "SampleText.h"
 #include "ScreenDecor.h"
 #include "TextPlan.h"
@@ -728,6 +730,9 @@ std::optional<Box> FocusPlate(const ClipRow& row)
 bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
                  const std::vector<std::string>& words, const ClipSheet* masks, int variant)
 {
+    // the touch models' first menu tile keeps to its row's tiles, whatever its clip
+    if (masks && IsS60(*masks) && element == "desktop_icon_vossel")
+        return S60Shapes(canvas, row, element, *masks);
     const Box whole = BoxOf(row);
     const std::string& last = words.back();
     if (HasWord(words, "inputimage") || (words.size() == 2 && last == "image"))

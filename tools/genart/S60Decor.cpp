@@ -148,14 +148,24 @@ bool S60Shapes(Canvas& canvas, const ClipRow& row, const std::string& element, c
     }
     else if (element == "desktop_decor_icon")
     {
-        // the menu's applications that have no icon clip of their own
+        // the menu's applications that have no icon clip of their own, and on the second model also the first,
+        // whose clip is too low for its tile: the decor shows the tile's foot
         const auto cells = S60Grid(masks, sobrint);
-        for (size_t i = sobrint ? 1 : 8; i < cells.size(); ++i)
+        for (size_t i = sobrint ? 0 : 8; i < cells.size(); ++i)
         {
             const AppCell& cell = cells[i];
             IconTile(canvas, cell.left + (cell.width - cell.iconSide) / 2.0, cell.iconTop, cell.iconSide, cell.glyph,
                      static_cast<int>(i));
         }
+    }
+    else if (element == "desktop_icon_vossel")
+    {
+        // the first application's tile at the size and height of its row's tiles
+        const auto cells = S60Grid(masks, true);
+        if (cells.empty())
+            return false;
+        const AppCell& cell = cells.front();
+        IconTile(canvas, cell.left + (cell.width - cell.iconSide) / 2.0, cell.iconTop, cell.iconSide, cell.glyph, 0);
     }
     else if (element == "qwerty_mini_keyboard_background")
         canvas.VerticalGradient(row.x, row.y, row.width, row.height, Named("slate"), Named("ink"));
