@@ -214,9 +214,15 @@ void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, co
 }
 
 // Whether the glyph GlyphIn draws in the box lies across the clip's columns, none of it cut off (held to
-// on the 4.9 sheets, whose decor clips end inside a tab row).
+// on the 4.9 sheets, whose decor clips end inside a tab row), or, on the small 4.5 sheets, whose glyphs'
+// ink keeps inside their boxes' margins, at least its middle.
 bool GlyphInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
 {
+    if (masks && IsSmall45Sheet(*masks))
+    {
+        const double middle = box.x + box.w / 2;
+        return middle >= row.x && middle < row.x + row.width;
+    }
     if (!masks || masks->Family().rfind("zir_v49_", 0) != 0)
         return true;
     const double size = std::min({box.h - 3, box.w - 3, 16.0});
@@ -306,11 +312,12 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         for (size_t k = 0; k < boxes.size(); ++k)
         {
             const double cx = boxes[k].x + boxes[k].w / 2;
-            // a tab the row's end cuts narrower than the row is high shows no icon, nor one that the decor's
-            // own clip would cut
+            // a tab the row's end cuts narrower than the row is high (or than the selected tab, where that
+            // is narrower) shows no icon, nor one that the decor's own clip would cut
             if (std::none_of(selected.begin(), selected.end(),
                              [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
-                (!over || boxes[k].w >= boxes[k].h) && GlyphInsideClip(boxes[k], row, masks))
+                (!over || boxes[k].w >= std::min(boxes[k].h, double(over->width))) &&
+                GlyphInsideClip(boxes[k], row, masks))
                 TabGlyphIn(gc, masks, icons[k % 5], boxes[k], Named("slate"));
         }
     }
