@@ -631,6 +631,25 @@ void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& 
         canvas.RoundRect(box.x, box.y, box.w, box.h, r, WithAlpha(grey, 210), WithAlpha(grey, 150));
 }
 
+// The 4.9 messaging screens' toolbar is a solid bar along the foot of its clip, under its buttons, so the
+// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words read
+// on the theme's colour and nothing shows through them.
+void MessagingBar(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+{
+    const wxColour grey(128, 128, 128);
+    const double footHeight = 50;
+    const bool body = !HasWord(words, "title") && !HasWord(words, "spellpopup");
+    const Box bar = body ? Box{box.x, box.Bottom() - footHeight, box.w, footHeight} : box;
+    canvas.RoundRect(bar.x, bar.y, bar.w, bar.h, 4, WithAlpha(grey, 255), WithAlpha(grey, 245));
+}
+
+bool IsMessagingBar(const ClipSheet* masks, const std::vector<std::string>& words)
+{
+    const bool sheet = masks && (masks->Family() == "zir_v49_240x320" || masks->Family() == "zir_v49_240x432");
+    return sheet && !HasWord(words, "highlight") && (HasWord(words, "toolbar") || HasWord(words, "spellpopup")) &&
+           !HasWord(words, "frame");
+}
+
 bool IsColourised(const std::vector<std::string>& words)
 {
     for (const char* word : {"toolbar", "panel1", "panel2", "infopanel", "spellpopup"})
@@ -742,6 +761,8 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         HighlightRing(canvas, whole);
     else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
         SingleIcon(canvas, whole, variant);
+    else if (IsMessagingBar(masks, words))
+        MessagingBar(canvas, whole, words);
     else if (IsColourised(words))
         Colourised(canvas, HasWord(words, "highlight") ? ToolbarButton(row).value_or(whole) : whole, words);
     else if (HasWord(words, "single") && last == "icon")
