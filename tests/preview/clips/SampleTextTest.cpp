@@ -587,16 +587,19 @@ TEST(SampleTexts, AKeyNamedByTwoWordsRunTogetherSaysThemApart)
 // The message on a writing screen reads in order, the words marked on its lines among them: line by line, top
 // to bottom and left to right, every word is a word of the message after the one before it (a narrow line
 // says a shorter form, leaving words out; a word marked outside the message's text is a word of its own).
-// The 240x320 4.5 phones' first writing screens write a longer second line, out to the cursor given far
-// along it.
+// The 240x320 4.5 and the 4.9 phones' first writing screens write a longer second line, out to the marked word
+// and the cursor far along it.
 TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
 {
     const std::vector<std::string> common = {"Hello", "Anna", "see",   "you",   "at",    "eight", "tonight", "by",
                                              "the",   "old",  "harbour", "cafe", "Bring", "the",   "photos",  "Tom"};
     const std::vector<std::string> longer = {"Hello", "Anna", "see", "you",     "Friday", "at",  "eight",
                                              "o'clock", "by", "the", "old", "harbour", "cafe"};
+    const std::vector<std::string> then = {"Hello", "Anna", "see",   "you",   "then",  "at",  "eight",
+                                           "tonight", "by", "the", "old", "harbour", "cafe"};
     const std::map<std::string, std::vector<std::string>> ownMessages = {
-        {"zir_v45_240x320_masks dovin input1", longer}, {"zir_v45_240x320S_masks oxu input1", longer}};
+        {"zir_v45_240x320_masks dovin input1", longer}, {"zir_v45_240x320S_masks oxu input1", longer},
+        {"zir_v49_240x320_masks qvga49 input1", then},  {"zir_v49_240x432_masks wqvga input1", then}};
     const auto bare = [](std::string word)
     {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == ',' || c == '.' || c == '!'; }),
