@@ -356,15 +356,19 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 // A highlighted entry's bar stands as far under the list's line above it as over the line below it: the list
 // reads at one pitch through its highlighted entry (41's "Messages / 2 new" bar stood 34 rows under "Call log"
 // and 43 over "Settings"). Lines more than three lines away are no neighbours (a list that ends). Checked on
-// the 4.0 and 4.1 phones, whose list texts are all ours to place.
+// the 4.0 and 4.1 phones, whose list texts are all ours to place, and on the 4.9 phones.
 TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 {
+    const auto checked = [](const ClipSheet& sheet)
+    {
+        return IsZir4Family(sheet) || sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432";
+    };
     std::set<std::string> faults;
     int bands = 0;
     ForEachHighlightBand(
         [&](const ClipSheet& sheet, const ClipRow& row, int y, int bottom)
         {
-            if (y < 0 || !IsZir4Family(sheet))
+            if (y < 0 || !checked(sheet))
                 return;
             int above = -1, below = -1, rows = 0;
             ForEachLineOfTheList(sheet, row,
