@@ -714,7 +714,8 @@ void ScrollBarPart(Canvas& canvas, const Box& box, const std::vector<std::string
 // messaging screens marks it, and the writing screens' highlight holds it, clear of the message above.
 std::optional<Box> ToolbarButton(const ClipRow& row)
 {
-    static const std::map<std::string, Box> buttons = {{"qvga49_msg2_decor", {7, 241, 39, 45}},
+    static const std::map<std::string, Box> buttons = {{"qvga49_msg1_decor", {7, 241, 39, 45}},
+                                                       {"qvga49_msg2_decor", {7, 241, 39, 45}},
                                                        {"qvga49_msg3_decor", {7, 241, 39, 45}},
                                                        {"qvga49_msg3_toolbar_highlight", {7, 241, 39, 45}},
                                                        {"wqvga_msg2_decor", {7, 357, 39, 45}}};
@@ -913,11 +914,15 @@ void SoftKeyGloss(Canvas& canvas, const Box& box)
                      WithAlpha(*wxWHITE, 16));
 }
 
-// A white symbol with a dark edge, clear on the highlight in any colours.
-void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph)
+// A white symbol with a dark edge, clear on the highlight in any colours; a button without the highlight (the
+// reading screen's) has a light plate of its own under the symbol, clear on the toolbar, pale or dark.
+void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph, bool onHighlight)
 {
     const double side = std::min(button.w, button.h) * 0.6;
     const double x = button.x + (button.w - side) / 2, y = button.y + (button.h - side) / 2;
+    if (!onHighlight)
+        canvas.RoundRect(button.x + 2, button.y + 2, button.w - 4, button.h - 4, 6, Named("teallight"),
+                         Named("teallight"), Named("teal"), 1.0);
     DrawGlyph(canvas.Gc(), glyph, x + 1, y + 1, side, Named("tealdark"), false);
     DrawGlyph(canvas.Gc(), glyph, x, y, side, *wxWHITE, false);
 }
@@ -987,7 +992,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     if (GlossesSoftKeyBar(row))
         SoftKeyGloss(canvas, BoxOf(row));
     else if (const auto button = ToolbarButton(row))
-        ToolbarIcon(canvas, *button, screen == "msg2" ? "forward" : "insert");
+        ToolbarIcon(canvas, *button, screen == "msg3" ? "insert" : "forward", screen != "msg1");
     else if (screen == "desktop" && words.back() != "icon")
     {
         const auto cells = IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant, focusRing);
