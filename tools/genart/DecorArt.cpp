@@ -640,6 +640,25 @@ void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& 
         canvas.RoundRect(box.x, box.y, box.w, box.h, r, WithAlpha(grey, 210), WithAlpha(grey, 150));
 }
 
+// The 4.9 messaging screens' toolbar is a solid bar along the foot of its clip, under its buttons, so the
+// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words read
+// on the theme's colour and nothing shows through them.
+void MessagingBar(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
+{
+    const wxColour grey(128, 128, 128);
+    const double footHeight = 50;
+    const bool body = !HasWord(words, "title") && !HasWord(words, "spellpopup");
+    const Box bar = body ? Box{box.x, box.Bottom() - footHeight, box.w, footHeight} : box;
+    canvas.RoundRect(bar.x, bar.y, bar.w, bar.h, 4, WithAlpha(grey, 255), WithAlpha(grey, 245));
+}
+
+bool IsMessagingBar(const ClipSheet* masks, const std::vector<std::string>& words)
+{
+    const bool sheet = masks && (masks->Family() == "zir_v49_240x320" || masks->Family() == "zir_v49_240x432");
+    return sheet && !HasWord(words, "highlight") && (HasWord(words, "toolbar") || HasWord(words, "spellpopup")) &&
+           !HasWord(words, "frame");
+}
+
 bool IsColourised(const std::vector<std::string>& words)
 {
     for (const char* word : {"toolbar", "panel1", "panel2", "infopanel", "spellpopup"})
@@ -704,7 +723,8 @@ void ScrollBarPart(Canvas& canvas, const Box& box, const std::vector<std::string
 // messaging screens marks it, and the writing screens' highlight holds it, clear of the message above.
 std::optional<Box> ToolbarButton(const ClipRow& row)
 {
-    static const std::map<std::string, Box> buttons = {{"qvga49_msg2_decor", {7, 241, 39, 45}},
+    static const std::map<std::string, Box> buttons = {{"qvga49_msg1_decor", {7, 241, 39, 45}},
+                                                       {"qvga49_msg2_decor", {7, 241, 39, 45}},
                                                        {"qvga49_msg3_decor", {7, 241, 39, 45}},
                                                        {"qvga49_msg3_toolbar_highlight", {7, 241, 39, 45}},
                                                        {"wqvga_msg2_decor", {7, 357, 39, 45}}};
@@ -754,6 +774,8 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
         HighlightRing(canvas, whole);
     else if ((HasWord(words, "highlight") || HasWord(words, "highlighted")) && HasWord(words, "decor"))
         SingleIcon(canvas, whole, variant);
+    else if (IsMessagingBar(masks, words))
+        MessagingBar(canvas, whole, words);
     else if (IsColourised(words))
         Colourised(canvas, HasWord(words, "highlight") ? ToolbarButton(row).value_or(whole) : whole, words);
     else if (HasWord(words, "single") && last == "icon")
@@ -904,11 +926,15 @@ void SoftKeyGloss(Canvas& canvas, const Box& box)
                      WithAlpha(*wxWHITE, 16));
 }
 
-// A white symbol with a dark edge, clear on the highlight in any colours.
-void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph)
+// A white symbol with a dark edge, clear on the highlight in any colours; a button without the highlight (the
+// reading screen's) has a light plate of its own under the symbol, clear on the toolbar, pale or dark.
+void ToolbarIcon(Canvas& canvas, const Box& button, const std::string& glyph, bool onHighlight)
 {
     const double side = std::min(button.w, button.h) * 0.6;
     const double x = button.x + (button.w - side) / 2, y = button.y + (button.h - side) / 2;
+    if (!onHighlight)
+        canvas.RoundRect(button.x + 2, button.y + 2, button.w - 4, button.h - 4, 6, Named("teallight"),
+                         Named("teallight"), Named("teal"), 1.0);
     DrawGlyph(canvas.Gc(), glyph, x + 1, y + 1, side, Named("tealdark"), false);
     DrawGlyph(canvas.Gc(), glyph, x, y, side, *wxWHITE, false);
 }
@@ -978,7 +1004,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     if (GlossesSoftKeyBar(row))
         SoftKeyGloss(canvas, BoxOf(row));
     else if (const auto button = ToolbarButton(row))
-        ToolbarIcon(canvas, *button, screen == "msg2" ? "forward" : "insert");
+        ToolbarIcon(canvas, *button, screen == "msg3" ? "insert" : "forward", screen != "msg1");
     else if (screen == "desktop" && words.back() != "icon")
     {
         const auto cells = IconGrid(canvas, row, std::max(row.y, statusBottom), masks, variant, focusRing);

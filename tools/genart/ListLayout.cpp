@@ -54,6 +54,10 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"input_long",
          {"Hello Anna,|Hello,", "see you Friday at|see you at", "eight o'clock|eight", "by the old|by the",
           "harbour cafe.|cafe."}},
+        // the message on the 4.9 phones' writing screen, whose marked word stands far along its second line
+        {"input_then",
+         {"Hello Anna,|Hello,", "see you then at|see you at", "eight tonight|at eight", "by the old|by the",
+          "harbour cafe.|cafe."}},
         {"progress", {"Copying files", "3 of 12 done", "Please wait"}},
         // the Kelto 3.0 controls dialog: option buttons beside its first lines, a slider under the last
         {"choices", {"Ring", "Vibrate", "Volume"}},
@@ -110,13 +114,17 @@ const std::vector<std::string>& EntriesFor(const std::string& screen)
     return ListEntries().at(ListOf(screen));
 }
 
-// The entries a screen of the sheet shows: the 240x320 4.5 phones write a longer second line, which reaches
-// the cursor given far along it.
+// The entries a screen of the sheet shows: the 240x320 4.5 and the 4.9 phones write a longer second line,
+// which reaches the marked word and the cursor far along it.
 const std::vector<std::string>& EntriesOn(const ClipSheet& sheet, const std::string& screen)
 {
-    static const std::set<std::string> longLines = {"zir_v45_240x320", "zir_v45_240x320S"};
-    return longLines.count(sheet.Family()) > 0 && screen == "input1" ? ListEntries().at("input_long")
-                                                                      : EntriesFor(screen);
+    static const std::map<std::string, std::string> longLines = {{"zir_v45_240x320", "input_long"},
+                                                                 {"zir_v45_240x320S", "input_long"},
+                                                                 {"zir_v49_240x320", "input_then"},
+                                                                 {"zir_v49_240x432", "input_then"}};
+    const auto longLine = longLines.find(sheet.Family());
+    return longLine != longLines.end() && screen == "input1" ? ListEntries().at(longLine->second)
+                                                             : EntriesFor(screen);
 }
 
 // The entry of a line and, for a cell too narrow for it, stand-ins from the entries no line of the list

@@ -357,17 +357,21 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 // A highlighted entry's bar stands as far under the list's line above it as over the line below it: the list
 // reads at one pitch through its highlighted entry (41's "Messages / 2 new" bar stood 34 rows under "Call log"
 // and 43 over "Settings"; 125/126's Tones bar stood 33 rows under the tabs and 20 over the next setting).
-// Lines more than three lines away are no neighbours (a list that ends). Checked on the 4.0 and 4.1 phones and
-// on 25/26, 108, 124 and 125/126, whose list texts are ours to place.
+// Lines more than three lines away are no neighbours (a list that ends). Checked on the 4.0, 4.1 and 4.9 phones
+// and on 25/26, 108, 124 and 125/126, whose list texts are ours to place.
 TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 {
+    const auto checked = [](const ClipSheet& sheet)
+    {
+        return IsZir4Family(sheet) || sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432" ||
+               IsKelto208(sheet) || IsWindowsMobile(sheet) || IsS60(sheet);
+    };
     std::set<std::string> faults;
     int bands = 0;
     ForEachHighlightBand(
         [&](const ClipSheet& sheet, const ClipRow& row, int y, int bottom)
         {
-            const bool ours = IsZir4Family(sheet) || IsKelto208(sheet) || IsWindowsMobile(sheet) || IsS60(sheet);
-            if (y < 0 || !ours)
+            if (y < 0 || !checked(sheet))
                 return;
             int above = -1, below = -1, rows = 0;
             ForEachLineOfTheList(sheet, row,
@@ -590,16 +594,19 @@ TEST(SampleTexts, AKeyNamedByTwoWordsRunTogetherSaysThemApart)
 // The message on a writing screen reads in order, the words marked on its lines among them: line by line, top
 // to bottom and left to right, every word is a word of the message after the one before it (a narrow line
 // says a shorter form, leaving words out; a word marked outside the message's text is a word of its own).
-// The 240x320 4.5 phones' first writing screens write a longer second line, out to the cursor given far
-// along it.
+// The 240x320 4.5 and the 4.9 phones' first writing screens write a longer second line, out to the marked word
+// and the cursor far along it.
 TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
 {
     const std::vector<std::string> common = {"Hello", "Anna", "see",   "you",   "at",    "eight", "tonight", "by",
                                              "the",   "old",  "harbour", "cafe", "Bring", "the",   "photos",  "Tom"};
     const std::vector<std::string> longer = {"Hello", "Anna", "see", "you",     "Friday", "at",  "eight",
                                              "o'clock", "by", "the", "old", "harbour", "cafe"};
+    const std::vector<std::string> then = {"Hello", "Anna", "see",   "you",   "then",  "at",  "eight",
+                                           "tonight", "by", "the", "old", "harbour", "cafe"};
     const std::map<std::string, std::vector<std::string>> ownMessages = {
-        {"zir_v45_240x320_masks dovin input1", longer}, {"zir_v45_240x320S_masks oxu input1", longer}};
+        {"zir_v45_240x320_masks dovin input1", longer}, {"zir_v45_240x320S_masks oxu input1", longer},
+        {"zir_v49_240x320_masks qvga49 input1", then},  {"zir_v49_240x432_masks wqvga input1", then}};
     const auto bare = [](std::string word)
     {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == ',' || c == '.' || c == '!'; }),
