@@ -42,6 +42,10 @@ const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
 const double MENU_LINE = 20;
+// The launcher's rows: 46 pixels apart round the highlighted icon, so the first row's icons stand below the
+// title band (it ends at y 72).
+const double LAUNCHER_HIGHLIGHT_MIDDLE = 138;
+const double LAUNCHER_ROW = 46;
 
 bool SharesListLayout(const std::string& model)
 {
@@ -79,6 +83,7 @@ private:
     void Icons(const std::string& screen);
     void ListIcons();
     void FlipStandbyGrid();
+    void LauncherGrid();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
@@ -351,6 +356,8 @@ void KeltoPainter::Icons(const std::string& screen)
     const double iconsBottom = std::min(b.Bottom(), m_screenHeight - 48);
     if (screen == "fchs")
         FlipStandbyGrid();
+    else if (m_sharedLayout && screen == "al")
+        LauncherGrid();
     else if (screen == "al" || screen == "mn")
     {
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
@@ -381,6 +388,18 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// The shared layout's launcher: four rows of three, the second row's middle icon in the grid highlight (given
+// round y 138) and the first row clear of the title band above it.
+void KeltoPainter::LauncherGrid()
+{
+    const Box& b = m_box;
+    const double cellW = b.w / 3;
+    const double gridTop = LAUNCHER_HIGHLIGHT_MIDDLE - 1.5 * LAUNCHER_ROW;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            Tile({b.x + c * cellW, gridTop + r * LAUNCHER_ROW, cellW, LAUNCHER_ROW}, r * 3 + c);
 }
 
 // The flip-closed standby's shortcuts: two rows of five at the pitch of its grid highlight (48 x 47, given
