@@ -42,6 +42,11 @@ const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
 const double MENU_LINE = 20;
+// The standby's shortcuts: a row between the highlighted message row (it ends at y 97) and the reminder panel
+// (from y 136).
+const double SHORTCUTS_TOP = 97;
+const double SHORTCUTS_BOTTOM = 136;
+const double SOFTKEYS_HEIGHT = 28;
 // The launcher's rows: 46 pixels apart round the highlighted icon, so the first row's icons stand below the
 // title band (it ends at y 72).
 const double LAUNCHER_HIGHLIGHT_MIDDLE = 138;
@@ -373,6 +378,12 @@ void KeltoPainter::Icons(const std::string& screen)
         for (int c = 0; c < 4; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, top, (b.w - 16) / 4, 30}, c + 3);
     }
+    else if (screen == "hs" && m_sharedLayout)
+    {
+        for (int c = 0; c < 4; ++c)
+            Tile({b.x + 8 + c * (b.w - 16) / 4, SHORTCUTS_TOP, (b.w - 16) / 4, SHORTCUTS_BOTTOM - SHORTCUTS_TOP},
+                 c + 3);
+    }
     else if (screen == "hs" || screen == "tv")
     {
         const double y = top + std::min(room * 0.3, 70.0);
@@ -628,6 +639,9 @@ void KeltoPainter::Ring()
 // The standby screen's music panel: a panel with a play button and a note.
 void KeltoPainter::Music()
 {
+    // on the shared layout the panel ends above the soft-key bar, which would cut it
+    if (m_sharedLayout)
+        m_box.h = std::min(m_box.h, m_screenHeight - SOFTKEYS_HEIGHT - 2 - m_box.y);
     Panel(190);
     const Box& b = m_box;
     const double size = std::min(b.h - 8, 24.0);
