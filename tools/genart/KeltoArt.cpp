@@ -189,6 +189,8 @@ void KeltoPainter::Draw(const std::string& element)
         Ring();
     else if (Has(element, "music"))
         Music();
+    else if (Has(element, "calendarbackground"))
+        Band(false); // the month view's band reaches to the foot of its grid's panel, without an empty strip
     else if (Has(element, "calendar") || Has(element, "categoryfolder"))
         Panel(120);
     else if (whole)
