@@ -676,7 +676,10 @@ void KeltoPainter::Chevrons()
 }
 
 // Clears what the drawing left outside the rectangle and marks each edge that holds no pixel yet with a
-// faint pixel at its start, so the rectangle is the picture's bounding box without a stray line.
+// nearly transparent pixel at its start, so the rectangle is the picture's bounding box without a stray line
+// or a speck on the screen.
+const unsigned char EDGE_MARK_ALPHA = 3;
+
 void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 {
     for (int y = 0; y < image.GetHeight(); ++y)
@@ -692,7 +695,7 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
             if (image.GetAlpha(x0 + k * dx, y0 + k * dy))
                 return;
         image.SetRGB(x0, y0, tone.Red(), tone.Green(), tone.Blue());
-        image.SetAlpha(x0, y0, 48);
+        image.SetAlpha(x0, y0, EDGE_MARK_ALPHA);
     };
     const int right = row.x + row.width - 1, bottom = row.y + row.height - 1;
     mark(row.x, row.y, 1, 0, row.width);
