@@ -42,6 +42,15 @@ const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
 const double MENU_LINE = 20;
+// The standby's shortcuts: a row between the highlighted message row (it ends at y 97) and the reminder panel
+// (from y 136).
+const double SHORTCUTS_TOP = 97;
+const double SHORTCUTS_BOTTOM = 136;
+const double SOFTKEYS_HEIGHT = 28;
+// The launcher's rows: 46 pixels apart round the highlighted icon, so the first row's icons stand below the
+// title band (it ends at y 72).
+const double LAUNCHER_HIGHLIGHT_MIDDLE = 138;
+const double LAUNCHER_ROW = 46;
 
 bool SharesListLayout(const std::string& model)
 {
@@ -79,6 +88,7 @@ private:
     void Icons(const std::string& screen);
     void ListIcons();
     void FlipStandbyGrid();
+    void LauncherGrid();
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
@@ -179,6 +189,8 @@ void KeltoPainter::Draw(const std::string& element)
         Ring();
     else if (Has(element, "music"))
         Music();
+    else if (Has(element, "calendarbackground"))
+        Band(false); // the month view's band reaches to the foot of its grid's panel, without an empty strip
     else if (Has(element, "calendar") || Has(element, "categoryfolder"))
         Panel(120);
     else if (whole)
@@ -351,6 +363,8 @@ void KeltoPainter::Icons(const std::string& screen)
     const double iconsBottom = std::min(b.Bottom(), m_screenHeight - 48);
     if (screen == "fchs")
         FlipStandbyGrid();
+    else if (m_sharedLayout && screen == "al")
+        LauncherGrid();
     else if (screen == "al" || screen == "mn")
     {
         const double gridTop = std::max(top, b.y + std::min(60.0, room / 4));
@@ -365,6 +379,12 @@ void KeltoPainter::Icons(const std::string& screen)
         // the Quirren standby keeps its shortcuts in the activity bar along the layer's top
         for (int c = 0; c < 4; ++c)
             Tile({b.x + 8 + c * (b.w - 16) / 4, top, (b.w - 16) / 4, 30}, c + 3);
+    }
+    else if (screen == "hs" && m_sharedLayout)
+    {
+        for (int c = 0; c < 4; ++c)
+            Tile({b.x + 8 + c * (b.w - 16) / 4, SHORTCUTS_TOP, (b.w - 16) / 4, SHORTCUTS_BOTTOM - SHORTCUTS_TOP},
+                 c + 3);
     }
     else if (screen == "hs" || screen == "tv")
     {
@@ -381,6 +401,18 @@ void KeltoPainter::Icons(const std::string& screen)
     }
     // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+}
+
+// The shared layout's launcher: four rows of three, the second row's middle icon in the grid highlight (given
+// round y 138) and the first row clear of the title band above it.
+void KeltoPainter::LauncherGrid()
+{
+    const Box& b = m_box;
+    const double cellW = b.w / 3;
+    const double gridTop = LAUNCHER_HIGHLIGHT_MIDDLE - 1.5 * LAUNCHER_ROW;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            Tile({b.x + c * cellW, gridTop + r * LAUNCHER_ROW, cellW, LAUNCHER_ROW}, r * 3 + c);
 }
 
 // The flip-closed standby's shortcuts: two rows of five at the pitch of its grid highlight (48 x 47, given
@@ -609,6 +641,9 @@ void KeltoPainter::Ring()
 // The standby screen's music panel: a panel with a play button and a note.
 void KeltoPainter::Music()
 {
+    // on the shared layout the panel ends above the soft-key bar, which would cut it
+    if (m_sharedLayout)
+        m_box.h = std::min(m_box.h, m_screenHeight - SOFTKEYS_HEIGHT - 2 - m_box.y);
     Panel(190);
     const Box& b = m_box;
     const double size = std::min(b.h - 8, 24.0);
@@ -641,7 +676,10 @@ void KeltoPainter::Chevrons()
 }
 
 // Clears what the drawing left outside the rectangle and marks each edge that holds no pixel yet with a
-// faint pixel at its start, so the rectangle is the picture's bounding box without a stray line.
+// nearly transparent pixel at its start, so the rectangle is the picture's bounding box without a stray line
+// or a speck on the screen.
+const unsigned char EDGE_MARK_ALPHA = 3;
+
 void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 {
     for (int y = 0; y < image.GetHeight(); ++y)
@@ -657,7 +695,7 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
             if (image.GetAlpha(x0 + k * dx, y0 + k * dy))
                 return;
         image.SetRGB(x0, y0, tone.Red(), tone.Green(), tone.Blue());
-        image.SetAlpha(x0, y0, 48);
+        image.SetAlpha(x0, y0, EDGE_MARK_ALPHA);
     };
     const int right = row.x + row.width - 1, bottom = row.y + row.height - 1;
     mark(row.x, row.y, 1, 0, row.width);

@@ -786,10 +786,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     block.lineHeight = n.lineHeight;
     if (screen == "standby")
     {
-        // The idle screen's few texts spread over the clip.
+        // The idle screen's few texts spread over the clip; on the Feldan and Tarvel layouts the date stands
+        // right under the operator, clear of the shortcuts (and the reminder panel) in the clip's middle.
         const int gap = (row.height - n.lineHeight) / static_cast<int>(entries.size() - 1);
         for (size_t i = 0; i < entries.size(); ++i)
             block.lines.push_back({entries[i], row.y + static_cast<int>(i) * gap, 0, 0, align});
+        if ((prefix == "feldan" || prefix == "tarvel") && entries.size() == 3)
+            block.lines[1].top = row.y + n.lineHeight + 2;
         return block;
     }
     // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or
