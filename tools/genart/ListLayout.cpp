@@ -737,7 +737,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (const ClipRow* bar = FindRow(sheet, prefix, "common_softkeys_image"))
                 top = std::max(row.y, std::min(top, bar->y - block.lineHeight));
         }
-        if (!twoLines && OneLineOnThePitch(sheet, screen) && onPitch(row.y) + block.lineHeight <= row.y + row.height)
+        if (!twoLines && OneLineOnThePitch(sheet, screen) &&
+            onPitch(row.y) + block.lineHeight <= row.y + row.height)
             top = onPitch(row.y);
         if (!twoLines && row.height >= 2 * n.lineHeight)
         {
