@@ -973,8 +973,14 @@ void CopyingFiles(Canvas& canvas, const Box& box)
                       Named("slate"));
 }
 
-// The 240x320 4.5 notes' mark above the ruled paper, left of the title: a note pad with a pencil across it,
-// in the band's rows above the note's first line.
+// The 240x320 4.5 and 4.1 notes' mark above the ruled paper: a note pad with a pencil across it, in the
+// band's rows above the note's first line.
+bool MarksNotesWithPad(const ClipSheet* masks)
+{
+    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_240x320"};
+    return masks && families.count(masks->Family()) > 0;
+}
+
 void NotePad(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 {
     const Box box = BoxOf(row);
@@ -1025,7 +1031,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         LightBulb(canvas, BoxOf(row));
     else if (screen == "progress" && masks && masks->Family() == "zir_v45_240x320")
         CopyingFiles(canvas, BoxOf(row));
-    else if (screen == "input2" && masks && masks->Family() == "zir_v45_240x320")
+    else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));

@@ -678,6 +678,14 @@ bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
     return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
 }
 
+// On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
+// where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
+// left the lines 24 to 28 rows apart.
+bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen)
+{
+    return IsZir4Family(sheet) && !sheet.tightBoxes && screen == "morelist";
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -737,6 +745,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (const ClipRow* bar = FindRow(sheet, prefix, "common_softkeys_image"))
                 top = std::max(row.y, std::min(top, bar->y - block.lineHeight));
         }
+        if (!twoLines && OneLineOnThePitch(sheet, screen) &&
+            onPitch(row.y) + block.lineHeight <= row.y + row.height)
+            top = onPitch(row.y);
         if (!twoLines && row.height >= 2 * n.lineHeight)
         {
             const auto distance = [&](int t)

@@ -759,3 +759,47 @@ TEST(SampleTexts, AListNeverBeginsWithItsGreyedEntry)
     EXPECT_TRUE(any);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
+
+// The options list of the 4.0 and 4.1 phones reads at one pitch: its entries stand in clips of their own and
+// of several heights, and the gaps between their lines differ by two rows at most (33's "Mail, Contacts,
+// Web, Settings, Gallery" stood 24, 26, 24 and 28 rows apart).
+TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
+{
+    // given rows: the greyed highlighted entry sq40_morelist_highlight_disabled_text at 12,87 stands 14 rows
+    // under the third line of sq40_morelist_text 12,37 74x77, whose lines keep the list's 18-row pitch
+    const std::set<std::string> givenRows = {"zir_v40_128x160_masks"};
+    std::set<std::string> faults;
+    const bool any = ForEachList(
+        [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
+        {
+            std::map<int, std::string> lines; // ink top: text
+            for (const Phones::CPreviewItem* item = items; item->kind; ++item)
+            {
+                const auto text = TextClips().find(Narrow(item->clip));
+                if (DrawsImageClip(item->kind) || text == TextClips().end() ||
+                    !IsZir4Family(*text->second.sheet) || text->second.sheet->tightBoxes)
+                    continue;
+                const auto words = WordsOf(*text->second.sheet, *text->second.row);
+                if (IsListText(words) && ScreenOf(words) == "morelist")
+                    for (const SampleLine& line : text->second.lines)
+                        lines[InkRows(text->second, line).first] = line.text;
+            }
+            if (lines.size() < 3 || givenRows.count(masks))
+                return;
+            std::string said;
+            int least = 0, most = 0;
+            for (auto line = lines.begin(); line != lines.end(); ++line)
+            {
+                said += " " + std::to_string(line->first) + " '" + line->second + "'";
+                if (line == lines.begin())
+                    continue;
+                const int step = line->first - std::prev(line)->first;
+                least = least == 0 ? step : std::min(least, step);
+                most = std::max(most, step);
+            }
+            if (most - least > 2)
+                faults.insert(Narrow(model.name) + " (" + masks + "):" + said);
+        });
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
