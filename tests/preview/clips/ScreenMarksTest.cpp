@@ -478,8 +478,14 @@ int GapBeside(const wxRect& word, const wxRect& line)
                                             : line.GetLeft() - word.GetRight() - 1;
 }
 
+// The 4.5 phones' sheets, the small ones and the 240x320 one.
+bool Is45Sheet(const ClipSheet& sheet)
+{
+    return IsSmall45Sheet(sheet) || sheet.Family() == "zir_v45_240x320";
+}
+
 // The marked word stands on one line of its message: it shares the glyph rows of one line at most (none: a
-// line of its own), at that line's top and clear of that line's words. On the small 4.5 phones it stands a
+// line of its own), at that line's top and clear of that line's words. On the 4.5 phones it stands a
 // word space from them (half the line's height at most), as a typed word follows on from the one before it.
 void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, const SampleLine& word,
                         const std::vector<SampleLine>& lines, std::vector<std::string>& faults)
@@ -499,7 +505,7 @@ void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, cons
     else if (shared.size() == 1 && InkOf(*shared[0]).Intersects(ink))
         faults.push_back(Where(screen, marked) + " '" + word.text + "' lies over the words '" +
                          shared[0]->text + "'");
-    else if (shared.size() == 1 && IsSmall45Sheet(*marked.sheet) &&
+    else if (shared.size() == 1 && Is45Sheet(*marked.sheet) &&
              GapBeside(ink, InkOf(*shared[0])) > shared[0]->height / 2)
         faults.push_back(Where(screen, marked) + " '" + word.text + "' stands " +
                          std::to_string(GapBeside(ink, InkOf(*shared[0]))) + " blank columns from its line '" +
