@@ -478,14 +478,16 @@ int GapBeside(const wxRect& word, const wxRect& line)
                                             : line.GetLeft() - word.GetRight() - 1;
 }
 
-// The phones whose marked word follows on from the words before it: the small 4.5 and the 4.9 phones.
+// The phones whose marked word follows on from the words before it: the 4.5 phones (the small ones and the
+// 240x320 one) and the 4.9 phones.
 bool MarkedWordFollowsOn(const ClipSheet& sheet)
 {
-    return IsSmall45Sheet(sheet) || sheet.Family() == "zir_v49_240x320" || sheet.Family() == "zir_v49_240x432";
+    return IsSmall45Sheet(sheet) || sheet.Family() == "zir_v45_240x320" || sheet.Family() == "zir_v49_240x320" ||
+           sheet.Family() == "zir_v49_240x432";
 }
 
 // The marked word stands on one line of its message: it shares the glyph rows of one line at most (none: a
-// line of its own), at that line's top and clear of that line's words. On the small 4.5 and the 4.9 phones it
+// line of its own), at that line's top and clear of that line's words. On the 4.5 and the 4.9 phones it
 // stands a word space from them (half the line's height at most), as a typed word follows on from the one
 // before it.
 void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, const SampleLine& word,
