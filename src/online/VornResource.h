@@ -158,6 +158,8 @@ public:
     int _sessionId = 0;
     wxString _fileName;
     CMemoryFile _data;
+    // The number of the transfer it answers, as the resource manager gave it; 0 when read from the cache.
+    int _request = 0;
 };
 
 // The payload of a received-answer event made without one.

@@ -63,8 +63,8 @@ CVornResourceManager::~CVornResourceManager()
     _threads.clear();
 }
 
-void CVornResourceManager::GetFile(wxEvtHandler* handler, const wxString& uri, int kind, bool useCache,
-                                   CRequestHandler* requestHandler)
+int CVornResourceManager::GetFile(wxEvtHandler* handler, const wxString& uri, int kind, bool useCache,
+                                  CRequestHandler* requestHandler)
 {
     const wxString name = CVornFileCache::GetFilename(uri);
     const int sessionId = CVornClient::Instance()->GetSessionId();
@@ -78,12 +78,13 @@ void CVornResourceManager::GetFile(wxEvtHandler* handler, const wxString& uri, i
             NotifyResourceReceived(handler, name, kind, *cached, sessionId, false);
             if (requestHandler)
                 requestHandler->Done();
-            return;
+            return 0;
         }
     }
     const int request = ++m_nextRequest;
     m_handlers[request] = handler;
     Run(std::make_unique<CGetThread>(request, uri, name, kind, sessionId, useCache, requestHandler));
+    return request;
 }
 
 void CVornResourceManager::GetFileNoCache(wxEvtHandler* handler, const wxString& uri, int kind,
@@ -153,16 +154,16 @@ wxString CVornResourceManager::SearchAddress(int type, bool community, const wxS
     return CVornClient::EncodeUrl(base, pairs);
 }
 
-void CVornResourceManager::GetResourceList(wxEvtHandler* handler, int type, bool community, int page,
-                                           bool communityEditable)
+int CVornResourceManager::GetResourceList(wxEvtHandler* handler, int type, bool community, int page,
+                                          bool communityEditable)
 {
-    GetFile(handler, ListAddress(type, community, page, communityEditable), ListKind(type), false, nullptr);
+    return GetFile(handler, ListAddress(type, community, page, communityEditable), ListKind(type), false, nullptr);
 }
 
-void CVornResourceManager::GetResourceList(wxEvtHandler* handler, int type, bool community, const wxString& query,
-                                           bool)
+int CVornResourceManager::GetResourceList(wxEvtHandler* handler, int type, bool community, const wxString& query,
+                                          bool)
 {
-    GetFile(handler, SearchAddress(type, community, query), ListKind(type), false, nullptr);
+    return GetFile(handler, SearchAddress(type, community, query), ListKind(type), false, nullptr);
 }
 
 void CVornResourceManager::PostResource(const CVornResource& resource, const CMemoryFile& data, const wxString& uri,
@@ -250,7 +251,7 @@ bool CVornResourceManager::IsDownloadsBusy()
 }
 
 void CVornResourceManager::NotifyResourceReceived(wxEvtHandler* handler, const wxString& fileName, int kind,
-                                                  const CMemoryFile& data, int sessionId, bool cacheIt)
+                                                  const CMemoryFile& data, int sessionId, bool cacheIt, int request)
 {
     if (cacheIt && !CVornFileCache::Instance()->IsFileCached(fileName))
     {
@@ -259,7 +260,9 @@ void CVornResourceManager::NotifyResourceReceived(wxEvtHandler* handler, const w
     }
     if (handler)
     {
-        CVornResourceReceivedEvent event(CVornRawResource(kind, sessionId, fileName, data));
+        CVornRawResource answer(kind, sessionId, fileName, data);
+        answer._request = request;
+        CVornResourceReceivedEvent event(answer);
         handler->AddPendingEvent(event);
     }
 }
@@ -306,7 +309,8 @@ void CVornResourceManager::Forward(int request, const std::shared_ptr<CVornRawRe
     wxEvtHandler* handler = found->second.get();
     m_handlers.erase(found);
     if (answer)
-        NotifyResourceReceived(handler, answer->_fileName, answer->_kind, answer->_data, answer->_sessionId, false);
+        NotifyResourceReceived(handler, answer->_fileName, answer->_kind, answer->_data, answer->_sessionId, false,
+                               request);
     else
         NotifyLoadFailed(handler);
 }

@@ -16,13 +16,14 @@
 
 class CVornRawResource;
 
-// A source of list pages and searches for a service panel.
+// A source of list pages and searches for a service panel. Each request returns the number its answer will
+// carry (CVornRawResource::_request).
 class CVornContentProvider
 {
 public:
     virtual ~CVornContentProvider() = default;
-    virtual void RequestPage(wxEvtHandler* handler, int page) = 0;
-    virtual void RequestContent(wxEvtHandler* handler, const wxString& query) = 0;
+    virtual int RequestPage(wxEvtHandler* handler, int page) = 0;
+    virtual int RequestContent(wxEvtHandler* handler, const wxString& query) = 0;
 };
 
 // Everything the program asks of the online service besides signing in: list pages, searches, details,
@@ -67,9 +68,9 @@ public:
 
     // Reads the address for the handler (null: nobody is told), from the file cache first when useCache is
     // set (then no thread is started). A request handler given stays the caller's and must live until its
-    // _done is set.
-    void GetFile(wxEvtHandler* handler, const wxString& uri, int kind, bool useCache,
-                 CRequestHandler* requestHandler);
+    // _done is set. Returns the number the answer carries: 0 when it came from the cache.
+    int GetFile(wxEvtHandler* handler, const wxString& uri, int kind, bool useCache,
+                CRequestHandler* requestHandler);
     void GetFileNoCache(wxEvtHandler* handler, const wxString& uri, int kind, CRequestHandler* requestHandler);
     void GetImageFile(wxEvtHandler* handler, const wxString& uri, CRequestHandler* requestHandler);
     void GetThemeFile(wxEvtHandler* handler, const wxString& uri, CRequestHandler* requestHandler);
@@ -81,11 +82,12 @@ public:
     // The details of an item of type 1, 2 or 3; any other type asks nothing.
     void GetFileData(wxEvtHandler* handler, int type, const wxString& uri);
 
-    // One page of the user's list of that type, or of the community's: "…/themes?p=2".
-    void GetResourceList(wxEvtHandler* handler, int type, bool community, int page, bool communityEditable);
+    // One page of the user's list of that type, or of the community's: "…/themes?p=2". Both list requests
+    // return the number their answer carries.
+    int GetResourceList(wxEvtHandler* handler, int type, bool community, int page, bool communityEditable);
     // A search in that list: "…/themes?q=red%20car"; a query of blanks asks for "…/themes/".
-    void GetResourceList(wxEvtHandler* handler, int type, bool community, const wxString& query,
-                         bool communityEditable);
+    int GetResourceList(wxEvtHandler* handler, int type, bool community, const wxString& query,
+                        bool communityEditable);
     // The address of a list page or search, as the two above request it.
     static wxString ListAddress(int type, bool community, int page, bool communityEditable);
     static wxString SearchAddress(int type, bool community, const wxString& query);
@@ -110,10 +112,10 @@ public:
     void CancelAllDownloads();
     bool IsDownloadsBusy();
 
-    // The two ways an answer reaches its handler, queued: the answer (kept in the file cache first when
-    // cacheIt is set and it is not there yet), or the action 248.
+    // The two ways an answer reaches its handler, queued: the answer to the request of that number (kept in
+    // the file cache first when cacheIt is set and it is not there yet), or the action 248.
     static void NotifyResourceReceived(wxEvtHandler* handler, const wxString& fileName, int kind,
-                                       const CMemoryFile& data, int sessionId, bool cacheIt);
+                                       const CMemoryFile& data, int sessionId, bool cacheIt, int request = 0);
     static void NotifyLoadFailed(wxEvtHandler* handler);
 
 private:
@@ -143,13 +145,13 @@ template <int Type, bool Community, bool CommunityEditable>
 class CVornListProvider : public CVornContentProvider
 {
 public:
-    void RequestPage(wxEvtHandler* handler, int page) override
+    int RequestPage(wxEvtHandler* handler, int page) override
     {
-        CVornResourceManager::Instance()->GetResourceList(handler, Type, Community, page, CommunityEditable);
+        return CVornResourceManager::Instance()->GetResourceList(handler, Type, Community, page, CommunityEditable);
     }
-    void RequestContent(wxEvtHandler* handler, const wxString& query) override
+    int RequestContent(wxEvtHandler* handler, const wxString& query) override
     {
-        CVornResourceManager::Instance()->GetResourceList(handler, Type, Community, query, CommunityEditable);
+        return CVornResourceManager::Instance()->GetResourceList(handler, Type, Community, query, CommunityEditable);
     }
 };
 

@@ -89,10 +89,12 @@ TEST_F(VornResourceManagerTest, AListPageArrivesWithItsKindAndSessionBetweenOneS
 {
     CSubscriber subscriber;
     CReceiver panel;
-    CVornThemeListProvider().RequestPage(&panel, 2);
+    const int request = CVornThemeListProvider().RequestPage(&panel, 2);
     EXPECT_TRUE(panel.actions.empty()) << "the answer arrives through the queue";
     ASSERT_TRUE(Settle(panel, subscriber));
     ASSERT_EQ(panel.answers.size(), 1u);
+    EXPECT_NE(request, 0);
+    EXPECT_EQ(panel.answers[0]._request, request) << "the answer carries its request's number";
     EXPECT_EQ(panel.answers[0]._kind, CVornResourceManager::KIND_THEME_LIST);
     EXPECT_EQ(panel.answers[0]._sessionId, Client().GetSessionId());
     CVornThemeListParser parser;
@@ -180,7 +182,7 @@ TEST_F(VornResourceManagerTest, CachedFilesAreAnsweredWithoutAThreadAndFetchedOn
     CSubscriber quiet;
     CReceiver again;
     CRequestHandler second;
-    Manager().GetImageFile(&again, address, &second);
+    EXPECT_EQ(Manager().GetFile(&again, address, CVornResourceManager::KIND_IMAGE_FILE, true, &second), 0);
     EXPECT_TRUE(second._started && second._done) << "answered at once";
     EXPECT_FALSE(Manager().IsDownloadsBusy());
     ASSERT_TRUE(DeliverUntil([&] { return !again.answers.empty(); }));

@@ -65,10 +65,8 @@ CVornContentReceiver::~CVornContentReceiver()
 void CVornContentReceiver::UpdateFromServer(const wxString& query)
 {
     wxMutexLocker lock(_mutex);
-    if (!query.empty())
-        _provider->RequestContent(this, query);
-    else
-        _provider->RequestPage(this, _holder->_requestedPage);
+    _awaitedList = !query.empty() ? _provider->RequestContent(this, query)
+                                  : _provider->RequestPage(this, _holder->_requestedPage);
 }
 
 void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
@@ -83,6 +81,8 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
     }
     else if (std::unique_ptr<CVornListParser> list = ListParser(answer._kind))
     {
+        if (_awaitedList != 0 && answer._request != _awaitedList)
+            return;
         list->Parse(answer._data);
         _holder->SetPage(list->TakePage());
     }

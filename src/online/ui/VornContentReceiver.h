@@ -9,7 +9,8 @@ class CVornResourceReceivedEvent;
 
 // Feeds a page holder from a list source: asks the source for a page or a search and reads every answer of
 // the service addressed to it (list pages, thumbnails, details documents) into the holder. Answers asked for
-// before the latest sign-in are dropped. Owns neither the source nor the holder.
+// before the latest sign-in are dropped, and so is a list answer to any but the latest page or search asked
+// for: a slow first page never replaces the search typed after it. Owns neither the source nor the holder.
 class CVornContentReceiver : public wxEvtHandler
 {
 public:
@@ -25,6 +26,7 @@ private:
     CVornContentProvider* _provider;
     CVornContentCtrl* _holder;
     wxMutex _mutex;
+    int _awaitedList = 0; // the number of the latest list request; 0 when it was answered from the cache
 
     wxDECLARE_EVENT_TABLE();
 };

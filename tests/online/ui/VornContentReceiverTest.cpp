@@ -1,6 +1,6 @@
 // The page holder and its receiver with a list source that only records what it is asked and answers the test
 // hands in, as the resource manager queues them: pages, searches, thumbnails by size, details, empty and
-// unreadable pages, and answers of an earlier sign-in.
+// unreadable pages, answers of an earlier sign-in and list answers overtaken by a later request.
 #include "online/ui/VornContentReceiver.h"
 #include "online/ui/VornContentCtrl.h"
 
@@ -24,14 +24,20 @@ const wxSize PREVIEW(226, 226);
 class CFakeProvider : public CVornContentProvider
 {
 public:
-    void RequestPage(wxEvtHandler* handler, int page) override { pages.emplace_back(handler, page); }
-    void RequestContent(wxEvtHandler* handler, const wxString& query) override
+    int RequestPage(wxEvtHandler* handler, int page) override
+    {
+        pages.emplace_back(handler, page);
+        return ++lastRequest;
+    }
+    int RequestContent(wxEvtHandler* handler, const wxString& query) override
     {
         searches.emplace_back(handler, query);
+        return ++lastRequest;
     }
 
     std::vector<std::pair<wxEvtHandler*, int>> pages;
     std::vector<std::pair<wxEvtHandler*, wxString>> searches;
+    int lastRequest = 0;
 };
 
 class CRecordingHolder : public CVornContentCtrl
@@ -95,18 +101,20 @@ protected:
 
     static int Session() { return CVornClient::Instance()->GetSessionId(); }
 
-    // Queues the answer on the receiver and lets it be handled, as the main loop would.
+    // Queues the answer to the request of that number (by default the latest) on the receiver and lets it be
+    // handled, as the main loop would.
     void Answer(int kind, const CMemoryFile& data, const wxString& fileName = wxS("answer"),
-                int session = Session())
+                int session = Session(), int request = -1)
     {
-        wxQueueEvent(&m_receiver,
-                     new CVornResourceReceivedEvent(CVornRawResource(kind, session, fileName, data)));
+        CVornRawResource answer(kind, session, fileName, data);
+        answer._request = request < 0 ? m_provider.lastRequest : request;
+        wxQueueEvent(&m_receiver, new CVornResourceReceivedEvent(answer));
         m_receiver.ProcessPendingEvents();
     }
 
-    void AnswerPage(const char* xml = IMAGE_PAGE)
+    void AnswerPage(const char* xml = IMAGE_PAGE, int request = -1)
     {
-        Answer(CVornResourceManager::KIND_IMAGE_LIST, Bytes(xml));
+        Answer(CVornResourceManager::KIND_IMAGE_LIST, Bytes(xml), wxS("answer"), Session(), request);
     }
 
     std::vector<wxString> PageIds() const
@@ -167,6 +175,34 @@ TEST_F(ContentReceiverTest, AListAnswerBecomesTheCurrentPage)
             R"(<sound-list page="4" start="31" end="31" total="31"><sound-ref object-id="s9"/></sound-list>)"));
     EXPECT_EQ(m_holder._currentPage._resources.front()->_type, CVornResource::TYPE_SOUND);
     EXPECT_EQ(m_holder._requestedPage, 4);
+}
+
+TEST_F(ContentReceiverTest, OnlyTheAnswerToTheLatestListRequestIsShown)
+{
+    const char* const SEARCHED =
+        R"(<image-list page="1" start="1" end="1" total="1"><image-ref object-id="red"/></image-list>)";
+    m_receiver.UpdateFromServer(wxString());
+    const int listing = m_provider.lastRequest;
+    m_receiver.UpdateFromServer(wxS("red car"));
+    const int search = m_provider.lastRequest;
+
+    // The search is answered first, the slower listing asked for before it after.
+    AnswerPage(SEARCHED, search);
+    AnswerPage(IMAGE_PAGE, listing);
+    EXPECT_EQ(PageIds(), std::vector<wxString>{wxS("red")});
+    EXPECT_EQ(m_holder.pagesInstalled, 1);
+
+    // Thumbnails and details still reach the shown page whatever request brought them.
+    Answer(CVornResourceManager::KIND_IMAGE_DETAILS, Bytes(R"(<image object-id="red" name="Red car"/>)"),
+           wxS("answer"), Session(), listing);
+    EXPECT_EQ(m_holder.GetResourceFromObjectId(wxS("red"))->_name, wxS("Red car"));
+
+    // Going back to the listing shows its answer once it comes.
+    m_receiver.UpdateFromServer(wxString());
+    AnswerPage(SEARCHED, search);
+    EXPECT_EQ(m_holder.pagesInstalled, 1);
+    AnswerPage(IMAGE_PAGE);
+    EXPECT_EQ(PageIds(), (std::vector<wxString>{wxS("i1"), wxS("i2"), wxS("i3")}));
 }
 
 TEST_F(ContentReceiverTest, AnAnswerOfAnEarlierSignInIsDroppedAndTheNextIsRead)

@@ -27,8 +27,8 @@ const wxSize NO_PREVIEW(-1, -1);
 class CSilentProvider : public CVornContentProvider
 {
 public:
-    void RequestPage(wxEvtHandler*, int) override {}
-    void RequestContent(wxEvtHandler*, const wxString&) override {}
+    int RequestPage(wxEvtHandler*, int) override { return 0; }
+    int RequestContent(wxEvtHandler*, const wxString&) override { return 0; }
 };
 
 // An item of the page: its small thumbnail at an address whose cache name is "<id>.png", drawn already when

@@ -29,13 +29,15 @@ class CRecordingProvider : public CVornContentProvider
 {
 public:
     CRecordingProvider(int kind, bool community) : m_name(wxString::Format("%d/%d", kind, community ? 1 : 0)) {}
-    void RequestPage(wxEvtHandler*, int page) override
+    int RequestPage(wxEvtHandler*, int page) override
     {
         g_requests.push_back(wxString::Format("%s page %d", m_name, page));
+        return 0;
     }
-    void RequestContent(wxEvtHandler*, const wxString& query) override
+    int RequestContent(wxEvtHandler*, const wxString& query) override
     {
         g_requests.push_back(m_name + wxS(" search ") + query);
+        return 0;
     }
 
 private:
