@@ -57,6 +57,20 @@ TEST_F(HandMadeScreen, MeasuresTheGlyphsAgainstWhatLayUnderThem)
     EXPECT_EQ(text.glyphsShown, text.glyphCount);
 }
 
+// A text drawn faded by a blend step left on its glyphs, with no text over them, is measured like any text.
+TEST_F(HandMadeScreen, MeasuresATextDrawnByABlendStepLeftInPlace)
+{
+    Paint(BACKGROUND, WHITE);
+    Shadow(TEXT, GREY, 0, 0);
+    const ScreenTrace trace = Trace();
+    ASSERT_EQ(trace.items.size(), 2u);
+    const ItemTrace& faded = trace.items[1];
+    EXPECT_EQ(faded.role, ItemRole::Text);
+    ASSERT_TRUE(faded.text);
+    EXPECT_EQ(faded.text->ink, GREY);
+    EXPECT_NEAR(faded.text->contrast, 4.48, 0.005);
+}
+
 // A text in exactly its backdrop's colour changes nothing; a window over it hides what it covers, and an
 // area drawn over all of it leaves nothing of it.
 TEST_F(HandMadeScreen, TellsWhatLaterItemsCover)

@@ -98,6 +98,20 @@ ClipFacts FactsOf(const Phones::CModel& model, int type, const std::string& clip
     return facts;
 }
 
+// A blend step left on its glyphs that no later step of the same clip draws over: the text itself, faded.
+bool IsFadedText(const std::vector<CTheme::CPreviewScreen::CElement>& elements, size_t i)
+{
+    const CTheme::CPreviewScreen::CElement& element = elements[i];
+    if (element.m_nType != E::ELEMENT_BLEND_SHADOW)
+        return false;
+    const auto* blend = static_cast<const E::CBlendShadow*>(element.m_pObject.get());
+    if (!blend || blend->m_nOffsetX != 0 || blend->m_nOffsetY != 0)
+        return false;
+    return std::none_of(elements.begin() + static_cast<std::ptrdiff_t>(i) + 1, elements.end(),
+                        [&](const CTheme::CPreviewScreen::CElement& later)
+                        { return later.m_clipName == element.m_clipName; });
+}
+
 wxRect ClipRect(int type, const wxString& clip)
 {
     const CResourceClip* found = ReadsImageSheet(type)
@@ -266,8 +280,9 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
         indexes[theme.GetProperty(p)] = p;
     std::vector<ItemTrace> items;
     const wxRect area(screen.m_size);
-    for (const CTheme::CPreviewScreen::CElement& element : screen.m_elements)
+    for (size_t i = 0; i < screen.m_elements.size(); ++i)
     {
+        const CTheme::CPreviewScreen::CElement& element = screen.m_elements[i];
         ItemTrace item;
         item.index = static_cast<int>(items.size());
         item.type = element.m_nType;
@@ -279,7 +294,8 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
         item.row = facts.row;
         item.element = facts.element;
         item.words = ElementWords(facts.element);
-        item.role = RoleOf(item.type, item.words, facts.textForm);
+        item.role = facts.textForm && IsFadedText(screen.m_elements, i) ? ItemRole::Text
+                                                                      : RoleOf(item.type, item.words, facts.textForm);
         item.rect = ClipRect(item.type, element.m_clipName);
         if (item.role == ItemRole::Text)
         {
