@@ -47,12 +47,12 @@ std::vector<ListRow> ArvastToday(const ClipSheet& masks, const std::string& pref
     const int clear = 4;
     std::vector<ListRow> rows = {
         {(text->y + separators->y - MOBILE_LINE) / 2, "Monday, 12 March|12 March", "clock", false}};
-    for (const ListRow& row : Rows(highlight->y, 20, separators->y + clear,
-                                   separators->y + separators->height - clear,
-                                   {{"2 new messages|2 messages", "document"},
-                                    {"Meeting 10:00, Room 4|Meeting 10:00", "note"},
-                                    {"No tasks|Tasks", "check"},
-                                    {"Device unlocked|Unlocked", "lock"}}))
+    for (const ListRow& row :
+         Rows(highlight->y, 20, separators->y + clear, separators->y + separators->height - clear,
+              {{"2 new messages|2 messages", "document"},
+               {"Meeting 10:00, Room 4|Meeting 10:00", "note"},
+               {"No tasks|Tasks", "check"},
+               {"Device unlocked|Unlocked", "lock"}}))
         rows.push_back(row);
     return rows;
 }
@@ -79,6 +79,9 @@ std::vector<ListRow> ArvastMenu(const ClipSheet& masks, const std::string& prefi
 const int BRENN_CLOCK_TOP = 155;
 const int BRENN_CLOCK_HEIGHT = 80;
 
+// The Brenn today screen's words stand this far inside the panel that their clip's top left corner meets.
+const int BRENN_TODAY_MARGIN = 8;
+
 // The Brenn today screen: its entries above and below the clock's band.
 std::vector<ListRow> BrennToday(const ClipSheet& masks, const std::string& prefix)
 {
@@ -86,13 +89,12 @@ std::vector<ListRow> BrennToday(const ClipSheet& masks, const std::string& prefi
     if (!text)
         return {};
     const int pitch = 24, band = BRENN_CLOCK_TOP, after = BRENN_CLOCK_TOP + BRENN_CLOCK_HEIGHT + 5;
-    std::vector<ListRow> rows = Rows(text->y + 3, pitch, text->y, band, {{"Calendar", ""},
-                                                                          {"Messages", ""},
-                                                                          {"Email", ""},
-                                                                          {"Tasks", ""},
-                                                                          {"Notes", ""}});
-    for (ListRow& row : Rows(after, pitch, after, text->y + text->height,
-                             {{"Music", ""}, {"Pictures", ""}, {"Games", ""}, {"Settings", ""}, {"Help", ""}}))
+    std::vector<ListRow> rows =
+        Rows(text->y + BRENN_TODAY_MARGIN, pitch, text->y, band,
+             {{"Calendar", ""}, {"Messages", ""}, {"Email", ""}, {"Tasks", ""}, {"Notes", ""}});
+    for (ListRow& row :
+         Rows(after, pitch, after, text->y + text->height,
+              {{"Music", ""}, {"Pictures", ""}, {"Games", ""}, {"Settings", ""}, {"Help", ""}}))
         rows.push_back({row.top, row.words, row.glyph, false});
     for (ListRow& row : rows)
         row.held = false;
@@ -195,9 +197,7 @@ TextBlock MobileText(const ClipSheet& sheet, const ClipRow& row, const std::stri
                       element == "today_screen_text" || element == "contacts_screen_text";
     if (!chosen && !list)
         return {};
-    // the today screen's words a margin inside the panel that their clip's left edge meets
-    const int todayMargin = 8;
-    const int left = std::max(row.x, element == "today_screen_text" ? row.x + todayMargin : icons);
+    const int left = std::max(row.x, element == "today_screen_text" ? row.x + BRENN_TODAY_MARGIN : icons);
     const int right = element == "contacts_screen_contact_selected_text" ? 190 : row.x + row.width;
     TextBlock block = Block(rows, chosen, left, right - left);
     block.lineHeight = std::min(block.lineHeight, row.height);

@@ -191,7 +191,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "pellor_settings_volume_list_highlight",
                                            "pellor_settings_volume_scrollbar_track",
                                            "pellor_softkey_background",
-                                           "pellor_standby_bg_unlimited_270_480",
                                            "pellor_status_background",
                                            "pellor_bg_idle_status",
                                            "pellor_contacts_selected_tab_left_image",
