@@ -37,6 +37,20 @@ std::pair<std::vector<double>, double> RowsOnRing(const ArtBox& area, const ArtB
 }
 } // namespace
 
+int SoftKeyBarTop(const ClipSheet* masks, const ClipRow& row)
+{
+    int top = row.screenHeight;
+    if (masks)
+        for (const ClipRow& bar : masks->rows)
+        {
+            const auto words = ElementWords(bar.Element(masks->PrefixOf(bar)));
+            if (SameScreen(bar, row) && HasWord(words, "softkeys") && words.back() == "image" &&
+                bar.width == bar.screenWidth && bar.y + bar.height == bar.screenHeight)
+                top = std::min(top, bar.y);
+        }
+    return top;
+}
+
 int StatusBottom(const ClipSheet* masks, const ClipRow& row)
 {
     if (masks)
@@ -63,7 +77,8 @@ std::vector<ArtBox> DesktopCells(const ClipRow& row, int top, const ClipSheet* m
                 title.y + title.height < row.y + row.height / 2)
                 top = std::max(top, title.y + title.height);
         }
-    const ArtBox area{row.x + 2.0, top + 2.0, row.width - 4.0, row.y + row.height - top - 4.0};
+    const int bottom = std::min(row.y + row.height, SoftKeyBarTop(masks, row));
+    const ArtBox area{row.x + 2.0, top + 2.0, row.width - 4.0, bottom - top - 4.0};
     if (area.w < 12 || area.h < 12)
         return {};
     const int columns = 3;

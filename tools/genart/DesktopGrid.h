@@ -11,13 +11,16 @@
 // proportion to the screen.
 int StatusBottom(const ClipSheet* masks, const ClipRow& row);
 
+// The top of the soft-key bar across the foot of the screen of `row`'s size, else the screen's height.
+int SoftKeyBarTop(const ClipSheet* masks, const ClipRow& row);
+
 // The square of a desktop icon in the middle of its cell.
 ArtBox TileBox(const ArtBox& cell);
 
 // The cells of a desktop's icons in the decor `row`: three columns below the desktop title and below `top`,
-// as many rows as fit squarely, or, where the sheet gives the desktop a focus ring (`ring`), three columns
-// and the rows that stand on the ring, so that the ring holds the middle column's icon. The cells row by
-// row; none where the area is too small for icons.
+// above the soft-key bar, as many rows as fit squarely, or, where the sheet gives the desktop a focus ring
+// (`ring`), three columns and the rows that stand on the ring, so that the ring holds the middle column's
+// icon. The cells row by row; none where the area is too small for icons.
 std::vector<ArtBox> DesktopCells(const ClipRow& row, int top, const ClipSheet* masks, const ClipRow* ring);
 
 // The squares of the icons that the decor of the desktop of `screen`'s size in the image sheet draws: the

@@ -254,9 +254,18 @@ bool IsBareSoftKeyLabel(const std::vector<std::string>& words)
            words.back() != "background" && !HasStem(words, "shadow");
 }
 
-// A small rounded square at the right end of the clip beside every entry of the list it spans, or one in
-// its middle. A line closer than a line and a third below the one before it is the second line of an entry
-// (a message under its sender): the mark stands beside the entry's first line.
+// A closed envelope (an odd width best): a filled body with its flap's two slopes cut out of it, meeting
+// below the middle of its top edge.
+void DrawEnvelope(ShapeGrid& grid, int x, int y, int width, int height)
+{
+    grid.Fill(x, y, width, height);
+    for (int dx = 1; dx < width - 1; ++dx)
+        grid.Set(x + dx, y + std::min({dx, width - 1 - dx, height - 3}), false);
+}
+
+// An unread message's envelope at the right end of the clip beside every entry of the list it spans, or
+// one in its middle. A line closer than a line and a third below the one before it is the second line of an
+// entry (a message under its sender): the mark stands beside the entry's first line.
 void DrawMarks(ShapeGrid& grid, const ClipRow& row, std::vector<SampleLine> lines)
 {
     std::sort(lines.begin(), lines.end(),
@@ -269,13 +278,13 @@ void DrawMarks(ShapeGrid& grid, const ClipRow& row, std::vector<SampleLine> line
             continue;
         if (line.top < row.y || line.top + line.height > row.y + row.height)
             continue;
-        const int side = std::clamp(line.height - 4, 3, 5);
-        DrawRounded(grid, row.x + row.width - side - 1, line.top + (line.height - side) / 2, side, side,
-                    true);
+        const int height = std::clamp(line.height - 2, 5, 7);
+        const int width = (height + 2) | 1;
+        DrawEnvelope(grid, row.x + row.width - width - 1, line.top + (line.height - height) / 2, width, height);
         ++marks;
     }
     if (marks == 0)
-        DrawRounded(grid, row.x + row.width / 2 - 2, row.y + row.height / 2 - 2, 5, 5, true);
+        DrawEnvelope(grid, row.x + row.width / 2 - 3, row.y + row.height / 2 - 2, 7, 5);
 }
 
 void DrawCircle(ShapeGrid& grid, int cx, int cy, int r, bool hollow)

@@ -1,7 +1,7 @@
-// Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against four
-// faults a person sees at once: two texts whose glyphs run into each other, an item that leaves no mark on the
-// finished screen, a desktop-icons screen without icons and a soft-key bar without labels. One pass over all
-// screens serves the four.
+// Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against faults a
+// person sees at once: two texts whose glyphs run into each other, an item that leaves no mark on the finished
+// screen, a desktop-icons screen without icons, a desktop whose icons run into its soft-key bar and a soft-key
+// bar without labels. One pass over all screens serves them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,9 +306,34 @@ void CheckSoftKeyBarAtFoot(const ScreenTrace& screen, std::vector<std::string>& 
                          screen.screenName + " has no soft-key bar at its foot");
 }
 
+// The lowest row of the pixels a step changed, or -1 where it changed none.
+int LowestMarkedRow(const ShapeGrid& mark)
+{
+    for (int y = mark.Top() + mark.Height() - 1; y >= mark.Top(); --y)
+        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+            if (mark.At(x, y))
+                return y;
+    return -1;
+}
+
+// A desktop's icons stand clear of the soft-key bar at the screen's foot: its decor draws nothing in the three
+// rows above the bar's top nor under it, where the last row of icons would touch the bar or be cut by it.
+void CheckDesktopClearOfSoftKeys(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto bar = std::find_if(screen.items.begin(), screen.items.end(),
+                                  [&](const ItemTrace& item) { return IsSoftKeyBarAtFoot(screen, item); });
+    if (bar == screen.items.end())
+        return;
+    for (const ItemTrace& item : screen.items)
+        if (item.type == E::ELEMENT_DECOR && item.element == "desktop_decor" &&
+            LowestMarkedRow(item.mark) >= bar->rect.y - 3)
+            faults.push_back(Where(screen, item) + " reaches row " + std::to_string(LowestMarkedRow(item.mark)) +
+                             ", against the soft-key bar at row " + std::to_string(bar->rect.y));
+}
+
 struct ItemFindings
 {
-    std::vector<std::string> glyphs, marks, icons, softKeys, bars;
+    std::vector<std::string> glyphs, marks, icons, softKeys, bars, desktops;
 };
 
 const ItemFindings& FindItemFaults()
@@ -336,6 +361,7 @@ const ItemFindings& FindItemFaults()
                 CheckMarks(*theme, factory, screens.back(), found.marks);
                 CheckSoftKeyLabels(screens.back(), found.softKeys);
                 CheckSoftKeyBarAtFoot(screens.back(), found.bars);
+                CheckDesktopClearOfSoftKeys(screens.back(), found.desktops);
             }
             CheckDesktopIcons(screens, found.icons);
         }
@@ -395,6 +421,12 @@ TEST(ScreenItems, EverySoftKeyBarCarriesALabel)
 TEST(ScreenItems, EveryScreenOfThe45PhonesButTheStandbyEndsInASoftKeyBar)
 {
     for (const std::string& fault : FindItemFaults().bars)
+        ADD_FAILURE() << fault;
+}
+
+TEST(ScreenItems, DesktopIconsStandClearOfTheSoftKeyBar)
+{
+    for (const std::string& fault : FindItemFaults().desktops)
         ADD_FAILURE() << fault;
 }
 
