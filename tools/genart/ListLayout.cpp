@@ -21,6 +21,14 @@ bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::stri
     return bar && row.height < 2 * bar->height;
 }
 
+// On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
+// where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
+// left the lines 24 to 28 rows apart (and 15 to 19 on the 128x160 4.1 sheet of tight boxes).
+bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen)
+{
+    return IsZir4Family(sheet) && screen == "morelist";
+}
+
 bool IsSmall45Sheet(const ClipSheet& sheet)
 {
     static const std::set<std::string> families = {"zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_128x160",
@@ -676,14 +684,6 @@ void FillGapBetweenEntries(const ClipSheet& sheet, const ClipRow& row, const std
 bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
 {
     return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
-}
-
-// On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
-// where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
-// left the lines 24 to 28 rows apart.
-bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen)
-{
-    return IsZir4Family(sheet) && !sheet.tightBoxes && screen == "morelist";
 }
 
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch

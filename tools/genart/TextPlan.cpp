@@ -520,6 +520,7 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
     // the widest of its lines.
     if (sheet.tightBoxes && block.lines.size() == 1 && block.lines.front().width == 0)
     {
+        const int plannedTop = block.lines.front().top;
         block.lineHeight = row.height;
         block.lines.front().top = row.y;
 
@@ -535,11 +536,13 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
             block.lineHeight = (row.height - 1) / 2;
             block.lines.push_back({next, row.y + row.height - block.lineHeight, 0, 0, Align::Left});
         }
-        // an entry of a list stands at its list's size, in the middle of its clip
+        // an entry of a list stands at its list's size, in the middle of its clip (or on its list's pitch)
         else if (const int rows = ListLineRows(sheet, row, prefix); rows > 0 && rows < row.height)
         {
             block.lineHeight = rows;
-            block.lines.front().top = row.y + (row.height - rows) / 2;
+            block.lines.front().top = OneLineOnThePitch(sheet, words.front())
+                                          ? std::clamp(plannedTop, row.y, row.y + row.height - rows)
+                                          : row.y + (row.height - rows) / 2;
         }
         // a list's lines this small read only in bold, as the phone's other small lines
         if (IsListText(words) && block.lineHeight < 12)

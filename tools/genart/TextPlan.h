@@ -77,6 +77,9 @@ bool ShowsDetail(const std::string& screen);
 // standby stands on a dark ground.
 bool IsSmall45Sheet(const ClipSheet& sheet);
 
+// On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch.
+bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen);
+
 // On the 4.0 and 4.1 phones a sub-list's entries stand at the pitch of its highlight bar: a text of the
 // sub-list with room for fewer than two such entries shows one.
 bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);

@@ -762,7 +762,8 @@ TEST(SampleTexts, AListNeverBeginsWithItsGreyedEntry)
 
 // The options list of the 4.0 and 4.1 phones reads at one pitch: its entries stand in clips of their own and
 // of several heights, and the gaps between their lines differ by two rows at most (33's "Mail, Contacts,
-// Web, Settings, Gallery" stood 24, 26, 24 and 28 rows apart).
+// Web, Settings, Gallery" stood 24, 26, 24 and 28 rows apart, 43's "Extras, Contacts, Call log, Settings,
+// Gallery, Media" on its sheet of tight boxes 19, 15, 17, 19 and 15).
 TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
 {
     // given rows: the greyed highlighted entry sq40_morelist_highlight_disabled_text at 12,87 stands 14 rows
@@ -777,7 +778,7 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
             {
                 const auto text = TextClips().find(Narrow(item->clip));
                 if (DrawsImageClip(item->kind) || text == TextClips().end() ||
-                    !IsZir4Family(*text->second.sheet) || text->second.sheet->tightBoxes)
+                    !IsZir4Family(*text->second.sheet))
                     continue;
                 const auto words = WordsOf(*text->second.sheet, *text->second.row);
                 if (IsListText(words) && ScreenOf(words) == "morelist")
