@@ -299,12 +299,11 @@ void StopLinesAtSubList(const ClipSheet& sheet, const ClipRow& row, const std::s
     if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v45_240x320")
         return;
     const int gap = GapBeforeSubList(sheet, block);
-    // the small sheets' lines run on under the window; this sheet's end beside it
-    const int reach = IsSmall45Sheet(sheet) ? 0 : gap;
+    // a line that runs on under the window, or ends right where it begins, stops the gap before it
     for (TextLine& line : block.lines)
     {
         const int left = line.width > 0 ? line.left : row.x;
-        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight, reach);
+        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight, gap);
             window > left + gap)
         {
             line.left = left;
