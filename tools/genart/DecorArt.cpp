@@ -977,7 +977,7 @@ void CopyingFiles(Canvas& canvas, const Box& box)
 // band's rows above the note's first line.
 bool MarksNotesWithPad(const ClipSheet* masks)
 {
-    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v41_240x320"};
+    static const std::set<std::string> families = {"zir_v45_240x320", "zir_v45_240x320S", "zir_v41_240x320"};
     return masks && families.count(masks->Family()) > 0;
 }
 

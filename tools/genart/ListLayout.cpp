@@ -307,12 +307,11 @@ void StopLinesAtSubList(const ClipSheet& sheet, const ClipRow& row, const std::s
     if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v45_240x320")
         return;
     const int gap = GapBeforeSubList(sheet, block);
-    // the small sheets' lines run on under the window; this sheet's end beside it
-    const int reach = IsSmall45Sheet(sheet) ? 0 : gap;
+    // a line that runs on under the window, or ends right where it begins, stops the gap before it
     for (TextLine& line : block.lines)
     {
         const int left = line.width > 0 ? line.left : row.x;
-        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight, reach);
+        if (const int window = SubListOverLine(sheet, row, prefix, line.top, block.lineHeight, gap);
             window > left + gap)
         {
             line.left = left;
@@ -809,6 +808,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or
     // more empty at its top and no other text or entry's bar holds that line, its lines keep the pitch from
     // the clip's own top (a message keeps its lines, and a list of two-line entries its pairs).
+    // where a one-line text of the list puts its line: on the pitch where it has room, else in its middle
+    const auto singleLineTop = [&](const ClipRow& text)
+    {
+        const bool onePitch = KeepsOnePitchThroughEveryText(sheet, screen) &&
+                              onPitch(text.y) + n.lineHeight <= text.y + text.height;
+        return onePitch ? onPitch(text.y) : text.y + (text.height - n.lineHeight) / 2;
+    };
     const bool emptyTop = !message && ListOf(screen) != "double" &&
                           onPitch(row.y) - row.y >= (n.lineHeight + 1) / 2 && !held(row.y, n.lineHeight) &&
                           !UnderAnEntrysBar(sheet, row, prefix, n.lineHeight);
@@ -843,6 +849,10 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         if (screen == "progress" && indexAt(top) >= entries.size())
             break;
         const ClipRow* holder = held(top, n.lineHeight);
+        // on the small 4.5 phones, whose texts stand a row or two off the pitch, the lines after another
+        // text's single line follow on from that line
+        if (holder && IsSmall45Sheet(sheet) && holder->height < 2 * n.lineHeight)
+            top = singleLineTop(*holder);
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
             (indexAt(top) - pairShift) % 2 == 1)
             ++pairShift;

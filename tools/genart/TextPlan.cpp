@@ -175,7 +175,8 @@ bool IsZir3Family(const ClipSheet& sheet)
 
 bool KeepsOnePitchThroughEveryText(const ClipSheet& sheet, const std::string& screen)
 {
-    return IsZir3Family(sheet) && screen == "popup";
+    return (IsZir3Family(sheet) && screen == "popup") ||
+           (IsSmall45Sheet(sheet) && (screen == "navigation" || screen == "morelist"));
 }
 
 bool IsZir4Family(const ClipSheet& sheet)

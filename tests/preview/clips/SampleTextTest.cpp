@@ -760,12 +760,19 @@ TEST(SampleTexts, AListNeverBeginsWithItsGreyedEntry)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
-// The options list of the 4.0 and 4.1 phones reads at one pitch: its entries stand in clips of their own and
-// of several heights, and the gaps between their lines differ by two rows at most (33's "Mail, Contacts,
-// Web, Settings, Gallery" stood 24, 26, 24 and 28 rows apart, 43's "Extras, Contacts, Call log, Settings,
-// Gallery, Media" on its sheet of tight boxes 19, 15, 17, 19 and 15).
+// The options list of the 4.0 and 4.1 phones, and the menu and options list of the small 4.5 phones, read at
+// one pitch: their entries stand in clips of their own and of several heights, and the gaps between their
+// lines differ by two rows at most (33's "Mail, Contacts, Web, Settings, Gallery" stood 24, 26, 24 and 28
+// rows apart, 43's "Extras, Contacts, Call log, Settings, Gallery, Media" on its sheet of tight boxes 19, 15,
+// 17, 19 and 15; 55's menu ended on "Settings, Gallery" 20 rows apart under gaps of 22 to 24, 85's 23 rows
+// apart under gaps of 20).
 TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
 {
+    const auto checked = [](const ClipSheet& sheet, const std::string& screen)
+    {
+        return (IsZir4Family(sheet) && screen == "morelist") ||
+               (!sheet.tightBoxes && IsSmall45Sheet(sheet) && (screen == "morelist" || screen == "navigation"));
+    };
     // given rows: the greyed highlighted entry sq40_morelist_highlight_disabled_text at 12,87 stands 14 rows
     // under the third line of sq40_morelist_text 12,37 74x77, whose lines keep the list's 18-row pitch
     const std::set<std::string> givenRows = {"zir_v40_128x160_masks"};
@@ -777,11 +784,10 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
             for (const Phones::CPreviewItem* item = items; item->kind; ++item)
             {
                 const auto text = TextClips().find(Narrow(item->clip));
-                if (DrawsImageClip(item->kind) || text == TextClips().end() ||
-                    !IsZir4Family(*text->second.sheet))
+                if (DrawsImageClip(item->kind) || text == TextClips().end())
                     continue;
                 const auto words = WordsOf(*text->second.sheet, *text->second.row);
-                if (IsListText(words) && ScreenOf(words) == "morelist")
+                if (IsListText(words) && checked(*text->second.sheet, ScreenOf(words)))
                     for (const SampleLine& line : text->second.lines)
                         lines[InkRows(text->second, line).first] = line.text;
             }
