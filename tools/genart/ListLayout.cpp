@@ -678,6 +678,14 @@ bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
     return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
 }
 
+// The menu of the Kelto 3.0 models that share one layout ends on one greyed entry, the last its pane holds:
+// its greyed text says that entry only.
+bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
+                          const std::vector<std::string>& words)
+{
+    return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
+}
+
 // On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
 // where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
 // left the lines 24 to 28 rows apart.
@@ -837,10 +845,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool closeToMarks = flows || (message && IsSmall45Sheet(sheet));
     std::vector<MessageCell> cells;
     const ClipRow* lastMark = nullptr;
+    const bool lastEntryOnly = EndsOnOneGreyedEntry(prefix, screen, words);
     for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
     {
         // a progress note says its few lines once
         if (screen == "progress" && indexAt(top) >= entries.size())
+            break;
+        if (lastEntryOnly && !block.lines.empty())
             break;
         const ClipRow* holder = held(top, n.lineHeight);
         if (pairs && !holder && top > firstLine && held(top - n.pitch, n.lineHeight) &&
