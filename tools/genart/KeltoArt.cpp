@@ -42,6 +42,12 @@ const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
 const double MENU_LINE = 20;
+// The dialog's entries: lines 26 pixels apart from y 152, their letters 8 rows high from each line's top.
+const double DIALOG_FIRST_LINE = 152;
+const double DIALOG_LINE = 26;
+const double DIALOG_LETTERS = 8;
+// The menu shows nine entries: a separator under each, none under the empty rows of its pane below them.
+const int MENU_ENTRIES = 9;
 // The standby's shortcuts: a row between the highlighted message row (it ends at y 97) and the reminder panel
 // (from y 136).
 const double SHORTCUTS_TOP = 97;
@@ -82,6 +88,7 @@ private:
     void Surface();
     void Panel(int alpha);
     void Band(bool dark);
+    void DateHeader();
     void Frames(bool rightKeyOnly);
     void Highlight();
     void MenuLineHighlight();
@@ -92,12 +99,14 @@ private:
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
-    void CheckBoxes(bool listRows);
+    void CheckBoxes(bool listRows, bool dialogLines);
+    double BesideDialogLine(double side) const;
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
     void Tabs(bool selected);
     void Lines(double pitch);
+    void MenuSeparators();
     void Marks();
     void Track(bool filled);
     void Buttons(bool round);
@@ -147,7 +156,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
-        CheckBoxes(m_sharedLayout && Has(element, "list"));
+        CheckBoxes(m_sharedLayout && Has(element, "list"), m_sharedLayout && Has(element, "dialog"));
     else if (Has(element, "checkbox"))
         Buttons(false);
     else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
@@ -162,7 +171,14 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "unseltab"))
         Tabs(false);
     else if (Has(element, "separator"))
-        Lines(m_sharedLayout ? MENU_LINE : 24);
+    {
+        if (!m_sharedLayout)
+            Lines(24);
+        else if (m_box.h > MENU_LINE)
+            MenuSeparators();
+        else
+            Lines(MENU_LINE);
+    }
     else if (Has(element, "adornment"))
         Chevrons();
     else if (Has(element, "marks"))
@@ -173,6 +189,8 @@ void KeltoPainter::Draw(const std::string& element)
         Track(false);
     else if (Has(element, "option"))
         Buttons(true);
+    else if (m_month && Has(element, "header"))
+        DateHeader();
     else if (Has(element, "buttonbar") || Has(element, "softkeys") || Has(element, "title") ||
              Has(element, "header") || Has(element, "activitybar") || Has(element, "tabback") ||
              Has(element, "tabbackground") || Has(element, "tabs_background"))
@@ -247,6 +265,18 @@ void KeltoPainter::Band(bool dark)
     m_canvas.VerticalGradient(b.x, b.y, b.w, b.h, top, bottom);
     m_canvas.Line(b.x, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(*wxWHITE, 110));
     m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
+}
+
+// The month view's header: the weekdays' band above the grid, none of it over the grid's cells.
+void KeltoPainter::DateHeader()
+{
+    const Box clip = m_box;
+    const double height = std::min(clip.h, m_month->top - clip.y);
+    if (height < 2)
+        return;
+    m_box = {clip.x, clip.y, clip.w, height};
+    Band(false);
+    m_box = clip;
 }
 
 // Frames of the soft keys: an outline round each half of the bar, or round one key. A menu's bar frames its
@@ -438,16 +468,28 @@ void KeltoPainter::ListIcons()
 
 // Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
 // clip's top): the first ticked.
-void KeltoPainter::CheckBoxes(bool listRows)
+// A lone check box of the dialog stands beside the first of the dialog's lines it reaches, its middle on the
+// middle of the line's letters.
+double KeltoPainter::BesideDialogLine(double side) const
+{
+    const Box& b = m_box;
+    const double line =
+        DIALOG_FIRST_LINE + std::max(0.0, std::ceil((b.y - DIALOG_FIRST_LINE) / DIALOG_LINE)) * DIALOG_LINE;
+    const double top = std::max(b.y, std::floor(line + (DIALOG_LETTERS - side) / 2));
+    return top + side <= b.Bottom() ? top : b.y + (b.h - side) / 2;
+}
+
+void KeltoPainter::CheckBoxes(bool listRows, bool dialogLines)
 {
     const Box& b = m_box;
     const double side = std::min(b.w, 13.0);
     const int count = listRows ? static_cast<int>((b.h - side) / LIST_ROW) + 1
                                : std::max(1, static_cast<int>(std::round(b.h / 28.0)));
     const double pitch = listRows ? LIST_ROW : count > 1 ? (b.h - side) / (count - 1) : 0;
+    const double lone = dialogLines ? BesideDialogLine(side) : b.y + (b.h - side) / 2;
     for (int k = 0; k < count; ++k)
     {
-        const double y = count > 1 ? b.y + k * pitch : b.y + (b.h - side) / 2;
+        const double y = count > 1 ? b.y + k * pitch : lone;
         m_canvas.RoundRect(b.x + 0.5, y + 0.5, side - 1, side - 1, 2, *wxWHITE, Lighter(m_tone, 0.8),
                            Darker(m_tone, 0.3));
         if (k == 0)
@@ -528,6 +570,13 @@ void KeltoPainter::Lines(double pitch)
     for (double y = b.y; y < b.Bottom(); y += pitch)
         m_canvas.FillRect(b.x, y, b.w, 1, WithAlpha(Darker(m_tone, 0.2), 200));
     m_canvas.FillRect(b.x, b.Bottom() - 1, b.w, 1, WithAlpha(Darker(m_tone, 0.2), 200));
+}
+
+void KeltoPainter::MenuSeparators()
+{
+    const Box& b = m_box;
+    for (int k = 0; k < MENU_ENTRIES && b.y + k * MENU_LINE < b.Bottom(); ++k)
+        m_canvas.FillRect(b.x, b.y + k * MENU_LINE, b.w, 1, WithAlpha(Darker(m_tone, 0.2), 200));
 }
 
 void KeltoPainter::Marks()

@@ -685,6 +685,14 @@ bool NamesChoices(const ClipSheet& sheet, const std::string& screen)
     return sheet.Family().rfind("kelto_v30_", 0) == 0 && screen == "progress";
 }
 
+// The menu of the Kelto 3.0 models that share one layout ends on one greyed entry, the last its pane holds:
+// its greyed text says that entry only.
+bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
+                          const std::vector<std::string>& words)
+{
+    return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -843,10 +851,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const bool closeToMarks = flows || (message && IsSmall45Sheet(sheet));
     std::vector<MessageCell> cells;
     const ClipRow* lastMark = nullptr;
+    const bool lastEntryOnly = EndsOnOneGreyedEntry(prefix, screen, words);
     for (int top = firstLine; top + n.lineHeight <= row.y + row.height; top += n.pitch)
     {
         // a progress note says its few lines once
         if (screen == "progress" && indexAt(top) >= entries.size())
+            break;
+        if (lastEntryOnly && !block.lines.empty())
             break;
         const ClipRow* holder = held(top, n.lineHeight);
         // on the small 4.5 phones, whose texts stand a row or two off the pitch, the lines after another

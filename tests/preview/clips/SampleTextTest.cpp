@@ -396,6 +396,42 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// The entries of a list with a highlighted entry follow each other at one pitch, down to its last (a greyed
+// entry of the Kelto menu stood 24 rows under the entry before it where the others stood 20 apart): the tops
+// of neighbouring lines (up to two pitches apart) stand a whole number of the list's commonest gaps apart,
+// within a row. Checked on the layout six Kelto 3.0 models share.
+TEST(SampleTexts, AListsEntriesStandAtOnePitch)
+{
+    std::set<std::string> faults;
+    int lists = 0;
+    ForEachHighlightBand(
+        [&](const ClipSheet& sheet, const ClipRow& row, int y, int)
+        {
+            if (y >= 0 || sheet.PrefixOf(row) != "feldan")
+                return;
+            std::set<int> tops;
+            ForEachLineOfTheList(sheet, row, [&](const std::string&, const TextClip&, const SampleLine& line)
+                                 { tops.insert(line.top); });
+            std::map<int, int> gaps;
+            for (auto top = tops.begin(); top != tops.end() && std::next(top) != tops.end(); ++top)
+                ++gaps[*std::next(top) - *top];
+            if (gaps.size() < 2 && (gaps.empty() || gaps.begin()->second < 2))
+                return;
+            ++lists;
+            const int pitch = std::max_element(gaps.begin(), gaps.end(), [](const auto& a, const auto& b)
+                                               { return a.second < b.second; })->first;
+            for (const auto& [gap, count] : gaps)
+            {
+                const int steps = std::max(1, (gap + pitch / 2) / pitch);
+                if (steps <= 2 && std::abs(gap - steps * pitch) > 1)
+                    faults.insert(row.name + ": lines " + std::to_string(gap) + " rows apart, the list's pitch " +
+                                  std::to_string(pitch));
+            }
+        });
+    EXPECT_GE(lists, 3);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
 // What each preview screen shows: no text twice, and no text over another (a month view's days of the months
 // beside it and the key beside its grid repeat days of its month; a pop-up window covers the texts of the
 // screen behind it; a soft-key label and its twin on the pressed key never show together, and a middle key's
