@@ -881,10 +881,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         return grid;
     case MaskForm::TabRow:
         // the 4.5 240x320 tab screen's row ends in a sliver of a tab, too narrow for an icon: it is left out,
-        // as are the 4.0 and 4.1 rows' slivers at either end (an empty tab, or a mark like a full stop)
+        // as are the 4.0, 4.1 and small 4.5 rows' slivers at either end (an empty tab, or a mark like a full
+        // stop)
         DrawTabRow(grid, row, SelectedTabOver(m_sheet, row),
                    m_sheet.Family() == "zir_v45_240x320" && row.Element(m_sheet.PrefixOf(row)) == "tab_other",
-                   IsZir4Family(m_sheet));
+                   IsZir4Family(m_sheet) || IsSmall45Sheet(m_sheet));
         return grid;
     case MaskForm::Staples:
         if (const ClipRow* shadow = StepsShadow(row))

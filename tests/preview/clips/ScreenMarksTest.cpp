@@ -1,10 +1,11 @@
-// Every preview screen of every model, traced (ScreenAnalysis.h), against four faults a person sees at once:
+// Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
-// over a text's glyphs, or a tab under or over a title's; and a message whose marked word stands beside it or
-// between its lines, whose lines do not begin together or stand far apart, whose words stand off the paper
-// laid under it, whose cursor stands on none of its lines, or whose line a window over it cuts.
-// One trace of all screens serves the four checks.
+// over a text's glyphs, or a tab under or over a title's; a tab row that ends in a sliver of a tab; a
+// message whose marked word stands beside it or between its lines, whose lines do not begin together or stand
+// far apart, whose words stand off the paper laid under it, whose cursor stands on none of its lines, or
+// whose line a window over it cuts; and a list whose entries stand at different sizes.
+// One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -465,6 +466,59 @@ void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& fau
                                          " glyph pixels of the title " + title.clip);
 }
 
+// A row of the tabs beside the selected one, drawn from a mask (the selected tab is a clip of its own; a
+// tab screen's scroll bar is no tab).
+bool IsRowOfTabs(const ItemTrace& item)
+{
+    const auto& w = item.words;
+    return IsTab(item) && item.sheet && item.sheet->kind == ClipKind::Mask && !HasWord(w, "active") &&
+           !HasWord(w, "select") && !HasWord(w, "selected") && !HasWord(w, "seltab") &&
+           !HasWord(w, "scrollbar") && !HasWord(w, "slider");
+}
+
+// The runs of columns [left, right) in which the finished screen shows pixels of the item: what no later
+// step but a text or a shadow changed.
+std::vector<std::pair<int, int>> ShownColumnRuns(const ScreenTrace& screen, const ItemTrace& item)
+{
+    const wxRect& r = item.rect;
+    std::vector<std::pair<int, int>> runs;
+    for (int x = r.x; x <= r.GetRight(); ++x)
+    {
+        bool shown = false;
+        for (int y = r.y; y <= r.GetBottom() && !shown; ++y)
+            shown = item.mark.At(x, y) &&
+                    std::none_of(screen.items.begin() + item.index + 1, screen.items.end(),
+                                 [&](const ItemTrace& later)
+                                 {
+                                     return later.role != ItemRole::Text && later.role != ItemRole::Shadow &&
+                                            later.mark.At(x, y);
+                                 });
+        if (shown && !runs.empty() && runs.back().second == x)
+            runs.back().second = x + 1;
+        else if (shown)
+            runs.emplace_back(x, x + 1);
+    }
+    return runs;
+}
+
+// A row of tabs ends in whole tabs: the tab its rectangle's end cuts stands at least as wide as the row is
+// high with the pixel of gap beside it, room for an icon, or is left out (a sliver of an empty tab reads as
+// a stray mark).
+void CheckTabRowEnds(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& row : screen.items)
+    {
+        if (!IsRowOfTabs(row) || row.shown == 0)
+            continue;
+        const auto runs = ShownColumnRuns(screen, row);
+        for (const auto& [left, right] : runs)
+            if ((left == row.rect.x || right == row.rect.GetRight() + 1) && right - left + 1 < row.rect.height)
+                faults.push_back(Where(screen, row) + " ends in a tab " + std::to_string(right - left) +
+                                 " wide at column " + std::to_string(left) + ", narrower than its row is high (" +
+                                 std::to_string(row.rect.height) + ")");
+    }
+}
+
 // The rows and columns a line's glyphs were drawn in.
 wxRect InkOf(const SampleLine& line)
 {
@@ -775,7 +829,7 @@ void CheckListSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
 
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, messages, sizes;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes;
 };
 
 const Findings& Find()
@@ -791,6 +845,7 @@ const Findings& Find()
                                CheckBars(screen, found.bars);
                                CheckDecor(screen, found.decor);
                                CheckTabsOffTitles(screen, found.decor);
+                               CheckTabRowEnds(screen, found.tabs);
                                CheckMessageMarks(screen, found.messages);
                                CheckMessagePaper(screen, found.messages);
                                CheckCursorOnALine(screen, found.messages);
@@ -829,6 +884,14 @@ TEST(ScreenMarks, DecorLiesOverNoText)
 {
     const Findings& findings = Find();
     for (const std::string& fault : findings.decor)
+        ADD_FAILURE() << fault;
+}
+
+// A tab row ends in whole tabs, each with room for an icon, not in an empty sliver of one.
+TEST(ScreenMarks, TabRowsEndInWholeTabs)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.tabs)
         ADD_FAILURE() << fault;
 }
 
