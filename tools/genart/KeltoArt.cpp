@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <wx/brush.h>
 
@@ -42,9 +43,13 @@ const double LIST_FIRST_ROW = 74;
 const double LIST_ROW = 24;
 const double LIST_ICON_INDENT = 20;
 const double MENU_LINE = 20;
-// The dialog's entries: lines 26 pixels apart from y 152, their letters 8 rows high from each line's top.
-const double DIALOG_FIRST_LINE = 152;
-const double DIALOG_LINE = 26;
+// A dialog's entries: lines a pitch apart from the first one's top, their letters 8 rows high from each
+// line's top.
+struct DialogLines
+{
+    double first;
+    double pitch;
+};
 const double DIALOG_LETTERS = 8;
 // The menu shows nine entries: a separator under each, none under the empty rows of its pane below them.
 const int MENU_ENTRIES = 9;
@@ -64,6 +69,17 @@ bool SharesListLayout(const std::string& model)
            model == "tarvel" || model == "ombris";
 }
 
+// The lines of the dialog an element belongs to: on the shared layout 26 pixels apart from y 152; on the
+// Quirren model 28 apart from its highlighted entry at y 65, the pitch of its tab labels above.
+std::optional<DialogLines> DialogLinesOf(const std::string& model, const std::string& element)
+{
+    if (SharesListLayout(model) && Has(element, "dialog"))
+        return DialogLines{152, 26};
+    if (model == "quirren" && element.rfind("dl_", 0) == 0)
+        return DialogLines{65, 28};
+    return std::nullopt;
+}
+
 // The models whose standby clock and date are dark letters without a ring: their wallpaper's hills are pale,
 // so the letters read where they stand on them.
 bool PaleHills(const std::string& model)
@@ -75,9 +91,9 @@ class KeltoPainter
 {
 public:
     KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
-                 bool paleHills, const MonthGrid* month)
+                 std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
-          m_sharedLayout(sharedLayout), m_paleHills(paleHills), m_month(month)
+          m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month)
     {
     }
 
@@ -99,8 +115,8 @@ private:
     void StatusIcons(double top);
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
-    void CheckBoxes(bool listRows, bool dialogLines);
-    double BesideDialogLine(double side) const;
+    void CheckBoxes(bool listRows);
+    double BesideDialogLine(const DialogLines& lines, double side) const;
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
@@ -123,6 +139,7 @@ private:
     double m_screenHeight;
     wxColour m_tone;
     bool m_sharedLayout;
+    std::optional<DialogLines> m_dialogLines;
     bool m_paleHills;
     const MonthGrid* m_month;
 };
@@ -156,7 +173,7 @@ void KeltoPainter::Draw(const std::string& element)
     else if (Has(element, "highlight") || Has(element, "pressed"))
         Highlight();
     else if (Has(element, "checkbox") && m_box.h > 16)
-        CheckBoxes(m_sharedLayout && Has(element, "list"), m_sharedLayout && Has(element, "dialog"));
+        CheckBoxes(m_sharedLayout && Has(element, "list"));
     else if (Has(element, "checkbox"))
         Buttons(false);
     else if (Has(element, "shaft") || Has(element, "thumb") || Has(element, "scrollarrows") ||
@@ -470,23 +487,22 @@ void KeltoPainter::ListIcons()
 // clip's top): the first ticked.
 // A lone check box of the dialog stands beside the first of the dialog's lines it reaches, its middle on the
 // middle of the line's letters.
-double KeltoPainter::BesideDialogLine(double side) const
+double KeltoPainter::BesideDialogLine(const DialogLines& lines, double side) const
 {
     const Box& b = m_box;
-    const double line =
-        DIALOG_FIRST_LINE + std::max(0.0, std::ceil((b.y - DIALOG_FIRST_LINE) / DIALOG_LINE)) * DIALOG_LINE;
+    const double line = lines.first + std::max(0.0, std::ceil((b.y - lines.first) / lines.pitch)) * lines.pitch;
     const double top = std::max(b.y, std::floor(line + (DIALOG_LETTERS - side) / 2));
     return top + side <= b.Bottom() ? top : b.y + (b.h - side) / 2;
 }
 
-void KeltoPainter::CheckBoxes(bool listRows, bool dialogLines)
+void KeltoPainter::CheckBoxes(bool listRows)
 {
     const Box& b = m_box;
     const double side = std::min(b.w, 13.0);
     const int count = listRows ? static_cast<int>((b.h - side) / LIST_ROW) + 1
                                : std::max(1, static_cast<int>(std::round(b.h / 28.0)));
     const double pitch = listRows ? LIST_ROW : count > 1 ? (b.h - side) / (count - 1) : 0;
-    const double lone = dialogLines ? BesideDialogLine(side) : b.y + (b.h - side) / 2;
+    const double lone = m_dialogLines ? BesideDialogLine(*m_dialogLines, side) : b.y + (b.h - side) / 2;
     for (int k = 0; k < count; ++k)
     {
         const double y = count > 1 ? b.y + k * pitch : lone;
@@ -772,7 +788,8 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
-                 row.screenHeight, tone, SharesListLayout(model), PaleHills(model), month)
+                 row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element), PaleHills(model),
+                 month)
         .Draw(element);
     wxImage image = canvas.TakeImage();
     Settle(image, row, tone);

@@ -399,15 +399,17 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // The entries of a list with a highlighted entry follow each other at one pitch, down to its last (a greyed
 // entry of the Kelto menu stood 24 rows under the entry before it where the others stood 20 apart): the tops
 // of neighbouring lines (up to two pitches apart) stand a whole number of the list's commonest gaps apart,
-// within a row. Checked on the layout six Kelto 3.0 models share.
+// within a row (the Quirren message dialog's "Send" stood 30 rows under "Details" where its other lines stood
+// 28 apart). Checked on the layout six Kelto 3.0 models share and on the Quirren model's.
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
+    const std::set<std::string> checked = {"feldan", "quirren"};
     std::set<std::string> faults;
     int lists = 0;
     ForEachHighlightBand(
         [&](const ClipSheet& sheet, const ClipRow& row, int y, int)
         {
-            if (y >= 0 || sheet.PrefixOf(row) != "feldan")
+            if (y >= 0 || !checked.count(sheet.PrefixOf(row)))
                 return;
             std::set<int> tops;
             ForEachLineOfTheList(sheet, row, [&](const std::string&, const TextClip&, const SampleLine& line)
