@@ -5,6 +5,7 @@
 #include <map>
 
 #include "AppGrid.h"
+#include "Conversation.h"
 #include "SampleText.h"
 #include "TextRaster.h"
 #include "WindowsMobileLayout.h"
@@ -349,6 +350,8 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
             return block;
     if (IsSoftKeyText(words))
         return SoftKeyText(sheet, row, prefix, words);
+    if (IsConversationText(sheet, row, prefix))
+        return ConversationText(row, prefix, FindNeighbours(sheet, row, prefix, ScreenOf(words)).lineHeight);
     if (const ClipRow* covered = CoveredTitle(sheet, row, prefix, words))
     {
         TextBlock block = PlanLines(sheet, *covered, prefix);

@@ -848,3 +848,59 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
     EXPECT_TRUE(any);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
+
+// The 4.9 phones' conversation screens: the message panel's text and the reply bubble's text fill their
+// clips with lines, leaving no stretch of two lines empty, and no line reaches into the panels the phone
+// draws over them (the bubble and the details panel over the message panel, the details panel over the
+// bubble).
+TEST(SampleTexts, AConversationFillsItsPanelsClearOfThePanelsOverThem)
+{
+    const std::map<std::string, std::vector<std::string>> panelsOver = {
+        {"msg1_panel1_text", {"msg1_panel2", "msg1_infopanel"}}, {"msg1_panel2_text", {"msg1_infopanel"}}};
+    // the 4.9 sheets whose conversations keep clear of their panels (not yet the 240x320L sheet's)
+    const std::set<std::string> families = {"zir_v49_240x320", "zir_v49_240x432"};
+    std::set<std::string> faults;
+    bool any = false;
+    for (const auto& [name, clip] : TextClips())
+    {
+        const std::string prefix = clip.sheet->PrefixOf(*clip.row);
+        const auto over = panelsOver.find(clip.row->Element(prefix));
+        const ClipSheet* images = FindSheet(ProgramSheets(), clip.sheet->Family() + "_images");
+        if (!families.count(clip.sheet->Family()) || over == panelsOver.end() || !images)
+            continue;
+        // the clip's rows, each marked where a line's ink or a panel lies in it
+        const int top = clip.row->y, height = clip.row->height;
+        std::vector<bool> filled(static_cast<size_t>(height), false);
+        const auto fill = [&](int from, int to)
+        {
+            for (int y = std::max(from, top); y < std::min(to, top + height); ++y)
+                filled[static_cast<size_t>(y - top)] = true;
+        };
+        int lineHeight = 0;
+        for (const std::string& panel : over->second)
+            if (const ClipRow* row = FindRow(*images, prefix, panel))
+            {
+                fill(row->y, row->y + row->height);
+                for (const SampleLine& line : clip.lines)
+                    if (const auto [inkTop, inkBottom] = InkRows(clip, line);
+                        Overlap(inkTop, inkBottom - inkTop, row->y, row->height))
+                        faults.insert(name + ": '" + line.text + "' reaches into " + row->name);
+            }
+        for (const SampleLine& line : clip.lines)
+        {
+            fill(line.top, line.top + line.height);
+            lineHeight = std::max(lineHeight, line.height);
+        }
+        any = true;
+        int empty = 0, longest = 0;
+        for (const bool row : filled)
+        {
+            empty = row ? 0 : empty + 1;
+            longest = std::max(longest, empty);
+        }
+        if (lineHeight == 0 || longest >= 2 * lineHeight)
+            faults.insert(name + ": " + std::to_string(longest) + " rows without a line");
+    }
+    EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
