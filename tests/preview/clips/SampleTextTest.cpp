@@ -400,10 +400,12 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // entry of the Kelto menu stood 24 rows under the entry before it where the others stood 20 apart): the tops
 // of neighbouring lines (up to two pitches apart) stand a whole number of the list's commonest gaps apart,
 // within a row (the Quirren message dialog's "Send" stood 30 rows under "Details" where its other lines stood
-// 28 apart). Checked on the layout six Kelto 3.0 models share and on the Quirren model's.
+// 28 apart; the 240x320 4.5 tab menu's greyed last entry stood 36 rows under the entry before it where the
+// others stood 33 to 35 apart). Checked on the layout six Kelto 3.0 models share, on the Quirren model's and
+// on the 240x320 4.5 phones'.
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
-    const std::set<std::string> checked = {"feldan", "quirren"};
+    const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
     std::set<std::string> faults;
     int lists = 0;
     ForEachHighlightBand(
