@@ -426,13 +426,19 @@ bool PlainPaper(const ClipSheet* masks)
            family == "zir_v49_240x432";
 }
 
-// The ruling of the small 4.5 phones' note paper, so the message written over it sits on its lines: a line
+// The 4.5 phones whose note paper is ruled under the message written over it.
+bool RulesUnderTheMessage(const ClipSheet& masks)
+{
+    return IsSmall45Sheet(masks) || masks.Family() == "zir_v45_240x320";
+}
+
+// The ruling of the 4.5 phones' note paper, so the message written over it sits on its lines: a line
 // under the foot of each written line's letters (its descenders below it) and more at the message's pitch
 // up to the paper's top and down to its foot. Empty for other papers, which keep the ruling of their own.
 std::vector<double> RulingUnderMessage(const ClipSheet* masks, const ClipRow& paper, const std::string& element,
                                        const Box& box)
 {
-    if (!masks || !IsSmall45Sheet(*masks) || element.rfind("common_inputimage", 0) != 0)
+    if (!masks || !RulesUnderTheMessage(*masks) || element.rfind("common_inputimage", 0) != 0)
         return {};
     const std::string prefix = paper.name.substr(0, paper.name.size() - element.size() - 1);
     const bool notes = element == "common_inputimage_small";
@@ -732,11 +738,30 @@ std::optional<Box> ToolbarButton(const ClipRow& row)
     return it == buttons.end() ? std::nullopt : std::optional<Box>(it->second);
 }
 
+// The dovin desktop's icon boxes differ in size and stand a few columns off their grid of three columns and
+// four rows: its icons stand at one size, the one its lowest box (the entertainment icon's, 40 rows) holds,
+// each in the middle of the grid's column and row nearest its box's middle.
+Box DovinGridIconBox(const Box& whole)
+{
+    static const std::vector<double> columns = {47, 122, 196}, rows = {92, 146, 201, 256};
+    const auto nearest = [](const std::vector<double>& middles, double at)
+    {
+        return *std::min_element(middles.begin(), middles.end(),
+                                  [&](double a, double b) { return std::abs(a - at) < std::abs(b - at); });
+    };
+    const double side = 40; // DesktopIcon's tile fills 86 % of it: 34 rows
+    const double x = nearest(columns, whole.x + whole.w / 2), y = nearest(rows, whole.y + whole.h / 2);
+    return {x - side / 2, y - side / 2, side, side};
+}
+
 // The qvga47 desktop's icon boxes are of many sizes: its icons stand at one size, the one its shortest box
-// (the media player's, 30 rows) holds, in the middle of their boxes; the raised messaging icon keeps its box.
+// (the media player's, 30 rows) holds, in the middle of their boxes. The dovin desktop's stand on its grid.
+// The raised messaging icon of either keeps its box.
 Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
 {
-    const std::string grid = "qvga47_desktop_icon_";
+    const std::string grid = "qvga47_desktop_icon_", dovin = "dovin_desktop_icon_";
+    if (row.name.compare(0, dovin.size(), dovin) == 0 && row.name != dovin + "messaging")
+        return DovinGridIconBox(whole);
     if (row.name.compare(0, grid.size(), grid) != 0 || row.name == grid + "messaging")
         return whole;
     const double side = 35; // DesktopIcon's tile fills 86 % of it: 30 rows
