@@ -205,9 +205,14 @@ std::vector<Box> IconGrid(Canvas& canvas, const ClipRow& row, int top, const Cli
     return cells;
 }
 
+double GlyphSize(const Box& box)
+{
+    return std::min({box.h - 3, box.w - 3, 16.0});
+}
+
 void GlyphIn(wxGraphicsContext& gc, const std::string& glyph, const Box& box, const wxColour& colour)
 {
-    const double size = std::min({box.h - 3, box.w - 3, 16.0});
+    const double size = GlyphSize(box);
     if (size < 6)
         return;
     DrawGlyph(gc, glyph, box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, colour, false);
@@ -225,9 +230,23 @@ bool GlyphInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
     }
     if (!masks || masks->Family().rfind("zir_v49_", 0) != 0)
         return true;
-    const double size = std::min({box.h - 3, box.w - 3, 16.0});
+    const double size = GlyphSize(box);
     const double left = box.x + (box.w - size) / 2;
     return left >= row.x && left + size <= row.x + row.width;
+}
+
+// A tab's box moved along the row so that the glyph GlyphIn draws in its middle ends at the decor clip's
+// edge, where the clip would cut it and the tab has room beside it (the small 4.5 sheets' decor clips end
+// inside their last tab); the box as it is otherwise.
+Box GlyphBoxInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
+{
+    if (!masks || !IsSmall45Sheet(*masks))
+        return box;
+    const double size = GlyphSize(box), left = box.x + (box.w - size) / 2;
+    const double shift = std::max(row.x - left, 0.0) + std::min(row.x + row.width - (left + size), 0.0);
+    if (std::abs(shift) > (box.w - size) / 2)
+        return box;
+    return {box.x + shift, box.y, box.w, box.h};
 }
 
 // Icons on the tab row of a screen: one on the active tab, three spread over the other tabs.
@@ -312,13 +331,14 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
         for (size_t k = 0; k < boxes.size(); ++k)
         {
             const double cx = boxes[k].x + boxes[k].w / 2;
+            const Box glyphBox = GlyphBoxInsideClip(boxes[k], row, masks);
             // a tab the row's end cuts narrower than the row is high (or than the selected tab, where that
             // is narrower) shows no icon, nor one that the decor's own clip would cut
             if (std::none_of(selected.begin(), selected.end(),
                              [&](const Box& s) { return cx >= s.x && cx < s.x + s.w; }) &&
                 (!over || boxes[k].w >= std::min(boxes[k].h, double(over->width))) &&
-                GlyphInsideClip(boxes[k], row, masks))
-                TabGlyphIn(gc, masks, icons[k % 5], boxes[k], Named("slate"));
+                GlyphInsideClip(glyphBox, row, masks))
+                TabGlyphIn(gc, masks, icons[k % 5], glyphBox, Named("slate"));
         }
     }
 }

@@ -57,14 +57,24 @@ int TabCount(const ClipRow& row)
     return std::clamp(static_cast<int>(std::lround(row.width / (row.height * 2.2))), 2, 5);
 }
 
+namespace
+{
+// The width of a row's tabs: its selected tab's, or, where that is too narrow to hold an icon as wide as the
+// row is high, as wide as the row's tabs are on the phones whose selected tab holds one.
+int TabWidth(const ClipRow& row, const ClipRow& selected)
+{
+    return std::max(selected.width, static_cast<int>(std::lround(row.height * 1.4)));
+}
+} // namespace
+
 std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* selected)
 {
     std::vector<std::pair<int, int>> cells;
     const int end = row.x + row.width;
     if (selected && selected->width > 0 && selected->x < end && row.x < selected->x + selected->width)
     {
-        const int width = selected->width;
-        int left = selected->x;
+        const int width = TabWidth(row, *selected);
+        int left = selected->x - (width - selected->width) / 2;
         while (left > row.x)
             left -= width;
         for (; left < end; left += width)

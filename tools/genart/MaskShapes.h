@@ -13,8 +13,9 @@ void DrawRounded(ShapeGrid& grid, int x, int y, int width, int height, bool bott
 // How many tabs side by side a tab row's rectangle holds.
 int TabCount(const ClipRow& row);
 // The columns [left, right) of a tab row's tabs: TabCount() of them side by side over the whole width, or,
-// given the selected tab drawn over the row (`selected`), tabs as wide as that one on either side of it,
-// cut at the row's ends, so that the selected tab stands on one of them.
+// given the selected tab drawn over the row (`selected`), tabs as wide as that one (or, where it is too
+// narrow for an icon, wider, the selected tab in the middle of its own) on either side of it, cut at the
+// row's ends, so that the selected tab stands on one of them.
 std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* selected);
 // On the 3.0, 3.1, 4.0, 4.1 and 4.5 sheets but those of tight boxes, the selected tab drawn over a row of
 // tabs (the "tab_active", "tab_select" or "tab_selected" clip of the row's "tab_other", "tab_unselect" or

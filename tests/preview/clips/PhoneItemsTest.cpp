@@ -117,8 +117,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "tq40_input2_decor",
                                            "tq40_progress_decor",
                                            "tq40_volumeinput_decor",
-                                           "tq40_activity_decor",
-                                           "tq40_activity_small_decor",
                                            "dovin_common_bg",
                                            "dovin_popup_decor",
                                            "dovin_input1_decor",

@@ -1,10 +1,10 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
-// over a text's glyphs, or a tab under or over a title's; a tab row that ends in a sliver of a tab; a
-// message whose marked word stands beside it or between its lines, whose lines do not begin together or stand
-// far apart, whose words stand off the paper laid under it, whose cursor stands on none of its lines, or
-// whose line a window over it cuts; and a list whose entries stand at different sizes.
+// over a text's glyphs, or a tab under or over a title's; a tab row that holds or ends in a sliver of a
+// tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
+// or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
+// lines, or whose line a window over it cuts; and a list whose entries stand at different sizes.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -467,13 +467,13 @@ void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& fau
 }
 
 // A row of the tabs beside the selected one, drawn from a mask (the selected tab is a clip of its own; a
-// tab screen's scroll bar is no tab).
+// tab screen's scroll bar and the tabs' icons are no tabs).
 bool IsRowOfTabs(const ItemTrace& item)
 {
     const auto& w = item.words;
     return IsTab(item) && item.sheet && item.sheet->kind == ClipKind::Mask && !HasWord(w, "active") &&
            !HasWord(w, "select") && !HasWord(w, "selected") && !HasWord(w, "seltab") &&
-           !HasWord(w, "scrollbar") && !HasWord(w, "slider");
+           !HasWord(w, "scrollbar") && !HasWord(w, "slider") && !HasWord(w, "icon");
 }
 
 // The runs of columns [left, right) in which the finished screen shows pixels of the item: what no later
@@ -501,21 +501,40 @@ std::vector<std::pair<int, int>> ShownColumnRuns(const ScreenTrace& screen, cons
     return runs;
 }
 
-// A row of tabs ends in whole tabs: the tab its rectangle's end cuts stands at least as wide as the row is
-// high with the pixel of gap beside it, room for an icon, or is left out (a sliver of an empty tab reads as
-// a stray mark).
+// Whether a later step but a text or a shadow covers column x of the item somewhere in its rows.
+bool CoveredLater(const ScreenTrace& screen, const ItemTrace& item, int x)
+{
+    const wxRect& r = item.rect;
+    if (x < r.x || x > r.GetRight())
+        return false;
+    const auto covers = [&](const ItemTrace& later, int y)
+    { return later.role != ItemRole::Text && later.role != ItemRole::Shadow && later.mark.At(x, y); };
+    for (int y = r.y; y <= r.GetBottom(); ++y)
+        if (item.mark.At(x, y) && std::any_of(screen.items.begin() + item.index + 1, screen.items.end(),
+                                              [&](const ItemTrace& later) { return covers(later, y); }))
+            return true;
+    return false;
+}
+
+// A row of tabs holds whole tabs: each tab it shows whole (between its gaps or the row's ends, not one the
+// selected tab hides in part) and the tab its rectangle's end cuts stand at least as wide as the row is high
+// with the pixel of gap beside it, room for an icon, or the end's tab is left out (a sliver of an empty tab
+// reads as a stray mark, and a row of narrow tabs as a ruler).
 void CheckTabRowEnds(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& row : screen.items)
     {
         if (!IsRowOfTabs(row) || row.shown == 0)
             continue;
-        const auto runs = ShownColumnRuns(screen, row);
-        for (const auto& [left, right] : runs)
-            if ((left == row.rect.x || right == row.rect.GetRight() + 1) && right - left + 1 < row.rect.height)
-                faults.push_back(Where(screen, row) + " ends in a tab " + std::to_string(right - left) +
-                                 " wide at column " + std::to_string(left) + ", narrower than its row is high (" +
-                                 std::to_string(row.rect.height) + ")");
+        for (const auto& [left, right] : ShownColumnRuns(screen, row))
+        {
+            const bool atEnd = left == row.rect.x || right == row.rect.GetRight() + 1;
+            const bool whole = !CoveredLater(screen, row, left - 1) && !CoveredLater(screen, row, right);
+            if ((atEnd || whole) && right - left + 1 < row.rect.height)
+                faults.push_back(Where(screen, row) + (atEnd ? " ends in" : " holds") + " a tab " +
+                                 std::to_string(right - left) + " wide at column " + std::to_string(left) +
+                                 ", narrower than its row is high (" + std::to_string(row.rect.height) + ")");
+        }
     }
 }
 
@@ -887,7 +906,7 @@ TEST(ScreenMarks, DecorLiesOverNoText)
         ADD_FAILURE() << fault;
 }
 
-// A tab row ends in whole tabs, each with room for an icon, not in an empty sliver of one.
+// A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one.
 TEST(ScreenMarks, TabRowsEndInWholeTabs)
 {
     const Findings& findings = Find();
