@@ -125,7 +125,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <text21 Color="0x0f1e26"/>
   <text22 Color="0x0f1e26"/>
   <text23 Color="0x0f1e26"/>
-  <text3 Color="0x5f7f8f"/>
+  <text3 Color="0x4f6c7b"/>
   <text6 Color="0x241538"/>
   <text60 Color="0x0f1e26"/>
   <text65 Color="0x0f1e26"/>

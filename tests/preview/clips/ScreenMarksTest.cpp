@@ -4,7 +4,8 @@
 // over a text's glyphs, or a tab under or over a title's; a tab row that holds or ends in a sliver of a
 // tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
-// lines, or whose line a window over it cuts; and a list whose entries stand at different sizes.
+// lines, or whose line a window over it cuts; a list whose entries stand at different sizes; and a message
+// list's mark whose highlight leaves it a flat block.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -846,9 +847,37 @@ void CheckListSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
     }
 }
 
+// The mark under a mark's highlight layer (the flap of a message list's envelope): the element named like
+// the highlight without "_highlight", drawn before it.
+const ItemTrace* MarkUnder(const ScreenTrace& screen, const ItemTrace& highlight)
+{
+    const std::string word = "_highlight";
+    const std::string::size_type at = highlight.element.rfind(word);
+    if (at == std::string::npos || !HasWord(highlight.words, "meetmark"))
+        return nullptr;
+    const std::string mark = highlight.element.substr(0, at) + highlight.element.substr(at + word.size());
+    for (int i = highlight.index - 1; i >= 0; --i)
+        if (screen.items[static_cast<size_t>(i)].element == mark)
+            return &screen.items[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+// A mark's highlight shows on the mark: drawn in the mark's own colour it changes none of the mark's pixels,
+// and the mark reads as a flat block.
+void CheckMarkHighlights(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+    {
+        const ItemTrace* mark = MarkUnder(screen, item);
+        if (mark && mark->shown > 0 && Overlap(item.mark, mark->mark) == 0)
+            faults.push_back(Where(screen, item) + " changes none of the pixels of " + mark->clip +
+                             ": the mark shows as a flat block");
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks;
 };
 
 const Findings& Find()
@@ -871,6 +900,7 @@ const Findings& Find()
                                CheckMessageLinesClose(screen, found.messages);
                                CheckMessageLinesBesideWindows(screen, found.messages);
                                CheckListSizes(screen, found.sizes);
+                               CheckMarkHighlights(screen, found.marks);
                            });
         return found;
     }();
@@ -929,5 +959,13 @@ TEST(ScreenMarks, AListsEntriesStandAtOneSize)
 {
     const Findings& findings = Find();
     for (const std::string& fault : findings.sizes)
+        ADD_FAILURE() << fault;
+}
+
+// A message list's mark shows its drawing: its highlight layer changes some of the mark's pixels.
+TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.marks)
         ADD_FAILURE() << fault;
 }
