@@ -70,13 +70,16 @@ bool SharesListLayout(const std::string& model)
 }
 
 // The lines of the dialog an element belongs to: on the shared layout 26 pixels apart from y 152; on the
-// Quirren model 28 apart from its highlighted entry at y 65, the pitch of its tab labels above.
+// Quirren model 28 apart from its highlighted entry at y 65, the pitch of its tab labels above, and its
+// settings' lines 19 apart from y 60.
 std::optional<DialogLines> DialogLinesOf(const std::string& model, const std::string& element)
 {
     if (SharesListLayout(model) && Has(element, "dialog"))
         return DialogLines{152, 26};
     if (model == "quirren" && element.rfind("dl_", 0) == 0)
         return DialogLines{65, 28};
+    if (model == "quirren" && element.rfind("mc_", 0) == 0)
+        return DialogLines{60, 19};
     return std::nullopt;
 }
 
@@ -126,6 +129,7 @@ private:
     void Marks();
     void Track(bool filled);
     void Buttons(bool round);
+    void RadiosBesideLines(const DialogLines& lines);
     void MonthCells(bool current);
     void DayMark(bool today);
     void Ring();
@@ -619,9 +623,30 @@ void KeltoPainter::Track(bool filled)
 
 // Buttons side by side (two on a wide clip, three on a clip of a dialog's button row), or option buttons:
 // circles down the clip, the first chosen.
+// Option buttons level with the letters of the dialog's lines, as many as the rectangle holds whole; the first
+// is chosen.
+void KeltoPainter::RadiosBesideLines(const DialogLines& lines)
+{
+    const Box& b = m_box;
+    const double d = std::min({b.w, lines.pitch - 5, 16.0});
+    bool first = true;
+    for (double top = lines.first; top + DIALOG_LETTERS / 2 + d / 2 <= b.Bottom(); top += lines.pitch)
+    {
+        const double cy = top + DIALOG_LETTERS / 2;
+        if (cy - d / 2 < b.y)
+            continue;
+        m_canvas.Circle(b.x + d / 2, cy, d / 2 - 0.5, *wxWHITE, Lighter(m_tone, 0.75), Darker(m_tone, 0.3));
+        if (first)
+            m_canvas.Circle(b.x + d / 2, cy, d / 5, m_tone, Darker(m_tone, 0.3));
+        first = false;
+    }
+}
+
 void KeltoPainter::Buttons(bool round)
 {
     const Box& b = m_box;
+    if (round && m_dialogLines)
+        return RadiosBesideLines(*m_dialogLines);
     if (round)
     {
         const double d = std::min(b.w, 16.0);

@@ -335,6 +335,23 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
 
 namespace
 {
+// The Kelto 3.0 standby's reminder card: its notes at the size of the standby's other texts, a few pixels in
+// from the card's edges, as many lines as the card holds; the first line stands near the top, as a list's.
+TextBlock InsideTheCard(const ClipRow& row, TextBlock notes)
+{
+    const int lineHeight = 12, pitch = lineHeight + 6, inset = 6, topGap = 5;
+    const auto fits = static_cast<size_t>(std::max(1, (row.height - 2 * inset + pitch - lineHeight) / pitch));
+    if (notes.lines.size() > fits)
+        notes.lines.resize(fits);
+    const int count = static_cast<int>(notes.lines.size());
+    const int top = row.y + std::min(topGap, (row.height - (count - 1) * pitch - lineHeight) / 2);
+    for (int k = 0; k < count; ++k)
+        notes.lines[k] = {notes.lines[k].text, top + k * pitch, row.x + inset, row.width - 2 * inset, Align::Left};
+    notes.lineHeight = lineHeight;
+    notes.bold = false;
+    return notes;
+}
+
 TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const auto words = ElementWords(row.Element(prefix));
@@ -397,7 +414,10 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "news"))
         return Stacked(row, "2 new messages|2 new", "", Align::Centre);
     if (HasWord(words, "reminder"))
-        return ListText(sheet, row, prefix, "notes");
+    {
+        TextBlock notes = ListText(sheet, row, prefix, "notes");
+        return sheet.Family().rfind("kelto_v30", 0) == 0 ? InsideTheCard(row, notes) : notes;
+    }
     if (HasWord(words, "page"))
         return Stacked(row, HasWord(words, "general") ? "General|Main" : "Notes|Info", "", Align::Left);
     if (HasWord(words, "operator") || HasWord(words, "operatorname"))

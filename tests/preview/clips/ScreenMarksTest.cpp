@@ -4,8 +4,8 @@
 // over a text's glyphs, or a tab under or over a title's; a tab row that holds or ends in a sliver of a
 // tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
-// lines, or whose line a window over it cuts; a list whose entries stand at different sizes; and a message
-// list's mark whose highlight leaves it a flat block.
+// lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
+// mark whose highlight leaves it a flat block; and a check box or option button level with no line of text.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -875,9 +875,69 @@ void CheckMarkHighlights(const ScreenTrace& screen, std::vector<std::string>& fa
     }
 }
 
+// The rows of a check box's or option button's item that hold its marks: one band of rows per box, for an
+// item that draws a column of them.
+std::vector<std::pair<int, int>> BoxBands(const ShapeGrid& mark)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+    {
+        int inked = 0;
+        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+            inked += mark.At(x, y) ? 1 : 0;
+        if (inked < 2)
+            continue;
+        if (bands.empty() || bands.back().second != y - 1)
+            bands.emplace_back(y, y);
+        else
+            bands.back().second = y;
+    }
+    return bands;
+}
+
+bool IsBoxItem(const ItemTrace& item)
+{
+    return !item.text && item.role != ItemRole::Shadow &&
+           std::any_of(item.words.begin(), item.words.end(),
+                       [](const std::string& word)
+                       {
+                           return word.find("checkbox") != std::string::npos ||
+                                  word.find("optionbutton") != std::string::npos;
+                       });
+}
+
+// A check box or option button stands level with a line of text beside it: its middle within a few rows of
+// the line's.
+void CheckBoxesLevelWithLines(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int BOX_MIN = 8, BOX_MAX = 24, OFF_LEVEL = 4;
+    std::vector<double> middles;
+    for (const ItemTrace& item : screen.items)
+        if (item.text && item.text->glyphsShown > 0)
+            for (const SampleLine& line : SampleLinesOf(item))
+                middles.push_back(line.top + line.height / 2.0);
+    for (const ItemTrace& item : screen.items)
+    {
+        if (!IsBoxItem(item) || item.shown == 0)
+            continue;
+        for (const auto& [top, bottom] : BoxBands(item.mark))
+        {
+            const int height = bottom - top + 1;
+            if (height < BOX_MIN || height > BOX_MAX)
+                continue;
+            const double middle = (top + bottom) / 2.0;
+            const bool level = std::any_of(middles.begin(), middles.end(),
+                                           [&](double m) { return std::abs(m - middle) <= OFF_LEVEL; });
+            if (!level)
+                faults.push_back(Where(screen, item) + ": the box at rows " + std::to_string(top) + "-" +
+                                 std::to_string(bottom) + " stands level with no line of text");
+        }
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes;
 };
 
 const Findings& Find()
@@ -901,6 +961,7 @@ const Findings& Find()
                                CheckMessageLinesBesideWindows(screen, found.messages);
                                CheckListSizes(screen, found.sizes);
                                CheckMarkHighlights(screen, found.marks);
+                               CheckBoxesLevelWithLines(screen, found.boxes);
                            });
         return found;
     }();
@@ -967,5 +1028,13 @@ TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
 {
     const Findings& findings = Find();
     for (const std::string& fault : findings.marks)
+        ADD_FAILURE() << fault;
+}
+
+// A check box or option button beside a list or a setting stands level with the line it marks.
+TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
+{
+    const Findings& findings = Find();
+    for (const std::string& fault : findings.boxes)
         ADD_FAILURE() << fault;
 }
