@@ -29,18 +29,20 @@ const std::vector<Message>& Messages()
          {"Lunch at one?", "The usual place.|Usual place.", "Bring the photos!|Photos!",
           "See you there.|See you."}},
         {"Ben", {"On my way|Coming"}},
-        {"Mia", {"Great, see you!|See you!"}},
+        {"Mia", {"Great, see you!|See you!", "I'll book a table|Table booked.", "by the window.|Window seat.",
+                 "Don't be late!|Be on time!"}},
     };
     return messages;
 }
 
 // The panels the phone draws over its message panel ("panel2" the reply's bubble, "infopanel" the
-// message's details), as the image sheets place them: the texts of the panel below keep clear of them.
+// message's details, and the options menu's bar with the toolbar under it down to the screen's foot), as the
+// image sheets place them: the texts of the panel below keep clear of them.
 const std::vector<Band>& PanelsOver(const std::string& prefix)
 {
     static const std::map<std::string, std::vector<Band>> panels = {
-        {"qvga49", {{94, 167}, {142, 182}}},
-        {"wqvga", {{126, 240}, {142, 188}}},
+        {"qvga49", {{94, 167}, {142, 182}, {217, 320}}},
+        {"wqvga", {{126, 240}, {142, 188}, {330, 432}}},
     };
     static const std::vector<Band> none;
     const auto found = panels.find(prefix);
@@ -58,7 +60,7 @@ bool MeetsAPanel(const std::vector<Band>& panels, int top, int bottom)
 }
 
 // The runs of lines at the pitch that fit the clip's rows: a run ends where the next line would meet one of
-// the panels, and the next one begins under that panel. A run of one line holds no message.
+// the panels, and the next one begins under that panel.
 std::vector<std::vector<int>> Runs(const ClipRow& row, const std::vector<Band>& panels, int lineHeight,
                                    int pitch)
 {
@@ -75,16 +77,39 @@ std::vector<std::vector<int>> Runs(const ClipRow& row, const std::vector<Band>& 
         runs.back().push_back(top);
         top += pitch;
     }
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& run) { return run.size() < 2; }),
-               runs.end());
+    if (runs.back().empty())
+        runs.pop_back();
     return runs;
 }
 
-std::vector<TextLine> MessageLines(const Message& message, const std::vector<int>& run)
+// Each form of a message's line with its sender before it, for a message that has one line to itself.
+std::string WithSender(const Message& message, const std::string& line)
 {
-    std::vector<TextLine> lines{{message.sender, run.front(), 0, 0, Align::Left}};
-    for (size_t i = 1; i < run.size() && i - 1 < message.lines.size(); ++i)
-        lines.push_back({message.lines[i - 1], run[i], 0, 0, Align::Left});
+    std::string forms;
+    for (size_t from = 0; from <= line.size();)
+    {
+        const size_t bar = std::min(line.find('|', from), line.size());
+        forms += (forms.empty() ? "" : "|") + message.sender + ": " + line.substr(from, bar - from);
+        from = bar + 1;
+    }
+    return forms;
+}
+
+// The messages first to last, each a sender over its lines, as many as the run's lines hold with a line of
+// their own at least (a message's later lines may be left out); a run of one line holds the first message on
+// one line.
+std::vector<TextLine> MessageLines(size_t first, size_t last, const std::vector<int>& run)
+{
+    const auto& messages = Messages();
+    if (run.size() == 1)
+        return {{WithSender(messages[first], messages[first].lines.front()), run.front(), 0, 0, Align::Left}};
+    std::vector<TextLine> lines;
+    for (size_t m = first, next = 0; m <= last && next + 2 <= run.size(); ++m)
+    {
+        lines.push_back({messages[m].sender, run[next++], 0, 0, Align::Left});
+        for (size_t i = 0; i < messages[m].lines.size() && next < run.size(); ++i)
+            lines.push_back({messages[m].lines[i], run[next++], 0, 0, Align::Left});
+    }
     return lines;
 }
 
@@ -108,14 +133,17 @@ TextBlock ConversationText(const ClipRow& row, const std::string& prefix, int li
     const auto& panels = PanelsOver(prefix);
     const Band& bubble = panels.front();
     // the reply stands in its bubble clear of the details panel over it; the first message above the
-    // bubble and the last one under the panels
+    // bubble and the later ones under the panels
     const bool inBubble = row.Element(prefix) == kReplyBubble;
     const auto runs =
         Runs(row, inBubble ? std::vector<Band>(panels.begin() + 1, panels.end()) : panels, lineHeight, pitch);
+    const size_t lastMessage = Messages().size() - 1;
     for (const auto& run : runs)
     {
-        const size_t message = inBubble ? 1 : run.front() >= bubble.bottom ? 2 : 0;
-        for (const TextLine& line : MessageLines(Messages()[message], run))
+        const auto [first, last] = inBubble                     ? std::pair<size_t, size_t>{1, 1}
+                                   : run.front() >= bubble.bottom ? std::pair<size_t, size_t>{2, lastMessage}
+                                                                  : std::pair<size_t, size_t>{0, 0};
+        for (const TextLine& line : MessageLines(first, last, run))
             block.lines.push_back(line);
     }
     return block;

@@ -233,13 +233,27 @@ bool PairsTheDetail(const ClipSheet& sheet)
     return IsZir4Family(sheet);
 }
 
-// On the 4.0 and 4.1 phones the window of the sub-list an entry opens lies over the lines below that
+// The 4.9 240x320 and 240x432 sheets.
+bool Is49Sheet(const ClipSheet& sheet)
+{
+    static const std::set<std::string> families = {"zir_v49_240x320", "zir_v49_240x432"};
+    return families.count(sheet.Family()) > 0;
+}
+
+// Columns kept free between a word and the window of a sub-list beside it. The 4.9 phones' sub-list
+// highlights its first item with a bar from the window's left edge: half a line keeps a word apart from it.
+int GapBesideSubList(const ClipSheet& sheet, int lineHeight)
+{
+    return Is49Sheet(sheet) ? lineHeight / 2 : 2;
+}
+
+// On the 4.0, 4.1 and 4.9 phones the window of the sub-list an entry opens lies over the lines below that
 // entry: a line it covers in part (its middle in the window's rows) says a word that ends before the
 // window, or stands wholly behind it where no word would fit beside it.
 TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextLine line,
                           int lineHeight)
 {
-    if (!IsZir4Family(sheet) || sheet.tightBoxes)
+    if (!(IsZir4Family(sheet) || Is49Sheet(sheet)) || sheet.tightBoxes)
         return line;
     const std::string screen = ElementWords(row.Element(prefix)).front();
     const ClipRow* window = FindRow(sheet, prefix, screen + "_expand_frame");
@@ -248,7 +262,7 @@ TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std:
     if (!window || window->x <= row.x || window->x >= row.x + row.width || middle < window->y ||
         middle >= window->y + window->height)
         return line;
-    const int beside = window->x - 2 - row.x;
+    const int beside = window->x - GapBesideSubList(sheet, lineHeight) - row.x;
     if (beside >= 2 * lineHeight)
         return {line.text, line.top, row.x, beside, line.align};
     const int behind = window->x + 2;
@@ -693,6 +707,15 @@ bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
     return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
 }
 
+// The 4.9 phones' highlighted entry whose sub-list stands open: it names what holds the sub-list's items
+// (Inbox, Drafts, ...).
+bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    return Is49Sheet(sheet) && IsSelection(words) && words.size() > 1 && words[1] != "expand" &&
+           FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -790,7 +813,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             second = std::min(top + n.pitch, second);
         }
         const size_t index = highlight ? indexAt(entryTop) : indexBelowDetail(entryTop);
-        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entryOf(index)), top, 0, 0, align};
+        const std::string entry = OpensItsSubList(sheet, row, prefix) ? "Messages|Mail" : entryOf(index);
+        const TextLine line{NewsOf(sheet, screen, twoLines).value_or(entry), top, 0, 0, align};
         block.lines.push_back(highlight ? line
                                         : BesideTheSubList(sheet, row, prefix, line, block.lineHeight));
         if (twoLines)

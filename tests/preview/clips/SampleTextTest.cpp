@@ -852,13 +852,15 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
 }
 
 // The 4.9 phones' conversation screens: the message panel's text and the reply bubble's text fill their
-// clips with lines, leaving no stretch of two lines empty, and no line reaches into the panels the phone
-// draws over them (the bubble and the details panel over the message panel, the details panel over the
-// bubble).
+// clips with lines, leaving no stretch of two lines empty, and every line's ink keeps two rows clear of the
+// panels the phone draws over them (the bubble, the details panel and the options menu's bar over the
+// message panel, the details panel over the bubble).
 TEST(SampleTexts, AConversationFillsItsPanelsClearOfThePanelsOverThem)
 {
     const std::map<std::string, std::vector<std::string>> panelsOver = {
-        {"msg1_panel1_text", {"msg1_panel2", "msg1_infopanel"}}, {"msg1_panel2_text", {"msg1_infopanel"}}};
+        {"msg1_panel1_text", {"msg1_panel2", "msg1_infopanel", "msg2_toolbar_title"}},
+        {"msg1_panel2_text", {"msg1_infopanel"}}};
+    constexpr int clearRows = 2;
     // the 4.9 sheets whose conversations keep clear of their panels (not yet the 240x320L sheet's)
     const std::set<std::string> families = {"zir_v49_240x320", "zir_v49_240x432"};
     std::set<std::string> faults;
@@ -885,8 +887,9 @@ TEST(SampleTexts, AConversationFillsItsPanelsClearOfThePanelsOverThem)
                 fill(row->y, row->y + row->height);
                 for (const SampleLine& line : clip.lines)
                     if (const auto [inkTop, inkBottom] = InkRows(clip, line);
-                        Overlap(inkTop, inkBottom - inkTop, row->y, row->height))
-                        faults.insert(name + ": '" + line.text + "' reaches into " + row->name);
+                        Overlap(inkTop, inkBottom - inkTop, row->y - clearRows, row->height + 2 * clearRows))
+                        faults.insert(name + ": '" + line.text + "' comes within " + std::to_string(clearRows) +
+                                      " rows of " + row->name);
             }
         for (const SampleLine& line : clip.lines)
         {
