@@ -43,7 +43,9 @@ bool Has(const wxString& tag, const char* word)
 }
 
 // The colour a user's theme might give the colour of that tag: dark text on pale screens, lists, tabs and pop-ups
-// (outlined in white), light text on the teal bars and the deep orange highlight. Shadows keep their own.
+// (outlined in white), light text on the teal bars and the deep orange highlight; the selected tab takes the
+// highlight and the other tabs the pop-ups' tint, so that a tab row stands apart from its band whether the band is
+// pale or teal. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
@@ -72,7 +74,9 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(140, 150, 155);
     else if (text)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
-    else if (Has(tag, "highlight") || Has(tag, "tab_active") || Has(tag, "fill") || Has(tag, "staples") ||
+    else if (tag == "Tab_unselected")
+        colour = wxColour(215, 235, 240);
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || tag == "Tab_selected" || Has(tag, "fill") || Has(tag, "staples") ||
              Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
              Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
         colour = wxColour(160, 64, 8);
