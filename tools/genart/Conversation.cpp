@@ -115,17 +115,31 @@ std::vector<TextLine> MessageLines(size_t first, size_t last, const std::vector<
 
 const char* const kMessagePanel = "msg1_panel1_text";
 const char* const kReplyBubble = "msg1_panel2_text";
+const char* const kReplyDetails = "msg1_infopanel_text";
+
+// The details panel's one line: when the reply came, in the middle of its clip.
+TextBlock ReplyDetails(const ClipRow& row, int lineHeight)
+{
+    TextBlock block;
+    block.lineHeight = std::min(row.height, lineHeight);
+    block.bold = false;
+    block.lines.push_back(
+        {"Today 12:41|12:41", row.y + (row.height - block.lineHeight) / 2, 0, 0, Align::Left});
+    return block;
+}
 } // namespace
 
 bool IsConversationText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const std::string element = row.Element(prefix);
     return !PanelsOver(prefix).empty() && sheet.Family().rfind("zir_v49_", 0) == 0 &&
-           (element == kMessagePanel || element == kReplyBubble);
+           (element == kMessagePanel || element == kReplyBubble || element == kReplyDetails);
 }
 
 TextBlock ConversationText(const ClipRow& row, const std::string& prefix, int lineHeight)
 {
+    if (row.Element(prefix) == kReplyDetails)
+        return ReplyDetails(row, lineHeight);
     TextBlock block;
     block.lineHeight = lineHeight;
     block.bold = false;
@@ -140,7 +154,7 @@ TextBlock ConversationText(const ClipRow& row, const std::string& prefix, int li
     const size_t lastMessage = Messages().size() - 1;
     for (const auto& run : runs)
     {
-        const auto [first, last] = inBubble                     ? std::pair<size_t, size_t>{1, 1}
+        const auto [first, last] = inBubble                       ? std::pair<size_t, size_t>{1, 1}
                                    : run.front() >= bubble.bottom ? std::pair<size_t, size_t>{2, lastMessage}
                                                                   : std::pair<size_t, size_t>{0, 0};
         for (const TextLine& line : MessageLines(first, last, run))

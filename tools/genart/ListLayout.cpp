@@ -650,7 +650,9 @@ const ClipRow* DetailBox(const ClipSheet& sheet, const ClipRow& row, const std::
 }
 
 // How many of the list's entries the highlighted detail `box` takes above the line at `top`: the pitches it
-// spans beyond its own line, measured down to `firstBelow`, the clip's first line under it.
+// spans beyond its own line, measured down to `firstBelow`, the clip's first line under it, or to the list's
+// first line under the box where that comes sooner (a clip lower down, such as a greyed last entry, follows
+// on from the entries in between).
 size_t EntriesTakenByDetail(const ClipSheet& sheet, const ClipRow* box, const Neighbours& n, int top,
                             int firstBelow)
 {
@@ -661,7 +663,10 @@ size_t EntriesTakenByDetail(const ClipSheet& sheet, const ClipRow* box, const Ne
         return top >= box->y + n.lineHeight ? 1 : 0;
     if (top < box->y + box->height)
         return 0;
-    return PitchIndex(n, firstBelow) - std::min(PitchIndex(n, firstBelow), PitchIndex(n, box->y) + 1);
+    const int underBox = box->y + box->height - n.top;
+    const int listBelow = n.top + (std::max(0, underBox) + n.pitch - 1) / n.pitch * n.pitch;
+    const size_t below = PitchIndex(n, std::min(firstBelow, listBelow));
+    return below - std::min(below, PitchIndex(n, box->y) + 1);
 }
 
 // On the 4.0 and 4.1 phones the list's other texts stand where the phone puts them, off the clip's pitch: a

@@ -401,17 +401,20 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // of neighbouring lines (up to two pitches apart) stand a whole number of the list's commonest gaps apart,
 // within a row (the Quirren message dialog's "Send" stood 30 rows under "Details" where its other lines stood
 // 28 apart; the 240x320 4.5 tab menu's greyed last entry stood 36 rows under the entry before it where the
-// others stood 33 to 35 apart). Checked on the layout six Kelto 3.0 models share, on the Quirren model's and
-// on the 240x320 4.5 phones'.
+// others stood 33 to 35 apart; the 4.9 activity menu's "Contacts" bar stood 52 rows under "Messages" and 81
+// over the greyed "Media"). Checked on the layout six Kelto 3.0 models share, on the Quirren model's, on the
+// 240x320 4.5 phones' and on the 240x320 4.9 phones' activity menus.
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
     const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
+    const auto isChecked = [&](const ClipSheet& sheet, const ClipRow& row)
+    { return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0; };
     std::set<std::string> faults;
     int lists = 0;
     ForEachHighlightBand(
         [&](const ClipSheet& sheet, const ClipRow& row, int y, int)
         {
-            if (y >= 0 || !checked.count(sheet.PrefixOf(row)))
+            if (y >= 0 || !isChecked(sheet, row))
                 return;
             std::set<int> tops;
             ForEachLineOfTheList(sheet, row, [&](const std::string&, const TextClip&, const SampleLine& line)
