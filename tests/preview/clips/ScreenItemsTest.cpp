@@ -331,9 +331,35 @@ void CheckDesktopClearOfSoftKeys(const ScreenTrace& screen, std::vector<std::str
                              ", against the soft-key bar at row " + std::to_string(bar->rect.y));
 }
 
+// A tab of a tab row: the selected one or the row of the others, filled in its own colour.
+bool IsTabFill(const ItemTrace& item)
+{
+    static const char* const tabWords[] = {"select", "selected", "active", "unselect", "unselected", "other"};
+    return item.type == E::ELEMENT_COLOR && HasWord(item.words, "tab") &&
+           std::any_of(std::begin(tabWords), std::end(tabWords),
+                       [&](const char* word) { return HasWord(item.words, word); });
+}
+
+// Whether an earlier step filled from the same colour already painted the tab (its shape under a frame).
+bool PaintedBefore(const ScreenTrace& screen, const ItemTrace& tab)
+{
+    return std::any_of(screen.items.begin(), screen.items.begin() + tab.index,
+                       [&](const ItemTrace& earlier)
+                       { return earlier.property == tab.property && earlier.rect.Intersects(tab.rect); });
+}
+
+// The tabs of a row stand apart from the band under them: a tab filled in the very colour already there
+// changes no pixel and vanishes into its band.
+void CheckTabsStandApart(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+        if (IsTabFill(item) && !item.rect.IsEmpty() && item.marked == 0 && !PaintedBefore(screen, item))
+            faults.push_back(Where(screen, item) + " is filled in the colour of the band under it");
+}
+
 struct ItemFindings
 {
-    std::vector<std::string> glyphs, marks, icons, softKeys, bars, desktops;
+    std::vector<std::string> glyphs, marks, icons, softKeys, bars, desktops, tabs;
 };
 
 const ItemFindings& FindItemFaults()
@@ -362,6 +388,7 @@ const ItemFindings& FindItemFaults()
                 CheckSoftKeyLabels(screens.back(), found.softKeys);
                 CheckSoftKeyBarAtFoot(screens.back(), found.bars);
                 CheckDesktopClearOfSoftKeys(screens.back(), found.desktops);
+                CheckTabsStandApart(screens.back(), found.tabs);
             }
             CheckDesktopIcons(screens, found.icons);
         }
@@ -427,6 +454,13 @@ TEST(ScreenItems, EveryScreenOfThe45PhonesButTheStandbyEndsInASoftKeyBar)
 TEST(ScreenItems, DesktopIconsStandClearOfTheSoftKeyBar)
 {
     for (const std::string& fault : FindItemFaults().desktops)
+        ADD_FAILURE() << fault;
+}
+
+// In a coloured theme the selected tab and the row of the others stand apart from their band.
+TEST(ScreenItems, TabsStandApartFromTheirBand)
+{
+    for (const std::string& fault : FindItemFaults().tabs)
         ADD_FAILURE() << fault;
 }
 
