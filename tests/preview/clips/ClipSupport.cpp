@@ -23,6 +23,12 @@ std::string ClipDataErrorOf(const std::map<std::string, std::string>& files)
     return "";
 }
 
+void FailEach(const std::vector<std::string>& faults)
+{
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to)
 {
     const auto at = text.find(from);

@@ -13,6 +13,8 @@
 std::string ClipDataErrorOf(const std::map<std::string, std::string>& files);
 // The text with the first `from` replaced by `to`; fails the test when there is none.
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to);
+// Fails the running test once for each fault a check over the screens found.
+void FailEach(const std::vector<std::string>& faults);
 
 // Calls f(model, first item, mask sheet, image sheet) for every preview screen of the models that draw from
 // the program's sheets; answers how many models there are.

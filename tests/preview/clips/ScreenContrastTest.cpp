@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipSupport.h"
 #include "ScreenAnalysis.h"
 #include "theme/PreviewElements.h"
 
@@ -189,8 +190,7 @@ std::vector<std::string> Faults(Colouring colouring)
 // texts beside them; and no text left unseen but where a window covers it on purpose.
 TEST(ScreenContrast, EveryTextReadsInANewThemesOwnColours)
 {
-    for (const std::string& fault : Faults(Colouring::Own))
-        ADD_FAILURE() << fault;
+    FailEach(Faults(Colouring::Own));
 }
 
 // With light bar colours and dark screen colours set, every text on a colour the user sets still reads: each
@@ -198,6 +198,5 @@ TEST(ScreenContrast, EveryTextReadsInANewThemesOwnColours)
 // colour a new theme gives it, which the check above holds to.)
 TEST(ScreenContrast, EveryTextIsDrawnWithTheColourMeantForItsBackdrop)
 {
-    for (const std::string& fault : Faults(Colouring::Coloured))
-        ADD_FAILURE() << fault;
+    FailEach(Faults(Colouring::Coloured));
 }

@@ -422,46 +422,39 @@ TEST_F(HandMadeScreen, AWindowBetweenTwoTextsHidesTheFirst)
 // own; of a text and its variant for the pressed key the screen shows one.
 TEST(ScreenItems, NoTwoTextsShareGlyphs)
 {
-    for (const std::string& fault : FindItemFaults().glyphs)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().glyphs);
 }
 
 // Every item a screen draws shows on the finished screen, unless it is covered on purpose.
 TEST(ScreenItems, EveryItemLeavesAMark)
 {
-    for (const std::string& fault : FindItemFaults().marks)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().marks);
 }
 
 TEST(ScreenItems, DesktopIconsScreensShowIcons)
 {
-    for (const std::string& fault : FindItemFaults().icons)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().icons);
 }
 
 TEST(ScreenItems, EverySoftKeyBarCarriesALabel)
 {
-    for (const std::string& fault : FindItemFaults().softKeys)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().softKeys);
 }
 
 TEST(ScreenItems, EveryScreenOfThe45PhonesButTheStandbyEndsInASoftKeyBar)
 {
-    for (const std::string& fault : FindItemFaults().bars)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().bars);
 }
 
 TEST(ScreenItems, DesktopIconsStandClearOfTheSoftKeyBar)
 {
-    for (const std::string& fault : FindItemFaults().desktops)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().desktops);
 }
 
 // In a coloured theme the selected tab and the row of the others stand apart from their band.
 TEST(ScreenItems, TabsStandApartFromTheirBand)
 {
-    for (const std::string& fault : FindItemFaults().tabs)
-        ADD_FAILURE() << fault;
+    FailEach(FindItemFaults().tabs);
 }
 
 // The contacts' search field stands inside the highlight's frame as a field of its own, the first letters of

@@ -974,35 +974,27 @@ const Findings& Find()
 // digits.
 TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.months)
-        ADD_FAILURE() << fault;
+    FailEach(Find().months);
 }
 
 // A highlight bar marks the entry it lies under: no bar without its text, no text under two bars, and one
 // bar for each highlight.
 TEST(ScreenMarks, EveryHighlightBarHoldsItsText)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.bars)
-        ADD_FAILURE() << fault;
+    FailEach(Find().bars);
 }
 
 // A decor (the phone's own ornament over the screen) leaves every text's glyphs alone, and so do a tab
 // row's tabs and their icons a title's.
 TEST(ScreenMarks, DecorLiesOverNoText)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.decor)
-        ADD_FAILURE() << fault;
+    FailEach(Find().decor);
 }
 
 // A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one.
 TEST(ScreenMarks, TabRowsEndInWholeTabs)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.tabs)
-        ADD_FAILURE() << fault;
+    FailEach(Find().tabs);
 }
 
 // A message reads in order: its marked word on one of its lines, every line from the same left edge, every
@@ -1010,31 +1002,23 @@ TEST(ScreenMarks, TabRowsEndInWholeTabs)
 // its lines, and on the 4.5 and 176x220 4.0/4.1 phones none of its lines cut by a window over it.
 TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.messages)
-        ADD_FAILURE() << fault;
+    FailEach(Find().messages);
 }
 
 // The entries of a list stand at one size, its highlighted and dimmed entries as large as the others.
 TEST(ScreenMarks, AListsEntriesStandAtOneSize)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.sizes)
-        ADD_FAILURE() << fault;
+    FailEach(Find().sizes);
 }
 
 // A message list's mark shows its drawing: its highlight layer changes some of the mark's pixels.
 TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.marks)
-        ADD_FAILURE() << fault;
+    FailEach(Find().marks);
 }
 
 // A check box or option button beside a list or a setting stands level with the line it marks.
 TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
 {
-    const Findings& findings = Find();
-    for (const std::string& fault : findings.boxes)
-        ADD_FAILURE() << fault;
+    FailEach(Find().boxes);
 }
