@@ -85,6 +85,7 @@
 #include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
 
+#include <wx/debug.h>
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
@@ -134,9 +135,24 @@ public:
     static inline int m_nAdvanced = 0;
 };
 
+namespace
+{
+// The program logs a failed toolkit assertion and goes on; a run of the driver fails on one.
+void AbortOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                      const wxString& message)
+{
+    std::fprintf(stderr, "toolkit assertion %s failed in %s (%s:%d): %s\n",
+                 static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(message.utf8_str()));
+    std::abort();
+}
+} // namespace
+
 class CDriverApp : public CApp
 {
 public:
+    CDriverApp() { wxSetAssertHandler(AbortOnAssertion); }
+
     bool OnInit() override
     {
         if (argc < 3)
