@@ -67,6 +67,7 @@ CApp::CApp()
 {
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
     ToolkitOptions::SkipGlDriver();
+    ToolkitOptions::LogAssertions();
 }
 
 CApp::~CApp() = default;

@@ -1,5 +1,7 @@
 #include "app/ToolkitOptions.h"
 
+#include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 namespace
@@ -21,4 +23,16 @@ void ToolkitOptions::RestoreEnvironment()
     if (g_glVariableSet)
         wxUnsetEnv(GL_VARIABLE);
     g_glVariableSet = false;
+}
+
+void ToolkitOptions::LogAssertions()
+{
+    wxSetAssertHandler(LogAssertion);
+}
+
+void ToolkitOptions::LogAssertion(const wxString& file, int line, const wxString& function,
+                                  const wxString& condition, const wxString& message)
+{
+    wxLogGeneric(wxLOG_Debug, wxS("Toolkit assertion \"%s\" failed in %s (%s:%d): %s"), condition, function, file,
+                 line, message);
 }

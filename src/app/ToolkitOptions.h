@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/string.h>
+
 // What the program tells the desktop toolkit before the toolkit starts.
 namespace ToolkitOptions
 {
@@ -10,4 +12,10 @@ void SkipGlDriver();
 // Gives the environment back as it was, so that programs started from this one (the web browser) get
 // the user's settings. Call once the toolkit has started.
 void RestoreEnvironment();
+// A failed toolkit assertion ends nothing in the program: LogAssertion writes it into the log (as a debug
+// message: standard error, no window) and the program goes on. The tests and fuzz targets install handlers
+// of their own that fail on one.
+void LogAssertions();
+void LogAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message);
 } // namespace ToolkitOptions

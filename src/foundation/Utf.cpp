@@ -1,5 +1,7 @@
 #include "foundation/Utf.h"
 
+#include "foundation/OutsideText.h"
+
 #include <wx/strconv.h>
 
 #include <cstdint>
@@ -263,8 +265,7 @@ wxString CUtf::DecodeArchiveText(const char* bytes, size_t length)
     wxString text;
     if (Utf7ToString(text, raw.c_str()))
         return text;
-    text = wxString::FromUTF8(raw.data(), raw.size());
-    if (!text.empty())
+    if (OutsideText::Exact(raw, text))
         return text;
     return wxString(raw.data(), wxConvISO8859_1, raw.size());
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/OutsideText.h"
 #include "foundation/Streams.h"
 #include "foundation/Utf.h"
 #include "foundation/ZipFormat.h"
@@ -97,8 +98,8 @@ wxString DecodeName(const unsigned char* bytes, size_t length, uint16_t flags)
     const char* text = reinterpret_cast<const char*>(bytes);
     if (!(flags & FLAG_UTF8_NAME))
         return CUtf::DecodeArchiveText(text, length);
-    const wxString name = wxString::FromUTF8(text, length);
-    return name.empty() ? wxString(text, wxConvISO8859_1, length) : name;
+    wxString name;
+    return OutsideText::Exact(text, length, name) ? name : wxString(text, wxConvISO8859_1, length);
 }
 
 CEntry ReadCentralHeader(const unsigned char* p, const unsigned char* end, const unsigned char*& next)

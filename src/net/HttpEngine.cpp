@@ -1,5 +1,6 @@
 #include "net/HttpEngine.h"
 
+#include "foundation/OutsideText.h"
 #include "net/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -62,7 +63,8 @@ int CHttpThread::Fetch()
             curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
             if (StopAsked())
                 return FAILED_TO_STOP;
-            m_pResource = CreateResource(GetLink(), body, type ? wxString::FromUTF8(type) : wxString());
+            m_pResource = CreateResource(GetLink(), body,
+                                         type ? OutsideText::Readable(std::string(type)) : wxString());
             return code;
         }
         if (attempt >= policy.retries || std::chrono::steady_clock::now() >= giveUp ||

@@ -1,5 +1,7 @@
 #include "net/HttpResource.h"
 
+#include "foundation/OutsideText.h"
+
 #include <wx/bitmap.h>
 #include <wx/mimetype.h>
 
@@ -48,7 +50,7 @@ std::unique_ptr<CHttpResource> CreateResource(const CLink& link, const std::stri
 {
     if (CHttpResource::IsXML(mimeType))
     {
-        wxString text = wxString::FromUTF8(body.data(), body.size());
+        wxString text = OutsideText::Readable(body);
         text.Trim(true);
         return std::make_unique<CTextResource>(link, text, mimeType);
     }

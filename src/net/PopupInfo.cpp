@@ -97,6 +97,9 @@ CPopupInfo::CPopupInfo(wxWindow* owner, CZoomingButton* tool)
 
 CPopupInfo::~CPopupInfo()
 {
+    // A display still running (its owner closed meanwhile) holds the pointer, and the window goes right after.
+    if (m_pWindow->HasCapture())
+        m_pWindow->ReleaseMouse();
     if (m_bShown)
         Hide();
     m_pWindow->Unbind(wxEVT_LEFT_UP, &CPopupInfo::OnClick, this);
@@ -123,15 +126,21 @@ void CPopupInfo::Show()
     CPopup::Show();
     if (m_pTool)
         m_pTool->Enable(false);
-    RunDisplay();
+    // The yields run what is pending, a close of the owner among it (the desktop session ending, a close
+    // queued meanwhile), which destroys the owner with this card and the tool: nothing of them is touched then.
+    const wxWeakRef<wxEvtHandler> alive(static_cast<wxEvtHandler*>(this));
+    if (!RunDisplay(alive))
+        return;
     CPopup::Hide();
     wxSafeYield(nullptr, false);
+    if (!alive)
+        return;
     if (m_pTool)
         m_pTool->PokeToEnable();
     SendToOwner(wxEVT_POPUP_INFO_SHOW);
 }
 
-void CPopupInfo::RunDisplay()
+bool CPopupInfo::RunDisplay(const wxWeakRef<wxEvtHandler>& alive)
 {
     // Ends on the next press of the left button anywhere, or when something hid the card. The card holds
     // the pointer meanwhile, so that a press anywhere reaches it however quick, and the other windows take
@@ -145,6 +154,8 @@ void CPopupInfo::RunDisplay()
         while (m_bShown && !m_bPressed && !wxGetMouseState().LeftIsDown())
         {
             wxTheApp->Yield(true);
+            if (!alive)
+                return false;
             wxMilliSleep(DISPLAY_POLL_MS);
         }
         if (m_pWindow->HasCapture())
@@ -152,6 +163,7 @@ void CPopupInfo::RunDisplay()
     }
     m_pWindow->Unbind(wxEVT_LEFT_DOWN, &CPopupInfo::OnDisplayPress, this);
     m_pWindow->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &CPopupInfo::OnDisplayCaptureLost, this);
+    return true;
 }
 
 void CPopupInfo::OnDisplayPress(wxMouseEvent&)
@@ -326,7 +338,6 @@ void CPopupInfo::ShowErrorMessage()
                              wxDefaultSize, true, link);
     CMessageDialog dialog(top, wxID_ANY, caption, message, CMessageDialog::STYLE_OK, wxDefaultPosition,
                           measuring.GetSize(), false, link);
-    wxYield();
     dialog.CentreOnParent(wxBOTH);
     if (Host::ShowModal(dialog) != CMessageDialog::RESULT_LINK || !top)
         return;

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "widgets/Popup.h"
+#include "widgets/ZoomingButton.h"
 
 #include <wx/colour.h>
 #include <wx/event.h>
 #include <wx/font.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <vector>
 
 class CPhoneInfo;
-class CZoomingButton;
 class wxDC;
 
 // Sent to the pop-up's owner (id 0, the pop-up as event object) when the card's display has ended and when
@@ -77,7 +78,8 @@ public:
     static void ShowErrorMessage();
 
 private:
-    void RunDisplay();
+    // False when the card went (with its owner) in a yield of the display.
+    bool RunDisplay(const wxWeakRef<wxEvtHandler>& alive);
     void OnClick(wxMouseEvent& event);
     void OnDisplayPress(wxMouseEvent& event);
     void OnDisplayCaptureLost(wxMouseCaptureLostEvent& event);
@@ -98,5 +100,5 @@ private:
     bool m_bNeedsLayout = false;
     bool m_bPressed = false; // a press ended the display
     wxWindow* m_pOwner;
-    CZoomingButton* m_pTool;
+    wxWeakRef<CZoomingButton> m_pTool;
 };

@@ -1,6 +1,7 @@
 #include "online/VornClient.h"
 
 #include "foundation/Constants.h"
+#include "foundation/OutsideText.h"
 #include "host/UserMessages.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
@@ -187,8 +188,11 @@ wxString CVornClient::VerifierFromAddress(const wxString& address)
     const size_t query = text.find('?');
     if (query == std::string::npos)
         return wxString();
-    return wxString::FromUTF8(OAuthSigning::FormValue(text.substr(query + 1, text.find('#') - query - 1),
-                                                      "oauth_verifier"));
+    wxString verifier;
+    OutsideText::Exact(
+        OAuthSigning::FormValue(text.substr(query + 1, text.find('#') - query - 1), "oauth_verifier"),
+        verifier);
+    return verifier;
 }
 
 int CVornClient::GetAccessToken(CToken*& token)
@@ -300,7 +304,8 @@ int CVornClient::ParseToken(CToken*& token, const char* body)
     const std::string form = body ? body : "";
     const std::string key = OAuthSigning::FormValue(form, "oauth_token");
     const std::string secret = OAuthSigning::FormValue(form, "oauth_token_secret");
-    if (key.empty() || secret.empty())
+    // The secret is kept as text: a token that is no text is no token.
+    if (key.empty() || secret.empty() || !OutsideText::IsUtf8(key) || !OutsideText::IsUtf8(secret))
         return UNEXPECTED_RESPONSE;
     token = new CToken{key, secret};
     return SUCCESS;

@@ -1,6 +1,7 @@
 #include "online/VornFileCache.h"
 
 #include "foundation/MemoryFile.h"
+#include "foundation/OutsideText.h"
 #include "foundation/PrivateFolder.h"
 
 #include <wx/file.h>
@@ -53,7 +54,7 @@ bool CVornFileCache::IsSafeFilename(const wxString& name)
         return false;
     if (name.find_first_of(wxString(wxS("/\\")) + wxUniChar(0)) != wxString::npos)
         return false;
-    return name.utf8_str().length() <= MAX_NAME_BYTES;
+    return OutsideText::IsEncodable(name) && name.utf8_str().length() <= MAX_NAME_BYTES;
 }
 
 wxString CVornFileCache::PathOf(const wxString& url) const

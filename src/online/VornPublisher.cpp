@@ -2,6 +2,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/ImageFile.h"
+#include "foundation/OutsideText.h"
 #include "foundation/Streams.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
@@ -187,7 +188,7 @@ void CVornPublisher::UploadTheme(CTheme& theme, const CVornPublishForm& form)
     }
     catch (const std::exception& error)
     {
-        failure = wxString::FromUTF8(error.what());
+        failure = OutsideText::Readable(std::string(error.what()));
     }
     if (!failure.empty())
     {

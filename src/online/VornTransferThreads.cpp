@@ -1,5 +1,6 @@
 #include "online/VornTransferThreads.h"
 
+#include "foundation/OutsideText.h"
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
 #include "online/VornFileCache.h"
@@ -66,7 +67,8 @@ void CVornResourceManager::CTransfer::Join()
 wxString CVornResourceManager::CTransfer::RedirectTarget(const wxString& first, const wxString& current,
                                                          const std::string& headers)
 {
-    const wxString location = CHttpHeader(wxString::FromUTF8(headers)).GetHeader(wxS("Location")).Strip(wxString::both);
+    const wxString location =
+        CHttpHeader(OutsideText::Readable(headers)).GetHeader(wxS("Location")).Strip(wxString::both);
     if (location.empty())
         return wxString();
     const std::string next = Resolve(HttpTransfer::ToCurlText(current), HttpTransfer::ToCurlText(location));

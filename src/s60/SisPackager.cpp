@@ -4,6 +4,7 @@
 #include "foundation/DataFolder.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/OutsideText.h"
 #include "foundation/Texts.h"
 #include "s60/ThemeDescription.h"
 #include "s60/ToolRun.h"
@@ -140,9 +141,9 @@ bool SisPackager::RunTool(const wxString& tool, const std::vector<wxString>& arg
         return true;
     m_strFailure = failure;
     if (m_strFailure.empty())
-        m_strFailure = result.started ? wxString::FromUTF8(result.output.c_str()).Trim()
+        m_strFailure = result.started ? OutsideText::Readable(result.output).Trim()
                                       : wxString::Format(wxS("%s cannot be run: %s"), argv[0],
-                                                         wxString::FromUTF8(result.output.c_str()));
+                                                         OutsideText::Readable(result.output));
     return false;
 }
 

@@ -171,8 +171,8 @@ int tsMessageBox(const wxString& message, const wxString& caption, int style, wx
                              true);
     CMessageDialog dialog(parent, wxID_ANY, caption, message, style, wxDefaultPosition, measuring.GetSize(),
                           false);
+    // No yield before the dialog runs: one could destroy the parent, and the dialog on this stack with it.
     busy.reset();
-    wxTheApp->Yield(true);
     dialog.CentreOnParent(wxBOTH);
     return dialog.ShowModal();
 }

@@ -1,5 +1,7 @@
 #include "widgets/VornResourceDataObject.h"
 
+#include "foundation/OutsideText.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -40,10 +42,9 @@ bool CVornResourceDataObject::SetData(size_t length, const void* buffer)
     uint32_t kind = 0;
     for (size_t i = 0; i < KIND_BYTES; ++i)
         kind |= static_cast<uint32_t>(in[i]) << (8 * i);
-    const wxString uri =
-        wxString::FromUTF8(reinterpret_cast<const char*>(in + KIND_BYTES), length - KIND_BYTES);
-    if (uri.empty() && length > KIND_BYTES)
-        return false; // not UTF-8
+    wxString uri;
+    if (!OutsideText::Exact(reinterpret_cast<const char*>(in + KIND_BYTES), length - KIND_BYTES, uri))
+        return false;
     m_nKind = static_cast<int>(kind);
     m_uri = uri;
     return true;

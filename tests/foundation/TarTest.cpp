@@ -240,6 +240,26 @@ TEST(Tar, ReadsArchivesMadeByGnuTar)
     }
 }
 
+// A name whose bytes are no UTF-8 (here a character past U+10FFFF) is read as ISO-8859-1, as names of
+// other tools are: the member keeps a name that any encoding of text can hold.
+TEST(Tar, NamesThatAreNoUtf8AreReadAsIso88591)
+{
+    TempDir dir;
+    const std::string files = dir / "files";
+    std::filesystem::create_directories(files);
+    for (const char* name : {"\xF4\x92\x9E\x98.png", "#\xF4\xB1\x98\x9F", "\xED\xA0\x80.gif"})
+        WriteFileBytes(files + "/" + name, name);
+    const std::string archive = dir / "made.tar";
+    ASSERT_EQ(RunTool("tar --format=ustar --sort=name -cf '" + archive + "' -C '" + files + "' ."), 0);
+
+    CTar tar;
+    ReadTar(tar, ReadFileBytes(archive));
+    const auto latin1 = [](const char* bytes) { return wxString(bytes, wxConvISO8859_1); };
+    ExpectMembers(tar, {{"", latin1("#\xF4\xB1\x98\x9F"), "#\xF4\xB1\x98\x9F"},
+                        {"", latin1("\xED\xA0\x80.gif"), "\xED\xA0\x80.gif"},
+                        {"", latin1("\xF4\x92\x9E\x98.png"), "\xF4\x92\x9E\x98.png"}});
+}
+
 TEST(Tar, EndOfInputOnlyEndsTheArchiveOnAHeaderBoundary)
 {
     const std::string two = []

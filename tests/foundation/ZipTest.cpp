@@ -246,6 +246,24 @@ TEST(Zip, ReadsArchivesMadeByInfoZip)
     }
 }
 
+// A name whose bytes are no UTF-8 is read as ISO-8859-1, also where its flag says UTF-8: here a character
+// past U+10FFFF, put into the names of an archive written with and without that flag.
+TEST(Zip, NamesThatAreNoUtf8AreReadAsIso88591)
+{
+    CZip zip;
+    zip.push_back(ZipMember("XXXX.png", "flagged", false));
+    zip.push_back(ZipMember("YYYY.png", "plain", true));
+    std::string bytes = ArchiveBytes(zip, TAG);
+    for (const std::string placeholder : {"XXXX", "YYYY"})
+        for (size_t at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder, at))
+            bytes.replace(at, 4, "\xF4\x92\x9E\x98");
+
+    CZip back;
+    ReadZip(back, bytes);
+    const wxString name(wxString("\xF4\x92\x9E\x98.png", wxConvISO8859_1));
+    ExpectMembers(back, {{name, "flagged"}, {name, "plain"}});
+}
+
 TEST(Zip, CrcMismatchGivesCode3)
 {
     std::string bytes = ThemeZip();

@@ -117,6 +117,23 @@ TEST_F(PhoneInformation, FetchesTheDescriptionThenTheImageWithTheServicesCredent
     EXPECT_EQ(image[0].authorization, Basic(ServiceSettings::DEFAULT_PHONE_INFO_CREDENTIAL));
 }
 
+// Bytes of a description that are no UTF-8 (a character past U+10FFFF) show as replacement characters; the
+// rest of the description reads as usual.
+TEST_F(PhoneInformation, BytesOfADescriptionThatAreNoTextAreReplaced)
+{
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("http", "/beyond/restful-server-webapp/")));
+    CPhoneInfoProvider provider;
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1"))), 0);
+    std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
+    ASSERT_NE(info, nullptr);
+    const wxString replaced(wxUniChar(0xFFFD), 4);
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane ") + replaced + wxS(" Brenn X1"));
+    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane ") + replaced + wxS(" Brenn X1 is")))
+        << info->getLongDescription();
+    EXPECT_TRUE(info->getImageLink().EndsWith(wxS("/images/Brenn%20X1.png"))) << info->getImageLink();
+}
+
 TEST_F(PhoneInformation, TheCredentialNeverFollowsAnAddressFromTheAnswer)
 {
     PointAtFakeServer();

@@ -34,6 +34,9 @@ Paths of the HTTP and HTTPS servers:
     /down/KEY/restful-server-webapp/...  the phone-information service above, closing every connection
                                          without an answer until a test brings KEY up (the file "up/KEY" in
                                          STATE_DIR, FakeServer::BringUp)
+    /beyond/restful-server-webapp/...    the phone-information service above, whose descriptions hold the
+                                         bytes F4 92 9E 98 (a character past U+10FFFF, no UTF-8) before the
+                                         phone's name in both texts
     /versions/V1,V2/site/rss/docs.xml    a documentation feed announcing versions V1, V2 ... (words that
                                          are no version are left out) for "OS X" (links /download/V), with an announcement for
                                          another platform and one of another product
@@ -335,6 +338,9 @@ def make_handler(state, server_name, ports):
                     self.close_connection = True
                     return
                 path = path[path.index("/restful-server-webapp/"):]
+            beyond = path.startswith("/beyond/restful-server-webapp/")
+            if beyond:
+                path = path[len("/beyond"):]
             if path.startswith("/restful-server-webapp/phones/"):
                 name = path[len("/restful-server-webapp/phones/"):]
                 if name == "Faceless":
@@ -344,6 +350,8 @@ def make_handler(state, server_name, ports):
                 else:
                     image = '<frontImage href="%s/images/%s.png"/>' % (base, urllib.parse.quote(name))
                 body = DESCRIPTION.format(name=name, image=image, base=base).encode("utf-8")
+                if beyond:
+                    body = body.replace(b"Morvane ", b"Morvane \xf4\x92\x9e\x98 ")
                 kind = "text/xml" if name == "Textual" else "application/xml"
                 return self.answer(200, kind, body)
             if path.startswith("/images/"):

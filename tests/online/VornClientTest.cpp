@@ -146,6 +146,21 @@ TEST_F(VornClientTest, TokenAnswersAreReadInAnyOrder)
     EXPECT_EQ(CVornClient::GetUserAgent(), wxS("User-Agent: Morvane Vellumo/4.16.2.6"));
 }
 
+// A token or verifier is kept and sent as text: one whose bytes are no UTF-8 is none.
+TEST_F(VornClientTest, TokensAndVerifiersThatAreNoTextAreRefused)
+{
+    CToken* token = nullptr;
+    for (const char* body :
+         {"oauth_token=a&oauth_token_secret=%F4%92%9E%98", "oauth_token=%ED%A0%80&oauth_token_secret=b"})
+    {
+        EXPECT_EQ(CVornClient::ParseToken(token, body), CVornClient::UNEXPECTED_RESPONSE) << body;
+        EXPECT_EQ(token, nullptr);
+    }
+    EXPECT_EQ(CVornClient::VerifierFromAddress(
+                  wxS("https://s.test/authorization_completed?oauth_token=a&oauth_verifier=x%F4%92%9E%98")),
+              wxString());
+}
+
 TEST_F(VornClientTest, CheckLoggedInTellsTheUserOnlyWhenSignedOut)
 {
     CScriptedHost host;

@@ -69,6 +69,21 @@ TEST(VornFileCache, NamesThatCouldLeaveTheFolderAreNeverUsed)
               0);
 }
 
+// The toolkit's decoder makes "#" and a character past U+10FFFF of the bytes 23 F4 B1 98 9F: no file name.
+TEST(VornFileCache, NamesThatNoEncodingCanHoldAreNeverUsed)
+{
+    const wxString url = wxS("https://svc.test/thumbs/") + wxString::FromUTF8("\x23\xF4\xB1\x98\x9F");
+    EXPECT_FALSE(CVornFileCache::IsSafeFilename(CVornFileCache::GetFilename(url)));
+    EXPECT_FALSE(CVornFileCache::IsSafeFilename(wxString(wxS("a")) + wxUniChar(0xD800) + wxS(".png")));
+
+    TempDir dir;
+    CVornFileCache cache(dir / "cache");
+    const CMemoryFile bytes = Bytes("kept");
+    cache.CacheFile(url, &bytes);
+    EXPECT_FALSE(cache.IsFileCached(url));
+    EXPECT_EQ(Read(cache, url), "<miss>");
+}
+
 TEST(VornFileCache, KeepsEntriesInAPrivateFolderAndReplacesThemWhole)
 {
     TempDir dir;

@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -136,7 +137,11 @@ void CThemeFrame::OnListMissingElements(wxCommandEvent&)
 
 void CThemeFrame::OnImageSizeInfo(wxCommandEvent&)
 {
+    // The yield may run a close of the frame.
+    const wxWeakRef<CThemeFrame> alive(this);
     wxYieldIfNeeded();
+    if (!alive)
+        return;
     {
         wxBusyCursor busy;
         m_pTheme->PerformColorReduction(true);

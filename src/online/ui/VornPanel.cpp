@@ -18,6 +18,7 @@
 
 #include <wx/confbase.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace
 {
@@ -283,7 +284,11 @@ void CVornPanel::SignIn()
 {
     wxBusyCursor busy;
     ShowLoadingMessage();
+    // The yield may run a close of the window that holds the panel.
+    const wxWeakRef<CVornPanel> alive(this);
     wxSafeYield();
+    if (!alive)
+        return;
     const int result = Client()->LogIn(nullptr);
     switch (result)
     {

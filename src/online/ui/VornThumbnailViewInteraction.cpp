@@ -25,6 +25,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/wfstream.h>
 
 #include <cstdlib>
@@ -237,7 +238,11 @@ bool CVornThumbnailView::OpenPopUp()
 {
     if (_actionInProgress)
         return false;
+    // The yield may run a close of the window that holds the view.
+    const wxWeakRef<CVornThumbnailView> alive(this);
     wxSafeYield(nullptr, true);
+    if (!alive)
+        return false;
     CVornResource* resource = GetSelectedResource();
     if (!_popUp || _popUp->IsShown() || !resource)
         return false;

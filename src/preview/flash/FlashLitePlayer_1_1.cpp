@@ -1,5 +1,6 @@
 #include "preview/flash/FlashLitePlayer_1_1.h"
 
+#include "foundation/OutsideText.h"
 #include "preview/flash/FlashLiteErrors.h"
 #include "preview/flash/TextRenderer.h"
 
@@ -15,7 +16,7 @@ FlashLiteHostObject* HostOf(FlashPlayer* player)
 
 wxString DecodeText(const char* text, unsigned int length)
 {
-    const wxString decoded = text && length ? wxString::FromUTF8(text, length) : wxString();
+    const wxString decoded = text && length ? OutsideText::Readable(text, length) : wxString();
     return FlashLitePlayerImplCommon::GetPhoneTextLabelText(decoded);
 }
 

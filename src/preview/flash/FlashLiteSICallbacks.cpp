@@ -1,5 +1,6 @@
 #include "preview/flash/FlashLiteSICallbacks.h"
 
+#include "foundation/OutsideText.h"
 #include "preview/flash/FlashLiteHostObject.h"
 #include "preview/flash/FlashLitePlayer.h"
 #include "preview/flash/FlashLiteErrors.h"
@@ -322,7 +323,7 @@ bool FlashLiteSICallbacks::GetStringFromTextObject(const FI_Text* text, wxString
     if (!text || !text->chars)
         return false;
     if (text->encoding == FI_TEXT_UTF8)
-        out = wxString::FromUTF8(static_cast<const char*>(text->chars), text->length);
+        out = OutsideText::Readable(static_cast<const char*>(text->chars), text->length);
     else if (text->encoding == FI_TEXT_UTF16)
         out = DecodeUtf16(static_cast<const uint16_t*>(text->chars), text->length);
     else

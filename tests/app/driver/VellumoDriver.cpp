@@ -41,6 +41,9 @@
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
 //     quit            closes the frame, which ends the program
+//     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
+//                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
+//                     the transcript), as a close from the desktop would; no step runs after it
 //     and the steps with the image panels of ImageSteps.h (import, image, hover, modalshot, dialogpress)
 //     and the steps with the real pointer of PointerSteps.h (pointer, press, popups, popupshot, sound, wait)
 //     and the steps with the online service's side panel of OnlineSteps.h (online, offer, signin, themes,
@@ -76,16 +79,20 @@
 #include "foundation/Events.h"
 #include "host/Host.h"
 #include "net/HttpTransfer.h"
+#include "net/PopupInfo.h"
 #include "preview/Resources.h"
 #include "support/OnScreen.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
 #include "widgets/DropEvents.h"
+#include "widgets/PopupWindow.h"
 #include "widgets/StaticText.h"
 #include "widgets/ToolMenu.h"
 
+#include <wx/debug.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -134,9 +141,24 @@ public:
     static inline int m_nAdvanced = 0;
 };
 
+namespace
+{
+// The program logs a failed toolkit assertion and goes on; a run of the driver fails on one.
+void AbortOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                      const wxString& message)
+{
+    std::fprintf(stderr, "toolkit assertion %s failed in %s (%s:%d): %s\n",
+                 static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(message.utf8_str()));
+    std::abort();
+}
+} // namespace
+
 class CDriverApp : public CApp
 {
 public:
+    CDriverApp() { wxSetAssertHandler(AbortOnAssertion); }
+
     bool OnInit() override
     {
         if (argc < 3)
@@ -509,8 +531,28 @@ private:
             m_stepper.Stop();
             frame.Close(true);
         }
+        else if (step.command == wxS("closeonpress"))
+            CloseOnCardPress(frame);
         else if (!RunImageStep(frame, step, [this](const wxString& line) { Record(line); }))
             Record(wxS("unknown step ") + step.command);
+    }
+
+    void CloseOnCardPress(CThemeFrame& frame)
+    {
+        frame.GetPhoneInfoCard()->GetWindow()->Bind(
+            wxEVT_LEFT_DOWN,
+            [this, &frame](wxMouseEvent& event)
+            {
+                event.Skip();
+                m_stepper.Stop();
+                CallAfter(
+                    [this, &frame]
+                    {
+                        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+                        Record(loop && loop->IsYielding() ? wxS("close in a yield") : wxS("close"));
+                        frame.Close(true);
+                    });
+            });
     }
 
     void Press(CThemeFrame& frame, int id, const wxString& file)

@@ -85,3 +85,40 @@ TEST_F(PhoneInfoAsAPerson, AfterAFailedFetchTheToolAsksAgainAndShowsTheCard)
     EXPECT_GT(CountPixels("screenshots/phone-info-card-again.png", wxColour(70, 130, 200)), 500)
         << transcript;
 }
+
+// A description holding bytes that are no UTF-8 (a character past U+10FFFF) shows on the card with those
+// bytes replaced; the program neither stops nor trips a toolkit assertion (the driver fails on one).
+TEST_F(PhoneInfoAsAPerson, ADescriptionWithBytesThatAreNoTextShowsOnTheCard)
+{
+    WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
+                FakeServer::Address("http", "/beyond/restful-server-webapp/") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 60", "wait frame", "wait enabled info", "click tool info", "wait card",
+               "popupshot screenshots/phone-info-card-replaced.png", "press away", "wait nocard", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(FakeServer::Requests("/beyond/restful-server-webapp/phones/A100 ").empty()) << transcript;
+    EXPECT_GT(CountPixels("screenshots/phone-info-card-replaced.png", wxColour(70, 130, 200)), 500) << transcript;
+}
+
+// A close of the frame during the card's display (the desktop session ending, a close queued meanwhile) ends
+// the program as any close does: the card and its tool button, gone with the frame, are not touched. The close
+// comes while the card shows, and queued by the press that ends the display. Freed memory is overwritten
+// (MALLOC_PERTURB_), so that a use of it fails every time rather than by chance.
+TEST_F(PhoneInfoAsAPerson, ClosingTheFrameDuringTheCardsDisplayEndsTheProgramCleanly)
+{
+    WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
+                FakeServer::Address("http", "/restful-server-webapp/") + "\n");
+    const std::vector<std::string> shown = {"person",           "timelimit 60",    "wait frame",
+                                            "wait enabled info", "click tool info", "wait card"};
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        std::string transcript = Drive(Join(shown, {"quit"}), "-r", "MALLOC_PERTURB_=165");
+        ExpectEveryStepReached(transcript);
+        EXPECT_TRUE(Contains(transcript, "step quit")) << transcript;
+
+        transcript = Drive(Join(shown, {"closeonpress", "press away"}), "-r", "MALLOC_PERTURB_=165");
+        ExpectEveryStepReached(transcript);
+        EXPECT_TRUE(Contains(transcript, "close in a yield")) << transcript;
+    }
+}
