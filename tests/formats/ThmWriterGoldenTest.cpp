@@ -97,11 +97,11 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <qsn_cp_scroll_bg_middle_pressed_color Color="0x8fcceb"/>
   <qsn_cp_scroll_bg_top_color Color="0xb0d1e1"/>
   <qsn_cp_scroll_bg_top_pressed_color Color="0x8fcceb"/>
-  <qsn_cp_scroll_handle_bottom_color Color="0x8fcceb"/>
+  <qsn_cp_scroll_handle_bottom_color Color="0x7b929d"/>
   <qsn_cp_scroll_handle_bottom_pressed_color Color="0x8fcceb"/>
-  <qsn_cp_scroll_handle_middle_color Color="0xd1b9f3"/>
+  <qsn_cp_scroll_handle_middle_color Color="0x9489a3"/>
   <qsn_cp_scroll_handle_middle_pressed_color Color="0x8fcceb"/>
-  <qsn_cp_scroll_handle_top_color Color="0x8fcceb"/>
+  <qsn_cp_scroll_handle_top_color Color="0x7b929d"/>
   <qsn_cp_scroll_handle_top_pressed_color Color="0x8fcceb"/>
   <qsn_fr_cale_color Color="0xb0d1e1"/>
   <qsn_fr_cale_heading_color Color="0xb0d1e1"/>

@@ -44,6 +44,8 @@ protected:
     }
 
     ScreenTrace Trace() { return TraceScreen(*m_theme, MODEL, m_screen); }
+    CTheme& Theme() { return *m_theme; }
+    const CTheme::CPreviewScreen& Screen() const { return m_screen; }
 
     // The clip's pixels on the screen.
     static int Pixels(const char* clip)

@@ -1,7 +1,7 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h) in a user's theme colours, against faults a
-// person sees at once: two texts whose glyphs run into each other, an item that leaves no mark on the finished
-// screen, a desktop-icons screen without icons, a desktop whose icons run into its soft-key bar and a soft-key
-// bar without labels. One pass over all screens serves them all.
+// person sees at once: two texts whose glyphs run into each other, a desktop-icons screen without icons, a
+// desktop whose icons run into its soft-key bar and a soft-key bar without labels. One pass over all screens
+// serves them all; ScreenItemMarksTest.cpp sees to every item leaving a mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "ClipSupport.h"
 #include "HandMadeScreen.h"
 #include "ScreenAnalysis.h"
+#include "ScreenItems.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
 #include "theme/PhoneModels.h"
@@ -24,29 +25,6 @@ using E = CTheme::CPreview;
 
 namespace
 {
-// A text and its variant on the pressed key ("softkey_select_left_text_c"), or a middle key's label and its
-// variant: one stands for the other where the screen's picture is missing, in the same place.
-bool StandsFor(const std::string& a, const std::string& b)
-{
-    const auto variant = [](const std::string& one, const std::string& other)
-    {
-        const size_t at = one.find("_msk_");
-        return at != std::string::npos && other == one.substr(0, at) + "_msk_ita_" + one.substr(at + 5);
-    };
-    return a == b || a + "_c" == b || b + "_c" == a || variant(a, b) || variant(b, a);
-}
-
-// A window, panel or keyboard laid over the screen behind it.
-bool IsWindowOver(const ItemTrace& item)
-{
-    if (item.role == ItemRole::PopupWindow)
-        return true;
-    const bool area = item.role == ItemRole::Background || item.role == ItemRole::Shadow ||
-                      item.role == ItemRole::Other || item.role == ItemRole::Icon || item.role == ItemRole::Decor;
-    return area && (HasWord(item.words, "popup") || HasWord(item.words, "notes") || HasWord(item.words, "menu") ||
-                    HasWord(item.words, "keyboard") || HasWord(item.words, "spellpopup"));
-}
-
 // Roles of the areas that hide what lies under them: a window, a panel, a bar.
 bool HidesWhatIsUnder(const ItemTrace& item)
 {
@@ -103,130 +81,6 @@ void CheckGlyphs(const ScreenTrace& screen, std::vector<std::string>& faults)
                     faults.push_back(Where(screen, a) + " and " + b.clip + " share " + std::to_string(shared) +
                                      " glyph pixels");
             }
-}
-
-// The screen drawn with every step but one.
-wxImage DrawnWithout(CTheme& theme, PreviewFactory& factory, int screen, int skip)
-{
-    wxImage image(theme.GetPreviewSize(screen));
-    wxImage before = image.Copy();
-    factory.CreatePreview(*theme.GetPreviewScreen(screen), image,
-                          [&](size_t step, const wxImage&)
-                          {
-                              if (static_cast<int>(step) + 1 == skip)
-                                  before = image.Copy();
-                              else if (static_cast<int>(step) == skip)
-                                  std::memcpy(image.GetData(), before.GetData(),
-                                              static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
-                          });
-    return image;
-}
-
-bool SamePixels(const wxImage& a, const wxImage& b)
-{
-    return std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
-}
-
-// Items that later items hide on purpose, by the element of their clip (the words after the prefix): why.
-const std::map<std::string, std::string>& MeantToBeCovered()
-{
-    static const std::map<std::string, std::string> covered = {
-        // the smallest menu's list background under the data list picture the screen lays over it
-        {"menu_background", "under the data list's picture"},
-        // the smallest menu's data list colour, whose mask lies where the menu title is drawn over it
-        {"menu_datalist", "under the menu title"},
-        // the tab screen's title colour, which the tables name by the list background's clip
-        {"navigation_background", "the tab title's colour under the list of the same clip"},
-        // the Quirren list view's folder panel, key pair and list arrows and the menu's icon grid: at the places
-        // the tables give they could only stand as empty boxes over the list
-        {"lv_listarrows_decor", "under the application background"},
-        {"lv_categoryfolder_decor", "under the application background"},
-        {"lv_buttons_decor", "under the application background"},
-        {"mn_icons", "under the application background"},
-        // the dialog's icon layer, whose icons lie where the status bar's picture is
-        {"dl_icons", "under the status bar's picture"},
-        // the 4.1 240x320 activity screens' list area in the colour of the list background, under its picture
-        {"activity_image", "the list area's colour laid again under its picture"},
-        {"activity_small_image", "the list area's colour laid again under its picture"},
-        // a list short enough for its scroll bar's thumb to cover the whole track
-        {"desktop_scrollbar_track_middle", "under a thumb as long as the track"}};
-    return covered;
-}
-
-// Why a step that drew something shows nothing on the finished screen, when that is meant: an earlier step
-// laid the same area, a later step draws its clip again or its variant, a window lies over it, its own text
-// covers the shadow; empty when nothing explains it.
-std::string WhyCovered(const ScreenTrace& screen, const ItemTrace& item)
-{
-    if (std::any_of(screen.items.begin(), screen.items.begin() + item.index,
-                    [&](const ItemTrace& earlier) { return earlier.clip == item.clip; }))
-        return "a second coat of an area";
-    std::string reason;
-    for (const ItemTrace& later : screen.items)
-    {
-        if (later.index <= item.index)
-            continue;
-        // its variant, drawn in its stead where the key's picture hides it
-        if (item.text && later.text && StandsFor(item.clip, later.clip) && later.text->glyphsShown > 0)
-            return "drawn again";
-        bool touches = false;
-        const ShapeGrid& mark = item.mark;
-        for (int y = mark.Top(); y < mark.Top() + mark.Height() && !touches; ++y)
-            for (int x = mark.Left(); x < mark.Left() + mark.Width() && !touches; ++x)
-                touches = mark.At(x, y) && later.mark.At(x, y);
-        if (!touches)
-            continue;
-        if (StandsFor(item.clip, later.clip))
-            return "drawn again";
-        if (IsWindowOver(later) && !IsWindowOver(item))
-            reason = "behind a window";
-        else if (item.role == ItemRole::Shadow && later.role == ItemRole::Text && reason.empty())
-            reason = "under its text";
-        else if (item.role == ItemRole::Shadow && later.role == ItemRole::SoftKeyBar && reason.empty())
-            reason = "under the key that hides its label";
-    }
-    if (reason.empty() && item.row && item.sheet)
-        if (const auto it = MeantToBeCovered().find(item.element); it != MeantToBeCovered().end())
-            reason = it->second;
-    return reason;
-}
-
-// The later item that covers the most of what the item drew.
-std::string CoveredMost(const ScreenTrace& screen, const ItemTrace& item)
-{
-    std::string most = "nothing";
-    int best = 0;
-    for (const ItemTrace& later : screen.items)
-        if (later.index > item.index)
-        {
-            int shared = 0;
-            const ShapeGrid& mark = item.mark;
-            for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
-                for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
-                    shared += mark.At(x, y) && later.mark.At(x, y) ? 1 : 0;
-            if (shared > best)
-            {
-                best = shared;
-                most = "item " + std::to_string(later.index) + " " + later.clip;
-            }
-        }
-    return most;
-}
-
-// A picture of the theme draws nothing until the theme has one; a step in exactly the colour under it changes
-// nothing in this colouring. Every other step must show on the finished screen, or be covered on purpose.
-void CheckMarks(CTheme& theme, PreviewFactory& factory, const ScreenTrace& screen, std::vector<std::string>& faults)
-{
-    for (const ItemTrace& item : screen.items)
-    {
-        if (item.shown > 0 || item.marked == 0)
-            continue;
-        if (!SamePixels(DrawnWithout(theme, factory, screen.screen, item.index), screen.picture))
-            continue; // seen through what lies over it
-        if (WhyCovered(screen, item).empty())
-            faults.push_back(Where(screen, item) + " leaves no mark: " + CoveredMost(screen, item) +
-                             " covers the most of the " + std::to_string(item.marked) + " pixels it drew");
-    }
 }
 
 // The rectangles of the icons the model's desktop shows.
@@ -359,7 +213,7 @@ void CheckTabsStandApart(const ScreenTrace& screen, std::vector<std::string>& fa
 
 struct ItemFindings
 {
-    std::vector<std::string> glyphs, marks, icons, softKeys, bars, desktops, tabs;
+    std::vector<std::string> glyphs, icons, softKeys, bars, desktops, tabs;
 };
 
 const ItemFindings& FindItemFaults()
@@ -367,35 +221,26 @@ const ItemFindings& FindItemFaults()
     static const ItemFindings findings = []
     {
         ItemFindings found;
-        UseScreenServices();
-        // models that share sheets one after another, so that each sheet is decoded once
-        std::vector<int> models(CPhoneModels().GetMaxModel());
-        for (size_t m = 0; m < models.size(); ++m)
-            models[m] = static_cast<int>(m);
-        const auto sheets = [](int m)
-        { return Narrow(Phones::models[m].maskSheet) + Narrow(Phones::models[m].imageSheet); };
-        std::stable_sort(models.begin(), models.end(), [&](int a, int b) { return sheets(a) < sheets(b); });
-        for (const int model : models)
-        {
-            const auto theme = PhoneTheme(model, Colouring::Coloured);
-            PreviewFactory factory(theme.get(), nullptr);
-            std::vector<ScreenTrace> screens;
-            for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
-            {
-                screens.push_back(TraceScreen(*theme, model, p));
-                CheckGlyphs(screens.back(), found.glyphs);
-                CheckMarks(*theme, factory, screens.back(), found.marks);
-                CheckSoftKeyLabels(screens.back(), found.softKeys);
-                CheckSoftKeyBarAtFoot(screens.back(), found.bars);
-                CheckDesktopClearOfSoftKeys(screens.back(), found.desktops);
-                CheckTabsStandApart(screens.back(), found.tabs);
-            }
-            CheckDesktopIcons(screens, found.icons);
-        }
+        ForEachModelTheme(Colouring::Coloured,
+                          [&](CTheme& theme, PreviewFactory&, int model)
+                          {
+                              std::vector<ScreenTrace> screens;
+                              for (int p = 0; p < theme.GetMaxPreviewScreen(); ++p)
+                              {
+                                  screens.push_back(TraceScreen(theme, model, p));
+                                  CheckGlyphs(screens.back(), found.glyphs);
+                                  CheckSoftKeyLabels(screens.back(), found.softKeys);
+                                  CheckSoftKeyBarAtFoot(screens.back(), found.bars);
+                                  CheckDesktopClearOfSoftKeys(screens.back(), found.desktops);
+                                  CheckTabsStandApart(screens.back(), found.tabs);
+                              }
+                              CheckDesktopIcons(screens, found.icons);
+                          });
         return found;
     }();
     return findings;
 }
+
 } // namespace
 
 // Two texts drawn over each other share glyph pixels; a window laid between them hides the first.
@@ -423,12 +268,6 @@ TEST_F(HandMadeScreen, AWindowBetweenTwoTextsHidesTheFirst)
 TEST(ScreenItems, NoTwoTextsShareGlyphs)
 {
     FailEach(FindItemFaults().glyphs);
-}
-
-// Every item a screen draws shows on the finished screen, unless it is covered on purpose.
-TEST(ScreenItems, EveryItemLeavesAMark)
-{
-    FailEach(FindItemFaults().marks);
 }
 
 TEST(ScreenItems, DesktopIconsScreensShowIcons)

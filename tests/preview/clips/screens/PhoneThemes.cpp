@@ -42,10 +42,19 @@ bool Has(const wxString& tag, const char* word)
     return tag.Lower().Contains(word);
 }
 
+// The track of a scroll bar, which its thumb is drawn on: "Morelist_scrollbar" (its thumb
+// "Morelist_scrollbar_frame"), "Popup_scrollbar_background", "qsn_cp_scroll_bg_middle".
+bool IsScrollTrack(const wxString& tag)
+{
+    return Has(tag, "scroll") && (Has(tag, "background") || Has(tag, "scroll_bg") || Has(tag, "track") ||
+                                  tag.Lower().EndsWith("scrollbar"));
+}
+
 // The colour a user's theme might give the colour of that tag: dark text on pale screens, lists, tabs and pop-ups
 // (outlined in white), light text on the teal bars and the deep orange highlight; the selected tab takes the
 // highlight and the other tabs the pop-ups' tint, so that a tab row stands apart from its band whether the band is
-// pale or teal. Shadows keep their own.
+// pale or teal; a scroll bar's thumb dark on a track of its own pale tint, a month view's appointments in the
+// pop-ups' tint. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
@@ -80,13 +89,15 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
              Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
              Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
         colour = wxColour(160, 64, 8);
+    else if (IsScrollTrack(tag))
+        colour = wxColour(190, 212, 218);
     else if (Has(tag, "frame") || Has(tag, "slider") || Has(tag, "scrollbar") || Has(tag, "scroll_handle"))
         colour = wxColour(15, 60, 80);
     else if (Has(tag, "title") || Has(tag, "softkey") || Has(tag, "statusbar") ||
              (Has(tag, "morelist") && !Has(tag, "background")) ||
              Has(tag, "qsn_bg_area") || Has(tag, "button_normal") || Has(tag, "tab_passive"))
         colour = wxColour(20, 95, 120);
-    else if (Has(tag, "popup") || Has(tag, "notes"))
+    else if (Has(tag, "popup") || Has(tag, "notes") || Has(tag, "markings"))
         colour = wxColour(215, 235, 240);
     else
         colour = wxColour(240, 246, 242);
