@@ -128,6 +128,40 @@ TEST(StylePanel, WindowsMobileModelStartsWithTheFirstStyleApplied)
     EXPECT_EQ("brenn_zorv", CurrentStyleName());
 }
 
+// A ".cab" theme's reader installs the style of the pictures the file carries before the theme's page is
+// made: the page keeps it and shows the shipped style of those pictures' names, else "Custom"; the page of
+// the theme before it, going, leaves it alone.
+TEST(StylePanel, AWindowsMobileThemeReadFromAFileKeepsTheStyleItsReaderInstalled)
+{
+    const struct
+    {
+        const char* picture; // as the ".cab" names the style's picture
+        int shown;
+    } cases[] = {{"simple-bar.png", 1}, {"zorv-bar.png", 0}, {"harbour-bar.png", 2}};
+    for (const auto& c : cases)
+    {
+        ModelTheme before(WINDOWS_MOBILE_MODEL);
+        ModelTheme read(WINDOWS_MOBILE_MODEL);
+        EditorTestFrame frame;
+        auto* old = new CStylePanel(frame.Get(), wxID_ANY, before.Get(), wxPoint(0, 0), wxSize(675, 600));
+        // As the reader does: the old style goes, the one of the file's pictures comes.
+        auto installed = std::make_unique<CScalableTheme>();
+        wxImage picture(12, 12);
+        installed->AddImage(c.picture, picture, VK::Rect{2, 2, 2, 2});
+        installed->AddElement(c.picture, "TaskBarThemeImage");
+        ReplaceCurrentStyle(read.Get(), std::move(installed));
+        const CScalableTheme* fromFile = CDocumentSettings::m_pScalableTheme;
+        old->Destroy();
+        ASSERT_EQ(fromFile, CDocumentSettings::m_pScalableTheme) << c.picture;
+
+        auto* panel = new CStylePanel(frame.Get(), wxID_ANY, read.Get(), wxPoint(0, 0), wxSize(675, 600));
+        EXPECT_EQ(fromFile, CDocumentSettings::m_pScalableTheme) << c.picture;
+        EXPECT_EQ(c.shown, panel->GetSelector()->GetSelection()) << c.picture;
+        panel->Destroy();
+        EXPECT_EQ(nullptr, CDocumentSettings::m_pScalableTheme) << "the page's style goes with it";
+    }
+}
+
 TEST(StylePanel, OtherModelsStartWithoutStyleAndTakeAndDropChoices)
 {
     ModelTheme theme(OTHER_MODEL);
