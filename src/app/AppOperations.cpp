@@ -133,7 +133,7 @@ void CApp::OpenForwardedFile(const wxString& file)
         return;
     }
     // Later: the save prompt that may come first must not run inside the link's request.
-    m_pFrame->CallAfter(&CThemeFrame::OpenThemeFile, file);
+    m_pFrame->CallAfter([frame = m_pFrame, file] { frame->OpenThemeFile(file); });
 }
 
 void CApp::MacReopenApp()

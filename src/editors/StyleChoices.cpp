@@ -1,9 +1,13 @@
 #include "editors/StyleChoices.h"
 
 #include "editors/ModelFlags.h"
+#include "formats/CabFile.h"
 #include "formats/ScalableTheme.h"
+#include "formats/StyleImage.h"
 #include "foundation/Exception.h"
 #include "theme/DocumentSettings.h"
+
+#include <algorithm>
 
 std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
 {
@@ -39,6 +43,32 @@ std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path)
         std::unique_ptr<CException> owned(raised);
         return nullptr;
     }
+}
+
+int FindShippedChoiceOfCabinet(const std::vector<StyleChoice>& choices, const CScalableTheme& read)
+{
+    if (read.GetImages().empty())
+        return -1;
+    for (size_t i = 0; i < choices.size(); ++i)
+    {
+        if (choices[i].kind != StyleChoice::SHIPPED)
+            continue;
+        const std::unique_ptr<CScalableTheme> shipped = ReadStyle(GetDataFolder() + choices[i].fileName);
+        if (!shipped || !shipped->IsLoaded())
+            continue;
+        const auto& images = shipped->GetImages();
+        const bool allShipped = std::all_of(
+            read.GetImages().begin(), read.GetImages().end(),
+            [&](const auto& picture)
+            {
+                return std::any_of(images.begin(), images.end(),
+                                   [&](const auto& own)
+                                   { return CCabFile::GetStyleMemberName(*own) == picture->GetName(); });
+            });
+        if (allShipped)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void ReplaceCurrentStyle(CTheme* theme, std::unique_ptr<CScalableTheme> style)

@@ -32,6 +32,10 @@ std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags);
 // not loaded comes back as it is: callers test IsLoaded.
 std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path);
 
+// The index of the shipped choice whose pictures a ".cab" theme carries as the style it was read with (by
+// their names in the file); -1 when the pictures are none of the shipped styles'.
+int FindShippedChoiceOfCabinet(const std::vector<StyleChoice>& choices, const CScalableTheme& read);
+
 // Makes style the current style of the document: takes the current one, if any, off the theme and
 // deletes it, then applies the new one (none when null) to the theme.
 void ReplaceCurrentStyle(CTheme* theme, std::unique_ptr<CScalableTheme> style);

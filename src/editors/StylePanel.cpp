@@ -69,17 +69,39 @@ CStylePanel::CStylePanel(wxWindow* parent, int id, CTheme* theme, const wxPoint&
     CThemeEventHandler::Subscribe(this);
     DoLayout();
 
-    // These models always wear a style: they start with the first one, which the selector shows.
+    // These models always wear a style: a theme read from a file wears the one its reader installed, a new
+    // theme starts with the first one. The selector shows it.
     if (theme->GetFlags() & ModelFlags::WINDOWS_MOBILE)
     {
-        std::unique_ptr<CScalableTheme> first = ReadStyle(GetDataFolder() + m_choices.front().fileName);
-        if (first && !first->IsLoaded())
-            first.reset();
-        ReplaceCurrentStyle(m_theme, std::move(first));
-        UpdatePreviews();
+        if (CDocumentSettings::m_pScalableTheme)
+            ShowStyleRead();
+        else
+        {
+            std::unique_ptr<CScalableTheme> first = ReadStyle(GetDataFolder() + m_choices.front().fileName);
+            if (first && !first->IsLoaded())
+                first.reset();
+            ReplaceCurrentStyle(m_theme, std::move(first));
+            UpdatePreviews();
+        }
     }
     else if (!CDocumentSettings::m_pScalableTheme)
         ShowStyleWorn();
+    m_pKnownStyle = CDocumentSettings::m_pScalableTheme;
+}
+
+void CStylePanel::ShowStyleRead()
+{
+    const int shipped = FindShippedChoiceOfCabinet(m_choices, *CDocumentSettings::m_pScalableTheme);
+    if (shipped >= 0)
+        m_currentChoice = shipped;
+    else
+    {
+        const auto custom =
+            std::find_if(m_choices.begin(), m_choices.end(),
+                         [](const StyleChoice& choice) { return choice.kind == StyleChoice::CUSTOM; });
+        m_currentChoice = custom == m_choices.end() ? 0 : static_cast<int>(custom - m_choices.begin());
+    }
+    m_selector->SelectButton(m_currentChoice);
 }
 
 void CStylePanel::ShowStyleWorn()
@@ -107,7 +129,10 @@ void CStylePanel::ShowStyleWorn()
 CStylePanel::~CStylePanel()
 {
     CThemeEventHandler::Unsubscribe(this);
-    // The style's pictures stay in the theme; the style itself goes with the page.
+    // The style's pictures stay in the theme; the style itself goes with the page. A style that a file's
+    // reader installed meanwhile belongs to the theme read, whose page comes next.
+    if (CDocumentSettings::m_pScalableTheme != m_pKnownStyle)
+        return;
     delete CDocumentSettings::m_pScalableTheme;
     CDocumentSettings::m_pScalableTheme = nullptr;
 }
@@ -142,6 +167,7 @@ void CStylePanel::ChooseStyle(int index)
     else
     {
         ReplaceCurrentStyle(m_theme, std::move(style));
+        m_pKnownStyle = CDocumentSettings::m_pScalableTheme;
         m_currentChoice = known ? index : 0;
         m_selector->SelectButton(m_currentChoice);
     }

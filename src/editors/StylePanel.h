@@ -53,6 +53,9 @@ private:
     // A theme that wears one of the shipped styles (one read from a file) shows it as the choice, and it
     // becomes the current style.
     void ShowStyleWorn();
+    // A ".cab" theme read from a file shows the style its reader installed: the shipped choice whose pictures
+    // the file carries, else "Custom".
+    void ShowStyleRead();
     void OnSize(wxSizeEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
@@ -63,6 +66,8 @@ private:
     StyleSelector* m_selector = nullptr;
     std::vector<StyleChoice> m_choices;
     int m_currentChoice = 0;
+    // The current style as this page last made or found it; another one was installed by a file's reader.
+    const CScalableTheme* m_pKnownStyle = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -41,8 +41,9 @@ public:
     // Clears the pictures the style wrote into the theme.
     void Remove(CTheme* theme) const;
     // Whether the theme wears this style: every property the style writes (backgrounds aside, which may be
-    // the user's own) holds the picture the style makes for it, as it is or recoloured with one colour, as
-    // saving a theme recolours them. A theme read from a file wears its style so.
+    // the user's own, and properties of hidden features, which no file holds) holds the picture the style
+    // makes for it, as it is or recoloured with one colour, as saving a theme recolours them. A theme read
+    // from a file wears its style so.
     bool IsWornBy(CTheme& theme) const;
 
     // The style file's name without folder and extension; empty for a style built in memory.

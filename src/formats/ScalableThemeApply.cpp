@@ -172,7 +172,8 @@ bool CScalableTheme::IsWornBy(CTheme& theme) const
     bool wearsAny = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
-        if (!IsStyledKind(theme.GetPropertyType(i)))
+        // A property of a hidden feature is never written to the file, so a theme read again lacks it.
+        if (!IsStyledKind(theme.GetPropertyType(i)) || !theme.GetPropertyIsEnabled(i))
             continue;
         const wxString& tag = theme.GetImageTag(i);
         const CStyleImage* style = GetImage(tag);

@@ -109,6 +109,13 @@ void ReplaceStillFrame(CTheme& theme, const CImageFile& frame)
 }
 } // namespace
 
+wxString CThmFile::ImageElementName(const wxString& tag)
+{
+    wxString name = tag;
+    name.Replace(wxS("%"), wxS("_"));
+    return name;
+}
+
 const CMemoryFile* CThmFile::FindDescription(const CTar& archive)
 {
     const wxString xml = wxString(m_pszXmlExt).Mid(1);

@@ -51,6 +51,9 @@ public:
 
     // The first member, in archive order, whose extension is "xml" in any letter case; null when none is.
     static const CMemoryFile* FindDescription(const CTar& archive);
+    // The name of the element that holds the picture of an image property with that tag: the tag, with "%"
+    // (which one model's tag holds, and no XML name may) written as "_".
+    static wxString ImageElementName(const wxString& tag);
 
 private:
     // Asks whether to keep the elements that map to no property; keeps them in the theme on Yes. On No

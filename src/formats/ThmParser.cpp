@@ -244,7 +244,7 @@ bool CThmParser::HandleFile(int index, const wxString& name, const char** attrib
             BringInFile(index, source, attributes, name);
         return true;
     }
-    if (name != m_pTheme->GetImageTag(index))
+    if (name != CThmFile::ImageElementName(m_pTheme->GetImageTag(index)))
         return false;
     if (kind == CTheme::TYPE_ICON)
     {

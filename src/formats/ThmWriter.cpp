@@ -105,7 +105,7 @@ void CThmWriter::AddProperty(const CTheme& theme, int index, bool& idleWritten)
         // An active wallpaper written before already gave the idle screen its background.
         if (const CImageFile* file = theme.GetImageFile(index))
             if (!idleWritten || theme.GetImageTag(index) != IDLE_TAG)
-                AddSource(theme.GetImageTag(index), file->GetName());
+                AddSource(CThmFile::ImageElementName(theme.GetImageTag(index)), file->GetName());
         break;
     case CTheme::TYPE_SLAVE_COLOR:
         AddColor(theme.GetColorTag(index), theme.GetColor(index));

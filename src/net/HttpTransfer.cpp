@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -23,6 +24,8 @@ struct CWorkers
     std::condition_variable allEnded;
     std::map<std::thread::id, std::thread> running;
     std::vector<std::thread> ended;
+    // The transfers of Perform under way, woken when the set-up is dropped.
+    std::vector<CURLM*> transfers;
     bool shuttingDown = false;
 };
 
@@ -127,6 +130,8 @@ HttpTransfer::CLibrary::~CLibrary()
     {
         std::unique_lock<std::mutex> lock(workers.lock);
         workers.shuttingDown = true;
+        for (CURLM* transfer : workers.transfers)
+            curl_multi_wakeup(transfer);
         workers.allEnded.wait(lock, [&workers] { return workers.running.empty(); });
         workers.shuttingDown = false;
     }
@@ -156,6 +161,66 @@ bool HttpTransfer::RunWorker(std::function<void()> work)
     {
         return false;
     }
+}
+
+namespace
+{
+// Files the transfer among those a shut-down wakes; false when the shut-down has begun already.
+bool FileTransfer(CURLM* transfer)
+{
+    std::lock_guard<std::mutex> lock(Workers().lock);
+    if (Workers().shuttingDown)
+        return false;
+    Workers().transfers.push_back(transfer);
+    return true;
+}
+
+void UnfileTransfer(CURLM* transfer)
+{
+    std::lock_guard<std::mutex> lock(Workers().lock);
+    auto& transfers = Workers().transfers;
+    transfers.erase(std::remove(transfers.begin(), transfers.end(), transfer), transfers.end());
+}
+
+// Drives the transfer until it is done, or until a shut-down wakes its wait.
+CURLcode RunTransfer(CURLM* transfer)
+{
+    // A wait ends at least this often; a shut-down wakes it at once.
+    constexpr int WAIT_MS = 1000;
+    for (;;)
+    {
+        int running = 0;
+        if (curl_multi_perform(transfer, &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (running == 0)
+        {
+            int left = 0;
+            const CURLMsg* message = curl_multi_info_read(transfer, &left);
+            return message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+        }
+        if (curl_multi_poll(transfer, nullptr, 0, WAIT_MS, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (HttpTransfer::IsShuttingDown())
+            return CURLE_ABORTED_BY_CALLBACK;
+    }
+}
+} // namespace
+
+int HttpTransfer::Perform(CURL* handle)
+{
+    CURLM* transfer = curl_multi_init();
+    if (!transfer)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    if (FileTransfer(transfer))
+    {
+        result =
+            curl_multi_add_handle(transfer, handle) == CURLM_OK ? RunTransfer(transfer) : CURLE_FAILED_INIT;
+        curl_multi_remove_handle(transfer, handle);
+        UnfileTransfer(transfer);
+    }
+    curl_multi_cleanup(transfer);
+    return result;
 }
 
 bool HttpTransfer::IsShuttingDown()

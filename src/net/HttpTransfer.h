@@ -71,6 +71,11 @@ bool NamesReservedHost(const std::string& url);
 bool RunWorker(std::function<void()> work);
 bool IsShuttingDown();
 
+// Runs a background worker's transfer as curl_easy_perform does and answers its CURLcode, except that
+// dropping the library set-up ends it at once, whatever it waits for (a server that does not answer, a
+// connection being made), with CURLE_ABORTED_BY_CALLBACK; so does a transfer begun while it is dropped.
+int Perform(CURL* handle);
+
 struct CHandleDeleter
 {
     void operator()(CURL* handle) const;

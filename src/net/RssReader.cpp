@@ -143,7 +143,7 @@ int CRssReader::Fetch(std::string* body)
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, m_link.get());
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, MillisecondsUntil(timeLimit));
         m_proxy.Apply(h);
-        const CURLcode result = curl_easy_perform(h);
+        const auto result = static_cast<CURLcode>(HttpTransfer::Perform(h));
         if (result == CURLE_OK)
             return 0;
         if (target.tooLarge)

@@ -48,7 +48,7 @@ void StatisticReporter::Entry()
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StatisticReporter::OnProgress);
     m_proxy.Apply(h);
-    const CURLcode code = curl_easy_perform(h);
+    const int code = HttpTransfer::Perform(h);
     if (m_success)
         *m_success = code == CURLE_OK;
     curl_slist_free_all(headers);

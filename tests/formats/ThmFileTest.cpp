@@ -338,3 +338,19 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     ASSERT_NE(reread->GetImageFile(idle), nullptr);
     EXPECT_EQ(reread->GetImageFile(idle)->GetName(), "idle_wallpaper.bmp");
 }
+
+// One S60 model's picture tag holds "%", which no XML name may: the picture is written under a name the
+// description can hold, and read back into its property.
+TEST_F(ThmFileTest, APictureWhoseTagNoXmlNameMayHoldIsWrittenSoThatTheThemeReadsAgain)
+{
+    auto theme = NewTheme("Morvane Pellor");
+    const int input = FindProperty(*theme, CTheme::TYPE_IMAGE, "S60_2_6%qsn_fr_input");
+    SetImage(*theme, input, "frame.png", PngBytes(4, 4, 200));
+    EXPECT_NE(theme->GetXmlCode().Find("<S60_2_6_qsn_fr_input Source=\"frame.png\"/>"), wxNOT_FOUND)
+        << theme->GetXmlCode();
+
+    auto reread = NewTheme("Morvane Pellor");
+    ASSERT_EQ(ReadTheme(*reread, WriteTheme(*theme)), nullptr);
+    ASSERT_NE(reread->GetImageFile(input), nullptr);
+    EXPECT_EQ(reread->GetImageFile(input)->GetName(), "frame.png");
+}

@@ -120,6 +120,15 @@ bool CThemeDoc::OnSaveModified()
     return false;
 }
 
+void CThemeDoc::TakeAsNewTheme()
+{
+    const wxString name = GetDocumentManager()->MakeNewDocumentName();
+    SetTitle(name);
+    SetFilename(name, true);
+    SetDocumentSaved(false);
+    Modify(true);
+}
+
 void CThemeDoc::Modify(bool modified)
 {
     const bool changed = modified != IsModified();

@@ -24,6 +24,9 @@ public:
     void Modify(bool modified) override;
     // Asks whether to save a modified theme (text 872): false when the user cancels or the save fails.
     bool OnSaveModified() override;
+    // The theme read is a new, changed theme with no file yet, named as a new document is: saving asks
+    // where to write it.
+    void TakeAsNewTheme();
 
     virtual void SetReadOnly(bool readOnly);
     virtual void SetReadWrite();

@@ -1,6 +1,7 @@
 #include "app/document/ThemeDocManager.h"
 
 #include "app/App.h"
+#include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
 #include "host/FileChooser.h"
 #include "host/Host.h"
@@ -42,6 +43,10 @@ wxDocument* CThemeDocManager::CreateDocument(const wxString& path, long flags)
     const wxString file = ChooseFile(path, flags, docTemplate);
     if (file.empty() || !docTemplate)
         return nullptr;
+    CThemeFrame* frame = wxGetApp().GetFrame();
+    // A chosen file opens as the frame decides by its format and model; it comes back here silently.
+    if (!(flags & wxDOC_SILENT) && frame)
+        return frame->OpenChosenFile(file);
     wxDocument* current = GetCurrentDocument();
     if (current && !current->OnSaveModified())
         return nullptr;
@@ -60,7 +65,12 @@ wxDocument* CThemeDocManager::CreateDocument(const wxString& path, long flags)
     }
     if (current && current != document)
         CloseDocument(current, true);
-    if (docTemplate->FileMatchesTemplate(file))
+    // A file made for another model was converted into a theme of this one: it is a new theme, which
+    // saving must not write over the other model's file.
+    auto* theme = wxDynamicCast(document, CThemeDoc);
+    if (theme && frame && frame->IsAnotherModelsFile(file))
+        theme->TakeAsNewTheme();
+    else if (docTemplate->FileMatchesTemplate(file))
         AddFileToHistory(file);
     document->Activate();
     // The title was refreshed while the document read its file, before it was the current one.

@@ -6,7 +6,9 @@
 // the new document is read before the current one closes, so a file that cannot be read leaves the current
 // document (its theme, file name and modified mark) as it was; and an entry of the file history, which
 // shows every file with its folder, opens its file as a start of the program with it does, changing to the
-// file's phone model when it is another's (CThemeFrame::OpenThemeFile).
+// file's phone model when it is another's (CThemeFrame::OpenThemeFile). A file chosen in the file dialog
+// goes to the main frame (CThemeFrame::OpenChosenFile), which reads it here or opens it on its own model;
+// one read into a model it was not made for is converted and becomes a new theme without a file.
 class CThemeDocManager : public wxDocManager
 {
 public:

@@ -113,8 +113,15 @@ public:
     void SetReadOnly(bool readOnly);
     // Opens a theme file as a start of the program with that file does: a file of another model changes
     // to its model first (after the question whether to save the theme), then the file is read. For a
-    // file that a later start hands over and for the entries of the file history.
-    void OpenThemeFile(const wxString& path);
+    // file that a later start hands over and for the entries of the file history. Answers the document
+    // read now; null when the file waits for the phone change or was not read.
+    wxDocument* OpenThemeFile(const wxString& path);
+    // Opens a file the person chose to open (File > Open, the tool bar's Open): a file of the current
+    // format is read into the current model, which converts one made for another model; a file of
+    // another format, which the current model cannot read, opens as OpenThemeFile opens it.
+    wxDocument* OpenChosenFile(const wxString& path);
+    // Whether the file was made for another known phone model than the current one.
+    bool IsAnotherModelsFile(const wxString& path) const;
 
     // Phone change.
     void InitChangePhone(int index);
@@ -154,8 +161,11 @@ private:
     void SetCurrentTheme(std::unique_ptr<CTheme> theme);
     // Asks whether to save a modified theme; false when the command is to stop.
     bool AskToSaveModifiedTheme();
-    // Asks whether to save a modified theme, then reads the file into the current model's theme.
-    void OpenInCurrentModel(const wxString& path);
+    // Asks whether to save a modified theme, then reads the file into the current model's theme; answers
+    // the document read, null when none was.
+    wxDocument* OpenInCurrentModel(const wxString& path);
+    // The phone model the file was made for; -1 when it is not known.
+    int GetModelOfFile(const wxString& path) const;
     // Reads the file that waited for a phone change (OpenThemeFile); nothing without one.
     void OpenPendingFile();
     void ShowEditor(int tab);

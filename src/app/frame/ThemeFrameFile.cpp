@@ -274,33 +274,50 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
     OpenInCurrentModel(path);
 }
 
-void CThemeFrame::OpenInCurrentModel(const wxString& path)
+wxDocument* CThemeFrame::OpenInCurrentModel(const wxString& path)
 {
     if (!AskToSaveModifiedTheme())
-        return;
+        return nullptr;
     wxDocument* document = m_pDocManager->CreateDocument(path, wxDOC_SILENT);
     SetReadOnly(false);
     if (document)
         UpdateFlashInfoWindow();
     SetToolBarStateFromTheme();
+    return document;
 }
 
-void CThemeFrame::OpenThemeFile(const wxString& path)
+int CThemeFrame::GetModelOfFile(const wxString& path) const
 {
-    const int model =
-        PhoneModelChoice::FindModel(PhoneModelChoice::GetModelFromFile(path, m_phoneModels), m_phoneModels);
+    return PhoneModelChoice::FindModel(PhoneModelChoice::GetModelFromFile(path, m_phoneModels),
+                                       m_phoneModels);
+}
+
+bool CThemeFrame::IsAnotherModelsFile(const wxString& path) const
+{
+    const int model = GetModelOfFile(path);
+    return model != -1 && model != m_nPhoneIndex;
+}
+
+wxDocument* CThemeFrame::OpenThemeFile(const wxString& path)
+{
+    const int model = GetModelOfFile(path);
     // A file whose model is not known is read as the current model's, as a start with it does.
     if (model == -1 || model == m_nPhoneIndex)
-    {
-        OpenInCurrentModel(path);
-        return;
-    }
+        return OpenInCurrentModel(path);
     m_nPhoneToSelect = model;
     InitChangePhone(model);
     if (m_nIdleTask == IDLE_CHANGE_PHONE)
         m_pendingFile = path;
     else
         m_nPhoneToSelect = -1;
+    return nullptr;
+}
+
+wxDocument* CThemeFrame::OpenChosenFile(const wxString& path)
+{
+    if (IsDroppable(path, m_pTheme->GetExtension()))
+        return OpenInCurrentModel(path);
+    return OpenThemeFile(path);
 }
 
 void CThemeFrame::OpenPendingFile()

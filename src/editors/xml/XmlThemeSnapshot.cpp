@@ -3,6 +3,8 @@
 #include "foundation/Exception.h"
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
+#include "host/DocumentState.h"
+#include "host/Host.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
@@ -22,7 +24,8 @@ struct SnapshotElementList
 } // namespace
 
 XmlThemeSnapshot::XmlThemeSnapshot(CTheme& theme, ReaderFactory createReader)
-    : m_theme(theme), m_createReader(std::move(createReader)), m_xml(theme.GetXmlCode())
+    : m_theme(theme), m_createReader(std::move(createReader)), m_xml(theme.GetXmlCode()),
+      m_bDocumentModified(Host::Get<IDocumentState>().IsDocumentModified())
 {
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
         m_enabled.push_back(theme.GetPropertyIsEnabled(i));
@@ -59,6 +62,7 @@ void XmlThemeSnapshot::Restore()
             m_theme.SetPropertyEnabled(m_enabled[i], static_cast<int>(i));
     RemoveNewFiles();
     CThemeEventHandler::SuspendPreviewUpdate(false);
+    Host::Get<IDocumentState>().ModifyDocument(m_bDocumentModified);
 }
 
 void XmlThemeSnapshot::RemoveNewFiles()

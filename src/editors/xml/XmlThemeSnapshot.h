@@ -19,9 +19,10 @@ class XmlElement;
 }
 
 // The state of a theme before the XML editor parses text into it, and the way back to it: the theme's own
-// XML, its enabled flags and the media it held. Restoring empties the values, reads the XML back with the
-// format's reader, takes the kept elements of that reading and removes the media that came in since and
-// that nothing refers to.
+// XML, its enabled flags, the media it held and the document's modified mark. Restoring empties the values,
+// reads the XML back with the format's reader, takes the kept elements of that reading, removes the media
+// that came in since and that nothing refers to, and gives the document its mark back: the changes that
+// parsing and restoring announced leave it as it was.
 class XmlThemeSnapshot
 {
 public:
@@ -43,4 +44,5 @@ private:
     std::vector<bool> m_enabled;
     std::set<const CImageFile*> m_images;
     std::set<const CMemoryFile*> m_sounds;
+    bool m_bDocumentModified;
 };

@@ -25,6 +25,7 @@
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
 //     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
+//     styleshown      "styleshown LABEL": the style the basic editor's Style tab shows chosen
 //     page N          the advanced editor shows the page of editor screen N ("preview": the "Preview" page)
 //     colour S N HEX  the N-th colour panel of screen S in the advanced editor gets the colour RRGGBB
 //     shown S N       the colour that panel shows goes into the transcript
@@ -501,6 +502,8 @@ private:
             arg.ToLong(&index);
             PickStyle(frame, static_cast<int>(index));
         }
+        else if (step.command == wxS("styleshown"))
+            RecordStyleShown(frame);
         else if (step.command == wxS("page"))
             Record(EditorSteps::ShowPage(&frame, arg));
         else if (step.command == wxS("colour"))
@@ -679,6 +682,18 @@ private:
         up.SetEventObject(buttons[index]->GetLabelCtrl());
         buttons[index]->GetLabelCtrl()->GetEventHandler()->ProcessEvent(up);
         Record(wxS("style ") + buttons[index]->GetText());
+    }
+
+    void RecordStyleShown(CThemeFrame& frame)
+    {
+        CBasicEditor* editor = BasicEditor(frame);
+        if (!editor)
+            return;
+        const auto& buttons = editor->GetStylePanel()->GetSelector()->GetButtons();
+        const int chosen = editor->GetStylePanel()->GetSelector()->GetSelection();
+        Record(wxS("styleshown ") + (chosen >= 0 && chosen < static_cast<int>(buttons.size())
+                                         ? buttons[chosen]->GetText()
+                                         : wxString(wxS("none"))));
     }
 
     void RecordTools(const CThemeToolBar& bar)

@@ -322,3 +322,21 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
         << "the colour stays as it was\n"
         << transcript;
 }
+
+// Text that is no XML, applied in the XML editor, shows its error and changes nothing: cancelling the editor
+// then leaves the theme unchanged, and so its title without the modified mark.
+TEST_F(AsAPerson, CancellingTheXmlEditorAfterAFailedApplyLeavesTheThemeUnchanged)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    // The XML editor's Apply (5102) and Cancel (5101) show pictures, no labels.
+    const std::vector<std::string> typed = {"person", "timelimit 120", "wait frame", "click tool xml",
+                                            "wait dialog unnamed1 - Morvane Vellumo", "click field 0",
+                                            "key Home", "type <bad"};
+    const std::vector<std::string> steps =
+        Join(typed, {"wait dialog unnamed1* - Morvane Vellumo", "click id 5102", Shot("xml-failed-apply"),
+                     "click id 5101", "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(LineAfter(transcript.substr(transcript.find("step title")), "title "), "Morvane Vellumo - unnamed1")
+        << transcript;
+}

@@ -39,12 +39,12 @@ const CPhoneModels& Models()
 }
 } // namespace
 
-ModelTheme::ModelTheme(int model)
+ModelTheme::ModelTheme(int model, const ArrayTextId& hidden)
 {
     PrepareProgramServices();
     // Other window tests install services of their own.
     SetThemeServices(std::make_unique<CAppThemeServices>());
-    m_theme = CThemeFactory::CreateTheme(&Models(), model, ArrayTextId(), nullptr);
+    m_theme = CThemeFactory::CreateTheme(&Models(), model, hidden, nullptr);
     CThemeAnimationTimer::Instance()->m_pTheme = m_theme.get();
     CThemePreviewManager::Instance()->SetTheme(m_theme.get());
 }

@@ -16,7 +16,8 @@
 class ModelTheme
 {
 public:
-    explicit ModelTheme(int model);
+    // The features of the hidden text ids are left out, as the program leaves out its hidden ones.
+    explicit ModelTheme(int model, const ArrayTextId& hidden = ArrayTextId());
     ~ModelTheme();
 
     CTheme* Get() const { return m_theme.get(); }

@@ -1,9 +1,12 @@
 #include "ModelThemeSupport.h"
 
+#include "app/App.h"
+#include "editors/StyleChoices.h"
 #include "editors/StylePanel.h"
 #include "editors/StyleSelector.h"
 #include "editors/preview/PreviewPanel.h"
 #include "formats/ScalableTheme.h"
+#include "foundation/DataFolder.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
 #include "support/OnScreen.h"
@@ -19,6 +22,8 @@
 #include <wx/mstream.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -121,6 +126,40 @@ TEST(StylePanel, WindowsMobileModelStartsWithTheFirstStyleApplied)
     EXPECT_EQ(nullptr, CDocumentSettings::m_pScalableTheme);
     new CStylePanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 600));
     EXPECT_EQ("brenn_zorv", CurrentStyleName());
+}
+
+// A ".cab" theme's reader installs the style of the pictures the file carries before the theme's page is
+// made: the page keeps it and shows the shipped style of those pictures' names, else "Custom"; the page of
+// the theme before it, going, leaves it alone.
+TEST(StylePanel, AWindowsMobileThemeReadFromAFileKeepsTheStyleItsReaderInstalled)
+{
+    const struct
+    {
+        const char* picture; // as the ".cab" names the style's picture
+        int shown;
+    } cases[] = {{"simple-bar.png", 1}, {"zorv-bar.png", 0}, {"harbour-bar.png", 2}};
+    for (const auto& c : cases)
+    {
+        ModelTheme before(WINDOWS_MOBILE_MODEL);
+        ModelTheme read(WINDOWS_MOBILE_MODEL);
+        EditorTestFrame frame;
+        auto* old = new CStylePanel(frame.Get(), wxID_ANY, before.Get(), wxPoint(0, 0), wxSize(675, 600));
+        // As the reader does: the old style goes, the one of the file's pictures comes.
+        auto installed = std::make_unique<CScalableTheme>();
+        wxImage picture(12, 12);
+        installed->AddImage(c.picture, picture, VK::Rect{2, 2, 2, 2});
+        installed->AddElement(c.picture, "TaskBarThemeImage");
+        ReplaceCurrentStyle(read.Get(), std::move(installed));
+        const CScalableTheme* fromFile = CDocumentSettings::m_pScalableTheme;
+        old->Destroy();
+        ASSERT_EQ(fromFile, CDocumentSettings::m_pScalableTheme) << c.picture;
+
+        auto* panel = new CStylePanel(frame.Get(), wxID_ANY, read.Get(), wxPoint(0, 0), wxSize(675, 600));
+        EXPECT_EQ(fromFile, CDocumentSettings::m_pScalableTheme) << c.picture;
+        EXPECT_EQ(c.shown, panel->GetSelector()->GetSelection()) << c.picture;
+        panel->Destroy();
+        EXPECT_EQ(nullptr, CDocumentSettings::m_pScalableTheme) << "the page's style goes with it";
+    }
 }
 
 TEST(StylePanel, OtherModelsStartWithoutStyleAndTakeAndDropChoices)
@@ -331,4 +370,51 @@ TEST(StylePanel, AThemeReadFromAFileShowsTheStyleItWears)
     panel = new CStylePanel(frame.Get(), wxID_ANY, changed.Get(), wxPoint(0, 0), wxSize(675, 600));
     EXPECT_EQ("-", CurrentStyleName());
     EXPECT_EQ(0, panel->GetSelector()->GetSelection());
+}
+
+// Every shipped style, saved on a theme of each format and theme version whose Style tab offers it, is
+// recognised when the file is read again: also where the program hides features (the desktop's icons), whose
+// pictures the style makes but the file never holds.
+TEST(StylePanel, EveryShippedStyleIsRecognisedOnEveryFormatAndThemeVersion)
+{
+    constexpr unsigned int NO_BASIC_EDITOR = 0x800;
+    constexpr unsigned int WINDOWS_MOBILE = 0x8000; // its ".cab" reader installs the style it reads
+    ArrayTextId hidden;
+    hidden.Add(CApp::HIDDEN_MEDIA_TEXT_ID);
+    hidden.Add(CApp::HIDDEN_DESKTOP_ICONS_TEXT_ID);
+    std::set<std::string> kinds;
+    for (int model = 0; model < ModelTheme::ModelCount(); ++model)
+    {
+        std::string kind;
+        unsigned int flags = 0;
+        {
+            ModelTheme probe(model, hidden);
+            flags = probe->GetFlags();
+            if ((flags & (NO_BASIC_EDITOR | WINDOWS_MOBILE)) || probe->GetMaxPreviewScreen() == 0)
+                continue;
+            kind = probe->GetExtension().ToStdString() + " " +
+                   (probe->GetThemeVer() ? probe->GetThemeVer() : "");
+        }
+        if (!kinds.insert(kind).second)
+            continue;
+        for (const StyleChoice& choice : GetStyleChoices(flags))
+        {
+            if (choice.kind != StyleChoice::SHIPPED)
+                continue;
+            const std::unique_ptr<CScalableTheme> style = ReadStyle(GetDataFolder() + choice.fileName);
+            ASSERT_TRUE(style && style->IsLoaded()) << choice.fileName;
+            wxMemoryOutputStream saved;
+            {
+                ModelTheme theme(model, hidden);
+                style->Apply(theme.Get());
+                theme->Write(saved);
+            }
+            ModelTheme reread(model, hidden);
+            wxMemoryInputStream in(saved);
+            reread->GetFormatFile()->Read(in, *reread.Get());
+            EXPECT_TRUE(style->IsWornBy(*reread.Get()))
+                << kind << " (model " << model << ") " << choice.label;
+        }
+    }
+    EXPECT_TRUE(kinds.count("thm 4.7") && kinds.count("thm 4.9")) << "the theme versions walked";
 }
