@@ -113,13 +113,14 @@ TEST_F(NewsAsAPerson, CheckingByHandSaysWhyItCouldNotCheckWhenTheSiteHasNoAnnoun
                     FakeServer::Address("http", c.site) + "\n");
         const std::string transcript =
             Drive({"person", "timelimit 60", "wait frame", "click tool settings", "wait dropdown",
-                   "click row Check for newer version", "wait dialog Morvane Vellumo",
-                   Shot(c.shot), "read", "click label OK", "wait frame", "quit"});
+                   "click row Check for newer version", "wait dialog Morvane Vellumo", Shot(c.shot), "read",
+                   "click label OK", "wait frame", "quit"});
         ExpectEveryStepReached(transcript);
         // The message box breaks its lines where it likes: the words count, not the spaces between them.
-        const std::string told = std::regex_replace(LineAfter(transcript, "read [Morvane Vellumo] "),
-                                                    std::regex(" +"), " ");
-        EXPECT_TRUE(Contains(told, "Vellumo could not check for a newer version.")) << c.site << "\n" << transcript;
+        const std::string told =
+            std::regex_replace(LineAfter(transcript, "read [Morvane Vellumo] "), std::regex(" +"), " ");
+        EXPECT_TRUE(Contains(told, "Vellumo could not check for a newer version.")) << c.site << "\n"
+                                                                                    << transcript;
         EXPECT_TRUE(Contains(told, c.why)) << c.site << "\n" << transcript;
         EXPECT_EQ(transcript.find("read [Morvane Vellumo]", transcript.find("read [Morvane Vellumo]") + 1),
                   std::string::npos)
