@@ -77,7 +77,11 @@ endfunction()
 function(vellumo_test suite)
     cmake_parse_arguments(ARG "" "" "LABELS;DEPS;FIXTURES" ${ARGN})
     vellumo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_executable(${suite}_tests ${sources})
+    # The suite's build folder, which its entry point makes the working folder whatever folder it starts in:
+    # the pictures and files a test writes by a relative name stay in the build.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/suite_folder.cpp
+         CONTENT "#include \"support/SuiteFolder.h\"\nconst char* const kSuiteBuildFolder = \"${CMAKE_CURRENT_BINARY_DIR}\";\n")
+    add_executable(${suite}_tests ${sources} ${CMAKE_CURRENT_BINARY_DIR}/suite_folder.cpp)
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${suite}_tests PRIVATE ${VELLUMO_WARNINGS} ${VELLUMO_TEST_OPTIMISATION})
     # Batched files are included into one, where a test fixture kept in an unnamed namespace would warn

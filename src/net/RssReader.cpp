@@ -145,7 +145,10 @@ int CRssReader::Fetch(std::string* body)
         m_proxy.Apply(h);
         const auto result = static_cast<CURLcode>(HttpTransfer::Perform(h));
         if (result == CURLE_OK)
-            return 0;
+        {
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &m_status);
+            return m_status >= 200 && m_status < 300 ? 0 : FAILED_STATUS;
+        }
         if (target.tooLarge)
             return FAILED_TOO_LARGE;
         // libcurl's clock may end the attempt a little before ours reaches the limit: an attempt that timed
@@ -168,9 +171,7 @@ void CRssReader::Entry()
         return;
     if (failure != 0)
     {
-        wxCommandEvent failed(wxEVT_RSS_FAILED, -1);
-        failed.SetInt(failure);
-        m_link->Post(failed);
+        PostFailure(failure);
         return;
     }
     CRssDocument document;
@@ -179,6 +180,18 @@ void CRssReader::Entry()
         parser.SetStopCheck([this] { return m_link->IsStopped(); });
         parser.Parse(body);
     }
-    if (!document.IsEmpty() && !m_link->IsStopped())
+    if (m_link->IsStopped())
+        return;
+    if (document.IsEmpty())
+        PostFailure(FAILED_NO_ITEMS);
+    else
         m_link->Post(CRssUpdateEvent(document));
+}
+
+void CRssReader::PostFailure(int reason)
+{
+    wxCommandEvent failed(wxEVT_RSS_FAILED, -1);
+    failed.SetInt(reason);
+    failed.SetExtraLong(m_status);
+    m_link->Post(failed);
 }

@@ -39,10 +39,11 @@ private:
 };
 
 // Reads one feed on a background worker (HttpTransfer::RunWorker) and posts the parsed items to its owner as
-// a CRssUpdateEvent (id -1); a feed without items posts nothing. A failed transfer is tried again after a
-// pause, within the transfer policy's bounds on attempts and time: the whole read ends by the policy's feed
-// time limit, however slowly the answer comes. A feed that cannot be read posts wxEVT_RSS_FAILED with the
-// reason. The parse ends at once when the reader is stopped or the program ends.
+// a CRssUpdateEvent (id -1). A failed transfer is tried again after a pause, within the transfer policy's
+// bounds on attempts and time: the whole read ends by the policy's feed time limit, however slowly the answer
+// comes. A feed that cannot be read, or that holds no item, posts wxEVT_RSS_FAILED with the reason (and, for
+// an answer of an HTTP error, its status as the event's extra long). The parse ends at once when the reader
+// is stopped or the program ends.
 class CRssReader
 {
 public:
@@ -52,6 +53,8 @@ public:
         FAILED_NO_ANSWER = 2,  // no attempt brought a whole answer
         FAILED_TOO_SLOW = 3,   // the time limit was reached
         FAILED_TOO_LARGE = 4,  // the answer passed the policy's size for a feed
+        FAILED_STATUS = 5,     // the site answered with an HTTP status other than success
+        FAILED_NO_ITEMS = 6,   // the answer holds no feed item
     };
 
     // Re-reads the proxy settings on the caller's thread.
@@ -71,9 +74,11 @@ public:
 private:
     // Answers 0 when a whole answer is in the body, else the reason it is not.
     int Fetch(std::string* body);
+    void PostFailure(int reason);
     static int OnProgress(void* link, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     std::shared_ptr<CRssReaderLink> m_link;
     std::string m_url;
+    long m_status = 0; // the HTTP status of the last answer
     CProxyChoice m_proxy;
 };

@@ -116,6 +116,8 @@ void CVersionChecker::OnRssUpdate(CRssUpdateEvent& event)
     }
     else if (announced && m_kind == ECheck::Asked)
         Host::Ask(GetTextString(TextId::LATEST_VERSION), CAPTION, wxOK);
+    else if (m_kind == ECheck::Asked)
+        Host::Ask(FailureText(CRssReader::FAILED_NO_ITEMS), CAPTION, wxOK | wxICON_ERROR);
 }
 
 void CVersionChecker::OnRssFailed(wxCommandEvent& event)
@@ -124,10 +126,10 @@ void CVersionChecker::OnRssFailed(wxCommandEvent& event)
         return;
     m_reader.reset();
     if (m_kind == ECheck::Asked)
-        Host::Ask(FailureText(event.GetInt()), CAPTION, wxOK | wxICON_ERROR);
+        Host::Ask(FailureText(event.GetInt(), event.GetExtraLong()), CAPTION, wxOK | wxICON_ERROR);
 }
 
-wxString CVersionChecker::FailureText(int reason)
+wxString CVersionChecker::FailureText(int reason, long status)
 {
     const wxString failed = wxS("Vellumo could not check for a newer version.\n\n");
     switch (reason)
@@ -141,6 +143,13 @@ wxString CVersionChecker::FailureText(int reason)
                                 static_cast<int>(HttpTransfer::Policy().feedTimeLimit.count() / 1000));
     case CRssReader::FAILED_TOO_LARGE:
         return failed + wxS("The developer site's answer was too large to be a news feed.");
+    case CRssReader::FAILED_STATUS:
+        return failed + wxString::Format(wxS("The developer site answered with the HTTP status %ld for %s."),
+                                         status, ServiceSettings::DocsFeedAddress());
+    case CRssReader::FAILED_NO_ITEMS:
+        return failed + wxString::Format(wxS("The developer site's documentation feed, %s, announces no "
+                                             "version of Vellumo."),
+                                         ServiceSettings::DocsFeedAddress());
     default:
         return failed + wxS("The developer site could not be reached. Check the network connection and the "
                             "proxy settings.");

@@ -42,13 +42,14 @@ public:
     static Version InstalledVersion();
 
     // Handles the items of a feed that has arrived: asks once about the newest announced version that is
-    // newer than the installed one, or confirms that the installed one is the latest when the check was
-    // asked for.
+    // newer than the installed one; when the check was asked for, confirms that the installed one is the
+    // latest, or says that the feed announces no version.
     void OnRssUpdate(CRssUpdateEvent& event);
-    // The feed could not be read: a check the user asked for says why.
+    // The feed could not be read or held no item: a check the user asked for says why.
     void OnRssFailed(wxCommandEvent& event);
-    // The text that tells why a check failed, for a reason of CRssReader::EFailure.
-    static wxString FailureText(int reason);
+    // The text that tells why a check failed, for a reason of CRssReader::EFailure (with the HTTP status of
+    // an answer that failed with one).
+    static wxString FailureText(int reason, long status = 0);
 
 private:
     std::shared_ptr<CRssReaderLink> m_reader;

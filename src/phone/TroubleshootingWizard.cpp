@@ -42,6 +42,13 @@ struct OptionRow
 
 // Each page's options top to bottom, page by page; the first page to lead to another is where Back
 // returns from it.
+// The guide's graph, pages and order are those of the guide as first written for another system; its texts
+// (944 to 993) give the steps for this one: the port to choose (ttyACM for a USB cable, rfcomm for
+// Bluetooth), the dialout group that opens it, the cable and the kernel's modem driver on the USB side,
+// pairing and binding a Bluetooth serial port on the other. The USB driver pages lead back to the modem check
+// on purpose: after each mend the user looks at the port list again. The page names below keep the first
+// system's words (DRIVER_INSTALL, ADD_HARDWARE, INSTALLED_PROGRAMS, DEVICE_MANAGER) for the checks that
+// stand in their place.
 constexpr OptionRow OPTIONS[] = {
     {START, 0, BLUETOOTH_SOFTWARE},
     {START, 945, MODEM_CHECK},

@@ -56,12 +56,33 @@ TEST_F(RssReaderTest, AFeedCutInsideAnItemDeliversTheItemsBeforeIt)
     EXPECT_EQ(m_owner.m_documents[0].Items()[0].title, wxS("First news"));
 }
 
-TEST_F(RssReaderTest, AnAnswerWithoutItemsPostsNothing)
+// An answer without items, or one of an HTTP error, posts no feed but a failure that says which, with the
+// status of the error.
+TEST_F(RssReaderTest, AnAnswerWithoutItemsOrOfAnErrorPostsAFailure)
 {
-    const auto link = Read("/feeds/empty/site/rss/news.xml");
-    ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); }));
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_TRUE(m_owner.m_documents.empty());
+    const struct
+    {
+        const char* path;
+        int reason;
+        long status;
+    } cases[] = {
+        {"/feeds/empty/site/rss/news.xml", CRssReader::FAILED_NO_ITEMS, 200},
+        {"/type?ct=text/html&status=404&body=gone", CRssReader::FAILED_STATUS, 404},
+        {"/type?ct=application/rss%2Bxml&status=503&body=%3Crss%3E%3Cchannel%3E%3Citem%3E%3Ctitle%3Ea"
+         "%3C/title%3E%3C/item%3E%3C/channel%3E%3C/rss%3E",
+         CRssReader::FAILED_STATUS, 503},
+    };
+    for (const auto& c : cases)
+    {
+        m_owner.m_failures.clear();
+        m_owner.m_statuses.clear();
+        const auto link = Read(c.path);
+        ASSERT_TRUE(CFeedOwner::RunFor(5000, [&] { return link->IsFinished(); })) << c.path;
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_TRUE(m_owner.m_documents.empty()) << c.path;
+        EXPECT_EQ(m_owner.m_failures, std::vector<int>{c.reason}) << c.path;
+        EXPECT_EQ(m_owner.m_statuses, std::vector<long>{c.status}) << c.path;
+    }
 }
 
 TEST_F(RssReaderTest, RetriesAFailedTransferAfterAPauseAndDeliversTheLastAnswer)

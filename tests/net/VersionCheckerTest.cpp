@@ -125,21 +125,40 @@ TEST_F(VersionCheck, TheStartUpCheckIsSilentWhenTheInstalledVersionIsTheLatestAn
     EXPECT_EQ(Shown(), std::vector<wxString>{Latest()});
 }
 
-TEST_F(VersionCheck, AFeedWithoutAnAnnouncementForThisPlatformShowsNothing)
+// A site without the feed (404), a feed that announces nothing for this platform and a feed without items
+// end the check: the start-up check says nothing, the one asked for says why it could not check, and each
+// reads the feed anew.
+TEST_F(VersionCheck, ACheckThatFindsNoAnnouncementSaysWhyOnlyWhenAsked)
 {
-    CheckAgainst("none", CVersionChecker::ECheck::Asked);
-    EXPECT_TRUE(Shown().empty());
-}
-
-// A feed without items answers nothing, but it ends the check: the next one reads the feed again.
-TEST_F(VersionCheck, AFeedWithoutItemsEndsTheCheckSoThatTheNextOneAsksAgain)
-{
-    const std::string versions =
-        "empty-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    CheckAgainst(versions, CVersionChecker::ECheck::StartUp);
-    CheckAgainst(versions, CVersionChecker::ECheck::Asked);
-    EXPECT_EQ(FakeServer::Requests("/versions/" + versions + "/").size(), 2u);
-    EXPECT_TRUE(Shown().empty());
+    const std::string key = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    const struct
+    {
+        std::string site;
+        const char* why;
+    } cases[] = {
+        {"/missing-" + key, "The developer site answered with the HTTP status 404 for http://"},
+        {"/versions/none-" + key, "The developer site's documentation feed, http://"},
+        {"/versions/empty-" + key, "announces no version of Vellumo."},
+    };
+    for (const auto& c : cases)
+    {
+        m_host.m_messages.clear();
+        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
+                       wxString::FromUTF8(FakeServer::Address("http", c.site)));
+        for (const auto kind : {CVersionChecker::ECheck::StartUp, CVersionChecker::ECheck::Asked})
+        {
+            if (kind == CVersionChecker::ECheck::Asked)
+                m_host.ExpectMessage(EMessageAnswer::Ok);
+            m_checker.Check(kind);
+            ASSERT_TRUE(CFeedOwner::RunFor(30000, [this] { return !m_checker.IsPending(); })) << c.site;
+            wxTheApp->ProcessPendingEvents();
+        }
+        EXPECT_EQ(FakeServer::Requests(c.site + "/site/rss/docs.xml").size(), 2u) << c.site;
+        ASSERT_EQ(Shown().size(), 1u) << c.site;
+        EXPECT_TRUE(Shown()[0].StartsWith(wxS("Vellumo could not check for a newer version."))) << Shown()[0];
+        EXPECT_TRUE(Shown()[0].Contains(wxString::FromUTF8(c.why))) << Shown()[0];
+        EXPECT_EQ(m_host.m_messages[0].style, wxOK | wxICON_ERROR);
+    }
 }
 
 TEST_F(VersionCheck, AskingWhileACheckIsPendingStartsNoSecondReaderButReportsAsAsked)

@@ -51,7 +51,9 @@ first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the
 behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
 20 ("bea1" to "bea25").
     POST /oauth/request_token            needs oauth_callback=oob; a request token
-    GET  /oauth/authorize?oauth_token=T  the consent page
+    GET  /oauth/authorize?oauth_token=T  the consent page: "Grant access?" and one "Allow" link over the whole
+                                         page, to /oauth/authorization_completed?oauth_token=T&oauth_verifier=
+                                         verifier-T (a page "Access granted.")
     POST /oauth/access_token             needs the verifier "verifier-T" for request token T; an access token
     GET  /current-user                   signed in the Authorization header: the user as JSON
 
@@ -80,6 +82,7 @@ anything else is refused with 401.
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
 name, content type, value], the value of a file part being its length.
 """
+import html
 import http.server
 import json
 import os
@@ -275,6 +278,13 @@ NEWS = {
                 "&lt;p&gt;&lt;b&gt;Bold&lt;/b&gt; news&lt;br/&gt;&amp;amp; &lt;a href=&quot;x&quot;&gt;more&lt;/a&gt;"
                 "&lt;/p&gt;")],
 }
+# The consent page: the whole page is the one link that grants access, so a click anywhere on it allows.
+CONSENT_PAGE = """<html><body style="margin:0">
+<a href="/oauth/authorization_completed?oauth_token={token}&amp;oauth_verifier=verifier-{token}"
+ style="display:block;height:100vh;padding:24px;box-sizing:border-box;background:#e8f4ef;color:#004d40;
+ font:20px sans-serif;text-decoration:none">Grant access?<br><br><u>Allow</u></a>
+</body></html>"""
+
 VERSION_ITEM = """<item><title>Morvane Vellumo tool version {version} for Mac OS X.</title>
 <link>{base}/download/{version}</link><description>Release notes</description></item>
 """
@@ -433,7 +443,10 @@ def make_handler(state, server_name, ports):
             if path == "/hop":
                 return self.hop(query)
             if path == "/oauth/authorize":
-                return self.answer(200, "text/html", b"<html><body>Grant access?</body></html>")
+                token = html.escape(urllib.parse.quote(query.get("oauth_token", "")))
+                return self.answer(200, "text/html", CONSENT_PAGE.format(token=token).encode())
+            if path == "/oauth/authorization_completed":
+                return self.answer(200, "text/html", b"<html><body>Access granted.</body></html>")
             if path == "/current-user":
                 return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")

@@ -3,6 +3,7 @@
 #include "foundation/PictureDecoding.h"
 #include "support/AssertHandler.h"
 #include "support/ScriptedHost.h"
+#include "support/SuiteFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -29,6 +30,8 @@ public:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (!EnterSuiteBuildFolder())
+        return 1;
     // Listing the tests (as the build does to register them) needs no display.
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();

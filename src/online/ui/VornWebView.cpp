@@ -1,6 +1,9 @@
 #include "online/ui/VornWebView.h"
 
 #include "foundation/PrivateFolder.h"
+#include "foundation/UserConfigFile.h"
+#include "net/HttpTransfer.h"
+#include "net/ServiceSettings.h"
 
 #include <algorithm>
 
@@ -78,6 +81,29 @@ void MakeEngineFoldersPrivate()
 
 const wxString CVornWebView::MISSING_MODULE_TEXT =
     wxS("The sign-in page cannot be shown: the program's web view module (vellumo_webview) is missing.");
+
+std::string CVornWebView::TrustedAuthoritiesFile()
+{
+    return HttpTransfer::Policy().caFile;
+}
+
+wxString CVornWebView::UntrustedCertificateText(const wxString& host)
+{
+    const wxString setting =
+        wxString::Format(wxS("\"%s\" in the section [Services] of the settings file %s"),
+                         ServiceSettings::CERTIFICATE_AUTHORITY_FILE_KEY, UserConfigFile());
+    const wxString file = wxString::FromUTF8(TrustedAuthoritiesFile());
+    const wxString refused =
+        wxString::Format(wxS("The sign-in page cannot be shown: the certificate of %s is not trusted"), host);
+    if (file.empty())
+        return refused +
+               wxS(".\n\nIf an authority of your own (a company's, a test server's) signed it, put that "
+                   "authority's certificate in a file and name the file as ") +
+               setting + wxS(" while Vellumo is not running.");
+    return refused +
+           wxString::Format(wxS(", neither by the system nor by the authorities of %s, named as "), file) +
+           setting + wxS(".");
+}
 
 CWebKitStateChangedEvent::CWebKitStateChangedEvent(int id, int state, const wxString& url)
     : wxCommandEvent(wxEVT_WEBKIT_STATE_CHANGED, id), _state(state), _url(url)

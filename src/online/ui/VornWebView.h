@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <string>
 
 class CWebKitStateChangedEvent;
 // A load of an embedded web view has ended; the event rises from the web view to its parents.
@@ -47,6 +48,13 @@ public:
 
     // What the sign-in page says in place of the service's page when the web view module is missing.
     static const wxString MISSING_MODULE_TEXT;
+
+    // The file of authorities HTTPS trusts besides the system's (the setting "Certificate Authority File"),
+    // as the program's own requests trust it; empty when there is none.
+    static std::string TrustedAuthoritiesFile();
+    // What the sign-in page says in place of a page of host whose certificate it does not trust: which
+    // authorities it trusts, and the setting that adds those of the user's own.
+    static wxString UntrustedCertificateText(const wxString& host);
 
     // A new web view on parent that starts with firstAddress: the factory's when one is set, else the
     // toolkit's from the web view module next to the program (opened on first use), else one that says

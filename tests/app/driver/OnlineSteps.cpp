@@ -190,6 +190,10 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
         return LoadPage(frame, arg);
     else if (step.command == wxS("login"))
         return LogIn(frame);
+    else if (step.command == wxS("signinpage"))
+        return SignInPage(frame);
+    else if (step.command == wxS("allow"))
+        return Allow(frame);
     else if (step.command == wxS("message"))
     {
         const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
@@ -291,12 +295,61 @@ COnlineSteps::Result COnlineSteps::SignIn(CThemeFrame& frame)
         Click(panel->GetLoginPage()->FindWindow(CFakeWebView::ID_ALLOW));
         return Next();
     default:
-        if (!LibraryPanel(frame)->IsShownOnScreen() || !CVornClient::Instance()->IsLoggedIn())
-            return Wait(wxS("the library"));
+        return SignedIn(frame);
+    }
+}
+
+COnlineSteps::Result COnlineSteps::SignedIn(CThemeFrame& frame)
+{
+    if (!LibraryPanel(frame)->IsShownOnScreen() || !CVornClient::Instance()->IsLoggedIn())
+        return Wait(wxS("the library"));
+    m_nPhase = 0;
+    m_record(wxS("signed in: ") + frame.GetVornPanel()->GetTabPanel()->GetNameLabel()->GetLabel());
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::SignInPage(CThemeFrame& frame)
+{
+    CVornLoginInternalFrame* page = frame.GetVornPanel()->GetLoginPage();
+    switch (m_nPhase)
+    {
+    case 0:
+    case 1:
+        return PressLogIn(frame);
+    case 2:
+        if (!page || !page->IsShown())
+            return Wait(wxS("the sign-in page"));
+        m_signInLoad.clear();
+        page->GetWebView()->Bind(wxEVT_WEBKIT_STATE_CHANGED,
+                                 [this](CWebKitStateChangedEvent& event)
+                                 {
+                                     event.Skip();
+                                     if (event.GetURL() != wxS("about:blank"))
+                                         m_signInLoad =
+                                             (event.GetState() == CWebKitStateChangedEvent::STATE_STOP
+                                                  ? wxS("loaded ")
+                                                  : wxS("failed ")) +
+                                             event.GetURL();
+                                 });
+        return Next();
+    default:
+        if (m_signInLoad.empty())
+            return Wait(wxS("the end of the sign-in page's load"));
+        m_record(wxS("sign-in page ") + m_signInLoad);
         m_nPhase = 0;
-        m_record(wxS("signed in: ") + panel->GetTabPanel()->GetNameLabel()->GetLabel());
         return Result::Done;
     }
+}
+
+COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame)
+{
+    if (m_nPhase == 0)
+    {
+        CVornLoginInternalFrame* page = frame.GetVornPanel()->GetLoginPage();
+        Click(page ? page->GetWebView() : nullptr);
+        return Next();
+    }
+    return SignedIn(frame);
 }
 
 COnlineSteps::Result COnlineSteps::SearchThemes(CThemeFrame& frame, const wxString& text)

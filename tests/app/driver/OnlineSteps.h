@@ -37,8 +37,8 @@ class wxWindow;
 //                     basic editor's Background tab (which must be shown); "dragged" and then "picture asked
 //                     for" (the picture's file was asked for) or "no picture asked for" go into the
 //                     transcript; a theme is done with once its details are asked for ("no theme asked for"
-//                     when they never are). With shot, the screen over the frame is saved as PNG just before the button
-//                     is let go
+//                     when they never are). With shot, the screen over the frame is saved as PNG just before
+//                     the button is let go
 //     login           the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when the
 //                     sign-in page or a message shows
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
@@ -54,6 +54,11 @@ class wxWindow;
 //     webview ADDRESS a web view made as the sign-in page makes one (before "online": the program's own, from
 //                     the module next to the program) loads ADDRESS; "webview native N" and, once the view
 //                     reports the end of that load, "webview loaded ADDRESS" go into the transcript
+//     signinpage      the side panel's "Log in" tab button, the sign-in panel's "Log in"; done when the
+//                     sign-in page's web view ends a load of the service's page: "sign-in page loaded
+//                     ADDRESS" or "sign-in page failed ADDRESS" goes into the transcript
+//     allow           a click on the middle of the sign-in page's web view (the fake service's consent page
+//                     is one "Allow" link); done when the library shows
 // A step that waits for the program longer than thirty seconds writes "waited in vain" and ends.
 class COnlineSteps
 {
@@ -77,6 +82,10 @@ private:
     // "Log in" once that panel shows.
     Result PressLogIn(CThemeFrame& frame);
     Result SignIn(CThemeFrame& frame);
+    // Done once the library shows, signed in: "signed in: NAME" goes into the transcript.
+    Result SignedIn(CThemeFrame& frame);
+    Result SignInPage(CThemeFrame& frame);
+    Result Allow(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
     Result Drag(CThemeFrame& frame, const wxString& argument);
     // The point the drag lets go at: the M-th picture of the Background tab when the argument names one,
@@ -102,6 +111,7 @@ private:
     int m_nPhase = 0;
     CVornWebView* m_pWebView = nullptr;
     bool m_bPageLoaded = false;
+    wxString m_signInLoad;        // how the sign-in page's web view ended its last load, and where
     wxString m_shownRange;        // the range text a page button click started from
     size_t m_nRequestsBefore = 0; // the fake's requests for what a drag drops, before it
     std::unique_ptr<CHand> m_hand;

@@ -5,6 +5,7 @@
 #include "support/FakeServer.h"
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -89,4 +90,40 @@ TEST_F(NewsAsAPerson, CheckingByHandAgainstASiteThatTricklesSaysItFailedOnceTheB
     EXPECT_EQ(transcript.find("read [Morvane Vellumo]", transcript.find("read [Morvane Vellumo]") + 1),
               std::string::npos)
         << transcript;
+}
+
+// "Check for newer version" asked by hand always ends with an answer: a site that has no documentation feed
+// (404) and a feed that announces no version say that the check could not be made and why, where the
+// start-up check before them said nothing.
+TEST_F(NewsAsAPerson, CheckingByHandSaysWhyItCouldNotCheckWhenTheSiteHasNoAnnouncement)
+{
+    const struct
+    {
+        const char* site;
+        const char* why;
+        const char* shot;
+    } cases[] = {
+        {"/missing", "answered with the HTTP status 404", "version-check-not-found"},
+        {"/versions/none", "announces no version of Vellumo", "version-check-no-announcement"},
+        {"/versions/empty", "announces no version of Vellumo", "version-check-empty-feed"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteConfig(kAdvancedEditor + "[Services]\nSend Usage Ping=0\nDeveloper Site Address=" +
+                    FakeServer::Address("http", c.site) + "\n");
+        const std::string transcript =
+            Drive({"person", "timelimit 60", "wait frame", "click tool settings", "wait dropdown",
+                   "click row Check for newer version", "wait dialog Morvane Vellumo", Shot(c.shot), "read",
+                   "click label OK", "wait frame", "quit"});
+        ExpectEveryStepReached(transcript);
+        // The message box breaks its lines where it likes: the words count, not the spaces between them.
+        const std::string told =
+            std::regex_replace(LineAfter(transcript, "read [Morvane Vellumo] "), std::regex(" +"), " ");
+        EXPECT_TRUE(Contains(told, "Vellumo could not check for a newer version.")) << c.site << "\n"
+                                                                                    << transcript;
+        EXPECT_TRUE(Contains(told, c.why)) << c.site << "\n" << transcript;
+        EXPECT_EQ(transcript.find("read [Morvane Vellumo]", transcript.find("read [Morvane Vellumo]") + 1),
+                  std::string::npos)
+            << transcript;
+    }
 }

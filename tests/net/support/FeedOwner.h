@@ -16,7 +16,12 @@ public:
     CFeedOwner()
     {
         Bind(wxEVT_RSS_UPDATE, [this](CRssUpdateEvent& event) { m_documents.push_back(event.document); });
-        Bind(wxEVT_RSS_FAILED, [this](wxCommandEvent& event) { m_failures.push_back(event.GetInt()); });
+        Bind(wxEVT_RSS_FAILED,
+             [this](wxCommandEvent& event)
+             {
+                 m_failures.push_back(event.GetInt());
+                 m_statuses.push_back(event.GetExtraLong());
+             });
     }
 
     // Runs the main loop's pending events until a feed has arrived or the time is up.
@@ -40,5 +45,6 @@ public:
     }
 
     std::vector<CRssDocument> m_documents;
-    std::vector<int> m_failures; // the reasons, CRssReader::EFailure
+    std::vector<int> m_failures;  // the reasons, CRssReader::EFailure
+    std::vector<long> m_statuses; // the HTTP status each failure came with
 };

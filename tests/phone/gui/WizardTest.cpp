@@ -70,6 +70,17 @@ int RunFromConnectDialog(const std::function<void()>& steps)
     return dialog.ShowModal();
 }
 
+// The first column of the picture where it draws anything (a pixel not wholly transparent).
+int FirstDrawnColumn(const wxBitmap& picture)
+{
+    const wxImage image = picture.ConvertToImage();
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (!image.HasAlpha() || image.GetAlpha(x, y) > 0)
+                return x;
+    return image.GetWidth();
+}
+
 class TroubleshootingWizard : public ::testing::Test
 {
 protected:
@@ -99,7 +110,7 @@ TEST_F(TroubleshootingWizard, BluetoothAnswersLeadThroughTheirPagesAndBackReturn
         Choose(2, true);
         Press(Wizard()->GetNextButton());
         EXPECT_EQ(Page(), GetTextString(970));
-        // "No Bluetooth logo" leads back to the software question, as it was left.
+        // "No rfcomm port is listed" leads back to the first Bluetooth question, as it was left.
         Choose(1);
         Press(Wizard()->GetNextButton());
         EXPECT_EQ(Page(), GetTextString(962));
@@ -181,6 +192,60 @@ TEST_F(TroubleshootingWizard, TheNoBluetoothPageSetsItsParagraphsApart)
         Press(Wizard()->GetFinishButton());
     });
     EXPECT_EQ(result, CConnectDialog::RESULT_AGAIN);
+}
+
+// Every page of the guide, reached by a person's answers, gives steps for this system (the port to choose,
+// the dialout group, the cable, pairing and binding a Bluetooth serial port) and none of another's; its
+// words stay on the page and clear of its picture. The USB driver pages lead back to the modem check.
+TEST_F(TroubleshootingWizard, EveryPageGivesThisSystemsStepsWithinItsPage)
+{
+    const struct
+    {
+        std::vector<int> answers; // from the first page
+        unsigned long page;       // the text the page begins with
+    } pages[] = {
+        {{1}, 949},       {{1, 0}, 992},       {{1, 1}, 954},       {{1, 1, 1}, 953},    {{1, 2}, 957},
+        {{1, 2, 0}, 949}, {{1, 2, 1}, 960},    {{1, 2, 1, 0}, 949}, {{0}, 962},          {{0, 2}, 970},
+        {{0, 1}, 966},    {{0, 1, 1}, 973},    {{0, 1, 1, 3}, 978}, {{0, 1, 1, 0}, 989}, {{0, 1, 2}, 982},
+    };
+    wxString everything = GetTextString(944);
+    const int result = RunFromConnectDialog([&] {
+        ASSERT_NE(Wizard(), nullptr);
+        for (const auto& p : pages)
+        {
+            for (int answer : p.answers)
+            {
+                Choose(answer);
+                Press(Wizard()->GetNextButton());
+            }
+            EXPECT_TRUE(Page().StartsWith(GetTextString(p.page))) << p.page << ": " << Page();
+            WizardNodePanel* panel = Wizard()->GetCurrentPanel();
+            const int right = Node()->m_bitmap.IsOk()
+                                  ? WizardNodePanel::PICTURE_POSITION.x + FirstDrawnColumn(Node()->m_bitmap)
+                                  : panel->GetSize().x;
+            for (wxWindow* child : panel->GetChildren())
+            {
+                if (!child->IsShown())
+                    continue;
+                const wxRect rect = child->GetRect();
+                EXPECT_LE(rect.GetRight(), right) << p.page << ": " << child->GetLabel();
+                EXPECT_LE(rect.GetBottom(), panel->GetSize().y) << p.page << ": " << child->GetLabel();
+                everything += wxS(" ") + child->GetLabel();
+            }
+            EXPECT_TRUE(SaveScreenshot(Wizard(), wxString::Format(wxS("wizard-page-%lu"), p.page)));
+            while (Wizard()->GetBackButton()->IsEnabled())
+                Press(Wizard()->GetBackButton());
+        }
+        Press(Wizard()->GetNextButton());
+        Choose(0);
+        Press(Wizard()->GetNextButton());
+        Press(Wizard()->GetFinishButton());
+    });
+    EXPECT_EQ(result, CConnectDialog::RESULT_AGAIN);
+    for (const char* other : {"Control Panel", "COM", "Windows", "Device Manager", "Add Hardware", "driver wizard"})
+        EXPECT_FALSE(everything.Contains(other)) << other;
+    for (const char* ours : {"ttyACM", "rfcomm", "dialout", "cable", "pair", "rfcomm bind"})
+        EXPECT_TRUE(everything.Contains(ours)) << ours;
 }
 
 TEST(WizardFitText, LinesEndAfterTheLastSpaceThatFitsOrAfterALineFeed)

@@ -195,7 +195,7 @@ TEST_F(SelectButtonTest, KeepLabelStyleStillSelects)
 TEST_F(SelectButtonTest, SortedListReportsPositionsInTheChoices)
 {
     wxArrayString choices;
-    for (const char* name : {"Nokia", "alpha", "Morvane"})
+    for (const char* name : {"Tavrel", "alpha", "Morvane"})
         choices.Add(name);
     CSelectButton* button = Make(choices, CSelectButton::STYLE_SORTED);
     Choose(button, 0);

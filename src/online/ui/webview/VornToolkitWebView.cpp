@@ -1,8 +1,62 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
+#include <gio/gio.h>
+#include <webkit2/webkit2.h>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
+
+#include <memory>
+
+namespace
+{
+template <class T> struct CUnref
+{
+    void operator()(T* object) const { g_object_unref(object); }
+};
+template <class T> using GOwned = std::unique_ptr<T, CUnref<T>>;
+
+gboolean OnTlsErrors(WebKitWebView*, const gchar* failingUri, GTlsCertificate* certificate,
+                     GTlsCertificateFlags, gpointer view)
+{
+    static_cast<CVornToolkitWebView*>(view)->OnUntrustedCertificate(wxString::FromUTF8(failingUri),
+                                                                    certificate);
+    return TRUE;
+}
+
+// Whether the certificate (with the issuers it came with) is signed by an authority of the file and names
+// the host and port of the address.
+bool VerifiesAgainst(const std::string& authorities, GTlsCertificate* certificate,
+                     GSocketConnectable* identity)
+{
+    if (authorities.empty())
+        return false;
+    GError* error = nullptr;
+    GOwned<GTlsDatabase> database(g_tls_file_database_new(authorities.c_str(), &error));
+    if (!database)
+    {
+        g_clear_error(&error);
+        return false;
+    }
+    const GTlsCertificateFlags flags =
+        g_tls_database_verify_chain(database.get(), certificate, G_TLS_DATABASE_PURPOSE_AUTHENTICATE_SERVER,
+                                    identity, nullptr, G_TLS_DATABASE_VERIFY_NONE, nullptr, &error);
+    const bool verified = !error && flags == 0;
+    g_clear_error(&error);
+    return verified;
+}
+
+// The certificate's PEM text with the host: what was accepted.
+std::string AcceptedKey(GTlsCertificate* certificate, const std::string& host)
+{
+    gchar* pem = nullptr;
+    g_object_get(certificate, "certificate-pem", &pem, nullptr);
+    std::string key = host + "\n" + (pem ? pem : "");
+    g_free(pem);
+    return key;
+}
+} // namespace
 
 CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& firstAddress, const wxSize& size)
     : CVornWebView(parent, size)
@@ -14,7 +68,13 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
     {
         _view->Bind(wxEVT_WEBVIEW_LOADED, &CVornToolkitWebView::OnLoaded, this);
         _view->Bind(wxEVT_WEBVIEW_ERROR, &CVornToolkitWebView::OnError, this);
+        _view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVornToolkitWebView::OnNavigating, this);
+        g_signal_connect(_view->GetNativeBackend(), "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors),
+                         this);
         sizer->Add(_view, 1, wxEXPAND);
+        _refusal = new wxStaticText(this, wxID_ANY, wxString());
+        _refusal->Hide();
+        sizer->Add(_refusal, 0, wxALL, 12);
     }
     else
     {
@@ -28,7 +88,7 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
 void CVornToolkitWebView::LoadURL(const wxString& address)
 {
     if (_view)
-        _view->LoadURL(address);
+        ShowPage(address);
 }
 
 wxString CVornToolkitWebView::GetCurrentURL() const
@@ -36,12 +96,80 @@ wxString CVornToolkitWebView::GetCurrentURL() const
     return _view ? _view->GetCurrentURL() : wxString();
 }
 
+wxString CVornToolkitWebView::GetRefusal() const
+{
+    return _refusal && _refusal->IsShown() ? _refusal->GetLabel() : wxString();
+}
+
+void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate)
+{
+    // The end of this load is no page, whatever follows.
+    _failedAddress = address;
+    GUri* uri = g_uri_parse(address.utf8_str(), G_URI_FLAGS_NONE, nullptr);
+    if (!uri || !g_uri_get_host(uri))
+    {
+        if (uri)
+            g_uri_unref(uri);
+        Refuse(address, address);
+        return;
+    }
+    const std::string host = g_uri_get_host(uri);
+    const int port = g_uri_get_port(uri) > 0 ? g_uri_get_port(uri) : 443;
+    g_uri_unref(uri);
+    GOwned<GSocketConnectable> identity(g_network_address_new(host.c_str(), static_cast<guint16>(port)));
+    // A certificate accepted before that is refused again is not tried again: the page stays unshown.
+    if (!VerifiesAgainst(TrustedAuthoritiesFile(), certificate, identity.get()) ||
+        !_accepted.insert(AcceptedKey(certificate, host)).second)
+    {
+        Refuse(address, wxString::FromUTF8(host));
+        return;
+    }
+    auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
+    webkit_web_context_allow_tls_certificate_for_host(webkit_web_view_get_context(web), certificate,
+                                                      host.c_str());
+    // Once the engine has ended the refused load.
+    CallAfter([this, address] { ShowPage(address); });
+}
+
+void CVornToolkitWebView::ShowPage(const wxString& address)
+{
+    _failedAddress.clear();
+    if (_refusal->IsShown())
+    {
+        _refusal->Hide();
+        _view->Show();
+        Layout();
+    }
+    _view->LoadURL(address);
+}
+
+void CVornToolkitWebView::Refuse(const wxString& address, const wxString& host)
+{
+    _view->Hide();
+    _refusal->SetLabel(UntrustedCertificateText(host));
+    _refusal->Wrap(std::max(GetClientSize().x - 24, 100));
+    _refusal->Show();
+    Layout();
+    ReportLoad(CWebKitStateChangedEvent::STATE_FAILED, address);
+}
+
+void CVornToolkitWebView::OnNavigating(wxWebViewEvent& event)
+{
+    event.Skip();
+    if (event.GetURL() != _failedAddress)
+        _failedAddress.clear();
+}
+
 void CVornToolkitWebView::OnLoaded(wxWebViewEvent& event)
 {
+    // A failed load ends too, on the engine's error page or none.
+    if (event.GetURL() == _failedAddress)
+        return;
     ReportLoad(CWebKitStateChangedEvent::STATE_STOP, event.GetURL());
 }
 
 void CVornToolkitWebView::OnError(wxWebViewEvent& event)
 {
+    _failedAddress = event.GetURL();
     ReportLoad(CWebKitStateChangedEvent::STATE_FAILED, event.GetURL());
 }

@@ -2,11 +2,21 @@
 
 #include "online/ui/VornWebView.h"
 
+#include <set>
+#include <string>
+
+class wxStaticText;
 class wxWebView;
 class wxWebViewEvent;
+typedef struct _GTlsCertificate GTlsCertificate;
 
 // The program's web view: the toolkit's, filling the window. Where the toolkit has no browser engine, the
 // window says so and loads nothing.
+// A page whose certificate the engine does not trust is shown once the certificate verifies, for the page's
+// host and port, against the authorities the program's own requests trust besides the system's (the setting
+// "Certificate Authority File"): the engine then accepts that certificate for that host. Otherwise the window
+// says in place of the page that its certificate is not trusted and names the setting; the load is reported
+// as failed.
 class CVornToolkitWebView : public CVornWebView
 {
 public:
@@ -16,9 +26,24 @@ public:
     void LoadURL(const wxString& address) override;
     wxString GetCurrentURL() const override;
 
+    // The engine refused the certificate of the page at address: accepts it and loads the page again when it
+    // verifies against the program's authorities (once for a certificate and host), else shows why the page
+    // is not shown.
+    void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate);
+    // The text shown in place of a page that was not shown; empty while pages show.
+    wxString GetRefusal() const;
+
 private:
     void OnLoaded(wxWebViewEvent& event);
     void OnError(wxWebViewEvent& event);
+    void OnNavigating(wxWebViewEvent& event);
+    void ShowPage(const wxString& address);
+    void Refuse(const wxString& address, const wxString& host);
 
     wxWebView* _view = nullptr;
+    wxStaticText* _refusal = nullptr;
+    // The address whose load failed: the end of that load is no page.
+    wxString _failedAddress;
+    // The certificates accepted, each with its host.
+    std::set<std::string> _accepted;
 };

@@ -2,6 +2,9 @@
 // reaches the parent as the end of a load at its address; without the module the page says it is missing.
 #include "online/ui/webview/VornToolkitWebView.h"
 
+#include "net/HttpTransfer.h"
+#include "support/DialogRunning.h"
+#include "support/FakeServer.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
 
@@ -42,6 +45,72 @@ TEST_F(VornToolkitWebViewTest, AFinishedLoadIsReportedToTheParentWithItsAddress)
     EXPECT_TRUE(RealInput::RunUntil(finished, 60000));
     EXPECT_EQ(view->GetCurrentURL(), page);
 }
+// A page over TLS shows when the authorities of the setting "Certificate Authority File" (those the program's
+// own requests trust) verify its certificate for its host; otherwise the view says in place of the page that
+// the certificate is not trusted and names the setting, and the load ends as failed. The engine accepts a
+// certificate for the rest of the run, so the refused cases come first.
+TEST_F(VornToolkitWebViewTest, APageOverTlsShowsOnlyWhenTheSettingsAuthoritiesVerifyItsCertificate)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "the toolkit has no browser engine here";
+    const struct
+    {
+        const char* server;
+        bool authorities; // the fake service's authority named in the setting
+        std::vector<const char*> told; // what the view says in place of the page; none: the page shows
+    } cases[] = {
+        {"https", false, {"the certificate of 127.0.0.1 is not trusted", "\"Certificate Authority File\"",
+                          "[Services]", "put that authority's certificate in a file"}},
+        {"https_wrong_name", true, {"the certificate of 127.0.0.1 is not trusted", "neither by the system nor",
+                                    "\"Certificate Authority File\"", "ca.pem"}},
+        {"https", true, {}},
+    };
+    for (const auto& c : cases)
+    {
+        CQuickTransfers transfers;
+        if (!c.authorities)
+        {
+            HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+            policy.caFile.clear();
+            HttpTransfer::SetPolicy(policy);
+        }
+        std::vector<std::pair<int, wxString>> loads;
+        auto* view = new CVornToolkitWebView(m_pFrame, wxS("about:blank"), wxSize(400, 300));
+        const wxString page = wxString::FromUTF8(FakeServer::Address(c.server, "/oauth/authorize?oauth_token=t"));
+        const wxString next = wxS("data:text/html,next");
+        bool nextLoaded = false;
+        view->Bind(wxEVT_WEBKIT_STATE_CHANGED,
+                   [&](CWebKitStateChangedEvent& event)
+                   {
+                       if (event.GetURL() == page)
+                           loads.emplace_back(event.GetState(), event.GetURL());
+                       nextLoaded = nextLoaded || event.GetURL() == next;
+                   });
+        view->LoadURL(page);
+        ASSERT_TRUE(RealInput::RunUntil([&loads] { return !loads.empty(); }, 60000)) << c.server;
+        wxString told = view->GetRefusal();
+        told.Replace(wxS("\n"), wxS(" "));
+        if (c.told.empty())
+        {
+            EXPECT_EQ(loads.back().first, CWebKitStateChangedEvent::STATE_STOP) << c.server;
+            EXPECT_TRUE(told.empty()) << told;
+        }
+        else
+        {
+            EXPECT_EQ(loads.back().first, CWebKitStateChangedEvent::STATE_FAILED) << c.server;
+            for (const char* words : c.told)
+                EXPECT_TRUE(told.Contains(wxString::FromUTF8(words))) << words << " in " << told;
+            EXPECT_TRUE(SaveScreenshot(m_pFrame, wxString::Format(wxS("web-view-untrusted-%s-%d"), c.server,
+                                                                  c.authorities ? 1 : 0)));
+        }
+        // The load is reported once, one way: all the engine said of it came before the next page's end.
+        view->LoadURL(next);
+        ASSERT_TRUE(RealInput::RunUntil([&nextLoaded] { return nextLoaded; }, 60000));
+        EXPECT_EQ(loads.size(), 1u) << c.server;
+        view->Destroy();
+    }
+}
+
 // The test program has no web view module beside it, as a program whose module went missing.
 TEST_F(VornToolkitWebViewTest, WithoutTheModuleTheViewSaysSoAndLoadsNothing)
 {

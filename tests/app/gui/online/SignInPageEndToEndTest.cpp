@@ -1,0 +1,35 @@
+// The sign-in page in the program with the browser engine's own web view, as a person meets it: the service's
+// certificate is signed by an authority of the file named as "Certificate Authority File" (the fake
+// service's, made with openssl when it starts), which the program's own requests trust and the page trusts
+// as well: the consent page shows, and a click on its "Allow" signs in.
+#include "DriverTest.h"
+
+#include "support/FakeServer.h"
+
+#include <string>
+
+namespace
+{
+class SignInPage : public DriverTest
+{
+protected:
+    void SetUp() override { RunTool("mkdir -p screenshots"); }
+};
+} // namespace
+
+TEST_F(SignInPage, TheServicesPageTrustsTheAuthorityOfTheSettingAndSignsIn)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n[Services]\nSend Usage Ping=0\nOnline Sign-In Address=" +
+                FakeServer::Address("https", "") + "\nOnline Community Address=" +
+                FakeServer::Address("http", "/community") +
+                "\nOnline Consumer Key=vellumo\nOnline Consumer Secret=fake-consumer-secret\n"
+                "Certificate Authority File=" +
+                FakeServer::CaFile() + "\n");
+    const std::string transcript = Drive({"person", "timelimit 120", "wait frame", "signinpage",
+                                          Shot("sign-in-page-trusted"), "allow", Shot("sign-in-page-signed-in"),
+                                          "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "sign-in page loaded " + FakeServer::Address("https", "/oauth/authorize?")))
+        << transcript;
+    EXPECT_TRUE(Contains(transcript, "signed in: Signed in as Ana Vel")) << transcript;
+}
