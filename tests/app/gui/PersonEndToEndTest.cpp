@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,4 +322,73 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
     EXPECT_NE(transcript.find(colour, transcript.find(colour) + 1), std::string::npos)
         << "the colour stays as it was\n"
         << transcript;
+}
+
+// The question whether to scale a large picture down takes the keyboard as it shows, after the desktop's
+// file dialog has closed: its default button has the focus, Tab moves the focus among its own buttons and
+// Return answers it; nothing reaches the main window behind it (whose import button would open a second
+// file dialog). The keys go wherever the keyboard is: nothing brings the question forward for the person.
+TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
+{
+    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage photo(5000, 4000);
+    photo.SetRGB(wxRect(0, 0, 5000, 4000), 90, 140, 200);
+    photo.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    const std::string big = Work("harbour.png");
+    ASSERT_TRUE(photo.SaveFile(big, wxBITMAP_TYPE_PNG));
+    photo.Destroy();
+    const std::vector<std::string> question = {"wait dialog Morvane Vellumo", "focus"};
+    std::vector<std::string> steps = {"person", "timelimit 240", "wait frame", "click tab Background",
+                                      "click import"};
+    steps = Join(Join(Join(steps, ChooseFile(big)), question),
+                 {"keyboard Tab", "focus", Shot("scale-down-question-keys"), "keyboard Return", "wait frame",
+                  "click import"});
+    steps = Join(Join(Join(steps, ChooseFile(big)), question),
+                 {"keyboard Return", "wait dialog", "click id 5101", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    // Each time the question opens with the focus on Yes; Tab marks No, whose Return answers it.
+    const std::regex focus("focus button '([A-Za-z]*)' mark ([0-9]+)\n");
+    std::vector<std::string> buttons;
+    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), focus); m != std::sregex_iterator();
+         ++m)
+        buttons.push_back((*m)[1]);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No", "Yes"})) << transcript;
+    // No answered the first question and the frame came back with no file dialog over it (every wait
+    // reached); Yes answered the second, which the crop dialog followed.
+}
+
+// The phone list opens at the phone in use, not at its top; the wheel over the open list scrolls it a row a
+// notch and changes nothing else, and over the closed selector it changes nothing at all.
+TEST_F(AsAPerson, ThePhoneListOpensAtThePhoneInUseAndTheWheelOnlyScrollsIt)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string transcript = Drive(
+        {"person", "timelimit 120", "wait frame", "click tool phone", "wait dropdown", "rows",
+         "wheel dropdown 2", "rows", Shot("phone-list-wheeled"), "wheel dropdown -1", "rows", "key Escape",
+         "wait closed", "wheel tool phone 3", "wheel tool phone -3", "click tool phone", "wait dropdown",
+         "rows", "key Escape", "wait closed", "wait phone Morvane C195", "quit"});
+    ExpectEveryStepReached(transcript);
+    std::vector<std::vector<std::string>> lists;
+    for (size_t at = transcript.find("\nrows "); at != std::string::npos; at = transcript.find("\nrows ", at + 1))
+    {
+        std::vector<std::string> rows;
+        std::stringstream line(LineAfter(transcript.substr(at), "rows "));
+        for (std::string row; std::getline(line, row, '|');)
+        {
+            const size_t first = row.find_first_not_of(' ');
+            rows.push_back(row.substr(first, row.find_last_not_of(' ') + 1 - first));
+        }
+        lists.push_back(rows);
+    }
+    ASSERT_EQ(lists.size(), 4u) << transcript;
+    ASSERT_GT(lists[0].size(), 3u) << transcript;
+    EXPECT_EQ(lists[0].front(), "Morvane C195") << "the list opens at the phone in use";
+    EXPECT_EQ(lists[1].front(), lists[0][2]) << "two notches, two rows";
+    EXPECT_EQ(lists[2].front(), lists[0][1]) << "one notch back, one row";
+    EXPECT_EQ(lists[3], lists[0]) << "it opens at the phone in use again";
+    EXPECT_FALSE(Contains(transcript, "phone change")) << transcript;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=19")) << Config();
 }
