@@ -338,9 +338,10 @@ void CDialog::OnShow(wxShowEvent& event)
             const wxWindow* focus = wxWindow::FindFocus();
             if (focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == this)
                 return;
+            // Without a default item the inner panel holds it, and the first Tab reaches its first control.
             if (wxWindow* item = GetDefaultItem(); item && item->IsShown() && item->IsEnabled())
                 item->SetFocus();
             else
-                m_pPanel->SetFocus();
+                m_pPanel->SetFocusIgnoringChildren();
         });
 }
