@@ -332,16 +332,13 @@ void CDialog::OnShow(wxShowEvent& event)
     CallAfter(
         [this]
         {
-            if (!IsShown())
+            // A dialog without a default item keeps the focus it gave itself.
+            wxWindow* item = GetDefaultItem();
+            if (!IsShown() || !item || !item->IsShown() || !item->IsEnabled())
                 return;
             Raise();
             const wxWindow* focus = wxWindow::FindFocus();
-            if (focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == this)
-                return;
-            // Without a default item the inner panel holds it, and the first Tab reaches its first control.
-            if (wxWindow* item = GetDefaultItem(); item && item->IsShown() && item->IsEnabled())
+            if (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this)
                 item->SetFocus();
-            else
-                m_pPanel->SetFocusIgnoringChildren();
         });
 }

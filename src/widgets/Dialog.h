@@ -87,7 +87,7 @@ protected:
     void OnClose(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     // A dialog that shows takes the keyboard from the window behind it: it comes to the front and, unless a
-    // control of its own has the focus already, its default item gets it (else its inner panel).
+    // control of its own has the focus already, its default item gets it.
     void OnShow(wxShowEvent& event);
 
     Panel* m_pPanel;
