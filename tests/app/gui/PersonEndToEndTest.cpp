@@ -194,6 +194,35 @@ TEST_F(AsAPerson, ChangesAColourThroughThePickerAndSeesItInThePreviews)
     EXPECT_TRUE(Contains(ThemeXml(theme), "<Standby_operatorname Color=\"0xff0000\"/>")) << ThemeXml(theme);
 }
 
+// On a Feldan theme the operator name's skin text ("Homescreen / OpName", the panel's first) is set to
+// outlined yellow in the advanced editor: the Standby preview draws the operator name yellow, the saved
+// theme holds the colour, and the preview draws it again when the theme is opened anew.
+TEST_F(AsAPerson, SetsTheOperatorNamesColourAndSeesItOnTheStandbyPreview)
+{
+    WriteConfig("[Default]\nPhoneID=59\nStartupMode=2\n");
+    const std::string theme = Work("Feldan test.utz");
+    // The skin text's Text field comes after the four margins of the skin patches.
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Preview", "count FFFF00",
+                                      "click tab Homescreen", "click label Outline", "wait dropdown",
+                                      "click row Outline", "wait closed", "click field 4", "key End",
+                                      "key BackSpace 6", "type FFFF00", "key Tab", Shot("operator-name-yellow"),
+                                      "click tab Preview", "count FFFF00", Shot("operator-name-preview"),
+                                      "click tool saveas"};
+    steps = Join(Join(Join(steps, ChooseFile(theme)), {"wait frame"}), Reopen(theme));
+    const std::string transcript = Drive(Join(steps, {"click tab Preview", "count FFFF00", "quit"}));
+    ExpectEveryStepReached(transcript);
+    std::vector<int> counts;
+    for (size_t at = transcript.find("\ncount FFFF00 "); at != std::string::npos;
+         at = transcript.find("\ncount FFFF00 ", at + 1))
+        counts.push_back(std::stoi(LineAfter(transcript.substr(at), "count FFFF00 ")));
+    ASSERT_EQ(counts.size(), 3u) << transcript;
+    EXPECT_EQ(counts[0], 0) << "nothing on the previews is yellow before";
+    EXPECT_GT(counts[1], 200) << "the operator name is drawn in the colour typed";
+    EXPECT_GT(counts[2], 200) << "and in the colour the reopened theme holds";
+    const std::string xml = CaptureTool("unzip -p '" + theme + "' Theme.xml");
+    EXPECT_TRUE(Contains(xml, "<skinText id=\"OpName\" style=\"Outline\" textColor=\"#ffff00\"")) << xml;
+}
+
 // A theme of another model handed over by a second start of the program ("open with" from a file
 // manager) opens as a start with it does: after the question whether to save the changed theme, the
 // running program changes to the file's model and reads the file.
