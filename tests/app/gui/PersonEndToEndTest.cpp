@@ -54,6 +54,16 @@ protected:
     {
         return CaptureTool("tar -xOf '" + archive + "' --wildcards '*.xml'");
     }
+
+    // Each match of the pattern in the transcript, first to last: the whole match and its groups.
+    static std::vector<std::vector<std::string>> Matches(const std::string& transcript, const std::regex& pattern)
+    {
+        std::vector<std::vector<std::string>> matches;
+        for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), pattern);
+             m != std::sregex_iterator(); ++m)
+            matches.emplace_back(m->begin(), m->end());
+        return matches;
+    }
 };
 } // namespace
 
@@ -212,9 +222,8 @@ TEST_F(AsAPerson, SetsTheOperatorNamesColourAndSeesItOnTheStandbyPreview)
     const std::string transcript = Drive(Join(steps, {"click tab Preview", "count FFFF00", "quit"}));
     ExpectEveryStepReached(transcript);
     std::vector<int> counts;
-    for (size_t at = transcript.find("\ncount FFFF00 "); at != std::string::npos;
-         at = transcript.find("\ncount FFFF00 ", at + 1))
-        counts.push_back(std::stoi(LineAfter(transcript.substr(at), "count FFFF00 ")));
+    for (const std::vector<std::string>& count : Matches(transcript, std::regex("\ncount FFFF00 ([0-9]+)\n")))
+        counts.push_back(std::stoi(count[1]));
     ASSERT_EQ(counts.size(), 3u) << transcript;
     EXPECT_EQ(counts[0], 0) << "nothing on the previews is yellow before";
     EXPECT_GT(counts[1], 200) << "the operator name is drawn in the colour typed";
@@ -340,11 +349,10 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
     // button, then their OK.
     const std::regex marked("focus button '(OK|)' mark ([0-9]+)\n");
     std::vector<std::string> buttons;
-    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), marked); m != std::sregex_iterator();
-         ++m)
+    for (const std::vector<std::string>& mark : Matches(transcript, marked))
     {
-        buttons.push_back((*m)[1]);
-        EXPECT_GT(std::stoi((*m)[2]), 20) << (*m)[0] << transcript;
+        buttons.push_back(mark[1]);
+        EXPECT_GT(std::stoi(mark[2]), 20) << mark[0] << transcript;
     }
     EXPECT_EQ(buttons, (std::vector<std::string>{"", "", "OK"})) << transcript;
     const std::string colour = "shown Standby Operator Name (part 0) #363636\n";
@@ -381,9 +389,8 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
     // Each time the question opens with the focus on Yes; Tab marks No, whose Return answers it.
     const std::regex focus("focus button '([A-Za-z]*)' mark ([0-9]+)\n");
     std::vector<std::string> buttons;
-    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), focus); m != std::sregex_iterator();
-         ++m)
-        buttons.push_back((*m)[1]);
+    for (const std::vector<std::string>& mark : Matches(transcript, focus))
+        buttons.push_back(mark[1]);
     EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No", "Yes"})) << transcript;
     // No answered the first question and the frame came back with no file dialog over it (every wait
     // reached); Yes answered the second, which the crop dialog followed.
