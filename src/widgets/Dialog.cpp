@@ -105,6 +105,7 @@ wxBEGIN_EVENT_TABLE(CDialog, wxDialog)
     EVT_SIZE(CDialog::OnSize)
     EVT_BUTTON(CLOSE_BUTTON_ID, CDialog::OnClose)
     EVT_CHAR_HOOK(CDialog::OnCharHook)
+    EVT_SHOW(CDialog::OnShow)
 wxEND_EVENT_TABLE()
 
 CDialog::Panel::Panel(CDialog* dialog)
@@ -302,8 +303,42 @@ bool CDialog::ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event)
     return true;
 }
 
+bool CDialog::ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.GetModifiers() != wxMOD_NONE)
+        return false;
+    auto* button = dynamic_cast<CButton*>(wxWindow::FindFocus());
+    if (!button || !button->IsEnabled() || wxGetTopLevelParent(button) != &dialog)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return true;
+}
+
 void CDialog::OnCharHook(wxKeyEvent& event)
 {
-    if (!ClickEscapeWindow(*this, event))
+    if (!ClickEscapeWindow(*this, event) && !ClickFocusedButton(*this, event))
         event.Skip();
+}
+
+void CDialog::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    // Once the dialog is on the screen: the desktop gives the keyboard only to a mapped window.
+    CallAfter(
+        [this]
+        {
+            // A dialog without a default item keeps the focus it gave itself.
+            wxWindow* item = GetDefaultItem();
+            if (!IsShown() || !item || !item->IsShown() || !item->IsEnabled())
+                return;
+            Raise();
+            const wxWindow* focus = wxWindow::FindFocus();
+            if (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this)
+                item->SetFocus();
+        });
 }

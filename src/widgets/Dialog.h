@@ -78,11 +78,17 @@ public:
     // answers whether it did. The dialogs' skinned buttons are no toolkit buttons, which the toolkit's own
     // Escape handling looks for.
     static bool ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event);
+    // Return (or Enter) clicks the skinned button of the dialog that holds the focus, as Space does; answers
+    // whether it did.
+    static bool ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event);
 
 protected:
     void OnSize(wxSizeEvent& event);
     void OnClose(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // A dialog that shows takes the keyboard from the window behind it: it comes to the front and, unless a
+    // control of its own has the focus already, its default item gets it.
+    void OnShow(wxShowEvent& event);
 
     Panel* m_pPanel;
     wxBoxSizer* m_pSizer;

@@ -86,6 +86,14 @@ bool CListCtrl::SetStartingIndex(int index)
     return true;
 }
 
+void CListCtrl::ScrollToItem(int id)
+{
+    const auto item =
+        std::find_if(m_items.begin(), m_items.end(), [id](const CListItem& i) { return i.id == id; });
+    if (item != m_items.end())
+        SetStartingIndex(std::min(static_cast<int>(item - m_items.begin()), GetItemCount() - GetVisibleCount()));
+}
+
 bool CListCtrl::Show(bool show)
 {
     if (show)

@@ -58,6 +58,8 @@ public:
 
     // Makes index the first item shown; refused (false) when the rows would pass either end.
     bool SetStartingIndex(int index);
+    // Scrolls the first item of the id to the top row, or as near it as the end of the list lets it come.
+    void ScrollToItem(int id);
     // Showing sets the application's pop-up flag first; hiding clears it afterwards.
     bool Show(bool show = true) override;
     // The keys of a list: the arrows move the highlight to the previous or next item that can be chosen,

@@ -173,12 +173,12 @@ void CListCtrl::ScrollStep(int direction)
         StopScrolling(direction);
 }
 
-// A move past either end is refused whole.
+// A move past either end is refused whole. The wheel over the list is the list's alone: passed on, it
+// would come back from the row it turned over and scroll the list twice, and reach the windows below.
 void CListCtrl::OnMouseWheel(wxMouseEvent& event)
 {
     if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && event.GetWheelDelta() != 0)
         SetStartingIndex(m_nFirstVisible - event.GetWheelRotation() / event.GetWheelDelta());
-    event.Skip();
 }
 
 void CListCtrl::OnKeyDown(wxKeyEvent& event)

@@ -134,9 +134,13 @@ void CMessageDialog::OnCloseWindow(wxCloseEvent& event)
 
 void CMessageDialog::AddButtons(wxBoxSizer* buttons, int style)
 {
+    // The first button is the default one, which takes the keyboard when the box shows.
     const auto add = [&](int id, unsigned long text)
     {
-        buttons->Add(new CDialogButton(m_pPanel, id, GetTextString(text)), 0, 0, 0);
+        auto* button = new CDialogButton(m_pPanel, id, GetTextString(text));
+        if (!GetDefaultItem())
+            SetDefaultItem(button);
+        buttons->Add(button, 0, 0, 0);
         buttons->Add(SPACER, SPACER);
     };
     if (style & STYLE_OK)

@@ -1,5 +1,6 @@
 #include "widgets/PopupPreviewHandler.h"
 
+#include "widgets/ModalDialogStack.h"
 #include "widgets/PopupPreviewBase.h"
 
 #include <wx/utils.h>
@@ -61,7 +62,9 @@ CPopupPreviewHandler::CPopupPreviewHandler(wxWindow* window, CTheme* theme) : m_
 
 void CPopupPreviewHandler::OnEnter()
 {
-    if (!m_PopupPreview || !m_PopupPreview->IsEnabled() || MouseState().LeftIsDown())
+    // Nothing opens over a question.
+    if (!m_PopupPreview || !m_PopupPreview->IsEnabled() || MouseState().LeftIsDown() ||
+        CModalDialogStack::Innermost())
         return;
     if (m_nProperty == -1 || !m_pWindow)
     {
@@ -202,6 +205,8 @@ void CPopupPreviewHandler::CreatePopupPreview(wxWindow* window)
     while (top->GetParent())
         top = top->GetParent();
     m_PopupPreview = Factory()(top);
+    if (m_PopupPreview)
+        CModalDialogStack::OnOpening(m_PopupPreview, &CPopupPreviewHandler::HidePopupPreview);
 }
 
 void CPopupPreviewHandler::SetBoundsFromParent(wxWindow* window)

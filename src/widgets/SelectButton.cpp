@@ -66,7 +66,9 @@ CSelectButton::~CSelectButton()
 void CSelectButton::SetSelection(int n)
 {
     const auto item = std::find_if(m_items.begin(), m_items.end(), [n](const CListItem& i) { return i.id == n; });
-    SetLabel(item == m_items.end() || n == CListItem::END_ID ? wxString() : item->text);
+    const bool shown = item != m_items.end() && n != CListItem::END_ID;
+    SetLabel(shown ? item->text : wxString());
+    m_nShown = shown ? n : -1;
 }
 
 void CSelectButton::SetEnabled(int n, bool enable)
@@ -146,6 +148,8 @@ void CSelectButton::MakeList() const
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CSelectButton::OnClick(wxCommandEvent& event)
 {
+    if (!GetDropDown()->IsShown() && m_nShown >= 0)
+        GetList()->ScrollToItem(m_nShown);
     if (GetDropDown()->Toggle(GetPopupPosition(), this))
         event.Skip();
 }
@@ -160,7 +164,10 @@ void CSelectButton::OnSelectionChanged(CSelectionChangedEvent& event)
     if (m_pDropDown->IsShown())
         m_pDropDown->Dismiss();
     if (!(m_nStyle & STYLE_KEEP_LABEL))
+    {
         SetLabel(event.GetString());
+        m_nShown = event.GetSelection();
+    }
     event.SetEventObject(this);
     event.SetId(GetId());
     m_nSelection = event.GetSelection();

@@ -13,7 +13,8 @@ class CListCtrl;
 class CSelectionChangedEvent;
 
 // The program's drop-down choice: a skinned button that shows the current choice and, when clicked,
-// opens a pop-up list of the choices under or beside itself, in front of every other window. A choice
+// opens a pop-up list of the choices under or beside itself, in front of every other window, scrolled to
+// the current choice. A choice
 // closes the list, shows its text on the button and queues a CSelectionChangedEvent to the parent with
 // the button's id, the item's position in the choices and its text.
 class CSelectButton : public CButton
@@ -42,7 +43,7 @@ public:
 
     // The position of the choice last made in the list; -1 until the user makes one.
     int GetSelection() const { return m_nSelection; }
-    // Shows choice n on the label; neither the stored selection nor the list changes.
+    // Shows choice n on the label; the stored selection stays, and the list opens at choice n from now on.
     void SetSelection(int n);
     void SetEnabled(int n, bool enable);
     // Where the list opens: in the client coordinates of the top window, or with STYLE_IN_DIALOG of the
@@ -68,6 +69,8 @@ private:
     mutable wxWeakRef<CDropDownWindow> m_pDropDown;
     mutable wxWeakRef<CListCtrl> m_pList;
     int m_nSelection = -1;
+    // The choice the label shows, at which the list opens; -1 for none.
+    int m_nShown = -1;
     long m_nStyle;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,7 +1,6 @@
 #include "app/frame/ThemeFrame.h"
 
 #include "app/App.h"
-#include "app/ModalDialogStack.h"
 #include "app/StartupSelectDialog.h"
 #include "app/frame/BottomPanel.h"
 #include "app/frame/ThemePanel2.h"
@@ -23,6 +22,7 @@
 #include "widgets/BackgroundPanel.h"
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
+#include "widgets/ModalDialogStack.h"
 #include "widgets/PopupPreviewBase.h"
 #include "widgets/ZoomingButton.h"
 

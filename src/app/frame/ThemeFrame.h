@@ -264,6 +264,11 @@ private:
     wxSize m_layoutSize; // the client size the windows are laid out in
     wxString m_packagePath;
     wxString m_packageName;
+    // The own certificate, key and "Password Protected" tick last used, kept for the session (never the
+    // pass phrase).
+    wxString m_ownCertificate;
+    wxString m_ownKey;
+    bool m_bOwnKeyProtected = false;
     std::unique_ptr<CPhoneInfoProvider> m_pPhoneInfoProvider;
     std::unique_ptr<CPopupInfo> m_pPopupInfo;
     bool m_bPhoneInfoPending = false;

@@ -47,8 +47,14 @@ void CThemeFrame::OnPrivateCertificateSigning(wxCommandEvent&)
 {
     m_pToolBar->CheckedSisPackaging(CThemeToolBar::ID_OWN_CERTIFICATE, true);
     CPrivateSigningDialog dialog(this);
+    dialog.SetKeyPair(m_ownCertificate, m_ownKey, m_bOwnKeyProtected);
     dialog.Centre(wxBOTH);
-    if (Host::ShowModal(dialog) != CSigningDialog::RESULT_OK)
+    const int answer = Host::ShowModal(dialog);
+    // The paths and the tick are kept for the session, whatever the dialog's end; the pass phrase never is.
+    m_ownCertificate = dialog.m_pCertificateText->GetValue();
+    m_ownKey = dialog.m_pKeyText->GetValue();
+    m_bOwnKeyProtected = dialog.m_pPasswordCheck->GetValue();
+    if (answer != CSigningDialog::RESULT_OK)
         return;
     // An unprotected pair, or a protected one without a pass phrase, signs with the blank one.
     const wxString typed = dialog.m_pPasswordText->GetValue();

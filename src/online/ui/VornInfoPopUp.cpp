@@ -7,6 +7,7 @@
 #include "online/ui/VornDialogButtonCtrl.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
+#include "widgets/ModalDialogStack.h"
 #include "widgets/PopupList.h"
 #include "widgets/StaticBitmap.h"
 #include "widgets/StaticText.h"
@@ -49,6 +50,7 @@ wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_ERASE_BACKGROUND(CVornInfoPopUp::OnEraseBackground)
     EVT_LEFT_DOWN(CVornInfoPopUp::OnClick)
     EVT_KILL_FOCUS(CVornInfoPopUp::OnKillFocus)
+    EVT_KEY_DOWN(CVornInfoPopUp::OnKeyDown)
     EVT_BUTTON(CVornInfoPopUp::ID_LICENSE, CVornInfoPopUp::OnLicenseButton)
     EVT_MEDIA_LOADED(CVornInfoPopUp::ID_MEDIA, CVornInfoPopUp::OnMediaLoaded)
     EVT_IDLE(CVornInfoPopUp::OnIdle)
@@ -69,10 +71,18 @@ CVornInfoPopUp::CVornInfoPopUp(wxWindow* parent, const wxSize& thumbSize, const 
         _picture->GetBitmapCtrl()->Bind(wxEVT_LEFT_DOWN, &CVornInfoPopUp::OnClick, this);
     }
     CreateBackground();
+    // A dialog that opens (the connect dialog, a file chooser, a question) closes the pop-up.
+    CModalDialogStack::OnOpening(this,
+                                 [this]
+                                 {
+                                     if (IsShown())
+                                         Show(false);
+                                 });
 }
 
 CVornInfoPopUp::~CVornInfoPopUp()
 {
+    CModalDialogStack::Forget(this);
     if (IsShown())
     {
         PopupList::SetShown(false);
@@ -230,6 +240,17 @@ void CVornInfoPopUp::OnPaint(wxPaintEvent&)
 
 void CVornInfoPopUp::OnClick(wxMouseEvent&)
 {
+    Show(false);
+    Update();
+}
+
+void CVornInfoPopUp::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers())
+    {
+        event.Skip();
+        return;
+    }
     Show(false);
     Update();
 }

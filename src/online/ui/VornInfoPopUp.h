@@ -18,8 +18,8 @@ class wxMediaEvent;
 // The balloon a thumbnail view opens above the thumbnail clicked: the resource's picture, its details and a
 // row of command buttons, with an arrow at the foot pointing down at the thumbnail. It is a child panel of
 // the top window that paints a snapshot of what lies under it (the opener takes it) and then the balloon
-// picture, whose corners and shadow are transparent. A click on it, or the focus going to a window
-// outside it, closes it. The kinds of resource derive from it and are driven through its virtual
+// picture, whose corners and shadow are transparent. A click on it, Escape, the focus going to a window
+// outside it, or a modal dialog opening over the program closes it. The kinds of resource derive from it and are driven through its virtual
 // operations.
 class CVornInfoPopUp : public CBackgroundPanel
 {
@@ -163,6 +163,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnClick(wxMouseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void OnLicenseButton(wxCommandEvent& event);
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnMediaLoaded(wxMediaEvent& event);

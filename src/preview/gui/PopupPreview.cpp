@@ -6,6 +6,7 @@
 #include "preview/PropertyChangedEntry.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "theme/Theme.h"
+#include "widgets/ModalDialogStack.h"
 #include "widgets/Popup.h"
 #include "widgets/PopupWindow.h"
 
@@ -53,6 +54,7 @@ CPopupPreview::~CPopupPreview()
     m_pTimer->Stop();
     m_pPopup->GetWindow()->Unbind(wxEVT_ENTER_WINDOW, &CPopupPreview::OnMouseEnter, this);
     CThemeEventHandler::Unsubscribe(this);
+    CModalDialogStack::Forget(static_cast<CPopupPreviewBase*>(this));
 }
 
 wxSize CPopupPreview::GetSize(int property)
@@ -170,6 +172,12 @@ void CPopupPreview::OnTimer(wxTimerEvent&)
 {
     if (m_bShowPending)
     {
+        // A question that opened meanwhile cancels the show: nothing opens over it.
+        if (CModalDialogStack::Innermost())
+        {
+            Hide(false);
+            return;
+        }
         m_bShowPending = false;
         if (!BuildPopupPreview())
             return;

@@ -45,6 +45,14 @@ CPrivateSigningDialog::CPrivateSigningDialog(wxWindow* parent) : CSigningDialog(
     m_pPasswordText->Disable();
 }
 
+void CPrivateSigningDialog::SetKeyPair(const wxString& certificate, const wxString& key, bool passwordProtected)
+{
+    m_pCertificateText->SetValue(certificate);
+    m_pKeyText->SetValue(key);
+    m_pPasswordCheck->SetValue(passwordProtected);
+    m_pPasswordText->Enable(passwordProtected);
+}
+
 void CPrivateSigningDialog::OnOk(wxCommandEvent&)
 {
     EndUnlessFailed(SigningChecks::CheckPrivateSigning(m_pCertificateText->GetValue(), m_pKeyText->GetValue(),

@@ -15,6 +15,10 @@ public:
 
     explicit CPrivateSigningDialog(wxWindow* parent);
 
+    // Fills the certificate and key fields and the "Password Protected" tick, which enables the pass phrase
+    // field.
+    void SetKeyPair(const wxString& certificate, const wxString& key, bool passwordProtected);
+
     wxCheckBox* m_pPasswordCheck;
 
 private:

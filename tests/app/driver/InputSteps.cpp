@@ -12,6 +12,7 @@
 #include "net/PopupInfo.h"
 #include "net/RssPanel.h"
 #include "support/Pixels.h"
+#include "support/RealInput.h"
 #include "theme/PhoneModels.h"
 #include "widgets/CheckBox.h"
 #include "widgets/DropDownWindow.h"
@@ -308,6 +309,12 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         FaceFrontDialog();
         result = Key(step.argument);
     }
+    else if (step.command == wxS("keyboard"))
+        result = Key(step.argument);
+    else if (step.command == wxS("wheel"))
+        result = Wheel(step.argument);
+    else if (step.command == wxS("rows"))
+        result = Rows();
     else if (step.command == wxS("type"))
     {
         m_input.Text(step.argument.utf8_str());
@@ -518,6 +525,37 @@ CInputSteps::Result CInputSteps::Key(const wxString& argument)
     return Result::Done;
 }
 
+CInputSteps::Result CInputSteps::Rows()
+{
+    CDropDownWindow* dropDown = OpenDropDown();
+    wxString line = wxS("rows");
+    for (size_t i = 0; dropDown && i < dropDown->GetList()->GetRows().size(); ++i)
+        line += (i == 0 ? wxS(" ") : wxS(" | ")) + dropDown->GetList()->GetRows()[i]->GetLabel();
+    m_record(dropDown ? line : wxS("rows: no list open"));
+    return Result::Done;
+}
+
+// Turns the wheel over the middle of the open drop-down list or of a tool: "dropdown N", "tool NAME N";
+// positive N towards the end.
+CInputSteps::Result CInputSteps::Wheel(const wxString& argument)
+{
+    wxWindow* target = nullptr;
+    wxString notches = argument.AfterLast(' ');
+    if (argument.StartsWith(wxS("dropdown ")))
+        target = OpenDropDown();
+    else if (wxString rest; argument.StartsWith(wxS("tool "), &rest))
+        target = FindTool(rest.BeforeLast(' '));
+    long count = 0;
+    if (!target || !target->IsShownOnScreen() || !notches.ToLong(&count))
+    {
+        m_record(wxS("wheel: nothing to turn it over for ") + argument);
+        return Result::Done;
+    }
+    RealInput::WheelAt(RealInput::Middle(target), static_cast<int>(count));
+    m_record(wxS("turned the wheel over ") + argument);
+    return Result::Done;
+}
+
 CInputSteps::Result CInputSteps::Wait(const wxString& argument)
 {
     const wxString what = argument.BeforeFirst(' ');
@@ -571,6 +609,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = frame && frame->GetPhoneInfoCard()->IsShown();
     else if (what == wxS("nocard"))
         reached = frame && !frame->GetPhoneInfoCard()->IsShown();
+    else if (what == wxS("popup") || what == wxS("nopopup"))
+        return Result::NotMine; // the pointer's steps follow the pop-ups
     else
     {
         m_record(wxS("wait: nothing to wait for in ") + argument);

@@ -42,6 +42,11 @@ wxWindow* FindTab(const wxString& text);
 //     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
 //                         with "Ctrl+" or "Alt+" before it together with the Control or the Alt key; into
 //                         the dialog in front, the pointer moving onto its edge first when it is elsewhere
+//     keyboard NAME [COUNT]  presses the key as "key" does, wherever the keyboard is: the dialog in front is
+//                         not brought forward first
+//     wheel WHAT N        turns the wheel N notches (positive towards the end) over the middle of "dropdown"
+//                         the open drop-down list, or "tool NAME" a tool
+//     rows                "rows NAME | NAME ...": the rows of the open drop-down list, top first
 //     type TEXT           types the text
 //     choose PATH         once the desktop's file dialog takes typing, types PATH into it and presses Return;
 //                         types it again while the dialog stays open
@@ -55,7 +60,8 @@ wxWindow* FindTab(const wxString& text);
 //                         back at its normal size and not under the pointer, "entry TEXT" the front-most
 //                         window's list shows that row and nothing is busy, "editor N" the editor switch
 //                         shows editor N (0 basic, 1 advanced), "enabled NAME" the tool NAME takes clicks,
-//                         "card" the phone-information card shows, "nocard" it does not; a wait that lasts
+//                         "card" the phone-information card shows, "nocard" it does not ("popup" and
+//                         "nopopup" are the pointer steps' waits, see PointerSteps.h); a wait that lasts
 //                         thirty seconds goes into the transcript with the windows the screen shows, and ends
 //     read                "read [TITLE] TEXT": the title and every text the front-most window shows
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
@@ -103,6 +109,8 @@ private:
     Result ClickEntry(const wxString& text, bool twice);
     Result Scroll(const wxString& text);
     Result Key(const wxString& argument);
+    Result Wheel(const wxString& argument);
+    Result Rows();
     void FaceFrontDialog();
     Result Wait(const wxString& what);
     Result Choose(const wxString& path);

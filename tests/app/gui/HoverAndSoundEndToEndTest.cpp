@@ -118,3 +118,30 @@ TEST_F(HoverAndSoundEndToEnd, StopStopsAndAPlaybackThatFailsComesBackToPlayWithI
                 message.rfind("Could not load file into sound player", 0) == 0)
         << transcript;
 }
+
+// A question that opens while the hover preview shows (the save question of a recent file chosen from the
+// File menu with the keys, the pointer still on the panel) closes the preview: the question alone stands
+// over the frame, and once it is answered nothing is left over the frame.
+TEST_F(HoverAndSoundEndToEnd, AQuestionClosesTheHoverPreview)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string theme = Work("harbour.thm");
+    const std::string transcript = Drive({"person", "timelimit 150", "wait frame", "click tool saveas",
+                                          "choose " + theme, "wait title Morvane Vellumo - harbour.thm",
+                                          "modify", "pointer colour 0 0", "wait popup", "popups", "key Alt+f",
+                                          "wait menu", "key 1", "wait dialog Vellumo",
+                                          "shot hover-preview-question.png", "popups", "click label Cancel",
+                                          "wait frame", "popups", "click tool save", "wait frame", "quit"});
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> popups;
+    for (size_t at = transcript.find("\npopups "); at != std::string::npos;
+         at = transcript.find("\npopups ", at + 1))
+        popups.push_back(LineAfter(transcript.substr(at), "popups "));
+    EXPECT_EQ(popups, (std::vector<std::string>{"1", "1", "0"})) << transcript;
+    // The one window over the frame while the question shows is the question.
+    const size_t asked = transcript.find("\nstep popups", transcript.find("saw dialog Vellumo"));
+    ASSERT_NE(asked, std::string::npos) << transcript;
+    const Place question = ParsePlace(LineAfter(transcript.substr(asked), "popup "));
+    const Place preview = ParsePlace(LineAfter(transcript, "popup "));
+    EXPECT_NE(question.width, preview.width) << transcript;
+}

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ protected:
     std::string ThemeXml(const std::string& archive)
     {
         return CaptureTool("tar -xOf '" + archive + "' --wildcards '*.xml'");
+    }
+
+    // Each match of the pattern in the transcript, first to last: the whole match and its groups.
+    static std::vector<std::vector<std::string>> Matches(const std::string& transcript, const std::regex& pattern)
+    {
+        std::vector<std::vector<std::string>> matches;
+        for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), pattern);
+             m != std::sregex_iterator(); ++m)
+            matches.emplace_back(m->begin(), m->end());
+        return matches;
     }
 };
 } // namespace
@@ -193,6 +204,34 @@ TEST_F(AsAPerson, ChangesAColourThroughThePickerAndSeesItInThePreviews)
     EXPECT_TRUE(Contains(ThemeXml(theme), "<Standby_operatorname Color=\"0xff0000\"/>")) << ThemeXml(theme);
 }
 
+// On a Feldan theme the operator name's skin text ("Homescreen / OpName", the panel's first) is set to
+// outlined yellow in the advanced editor: the Standby preview draws the operator name yellow, the saved
+// theme holds the colour, and the preview draws it again when the theme is opened anew.
+TEST_F(AsAPerson, SetsTheOperatorNamesColourAndSeesItOnTheStandbyPreview)
+{
+    WriteConfig("[Default]\nPhoneID=59\nStartupMode=2\n");
+    const std::string theme = Work("Feldan test.utz");
+    // The skin text's Text field comes after the four margins of the skin patches.
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Preview", "count FFFF00",
+                                      "click tab Homescreen", "click label Outline", "wait dropdown",
+                                      "click row Outline", "wait closed", "click field 4", "key End",
+                                      "key BackSpace 6", "type FFFF00", "key Tab", Shot("operator-name-yellow"),
+                                      "click tab Preview", "count FFFF00", Shot("operator-name-preview"),
+                                      "click tool saveas"};
+    steps = Join(Join(Join(steps, ChooseFile(theme)), {"wait frame"}), Reopen(theme));
+    const std::string transcript = Drive(Join(steps, {"click tab Preview", "count FFFF00", "quit"}));
+    ExpectEveryStepReached(transcript);
+    std::vector<int> counts;
+    for (const std::vector<std::string>& count : Matches(transcript, std::regex("\ncount FFFF00 ([0-9]+)\n")))
+        counts.push_back(std::stoi(count[1]));
+    ASSERT_EQ(counts.size(), 3u) << transcript;
+    EXPECT_EQ(counts[0], 0) << "nothing on the previews is yellow before";
+    EXPECT_GT(counts[1], 200) << "the operator name is drawn in the colour typed";
+    EXPECT_GT(counts[2], 200) << "and in the colour the reopened theme holds";
+    const std::string xml = CaptureTool("unzip -p '" + theme + "' Theme.xml");
+    EXPECT_TRUE(Contains(xml, "<skinText id=\"OpName\" style=\"Outline\" textColor=\"#ffff00\"")) << xml;
+}
+
 // A theme of another model handed over by a second start of the program ("open with" from a file
 // manager) opens as a start with it does: after the question whether to save the changed theme, the
 // running program changes to the file's model and reads the file.
@@ -310,11 +349,10 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
     // button, then their OK.
     const std::regex marked("focus button '(OK|)' mark ([0-9]+)\n");
     std::vector<std::string> buttons;
-    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), marked); m != std::sregex_iterator();
-         ++m)
+    for (const std::vector<std::string>& mark : Matches(transcript, marked))
     {
-        buttons.push_back((*m)[1]);
-        EXPECT_GT(std::stoi((*m)[2]), 20) << (*m)[0] << transcript;
+        buttons.push_back(mark[1]);
+        EXPECT_GT(std::stoi(mark[2]), 20) << mark[0] << transcript;
     }
     EXPECT_EQ(buttons, (std::vector<std::string>{"", "", "OK"})) << transcript;
     const std::string colour = "shown Standby Operator Name (part 0) #363636\n";
@@ -339,4 +377,72 @@ TEST_F(AsAPerson, CancellingTheXmlEditorAfterAFailedApplyLeavesTheThemeUnchanged
     ExpectEveryStepReached(transcript);
     EXPECT_EQ(LineAfter(transcript.substr(transcript.find("step title")), "title "), "Morvane Vellumo - unnamed1")
         << transcript;
+}
+
+// The question whether to scale a large picture down takes the keyboard as it shows, after the desktop's
+// file dialog has closed: its default button has the focus, Tab moves the focus among its own buttons and
+// Return answers it; nothing reaches the main window behind it (whose import button would open a second
+// file dialog). The keys go wherever the keyboard is: nothing brings the question forward for the person.
+TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
+{
+    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage photo(5000, 4000);
+    photo.SetRGB(wxRect(0, 0, 5000, 4000), 90, 140, 200);
+    photo.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    const std::string big = Work("harbour.png");
+    ASSERT_TRUE(photo.SaveFile(big, wxBITMAP_TYPE_PNG));
+    photo.Destroy();
+    const std::vector<std::string> question = {"wait dialog Morvane Vellumo", "focus"};
+    std::vector<std::string> steps = {"person", "timelimit 240", "wait frame", "click tab Background",
+                                      "click import"};
+    steps = Join(Join(Join(steps, ChooseFile(big)), question),
+                 {"keyboard Tab", "focus", Shot("scale-down-question-keys"), "keyboard Return", "wait frame",
+                  "click import"});
+    steps = Join(Join(Join(steps, ChooseFile(big)), question),
+                 {"keyboard Return", "wait dialog", "click id 5101", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    // Each time the question opens with the focus on Yes; Tab marks No, whose Return answers it.
+    const std::regex focus("focus button '([A-Za-z]*)' mark ([0-9]+)\n");
+    std::vector<std::string> buttons;
+    for (const std::vector<std::string>& mark : Matches(transcript, focus))
+        buttons.push_back(mark[1]);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No", "Yes"})) << transcript;
+    // No answered the first question and the frame came back with no file dialog over it (every wait
+    // reached); Yes answered the second, which the crop dialog followed.
+}
+
+// The phone list opens at the phone in use, not at its top; the wheel over the open list scrolls it a row a
+// notch and changes nothing else, and over the closed selector it changes nothing at all.
+TEST_F(AsAPerson, ThePhoneListOpensAtThePhoneInUseAndTheWheelOnlyScrollsIt)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string transcript = Drive(
+        {"person", "timelimit 120", "wait frame", "click tool phone", "wait dropdown", "rows",
+         "wheel dropdown 2", "rows", Shot("phone-list-wheeled"), "wheel dropdown -1", "rows", "key Escape",
+         "wait closed", "wheel tool phone 3", "wheel tool phone -3", "click tool phone", "wait dropdown",
+         "rows", "key Escape", "wait closed", "wait phone Morvane C195", "quit"});
+    ExpectEveryStepReached(transcript);
+    std::vector<std::vector<std::string>> lists;
+    for (size_t at = transcript.find("\nrows "); at != std::string::npos; at = transcript.find("\nrows ", at + 1))
+    {
+        std::vector<std::string> rows;
+        std::stringstream line(LineAfter(transcript.substr(at), "rows "));
+        for (std::string row; std::getline(line, row, '|');)
+        {
+            const size_t first = row.find_first_not_of(' ');
+            rows.push_back(row.substr(first, row.find_last_not_of(' ') + 1 - first));
+        }
+        lists.push_back(rows);
+    }
+    ASSERT_EQ(lists.size(), 4u) << transcript;
+    ASSERT_GT(lists[0].size(), 3u) << transcript;
+    EXPECT_EQ(lists[0].front(), "Morvane C195") << "the list opens at the phone in use";
+    EXPECT_EQ(lists[1].front(), lists[0][2]) << "two notches, two rows";
+    EXPECT_EQ(lists[2].front(), lists[0][1]) << "one notch back, one row";
+    EXPECT_EQ(lists[3], lists[0]) << "it opens at the phone in use again";
+    EXPECT_FALSE(Contains(transcript, "phone change")) << transcript;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=19")) << Config();
 }

@@ -69,6 +69,8 @@ TEST_F(PackagingAsAPerson, PicksAnS60ModelAndSignsWithTheDefaultCertificate)
     EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(package))) << transcript;
 }
 
+// A wrong pass phrase is told and makes no file; the dialog opened again still names the certificate and the
+// key with "Password Protected" ticked (its pass phrase field takes typing), but not the pass phrase.
 TEST_F(PackagingAsAPerson, AWrongPassPhraseForAnOwnCertificateIsToldAndMakesNoFile)
 {
     WriteConfig(kS60Config);
@@ -77,7 +79,12 @@ TEST_F(PackagingAsAPerson, AWrongPassPhraseForAnOwnCertificateIsToldAndMakesNoFi
     steps = Join(steps, Export("Sign with own certificate"));
     steps = Join(steps, FillOwnCertificate("not the pass phrase", "s60-private-signing"));
     steps = Join(Join(steps, ChooseFile(package)),
-                 {"wait dialog Message", Shot("s60-signing-failed"), "click label OK", "wait frame", "quit"});
+                 {"wait dialog Message", Shot("s60-signing-failed"), "click label OK"});
+    steps = Join(steps, Export("Sign with own certificate"));
+    steps = Join(steps, {"wait dialog Export for phone", "wait field 0 " + m_keys.Path("own.cer").ToStdString(),
+                         "wait field 1 " + m_keys.Path("own.key").ToStdString(), "click field 2", "key End",
+                         "type again", "wait field 2 again", Shot("s60-private-signing-again"), "click id 137",
+                         "wait frame", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_FALSE(Exists(wxString::FromUTF8(package))) << transcript;

@@ -14,6 +14,7 @@
 #include "widgets/PopupList.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/regex.h>
 #include <wx/uiaction.h>
@@ -140,6 +141,33 @@ TEST_F(VornThumbnailInteractionTest, AClickOnAThumbnailOpensItsPopUpAboveIt)
     EXPECT_EQ(popUp->GetPosition().x, VIEW_IN_FRAME.x + 79 * 1 + 31 + 3);
     EXPECT_EQ(popUp->GetRect().GetBottom() + 1, VIEW_IN_FRAME.y + 39);
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-thumbnail-view-pop-up")));
+}
+
+// Escape closes the pop-up, and so does any dialog that opens over the program (the connect dialog, a file
+// chooser): the pop-up is gone before the dialog shows, never standing over it.
+TEST_F(VornThumbnailInteractionTest, EscapeOrADialogOpeningClosesThePopUp)
+{
+    ShowPage();
+    RealInput::ClickAt(CellOnScreen(1, wxPoint(20, 30)));
+    ASSERT_TRUE(m_pView->GetPopUp()->IsShown());
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    RealInput::Delivered();
+    EXPECT_FALSE(m_pView->GetPopUp()->IsShown()) << "Escape";
+    EXPECT_FALSE(PopupList::IsShown());
+
+    RealInput::ClickAt(CellOnScreen(2, wxPoint(20, 30)));
+    ASSERT_TRUE(m_pView->GetPopUp()->IsShown());
+    wxDialog dialog(m_pFrame, wxID_ANY, wxS("Connect"));
+    bool shownOverTheDialog = true;
+    WhenModalShown(
+        [&]
+        {
+            shownOverTheDialog = m_pView->GetPopUp()->IsShown();
+            dialog.EndModal(wxID_CANCEL);
+        });
+    dialog.ShowModal();
+    EXPECT_FALSE(shownOverTheDialog);
+    EXPECT_FALSE(PopupList::IsShown());
 }
 
 TEST_F(VornThumbnailInteractionTest, ALetGoOnAnotherThumbnailDoesNothingAndOutsideDragsTheItem)

@@ -1,4 +1,4 @@
-#include "app/ModalDialogStack.h"
+#include "widgets/ModalDialogStack.h"
 
 #include <wx/dialog.h>
 
@@ -40,9 +40,28 @@ bool CModalDialogStack::EndInnermost()
     return true;
 }
 
+void CModalDialogStack::OnOpening(const void* owner, std::function<void()> opening)
+{
+    Follow();
+    Forget(owner);
+    Stack().m_listeners.emplace_back(owner, std::move(opening));
+}
+
+void CModalDialogStack::Forget(const void* owner)
+{
+    auto& listeners = Stack().m_listeners;
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                   [owner](const auto& listener) { return listener.first == owner; }),
+                    listeners.end());
+}
+
 int CModalDialogStack::Enter(wxDialog* dialog)
 {
     m_running.push_back(dialog);
+    // A listener may forget itself (a pop-up that goes as it closes): call a copy.
+    const auto listeners = m_listeners;
+    for (const auto& listener : listeners)
+        listener.second();
     return wxID_NONE;
 }
 
