@@ -117,9 +117,12 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     const int port = g_uri_get_port(uri) > 0 ? g_uri_get_port(uri) : 443;
     g_uri_unref(uri);
     GOwned<GSocketConnectable> identity(g_network_address_new(host.c_str(), static_cast<guint16>(port)));
-    // A certificate accepted before that is refused again is not tried again: the page stays unshown.
+    // The engine's network process learns of an accepted certificate on a channel of its own, so the page
+    // shown again may still meet the refusal; a certificate refused again after a few tries stays refused,
+    // so the page never loops.
+    const int maxTries = 3;
     if (!VerifiesAgainst(TrustedAuthoritiesFile(), certificate, identity.get()) ||
-        !_accepted.insert(AcceptedKey(certificate, host)).second)
+        ++_accepted[AcceptedKey(certificate, host)] > maxTries)
     {
         Refuse(address, wxString::FromUTF8(host));
         return;

@@ -2,7 +2,7 @@
 
 #include "online/ui/VornWebView.h"
 
-#include <set>
+#include <map>
 #include <string>
 
 class wxStaticText;
@@ -44,6 +44,6 @@ private:
     wxStaticText* _refusal = nullptr;
     // The address whose load failed: the end of that load is no page.
     wxString _failedAddress;
-    // The certificates accepted, each with its host.
-    std::set<std::string> _accepted;
+    // The certificates accepted, each with its host, and how often the page was shown again for it.
+    std::map<std::string, int> _accepted;
 };
