@@ -712,12 +712,12 @@ bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
     return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
 }
 
-// The 4.9 phones' highlighted entry whose sub-list stands open: it names what holds the sub-list's items
-// (Inbox, Drafts, ...).
+// The highlighted entry whose sub-list stands open: it names what holds the sub-list's items (Inbox, Drafts,
+// ...).
 bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const auto words = ElementWords(row.Element(prefix));
-    return Is49Sheet(sheet) && IsSelection(words) && words.size() > 1 && words[1] != "expand" &&
+    return IsSelection(words) && words.size() > 1 && words[1] != "expand" &&
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
 }
 

@@ -5,7 +5,8 @@
 // tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
 // lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
-// mark whose highlight leaves it a flat block; and a check box or option button level with no line of text.
+// mark whose highlight leaves it a flat block; a check box or option button level with no line of text; and
+// an open sub-list's parent entry that names something else than what holds its items, or runs off its bar.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -935,9 +936,44 @@ void CheckBoxesLevelWithLines(const ScreenTrace& screen, std::vector<std::string
     }
 }
 
+// Whether the item is the window of a sub-list open over its list ("expandmorelist_expand_frame").
+bool IsSubListWindow(const ItemTrace& item)
+{
+    return item.shown > 0 && item.words.size() > 2 && item.words[1] == "expand" && item.words.back() == "frame";
+}
+
+// The entry whose sub-list stands open names what holds the sub-list's items (Inbox, Drafts): it says
+// "Messages" or "Mail", and every glyph of it stands on its highlight bar.
+void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto window = std::find_if(screen.items.begin(), screen.items.end(), IsSubListWindow);
+    if (window == screen.items.end())
+        return;
+    const std::vector<Bar> bars = Bars(screen);
+    for (const ItemTrace& item : screen.items)
+    {
+        if (item.role != ItemRole::Text || !item.text || item.text->glyphsShown == 0 ||
+            item.words.front() != window->words.front() || item.words[1] == "expand" || !IsSelection(item.words) ||
+            HasWord(item.words, "disabled"))
+            continue;
+        for (const SampleLine& line : SampleLinesOf(item))
+        {
+            if (line.text != "Messages" && line.text != "Mail")
+                faults.push_back(Where(screen, item) + " '" + line.text +
+                                 "' opens the Inbox/Drafts sub-list: the parent says Messages or Mail");
+            const ShapeGrid glyphs = LineGlyphs(item, line);
+            const int count = Overlap(glyphs, glyphs);
+            const bool onABar = std::any_of(bars.begin(), bars.end(), [&](const Bar& bar)
+                                            { return Overlap(Filled(bar.shape), glyphs) == count; });
+            if (!onABar)
+                faults.push_back(Where(screen, item) + " '" + line.text + "' runs off its highlight bar");
+        }
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents;
 };
 
 const Findings& Find()
@@ -962,6 +998,7 @@ const Findings& Find()
                                CheckListSizes(screen, found.sizes);
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
+                               CheckSubListParents(screen, found.parents);
                            });
         return found;
     }();
@@ -1021,4 +1058,10 @@ TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
 TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
 {
     FailEach(Find().boxes);
+}
+
+// The entry whose sub-list stands open says what the sub-list belongs to, whole on its highlight bar.
+TEST(ScreenMarks, ASubListsParentNamesItsItemsOnItsBar)
+{
+    FailEach(Find().parents);
 }
