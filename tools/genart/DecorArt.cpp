@@ -1098,11 +1098,26 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Colourised(canvas, whole, words);
         return canvas.TakeImage();
     }
-    // the media list's sparks stand clear of its entries
+    const MediaBand band = masks ? MediaHighlightBand(*masks) : MediaBand{};
+    const Box bandBox{double(band.left), double(band.top), double(band.right - band.left),
+                      double(band.bottom - band.top)};
+    // the media list's sparks stand clear of its entries and of its highlighted entry's band
     if (last == "glow" || HasWord(words, "particle"))
-        return IlluminationFactor(row, last != "glow",
-                                  IsMediaListClip(row.name, "particle_alpha") ? TextsOfScreen(masks, row, "media")
-                                                                              : std::vector<Box>{});
+    {
+        std::vector<Box> clear;
+        if (IsMediaListClip(row.name, "particle_alpha"))
+            clear = TextsOfScreen(masks, row, "media");
+        if (band.right > 0 && row.name == "v46l_media_particle_alpha")
+            clear.push_back(bandBox);
+        return IlluminationFactor(row, last != "glow", clear);
+    }
+    // the 240x320 4.5 media list's highlight: a band that darkens whatever colour lies under the entry
+    if (band.right > 0 && row.name == "v46l_media_decor")
+    {
+        const wxColour shade(0, 0, 0, 32);
+        canvas.RoundRect(bandBox.x, bandBox.y, bandBox.w, bandBox.h, 3, shade, shade);
+        return canvas.TakeImage();
+    }
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);

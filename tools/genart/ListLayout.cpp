@@ -721,6 +721,27 @@ bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::stri
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
 }
 
+// The 240x320 4.5 media list's rule underlines its highlighted entry: the top of that entry's line, a few
+// rows above the rule, or nothing on another sheet or list.
+std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
+                                  int lineHeight)
+{
+    if (sheet.Family() != "zir_v45_240x320" || group != "media")
+        return std::nullopt;
+    const ClipRow* rule = FindRow(sheet, prefix, "media_line_color");
+    return rule ? std::optional<int>(rule->y - lineHeight - 3) : std::nullopt;
+}
+
+// The neighbours of a list's clip; the media list's lines keep its pitch from the entry over its rule.
+Neighbours ListNeighbours(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                          const std::string& group)
+{
+    Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    if (const auto top = TopOverTheRule(sheet, prefix, group, n.lineHeight); top && *top >= n.top)
+        n.top = *top - (*top - n.top) / n.pitch * n.pitch;
+    return n;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -728,7 +749,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string group = ScreenOf(words);
-    const Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    const Neighbours n = ListNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
@@ -794,6 +815,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
+        if (const auto overTheRule = TopOverTheRule(sheet, prefix, group, block.lineHeight); overTheRule && highlight)
+            top = *overTheRule;
         int second = row.y + row.height - block.lineHeight;
         // the entry whose bar this is: the one at the bar's top, wherever its lines stand in it
         const int entryTop = top;
@@ -965,6 +988,28 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     return block;
 }
 } // namespace
+
+MediaBand MediaHighlightBand(const ClipSheet& masks)
+{
+    const std::string prefix = "v46l";
+    const ClipRow* rule = FindRow(masks, prefix, "media_line_color");
+    const ClipRow* highlight = FindRow(masks, prefix, "media_highlight_text");
+    const ClipRow* list = FindRow(masks, prefix, "media_text");
+    if (masks.Family() != "zir_v45_240x320" || !rule || !highlight || !list)
+        return {};
+    MediaBand band{rule->x, rule->y, rule->x, rule->y};
+    int lineHeight = 0;
+    for (const ClipRow* text : {list, highlight})
+        for (const SampleLine& line : SampleLines(masks, *text, prefix))
+        {
+            band.right = std::max(band.right, line.inkLeft + line.inkWidth);
+            lineHeight = std::max(lineHeight, line.height);
+            if (text == highlight)
+                band.top = std::min(band.top, line.top - 3);
+        }
+    band.right = std::min(rule->x + rule->width, band.right + lineHeight / 2);
+    return band;
+}
 
 std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                        const std::string& screen)

@@ -939,6 +939,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             grid.Fill(window->x, window->y, window->width, window->height);
             return grid;
         }
+        if (const MediaBand band = MediaHighlightBand(m_sheet); band.right > 0 && row.name == "v46l_media_line_color")
+        {
+            grid.Fill(row.x, row.y, band.right - row.x, row.height);
+            return grid;
+        }
         if (IsMediaListClip(row.name, "line_color"))
         {
             DrawLineBesideWords(grid, row, TextsOfScreen(row));

@@ -6,7 +6,9 @@
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
 // lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
 // mark whose highlight leaves it a flat block; a check box or option button level with no line of text; and
-// an open sub-list's parent entry that names something else than what holds its items, or runs off its bar.
+// an open sub-list's parent entry that names something else than what holds its items, or runs off its bar;
+// and a 240x320 4.5 media list whose rule is broken, crosses a word or runs past the list, or whose
+// highlighted entry stands on no band.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -971,9 +973,52 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
     }
 }
 
+// The 240x320 4.5 phones' media list: its rule runs whole under the highlighted entry, from its left end to
+// no further than a line past the list's widest entry, crossing no word; the highlighted entry stands on a
+// band that lies on the rule.
+void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto find = [&](const std::string& clip) -> const ItemTrace*
+    {
+        for (const ItemTrace& item : screen.items)
+            if (item.clip == clip && item.text.has_value() == (clip.find("text") != std::string::npos))
+                return &item;
+        return nullptr;
+    };
+    const ItemTrace* rule = find("v46l_media_line_color");
+    if (!rule)
+        return;
+    const ItemTrace* band = find("v46l_media_decor");
+    const ItemTrace* highlighted = find("v46l_media_highlight_text");
+    const ItemTrace* list = find("v46l_media_text");
+    if (!highlighted || !list)
+    {
+        faults.push_back(Where(screen, *rule) + ": the media list lacks its highlighted entry or its entries");
+        return;
+    }
+    const wxRect drawn = BoxOf(rule->mark);
+    int widest = 0, lineHeight = 0;
+    for (const ItemTrace* text : {list, highlighted})
+        for (const SampleLine& line : SampleLinesOf(*text))
+        {
+            widest = std::max(widest, line.inkLeft + line.inkWidth);
+            lineHeight = std::max(lineHeight, line.height);
+            if (line.top < drawn.GetBottom() + 1 && drawn.y < line.top + line.height)
+                faults.push_back(Where(screen, *text) + " '" + line.text + "' stands across the rule");
+        }
+    if (Overlap(rule->mark, rule->mark) != drawn.width * drawn.height)
+        faults.push_back(Where(screen, *rule) + ": the rule is broken");
+    if (drawn.GetRight() + 1 > widest + lineHeight)
+        faults.push_back(Where(screen, *rule) + ": the rule runs on to column " +
+                         std::to_string(drawn.GetRight()) + ", past the list's end at " + std::to_string(widest));
+    const wxRect glyphs = BoxOf(highlighted->text->glyphs);
+    if (!band || !BoxOf(band->mark).Contains(glyphs) || BoxOf(band->mark).GetBottom() + 1 != drawn.y)
+        faults.push_back(Where(screen, *highlighted) + ": the highlighted entry stands on no band over the rule");
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media;
 };
 
 const Findings& Find()
@@ -999,6 +1044,7 @@ const Findings& Find()
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
                                CheckSubListParents(screen, found.parents);
+                               CheckMediaList(screen, found.media);
                            });
         return found;
     }();
@@ -1064,4 +1110,11 @@ TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
 TEST(ScreenMarks, ASubListsParentNamesItsItemsOnItsBar)
 {
     FailEach(Find().parents);
+}
+
+// The 240x320 4.5 phones' media list reads as a list with a highlight: its highlighted entry on a band, the
+// rule whole under it and ending where the list ends.
+TEST(ScreenMarks, The45MediaListUnderlinesItsHighlightedEntry)
+{
+    FailEach(Find().media);
 }
