@@ -307,12 +307,13 @@ int SubListOverLine(const ClipSheet& sheet, const ClipRow& row, const std::strin
     return 0;
 }
 
-// Columns kept free between a line and the window of a sub-list over or beside it. On the zir_v45_240x320
-// sheet the sub-list's entries stand level with the list's lines that end at the window, a few columns into
+// Columns kept free between a line and the window of a sub-list over or beside it. On the 240x320 4.5
+// sheets the sub-list's entries stand level with the list's lines that end at the window, a few columns into
 // it: half a line keeps the two words apart.
 int GapBeforeSubList(const ClipSheet& sheet, const TextBlock& block)
 {
-    return sheet.Family() == "zir_v45_240x320" ? block.lineHeight / 2 : 2;
+    const bool wide = sheet.Family() == "zir_v45_240x320" || sheet.Family() == "zir_v45_240x320S";
+    return wide ? block.lineHeight / 2 : 2;
 }
 
 // Each line under a sub-list's window holds an entry that ends before the window.
@@ -742,6 +743,47 @@ Neighbours ListNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     return n;
 }
 
+// A line of a list and its place among the entries counted from the highlighted one (-1 right above it).
+struct LineBesideBar
+{
+    int top = 0;
+    int fromHighlight = 0;
+};
+
+// On the small 240x320 4.5 sheet the list an open sub-list stands over keeps the More list's pitch although
+// its highlight bar is half as tall again: the entries above and below the bar stand clear of it by the More
+// list's gap between lines, and a pitch apart. None on another sheet or list.
+std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                                               const std::string& group, int lineHeight)
+{
+    const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
+    const ClipRow* moreList = FindRow(sheet, prefix, "morelist_text");
+    if (sheet.Family() != "zir_v45_240x320S" || group != "expandmorelist" || !bar || !moreList)
+        return {};
+    const int pitch = FindNeighbours(sheet, *moreList, prefix, "morelist").pitch;
+    const int clear = (pitch - lineHeight + 1) / 2 + 1;
+    std::vector<LineBesideBar> lines;
+    for (int top = bar->y - clear - lineHeight, k = -1; top >= row.y; top -= pitch, --k)
+        lines.insert(lines.begin(), {top, k});
+    for (int top = bar->y + bar->height + clear, k = 1; top + lineHeight <= row.y + row.height; top += pitch, ++k)
+        lines.push_back({top, k});
+    return lines;
+}
+
+// The 176x220 Li2 phones' short More list holds one entry under its highlight bar, in the middle of the rows
+// between the bar and the foot of the list's ground (a second one stood against the soft keys): its top, or
+// nothing on another sheet or list.
+std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
+                                   int lineHeight)
+{
+    const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
+    const ClipRow* ground = FindRow(sheet, prefix, group + "_background");
+    if (sheet.Family() != "zir_v45_176x220Li2" || group != "minmorelist" || !bar || !ground)
+        return std::nullopt;
+    const int room = ground->y + ground->height - (bar->y + bar->height);
+    return bar->y + bar->height + (room - lineHeight) / 2;
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -863,6 +905,19 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             block.lines.push_back({entries[i], row.y + static_cast<int>(i) * gap, 0, 0, align});
         if ((prefix == "feldan" || prefix == "tarvel") && entries.size() == 3)
             block.lines[1].top = row.y + n.lineHeight + 2;
+        return block;
+    }
+    if (const auto top = LineUnderTheBar(sheet, prefix, group, n.lineHeight))
+    {
+        block.lines.push_back({entryAt(*top), *top, 0, 0, align});
+        return block;
+    }
+    if (const auto beside = LinesBesideATallBar(sheet, row, prefix, group, n.lineHeight); !beside.empty())
+    {
+        const auto highlighted = static_cast<int>(indexAt(FindRow(sheet, prefix, group + "_highlight_background")->y));
+        for (const LineBesideBar& line : beside)
+            block.lines.push_back(
+                {entryOf(static_cast<size_t>(std::max(0, highlighted + line.fromHighlight))), line.top, 0, 0, align});
         return block;
     }
     // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or

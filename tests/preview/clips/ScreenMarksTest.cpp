@@ -1016,9 +1016,52 @@ void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
         faults.push_back(Where(screen, *highlighted) + ": the highlighted entry stands on no band over the rule");
 }
 
+// A More list's entries stand clear of the top and foot of the list's ground (the window they are listed in),
+// not against its edge or the soft-key bar under it, nor partly on the highlight bar; the highlighted one
+// stands on its bar wherever that is.
+void CheckMoreListEdges(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int CLEAR = 3;
+    for (const ItemTrace& ground : screen.items)
+    {
+        const std::string& list = ground.words.front();
+        if (ground.role != ItemRole::Background || ground.shown == 0 || ground.words.size() != 2 ||
+            ground.words[1] != "background" || list.find("morelist") == std::string::npos)
+            continue;
+        for (const ItemTrace& item : screen.items)
+        {
+            if (item.role != ItemRole::Text || !item.text || item.text->glyphsShown == 0 ||
+                item.words.front() != list || (item.words.size() > 1 && item.words[1] == "expand") ||
+                IsSelection(item.words))
+                continue;
+            for (const SampleLine& line : SampleLinesOf(item))
+            {
+                const wxRect glyphs = BoxOf(LineGlyphs(item, line));
+                const bool underAWindow =
+                    std::any_of(screen.items.begin() + item.index + 1, screen.items.end(),
+                                [&](const ItemTrace& later)
+                                { return later.role == ItemRole::PopupWindow && later.rect.Intersects(glyphs); });
+                if (glyphs.IsEmpty() || !ground.rect.Intersects(glyphs) || underAWindow)
+                    continue;
+                if (glyphs.y - ground.rect.y < CLEAR || ground.rect.GetBottom() - glyphs.GetBottom() < CLEAR)
+                    faults.push_back(Where(screen, item) + " '" + line.text + "' stands against the edge of " +
+                                     ground.clip);
+                for (const Bar& bar : Bars(screen))
+                {
+                    const wxRect onBar = BoxOf(bar.shape);
+                    const bool beside = onBar.x <= glyphs.GetRight() && glyphs.x <= onBar.GetRight();
+                    if (beside && glyphs.y <= onBar.GetBottom() && onBar.y <= glyphs.GetBottom())
+                        faults.push_back(Where(screen, item) + " '" + line.text + "' reaches onto the highlight bar " +
+                                         bar.clip);
+                }
+            }
+        }
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges;
 };
 
 const Findings& Find()
@@ -1045,6 +1088,7 @@ const Findings& Find()
                                CheckBoxesLevelWithLines(screen, found.boxes);
                                CheckSubListParents(screen, found.parents);
                                CheckMediaList(screen, found.media);
+                               CheckMoreListEdges(screen, found.edges);
                            });
         return found;
     }();
@@ -1117,4 +1161,10 @@ TEST(ScreenMarks, ASubListsParentNamesItsItemsOnItsBar)
 TEST(ScreenMarks, The45MediaListUnderlinesItsHighlightedEntry)
 {
     FailEach(Find().media);
+}
+
+// A More list's entries keep a few rows from the top and foot of the window they are listed in.
+TEST(ScreenMarks, AMoreListsEntriesStandClearOfItsEdges)
+{
+    FailEach(Find().edges);
 }
