@@ -722,6 +722,9 @@ bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::stri
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
 }
 
+// Rows between the 240x320 4.5 media list's highlighted entry and the rule that underlines it.
+const int ROWS_OVER_THE_RULE = 3;
+
 // The 240x320 4.5 media list's rule underlines its highlighted entry: the top of that entry's line, a few
 // rows above the rule, or nothing on another sheet or list.
 std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
@@ -730,7 +733,7 @@ std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& pre
     if (sheet.Family() != "zir_v45_240x320" || group != "media")
         return std::nullopt;
     const ClipRow* rule = FindRow(sheet, prefix, "media_line_color");
-    return rule ? std::optional<int>(rule->y - lineHeight - 3) : std::nullopt;
+    return rule ? std::optional<int>(rule->y - lineHeight - ROWS_OVER_THE_RULE) : std::nullopt;
 }
 
 // The neighbours of a list's clip; the media list's lines keep its pitch from the entry over its rule.
@@ -753,8 +756,9 @@ struct LineBesideBar
 // On the small 240x320 4.5 sheet the list an open sub-list stands over keeps the More list's pitch although
 // its highlight bar is half as tall again: the entries above and below the bar stand clear of it by the More
 // list's gap between lines, and a pitch apart. None on another sheet or list.
-std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
-                                               const std::string& group, int lineHeight)
+std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const ClipRow& row,
+                                               const std::string& prefix, const std::string& group,
+                                               int lineHeight)
 {
     const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
     const ClipRow* moreList = FindRow(sheet, prefix, "morelist_text");
@@ -765,7 +769,8 @@ std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const Cli
     std::vector<LineBesideBar> lines;
     for (int top = bar->y - clear - lineHeight, k = -1; top >= row.y; top -= pitch, --k)
         lines.insert(lines.begin(), {top, k});
-    for (int top = bar->y + bar->height + clear, k = 1; top + lineHeight <= row.y + row.height; top += pitch, ++k)
+    for (int top = bar->y + bar->height + clear, k = 1; top + lineHeight <= row.y + row.height;
+         top += pitch, ++k)
         lines.push_back({top, k});
     return lines;
 }
@@ -773,8 +778,8 @@ std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const Cli
 // The 176x220 Li2 phones' short More list holds one entry under its highlight bar, in the middle of the rows
 // between the bar and the foot of the list's ground (a second one stood against the soft keys): its top, or
 // nothing on another sheet or list.
-std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
-                                   int lineHeight)
+std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& prefix,
+                                   const std::string& group, int lineHeight)
 {
     const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
     const ClipRow* ground = FindRow(sheet, prefix, group + "_background");
@@ -857,7 +862,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
-        if (const auto overTheRule = TopOverTheRule(sheet, prefix, group, block.lineHeight); overTheRule && highlight)
+        if (const auto overTheRule = TopOverTheRule(sheet, prefix, group, block.lineHeight);
+            overTheRule && highlight)
             top = *overTheRule;
         int second = row.y + row.height - block.lineHeight;
         // the entry whose bar this is: the one at the bar's top, wherever its lines stand in it
@@ -914,10 +920,12 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     }
     if (const auto beside = LinesBesideATallBar(sheet, row, prefix, group, n.lineHeight); !beside.empty())
     {
-        const auto highlighted = static_cast<int>(indexAt(FindRow(sheet, prefix, group + "_highlight_background")->y));
+        const auto highlighted =
+            static_cast<int>(indexAt(FindRow(sheet, prefix, group + "_highlight_background")->y));
         for (const LineBesideBar& line : beside)
             block.lines.push_back(
-                {entryOf(static_cast<size_t>(std::max(0, highlighted + line.fromHighlight))), line.top, 0, 0, align});
+                {entryOf(static_cast<size_t>(std::max(0, highlighted + line.fromHighlight))), line.top, 0, 0,
+                 align});
         return block;
     }
     // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or
@@ -1060,7 +1068,7 @@ MediaBand MediaHighlightBand(const ClipSheet& masks)
             band.right = std::max(band.right, line.inkLeft + line.inkWidth);
             lineHeight = std::max(lineHeight, line.height);
             if (text == highlight)
-                band.top = std::min(band.top, line.top - 3);
+                band.top = std::min(band.top, line.top - ROWS_OVER_THE_RULE);
         }
     band.right = std::min(rule->x + rule->width, band.right + lineHeight / 2);
     return band;

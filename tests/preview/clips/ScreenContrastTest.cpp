@@ -222,7 +222,8 @@ std::vector<std::string> GreyedEntriesUnderLightMoreListText()
             for (const ScreenTrace& screen : TraceScreens(*theme, model))
                 for (const ItemTrace& item : screen.items)
                     if (item.text)
-                        CheckGreyedShows(screen, item, light.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(), faults);
+                        CheckGreyedShows(screen, item, light.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(),
+                                         faults);
         }
     return faults;
 }

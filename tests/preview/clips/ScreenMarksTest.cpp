@@ -941,7 +941,8 @@ void CheckBoxesLevelWithLines(const ScreenTrace& screen, std::vector<std::string
 // Whether the item is the window of a sub-list open over its list ("expandmorelist_expand_frame").
 bool IsSubListWindow(const ItemTrace& item)
 {
-    return item.shown > 0 && item.words.size() > 2 && item.words[1] == "expand" && item.words.back() == "frame";
+    return item.shown > 0 && item.words.size() > 2 && item.words[1] == "expand" &&
+           item.words.back() == "frame";
 }
 
 // The entry whose sub-list stands open names what holds the sub-list's items (Inbox, Drafts): it says
@@ -955,8 +956,8 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
     for (const ItemTrace& item : screen.items)
     {
         if (item.role != ItemRole::Text || !item.text || item.text->glyphsShown == 0 ||
-            item.words.front() != window->words.front() || item.words[1] == "expand" || !IsSelection(item.words) ||
-            HasWord(item.words, "disabled"))
+            item.words.front() != window->words.front() || item.words[1] == "expand" ||
+            !IsSelection(item.words) || HasWord(item.words, "disabled"))
             continue;
         for (const SampleLine& line : SampleLinesOf(item))
         {
@@ -965,8 +966,9 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
                                  "' opens the Inbox/Drafts sub-list: the parent says Messages or Mail");
             const ShapeGrid glyphs = LineGlyphs(item, line);
             const int count = Overlap(glyphs, glyphs);
-            const bool onABar = std::any_of(bars.begin(), bars.end(), [&](const Bar& bar)
-                                            { return Overlap(Filled(bar.shape), glyphs) == count; });
+            const bool onABar =
+                std::any_of(bars.begin(), bars.end(),
+                            [&](const Bar& bar) { return Overlap(Filled(bar.shape), glyphs) == count; });
             if (!onABar)
                 faults.push_back(Where(screen, item) + " '" + line.text + "' runs off its highlight bar");
         }
@@ -993,7 +995,8 @@ void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
     const ItemTrace* list = find("v46l_media_text");
     if (!highlighted || !list)
     {
-        faults.push_back(Where(screen, *rule) + ": the media list lacks its highlighted entry or its entries");
+        faults.push_back(Where(screen, *rule) +
+                         ": the media list lacks its highlighted entry or its entries");
         return;
     }
     const wxRect drawn = BoxOf(rule->mark);
@@ -1010,10 +1013,12 @@ void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
         faults.push_back(Where(screen, *rule) + ": the rule is broken");
     if (drawn.GetRight() + 1 > widest + lineHeight)
         faults.push_back(Where(screen, *rule) + ": the rule runs on to column " +
-                         std::to_string(drawn.GetRight()) + ", past the list's end at " + std::to_string(widest));
+                         std::to_string(drawn.GetRight()) + ", past the list's end at " +
+                         std::to_string(widest));
     const wxRect glyphs = BoxOf(highlighted->text->glyphs);
     if (!band || !BoxOf(band->mark).Contains(glyphs) || BoxOf(band->mark).GetBottom() + 1 != drawn.y)
-        faults.push_back(Where(screen, *highlighted) + ": the highlighted entry stands on no band over the rule");
+        faults.push_back(Where(screen, *highlighted) +
+                         ": the highlighted entry stands on no band over the rule");
 }
 
 // A More list's entries stand clear of the top and foot of the list's ground (the window they are listed in),
@@ -1037,22 +1042,22 @@ void CheckMoreListEdges(const ScreenTrace& screen, std::vector<std::string>& fau
             for (const SampleLine& line : SampleLinesOf(item))
             {
                 const wxRect glyphs = BoxOf(LineGlyphs(item, line));
-                const bool underAWindow =
-                    std::any_of(screen.items.begin() + item.index + 1, screen.items.end(),
-                                [&](const ItemTrace& later)
-                                { return later.role == ItemRole::PopupWindow && later.rect.Intersects(glyphs); });
+                const bool underAWindow = std::any_of(
+                    screen.items.begin() + item.index + 1, screen.items.end(),
+                    [&](const ItemTrace& later)
+                    { return later.role == ItemRole::PopupWindow && later.rect.Intersects(glyphs); });
                 if (glyphs.IsEmpty() || !ground.rect.Intersects(glyphs) || underAWindow)
                     continue;
                 if (glyphs.y - ground.rect.y < CLEAR || ground.rect.GetBottom() - glyphs.GetBottom() < CLEAR)
-                    faults.push_back(Where(screen, item) + " '" + line.text + "' stands against the edge of " +
-                                     ground.clip);
+                    faults.push_back(Where(screen, item) + " '" + line.text +
+                                     "' stands against the edge of " + ground.clip);
                 for (const Bar& bar : Bars(screen))
                 {
                     const wxRect onBar = BoxOf(bar.shape);
                     const bool beside = onBar.x <= glyphs.GetRight() && glyphs.x <= onBar.GetRight();
                     if (beside && glyphs.y <= onBar.GetBottom() && onBar.y <= glyphs.GetBottom())
-                        faults.push_back(Where(screen, item) + " '" + line.text + "' reaches onto the highlight bar " +
-                                         bar.clip);
+                        faults.push_back(Where(screen, item) + " '" + line.text +
+                                         "' reaches onto the highlight bar " + bar.clip);
                 }
             }
         }
