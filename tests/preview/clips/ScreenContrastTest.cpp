@@ -1,6 +1,7 @@
 // Every sample text of every preview screen of every model, traced (ScreenAnalysis.h) and measured against
 // what lay under its glyphs when they were drawn: in a new theme's own colours, and in the colours a user's
-// theme might give, where a text that fails was drawn with a colour property meant for another backdrop.
+// theme might give, where a text that fails was drawn with a colour property meant for another backdrop; and
+// the greyed entries once a designer picks a light More-list text colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
