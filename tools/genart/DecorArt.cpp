@@ -1082,6 +1082,17 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
 }
 
+// The band of the 240x320 4.5 media list's highlighted entry (MediaHighlightBand), or nothing on another
+// sheet.
+std::optional<Box> MediaBandBox(const ClipSheet* masks)
+{
+    const MediaBand band = masks ? MediaHighlightBand(*masks) : MediaBand{};
+    if (band.right <= band.left)
+        return std::nullopt;
+    return Box{double(band.left), double(band.top), double(band.right - band.left),
+               double(band.bottom - band.top)};
+}
+
 wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* masks, int variant,
               bool indicators, const ClipRow* focusRing)
 {
@@ -1098,11 +1109,23 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         Colourised(canvas, whole, words);
         return canvas.TakeImage();
     }
-    // the media list's sparks stand clear of its entries
+    // the media list's sparks stand clear of its entries and of its highlighted entry's band
     if (last == "glow" || HasWord(words, "particle"))
-        return IlluminationFactor(row, last != "glow",
-                                  IsMediaListClip(row.name, "particle_alpha") ? TextsOfScreen(masks, row, "media")
-                                                                              : std::vector<Box>{});
+    {
+        std::vector<Box> clear;
+        if (IsMediaListClip(row.name, "particle_alpha"))
+            clear = TextsOfScreen(masks, row, "media");
+        if (const auto band = MediaBandBox(masks); band && row.name == "v46l_media_particle_alpha")
+            clear.push_back(*band);
+        return IlluminationFactor(row, last != "glow", clear);
+    }
+    // the 240x320 4.5 media list's highlight: a band that darkens whatever colour lies under the entry
+    if (const auto band = row.name == "v46l_media_decor" ? MediaBandBox(masks) : std::nullopt)
+    {
+        const wxColour shade(0, 0, 0, 32);
+        canvas.RoundRect(band->x, band->y, band->w, band->h, 3, shade, shade);
+        return canvas.TakeImage();
+    }
     if (element == "background_image")
     {
         canvas.FillRect(row.x, row.y, row.width, row.height, *wxWHITE);

@@ -307,12 +307,13 @@ int SubListOverLine(const ClipSheet& sheet, const ClipRow& row, const std::strin
     return 0;
 }
 
-// Columns kept free between a line and the window of a sub-list over or beside it. On the zir_v45_240x320
-// sheet the sub-list's entries stand level with the list's lines that end at the window, a few columns into
+// Columns kept free between a line and the window of a sub-list over or beside it. On the 240x320 4.5
+// sheets the sub-list's entries stand level with the list's lines that end at the window, a few columns into
 // it: half a line keeps the two words apart.
 int GapBeforeSubList(const ClipSheet& sheet, const TextBlock& block)
 {
-    return sheet.Family() == "zir_v45_240x320" ? block.lineHeight / 2 : 2;
+    const bool wide = sheet.Family() == "zir_v45_240x320" || sheet.Family() == "zir_v45_240x320S";
+    return wide ? block.lineHeight / 2 : 2;
 }
 
 // Each line under a sub-list's window holds an entry that ends before the window.
@@ -712,13 +713,80 @@ bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
     return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
 }
 
-// The 4.9 phones' highlighted entry whose sub-list stands open: it names what holds the sub-list's items
-// (Inbox, Drafts, ...).
+// The highlighted entry whose sub-list stands open: it names what holds the sub-list's items (Inbox, Drafts,
+// ...).
 bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const auto words = ElementWords(row.Element(prefix));
-    return Is49Sheet(sheet) && IsSelection(words) && words.size() > 1 && words[1] != "expand" &&
+    return IsSelection(words) && words.size() > 1 && words[1] != "expand" &&
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
+}
+
+// Rows between the 240x320 4.5 media list's highlighted entry and the rule that underlines it.
+const int ROWS_OVER_THE_RULE = 3;
+
+// The 240x320 4.5 media list's rule underlines its highlighted entry: the top of that entry's line, a few
+// rows above the rule, or nothing on another sheet or list.
+std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
+                                  int lineHeight)
+{
+    if (sheet.Family() != "zir_v45_240x320" || group != "media")
+        return std::nullopt;
+    const ClipRow* rule = FindRow(sheet, prefix, "media_line_color");
+    return rule ? std::optional<int>(rule->y - lineHeight - ROWS_OVER_THE_RULE) : std::nullopt;
+}
+
+// The neighbours of a list's clip; the media list's lines keep its pitch from the entry over its rule.
+Neighbours ListNeighbours(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                          const std::string& group)
+{
+    Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    if (const auto top = TopOverTheRule(sheet, prefix, group, n.lineHeight); top && *top >= n.top)
+        n.top = *top - (*top - n.top) / n.pitch * n.pitch;
+    return n;
+}
+
+// A line of a list and its place among the entries counted from the highlighted one (-1 right above it).
+struct LineBesideBar
+{
+    int top = 0;
+    int fromHighlight = 0;
+};
+
+// On the small 240x320 4.5 sheet the list an open sub-list stands over keeps the More list's pitch although
+// its highlight bar is half as tall again: the entries above and below the bar stand clear of it by the More
+// list's gap between lines, and a pitch apart. None on another sheet or list.
+std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const ClipRow& row,
+                                               const std::string& prefix, const std::string& group,
+                                               int lineHeight)
+{
+    const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
+    const ClipRow* moreList = FindRow(sheet, prefix, "morelist_text");
+    if (sheet.Family() != "zir_v45_240x320S" || group != "expandmorelist" || !bar || !moreList)
+        return {};
+    const int pitch = FindNeighbours(sheet, *moreList, prefix, "morelist").pitch;
+    const int clear = (pitch - lineHeight + 1) / 2 + 1;
+    std::vector<LineBesideBar> lines;
+    for (int top = bar->y - clear - lineHeight, k = -1; top >= row.y; top -= pitch, --k)
+        lines.insert(lines.begin(), {top, k});
+    for (int top = bar->y + bar->height + clear, k = 1; top + lineHeight <= row.y + row.height;
+         top += pitch, ++k)
+        lines.push_back({top, k});
+    return lines;
+}
+
+// The 176x220 Li2 phones' short More list holds one entry under its highlight bar, in the middle of the rows
+// between the bar and the foot of the list's ground (a second one stood against the soft keys): its top, or
+// nothing on another sheet or list.
+std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& prefix,
+                                   const std::string& group, int lineHeight)
+{
+    const ClipRow* bar = FindRow(sheet, prefix, group + "_highlight_background");
+    const ClipRow* ground = FindRow(sheet, prefix, group + "_background");
+    if (sheet.Family() != "zir_v45_176x220Li2" || group != "minmorelist" || !bar || !ground)
+        return std::nullopt;
+    const int room = ground->y + ground->height - (bar->y + bar->height);
+    return bar->y + bar->height + (room - lineHeight) / 2;
 }
 
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
@@ -728,7 +796,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     const auto words = ElementWords(row.Element(prefix));
     const std::string group = ScreenOf(words);
-    const Neighbours n = FindNeighbours(sheet, row, prefix, group);
+    const Neighbours n = ListNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
@@ -794,6 +862,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
+        if (const auto overTheRule = TopOverTheRule(sheet, prefix, group, block.lineHeight);
+            overTheRule && highlight)
+            top = *overTheRule;
         int second = row.y + row.height - block.lineHeight;
         // the entry whose bar this is: the one at the bar's top, wherever its lines stand in it
         const int entryTop = top;
@@ -840,6 +911,21 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             block.lines.push_back({entries[i], row.y + static_cast<int>(i) * gap, 0, 0, align});
         if ((prefix == "feldan" || prefix == "tarvel") && entries.size() == 3)
             block.lines[1].top = row.y + n.lineHeight + 2;
+        return block;
+    }
+    if (const auto top = LineUnderTheBar(sheet, prefix, group, n.lineHeight))
+    {
+        block.lines.push_back({entryAt(*top), *top, 0, 0, align});
+        return block;
+    }
+    if (const auto beside = LinesBesideATallBar(sheet, row, prefix, group, n.lineHeight); !beside.empty())
+    {
+        const auto highlighted =
+            static_cast<int>(indexAt(FindRow(sheet, prefix, group + "_highlight_background")->y));
+        for (const LineBesideBar& line : beside)
+            block.lines.push_back(
+                {entryOf(static_cast<size_t>(std::max(0, highlighted + line.fromHighlight))), line.top, 0, 0,
+                 align});
         return block;
     }
     // A list's clip of several lines begins with an entry: where the list's pitch would leave half a line or
@@ -965,6 +1051,28 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     return block;
 }
 } // namespace
+
+MediaBand MediaHighlightBand(const ClipSheet& masks)
+{
+    const std::string prefix = "v46l";
+    const ClipRow* rule = FindRow(masks, prefix, "media_line_color");
+    const ClipRow* highlight = FindRow(masks, prefix, "media_highlight_text");
+    const ClipRow* list = FindRow(masks, prefix, "media_text");
+    if (masks.Family() != "zir_v45_240x320" || !rule || !highlight || !list)
+        return {};
+    MediaBand band{rule->x, rule->y, rule->x, rule->y};
+    int lineHeight = 0;
+    for (const ClipRow* text : {list, highlight})
+        for (const SampleLine& line : SampleLines(masks, *text, prefix))
+        {
+            band.right = std::max(band.right, line.inkLeft + line.inkWidth);
+            lineHeight = std::max(lineHeight, line.height);
+            if (text == highlight)
+                band.top = std::min(band.top, line.top - ROWS_OVER_THE_RULE);
+        }
+    band.right = std::min(rule->x + rule->width, band.right + lineHeight / 2);
+    return band;
+}
 
 std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                        const std::string& screen)

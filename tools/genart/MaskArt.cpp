@@ -939,6 +939,13 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             grid.Fill(window->x, window->y, window->width, window->height);
             return grid;
         }
+        // the 240x320 4.5 media list's rule: whole, under its highlighted entry's band
+        if (row.name == "v46l_media_line_color")
+            if (const MediaBand band = MediaHighlightBand(m_sheet); band.right > row.x)
+            {
+                grid.Fill(row.x, row.y, band.right - row.x, row.height);
+                return grid;
+            }
         if (IsMediaListClip(row.name, "line_color"))
         {
             DrawLineBesideWords(grid, row, TextsOfScreen(row));

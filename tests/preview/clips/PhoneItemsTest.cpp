@@ -121,7 +121,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "dovin_popup_decor",
                                            "dovin_input1_decor",
                                            "dovin_volumeinput_decor",
-                                           "v46l_media_decor",
                                            "oxu_common_bg",
                                            "oxu_popup_decor",
                                            "oxu_input1_decor",

@@ -1,6 +1,7 @@
 // Every sample text of every preview screen of every model, traced (ScreenAnalysis.h) and measured against
 // what lay under its glyphs when they were drawn: in a new theme's own colours, and in the colours a user's
-// theme might give, where a text that fails was drawn with a colour property meant for another backdrop.
+// theme might give, where a text that fails was drawn with a colour property meant for another backdrop; and
+// the greyed entries once a designer picks a light More-list text colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
+#include "theme/PhoneDb.h"
 #include "theme/PreviewElements.h"
+#include "theme/Theme.h"
 
 namespace
 {
@@ -175,6 +178,57 @@ void CheckScreen(const ScreenTrace& screen, bool ownColours, std::vector<std::st
     }
 }
 
+// Property kinds that hold one colour under a tag of their own.
+bool IsPlainColour(int kind)
+{
+    return kind == 3 || kind == 6 || kind == 8 || kind == 28;
+}
+
+// A greyed entry that no longer stands apart from what lies under it where an entry beside it, on the same
+// backdrop, still reads.
+void CheckGreyedShows(const ScreenTrace& screen, const ItemTrace& item, const std::string& picked,
+                      std::vector<std::string>& faults)
+{
+    const TextTrace& greyed = *item.text;
+    if (greyed.kind != TextKind::Disabled || greyed.contrast >= WantedContrast(TextKind::Disabled) ||
+        CoveredOnPurpose(screen, item))
+        return;
+    for (const ItemTrace& other : screen.items)
+        if (other.text && IsEntry(other.text->kind) && other.text->glyphsShown > 0 &&
+            other.text->backdrop == greyed.backdrop && Reads(*other.text))
+        {
+            faults.push_back(Describe(screen, item) + " with the More-list text " + picked + ", beside " +
+                             other.element + " " + Ratio(other.text->contrast));
+            return;
+        }
+}
+
+// The greyed entries of every model whose family has a More-list text colour, that colour set light as a
+// designer might for a dark More list.
+std::vector<std::string> GreyedEntriesUnderLightMoreListText()
+{
+    UseScreenServices();
+    const wxColour lights[] = {wxColour(255, 255, 255), wxColour(232, 232, 232), wxColour(255, 240, 176)};
+    std::vector<std::string> faults;
+    for (int model = 0; Phones::models[model].name; ++model)
+        for (const wxColour& light : lights)
+        {
+            auto theme = PhoneTheme(model, Colouring::Own);
+            bool picked = false;
+            for (int i = 0; i < theme->GetMaxProperty(); ++i)
+                if (IsPlainColour(theme->GetPropertyType(i)) && theme->GetColorTag(i) == "Morelist_text")
+                    picked = theme->SetColor(i, light);
+            if (!picked)
+                break;
+            for (const ScreenTrace& screen : TraceScreens(*theme, model))
+                for (const ItemTrace& item : screen.items)
+                    if (item.text)
+                        CheckGreyedShows(screen, item, light.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(),
+                                         faults);
+        }
+    return faults;
+}
+
 std::vector<std::string> Faults(Colouring colouring)
 {
     UseScreenServices();
@@ -199,4 +253,11 @@ TEST(ScreenContrast, EveryTextReadsInANewThemesOwnColours)
 TEST(ScreenContrast, EveryTextIsDrawnWithTheColourMeantForItsBackdrop)
 {
     FailEach(Faults(Colouring::Coloured));
+}
+
+// A designer may pick any light More-list text colour: a greyed entry, a dimmed form of its own list's text,
+// still stands apart from what lies under it wherever the entries beside it read.
+TEST(ScreenContrast, GreyedEntriesShowWhateverLightMoreListTextIsPicked)
+{
+    FailEach(GreyedEntriesUnderLightMoreListText());
 }

@@ -5,7 +5,10 @@
 // tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
 // lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
-// mark whose highlight leaves it a flat block; and a check box or option button level with no line of text.
+// mark whose highlight leaves it a flat block; a check box or option button level with no line of text; and
+// an open sub-list's parent entry that names something else than what holds its items, or runs off its bar;
+// and a 240x320 4.5 media list whose rule is broken, crosses a word or runs past the list, or whose
+// highlighted entry stands on no band.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -935,9 +938,135 @@ void CheckBoxesLevelWithLines(const ScreenTrace& screen, std::vector<std::string
     }
 }
 
+// Whether the item is the window of a sub-list open over its list ("expandmorelist_expand_frame").
+bool IsSubListWindow(const ItemTrace& item)
+{
+    return item.shown > 0 && item.words.size() > 2 && item.words[1] == "expand" &&
+           item.words.back() == "frame";
+}
+
+// The entry whose sub-list stands open names what holds the sub-list's items (Inbox, Drafts): it says
+// "Messages" or "Mail", and every glyph of it stands on its highlight bar.
+void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto window = std::find_if(screen.items.begin(), screen.items.end(), IsSubListWindow);
+    if (window == screen.items.end())
+        return;
+    const std::vector<Bar> bars = Bars(screen);
+    for (const ItemTrace& item : screen.items)
+    {
+        if (item.role != ItemRole::Text || !item.text || item.text->glyphsShown == 0 ||
+            item.words.front() != window->words.front() || item.words[1] == "expand" ||
+            !IsSelection(item.words) || HasWord(item.words, "disabled"))
+            continue;
+        for (const SampleLine& line : SampleLinesOf(item))
+        {
+            if (line.text != "Messages" && line.text != "Mail")
+                faults.push_back(Where(screen, item) + " '" + line.text +
+                                 "' opens the Inbox/Drafts sub-list: the parent says Messages or Mail");
+            const ShapeGrid glyphs = LineGlyphs(item, line);
+            const int count = Overlap(glyphs, glyphs);
+            const bool onABar =
+                std::any_of(bars.begin(), bars.end(),
+                            [&](const Bar& bar) { return Overlap(Filled(bar.shape), glyphs) == count; });
+            if (!onABar)
+                faults.push_back(Where(screen, item) + " '" + line.text + "' runs off its highlight bar");
+        }
+    }
+}
+
+// The 240x320 4.5 phones' media list: its rule runs whole under the highlighted entry, from its left end to
+// no further than a line past the list's widest entry, crossing no word; the highlighted entry stands on a
+// band that lies on the rule.
+void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto find = [&](const std::string& clip) -> const ItemTrace*
+    {
+        for (const ItemTrace& item : screen.items)
+            if (item.clip == clip && item.text.has_value() == (clip.find("text") != std::string::npos))
+                return &item;
+        return nullptr;
+    };
+    const ItemTrace* rule = find("v46l_media_line_color");
+    if (!rule)
+        return;
+    const ItemTrace* band = find("v46l_media_decor");
+    const ItemTrace* highlighted = find("v46l_media_highlight_text");
+    const ItemTrace* list = find("v46l_media_text");
+    if (!highlighted || !list)
+    {
+        faults.push_back(Where(screen, *rule) +
+                         ": the media list lacks its highlighted entry or its entries");
+        return;
+    }
+    const wxRect drawn = BoxOf(rule->mark);
+    int widest = 0, lineHeight = 0;
+    for (const ItemTrace* text : {list, highlighted})
+        for (const SampleLine& line : SampleLinesOf(*text))
+        {
+            widest = std::max(widest, line.inkLeft + line.inkWidth);
+            lineHeight = std::max(lineHeight, line.height);
+            if (line.top < drawn.GetBottom() + 1 && drawn.y < line.top + line.height)
+                faults.push_back(Where(screen, *text) + " '" + line.text + "' stands across the rule");
+        }
+    if (Overlap(rule->mark, rule->mark) != drawn.width * drawn.height)
+        faults.push_back(Where(screen, *rule) + ": the rule is broken");
+    if (drawn.GetRight() + 1 > widest + lineHeight)
+        faults.push_back(Where(screen, *rule) + ": the rule runs on to column " +
+                         std::to_string(drawn.GetRight()) + ", past the list's end at " +
+                         std::to_string(widest));
+    const wxRect glyphs = BoxOf(highlighted->text->glyphs);
+    if (!band || !BoxOf(band->mark).Contains(glyphs) || BoxOf(band->mark).GetBottom() + 1 != drawn.y)
+        faults.push_back(Where(screen, *highlighted) +
+                         ": the highlighted entry stands on no band over the rule");
+}
+
+// A More list's entries stand clear of the top and foot of the list's ground (the window they are listed in),
+// not against its edge or the soft-key bar under it, nor partly on the highlight bar; the highlighted one
+// stands on its bar wherever that is.
+void CheckMoreListEdges(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int CLEAR = 3;
+    for (const ItemTrace& ground : screen.items)
+    {
+        const std::string& list = ground.words.front();
+        if (ground.role != ItemRole::Background || ground.shown == 0 || ground.words.size() != 2 ||
+            ground.words[1] != "background" || list.find("morelist") == std::string::npos)
+            continue;
+        for (const ItemTrace& item : screen.items)
+        {
+            if (item.role != ItemRole::Text || !item.text || item.text->glyphsShown == 0 ||
+                item.words.front() != list || (item.words.size() > 1 && item.words[1] == "expand") ||
+                IsSelection(item.words))
+                continue;
+            for (const SampleLine& line : SampleLinesOf(item))
+            {
+                const wxRect glyphs = BoxOf(LineGlyphs(item, line));
+                const bool underAWindow = std::any_of(
+                    screen.items.begin() + item.index + 1, screen.items.end(),
+                    [&](const ItemTrace& later)
+                    { return later.role == ItemRole::PopupWindow && later.rect.Intersects(glyphs); });
+                if (glyphs.IsEmpty() || !ground.rect.Intersects(glyphs) || underAWindow)
+                    continue;
+                if (glyphs.y - ground.rect.y < CLEAR || ground.rect.GetBottom() - glyphs.GetBottom() < CLEAR)
+                    faults.push_back(Where(screen, item) + " '" + line.text +
+                                     "' stands against the edge of " + ground.clip);
+                for (const Bar& bar : Bars(screen))
+                {
+                    const wxRect onBar = BoxOf(bar.shape);
+                    const bool beside = onBar.x <= glyphs.GetRight() && glyphs.x <= onBar.GetRight();
+                    if (beside && glyphs.y <= onBar.GetBottom() && onBar.y <= glyphs.GetBottom())
+                        faults.push_back(Where(screen, item) + " '" + line.text +
+                                         "' reaches onto the highlight bar " + bar.clip);
+                }
+            }
+        }
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges;
 };
 
 const Findings& Find()
@@ -962,6 +1091,9 @@ const Findings& Find()
                                CheckListSizes(screen, found.sizes);
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
+                               CheckSubListParents(screen, found.parents);
+                               CheckMediaList(screen, found.media);
+                               CheckMoreListEdges(screen, found.edges);
                            });
         return found;
     }();
@@ -1021,4 +1153,23 @@ TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
 TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
 {
     FailEach(Find().boxes);
+}
+
+// The entry whose sub-list stands open says what the sub-list belongs to, whole on its highlight bar.
+TEST(ScreenMarks, ASubListsParentNamesItsItemsOnItsBar)
+{
+    FailEach(Find().parents);
+}
+
+// The 240x320 4.5 phones' media list reads as a list with a highlight: its highlighted entry on a band, the
+// rule whole under it and ending where the list ends.
+TEST(ScreenMarks, The45MediaListUnderlinesItsHighlightedEntry)
+{
+    FailEach(Find().media);
+}
+
+// A More list's entries keep a few rows from the top and foot of the window they are listed in.
+TEST(ScreenMarks, AMoreListsEntriesStandClearOfItsEdges)
+{
+    FailEach(Find().edges);
 }
