@@ -1,5 +1,7 @@
 #include "foundation/PictureSize.h"
 
+#include "foundation/JpegDecoder.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -104,50 +106,6 @@ bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxS
     return true;
 }
 
-bool IsStartOfFrame(unsigned char marker)
-{
-    // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-bool IsStandalone(unsigned char marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
-}
-
-bool JpegSize(const unsigned char* data, unsigned long size, wxSize& picture)
-{
-    unsigned long at = 2;
-    while (at + 1 < size)
-    {
-        if (data[at] != 0xFF)
-            return false;
-        const unsigned char marker = data[at + 1];
-        if (marker == 0xFF)
-        {
-            ++at; // fill byte
-            continue;
-        }
-        at += 2;
-        if (IsStandalone(marker))
-            continue;
-        if (at + 2 > size)
-            return false;
-        const uint32_t length = Be16(data + at);
-        if (IsStartOfFrame(marker))
-        {
-            // Length, precision, height, width.
-            if (at + 7 > size)
-                return false;
-            picture = wxSize(Side(Be16(data + at + 5)), Side(Be16(data + at + 3)));
-            return true;
-        }
-        if (length < 2)
-            return false;
-        at += length;
-    }
-    return false;
-}
 } // namespace
 
 bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& picture)
@@ -161,7 +119,7 @@ bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& pict
     if (StartsWith(data, size, "BM"))
         return BmpSize(data, size, picture);
     if (StartsWith(data, size, "\xFF\xD8"))
-        return JpegSize(data, size, picture);
+        return ReadJpegSize(data, size, picture);
     if (size >= 8 && StartsWith(data, size, "II*"))
         return TiffSize(data, size, false, picture);
     if (size >= 8 && StartsWith(data, size, "MM") && data[2] == 0 && data[3] == '*')

@@ -10,7 +10,8 @@ inline constexpr long long MAX_PICTURE_PIXELS = 4096LL * 4096LL;
 inline constexpr long long MAX_SCALABLE_PICTURE_PIXELS = 8192LL * 8192LL;
 
 // The width and height that a PNG, GIF, BMP, JPEG or TIFF header declares (for TIFF its first image), read
-// without decoding the picture. False for other formats and for a header cut short.
+// without decoding the picture: for JPEG the header libjpeg reads (ReadJpegSize). False for other formats and
+// for a header cut short.
 bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& picture);
 // Whether a picture of that size may be decoded: both sides positive, at most limit pixels.
 bool IsPictureSizeAcceptable(const wxSize& size, long long limit = MAX_PICTURE_PIXELS);

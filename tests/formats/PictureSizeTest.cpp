@@ -61,8 +61,9 @@ TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
                                    std::string("\x05\0\0\0\xFD\xFF\xFF\xFF", 8);
     // Fill bytes and a comment segment before the frame header.
     const std::string jpeg = std::string("\xFF\xD8\xFF\xFF\xFE\x00\x04"
-                                         "ab\xFF\xC2\x00\x11\x08\x00\x30\x00\x40",
-                                         18);
+                                         "ab\xFF\xC2\x00\x11\x08\x00\x30\x00\x40"
+                                         "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01",
+                                         28);
     const struct
     {
         const char* name;
