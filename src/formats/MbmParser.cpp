@@ -168,7 +168,7 @@ int CMbmParser::LoadEpocBitmap(const unsigned char* file, unsigned long size, in
         return EMbmWrongFile;
     }
 
-    if (DeclaredPixels(file, size, table, fileCount) > std::max(kMaxPixels, kPixelsPerFileByte * size))
+    if (DeclaredPixels(file, size, table, fileCount) > std::max(uint64_t(kMaxPixels), kPixelsPerFileByte * size))
     {
         wxLogError("CMbmParser::LoadEpocBitmap: Bitmaps too large for a file of %lu bytes\n", size);
         return EMbmCorrupt;
