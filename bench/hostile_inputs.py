@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes hostile inputs of about 10 MB for the fuzz targets, each built to push its decoder as hard as its
+"""Writes hostile inputs of up to about 10 MB for the fuzz targets, each built to push its decoder as hard as its
 limits allow: XML nested deep or holding millions of elements, pictures as large as the decoders accept,
 archives whose headers claim huge members or that inflate to the archive size limit, very long lines and
 names. Each input is laid out as its fuzz target takes it (tests/fuzz/*Fuzz.cpp).
