@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes hostile inputs of about 10 MB for the fuzz targets, each built to push its decoder as hard as its
+"""Writes hostile inputs of up to about 10 MB for the fuzz targets, each built to push its decoder as hard as its
 limits allow: XML nested deep or holding millions of elements, pictures as large as the decoders accept,
 archives whose headers claim huge members or that inflate to the archive size limit, very long lines and
 names. Each input is laid out as its fuzz target takes it (tests/fuzz/*Fuzz.cpp).
@@ -60,6 +60,63 @@ def short_bmp():
     info = struct.pack("<IiiHHIIiiII", 40, SIDE, SIDE, 1, 24, 0, 3 * SIDE * SIDE, 0, 0, 0, 0)
     pixels = NOISE.randbytes(SIZE)
     return b"BM" + struct.pack("<IHHI", 54 + 3 * SIDE * SIDE, 0, 0, 54) + info + pixels
+
+
+def jpeg_segment(marker, data):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(data) + 2) + data
+
+
+def jpeg_bits(bits):
+    """Entropy-coded data of the bits (a string of 0 and 1): padded with ones, every FF byte stuffed."""
+    bits += "1" * (-len(bits) % 8)
+    data = bytearray()
+    for at in range(0, len(bits), 8):
+        data.append(int(bits[at:at + 8], 2))
+        if data[-1] == 0xFF:
+            data.append(0)
+    return bytes(data)
+
+
+def jpeg_table(table, symbol):
+    """A Huffman table (0x00 the DC table, 0x10 the AC table) of one symbol, coded as the bit 0."""
+    return jpeg_segment(0xC4, bytes([table, 1] + [0] * 15 + [symbol]))
+
+
+def jpeg_scan(first, last, high, low, bits):
+    """A scan of the one grey component over coefficients first to last, at the bit positions given."""
+    return jpeg_segment(0xDA, bytes([1, 1, 0x00, first, last, high << 4 | low])) + jpeg_bits(bits)
+
+
+def jpeg_header(frame, width, height):
+    """Quantisation table and frame header of a grey picture, without the start of image."""
+    return (jpeg_segment(0xDB, bytes([0] + [1] * 64)) +
+            jpeg_segment(frame, struct.pack(">BHHB", 8, height, width, 1) + bytes([1, 0x11, 0])))
+
+
+def jpeg_baseline(width, height, blocks):
+    """A baseline grey JPEG whose scan holds the first blocks (every coefficient zero), the rest cut off."""
+    return (jpeg_header(0xC0, width, height) + jpeg_table(0x00, 0x00) + jpeg_table(0x10, 0x00) +
+            jpeg_scan(0, 63, 0, 0, "00" * blocks) + b"\xff\xd9")
+
+
+def jpeg_size_bomb(width=20000, height=20000):
+    """FF 00 after the start, which a reader taking it for a marker reads as a 4-byte segment, and so a frame
+    header of 16 x 16 inside the application segment that follows; libjpeg skips the stuffing and the whole
+    segment and finds the real frame header after the padding."""
+    hidden = jpeg_segment(0xC0, struct.pack(">BHHB", 8, 16, 16, 1) + bytes([1, 0x11, 0]))[2:]
+    start = b"\xff\xd8\xff\x00\x00\x04\xff\xe1\xff\xc0" + hidden
+    return start + bytes(0xFFC0 + 8 - len(start)) + jpeg_baseline(width, height, 64)
+
+
+def jpeg_scan_bomb(scans, side=SIDE):
+    """A progressive grey JPEG of the largest size, its last scan (AC refinement) repeated until the file
+    holds that many scans: every coefficient zero, each AC scan runs of 16384 empty blocks."""
+    blocks = (side // 8) ** 2
+    runs = "0" + "0" * 14  # EOB run of 2^14 blocks
+    ac = runs * (blocks // 16384)
+    return (b"\xff\xd8" + jpeg_header(0xC2, side, side) + jpeg_table(0x00, 0x00) +
+            jpeg_scan(0, 0, 0, 0, "0" * blocks) + jpeg_table(0x10, 0xE0) + jpeg_scan(1, 63, 0, 1, ac) +
+            jpeg_scan(1, 63, 1, 0, ac) * (scans - 2) + b"\xff\xd9")
 
 
 def lzw_fill(pixels):
@@ -221,11 +278,11 @@ def s60_nine_slice():
 
 # Other formats.
 
-def mbm_largest():
-    """Fifteen multi-bitmap entries, each a 24-bit bitmap of the largest size in 512 KiB of runs."""
+def mbm_largest(count=15):
+    """Multi-bitmap entries, each a 24-bit bitmap of the largest size in 512 KiB of runs. The pixels of a file's
+    bitmaps together are bounded by its size: four such bitmaps fit a file of 10 MB, fifteen do not."""
     runs = b"\x7f\x40\x80\xc0" * (SIDE * SIDE // 128)
     bitmap = struct.pack("<10I", 40 + len(runs), 40, SIDE, SIDE, 0, 0, 24, 1, 0, 4) + runs
-    count = 15
     table_at = 20 + count * len(bitmap)
     table = struct.pack("<I", count) + b"".join(struct.pack("<I", 20 + i * len(bitmap)) for i in range(count))
     file = struct.pack("<5I", 0x10000037, 0x10000042, 0, 0x47396439, table_at) + bitmap * count + table
@@ -260,7 +317,11 @@ def cases():
         ("gif", "many-frames", gif_many_frames),
         ("picture", "png-4096x4096", noisy_png),
         ("picture", "bmp-short-data", short_bmp),
+        ("picture", "jpeg-size-bomb", jpeg_size_bomb),
+        ("picture", "jpeg-100-scans", functools.partial(jpeg_scan_bomb, 100)),
+        ("picture", "jpeg-2000-scans", functools.partial(jpeg_scan_bomb, 2000)),
         ("mbm", "rle-4096x4096", mbm_largest),
+        ("mbm", "rle-4-bitmaps", functools.partial(mbm_largest, 4)),
         ("swatches", "many-colours", many_swatches),
         ("styleset", "picture-bomb", style_picture_bomb),
         ("icons", "many-icons", lambda: b"</icon>" * (SIZE // 7)),

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the peak memory (maximum resident set) of the decoders of outside bytes reading hostile inputs of
-# about 10 MB, through the fuzz targets: each runs once on each input that bench/hostile_inputs.py writes into
+# up to about 10 MB, through the fuzz targets: each runs once on each input that bench/hostile_inputs.py writes into
 # build-bench-fuzz/hostile/. The targets are built there without AddressSanitizer and UndefinedBehaviorSanitizer,
 # which distort memory. About 55 MB of each figure is libFuzzer and the toolkit starting, about 20 MB more
 # libFuzzer's copies of the input. One line per input: its target, case and size, the peak resident memory, the

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libwxgtk-webview3.2-dev libwxgtk-media3.2-dev wx-common libwebkit2gtk-4.0-dev
-    libexpat1-dev zlib1g-dev libgif-dev libpng-dev libcurl4-openssl-dev libssl-dev openssl liboauth-dev librsvg2-dev libsecret-1-dev libglib2.0-dev nlohmann-json3-dev
+    libexpat1-dev zlib1g-dev libgif-dev libpng-dev libjpeg-dev libtiff-dev libcurl4-openssl-dev libssl-dev openssl liboauth-dev librsvg2-dev libsecret-1-dev libglib2.0-dev nlohmann-json3-dev
     libcairo2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu fonts-liberation

@@ -133,7 +133,8 @@ bool IsDefaultWallpaper(const wxString& source)
     return false;
 }
 
-// A style of the pictures the document installs for the theme's image properties.
+// A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
+// a picture that does not decode.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
 {
     const XmlElement* fileOps = GetCharacteristic(&root, "FileOperation");
@@ -153,7 +154,7 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
             continue;
         const wxImage picture = DecodePicture(member->GetData(), member->GetSize());
         if (!picture.IsOk())
-            continue;
+            throw new CPictureException(source);
         style->AddImage(source, picture, BRENN_IMAGE_KEYS::GetMargins(tag));
         style->AddElement(source, tag);
     }

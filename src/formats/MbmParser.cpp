@@ -17,6 +17,11 @@ uint32_t Grey(uint32_t level)
     return (level << 16) | (level << 8) | level;
 }
 
+// A file's bitmaps together may declare no more pixels than this many for each byte of the file (as many as
+// uncompressed 1-bit bitmaps hold), or than one bitmap of the largest size: unpacking takes time for every
+// pixel, however few bytes of runs stand for them.
+const uint64_t kPixelsPerFileByte = 8;
+
 // A palette word 0x00BBGGRR as 0x00RRGGBB.
 uint32_t FromPalette(uint32_t bgr)
 {
@@ -163,10 +168,31 @@ int CMbmParser::LoadEpocBitmap(const unsigned char* file, unsigned long size, in
         return EMbmWrongFile;
     }
 
+    if (DeclaredPixels(file, size, table, fileCount) > std::max(uint64_t(kMaxPixels), kPixelsPerFileByte * size))
+    {
+        wxLogError("CMbmParser::LoadEpocBitmap: Bitmaps too large for a file of %lu bytes\n", size);
+        return EMbmCorrupt;
+    }
+
     const uint32_t offset = ReadLittleEndian32(file + table + 4 + 4 * index);
     if (offset > size)
         return EMbmCorrupt;
     return DoLoadFile(file + offset, size - offset);
+}
+
+uint64_t CMbmParser::DeclaredPixels(const unsigned char* file, unsigned long size, uint64_t table, uint32_t count)
+{
+    uint64_t pixels = 0;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const uint64_t offset = ReadLittleEndian32(file + table + 4 + 4 * i);
+        if (offset > size || size - offset < SEpocBitmapHeader::kSize)
+            continue;
+        const SEpocBitmapHeader header = SEpocBitmapHeader::Read(file + offset);
+        // A bitmap larger than any accepted counts as one just too large: it is refused on its own.
+        pixels += std::min<uint64_t>(uint64_t(header.width) * header.height, kMaxPixels + 1);
+    }
+    return pixels;
 }
 
 int CMbmParser::DoLoadFile(const unsigned char* bitmap, unsigned long available)

@@ -80,8 +80,9 @@ public:
     // bitmaps (only when showMessages is set) or the image that holds no valid BMP (always).
     wxString UpdateMBM(int property, bool showMessages);
 
-    // Checks the file's header and its bitmap table, whose count must equal themeCount, and reads bitmap
-    // index into the working header and the decoded data. Returns a TMbmResult.
+    // Checks the file's header and its bitmap table, whose count must equal themeCount, and the pixels its
+    // bitmaps declare together against the file's size, and reads bitmap index into the working header and
+    // the decoded data. Returns a TMbmResult.
     int LoadEpocBitmap(const unsigned char* file, unsigned long size, int index, int themeCount);
     // Reads the bitmap whose header starts at bitmap, with available bytes up to the end of the file,
     // and decompresses it. Returns a TMbmResult.
@@ -116,6 +117,8 @@ private:
     static uint64_t ByteWidth(uint32_t bitsPerPixel, uint64_t width);
     // Bytes in a row of a Windows BMP; 0 for depths it does not know.
     static uint64_t BmpRowSize(uint32_t bitCount, uint64_t width);
+    // The pixels that the headers of the table's bitmaps declare together; bitmaps outside the file count 0.
+    static uint64_t DeclaredPixels(const unsigned char* file, unsigned long size, uint64_t table, uint32_t count);
     // value modulo size, never negative.
     static int WrapCoordinate(int value, int size);
 

@@ -1,5 +1,6 @@
 #include "foundation/GifBlockParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -178,6 +179,22 @@ bool GifBlockParser::GetFrameInfo(GifGraphicBlock& block)
             return false;
         }
         m_pos += length;
+    }
+}
+
+void GetGifCanvasSize(const GifBlockParser& parser, const std::vector<GifGraphicBlock>& blocks, int& width,
+                      int& height)
+{
+    width = parser.GetScreenWidth();
+    height = parser.GetScreenHeight();
+    for (const GifGraphicBlock& block : blocks)
+    {
+        if (!block.isImage)
+            continue;
+        if (parser.GetScreenWidth() == 0)
+            width = std::max(width, block.left + block.width);
+        if (parser.GetScreenHeight() == 0)
+            height = std::max(height, block.top + block.height);
     }
 }
 

@@ -71,6 +71,11 @@ private:
     int m_screenHeight = 0;
 };
 
+// The canvas that the images are drawn on: the logical screen, or where the screen claims no area, what the
+// images among the blocks cover.
+void GetGifCanvasSize(const GifBlockParser& parser, const std::vector<GifGraphicBlock>& blocks, int& width,
+                      int& height);
+
 // The number of graphic blocks (images and plain text blocks) that the walk finds; -1 when the data is
 // no GIF or the walk finds none. A block cut short before the end of its sub-blocks is not counted.
 int CountGifFrames(const unsigned char* data, size_t size);

@@ -4,6 +4,7 @@
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
+#include "foundation/JpegDecoder.h"
 #include "foundation/PictureSize.h"
 #include "foundation/Streams.h"
 
@@ -18,15 +19,13 @@ namespace
 // A picture file is refused beyond this size: more than any picture of an acceptable size needs.
 const size_t MAX_PICTURE_FILE_BYTES = size_t(256) << 20;
 
-// The toolkit handler for a picture that is neither GIF nor BMP, by its signature.
+// The toolkit handler for a picture that is neither GIF, BMP nor JPEG, by its signature.
 wxBitmapType ToolkitType(const unsigned char* data, size_t size)
 {
     switch (DetectImageType(data, size, wxString()))
     {
     case CImageFile::IMAGE_PNG:
         return wxBITMAP_TYPE_PNG;
-    case CImageFile::IMAGE_JPEG:
-        return wxBITMAP_TYPE_JPEG;
     case CImageFile::IMAGE_RASTER:
         return IsBmp(data, size) ? wxBITMAP_TYPE_INVALID : wxBITMAP_TYPE_TIFF;
     default:
@@ -48,6 +47,11 @@ bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     return !bytes.empty();
+}
+
+bool IsJpeg(const unsigned char* data, size_t size)
+{
+    return DetectImageType(data, size, wxString()) == CImageFile::IMAGE_JPEG;
 }
 
 bool IsGif(const unsigned char* data, size_t size)
@@ -130,15 +134,35 @@ protected:
     wxDECLARE_NO_COPY_CLASS(CBmpImageHandler);
 };
 
-// The toolkit's handlers of the types the program reads or writes, and the GIF and BMP handlers of its own.
+// The toolkit's JPEG handler in name and type: decodes with DecodeJpegPicture and saves as the toolkit does.
+class CJpegImageHandler : public wxJPEGHandler
+{
+public:
+    CJpegImageHandler() = default;
+
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool, int) override
+    {
+        std::vector<unsigned char> bytes;
+        if (!ReadAll(stream, bytes))
+            return false;
+        *image = DecodeJpegPicture(bytes.data(), bytes.size());
+        return image->IsOk();
+    }
+
+    wxDECLARE_NO_COPY_CLASS(CJpegImageHandler);
+};
+
+// The toolkit's handlers of the types the program reads or writes, and the GIF, BMP and JPEG handlers of its
+// own.
 bool IsKept(const wxImageHandler* handler)
 {
     switch (handler->GetType())
     {
     case wxBITMAP_TYPE_PNG:
-    case wxBITMAP_TYPE_JPEG:
     case wxBITMAP_TYPE_TIFF:
         return true;
+    case wxBITMAP_TYPE_JPEG:
+        return dynamic_cast<const CJpegImageHandler*>(handler) != nullptr;
     case wxBITMAP_TYPE_GIF:
         return dynamic_cast<const CGifImageHandler*>(handler) != nullptr;
     case wxBITMAP_TYPE_BMP:
@@ -157,6 +181,8 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit)
         return DecodeGifPicture(data, size);
     if (IsBmp(data, size))
         return DecodeBmpPicture(data, size, limit);
+    if (IsJpeg(data, size))
+        return DecodeJpegPicture(data, size, limit);
     const wxBitmapType type = ToolkitType(data, size);
     wxSize declared;
     if (type == wxBITMAP_TYPE_INVALID || !ReadPictureSize(data, size, declared) ||
@@ -198,7 +224,7 @@ void InitImageHandlers()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxImage::AddHandler(new wxJPEGHandler);
+        wxImage::AddHandler(new CJpegImageHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_TIFF))
         wxImage::AddHandler(new wxTIFFHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))

@@ -9,8 +9,8 @@
 // Decodes a picture that comes from outside the program (a theme, a style set, an imported file): PNG,
 // JPEG, GIF, BMP or TIFF, told apart by their signatures. The size the header declares is checked first
 // (IsPictureSizeAcceptable), so a small file that claims a huge picture costs nothing. GIF is decoded
-// with giflib and BMP by DecodeBmpPicture, never by the toolkit's decoders; the other types by the
-// registered toolkit handler of that type alone. An invalid image for anything else, for a picture too
+// with giflib, BMP by DecodeBmpPicture and JPEG by DecodeJpegPicture, never by the toolkit's decoders; PNG
+// and TIFF by the registered toolkit handler of that type alone. An invalid image for anything else, for a picture too
 // large and for data that does not decode. Safe on any thread once the handlers are registered. A limit
 // above MAX_PICTURE_PIXELS (never for GIF) lets a larger picture through, when the user asked for it.
 wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS);
@@ -19,8 +19,8 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = 
 // picture it could hold.
 wxImage LoadPictureFile(const wxString& path);
 
-// Registers the image handlers of the types the program reads and writes, and no other: the toolkit's PNG,
-// JPEG and TIFF handlers, a GIF handler that decodes with giflib (DecodeGifPicture) and a BMP handler that
-// decodes with DecodeBmpPicture and saves as the toolkit does, so that no GIF or BMP reaches the toolkit's
-// decoders whoever loads it. Handlers of every other type registered before are removed.
+// Registers the image handlers of the types the program reads and writes, and no other: the toolkit's PNG
+// and TIFF handlers, a GIF handler that decodes with giflib (DecodeGifPicture), and BMP and JPEG handlers
+// that decode with DecodeBmpPicture and DecodeJpegPicture and save as the toolkit does, so that no GIF, BMP
+// or JPEG reaches the toolkit's decoders whoever loads it. Handlers of every other type registered before are removed.
 void InitImageHandlers();

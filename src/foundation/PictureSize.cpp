@@ -1,11 +1,15 @@
 #include "foundation/PictureSize.h"
 
+#include "foundation/GifBlockParser.h"
+#include "foundation/JpegDecoder.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -49,11 +53,17 @@ bool PngSize(const unsigned char* data, unsigned long size, wxSize& picture)
     return true;
 }
 
+// The logical screen, which no image may pass and which an animation is drawn on; where the screen claims no
+// area, the canvas that the images cover.
 bool GifSize(const unsigned char* data, unsigned long size, wxSize& picture)
 {
     if (size < 10)
         return false;
     picture = wxSize(Side(Le16(data + 6)), Side(Le16(data + 8)));
+    if (picture.x > 0 && picture.y > 0)
+        return true;
+    GifBlockParser parser(data, size);
+    GetGifCanvasSize(parser, parser.WalkGraphicBlocks(), picture.x, picture.y);
     return true;
 }
 
@@ -69,9 +79,26 @@ bool BmpSize(const unsigned char* data, unsigned long size, wxSize& picture)
     return true;
 }
 
-// The first image of a TIFF file: its directory's ImageWidth (256) and ImageLength (257) entries, each a
-// SHORT or a LONG. The decoder takes the first entry of a tag that the directory repeats: so does this, and
-// an entry of another type is no size it can check.
+// The tags of a TIFF directory that size what its decoder allocates.
+enum TiffTag : uint32_t
+{
+    TIFF_IMAGE_WIDTH = 256,
+    TIFF_IMAGE_LENGTH = 257,
+    TIFF_BITS_PER_SAMPLE = 258,
+    TIFF_SAMPLES_PER_PIXEL = 277,
+    TIFF_TILE_WIDTH = 322,
+    TIFF_TILE_LENGTH = 323,
+};
+
+// A pixel of more bits than this (four samples of 16 bits) makes strips or tiles larger than any picture of
+// an acceptable size needs.
+const int64_t TIFF_MOST_BITS_PER_PIXEL = 64;
+
+// The first image of a TIFF file: its directory's ImageWidth and ImageLength entries, and for a tiled image
+// that size rounded up to whole tiles, since the decoder allocates and decodes whole tiles. Each entry is a
+// SHORT or a LONG, its first value counting (BitsPerSample holds one per sample). The decoder takes the first
+// entry of a tag that the directory repeats: so does this, and an entry of another type, or one whose values
+// lie outside the file, is no size it can check; nor is a pixel of more than TIFF_MOST_BITS_PER_PIXEL bits.
 bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxSize& picture)
 {
     const auto u16 = [&](unsigned long at) { return bigEndian ? Be16(data + at) : Le16(data + at); };
@@ -80,73 +107,52 @@ bool TiffSize(const unsigned char* data, unsigned long size, bool bigEndian, wxS
     if (directory > size || size - directory < 2)
         return false;
     const unsigned long entries = u16(directory);
-    int64_t width = -1;
-    int64_t height = -1;
+    std::map<uint32_t, int64_t> values{{TIFF_IMAGE_WIDTH, -1},     {TIFF_IMAGE_LENGTH, -1},
+                                       {TIFF_BITS_PER_SAMPLE, -1}, {TIFF_SAMPLES_PER_PIXEL, -1},
+                                       {TIFF_TILE_WIDTH, -1},      {TIFF_TILE_LENGTH, -1}};
     for (unsigned long i = 0; i < entries; ++i)
     {
         const unsigned long at = directory + 2 + 12 * i;
         if (at > size || size - at < 12)
             return false;
-        const uint32_t tag = u16(at);
+        const auto value = values.find(u16(at));
+        if (value == values.end() || value->second >= 0)
+            continue;
         const uint32_t type = u16(at + 2);
-        if (tag != 256 && tag != 257)
-            continue;
-        int64_t& side = tag == 256 ? width : height;
-        if (side >= 0)
-            continue;
-        if (type != 3 && type != 4)
+        const uint32_t count = u32(at + 4);
+        const unsigned long valueSize = type == 3 ? 2 : 4;
+        if ((type != 3 && type != 4) || count == 0)
             return false;
-        side = type == 3 ? u16(at + 8) : u32(at + 8);
+        // Values of more than four bytes lie where the entry points.
+        unsigned long first = at + 8;
+        if (count > 4 / valueSize)
+        {
+            first = u32(at + 8);
+            if (first > size || size - first < valueSize)
+                return false;
+        }
+        value->second = type == 3 ? u16(first) : u32(first);
     }
+    const int64_t width = values[TIFF_IMAGE_WIDTH];
+    const int64_t height = values[TIFF_IMAGE_LENGTH];
     if (width < 0 || height < 0)
         return false;
-    picture = wxSize(Side(width), Side(height));
-    return true;
-}
-
-bool IsStartOfFrame(unsigned char marker)
-{
-    // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-bool IsStandalone(unsigned char marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
-}
-
-bool JpegSize(const unsigned char* data, unsigned long size, wxSize& picture)
-{
-    unsigned long at = 2;
-    while (at + 1 < size)
+    const int64_t bitsPerPixel = std::max<int64_t>(values[TIFF_BITS_PER_SAMPLE], 1) *
+                                 std::max<int64_t>(values[TIFF_SAMPLES_PER_PIXEL], 1);
+    if (bitsPerPixel > TIFF_MOST_BITS_PER_PIXEL)
+        return false;
+    const int64_t tileWidth = values[TIFF_TILE_WIDTH];
+    const int64_t tileHeight = values[TIFF_TILE_LENGTH];
+    if (tileWidth < 0 && tileHeight < 0)
     {
-        if (data[at] != 0xFF)
-            return false;
-        const unsigned char marker = data[at + 1];
-        if (marker == 0xFF)
-        {
-            ++at; // fill byte
-            continue;
-        }
-        at += 2;
-        if (IsStandalone(marker))
-            continue;
-        if (at + 2 > size)
-            return false;
-        const uint32_t length = Be16(data + at);
-        if (IsStartOfFrame(marker))
-        {
-            // Length, precision, height, width.
-            if (at + 7 > size)
-                return false;
-            picture = wxSize(Side(Be16(data + at + 5)), Side(Be16(data + at + 3)));
-            return true;
-        }
-        if (length < 2)
-            return false;
-        at += length;
+        picture = wxSize(Side(width), Side(height));
+        return true;
     }
-    return false;
+    if (tileWidth <= 0 || tileHeight <= 0)
+        return false;
+    const auto wholeTiles = [](int64_t side, int64_t tile) { return (side + tile - 1) / tile * tile; };
+    picture = wxSize(Side(wholeTiles(width, tileWidth)), Side(wholeTiles(height, tileHeight)));
+    return true;
 }
 } // namespace
 
@@ -161,7 +167,7 @@ bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& pict
     if (StartsWith(data, size, "BM"))
         return BmpSize(data, size, picture);
     if (StartsWith(data, size, "\xFF\xD8"))
-        return JpegSize(data, size, picture);
+        return ReadJpegSize(data, size, picture);
     if (size >= 8 && StartsWith(data, size, "II*"))
         return TiffSize(data, size, false, picture);
     if (size >= 8 && StartsWith(data, size, "MM") && data[2] == 0 && data[3] == '*')

@@ -9,8 +9,10 @@ inline constexpr long long MAX_PICTURE_PIXELS = 4096LL * 4096LL;
 // MAX_PICTURE_PIXELS: a photograph of a camera of today.
 inline constexpr long long MAX_SCALABLE_PICTURE_PIXELS = 8192LL * 8192LL;
 
-// The width and height that a PNG, GIF, BMP, JPEG or TIFF header declares (for TIFF its first image), read
-// without decoding the picture. False for other formats and for a header cut short.
+// The width and height that a PNG, GIF, BMP, JPEG or TIFF header declares, read without decoding the picture:
+// for JPEG the header libjpeg reads (ReadJpegSize); for TIFF its first image, rounded up to whole tiles when
+// it is tiled (the decoder works in whole tiles), and false when its pixels hold more than 64 bits. False for
+// other formats and for a header cut short.
 bool ReadPictureSize(const unsigned char* data, unsigned long size, wxSize& picture);
 // Whether a picture of that size may be decoded: both sides positive, at most limit pixels.
 bool IsPictureSizeAcceptable(const wxSize& size, long long limit = MAX_PICTURE_PIXELS);

@@ -16,23 +16,6 @@ const int NO_DISPOSAL = -1; // the base is the empty canvas, not a frame
 const int DISPOSE_TO_BACKGROUND = 2;
 const int DISPOSE_TO_PREVIOUS = 3;
 
-// The canvas: the logical screen, or where the screen claims no area, what the images cover.
-void CanvasSize(const GifBlockParser& parser, const std::vector<GifGraphicBlock>& blocks, int& width,
-                int& height)
-{
-    width = parser.GetScreenWidth();
-    height = parser.GetScreenHeight();
-    for (const GifGraphicBlock& block : blocks)
-    {
-        if (!block.isImage)
-            continue;
-        if (parser.GetScreenWidth() == 0)
-            width = std::max(width, block.left + block.width);
-        if (parser.GetScreenHeight() == 0)
-            height = std::max(height, block.top + block.height);
-    }
-}
-
 wxImage TransparentCanvas(int width, int height)
 {
     wxImage canvas(width, height, true);
@@ -107,7 +90,7 @@ void AnimGifFrameGrabber::Load()
     m_nFrames = static_cast<int>(blocks.size());
     for (const GifGraphicBlock& block : blocks)
         m_delays.push_back(block.delay);
-    CanvasSize(parser, blocks, m_canvasWidth, m_canvasHeight);
+    GetGifCanvasSize(parser, blocks, m_canvasWidth, m_canvasHeight);
     const int composable = CapComposedFrames(blocks);
     if (composable == 0)
         return;

@@ -73,6 +73,11 @@ wxBitmapType EncodingOf(const wxString& extension, bool prefix)
     return wxBITMAP_TYPE_INVALID;
 }
 
+void ShowInvalidImage(const wxFileName& name)
+{
+    Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
+}
+
 // The size divided by 2 (half), then taken by 3/4 (threeQuarters), each rounded toward zero.
 wxSize Reduce(wxSize size, bool half, bool threeQuarters)
 {
@@ -96,7 +101,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
 {
     if (!file)
     {
-        Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
+        ShowInvalidImage(name);
         return nullptr;
     }
     if (!ThemeKinds::In(m_pTheme->GetPropertyType(index), ThemeKinds::IMAGE_VALUE))
@@ -175,7 +180,7 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
     }
     CImageFile* made = ImportEncoded(scaled, encoding, scaledName.GetFullName());
     if (!made)
-        Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
+        ShowInvalidImage(name);
     return made;
 }
 
@@ -189,7 +194,11 @@ CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& nam
     if (!IsOneOf(tag, MAIN_WALLPAPER_TAGS) ||
         !RunCropDialog(file, required, m_pTheme->GetFlags() & MODEL_HALF_SIZE_CROP, false, run))
     {
-        Host::ErrorBox(wxString::Format(GetTextString(TextId::EXACT_SIZE), required.x, required.y));
+        // A picture that does not decode is no picture at all, whatever its size.
+        if (IsOneOf(tag, MAIN_WALLPAPER_TAGS) && !run.m_full.IsOk())
+            ShowInvalidImage(name);
+        else
+            Host::ErrorBox(wxString::Format(GetTextString(TextId::EXACT_SIZE), required.x, required.y));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
@@ -240,6 +249,9 @@ CImageFile* FileManager::CropToRequiredSize(CImageFile* file, const wxFileName& 
     CropRun run;
     if (!RunCropDialog(file, required, half, threeQuarters, run))
     {
+        // A cancelled crop needs no word; a picture that does not decode does.
+        if (!run.m_full.IsOk())
+            ShowInvalidImage(name);
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }

@@ -7,9 +7,11 @@
 #include "formats/StyleImage.h"
 #include "formats/TskWriter.h"
 #include "foundation/Exception.h"
+#include "foundation/JpegDecoder.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/JpegBuilder.h"
 #include "theme/DocumentSettings.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
@@ -268,6 +270,46 @@ TEST_F(CabFileTest, DocumentsThatAreNotProvisioningDocumentsAreRefusedAndChangeN
         EXPECT_EQ(theme->GetImageFile(wallpaper), before);
         EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
     }
+}
+
+TEST_F(CabFileTest, APictureThatDoesNotDecodeRefusesTheThemeByNameAndChangesNothing)
+{
+    const std::string document =
+        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)"
+        R"(<characteristic type="vl_MenuBorderThemeImage.png" translation="install"><characteristic type="Extract">)"
+        R"(<parm name="Source" value="frame.jpg"/></characteristic></characteristic></characteristic>)"
+        R"(</characteristic></wap-provisioningdoc>)";
+    const std::string jpeg = JpegOf(Plain(20, 20, *wxGREEN), EJpegKind::Progressive);
+    const struct
+    {
+        const char* what;
+        std::string picture;
+    } cases[] = {
+        {"a progressive JPEG of too many scans", WithLastScanRepeated(jpeg, MAX_JPEG_SCANS)},
+        {"a JPEG whose frame is huge behind stuffing",
+         BehindStuffedMarker(WithFrameSize(jpeg, wxSize(20000, 20000)), wxSize(16, 16))},
+        {"no picture at all", "frame"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto theme = StyledTheme();
+        const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
+        const int wallpaper = ImageProperty(*theme, "Background_image");
+        const CImageFile* before = theme->GetImageFile(wallpaper);
+        const std::unique_ptr<CException> refused =
+            ReadTheme(*theme, CabinetWithDocument(document, {{"frame.jpg", c.picture}}));
+        const auto* picture = dynamic_cast<const CPictureException*>(refused.get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetName(), "frame.jpg");
+        EXPECT_NE(picture->GetErrorMessage().Find("'frame.jpg'"), wxNOT_FOUND);
+        EXPECT_EQ(theme->GetImageFile(wallpaper), before);
+        EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
+    }
+    // The same document with a picture that decodes restores it.
+    auto theme = NewCabTheme();
+    EXPECT_EQ(ReadTheme(*theme, CabinetWithDocument(document, {{"frame.jpg", jpeg}})), nullptr);
+    EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")), nullptr);
 }
 
 TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)

@@ -225,6 +225,41 @@ TEST(MbmRead, RefusesBadFilesWithTheirCodes)
     }
 }
 
+TEST(MbmRead, BitmapsTogetherMayNotDeclareMorePixelsThanTheFileCanHold)
+{
+    // 4096 x 4096 at one bit a pixel, each row of 512 bytes four runs of 128 zero bytes.
+    const MbmBitmap runs{4096, 4096, 1, 0, 1, [] {
+                             std::string data;
+                             for (int i = 0; i < 4096 * 4; ++i)
+                                 data += std::string("\x7F\x00", 2);
+                             return data;
+                         }()};
+    const MbmBitmap plain{4096, 4096, 1, 0, 0, std::string(4096 * 4096 / 8, '\0')};
+    const std::string twice = MbmFile({runs, runs});
+    // The table names the first bitmap again in place of the second.
+    const std::string shared = Patch(twice, twice.size() - 4, Le32(20));
+    const struct
+    {
+        const char* name;
+        std::string file;
+        int count;
+        int result;
+    } cases[] = {
+        {"one bitmap of the largest size in runs", MbmFile({runs}), 1, EMbmOk},
+        {"two such bitmaps", twice, 2, EMbmCorrupt},
+        {"the table naming one bitmap twice", shared, 2, EMbmCorrupt},
+        {"three such bitmaps uncompressed", MbmFile({plain, plain, plain}), 3, EMbmOk},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        CMbmParser parser(nullptr);
+        EXPECT_EQ(Load(parser, c.file, 0, c.count), c.result);
+        EXPECT_EQ(log.Count("Bitmaps too large for a file of"), c.result == EMbmOk ? 0 : 1);
+    }
+}
+
 TEST(MbmExtract, UnpacksInto24BitBmpWithWhitePadding)
 {
     // Width 3: the pixel rows of the BMP take 9 bytes and are padded to 12 with 0xFF, bottom row first.

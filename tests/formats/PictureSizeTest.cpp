@@ -1,5 +1,6 @@
 #include "foundation/PictureSize.h"
 #include "formats/StyleFixtures.h"
+#include "support/GifBuilder.h"
 
 #include <array>
 #include <vector>
@@ -61,8 +62,14 @@ TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
                                    std::string("\x05\0\0\0\xFD\xFF\xFF\xFF", 8);
     // Fill bytes and a comment segment before the frame header.
     const std::string jpeg = std::string("\xFF\xD8\xFF\xFF\xFE\x00\x04"
-                                         "ab\xFF\xC2\x00\x11\x08\x00\x30\x00\x40",
-                                         18);
+                                         "ab\xFF\xC2\x00\x11\x08\x00\x30\x00\x40"
+                                         "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01",
+                                         28);
+    GifImage placed;
+    placed.left = 2;
+    placed.top = 1;
+    placed.width = 4;
+    placed.height = 3;
     const struct
     {
         const char* name;
@@ -73,6 +80,8 @@ TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
         {"core BMP header", coreBmp, true, {272, 32}},
         {"top-down BMP", topDownBmp, true, {5, 3}},
         {"GIF logical screen", std::string("GIF87a\x2C\x01\x10\x00", 10), true, {300, 16}},
+        // The canvas is then what the images cover.
+        {"GIF whose screen claims no area", GifBuilder(0, 0).Image(placed).Bytes(), true, {6, 4}},
         {"progressive JPEG", jpeg, true, {64, 48}},
         {"JPEG without frame header",
          std::string("\xFF\xD8\xFF\xFE\x00\x04"
@@ -88,6 +97,13 @@ TEST_F(PictureSizeTest, ReadsHandMadeHeadersAndRefusesWhatItCannotRead)
         // The decoder takes the first of a tag the directory repeats.
         {"TIFF whose directory repeats the width", Tiff({{256, 3, 7}, {256, 4, 100000}, {257, 3, 9}}), true, {7, 9}},
         {"TIFF width of a signed type", Tiff({{256, 9, 7}, {257, 3, 9}}), false, {-1, -1}},
+        // The decoder allocates and decodes whole tiles, however small the picture.
+        {"tiled TIFF", Tiff({{256, 3, 16}, {257, 3, 20}, {322, 4, 16384}, {323, 4, 32}}), true, {16384, 32}},
+        {"TIFF of 16-bit RGBA", Tiff({{256, 3, 7}, {257, 3, 9}, {258, 3, 16}, {277, 3, 4}}), true, {7, 9}},
+        {"TIFF of more samples than a picture holds", Tiff({{256, 3, 64}, {257, 3, 64}, {277, 3, 20000}}), false,
+         {-1, -1}},
+        {"TIFF of a tile without width", Tiff({{256, 3, 7}, {257, 3, 9}, {322, 4, 0}, {323, 4, 16}}), false,
+         {-1, -1}},
         {"empty", "", false, {-1, -1}},
     };
     for (const auto& test : cases)

@@ -2,6 +2,7 @@
 // writers, into <folder>/<target>/: fuzz_seeds <folder>.
 #include "FuzzSupport.h"
 #include "OutsideSeeds.h"
+#include "PictureSeeds.h"
 #include "SampleThemes.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "formats/Cab.h"
@@ -99,13 +100,16 @@ Seeds PictureSeeds()
     masked.SetMaskColour(250, 250, 10);
     wxImage grey = Picture().ConvertToGreyscale();
     grey.SetOption(wxIMAGE_OPTION_BMP_FORMAT, wxBMP_8BPP_GREY);
-    return {{"picture.bmp", EncodedPicture(Picture(), wxBITMAP_TYPE_BMP)},
-            {"grey.bmp", EncodedPicture(grey, wxBITMAP_TYPE_BMP)},
-            {"palette.bmp",
-             BmpImage{2, -2, 4, {0xFF0000, 0x00FF00}, std::string("\x01\0\0\0\x10\0\0\0", 8)}.Bytes()},
-            {"picture.png", EncodedPicture(masked, wxBITMAP_TYPE_PNG)},
-            {"picture.jpg", EncodedPicture(Picture(), wxBITMAP_TYPE_JPEG)},
-            {"picture.tif", EncodedPicture(Picture(), wxBITMAP_TYPE_TIFF)}};
+    Seeds seeds = {
+        {"picture.bmp", EncodedPicture(Picture(), wxBITMAP_TYPE_BMP)},
+        {"grey.bmp", EncodedPicture(grey, wxBITMAP_TYPE_BMP)},
+        {"palette.bmp", BmpImage{2, -2, 4, {0xFF0000, 0x00FF00}, std::string("\x01\0\0\0\x10\0\0\0", 8)}.Bytes()},
+        {"picture.png", EncodedPicture(masked, wxBITMAP_TYPE_PNG)},
+        {"picture.jpg", EncodedPicture(Picture(), wxBITMAP_TYPE_JPEG)},
+        {"picture.tif", EncodedPicture(Picture(), wxBITMAP_TYPE_TIFF)}};
+    for (const Seeds& more : {fuzz::JpegSeeds(), fuzz::TiffSeeds()})
+        seeds.insert(seeds.end(), more.begin(), more.end());
+    return seeds;
 }
 
 Seeds MbmSeeds()

@@ -3,6 +3,8 @@
 #include "ImportTestSupport.h"
 #include "theme/CropReplay.h"
 #include "theme/FileManager.h"
+#include "foundation/JpegDecoder.h"
+#include "support/JpegBuilder.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -183,6 +185,41 @@ TEST_F(ImageImportTest, ModelsThatDemandExactSizesCropOnlyTheMainWallpapers)
     Log().clear();
     EXPECT_NE(Import(*theme, PROP_DESKTOP_BG, "exact.png", 176, 220), nullptr) << "the right size passes";
     EXPECT_TRUE(Log().empty());
+}
+
+// A wallpaper that does not decode, such as a progressive JPEG of more scans than the decoder reads, is
+// refused in words: no crop dialog, the wallpaper before it kept.
+TEST_F(ImageImportTest, AWallpaperThatDoesNotDecodeIsRefusedAsNoImage)
+{
+    const std::string jpeg = JpegOf(wxImage(20, 20), EJpegKind::Progressive);
+    const std::string scans = WithLastScanRepeated(jpeg, MAX_JPEG_SCANS);
+    const std::string refusal = "error Vellumo could not import 'scans.jpg'.\nIs this really a valid image file?";
+    const struct
+    {
+        const char* model;
+        unsigned int flags;
+        int index;
+    } cases[] = {
+        {"cropping to the required size", 0x1, PROP_WALLPAPER},
+        {"demanding exact sizes", 0x8, PROP_STANDBY},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.model);
+        const auto theme = MakeTheme(c.flags);
+        m_ui->m_confirmCrop = true;
+        const CImageFile* before = Import(*theme, c.index, "old.png", 176, 220);
+        ASSERT_NE(before, nullptr);
+        Log().clear();
+        CImageFile* file = theme->ImportImageFile(
+            CMemoryFile("scans.jpg", reinterpret_cast<const unsigned char*>(scans.data()), scans.size()),
+            wxDefaultSize);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(theme->GetFileManager()->ImportImage(file, wxFileName("scans.jpg"), c.index, false), nullptr);
+        EXPECT_EQ(Log(), (EventLog{refusal}));
+        EXPECT_EQ(theme->GetImageFile(c.index), before);
+        EXPECT_EQ(ImageCount(*theme), 1u);
+    }
 }
 
 TEST_F(ImageImportTest, ModelsWithUniqueNamesRefuseANameAlreadyHeld)

@@ -1,5 +1,6 @@
 #include "ThemeTestSupport.h"
 
+#include "foundation/PictureDecoding.h"
 #include "host/ProgressTracker.h"
 #include "theme/PhoneDb.h"
 #include "theme/ThemeBuilding.h"
@@ -34,9 +35,7 @@ wxImage Decode(const CImageFile* file)
 {
     if (!file || !file->GetSize())
         return wxImage();
-    wxLogNull quiet;
-    wxMemoryInputStream bytes(file->GetData(), file->GetSize());
-    return wxImage(bytes);
+    return DecodePicture(file->GetData(), file->GetSize());
 }
 
 std::vector<unsigned char> Encode(const wxImage& image, wxBitmapType type)

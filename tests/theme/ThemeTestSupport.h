@@ -50,7 +50,8 @@ private:
     EventLog* m_log;
 };
 
-// Frame sources that decode a file's bytes as one still frame; sizes may be forced per file.
+// Frame sources that decode a file's bytes as one still frame, as the program decodes pictures from outside;
+// sizes may be forced per file.
 class CTestFrameSources : public CThemeFrameSources
 {
 public:

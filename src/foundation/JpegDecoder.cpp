@@ -1,0 +1,153 @@
+#include "foundation/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <jpeglib.h>
+
+namespace
+{
+// libjpeg's buffers for a picture of the largest acceptable size: the coefficients of a progressive picture
+// of four full-size components take 8 bytes a pixel.
+const long long JPEG_WORK_BYTES_PER_PIXEL = 10;
+
+struct JpegErrors
+{
+    jpeg_error_mgr manager; // first: libjpeg finds it through the decompressor's err
+    std::jmp_buf exit;
+};
+
+void LeaveOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->exit, 1);
+}
+
+void KeepWarningsQuiet(j_common_ptr, int)
+{
+}
+
+void KeepMessagesQuiet(j_common_ptr)
+{
+}
+
+// Called as the decoder reads a picture of several scans: it stops at the scan past MAX_JPEG_SCANS.
+void StopAfterTooManyScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MAX_JPEG_SCANS)
+        LeaveOnError(info);
+}
+
+// A libjpeg decompressor of bytes in memory, whose errors end Run rather than the program.
+class CJpegSession
+{
+public:
+    CJpegSession()
+    {
+        std::memset(&m_info, 0, sizeof m_info);
+        m_info.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = LeaveOnError;
+        m_errors.manager.emit_message = KeepWarningsQuiet;
+        m_errors.manager.output_message = KeepMessagesQuiet;
+        std::memset(&m_progress, 0, sizeof m_progress);
+        m_progress.progress_monitor = StopAfterTooManyScans;
+    }
+
+    ~CJpegSession() { jpeg_destroy_decompress(&m_info); }
+
+    CJpegSession(const CJpegSession&) = delete;
+    CJpegSession& operator=(const CJpegSession&) = delete;
+
+    // Runs the steps on the decompressor of the bytes; false when libjpeg stops with an error on the way.
+    // The steps own nothing that needs destroying: an error leaves them where they are.
+    bool Run(const unsigned char* data, size_t size, const std::function<void(jpeg_decompress_struct&)>& steps)
+    {
+        if (setjmp(m_errors.exit))
+            return false;
+        jpeg_create_decompress(&m_info);
+        m_info.progress = &m_progress;
+        jpeg_mem_src(&m_info, data, static_cast<unsigned long>(size));
+        steps(m_info);
+        return true;
+    }
+
+    const jpeg_decompress_struct& Info() const { return m_info; }
+
+private:
+    jpeg_decompress_struct m_info;
+    JpegErrors m_errors;
+    jpeg_progress_mgr m_progress;
+};
+
+// Adobe's CMYK JPEGs hold every ink inverted.
+void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3)
+    {
+        const int black = cmyk[3];
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = static_cast<unsigned char>(cmyk[i] * black / 255);
+    }
+}
+
+// Decodes the picture whose header was read into the image, as RGB rows.
+void ReadRows(jpeg_decompress_struct& info, wxImage& picture)
+{
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+    const JDIMENSION width = info.output_width;
+    picture.Create(static_cast<int>(width), static_cast<int>(info.output_height), false);
+    if (!picture.IsOk())
+        return;
+    JSAMPARRAY inks =
+        cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, 4 * width, 1) : nullptr;
+    while (info.output_scanline < info.output_height)
+    {
+        unsigned char* rgb = picture.GetData() + size_t(3) * width * info.output_scanline;
+        JSAMPROW row = cmyk ? inks[0] : rgb;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            break;
+        if (cmyk)
+            CmykToRgb(inks[0], rgb, width);
+    }
+}
+} // namespace
+
+bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
+{
+    if (!data)
+        return false;
+    CJpegSession session;
+    const bool read = session.Run(data, size, [](jpeg_decompress_struct& info) { jpeg_read_header(&info, TRUE); });
+    const jpeg_decompress_struct& info = session.Info();
+    // The frame header is read whole once its components are.
+    if (!read && !info.comp_info)
+        return false;
+    picture = wxSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    return true;
+}
+
+wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit)
+{
+    if (!data || size == 0)
+        return wxImage();
+    CJpegSession session;
+    wxImage picture;
+    const bool decoded = session.Run(
+        data, size,
+        [&picture, limit](jpeg_decompress_struct& info)
+        {
+            jpeg_read_header(&info, TRUE);
+            const wxSize declared(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+            if (!IsPictureSizeAcceptable(declared, limit))
+                return;
+            info.mem->max_memory_to_use = static_cast<long>(JPEG_WORK_BYTES_PER_PIXEL * limit);
+            ReadRows(info, picture);
+        });
+    const jpeg_decompress_struct& info = session.Info();
+    if (!decoded || !picture.IsOk() || info.output_scanline < info.output_height)
+        return wxImage();
+    return picture;
+}
