@@ -774,14 +774,55 @@ Box DovinGridIconBox(const Box& whole)
     return {x - side / 2, y - side / 2, side, side};
 }
 
+// The 4.9 desktops' icon boxes are of many sizes, those of the lowest row the largest: their icons stand at
+// one size, the one the family's shortest box holds, on a grid of three columns and four rows one pitch
+// apart that every box holds its icon on. The raised messaging icon keeps the size its box holds, as near
+// the middle of its place on the grid as its box lets it stand.
+std::optional<Box> Grid49IconBox(const ClipRow& row)
+{
+    struct Grid
+    {
+        const char* prefix;
+        double firstRow, pitch, side;
+    };
+    static const Grid grids[] = {{"qvga49_desktop_icon_", 78, 54, 30},
+                                 {"pelko_desktop_icon_", 76, 54, 30},
+                                 {"wqvga_desktop_icon_", 104, 70, 34}};
+    static const double columns[] = {46, 120, 194};
+    const Box clip = BoxOf(row);
+    const double middleX = clip.x + clip.w / 2, middleY = clip.y + clip.h / 2;
+    for (const Grid& grid : grids)
+    {
+        const std::string prefix = grid.prefix;
+        if (row.name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const int line = std::clamp(static_cast<int>(std::lround((middleY - grid.firstRow) / grid.pitch)), 0, 3);
+        const double x = *std::min_element(std::begin(columns), std::end(columns), [&](double a, double b)
+                                           { return std::abs(a - middleX) < std::abs(b - middleX); });
+        const double y = grid.firstRow + line * grid.pitch;
+        if (row.name != prefix + "messaging")
+        {
+            // DesktopIcon's tile fills 86 % of the box
+            const double box = std::ceil(grid.side / 0.86);
+            return Box{x - box / 2, y - box / 2, box, box};
+        }
+        const double box = std::min(clip.w, clip.h);
+        return Box{std::clamp(x - box / 2, clip.x, clip.Right() - box),
+                   std::clamp(y - box / 2, clip.y, clip.Bottom() - box), box, box};
+    }
+    return std::nullopt;
+}
+
 // The qvga47 desktop's icon boxes are of many sizes: its icons stand at one size, the one its shortest box
-// (the media player's, 30 rows) holds, in the middle of their boxes. The dovin desktop's stand on its grid.
-// The raised messaging icon of either keeps its box.
+// (the media player's, 30 rows) holds, in the middle of their boxes; the raised messaging icon keeps its
+// box. The dovin and 4.9 desktops' stand on their grids.
 Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
 {
     const std::string grid = "qvga47_desktop_icon_", dovin = "dovin_desktop_icon_";
     if (row.name.compare(0, dovin.size(), dovin) == 0 && row.name != dovin + "messaging")
         return DovinGridIconBox(whole);
+    if (const std::optional<Box> box = Grid49IconBox(row))
+        return *box;
     if (row.name.compare(0, grid.size(), grid) != 0 || row.name == grid + "messaging")
         return whole;
     const double side = 35; // DesktopIcon's tile fills 86 % of it: 30 rows
