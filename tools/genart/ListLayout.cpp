@@ -62,6 +62,13 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"input_long",
          {"Hello Anna,|Hello,", "see you Friday at|see you at", "eight o'clock|eight", "by the old|by the",
           "harbour cafe.|cafe."}},
+        // the message being written on the 4.9 phones' messaging screens: every line ends a sentence or the
+        // greeting, so the box ends on a whole one however many of its lines it holds
+        {"note",
+         {"Hello Anna,", "see you at eight!|see you at 8!", "Table by the window.|By the window.",
+          "Bring the photos.|Bring photos.", "Don't be late!", "Love, Tom."}},
+        // whom the message being written goes to, named on the toolbar under it
+        {"recipient", {"To: Anna|Anna"}},
         // the message on the 4.9 phones' writing screen, whose marked word stands far along its second line
         {"input_then",
          {"Hello Anna,|Hello,", "see you then at|see you at", "eight tonight|at eight", "by the old|by the",
@@ -108,7 +115,7 @@ std::string ListOf(const std::string& screen)
         {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
-        {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
+        {"msg2", "double"},     {"msg3", "note"},         {"msg4", "names"},
         {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
         {"values", "values"},   {"names", "names"},       {"contact", "popup"},    {"arvast", "items"},
         {"events", "notes"},
@@ -712,6 +719,12 @@ bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
     return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
 }
 
+// The toolbar under the 4.9 phones' message being written names whom it goes to, not more of the message.
+bool NamesRecipient(const std::string& screen, const std::vector<std::string>& words)
+{
+    return screen == "msg3" && HasWord(words, "toolbar");
+}
+
 // The 4.9 phones' highlighted entry whose sub-list stands open: it names what holds the sub-list's items
 // (Inbox, Drafts, ...).
 bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
@@ -731,6 +744,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const Neighbours n = FindNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
     const auto& entries = sendersOnly                      ? ListEntries().at("senders")
+                          : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
                           : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
                                                                    : EntriesOn(sheet, screen);

@@ -1,6 +1,6 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
-// sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys. One
-// pass over all screens serves them all.
+// sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an open
+// sub-list without its frame, two highlight bars run together. One pass over all screens serves them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,9 +74,45 @@ void CheckSoftKeysAtFoot(const ScreenTrace& screen, std::vector<std::string>& fa
                          " names no soft key along its foot");
 }
 
+// An open sub-list's window shows its frame: the list it opens from, drawn after it, covered most of the ring.
+void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+        if (item.element.find("expand_frame") != std::string::npos && item.shown * 2 < item.marked)
+            faults.push_back(Where(screen, item) + " shows " + std::to_string(item.shown) + " of the " +
+                             std::to_string(item.marked) + " pixels of its frame");
+}
+
+// Whether a pixel the one step changed touches, or is, one the other changed.
+bool MarksTouch(const ShapeGrid& one, const ShapeGrid& other)
+{
+    for (int y = one.Top(); y < one.Top() + one.Height(); ++y)
+        for (int x = one.Left(); x < one.Left() + one.Width(); ++x)
+            if (one.At(x, y))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (other.At(x + dx, y + dy))
+                            return true;
+    return false;
+}
+
+// Two highlight bars of one list (an entry's and its open sub-list's) stand apart, not run together.
+void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::vector<const ItemTrace*> bars;
+    for (const ItemTrace& item : screen.items)
+        if (item.role == ItemRole::Highlight && !item.text && item.shown > 0 && !item.words.empty())
+            bars.push_back(&item);
+    for (size_t a = 0; a < bars.size(); ++a)
+        for (size_t b = a + 1; b < bars.size(); ++b)
+            if (bars[a]->clip != bars[b]->clip && bars[a]->words.front() == bars[b]->words.front() &&
+                MarksTouch(bars[a]->mark, bars[b]->mark))
+                faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
+}
+
 struct LayoutFindings
 {
-    std::vector<std::string> icons, softKeys;
+    std::vector<std::string> icons, softKeys, frames, bars;
 };
 
 const LayoutFindings& FindLayoutFaults()
@@ -89,6 +125,8 @@ const LayoutFindings& FindLayoutFaults()
                            {
                                CheckDesktopIconSizes(screen, found.icons);
                                CheckSoftKeysAtFoot(screen, found.softKeys);
+                               CheckSubListFrames(screen, found.frames);
+                               CheckBarsApart(screen, found.bars);
                            });
         return found;
     }();
@@ -107,4 +145,16 @@ TEST(ScreenLayout, ADesktopsIconsStandAtOneSize)
 TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
 {
     FailEach(FindLayoutFaults().softKeys);
+}
+
+// An open sub-list stands in a framed window over the list it opens from.
+TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
+{
+    FailEach(FindLayoutFaults().frames);
+}
+
+// Two highlight bars of a screen stand apart: an entry's bar does not run into its open sub-list's.
+TEST(ScreenLayout, HighlightBarsStandApart)
+{
+    FailEach(FindLayoutFaults().bars);
 }
