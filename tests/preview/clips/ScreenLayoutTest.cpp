@@ -1,6 +1,6 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an open
-// sub-list without its frame, two highlight bars run together. One pass over all screens serves them all.
+// sub-list without its frame, two highlight bars run together.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,27 +110,13 @@ void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
                 faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
 }
 
-struct LayoutFindings
+// What the check finds on every preview screen of every model, in the phone's own colours.
+std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&))
 {
-    std::vector<std::string> icons, softKeys, frames, bars;
-};
-
-const LayoutFindings& FindLayoutFaults()
-{
-    static const LayoutFindings findings = []
-    {
-        LayoutFindings found;
-        UseScreenServices();
-        ForEachScreenTrace(Colouring::Own, [&](const ScreenTrace& screen)
-                           {
-                               CheckDesktopIconSizes(screen, found.icons);
-                               CheckSoftKeysAtFoot(screen, found.softKeys);
-                               CheckSubListFrames(screen, found.frames);
-                               CheckBarsApart(screen, found.bars);
-                           });
-        return found;
-    }();
-    return findings;
+    UseScreenServices();
+    std::vector<std::string> faults;
+    ForEachScreenTrace(Colouring::Own, [&](const ScreenTrace& screen) { check(screen, faults); });
+    return faults;
 }
 } // namespace
 
@@ -138,23 +124,23 @@ const LayoutFindings& FindLayoutFaults()
 // above the others, may be larger.
 TEST(ScreenLayout, ADesktopsIconsStandAtOneSize)
 {
-    FailEach(FindLayoutFaults().icons);
+    FailEach(FaultsOf(CheckDesktopIconSizes));
 }
 
 // Every upright screen of the 4.9 phones names its soft keys along its foot.
 TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
 {
-    FailEach(FindLayoutFaults().softKeys);
+    FailEach(FaultsOf(CheckSoftKeysAtFoot));
 }
 
 // An open sub-list stands in a framed window over the list it opens from.
 TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 {
-    FailEach(FindLayoutFaults().frames);
+    FailEach(FaultsOf(CheckSubListFrames));
 }
 
 // Two highlight bars of a screen stand apart: an entry's bar does not run into its open sub-list's.
 TEST(ScreenLayout, HighlightBarsStandApart)
 {
-    FailEach(FindLayoutFaults().bars);
+    FailEach(FaultsOf(CheckBarsApart));
 }
