@@ -311,7 +311,9 @@ std::vector<Box> OtherTabs(const ClipSheet& masks, const ClipRow& tab, const Cli
     std::vector<Box> boxes;
     for (const auto& [left, right] : cells)
         boxes.push_back({double(left), double(tab.y), double(right - left), double(tab.height)});
-    for (int k = 0, count = TabCount(tab); boxes.empty() && k < count; ++k)
+    if (!cells.empty() || over)
+        return boxes;
+    for (int k = 0, count = TabCount(tab); k < count; ++k)
         boxes.push_back({tab.x + double(tab.width) * k / count, double(tab.y), double(tab.width) / count,
                          double(tab.height)});
     return boxes;

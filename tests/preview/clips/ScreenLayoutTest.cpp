@@ -1,10 +1,12 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an open
-// sub-list without its frame, two highlight bars run together.
+// sub-list without its frame, two highlight bars run together, an empty tab.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ClipSupport.h"
@@ -110,6 +112,55 @@ void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
                 faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
 }
 
+// The runs of columns [left, right) a tab row's step changed along its middle row: its tabs.
+std::vector<std::pair<int, int>> TabRuns(const ItemTrace& row)
+{
+    std::vector<std::pair<int, int>> runs;
+    const int y = row.rect.y + row.rect.height / 2;
+    for (int x = row.rect.x; x < row.rect.GetRight() + 1; ++x)
+        if (row.mark.At(x, y) && (x == row.rect.x || !row.mark.At(x - 1, y)))
+            runs.emplace_back(x, x + 1);
+        else if (row.mark.At(x, y))
+            runs.back().second = x + 1;
+    return runs;
+}
+
+// How many pixels of the finished screen in the box differ from its commonest colour: an icon's, a label's.
+int PixelsOffTheFill(const wxImage& picture, const wxRect& box)
+{
+    std::map<std::tuple<int, int, int>, int> colours;
+    for (int y = box.y; y < box.GetBottom() + 1; ++y)
+        for (int x = box.x; x < box.GetRight() + 1; ++x)
+            ++colours[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    int most = 0, all = 0;
+    for (const auto& [colour, count] : colours)
+    {
+        most = std::max(most, count);
+        all += count;
+    }
+    return all - most;
+}
+
+// Every whole tab of a row of other tabs shows something of its own, an icon or a label: an empty tab at the
+// row's end reads as a tab nobody can choose.
+void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int MARK_PIXELS = 6;
+    for (const ItemTrace& item : screen.items)
+    {
+        const std::string& last = item.words.empty() ? "" : item.words.back();
+        if (!HasWord(item.words, "tab") || (last != "other" && last != "unselect" && last != "unselected") ||
+            item.text || item.shown == 0)
+            continue;
+        for (const auto& [left, right] : TabRuns(item))
+            if (right - left >= item.rect.height &&
+                PixelsOffTheFill(screen.picture, {left + 2, item.rect.y + 2, right - left - 4, item.rect.height - 4}) <
+                    MARK_PIXELS)
+                faults.push_back(Where(screen, item) + ": the tab at columns " + std::to_string(left) + "-" +
+                                 std::to_string(right - 1) + " is empty");
+    }
+}
+
 // What the check finds on every preview screen of every model, in the phone's own colours.
 std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&))
 {
@@ -143,4 +194,10 @@ TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 TEST(ScreenLayout, HighlightBarsStandApart)
 {
     FailEach(FaultsOf(CheckBarsApart));
+}
+
+// Every whole tab of a tab row shows an icon or a label of its own.
+TEST(ScreenLayout, EveryTabShowsWhatItHolds)
+{
+    FailEach(FaultsOf(CheckTabsHoldIcons));
 }
