@@ -76,13 +76,33 @@ void CheckSoftKeysAtFoot(const ScreenTrace& screen, std::vector<std::string>& fa
                          " names no soft key along its foot");
 }
 
-// An open sub-list's window shows its frame: the list it opens from, drawn after it, covered most of the ring.
+// Pixels the step changed inside the rectangle.
+int MarkedInside(const ItemTrace& item, const wxRect& box)
+{
+    int inside = 0;
+    for (int y = box.y; y < box.GetBottom() + 1; ++y)
+        for (int x = box.x; x < box.GetRight() + 1; ++x)
+            inside += item.mark.At(x, y) ? 1 : 0;
+    return inside;
+}
+
+// An open sub-list's window lies over the list it opens from: its frame shows, and nothing of that list but
+// its words is drawn over the window (the list's ground covered most of the frame, its scroll bar ran down
+// the window's right side).
 void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
-    for (const ItemTrace& item : screen.items)
-        if (item.element.find("expand_frame") != std::string::npos && item.shown * 2 < item.marked)
-            faults.push_back(Where(screen, item) + " shows " + std::to_string(item.shown) + " of the " +
-                             std::to_string(item.marked) + " pixels of its frame");
+    for (const ItemTrace& frame : screen.items)
+    {
+        if (frame.element.find("expand_frame") == std::string::npos)
+            continue;
+        if (frame.shown * 10 < frame.marked * 9)
+            faults.push_back(Where(screen, frame) + " shows " + std::to_string(frame.shown) + " of the " +
+                             std::to_string(frame.marked) + " pixels of its frame");
+        for (const ItemTrace& later : screen.items)
+            if (later.index > frame.index && !later.text && later.element.find("expand") == std::string::npos &&
+                MarkedInside(later, frame.rect) > 0)
+                faults.push_back(Where(screen, later) + " is drawn over the open sub-list " + frame.clip);
+    }
 }
 
 // Whether a pixel the one step changed touches, or is, one the other changed.
@@ -184,7 +204,7 @@ TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
     FailEach(FaultsOf(CheckSoftKeysAtFoot));
 }
 
-// An open sub-list stands in a framed window over the list it opens from.
+// An open sub-list stands in a framed window over the list it opens from and its scroll bar.
 TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 {
     FailEach(FaultsOf(CheckSubListFrames));
