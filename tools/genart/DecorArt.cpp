@@ -679,9 +679,9 @@ void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& 
 }
 
 // The 4.9 messaging screens' toolbar is a solid bar along the foot of its clip, under its buttons, so the
-// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words read
-// on the theme's colour and nothing shows through them (the pop-up wholly so: the toolbar's button lies under
-// its foot).
+// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words
+// read on the theme's colour and nothing shows through them (the pop-up wholly so: the toolbar's button lies
+// under its foot).
 void MessagingBar(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
 {
     const wxColour grey(128, 128, 128);
@@ -809,8 +809,10 @@ std::optional<Box> Grid49IconBox(const ClipRow& row)
         const std::string prefix = grid.prefix;
         if (row.name.compare(0, prefix.size(), prefix) != 0)
             continue;
-        const int line = std::clamp(static_cast<int>(std::lround((middleY - grid.firstRow) / grid.pitch)), 0, 3);
-        const double x = *std::min_element(std::begin(columns), std::end(columns), [&](double a, double b)
+        const int line =
+            std::clamp(static_cast<int>(std::lround((middleY - grid.firstRow) / grid.pitch)), 0, 3);
+        const double x = *std::min_element(std::begin(columns), std::end(columns),
+                                           [&](double a, double b)
                                            { return std::abs(a - middleX) < std::abs(b - middleX); });
         const double y = grid.firstRow + line * grid.pitch;
         if (row.name != prefix + "messaging")
@@ -1104,7 +1106,8 @@ void NotePad(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 void MediaPlayMark(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
 {
     const ClipRow* entry = masks->Find("wqvga_media_highlight_text");
-    const std::vector<SampleLine> lines = entry ? SampleLines(*masks, *entry, "wqvga") : std::vector<SampleLine>{};
+    const std::vector<SampleLine> lines =
+        entry ? SampleLines(*masks, *entry, "wqvga") : std::vector<SampleLine>{};
     if (lines.empty())
         return;
     const SampleLine& line = lines.front();

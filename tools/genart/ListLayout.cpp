@@ -255,8 +255,9 @@ int GapBesideSubList(const ClipSheet& sheet, int lineHeight)
 }
 
 // On the 4.0, 4.1 and 4.9 phones the window of the sub-list an entry opens lies over the lines below that
-// entry: a line it covers in part (its middle in the window's rows) says a word that ends before the
-// window, or stands wholly behind it where no word would fit beside it.
+// entry: a line it covers in part (its middle in the window's rows; on the 4.9 phones any of its rows, since
+// their window's frame would touch its letters) says a word that ends before the window, or stands wholly
+// behind it where no word would fit beside it.
 TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextLine line,
                           int lineHeight)
 {
@@ -264,10 +265,12 @@ TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std:
         return line;
     const std::string screen = ElementWords(row.Element(prefix)).front();
     const ClipRow* window = FindRow(sheet, prefix, screen + "_expand_frame");
-    // a line whose middle lies above or below the window shows whole
+    // a line whose middle (or on the 4.9 phones whose every row) lies above or below the window shows whole
     const int middle = line.top + lineHeight / 2;
-    if (!window || window->x <= row.x || window->x >= row.x + row.width || middle < window->y ||
-        middle >= window->y + window->height)
+    const int first = Is49Sheet(sheet) ? line.top : middle;
+    const int last = Is49Sheet(sheet) ? line.top + lineHeight - 1 : middle;
+    if (!window || window->x <= row.x || window->x >= row.x + row.width || last < window->y ||
+        first >= window->y + window->height)
         return line;
     const int beside = window->x - GapBesideSubList(sheet, lineHeight) - row.x;
     if (beside >= 2 * lineHeight)
@@ -743,7 +746,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(words);
     const Neighbours n = FindNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
-    const auto& entries = sendersOnly                      ? ListEntries().at("senders")
+    const auto& entries = sendersOnly                              ? ListEntries().at("senders")
                           : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
                           : NamesChoices(sheet, screen)            ? ListEntries().at("choices")

@@ -22,9 +22,9 @@ std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* sel
 // "tab_unselected"); else null.
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
 // On the 4.9 sheets, whose selected tab stands beside the row of the other tabs rather than on one of them:
-// the columns [left, right) of the other tabs, 40 columns wide (as the tab screen's selected tab), side by side
-// outwards from the selected tab, first on its left, then on its right, as many as the row holds whole (none
-// narrower than the row is high), three on the 240x320 tab screen and two on the others. Empty on other
+// the columns [left, right) of the other tabs, 40 columns wide (as the tab screen's selected tab), side by
+// side outwards from the selected tab, first on its left, then on its right, as many as the row holds whole
+// (none narrower than the row is high), three on the 240x320 tab screen and two on the others. Empty on other
 // sheets.
 std::vector<std::pair<int, int>> TabsBesideSelected(const ClipSheet& masks, const ClipRow& row);
 // The tabs of TabCells() side by side, each with rounded top corners. Where dropCutEnd, a last tab that

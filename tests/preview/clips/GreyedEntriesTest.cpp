@@ -1,5 +1,5 @@
-// A greyed entry reads whatever colour a designer gives the theme's other texts: its dimmed colour follows the
-// list's own text, not a colour of another part of the screens that may well be light.
+// A greyed entry reads whatever colour a designer gives the theme's other texts: its dimmed colour follows
+// the list's own text, not a colour of another part of the screens that may well be light.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
-// sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an open
-// sub-list without its frame, two highlight bars run together, an empty tab.
+// sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
+// open sub-list without its frame, two highlight bars run together, an empty tab.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,13 +52,13 @@ void CheckDesktopIconSizes(const ScreenTrace& screen, std::vector<std::string>& 
     const int offSize = std::max(2, usual / 6);
     for (const auto& [item, height] : icons)
         if (std::abs(height - usual) > offSize && !(height == raised && heights.end()[-2] < raised))
-            faults.push_back(Where(screen, *item) + " is " + std::to_string(height) + " rows high, the desktop's other icons " +
-                             std::to_string(usual));
+            faults.push_back(Where(screen, *item) + " is " + std::to_string(height) +
+                             " rows high, the desktop's other icons " + std::to_string(usual));
 }
 
-// The 4.9 phones name their soft keys along the foot of every upright screen, a reminder's and a conversation's
-// too. The turned reminder is left alone: its given clips (a background, its words and a card that stops 19
-// rows above the foot) have no room for them.
+// The 4.9 phones name their soft keys along the foot of every upright screen, a reminder's and a
+// conversation's too. The turned reminder is left alone: its given clips (a background, its words and a card
+// that stops 19 rows above the foot) have no room for them.
 void CheckSoftKeysAtFoot(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const int FOOT_ROWS = 32;
@@ -69,40 +69,12 @@ void CheckSoftKeysAtFoot(const ScreenTrace& screen, std::vector<std::string>& fa
                                       [&](const ItemTrace& item)
                                       {
                                           return item.text && item.text->kind == TextKind::SoftKey &&
-                                                 item.text->glyphsShown > 0 && item.rect.y >= height - FOOT_ROWS;
+                                                 item.text->glyphsShown > 0 &&
+                                                 item.rect.y >= height - FOOT_ROWS;
                                       });
     if (!labelled)
-        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", screen " + screen.screenName +
-                         " names no soft key along its foot");
-}
-
-// Pixels the step changed inside the rectangle.
-int MarkedInside(const ItemTrace& item, const wxRect& box)
-{
-    int inside = 0;
-    for (int y = box.y; y < box.GetBottom() + 1; ++y)
-        for (int x = box.x; x < box.GetRight() + 1; ++x)
-            inside += item.mark.At(x, y) ? 1 : 0;
-    return inside;
-}
-
-// An open sub-list's window lies over the list it opens from: its frame shows, and nothing of that list but
-// its words is drawn over the window (the list's ground covered most of the frame, its scroll bar ran down
-// the window's right side).
-void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& faults)
-{
-    for (const ItemTrace& frame : screen.items)
-    {
-        if (frame.element.find("expand_frame") == std::string::npos)
-            continue;
-        if (frame.shown * 10 < frame.marked * 9)
-            faults.push_back(Where(screen, frame) + " shows " + std::to_string(frame.shown) + " of the " +
-                             std::to_string(frame.marked) + " pixels of its frame");
-        for (const ItemTrace& later : screen.items)
-            if (later.index > frame.index && !later.text && later.element.find("expand") == std::string::npos &&
-                MarkedInside(later, frame.rect) > 0)
-                faults.push_back(Where(screen, later) + " is drawn over the open sub-list " + frame.clip);
-    }
+        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", screen " +
+                         screen.screenName + " names no soft key along its foot");
 }
 
 // Whether a pixel the one step changed touches, or is, one the other changed.
@@ -116,6 +88,39 @@ bool MarksTouch(const ShapeGrid& one, const ShapeGrid& other)
                         if (other.At(x + dx, y + dy))
                             return true;
     return false;
+}
+
+// Pixels the step changed inside the rectangle.
+int MarkedInside(const ItemTrace& item, const wxRect& box)
+{
+    int inside = 0;
+    for (int y = box.y; y < box.GetBottom() + 1; ++y)
+        for (int x = box.x; x < box.GetRight() + 1; ++x)
+            inside += item.mark.At(x, y) ? 1 : 0;
+    return inside;
+}
+
+// An open sub-list's window lies over the list it opens from: its frame shows, nothing of that list but its
+// words is drawn over the window (the list's ground covered most of the frame, its scroll bar ran down the
+// window's right side), and no word touches the frame (the "s" of "Settings" under the window's corner).
+void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& frame : screen.items)
+    {
+        if (frame.element.find("expand_frame") == std::string::npos)
+            continue;
+        if (frame.shown * 10 < frame.marked * 9)
+            faults.push_back(Where(screen, frame) + " shows " + std::to_string(frame.shown) + " of the " +
+                             std::to_string(frame.marked) + " pixels of its frame");
+        for (const ItemTrace& later : screen.items)
+            if (later.index > frame.index && !later.text &&
+                later.element.find("expand") == std::string::npos && MarkedInside(later, frame.rect) > 0)
+                faults.push_back(Where(screen, later) + " is drawn over the open sub-list " + frame.clip);
+            else if (later.text && later.text->glyphsShown > 0 && frame.words.back() == "frame" &&
+                     MarksTouch(later.text->glyphs, frame.mark))
+                faults.push_back(Where(screen, later) + " touches the frame of the open sub-list " +
+                                 frame.clip);
+    }
 }
 
 // Two highlight bars of one list (an entry's and its open sub-list's) stand apart, not run together.
@@ -174,8 +179,8 @@ void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& fau
             continue;
         for (const auto& [left, right] : TabRuns(item))
             if (right - left >= item.rect.height &&
-                PixelsOffTheFill(screen.picture, {left + 2, item.rect.y + 2, right - left - 4, item.rect.height - 4}) <
-                    MARK_PIXELS)
+                PixelsOffTheFill(screen.picture, {left + 2, item.rect.y + 2, right - left - 4,
+                                                  item.rect.height - 4}) < MARK_PIXELS)
                 faults.push_back(Where(screen, item) + ": the tab at columns " + std::to_string(left) + "-" +
                                  std::to_string(right - 1) + " is empty");
     }
