@@ -236,11 +236,11 @@ bool GlyphInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
 }
 
 // A tab's box moved along the row so that the glyph GlyphIn draws in its middle ends at the decor clip's
-// edge, where the clip would cut it and the tab has room beside it (the small 4.5 sheets' decor clips end
-// inside their last tab); the box as it is otherwise.
+// edge, where the clip would cut it and the tab has room beside it (the small 4.5 and the 4.9 sheets' decor
+// clips end inside their last tab); the box as it is otherwise.
 Box GlyphBoxInsideClip(const Box& box, const ClipRow& row, const ClipSheet* masks)
 {
-    if (!masks || !IsSmall45Sheet(*masks))
+    if (!masks || !(IsSmall45Sheet(*masks) || masks->Family().rfind("zir_v49_", 0) == 0))
         return box;
     const double size = GlyphSize(box), left = box.x + (box.w - size) / 2;
     const double shift = std::max(row.x - left, 0.0) + std::min(row.x + row.width - (left + size), 0.0);
@@ -270,21 +270,24 @@ wxColour SelectedTabInk(const ClipSheet* masks)
     return masks && IsSmall45Sheet(*masks) ? *wxWHITE : Named("ink");
 }
 
-// The screens whose decor marks a row of tabs ("tabs": the tab screen of the 128x160 4.5 sheet).
+// The screens whose decor marks a row of tabs ("tabs": the tab screen of the 128x160 4.5 sheet; "activity1"
+// and "activity2": the activity menus of the 4.9 sheets that have two).
 bool IsTabScreen(const std::string& screen, const ClipSheet* masks)
 {
+    const bool sheet49 = masks && masks->Family().rfind("zir_v49_", 0) == 0;
     return screen == "tab" || screen == "phonebook" || screen == "homescreen" || screen == "activity" ||
+           ((screen == "activity1" || screen == "activity2") && sheet49) ||
            (screen == "tabs" && masks && IsSmall45Sheet(*masks));
 }
 
 // The 3.0 and 3.1 phones lay their tabs in the title band's colours, dark in many themes, and the 240x320
-// 4.5 phones' other tabs are dark in some families' colours: the icons on them have a light rim, so they
-// read there as on a light band.
+// 4.5 and 240x432 4.9 phones' other tabs are dark in some families' colours: the icons on them have a light
+// rim, so they read there as on a light band.
 bool RimsTabIcons(const ClipSheet* masks)
 {
     const std::string family = masks ? masks->Family() : "";
     return family.rfind("zir_v30_", 0) == 0 || family.rfind("zir_v31_", 0) == 0 ||
-           family == "zir_v45_240x320";
+           family == "zir_v45_240x320" || family == "zir_v49_240x432";
 }
 
 // A tab's icon, on a white rim of its own shape a pixel wide all round where RimsTabIcons says so.
@@ -296,6 +299,24 @@ void TabGlyphIn(wxGraphicsContext& gc, const ClipSheet* masks, const std::string
             if (dx != 0 || dy != 0)
                 GlyphIn(gc, glyph, {box.x + dx, box.y + dy, box.w, box.h}, *wxWHITE);
     GlyphIn(gc, glyph, box, colour);
+}
+
+// The tabs of a row of other tabs: beside the selected tab on the 4.9 sheets, on either side of the selected
+// tab where it stands on one of them (`over`), else side by side over the row.
+std::vector<Box> OtherTabs(const ClipSheet& masks, const ClipRow& tab, const ClipRow* over)
+{
+    std::vector<std::pair<int, int>> cells = TabsBesideSelected(masks, tab);
+    if (cells.empty() && over)
+        cells = TabCells(tab, over);
+    std::vector<Box> boxes;
+    for (const auto& [left, right] : cells)
+        boxes.push_back({double(left), double(tab.y), double(right - left), double(tab.height)});
+    if (!cells.empty() || over)
+        return boxes;
+    for (int k = 0, count = TabCount(tab); k < count; ++k)
+        boxes.push_back({tab.x + double(tab.width) * k / count, double(tab.y), double(tab.width) / count,
+                         double(tab.height)});
+    return boxes;
 }
 
 // An icon on each tab of the screen `owner` names: a phone on the selected tab (unless the screen's
@@ -317,17 +338,8 @@ void TabIcons(wxGraphicsContext& gc, const ClipRow& row, const ClipSheet* masks,
                 TabGlyphIn(gc, masks, "phone", BoxOf(*tab), SelectedTabInk(masks));
             continue;
         }
-        // the tabs of the row: on either side of the selected tab where it stands on one of them, else
-        // side by side over the row
-        std::vector<Box> boxes;
         const ClipRow* over = SelectedTabOver(*masks, *tab);
-        if (over)
-            for (const auto& [left, right] : TabCells(*tab, over))
-                boxes.push_back({double(left), double(tab->y), double(right - left), double(tab->height)});
-        else
-            for (int k = 0, count = TabCount(*tab); k < count; ++k)
-                boxes.push_back({tab->x + double(tab->width) * k / count, double(tab->y),
-                                 double(tab->width) / count, double(tab->height)});
+        const std::vector<Box> boxes = OtherTabs(*masks, *tab, over);
         for (size_t k = 0; k < boxes.size(); ++k)
         {
             const double cx = boxes[k].x + boxes[k].w / 2;
@@ -667,15 +679,16 @@ void Colourised(Canvas& canvas, const Box& box, const std::vector<std::string>& 
 }
 
 // The 4.9 messaging screens' toolbar is a solid bar along the foot of its clip, under its buttons, so the
-// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words read
-// on the theme's colour and nothing shows through them.
+// conversation's panels above it show; its title bar and the spelling pop-up are solid too, so their words
+// read on the theme's colour and nothing shows through them (the pop-up wholly so: the toolbar's button lies
+// under its foot).
 void MessagingBar(Canvas& canvas, const Box& box, const std::vector<std::string>& words)
 {
     const wxColour grey(128, 128, 128);
     const double footHeight = 50;
-    const bool body = !HasWord(words, "title") && !HasWord(words, "spellpopup");
+    const bool popup = HasWord(words, "spellpopup"), body = !HasWord(words, "title") && !popup;
     const Box bar = body ? Box{box.x, box.Bottom() - footHeight, box.w, footHeight} : box;
-    canvas.RoundRect(bar.x, bar.y, bar.w, bar.h, 4, WithAlpha(grey, 255), WithAlpha(grey, 245));
+    canvas.RoundRect(bar.x, bar.y, bar.w, bar.h, 4, WithAlpha(grey, 255), WithAlpha(grey, popup ? 255 : 245));
 }
 
 bool IsMessagingBar(const ClipSheet* masks, const std::vector<std::string>& words)
@@ -774,14 +787,57 @@ Box DovinGridIconBox(const Box& whole)
     return {x - side / 2, y - side / 2, side, side};
 }
 
+// The 4.9 desktops' icon boxes are of many sizes, those of the lowest row the largest: their icons stand at
+// one size, the one the family's shortest box holds, on a grid of three columns and four rows one pitch
+// apart that every box holds its icon on. The raised messaging icon keeps the size its box holds, as near
+// the middle of its place on the grid as its box lets it stand.
+std::optional<Box> Grid49IconBox(const ClipRow& row)
+{
+    struct Grid
+    {
+        const char* prefix;
+        double firstRow, pitch, side;
+    };
+    static const Grid grids[] = {{"qvga49_desktop_icon_", 78, 54, 30},
+                                 {"pelko_desktop_icon_", 76, 54, 30},
+                                 {"wqvga_desktop_icon_", 104, 70, 34}};
+    static const double columns[] = {46, 120, 194};
+    const Box clip = BoxOf(row);
+    const double middleX = clip.x + clip.w / 2, middleY = clip.y + clip.h / 2;
+    for (const Grid& grid : grids)
+    {
+        const std::string prefix = grid.prefix;
+        if (row.name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const int line =
+            std::clamp(static_cast<int>(std::lround((middleY - grid.firstRow) / grid.pitch)), 0, 3);
+        const double x = *std::min_element(std::begin(columns), std::end(columns),
+                                           [&](double a, double b)
+                                           { return std::abs(a - middleX) < std::abs(b - middleX); });
+        const double y = grid.firstRow + line * grid.pitch;
+        if (row.name != prefix + "messaging")
+        {
+            // DesktopIcon's tile fills 86 % of the box
+            const double box = std::ceil(grid.side / 0.86);
+            return Box{x - box / 2, y - box / 2, box, box};
+        }
+        const double box = std::min(clip.w, clip.h);
+        return Box{std::clamp(x - box / 2, clip.x, clip.Right() - box),
+                   std::clamp(y - box / 2, clip.y, clip.Bottom() - box), box, box};
+    }
+    return std::nullopt;
+}
+
 // The qvga47 desktop's icon boxes are of many sizes: its icons stand at one size, the one its shortest box
-// (the media player's, 30 rows) holds, in the middle of their boxes. The dovin desktop's stand on its grid.
-// The raised messaging icon of either keeps its box.
+// (the media player's, 30 rows) holds, in the middle of their boxes; the raised messaging icon keeps its
+// box. The dovin and 4.9 desktops' stand on their grids.
 Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
 {
     const std::string grid = "qvga47_desktop_icon_", dovin = "dovin_desktop_icon_";
     if (row.name.compare(0, dovin.size(), dovin) == 0 && row.name != dovin + "messaging")
         return DovinGridIconBox(whole);
+    if (const std::optional<Box> box = Grid49IconBox(row))
+        return *box;
     if (row.name.compare(0, grid.size(), grid) != 0 || row.name == grid + "messaging")
         return whole;
     const double side = 35; // DesktopIcon's tile fills 86 % of it: 30 rows
@@ -1045,6 +1101,22 @@ void NotePad(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
     canvas.Line(x + side * 0.45, y + side * 0.85, x + side * 0.52, y + side * 0.77, Named("ink"), side * 0.16);
 }
 
+// The 240x432 4.9 media list's decor marks the highlighted entry with a play sign before it, in the columns
+// left of the entry's words.
+void MediaPlayMark(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+{
+    const ClipRow* entry = masks->Find("wqvga_media_highlight_text");
+    const std::vector<SampleLine> lines =
+        entry ? SampleLines(*masks, *entry, "wqvga") : std::vector<SampleLine>{};
+    if (lines.empty())
+        return;
+    const SampleLine& line = lines.front();
+    const double side = std::min(line.height - 3.0, 12.0);
+    const double x = line.inkLeft - side - 4, y = line.top + (line.height - side) / 2;
+    if (x >= row.x)
+        DrawGlyph(canvas.Gc(), "play", x, y, side, Named("slate"), false);
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -1080,6 +1152,8 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
+    else if (row.name == "wqvga_media_decor" && masks)
+        MediaPlayMark(canvas, row, masks);
 }
 
 // The band of the 240x320 4.5 media list's highlighted entry (MediaHighlightBand), or nothing on another

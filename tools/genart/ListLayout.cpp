@@ -62,6 +62,13 @@ const std::map<std::string, std::vector<std::string>>& ListEntries()
         {"input_long",
          {"Hello Anna,|Hello,", "see you Friday at|see you at", "eight o'clock|eight", "by the old|by the",
           "harbour cafe.|cafe."}},
+        // the message being written on the 4.9 phones' messaging screens: every line ends a sentence or the
+        // greeting, so the box ends on a whole one however many of its lines it holds
+        {"note",
+         {"Hello Anna,", "see you at eight!|see you at 8!", "Table by the window.|By the window.",
+          "Bring the photos.|Bring photos.", "Don't be late!", "Love, Tom."}},
+        // whom the message being written goes to, named on the toolbar under it
+        {"recipient", {"To: Anna|Anna"}},
         // the message on the 4.9 phones' writing screen, whose marked word stands far along its second line
         {"input_then",
          {"Hello Anna,|Hello,", "see you then at|see you at", "eight tonight|at eight", "by the old|by the",
@@ -108,7 +115,7 @@ std::string ListOf(const std::string& screen)
         {"popup", "popup"},     {"double", "double"},     {"messaging", "double"}, {"tab", "names"},
         {"phonebook", "names"}, {"notes", "notes"},       {"standby", "standby"},  {"input1", "input"},
         {"input2", "input"},    {"progress", "progress"}, {"items", "items"},      {"msg1", "double"},
-        {"msg2", "double"},     {"msg3", "input"},        {"msg4", "names"},
+        {"msg2", "double"},     {"msg3", "note"},         {"msg4", "names"},
         {"contacts", "names"},  {"qwerty", "input"},      {"calendar_popup", "notes"},
         {"values", "values"},   {"names", "names"},       {"contact", "popup"},    {"arvast", "items"},
         {"events", "notes"},
@@ -248,8 +255,9 @@ int GapBesideSubList(const ClipSheet& sheet, int lineHeight)
 }
 
 // On the 4.0, 4.1 and 4.9 phones the window of the sub-list an entry opens lies over the lines below that
-// entry: a line it covers in part (its middle in the window's rows) says a word that ends before the
-// window, or stands wholly behind it where no word would fit beside it.
+// entry: a line it covers in part (its middle in the window's rows; on the 4.9 phones any of its rows, since
+// their window's frame would touch its letters) says a word that ends before the window, or stands wholly
+// behind it where no word would fit beside it.
 TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextLine line,
                           int lineHeight)
 {
@@ -257,10 +265,12 @@ TextLine BesideTheSubList(const ClipSheet& sheet, const ClipRow& row, const std:
         return line;
     const std::string screen = ElementWords(row.Element(prefix)).front();
     const ClipRow* window = FindRow(sheet, prefix, screen + "_expand_frame");
-    // a line whose middle lies above or below the window shows whole
+    // a line whose middle (or on the 4.9 phones whose every row) lies above or below the window shows whole
     const int middle = line.top + lineHeight / 2;
-    if (!window || window->x <= row.x || window->x >= row.x + row.width || middle < window->y ||
-        middle >= window->y + window->height)
+    const int first = Is49Sheet(sheet) ? line.top : middle;
+    const int last = Is49Sheet(sheet) ? line.top + lineHeight - 1 : middle;
+    if (!window || window->x <= row.x || window->x >= row.x + row.width || last < window->y ||
+        first >= window->y + window->height)
         return line;
     const int beside = window->x - GapBesideSubList(sheet, lineHeight) - row.x;
     if (beside >= 2 * lineHeight)
@@ -713,6 +723,12 @@ bool EndsOnOneGreyedEntry(const std::string& prefix, const std::string& screen,
     return prefix == "feldan" && screen == "menu" && HasWord(words, "dimmed");
 }
 
+// The toolbar under the 4.9 phones' message being written names whom it goes to, not more of the message.
+bool NamesRecipient(const std::string& screen, const std::vector<std::string>& words)
+{
+    return screen == "msg3" && HasWord(words, "toolbar");
+}
+
 // The highlighted entry whose sub-list stands open: it names what holds the sub-list's items (Inbox, Drafts,
 // ...).
 bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
@@ -798,7 +814,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(words);
     const Neighbours n = ListNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
-    const auto& entries = sendersOnly                      ? ListEntries().at("senders")
+    const auto& entries = sendersOnly                              ? ListEntries().at("senders")
+                          : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
                           : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
                           : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
                                                                    : EntriesOn(sheet, screen);

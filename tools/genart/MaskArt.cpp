@@ -880,6 +880,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         DrawRounded(grid, row.x, row.y, row.width, row.height, false);
         return grid;
     case MaskForm::TabRow:
+        if (const auto beside = TabsBesideSelected(m_sheet, row); !beside.empty())
+        {
+            DrawTabs(grid, row, beside);
+            return grid;
+        }
         // the 4.5 240x320 tab screen's row ends in a sliver of a tab, too narrow for an icon: it is left out,
         // as are the 4.0, 4.1 and small 4.5 rows' slivers at either end (an empty tab, or a mark like a full
         // stop)

@@ -108,6 +108,42 @@ const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row)
     return nullptr;
 }
 
+std::vector<std::pair<int, int>> TabsBesideSelected(const ClipSheet& masks, const ClipRow& row)
+{
+    const std::string prefix = masks.PrefixOf(row);
+    const std::string element = row.Element(prefix);
+    const size_t tab = element.rfind("tab_");
+    if (masks.Family().rfind("zir_v49_", 0) != 0 || tab == std::string::npos)
+        return {};
+    const std::string owner = element.substr(0, tab + 4);
+    const ClipRow* selected = masks.Find(prefix + "_" + owner + "active");
+    if (!selected)
+        selected = masks.Find(prefix + "_" + owner + "select");
+    if (!selected)
+        return {};
+    const int width = 40;
+    // the tab screen of the 240x320 sheet shows three other tabs, whose icons its decor holds; the others two
+    const size_t count = element.substr(tab + 4) == "other" && masks.Family() == "zir_v49_240x320" ? 3 : 2;
+    const int rowEnd = row.x + row.width, selectedEnd = selected->x + selected->width;
+    std::vector<std::pair<int, int>> cells;
+    for (int right = selected->x; cells.size() < count && right - row.x >= row.height; right -= width)
+        cells.insert(cells.begin(), {std::max(row.x, right - width), right});
+    for (int left = std::max(row.x, selectedEnd + 1); cells.size() < count && rowEnd - left >= row.height;
+         left += width)
+        cells.emplace_back(left, std::min(rowEnd, left + width));
+    return cells;
+}
+
+void DrawTabs(ShapeGrid& grid, const ClipRow& row, const std::vector<std::pair<int, int>>& cells)
+{
+    const int gap = row.width >= static_cast<int>(cells.size()) * 8 ? 1 : 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const int right = cells[i].second - (i + 1 < cells.size() ? gap : 0);
+        DrawRounded(grid, cells[i].first, row.y, right - cells[i].first, row.height, false);
+    }
+}
+
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd, bool dropSlivers)
 {
     auto cells = TabCells(row, selected);
@@ -119,12 +155,7 @@ void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bo
         cells.pop_back();
     if (dropSlivers && selected && cells.size() > 1 && sliver(cells.front()))
         cells.erase(cells.begin());
-    const int gap = row.width >= static_cast<int>(cells.size()) * 8 ? 1 : 0;
-    for (size_t i = 0; i < cells.size(); ++i)
-    {
-        const int right = cells[i].second - (i + 1 < cells.size() ? gap : 0);
-        DrawRounded(grid, cells[i].first, row.y, right - cells[i].first, row.height, false);
-    }
+    DrawTabs(grid, row, cells);
 }
 
 void DrawStaples(ShapeGrid& grid, const ClipRow& row, double level)

@@ -21,11 +21,19 @@ std::vector<std::pair<int, int>> TabCells(const ClipRow& row, const ClipRow* sel
 // tabs (the "tab_active", "tab_select" or "tab_selected" clip of the row's "tab_other", "tab_unselect" or
 // "tab_unselected"); else null.
 const ClipRow* SelectedTabOver(const ClipSheet& masks, const ClipRow& row);
+// On the 4.9 sheets, whose selected tab stands beside the row of the other tabs rather than on one of them:
+// the columns [left, right) of the other tabs, 40 columns wide (as the tab screen's selected tab), side by
+// side outwards from the selected tab, first on its left, then on its right, as many as the row holds whole
+// (none narrower than the row is high), three on the 240x320 tab screen and two on the others. Empty on other
+// sheets.
+std::vector<std::pair<int, int>> TabsBesideSelected(const ClipSheet& masks, const ClipRow& row);
 // The tabs of TabCells() side by side, each with rounded top corners. Where dropCutEnd, a last tab that
 // the row's end cuts to less than half a tab is left out; where dropSlivers, a tab at either end that the
 // row's ends cut narrower than the row is high (too narrow for an icon) is left out.
 void DrawTabRow(ShapeGrid& grid, const ClipRow& row, const ClipRow* selected, bool dropCutEnd,
                 bool dropSlivers = false);
+// The tabs of these columns side by side, each with rounded top corners, a column apart.
+void DrawTabs(ShapeGrid& grid, const ClipRow& row, const std::vector<std::pair<int, int>>& cells);
 // Filled steps 13 pixels wide at a pitch of 18 (narrower ones in a small clip), rising to the right from a
 // fifth of the height to the whole height; of a scale turned down to `level` (0 to 1) only the steps the
 // level reaches.

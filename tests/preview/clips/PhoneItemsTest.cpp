@@ -141,8 +141,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "wqvga_input2_decor",
                                            "wqvga_progress_decor",
                                            "wqvga_volumeinput_decor",
-                                           "wqvga_activity1_decor",
-                                           "wqvga_activity2_decor",
                                            "wqvga_msg1_decor",
                                            "wqvga_msg3_decor",
                                            "wqvga_msg4_decor",

@@ -402,13 +402,17 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // within a row (the Quirren message dialog's "Send" stood 30 rows under "Details" where its other lines stood
 // 28 apart; the 240x320 4.5 tab menu's greyed last entry stood 36 rows under the entry before it where the
 // others stood 33 to 35 apart; the 4.9 activity menu's "Contacts" bar stood 52 rows under "Messages" and 81
-// over the greyed "Media"). Checked on the layout six Kelto 3.0 models share, on the Quirren model's, on the
-// 240x320 4.5 phones' and on the 240x320 4.9 phones' activity menus.
+// over the greyed "Media"; the 240x432 phone's small activity menu stood 40, 42 and 38 rows apart). Checked
+// on the layout six Kelto 3.0 models share, on the Quirren model's, on the 240x320 4.5 phones' and on the 4.9
+// phones' activity menus.
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
     const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
     const auto isChecked = [&](const ClipSheet& sheet, const ClipRow& row)
-    { return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0; };
+    {
+        return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0 ||
+               row.name.rfind("wqvga_activity", 0) == 0;
+    };
     std::set<std::string> faults;
     int lists = 0;
     ForEachHighlightBand(
@@ -702,6 +706,25 @@ TEST(SampleTexts, AMessageBeingWrittenReadsInOrder)
             }
         }
         EXPECT_LE(at, message.size()) << screen << " reads \"" << read << "\"";
+    }
+}
+
+// The 4.9 phones' messaging screens show a message being written in its box: it ends there on a whole
+// sentence, not half-way with the rest of it on the toolbar under the box (the 240x320 box ended on "see you
+// at", its toolbar said "eight tonight"), and the toolbar names whom the message goes to.
+TEST(SampleTexts, AMessageBeingWrittenEndsInItsBox)
+{
+    for (const char* prefix : {"qvga49", "wqvga"})
+    {
+        const TextClip& box = TextClips().at(std::string(prefix) + "_msg3_input_text");
+        const TextClip& toolbar = TextClips().at(std::string(prefix) + "_msg3_toolbar_text");
+        ASSERT_FALSE(box.lines.empty()) << prefix;
+        const std::string last = box.lines.back().text;
+        EXPECT_NE(std::string(".!?").find(last.back()), std::string::npos)
+            << prefix << " ends on \"" << last << "\"";
+        ASSERT_EQ(toolbar.lines.size(), 1u) << prefix;
+        EXPECT_NE(toolbar.lines[0].text.find("Anna"), std::string::npos)
+            << prefix << ": " << toolbar.lines[0].text;
     }
 }
 

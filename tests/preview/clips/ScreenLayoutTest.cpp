@@ -1,0 +1,228 @@
+// Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
+// sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
+// open sub-list without its frame, two highlight bars run together, an empty tab.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ClipSupport.h"
+#include "ScreenAnalysis.h"
+#include "theme/PhoneDb.h"
+
+namespace
+{
+// The rows from the first to the last that a step changed a pixel of; {0, -1} where it changed none.
+std::pair<int, int> MarkedRows(const ShapeGrid& mark)
+{
+    int top = 0, bottom = -1;
+    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+            if (mark.At(x, y))
+            {
+                if (bottom < top)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+// A desktop's icons stand at one size: each as many rows high as most of them, within a sixth of that (a
+// row or two on the smallest), but for the one raised above the others as the selected icon.
+void CheckDesktopIconSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::vector<std::pair<const ItemTrace*, int>> icons;
+    for (const ItemTrace& item : screen.items)
+        if (item.element.rfind("desktop_icon_", 0) == 0 && item.shown > 0)
+        {
+            const auto [top, bottom] = MarkedRows(item.mark);
+            icons.emplace_back(&item, bottom - top + 1);
+        }
+    if (icons.size() < 4)
+        return;
+    std::vector<int> heights;
+    for (const auto& icon : icons)
+        heights.push_back(icon.second);
+    std::sort(heights.begin(), heights.end());
+    const int usual = heights[heights.size() / 2], raised = heights.back();
+    const int offSize = std::max(2, usual / 6);
+    for (const auto& [item, height] : icons)
+        if (std::abs(height - usual) > offSize && !(height == raised && heights.end()[-2] < raised))
+            faults.push_back(Where(screen, *item) + " is " + std::to_string(height) +
+                             " rows high, the desktop's other icons " + std::to_string(usual));
+}
+
+// The 4.9 phones name their soft keys along the foot of every upright screen, a reminder's and a
+// conversation's too. The turned reminder is left alone: its given clips (a background, its words and a card
+// that stops 19 rows above the foot) have no room for them.
+void CheckSoftKeysAtFoot(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int FOOT_ROWS = 32;
+    const int width = screen.picture.GetWidth(), height = screen.picture.GetHeight();
+    if (Narrow(Phones::models[screen.model].maskSheet).rfind("zir_v49_", 0) != 0 || width > height)
+        return;
+    const bool labelled = std::any_of(screen.items.begin(), screen.items.end(),
+                                      [&](const ItemTrace& item)
+                                      {
+                                          return item.text && item.text->kind == TextKind::SoftKey &&
+                                                 item.text->glyphsShown > 0 &&
+                                                 item.rect.y >= height - FOOT_ROWS;
+                                      });
+    if (!labelled)
+        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", screen " +
+                         screen.screenName + " names no soft key along its foot");
+}
+
+// Whether a pixel the one step changed touches, or is, one the other changed.
+bool MarksTouch(const ShapeGrid& one, const ShapeGrid& other)
+{
+    for (int y = one.Top(); y < one.Top() + one.Height(); ++y)
+        for (int x = one.Left(); x < one.Left() + one.Width(); ++x)
+            if (one.At(x, y))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (other.At(x + dx, y + dy))
+                            return true;
+    return false;
+}
+
+// Pixels the step changed inside the rectangle.
+int MarkedInside(const ItemTrace& item, const wxRect& box)
+{
+    int inside = 0;
+    for (int y = box.y; y < box.GetBottom() + 1; ++y)
+        for (int x = box.x; x < box.GetRight() + 1; ++x)
+            inside += item.mark.At(x, y) ? 1 : 0;
+    return inside;
+}
+
+// An open sub-list's window lies over the list it opens from: its frame shows, nothing of that list but its
+// words is drawn over the window (the list's ground covered most of the frame, its scroll bar ran down the
+// window's right side), and no word touches the frame (the "s" of "Settings" under the window's corner).
+void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& frame : screen.items)
+    {
+        if (frame.element.find("expand_frame") == std::string::npos)
+            continue;
+        if (frame.shown * 10 < frame.marked * 9)
+            faults.push_back(Where(screen, frame) + " shows " + std::to_string(frame.shown) + " of the " +
+                             std::to_string(frame.marked) + " pixels of its frame");
+        for (const ItemTrace& later : screen.items)
+            if (later.index > frame.index && !later.text &&
+                later.element.find("expand") == std::string::npos && MarkedInside(later, frame.rect) > 0)
+                faults.push_back(Where(screen, later) + " is drawn over the open sub-list " + frame.clip);
+            else if (later.text && later.text->glyphsShown > 0 && frame.words.back() == "frame" &&
+                     MarksTouch(later.text->glyphs, frame.mark))
+                faults.push_back(Where(screen, later) + " touches the frame of the open sub-list " +
+                                 frame.clip);
+    }
+}
+
+// Two highlight bars of one list (an entry's and its open sub-list's) stand apart, not run together.
+void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::vector<const ItemTrace*> bars;
+    for (const ItemTrace& item : screen.items)
+        if (item.role == ItemRole::Highlight && !item.text && item.shown > 0 && !item.words.empty())
+            bars.push_back(&item);
+    for (size_t a = 0; a < bars.size(); ++a)
+        for (size_t b = a + 1; b < bars.size(); ++b)
+            if (bars[a]->clip != bars[b]->clip && bars[a]->words.front() == bars[b]->words.front() &&
+                MarksTouch(bars[a]->mark, bars[b]->mark))
+                faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
+}
+
+// The runs of columns [left, right) a tab row's step changed along its middle row: its tabs.
+std::vector<std::pair<int, int>> TabRuns(const ItemTrace& row)
+{
+    std::vector<std::pair<int, int>> runs;
+    const int y = row.rect.y + row.rect.height / 2;
+    for (int x = row.rect.x; x < row.rect.GetRight() + 1; ++x)
+        if (row.mark.At(x, y) && (x == row.rect.x || !row.mark.At(x - 1, y)))
+            runs.emplace_back(x, x + 1);
+        else if (row.mark.At(x, y))
+            runs.back().second = x + 1;
+    return runs;
+}
+
+// How many pixels of the finished screen in the box differ from its commonest colour: an icon's, a label's.
+int PixelsOffTheFill(const wxImage& picture, const wxRect& box)
+{
+    std::map<std::tuple<int, int, int>, int> colours;
+    for (int y = box.y; y < box.GetBottom() + 1; ++y)
+        for (int x = box.x; x < box.GetRight() + 1; ++x)
+            ++colours[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    int most = 0, all = 0;
+    for (const auto& [colour, count] : colours)
+    {
+        most = std::max(most, count);
+        all += count;
+    }
+    return all - most;
+}
+
+// Every whole tab of a row of other tabs shows something of its own, an icon or a label: an empty tab at the
+// row's end reads as a tab nobody can choose.
+void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int MARK_PIXELS = 6;
+    for (const ItemTrace& item : screen.items)
+    {
+        const std::string& last = item.words.empty() ? "" : item.words.back();
+        if (!HasWord(item.words, "tab") || (last != "other" && last != "unselect" && last != "unselected") ||
+            item.text || item.shown == 0)
+            continue;
+        for (const auto& [left, right] : TabRuns(item))
+            if (right - left >= item.rect.height &&
+                PixelsOffTheFill(screen.picture, {left + 2, item.rect.y + 2, right - left - 4,
+                                                  item.rect.height - 4}) < MARK_PIXELS)
+                faults.push_back(Where(screen, item) + ": the tab at columns " + std::to_string(left) + "-" +
+                                 std::to_string(right - 1) + " is empty");
+    }
+}
+
+// What the check finds on every preview screen of every model, in the phone's own colours.
+std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&))
+{
+    UseScreenServices();
+    std::vector<std::string> faults;
+    ForEachScreenTrace(Colouring::Own, [&](const ScreenTrace& screen) { check(screen, faults); });
+    return faults;
+}
+} // namespace
+
+// A desktop's icons stand at one size, as a grid of them does on the phone; only the selected icon, raised
+// above the others, may be larger.
+TEST(ScreenLayout, ADesktopsIconsStandAtOneSize)
+{
+    FailEach(FaultsOf(CheckDesktopIconSizes));
+}
+
+// Every upright screen of the 4.9 phones names its soft keys along its foot.
+TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
+{
+    FailEach(FaultsOf(CheckSoftKeysAtFoot));
+}
+
+// An open sub-list stands in a framed window over the list it opens from and its scroll bar.
+TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
+{
+    FailEach(FaultsOf(CheckSubListFrames));
+}
+
+// Two highlight bars of a screen stand apart: an entry's bar does not run into its open sub-list's.
+TEST(ScreenLayout, HighlightBarsStandApart)
+{
+    FailEach(FaultsOf(CheckBarsApart));
+}
+
+// Every whole tab of a tab row shows an icon or a label of its own.
+TEST(ScreenLayout, EveryTabShowsWhatItHolds)
+{
+    FailEach(FaultsOf(CheckTabsHoldIcons));
+}
