@@ -22,6 +22,9 @@ struct DayCell
     bool CentreIn(const ClipRow& row) const;
 };
 
+// The name of the weekday of a column (0 for Monday), its short form after a "|": "Mo|M".
+std::string WeekdayName(int column);
+
 // Every cell of the view's weeks, row by row.
 std::vector<DayCell> MonthCells(const MonthGrid& grid);
 
