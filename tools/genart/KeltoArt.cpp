@@ -11,6 +11,8 @@
 #include "Canvas.h"
 #include "Glyphs.h"
 #include "MonthView.h"
+#include "ScreenDecor.h"
+#include "TextRaster.h"
 
 using namespace Palette;
 
@@ -795,13 +797,84 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 }
 } // namespace
 
+namespace
+{
+// The rows of the words the month view's own art sets beside its grid: the weekdays and the week numbers.
+int MonthWordRows(const MonthGrid& month)
+{
+    return static_cast<int>(month.row) - 6;
+}
+
+// The weekdays' names in the header's band above the grid, each over its column.
+void WeekdayNames(wxImage& image, const ClipRow& row, const MonthGrid& month)
+{
+    const double band = month.top - row.y;
+    const int rows = MonthWordRows(month);
+    if (rows < 7 || band < rows + 2)
+        return;
+    const ClipRow screen; // the picture is the screen's canvas
+    for (int c = 0; c < 7; ++c)
+    {
+        const std::string name = WeekdayName(c).substr(0, WeekdayName(c).find('|'));
+        const int width = RasterLine(name, rows, true).Width();
+        const int x = static_cast<int>(std::lround(month.CellLeft(c) + (month.column - width) / 2));
+        SetScreenWords(image, screen, name, x, static_cast<int>(std::lround(row.y + (band - rows) / 2)), rows,
+                       true, *wxWHITE, x + width);
+    }
+}
+
+// The column left of the grid that holds the week numbers: a band like the weekdays' header, down the weeks.
+void WeekColumn(Canvas& canvas, const ClipRow& row, const MonthGrid& month, const wxColour& tone)
+{
+    const double x = row.x + 1, width = month.left - 2 - x;
+    canvas.VerticalGradient(x, month.top + 1, width, month.Rows() * month.row - 2, Lighter(tone, 0.3),
+                            Darker(tone, 0.1));
+}
+
+// The number of each week in the column left of the grid, in the middle of its row.
+void WeekNumbers(wxImage& image, const MonthGrid& month)
+{
+    const int rows = MonthWordRows(month);
+    const ClipRow screen;
+    for (int r = 0; r < month.Rows(); ++r)
+    {
+        const std::string week = std::to_string(month.WeekOf(r));
+        const int width = RasterLine(week, rows, true).Width();
+        const int x = static_cast<int>(std::lround((month.left - width) / 2));
+        SetScreenWords(image, screen, week, x, static_cast<int>(std::lround(month.CellTop(r) + (month.row - rows) / 2)),
+                       rows, true, *wxWHITE, x + width);
+    }
+}
+} // namespace
+
+const ClipRow* WeekNumbersClip(const ClipSheet& sheet, const std::string& prefix)
+{
+    const MonthGrid* month = sheet.MonthOf(prefix);
+    if (!month)
+        return nullptr;
+    const auto holdsColumn = [&](const ClipRow& row)
+    {
+        return row.screenWidth >= month->left + 7 * month->column && row.x <= 2 && row.x + row.width >= month->left &&
+               row.y <= month->top && row.y + row.height >= month->top + month->Rows() * month->row;
+    };
+    for (const char* word : {"header", "calendarback", "month"})
+        for (const ClipRow& row : sheet.rows)
+        {
+            const std::string element = row.Element(sheet.PrefixOf(row));
+            if (sheet.PrefixOf(row) == prefix && Has(element, word) && !Has(element, "notcurr") &&
+                holdsColumn(row))
+                return &row;
+        }
+    return nullptr;
+}
+
 bool IsKeltoFamily(const std::string& family)
 {
     return family.rfind("kelto_v30_", 0) == 0;
 }
 
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
-                         const MonthGrid* month)
+                         const MonthGrid* month, bool weekNumbers)
 {
     // a skin element's own picture is no screen: the month view's cells are not on it
     if (month && (month->left + 7 * month->column > row.screenWidth ||
@@ -816,7 +889,13 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
                  row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element), PaleHills(model),
                  month)
         .Draw(element);
+    if (month && weekNumbers)
+        WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();
+    if (month && Has(element, "header"))
+        WeekdayNames(image, row, *month);
+    if (month && weekNumbers)
+        WeekNumbers(image, *month);
     Settle(image, row, tone);
     return image;
 }
