@@ -213,3 +213,65 @@ ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bo
     }
     return line;
 }
+
+namespace
+{
+// The fewest columns between two letters side by side that keep a blank column between their ink on every
+// row and its neighbours; 0 when either has no ink.
+int LeastGap(const ShapeGrid& left, const ShapeGrid& right)
+{
+    const auto edge = [](const ShapeGrid& glyph, int y, bool rightmost)
+    {
+        int found = -1;
+        for (int x = 0; x < glyph.Width(); ++x)
+            if (glyph.At(x, y) && (rightmost || found < 0))
+                found = x;
+        return found;
+    };
+    int gap = 0;
+    for (int y = 0; y < left.Height(); ++y)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const int a = edge(left, y, true),
+                      b = y + dy >= 0 && y + dy < right.Height() ? edge(right, y + dy, false) : -1;
+            if (a >= 0 && b >= 0)
+                gap = std::max(gap, a - left.Width() + 2 - b);
+        }
+    return gap;
+}
+} // namespace
+
+ShapeGrid ClosedLine(const std::string& text, int width, int height, bool bold)
+{
+    const Letters letters = DrawLetters(text, height, false, bold);
+    if (letters.glyphs.empty())
+        return {};
+    std::vector<int> gaps = letters.gaps, least;
+    for (size_t g = 0; g < gaps.size(); ++g)
+        least.push_back(LeastGap(letters.glyphs[g], letters.glyphs[g + 1]));
+    int total = letters.width;
+    while (total > width)
+    {
+        size_t widest = gaps.size();
+        for (size_t g = 0; g < gaps.size(); ++g)
+            if (gaps[g] > least[g] && (widest == gaps.size() || gaps[g] > gaps[widest]))
+                widest = g;
+        if (widest == gaps.size())
+            return {};
+        --gaps[widest];
+        --total;
+    }
+    ShapeGrid line(0, 0, total, height);
+    int x = 0;
+    for (size_t i = 0; i < letters.glyphs.size(); ++i)
+    {
+        x += i > 0 ? gaps[i - 1] : 0;
+        const ShapeGrid& glyph = letters.glyphs[i];
+        for (int c = 0; c < glyph.Width(); ++c)
+            for (int y = 0; y < glyph.Height(); ++y)
+                if (glyph.At(c, y))
+                    line.Set(x + c, y - letters.top);
+        x += glyph.Width();
+    }
+    return line;
+}
