@@ -225,7 +225,8 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
         const int right = static_cast<int>(std::floor(cell.CentreX() + half));
         const int top = std::clamp(static_cast<int>(std::lround(cell.CentreY() - block.lineHeight / 2.0)),
                                    row.y, row.y + row.height - block.lineHeight);
-        block.lines.push_back({std::to_string(grid.DayLabel(cell.day)), top, left, right - left, Align::Centre});
+        block.lines.push_back(
+            {std::to_string(grid.DayLabel(cell.day)), top, left, right - left, Align::Centre});
     }
     return block;
 }

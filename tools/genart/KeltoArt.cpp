@@ -841,8 +841,9 @@ void WeekNumbers(wxImage& image, const MonthGrid& month)
         const std::string week = std::to_string(month.WeekOf(r));
         const int width = RasterLine(week, rows, true).Width();
         const int x = static_cast<int>(std::lround((month.left - width) / 2));
-        SetScreenWords(image, screen, week, x, static_cast<int>(std::lround(month.CellTop(r) + (month.row - rows) / 2)),
-                       rows, true, *wxWHITE, x + width);
+        SetScreenWords(image, screen, week, x,
+                       static_cast<int>(std::lround(month.CellTop(r) + (month.row - rows) / 2)), rows, true,
+                       *wxWHITE, x + width);
     }
 }
 } // namespace
@@ -854,8 +855,9 @@ const ClipRow* WeekNumbersClip(const ClipSheet& sheet, const std::string& prefix
         return nullptr;
     const auto holdsColumn = [&](const ClipRow& row)
     {
-        return row.screenWidth >= month->left + 7 * month->column && row.x <= 2 && row.x + row.width >= month->left &&
-               row.y <= month->top && row.y + row.height >= month->top + month->Rows() * month->row;
+        return row.screenWidth >= month->left + 7 * month->column && row.x <= 2 &&
+               row.x + row.width >= month->left && row.y <= month->top &&
+               row.y + row.height >= month->top + month->Rows() * month->row;
     };
     for (const char* word : {"header", "calendarback", "month"})
         for (const ClipRow& row : sheet.rows)

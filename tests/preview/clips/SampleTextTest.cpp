@@ -634,7 +634,8 @@ TEST(SampleTexts, AMonthViewThatNamesItsYearBeginsOnThatYearsWeekday)
         for (const auto& [other, clip] : TextClips())
         {
             const auto w = WordsOf(*clip.sheet, *clip.row);
-            if (clip.sheet != navi.sheet || clip.sheet->PrefixOf(*clip.row) != prefix || !IsCalendar(ScreenOf(w)))
+            if (clip.sheet != navi.sheet || clip.sheet->PrefixOf(*clip.row) != prefix ||
+                !IsCalendar(ScreenOf(w)))
                 continue;
             if (HasWord(w, "day") && HasWord(w, "week"))
                 names.insert(names.end(), clip.lines.begin(), clip.lines.end());
@@ -644,9 +645,11 @@ TEST(SampleTexts, AMonthViewThatNamesItsYearBeginsOnThatYearsWeekday)
                 into.insert(into.end(), clip.lines.begin(), clip.lines.end());
             }
         }
-        const auto first = std::find_if(days.begin(), days.end(), [](const SampleLine& l) { return l.text == "1"; });
+        const auto first =
+            std::find_if(days.begin(), days.end(), [](const SampleLine& l) { return l.text == "1"; });
         ASSERT_NE(first, days.end());
-        const auto under = std::find_if(names.begin(), names.end(), [&](const SampleLine& n)
+        const auto under = std::find_if(names.begin(), names.end(),
+                                        [&](const SampleLine& n)
                                         { return std::abs(middle(n) - middle(*first)) * 2 < n.width; });
         ASSERT_NE(under, names.end());
         EXPECT_EQ(Alternatives(under->text).front(), weekdays[march.tm_wday]);
@@ -654,7 +657,8 @@ TEST(SampleTexts, AMonthViewThatNamesItsYearBeginsOnThatYearsWeekday)
         for (const SampleLine& line : before)
             if (line.top == first->top && line.inkLeft < first->inkLeft)
                 lead.push_back(line);
-        std::sort(lead.begin(), lead.end(), [](const auto& a, const auto& b) { return a.inkLeft < b.inkLeft; });
+        std::sort(lead.begin(), lead.end(),
+                  [](const auto& a, const auto& b) { return a.inkLeft < b.inkLeft; });
         ASSERT_EQ(lead.size(), static_cast<size_t>((march.tm_wday + 6) % 7));
         for (size_t i = 0; i < lead.size(); ++i)
             EXPECT_EQ(lead[i].text, std::to_string(february.tm_mday - static_cast<int>(lead.size() - 1 - i)));
