@@ -180,6 +180,27 @@ TightMeasure MeasureTight(const std::string& text, int height, bool ink, bool bo
     return {letters.width, static_cast<int>(letters.gaps.size()), letters.size};
 }
 
+namespace
+{
+// The letters side by side, `gaps[g]` columns between glyph g and the next, in a line `width` columns wide.
+ShapeGrid LaidLetters(const Letters& letters, const std::vector<int>& gaps, int width, int height)
+{
+    ShapeGrid line(0, 0, width, height);
+    int x = 0;
+    for (size_t i = 0; i < letters.glyphs.size(); ++i)
+    {
+        x += i > 0 ? gaps[i - 1] : 0;
+        const ShapeGrid& glyph = letters.glyphs[i];
+        for (int c = 0; c < glyph.Width(); ++c)
+            for (int y = 0; y < glyph.Height(); ++y)
+                if (glyph.At(c, y))
+                    line.Set(x + c, y - letters.top);
+        x += glyph.Width();
+    }
+    return line;
+}
+} // namespace
+
 ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold)
 {
     const Letters letters = DrawLetters(text, height, ink, bold);
@@ -194,24 +215,11 @@ ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bo
         tracking = MostTracking(height);
         rest = 0;
     }
-    ShapeGrid line(0, 0, letters.width + tracking * gaps + rest, height);
-    int x = 0;
-    for (size_t i = 0; i < letters.glyphs.size(); ++i)
-    {
-        if (i > 0)
-        {
-            const int g = static_cast<int>(i) - 1;
-            // the odd columns go to the gaps spread along the line
-            x += letters.gaps[i - 1] + tracking + ((g * rest) / gaps != ((g + 1) * rest) / gaps ? 1 : 0);
-        }
-        const ShapeGrid& glyph = letters.glyphs[i];
-        for (int c = 0; c < glyph.Width(); ++c)
-            for (int y = 0; y < glyph.Height(); ++y)
-                if (glyph.At(c, y))
-                    line.Set(x + c, y - letters.top);
-        x += glyph.Width();
-    }
-    return line;
+    std::vector<int> spaced;
+    for (int g = 0; g < gaps; ++g)
+        // the odd columns go to the gaps spread along the line
+        spaced.push_back(letters.gaps[g] + tracking + ((g * rest) / gaps != ((g + 1) * rest) / gaps ? 1 : 0));
+    return LaidLetters(letters, spaced, letters.width + tracking * gaps + rest, height);
 }
 
 namespace
@@ -261,17 +269,5 @@ ShapeGrid ClosedLine(const std::string& text, int width, int height, bool bold)
         --gaps[widest];
         --total;
     }
-    ShapeGrid line(0, 0, total, height);
-    int x = 0;
-    for (size_t i = 0; i < letters.glyphs.size(); ++i)
-    {
-        x += i > 0 ? gaps[i - 1] : 0;
-        const ShapeGrid& glyph = letters.glyphs[i];
-        for (int c = 0; c < glyph.Width(); ++c)
-            for (int y = 0; y < glyph.Height(); ++y)
-                if (glyph.At(c, y))
-                    line.Set(x + c, y - letters.top);
-        x += glyph.Width();
-    }
-    return line;
+    return LaidLetters(letters, gaps, total, height);
 }
