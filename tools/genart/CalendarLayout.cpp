@@ -87,6 +87,46 @@ std::string WeekdayName(int column)
     return names[column];
 }
 
+namespace
+{
+// The rows of the words beside the grid: a few rows less than a week's.
+int GridWordRows(const MonthGrid& grid)
+{
+    return static_cast<int>(grid.row) - 6;
+}
+
+// A word centred on (x, y) at the rows of the words beside the grid.
+GridWord CentredWord(const MonthGrid& grid, const std::string& text, double x, double y)
+{
+    const int rows = GridWordRows(grid);
+    const int width = RasterLine(text, rows, true).Width();
+    return {text, static_cast<int>(std::lround(x - width / 2.0)),
+            static_cast<int>(std::lround(y - rows / 2.0)), rows};
+}
+} // namespace
+
+std::vector<GridWord> WeekdayWords(const MonthGrid& grid, int top)
+{
+    std::vector<GridWord> words;
+    if (GridWordRows(grid) < 7 || grid.top - top < GridWordRows(grid) + 2)
+        return words;
+    for (int c = 0; c < 7; ++c)
+    {
+        const std::string name = Alternatives(WeekdayName(c)).front();
+        words.push_back(CentredWord(grid, name, grid.CellLeft(c) + grid.column / 2, (top + grid.top) / 2));
+    }
+    return words;
+}
+
+std::vector<GridWord> WeekNumberWords(const MonthGrid& grid)
+{
+    std::vector<GridWord> words;
+    for (int r = 0; r < grid.Rows(); ++r)
+        words.push_back(
+            CentredWord(grid, std::to_string(grid.WeekOf(r)), grid.left / 2, grid.CellTop(r) + grid.row / 2));
+    return words;
+}
+
 bool DayCell::CentreIn(const ClipRow& row) const
 {
     return CentreX() >= row.x && CentreX() < row.x + row.width && CentreY() >= row.y &&

@@ -799,28 +799,13 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 
 namespace
 {
-// The rows of the words the month view's own art sets beside its grid: the weekdays and the week numbers.
-int MonthWordRows(const MonthGrid& month)
+// Words beside the grid in white, each in its own halo.
+void SetGridWords(wxImage& image, const std::vector<GridWord>& words)
 {
-    return static_cast<int>(month.row) - 6;
-}
-
-// The weekdays' names in the header's band above the grid, each over its column.
-void WeekdayNames(wxImage& image, const ClipRow& row, const MonthGrid& month)
-{
-    const double band = month.top - row.y;
-    const int rows = MonthWordRows(month);
-    if (rows < 7 || band < rows + 2)
-        return;
     const ClipRow screen; // the picture is the screen's canvas
-    for (int c = 0; c < 7; ++c)
-    {
-        const std::string name = WeekdayName(c).substr(0, WeekdayName(c).find('|'));
-        const int width = RasterLine(name, rows, true).Width();
-        const int x = static_cast<int>(std::lround(month.CellLeft(c) + (month.column - width) / 2));
-        SetScreenWords(image, screen, name, x, static_cast<int>(std::lround(row.y + (band - rows) / 2)), rows,
-                       true, *wxWHITE, x + width);
-    }
+    for (const GridWord& word : words)
+        SetScreenWords(image, screen, word.text, word.x, word.y, word.rows, true, *wxWHITE,
+                       word.x + RasterLine(word.text, word.rows, true).Width());
 }
 
 // The column left of the grid that holds the week numbers: a band like the weekdays' header, down the weeks.
@@ -831,21 +816,6 @@ void WeekColumn(Canvas& canvas, const ClipRow& row, const MonthGrid& month, cons
                             Darker(tone, 0.1));
 }
 
-// The number of each week in the column left of the grid, in the middle of its row.
-void WeekNumbers(wxImage& image, const MonthGrid& month)
-{
-    const int rows = MonthWordRows(month);
-    const ClipRow screen;
-    for (int r = 0; r < month.Rows(); ++r)
-    {
-        const std::string week = std::to_string(month.WeekOf(r));
-        const int width = RasterLine(week, rows, true).Width();
-        const int x = static_cast<int>(std::lround((month.left - width) / 2));
-        SetScreenWords(image, screen, week, x,
-                       static_cast<int>(std::lround(month.CellTop(r) + (month.row - rows) / 2)), rows, true,
-                       *wxWHITE, x + width);
-    }
-}
 } // namespace
 
 const ClipRow* WeekNumbersClip(const ClipSheet& sheet, const std::string& prefix)
@@ -895,9 +865,9 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
         WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();
     if (month && Has(element, "header"))
-        WeekdayNames(image, row, *month);
+        SetGridWords(image, WeekdayWords(*month, row.y));
     if (month && weekNumbers)
-        WeekNumbers(image, *month);
+        SetGridWords(image, WeekNumberWords(*month));
     Settle(image, row, tone);
     return image;
 }
