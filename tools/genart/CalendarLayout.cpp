@@ -63,13 +63,6 @@ const ClipRow* Holder(const ClipSheet& sheet, const std::vector<const ClipRow*>&
     return holder;
 }
 
-std::string DayLabel(int day)
-{
-    return std::to_string(day < 1                 ? day + MonthGrid::DAYS
-                          : day > MonthGrid::DAYS ? day - MonthGrid::DAYS
-                                                  : day);
-}
-
 // The first day of the month in that column.
 int FirstInColumn(const MonthGrid& grid, int column)
 {
@@ -87,6 +80,52 @@ std::string KeyDay(const MonthGrid& grid, const std::vector<std::string>& words)
     return std::to_string(FirstInColumn(grid, 2));
 }
 } // namespace
+
+std::string WeekdayName(int column)
+{
+    static const char* const names[] = {"Mo|M", "Tu|T", "We|W", "Th|T", "Fr|F", "Sa|S", "Su|S"};
+    return names[column];
+}
+
+namespace
+{
+// The rows of the words beside the grid: a few rows less than a week's.
+int GridWordRows(const MonthGrid& grid)
+{
+    return static_cast<int>(grid.row) - 6;
+}
+
+// A word centred on (x, y) at the rows of the words beside the grid.
+GridWord CentredWord(const MonthGrid& grid, const std::string& text, double x, double y)
+{
+    const int rows = GridWordRows(grid);
+    const int width = RasterLine(text, rows, true).Width();
+    return {text, static_cast<int>(std::lround(x - width / 2.0)),
+            static_cast<int>(std::lround(y - rows / 2.0)), rows};
+}
+} // namespace
+
+std::vector<GridWord> WeekdayWords(const MonthGrid& grid, int top)
+{
+    std::vector<GridWord> words;
+    if (GridWordRows(grid) < 7 || grid.top - top < GridWordRows(grid) + 2)
+        return words;
+    for (int c = 0; c < 7; ++c)
+    {
+        const std::string name = Alternatives(WeekdayName(c)).front();
+        words.push_back(CentredWord(grid, name, grid.CellLeft(c) + grid.column / 2, (top + grid.top) / 2));
+    }
+    return words;
+}
+
+std::vector<GridWord> WeekNumberWords(const MonthGrid& grid)
+{
+    std::vector<GridWord> words;
+    for (int r = 0; r < grid.Rows(); ++r)
+        words.push_back(
+            CentredWord(grid, std::to_string(grid.WeekOf(r)), grid.left / 2, grid.CellTop(r) + grid.row / 2));
+    return words;
+}
 
 bool DayCell::CentreIn(const ClipRow& row) const
 {
@@ -226,14 +265,14 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
         const int right = static_cast<int>(std::floor(cell.CentreX() + half));
         const int top = std::clamp(static_cast<int>(std::lround(cell.CentreY() - block.lineHeight / 2.0)),
                                    row.y, row.y + row.height - block.lineHeight);
-        block.lines.push_back({DayLabel(cell.day), top, left, right - left, Align::Centre});
+        block.lines.push_back(
+            {std::to_string(grid.DayLabel(cell.day)), top, left, right - left, Align::Centre});
     }
     return block;
 }
 
 TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    static const char* const names[] = {"Mo|M", "Tu|T", "We|W", "Th|T", "Fr|F", "Sa|S", "Su|S"};
     TextBlock block;
     block.lineHeight = row.height;
     const MonthGrid& grid = GridOf(sheet, row, prefix);
@@ -245,7 +284,7 @@ TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::st
         const int left = std::max(row.x, static_cast<int>(std::lround(grid.CellLeft(c))));
         const int right =
             std::min(row.x + row.width, static_cast<int>(std::lround(grid.CellLeft(c) + grid.column)));
-        block.lines.push_back({names[c], row.y, left, right - left, Align::Centre});
+        block.lines.push_back({WeekdayName(c), row.y, left, right - left, Align::Centre});
     }
     return block;
 }

@@ -11,6 +11,8 @@
 #include "Canvas.h"
 #include "Glyphs.h"
 #include "MonthView.h"
+#include "ScreenDecor.h"
+#include "TextRaster.h"
 
 using namespace Palette;
 
@@ -795,13 +797,56 @@ void Settle(wxImage& image, const ClipRow& row, const wxColour& tone)
 }
 } // namespace
 
+namespace
+{
+// Words beside the grid in white, each in its own halo.
+void SetGridWords(wxImage& image, const std::vector<GridWord>& words)
+{
+    const ClipRow screen; // the picture is the screen's canvas
+    for (const GridWord& word : words)
+        SetScreenWords(image, screen, word.text, word.x, word.y, word.rows, true, *wxWHITE,
+                       word.x + RasterLine(word.text, word.rows, true).Width());
+}
+
+// The column left of the grid that holds the week numbers: a band like the weekdays' header, down the weeks.
+void WeekColumn(Canvas& canvas, const ClipRow& row, const MonthGrid& month, const wxColour& tone)
+{
+    const double x = row.x + 1, width = month.left - 2 - x;
+    canvas.VerticalGradient(x, month.top + 1, width, month.Rows() * month.row - 2, Lighter(tone, 0.3),
+                            Darker(tone, 0.1));
+}
+
+} // namespace
+
+const ClipRow* WeekNumbersClip(const ClipSheet& sheet, const std::string& prefix)
+{
+    const MonthGrid* month = sheet.MonthOf(prefix);
+    if (!month)
+        return nullptr;
+    const auto holdsColumn = [&](const ClipRow& row)
+    {
+        return row.screenWidth >= month->left + 7 * month->column && row.x <= 2 &&
+               row.x + row.width >= month->left && row.y <= month->top &&
+               row.y + row.height >= month->top + month->Rows() * month->row;
+    };
+    for (const char* word : {"header", "calendarback", "month"})
+        for (const ClipRow& row : sheet.rows)
+        {
+            const std::string element = row.Element(sheet.PrefixOf(row));
+            if (sheet.PrefixOf(row) == prefix && Has(element, word) && !Has(element, "notcurr") &&
+                holdsColumn(row))
+                return &row;
+        }
+    return nullptr;
+}
+
 bool IsKeltoFamily(const std::string& family)
 {
     return family.rfind("kelto_v30_", 0) == 0;
 }
 
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
-                         const MonthGrid* month)
+                         const MonthGrid* month, bool weekNumbers)
 {
     // a skin element's own picture is no screen: the month view's cells are not on it
     if (month && (month->left + 7 * month->column > row.screenWidth ||
@@ -816,7 +861,13 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
                  row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element), PaleHills(model),
                  month)
         .Draw(element);
+    if (month && weekNumbers)
+        WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();
+    if (month && Has(element, "header"))
+        SetGridWords(image, WeekdayWords(*month, row.y));
+    if (month && weekNumbers)
+        SetGridWords(image, WeekNumberWords(*month));
     Settle(image, row, tone);
     return image;
 }

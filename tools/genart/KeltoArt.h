@@ -17,9 +17,15 @@
 // holds the rectangle's pixels and the model's skin-image set the whole picture: both come from this one
 // drawing.
 // A picture on the screen of a month view (`month`, the model's calendars.tsv grid) lays the calendar's cells
-// and its marks of the highlighted day and of today on the grid's cells.
+// and its marks of the highlighted day and of today on the grid's cells; its header names the weekdays over
+// the grid's columns, and the picture that `weekNumbers` chooses numbers the weeks left of the grid.
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
-                         const MonthGrid* month = nullptr);
+                         const MonthGrid* month = nullptr, bool weekNumbers = false);
+
+// The image clip of a month view's screen that numbers its weeks: the first of the header, the calendar's
+// background and the current month's cells whose picture holds the whole column left of the grid; null when
+// none does.
+const ClipRow* WeekNumbersClip(const ClipSheet& sheet, const std::string& prefix);
 
 // The Kelto 3.0 family's sheets, whose image clips this draws.
 bool IsKeltoFamily(const std::string& family);

@@ -1024,7 +1024,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
                 closeToMarks ? DrawnMarkedText(sheet, *holder, prefix, screen, n.lineHeight, block.bold) : "";
             const int markEnd =
                 closeToMarks
-                    ? std::min(holder->width, RasterLine(markText, holder->height, true).Width() + n.lineHeight / 6)
+                    ? std::min(holder->width,
+                               RasterLine(markText, std::min(holder->height, n.lineHeight), true).Width() +
+                                   n.lineHeight / 6)
                     : holder->width;
             const int left = holder->x + markEnd + n.lineHeight / 3;
             // in a message the marked word is the first of its own line (MarkedWord)

@@ -22,6 +22,23 @@ struct DayCell
     bool CentreIn(const ClipRow& row) const;
 };
 
+// The name of the weekday of a column (0 for Monday), its short form after a "|": "Mo|M".
+std::string WeekdayName(int column);
+
+// A word the month view's own art sets beside its grid, in the bold face: its glyphs' top left corner.
+struct GridWord
+{
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int rows = 0;
+};
+// The weekdays' names in the band of the header above the grid (its top row `top`), each over its column;
+// none where the band is too low for them.
+std::vector<GridWord> WeekdayWords(const MonthGrid& grid, int top);
+// The weeks' numbers in the column left of the grid, each in the middle of its week's row.
+std::vector<GridWord> WeekNumberWords(const MonthGrid& grid);
+
 // Every cell of the view's weeks, row by row.
 std::vector<DayCell> MonthCells(const MonthGrid& grid);
 

@@ -99,7 +99,7 @@ Fitted FilledLine(const std::vector<std::string>& alternatives, int width, int h
 // loses trailing words, never letters, and a single word that still does not fit is drawn smaller, down to
 // the smallest face.
 Fitted FittedLine(const std::string& text, int width, int height, int largest, bool bold, bool matched,
-                  bool widest)
+                  bool widest, bool closeUp)
 {
     const auto alternatives = Alternatives(text);
     if (alternatives.empty())
@@ -109,7 +109,10 @@ Fitted FittedLine(const std::string& text, int width, int height, int largest, b
             return f;
     const auto fit = [&](const std::string& words, int rows) -> Fitted
     {
-        const ShapeGrid line = RasterLine(words, rows, bold);
+        ShapeGrid line = RasterLine(words, rows, bold);
+        if (line.Width() > width && closeUp)
+            if (ShapeGrid closed = ClosedLine(words, width, rows, bold); closed.Width() > 0)
+                line = std::move(closed);
         if (line.Width() > width)
             return {};
         return {Centred(line, rows, height), words, rows, true};
@@ -262,7 +265,8 @@ std::vector<Drawn> DrawLines(const ClipSheet& sheet, const ClipRow& row, const s
             if (std::none_of(fits.begin(), fits.end(), [&](const Fitted& f) { return f.text == a; }))
                 text += (text.empty() ? "" : "|") + a;
         fits.push_back(FittedLine(text.empty() ? line.text : text, line.width > 0 ? line.width : row.width,
-                                  block.lineHeight, rows, block.bold, matched, block.widest && single));
+                                  block.lineHeight, rows, block.bold, matched, block.widest && single,
+                                  block.closeUp));
     }
     if (block.widest && !single && listRows == 0)
     {

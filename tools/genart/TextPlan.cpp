@@ -60,6 +60,30 @@ std::string SecondTitleLine(const std::string& screen)
 }
 
 // Up to two lines filling the clip: the first text on top, the second below it.
+// A marked word stands on the line of the message it marks, at that line's size: where the message's text
+// holds the mark's corner, the word takes the height and top of the message's line nearest it, its letters
+// closed up rather than smaller where it is a column or two too wide for its clip.
+void OnItsMessageLine(const ClipSheet& sheet, const ClipRow& mark, const std::string& prefix,
+                      TextBlock& block)
+{
+    const std::string group = ScreenOf(ElementWords(mark.Element(prefix)));
+    for (const ClipRow& text : sheet.rows)
+    {
+        const auto words = ElementWords(text.Element(prefix));
+        if (&text == &mark || sheet.PrefixOf(text) != prefix || !IsListText(words) ||
+            ScreenOf(words) != group || HasWord(words, "marked") || mark.x < text.x ||
+            mark.x >= text.x + text.width || mark.y < text.y || mark.y >= text.y + text.height)
+            continue;
+        const Neighbours n = FindNeighbours(sheet, text, prefix, group);
+        if (n.pitch <= 0 || mark.y < n.top)
+            return;
+        block.lineHeight = n.lineHeight;
+        block.lines.front().top = n.top + (mark.y - n.top + n.pitch / 2) / n.pitch * n.pitch;
+        block.closeUp = true;
+        return;
+    }
+}
+
 TextBlock Stacked(const ClipRow& row, const std::string& first, const std::string& second, Align align)
 {
     TextBlock block;
@@ -427,6 +451,7 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "marked"))
     {
         TextBlock block = Stacked(row, MarkedWord(sheet, row, prefix, screen), "", Align::Left);
+        OnItsMessageLine(sheet, row, prefix, block);
         // on the zir_v45_240x320 sheet a word too wide for its clip in bold stands in the regular face rather
         // than smaller than its line
         const std::string word = Alternatives(block.lines.front().text).front();

@@ -38,6 +38,9 @@ struct TextBlock
     // The text must fill its clip (a sheet of tight boxes, or a word in a clip of very few rows): a line of
     // its own fills the clip, and the widest of several lines reaches across it.
     bool widest = false;
+    // A word a column or two too wide for its clip at the block's size closes its letters up, their ink still
+    // a column apart, rather than shrink: a marked word at the size of the message line it stands on.
+    bool closeUp = false;
     int pixelDigitRows = 0; // numbers in the phone's own small digits (PixelDigits) of these rows; 0: the face's
 };
 

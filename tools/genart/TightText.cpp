@@ -180,6 +180,27 @@ TightMeasure MeasureTight(const std::string& text, int height, bool ink, bool bo
     return {letters.width, static_cast<int>(letters.gaps.size()), letters.size};
 }
 
+namespace
+{
+// The letters side by side, `gaps[g]` columns between glyph g and the next, in a line `width` columns wide.
+ShapeGrid LaidLetters(const Letters& letters, const std::vector<int>& gaps, int width, int height)
+{
+    ShapeGrid line(0, 0, width, height);
+    int x = 0;
+    for (size_t i = 0; i < letters.glyphs.size(); ++i)
+    {
+        x += i > 0 ? gaps[i - 1] : 0;
+        const ShapeGrid& glyph = letters.glyphs[i];
+        for (int c = 0; c < glyph.Width(); ++c)
+            for (int y = 0; y < glyph.Height(); ++y)
+                if (glyph.At(c, y))
+                    line.Set(x + c, y - letters.top);
+        x += glyph.Width();
+    }
+    return line;
+}
+} // namespace
+
 ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold)
 {
     const Letters letters = DrawLetters(text, height, ink, bold);
@@ -194,22 +215,59 @@ ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bo
         tracking = MostTracking(height);
         rest = 0;
     }
-    ShapeGrid line(0, 0, letters.width + tracking * gaps + rest, height);
-    int x = 0;
-    for (size_t i = 0; i < letters.glyphs.size(); ++i)
+    std::vector<int> spaced;
+    for (int g = 0; g < gaps; ++g)
+        // the odd columns go to the gaps spread along the line
+        spaced.push_back(letters.gaps[g] + tracking + ((g * rest) / gaps != ((g + 1) * rest) / gaps ? 1 : 0));
+    return LaidLetters(letters, spaced, letters.width + tracking * gaps + rest, height);
+}
+
+namespace
+{
+// The fewest columns between two letters side by side that keep a blank column between their ink on every
+// row and its neighbours; 0 when either has no ink.
+int LeastGap(const ShapeGrid& left, const ShapeGrid& right)
+{
+    const auto edge = [](const ShapeGrid& glyph, int y, bool rightmost)
     {
-        if (i > 0)
+        int found = -1;
+        for (int x = 0; x < glyph.Width(); ++x)
+            if (glyph.At(x, y) && (rightmost || found < 0))
+                found = x;
+        return found;
+    };
+    int gap = 0;
+    for (int y = 0; y < left.Height(); ++y)
+        for (int dy = -1; dy <= 1; ++dy)
         {
-            const int g = static_cast<int>(i) - 1;
-            // the odd columns go to the gaps spread along the line
-            x += letters.gaps[i - 1] + tracking + ((g * rest) / gaps != ((g + 1) * rest) / gaps ? 1 : 0);
+            const int a = edge(left, y, true),
+                      b = y + dy >= 0 && y + dy < right.Height() ? edge(right, y + dy, false) : -1;
+            if (a >= 0 && b >= 0)
+                gap = std::max(gap, a - left.Width() + 2 - b);
         }
-        const ShapeGrid& glyph = letters.glyphs[i];
-        for (int c = 0; c < glyph.Width(); ++c)
-            for (int y = 0; y < glyph.Height(); ++y)
-                if (glyph.At(c, y))
-                    line.Set(x + c, y - letters.top);
-        x += glyph.Width();
+    return gap;
+}
+} // namespace
+
+ShapeGrid ClosedLine(const std::string& text, int width, int height, bool bold)
+{
+    const Letters letters = DrawLetters(text, height, false, bold);
+    if (letters.glyphs.empty())
+        return {};
+    std::vector<int> gaps = letters.gaps, least;
+    for (size_t g = 0; g < gaps.size(); ++g)
+        least.push_back(LeastGap(letters.glyphs[g], letters.glyphs[g + 1]));
+    int total = letters.width;
+    while (total > width)
+    {
+        size_t widest = gaps.size();
+        for (size_t g = 0; g < gaps.size(); ++g)
+            if (gaps[g] > least[g] && (widest == gaps.size() || gaps[g] > gaps[widest]))
+                widest = g;
+        if (widest == gaps.size())
+            return {};
+        --gaps[widest];
+        --total;
     }
-    return line;
+    return LaidLetters(letters, gaps, total, height);
 }

@@ -17,6 +17,11 @@ ShapeGrid Tightened(const ShapeGrid& text);
 ShapeGrid TightLine(const std::string& text, int width, int height, bool ink, bool bold);
 int MostTracking(int height);
 
+// A line of the face's height `height` whose letters stand closer than the face spaces them, so that it fits
+// `width` columns: gaps close a column at a time, the widest first, never so far that two letters' ink comes
+// nearer than a blank column (across neighbouring rows too). Null (0 x 0) when it still does not fit.
+ShapeGrid ClosedLine(const std::string& text, int width, int height, bool bold);
+
 // The text drawn so: its width with the face's own spacing (-1 when the face has no size for it), the gaps
 // between its letters, and the face's line height it is drawn at.
 struct TightMeasure

@@ -285,6 +285,42 @@ std::string ClipSheet::Family() const
     return name.substr(0, name.find(word));
 }
 
+int Weekday(int year, int month, int day)
+{
+    // days since 1 March of year 0, the leap day last in each year
+    const int y = month <= 2 ? year - 1 : year;
+    const int m = month <= 2 ? month + 9 : month - 3;
+    const long days = 365L * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
+    // 1 March of year 0 was a Wednesday
+    return static_cast<int>((days + 2) % 7);
+}
+
+int MonthGrid::Year() const
+{
+    int year = LATEST_YEAR;
+    while (Weekday(year, 3, 1) != first)
+        --year;
+    return year;
+}
+
+int MonthGrid::DaysBefore() const
+{
+    const int year = Year();
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
+}
+
+int MonthGrid::WeekOf(int r) const
+{
+    // the row's Thursday decides: its day of the year, counted from 1 January
+    const int thursday = 31 + DaysBefore() + DayAt(r, 3);
+    return (thursday - 1) / 7 + 1;
+}
+
+int MonthGrid::DayLabel(int day) const
+{
+    return day < 1 ? day + DaysBefore() : day > DAYS ? day - DAYS : day;
+}
+
 const MonthGrid* ClipSheet::MonthOf(const std::string& prefix) const
 {
     const auto it =

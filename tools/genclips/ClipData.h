@@ -110,7 +110,21 @@ struct MonthGrid
     double CellTop(int r) const { return top + r * row; }
     // The day of the month in that cell: 1 to DAYS, below 1 for the month before, above DAYS for the next.
     int DayAt(int r, int c) const { return r * 7 + c - first + 1; }
+    // The month shown is a March: that of the latest year up to LATEST_YEAR whose 1 March falls in column
+    // `first` (a Monday in column 0).
+    static constexpr int LATEST_YEAR = 2024;
+    int Year() const;
+    // The days of the February before it, whose last days lead the first week.
+    int DaysBefore() const;
+    // The number of the week (Monday to Sunday, the year's first week the one with its first Thursday) that
+    // row r shows.
+    int WeekOf(int r) const;
+    // The label of a day of the grid (DayAt): the month before and the next count their own days.
+    int DayLabel(int day) const;
 };
+
+// The weekday of a date, 0 for Monday to 6 for Sunday.
+int Weekday(int year, int month, int day);
 
 // A screen size of a sheet's rows with their count, or (pictures) the rows cut from pictures of their own,
 // each its own canvas, with their count and the number of distinct canvas sizes among them.

@@ -122,6 +122,37 @@ TEST(ClipData, ReadsSheetsAndRowsInOrder)
     EXPECT_EQ(ClipDataErrorOf(ValidFiles()), "");
 }
 
+// A month view shows the March whose 1st falls in its first column, of the latest year up to 2024: the last
+// days of that year's February lead its first week and each row is numbered by its week of the year.
+TEST(ClipData, AMonthGridShowsTheMarchThatBeginsInItsFirstColumn)
+{
+    struct Case
+    {
+        int first;
+        int year;
+        int february;
+        int firstLabel; // the first week's Monday
+        int lastWeek;
+    };
+    const Case cases[] = {
+        {0, 2021, 28, 1, 13},  {1, 2022, 28, 28, 13}, {2, 2023, 28, 27, 13}, {3, 2018, 28, 26, 13},
+        {4, 2024, 29, 26, 13}, {5, 2014, 28, 24, 14}, {6, 2020, 29, 24, 14},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("first column " + std::to_string(c.first));
+        MonthGrid grid;
+        grid.first = c.first;
+        EXPECT_EQ(grid.Year(), c.year);
+        EXPECT_EQ(grid.DaysBefore(), c.february);
+        EXPECT_EQ(grid.DayLabel(grid.DayAt(0, 0)), c.firstLabel);
+        EXPECT_EQ(grid.DayLabel(grid.DayAt(0, c.first)), 1);
+        EXPECT_EQ(grid.DayLabel(MonthGrid::DAYS + 1), 1) << "April's days follow the 31st";
+        EXPECT_EQ(grid.WeekOf(0), 9);
+        EXPECT_EQ(grid.WeekOf(grid.Rows() - 1), c.lastWeek);
+    }
+}
+
 // Every kind of bad data stops generation with the file and line at fault.
 TEST(ClipData, BadDataIsRefusedWithItsFileAndLine)
 {

@@ -168,6 +168,55 @@ TEST_F(ClipSheets, AStatusBarAtTheFootOfTheScreenCarriesItsIndicators)
     EXPECT_EQ(lightPixels("kelto_v30_240x320_images_feldan", "feldan_statusbar_decor", 0, 24), 0);
 }
 
+// A Kelto 3.0 month view's header names the weekdays over the grid's seven columns, and a band left of the
+// grid numbers its weeks: light glyphs over every column's part of the header and beside every week, on each
+// of the three layouts of the family's image sheets.
+TEST_F(ClipSheets, AKeltoMonthViewNamesItsWeekdaysAndNumbersItsWeeks)
+{
+    struct View
+    {
+        const char* sheet;
+        const char* header;
+        const char* weeks;
+    };
+    const View views[] = {
+        {"kelto_v30_240x320_images_quirren", "quirren_ca_headers_decor", "quirren_ca_headers_decor"},
+        {"kelto_v30_240x320_images_feldan", "feldan_headers_decor", "feldan_calendarback_decor"},
+        {"kelto_v30_240x320_images_doviel", "doviel_headers_decor", "doviel_currmonth_decor"},
+    };
+    for (const View& view : views)
+    {
+        SCOPED_TRACE(view.sheet);
+        const ClipSheet* sheet = FindSheet(ProgramSheets(), view.sheet);
+        ASSERT_TRUE(sheet);
+        const MonthGrid* month = sheet->MonthOf(sheet->PrefixOf(*sheet->Find(view.header)));
+        ASSERT_TRUE(month);
+        CResources::LoadImageResource(view.sheet);
+        const auto light = [&](const char* name, double left, double top, double width, double height)
+        {
+            const CResourceImage* clip = CResources::GetImage(name);
+            if (!clip)
+                throw std::runtime_error(std::string("no image clip ") + name);
+            int pixels = 0;
+            for (int y = static_cast<int>(top); y < top + height; ++y)
+                for (int x = static_cast<int>(left); x < left + width; ++x)
+                {
+                    const unsigned char* pixel = clip->GetPixel(x, y);
+                    pixels += clip->GetAlpha(x, y) > 200 && pixel[0] + pixel[1] + pixel[2] > 700;
+                }
+            return pixels;
+        };
+        const ClipRow& header = *sheet->Find(view.header);
+        for (int c = 0; c < 7; ++c)
+            EXPECT_GT(light(view.header, month->CellLeft(c), header.y, month->column, month->top - header.y),
+                      10)
+                << "over column " << c;
+        for (int r = 0; r < month->Rows(); ++r)
+            EXPECT_GT(light(view.weeks, 0, month->CellTop(r), month->left, month->row), 10)
+                << "beside week " << r;
+    }
+}
+
 TEST_F(ClipSheets, AreasAreWholeAndFramesAreRings)
 {
     for (const char* area :

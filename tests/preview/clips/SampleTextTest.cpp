@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "AppGrid.h"
 #include "ClipSupport.h"
 #include "MaskArt.h"
+#include "MonthView.h"
 #include "SampleText.h"
 #include "TextPlan.h"
 #include "TextRaster.h"
@@ -567,7 +569,8 @@ TEST(SampleTexts, ASmallPhonesListStandsAtOneSize)
 }
 
 // A month view's last days of the month before stand in the first row of its grid, left of the first day, a
-// column apart, in the grid's own cells and at the size of its other days.
+// column apart, in the grid's own cells and at the size of its other days. The Kelto grids lay March from a
+// Wednesday, as in 2023: February's last days are the 27th and the 28th.
 TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
 {
     int grids = 0;
@@ -581,8 +584,8 @@ TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
         ++grids;
         const TextClip& month = TextClips().at(name.substr(0, at) + "_ca_currentmonth_txt");
         ASSERT_EQ(before.lines.size(), 2u);
-        EXPECT_EQ(before.lines[0].text, "30");
-        EXPECT_EQ(before.lines[1].text, "31");
+        EXPECT_EQ(before.lines[0].text, "27");
+        EXPECT_EQ(before.lines[1].text, "28");
         std::vector<SampleLine> firstRow;
         for (const SampleLine& line : month.lines)
             if (line.top == before.lines[0].top)
@@ -601,6 +604,70 @@ TEST(SampleTexts, TheMonthBeforeLeadsTheFirstRowOfItsGrid)
         EXPECT_NEAR(middle(firstRow.front()) - middle(before.lines[1]), pitch, 1.5);
     }
     EXPECT_EQ(grids, 2);
+}
+
+// A month view that names its year ("Mar 2024") lays the 1st under the weekday of 1 March of that year, and
+// the days before it in its first week are the last days of that year's February, one to a column.
+TEST(SampleTexts, AMonthViewThatNamesItsYearBeginsOnThatYearsWeekday)
+{
+    static const char* const weekdays[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    const auto middle = [](const SampleLine& line) { return line.inkLeft + line.inkWidth / 2.0; };
+    int views = 0;
+    for (const auto& [name, navi] : TextClips())
+    {
+        const auto words = WordsOf(*navi.sheet, *navi.row);
+        int year = 0;
+        for (const SampleLine& line : navi.lines)
+            if (const size_t digits = line.text.find_first_of("0123456789"); digits != std::string::npos)
+                year = std::stoi(line.text.substr(digits));
+        if (!IsCalendar(ScreenOf(words)) || !HasWord(words, "navi") || year < 1000)
+            continue;
+        SCOPED_TRACE(name + " names " + std::to_string(year));
+        ++views;
+        std::tm march{};
+        march.tm_year = year - 1900;
+        march.tm_mon = 2;
+        march.tm_mday = 1;
+        march.tm_hour = 12;
+        std::mktime(&march);
+        std::tm february = march;
+        february.tm_mday = 0;
+        std::mktime(&february);
+        const std::string prefix = navi.sheet->PrefixOf(*navi.row);
+        std::vector<SampleLine> names, days, before;
+        for (const auto& [other, clip] : TextClips())
+        {
+            const auto w = WordsOf(*clip.sheet, *clip.row);
+            if (clip.sheet != navi.sheet || clip.sheet->PrefixOf(*clip.row) != prefix ||
+                !IsCalendar(ScreenOf(w)))
+                continue;
+            if (HasWord(w, "day") && HasWord(w, "week"))
+                names.insert(names.end(), clip.lines.begin(), clip.lines.end());
+            else if (IsDayText(w))
+            {
+                std::vector<SampleLine>& into = IsOtherMonth(w) ? before : days;
+                into.insert(into.end(), clip.lines.begin(), clip.lines.end());
+            }
+        }
+        const auto first =
+            std::find_if(days.begin(), days.end(), [](const SampleLine& l) { return l.text == "1"; });
+        ASSERT_NE(first, days.end());
+        const auto under = std::find_if(names.begin(), names.end(),
+                                        [&](const SampleLine& n)
+                                        { return std::abs(middle(n) - middle(*first)) * 2 < n.width; });
+        ASSERT_NE(under, names.end());
+        EXPECT_EQ(Alternatives(under->text).front(), weekdays[march.tm_wday]);
+        std::vector<SampleLine> lead;
+        for (const SampleLine& line : before)
+            if (line.top == first->top && line.inkLeft < first->inkLeft)
+                lead.push_back(line);
+        std::sort(lead.begin(), lead.end(),
+                  [](const auto& a, const auto& b) { return a.inkLeft < b.inkLeft; });
+        ASSERT_EQ(lead.size(), static_cast<size_t>((march.tm_wday + 6) % 7));
+        for (size_t i = 0; i < lead.size(); ++i)
+            EXPECT_EQ(lead[i].text, std::to_string(february.tm_mday - static_cast<int>(lead.size() - 1 - i)));
+    }
+    EXPECT_GT(views, 0);
 }
 
 // A pop-up's entries follow its highlighted entry a highlight bar apart, with no line left out, and the arrow

@@ -564,8 +564,8 @@ bool MarkedWordFollowsOn(const ClipSheet& sheet)
 }
 
 // The marked word stands on one line of its message: it shares the glyph rows of one line at most (none: a
-// line of its own), at that line's top and clear of that line's words. On the 4.5 and the 4.9 phones it
-// stands a word space from them (half the line's height at most), as a typed word follows on from the one
+// line of its own), at that line's top and size and clear of that line's words. On the 4.5 and the 4.9 phones
+// it stands a word space from them (half the line's height at most), as a typed word follows on from the one
 // before it.
 void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, const SampleLine& word,
                         const std::vector<SampleLine>& lines, std::vector<std::string>& faults)
@@ -582,6 +582,11 @@ void CheckMarkOnItsLine(const ScreenTrace& screen, const ItemTrace& marked, cons
         faults.push_back(Where(screen, marked) + " '" + word.text + "' stands " +
                          std::to_string(word.top - shared[0]->top) + " pixels off its line '" +
                          shared[0]->text + "'");
+    else if (shared.size() == 1 && (shared[0]->rows != word.rows || shared[0]->height != word.height))
+        faults.push_back(Where(screen, marked) + " '" + word.text + "' is drawn " +
+                         std::to_string(word.rows) + " rows high in a line of " +
+                         std::to_string(word.height) + ", its line '" + shared[0]->text + "' " +
+                         std::to_string(shared[0]->rows) + " in " + std::to_string(shared[0]->height));
     else if (shared.size() == 1 && InkOf(*shared[0]).Intersects(ink))
         faults.push_back(Where(screen, marked) + " '" + word.text + "' lies over the words '" +
                          shared[0]->text + "'");
@@ -610,12 +615,15 @@ void CheckLinesBeginTogether(const ScreenTrace& screen, const ItemTrace& text, s
                              std::to_string(line->inkLeft - margin) + " pixels right of the message's other lines");
 }
 
-// The paper a message is written on: the last input picture laid before its text; null when none is.
+// The paper a message is written on: the last input picture laid before its text, the phone's own or its
+// writing screen's ("input2_image"); null when none is.
 const ItemTrace* PaperUnder(const ScreenTrace& screen, const ItemTrace& text)
 {
+    const std::vector<std::string> own = {ScreenOf(text.words), "image"};
     const ItemTrace* paper = nullptr;
     for (const ItemTrace& item : screen.items)
-        if (item.index < text.index && item.shown > 0 && HasWord(item.words, "inputimage"))
+        if (item.index < text.index && item.shown > 0 &&
+            (HasWord(item.words, "inputimage") || item.words == own))
             paper = &item;
     return paper;
 }
