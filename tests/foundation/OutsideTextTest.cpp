@@ -8,11 +8,6 @@ namespace
 {
 const wxString R(1, wxUniChar(OutsideText::REPLACEMENT));
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 // Every character of the text as its code point, for a message.
 std::string CodePoints(const wxString& text)
 {
@@ -34,7 +29,7 @@ TEST(OutsideText, OnlyWellFormedUtf8IsTextAndEachIllFormedStretchIsReplacedOnce)
         {"", true, wxS("")},
         {"plain", true, wxS("plain")},
         {"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", true,
-         U("Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF")},
+         wxString::FromUTF8("Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF")},
         {std::string("a\0b", 3), true, wxString(wxS("a")) + wxUniChar(0) + wxS("b")},
         // Past U+10FFFF: F4 takes no continuation above 8F, so each byte stands alone.
         {"a\xF4\x92\x9E\x98z", false, wxS("a") + R + R + R + R + wxS("z")},
@@ -70,6 +65,6 @@ TEST(OutsideText, TextThatUtf8CannotHoldIsFound)
     EXPECT_FALSE(OutsideText::IsEncodable(wxString::FromUTF8("\xF4\x92\x9E\x98")));
     EXPECT_FALSE(OutsideText::IsEncodable(wxString::FromUTF8("#\xF4\xB1\x98\x9F")));
     EXPECT_FALSE(OutsideText::IsEncodable(wxString(wxS("a")) + wxUniChar(0xDC00)));
-    EXPECT_TRUE(OutsideText::IsEncodable(U("Zo\xC3\xAB \xF0\x9F\x98\x80")));
+    EXPECT_TRUE(OutsideText::IsEncodable(wxString::FromUTF8("Zo\xC3\xAB \xF0\x9F\x98\x80")));
     EXPECT_TRUE(OutsideText::IsEncodable(wxString()));
 }
