@@ -4,7 +4,6 @@
 
 #include "color/AseFileParser.h"
 #include "color/ColorRuleManager.h"
-#include "color/ColorRules.h"
 #include "color/NewColorEvent.h"
 #include "color/scheme/ColorMoodManager.h"
 #include "color/scheme/NewThemeScheme.h"
