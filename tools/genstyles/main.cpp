@@ -170,21 +170,24 @@ wxColour Overlaid(const wxColour& pixel, const wxColour& colour)
 struct LabelsOnBar
 {
     const char* what;
-    wxColour bar; // none: the picture as it is
-    wxColour label;
+    wxColour bar;   // none: the picture as it is
+    wxColour label; // none: white or black, whichever reads better
     double contrast;
 };
 
-// A new theme's light labels stay legible on the picture as it is. A colour scheme recolours the picture with
-// the bar's colour and gives the labels on it a colour that reads on that colour, dark on a light one, light
-// on a dark one: they must stay readable on the recoloured picture too, so the picture keeps the lightness of
-// the colour it is recoloured with.
+// A colour scheme (the basic editor gives every new theme one) recolours the picture with the bar's colour and
+// gives the labels on it a colour that reads on that colour, dark on a light one, light on a dark one: they
+// must read on the recoloured picture as on the colour, so the picture keeps the lightness of the colour it is
+// recoloured with (near the middle grey that recolouring leaves unchanged). As it is, under a theme's own
+// labels, light or dark, it reads with one of the two.
 const LabelsOnBar LABEL_CASES[] = {
-    {"white labels on the picture as it is", wxNullColour, wxColour(255, 255, 255), 4.5},
+    {"the new scheme's dark labels on it recoloured with the scheme's pale green", wxColour(188, 201, 87),
+     wxColour(54, 54, 54), 4.5},
     {"dark labels on it recoloured with a light scheme colour", wxColour(210, 230, 190), wxColour(27, 27, 27),
-     3.0},
+     4.5},
     {"white labels on it recoloured with a dark scheme colour", wxColour(42, 77, 95), wxColour(255, 255, 255),
-     3.0},
+     4.5},
+    {"white or black labels on the picture as it is", wxNullColour, wxNullColour, 3.0},
 };
 
 // Every opaque pixel of the picture's middle column inside its border is checked.
@@ -201,7 +204,9 @@ void CheckLabels(const StylePicture& p, const wxImage& image)
         const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
         for (const LabelsOnBar& c : LABEL_CASES)
         {
-            const double contrast = Contrast(c.label, c.bar.IsOk() ? Overlaid(pixel, c.bar) : pixel);
+            const wxColour under = c.bar.IsOk() ? Overlaid(pixel, c.bar) : pixel;
+            const double contrast = c.label.IsOk() ? Contrast(c.label, under)
+                                                   : std::max(Contrast(*wxWHITE, under), Contrast(*wxBLACK, under));
             if (contrast >= c.contrast)
                 continue;
             std::ostringstream message;

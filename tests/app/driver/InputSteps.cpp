@@ -8,6 +8,8 @@
 #include "app/frame/ThemeToolBar.h"
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
+#include "editors/preview/PreviewPanel.h"
+#include "widgets/StaticBitmap.h"
 #include "editors/properties/ImagePropertyPanel.h"
 #include "net/PopupInfo.h"
 #include "net/RssPanel.h"
@@ -328,6 +330,8 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Shot(step.argument);
     else if (step.command == wxS("count"))
         result = Count(step.argument);
+    else if (step.command == wxS("previewshot"))
+        result = PreviewShot(step.argument);
     else if (step.command == wxS("read"))
         result = Read();
     else if (step.command == wxS("focus"))
@@ -690,6 +694,31 @@ CInputSteps::Result CInputSteps::Count(const wxString& colour)
         return Result::Waiting;
     const int count = CountColour(ScreenCapture::GrabWindow(*page).ConvertToImage(), wanted);
     m_record(wxString::Format(wxS("count %s %d"), colour, count));
+    return Result::Done;
+}
+
+// "N FILE": the N-th phone screen the main window shows (in window order), as the screen shows it, saved as a
+// PNG picture once the screen has settled.
+CInputSteps::Result CInputSteps::PreviewShot(const wxString& argument)
+{
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    long wanted = -1;
+    const wxString path = argument.AfterFirst(' ');
+    argument.BeforeFirst(' ').ToLong(&wanted);
+    wxWindow* screen = nullptr;
+    if (Frame())
+        FindShown(Frame(),
+                  [&](wxWindow* w)
+                  {
+                      auto* preview = dynamic_cast<CPreviewPanel*>(w);
+                      if (preview && wanted-- == 0)
+                          screen = preview->GetBitmapCtrl();
+                      return screen != nullptr;
+                  });
+    const bool saved =
+        screen && ScreenCapture::GrabWindow(*screen).ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    m_record(wxString::Format(wxS("previewshot %s %s"), path, saved ? wxS("saved") : wxS("failed")));
     return Result::Done;
 }
 

@@ -67,6 +67,7 @@ wxWindow* FindTab(const wxString& text);
 //     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
 //                         colour goes into the transcript
+//     previewshot N PNG   the N-th phone screen the main window shows (window order), as the screen shows it
 //     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit or
 //                         other), its label, and how many pixels of the focus mark's ring the screen shows
 //                         over it go into the transcript: "focus button 'Cancel' mark 212"
@@ -118,6 +119,7 @@ private:
     Result Shot(const wxString& path);
     Result Read();
     Result Count(const wxString& colour);
+    Result PreviewShot(const wxString& argument);
     Result Focus();
     // Whether the program has run that long since the step began (its first call starts the clock).
     bool Settled(long milliseconds);

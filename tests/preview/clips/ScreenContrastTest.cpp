@@ -123,28 +123,6 @@ void CheckDimmer(const ScreenTrace& screen, const ItemTrace& item, std::vector<s
         }
 }
 
-// The item most of the text's glyphs lay on when they were drawn; null for the screen's own ground.
-const ItemTrace* BackdropOf(const ScreenTrace& screen, const ItemTrace& text)
-{
-    std::map<int, int> votes;
-    const ShapeGrid& glyphs = text.text->glyphs;
-    for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
-        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
-            if (glyphs.At(x, y))
-                for (int i = text.index - 1; i >= 0; --i)
-                {
-                    const ItemTrace& under = screen.items[static_cast<size_t>(i)];
-                    if (under.role != ItemRole::Shadow && under.role != ItemRole::Text && under.mark.At(x, y))
-                    {
-                        ++votes[i];
-                        break;
-                    }
-                }
-    const auto most = std::max_element(votes.begin(), votes.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == votes.end() ? nullptr : &screen.items[static_cast<size_t>(most->first)];
-}
-
 // Whether the colour under the text is one a user sets: a plain, blended or faded colour of a property; not a
 // picture of the phone's own, tinted or not.
 bool UserColoured(const ItemTrace* backdrop)
@@ -260,4 +238,49 @@ TEST(ScreenContrast, EveryTextIsDrawnWithTheColourMeantForItsBackdrop)
 TEST(ScreenContrast, GreyedEntriesShowWhateverLightMoreListTextIsPicked)
 {
     FailEach(GreyedEntriesUnderLightMoreListText());
+}
+
+namespace
+{
+// Texts (by clip) that a style leaves unread, and why: what is not the pictures' to mend.
+const std::map<std::string, const char*> UNREAD_IN_A_STYLE = {
+    // the scheme colours the band under these titles with another of its colours than the title picture
+    {"qcif30_popup_title_text", "the band is not the title picture's colour"},
+    {"qvga30_double_title_text", "the band is not the title picture's colour"},
+    // the model's calendar draws its wallpaper through the calendar's frame after the days
+    {"pellor_calendar_inactive_date_text_color", "the wallpaper is drawn over the calendar's days"},
+};
+
+// The texts that read and show on a screen without a style and not on a picture of the style that the theme
+// recolours.
+void CheckStyledScreen(const ScreenTrace& bare, const ScreenTrace& styled, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : styled.items)
+    {
+        const ItemTrace& plain = bare.items[static_cast<size_t>(item.index)];
+        if (!item.text || !plain.text || plain.text->glyphsShown == 0 || !Reads(*plain.text) ||
+            UNREAD_IN_A_STYLE.count(item.clip))
+            continue;
+        const ItemTrace* backdrop = BackdropOf(styled, item);
+        if (!backdrop || !backdrop->recoloured)
+            continue;
+        if (item.text->glyphsShown == 0 && !CoveredOnPurpose(styled, item))
+            faults.push_back(Describe(styled, item) + ", covered by the style");
+        else if (item.text->glyphsShown > 0 && !Reads(*item.text))
+            faults.push_back(Describe(styled, item) + " under " + Ratio(WantedContrast(item.text->kind)) +
+                             ", " + Ratio(plain.text->contrast) + " without a style");
+    }
+}
+} // namespace
+
+// A style lays its pictures under the bars, tabs, highlights and windows, and the colour scheme the basic editor
+// gives every new theme recolours them with the colours of what they lie on, whose texts it colours to read
+// there: every text that reads on a screen without a style reads on the recoloured picture of every style its
+// model ships.
+TEST(ScreenContrast, EveryTextThatReadsWithoutAStyleReadsOnItsRecolouredPicture)
+{
+    std::vector<std::string> faults;
+    ForEachStyledScreenTrace(Colouring::Scheme, [&](const ScreenTrace& bare, const ScreenTrace& styled)
+                             { CheckStyledScreen(bare, styled, faults); });
+    FailEach(faults);
 }

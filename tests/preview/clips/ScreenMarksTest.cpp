@@ -39,23 +39,6 @@ int Overlap(const ShapeGrid& a, const ShapeGrid& b)
     return shared;
 }
 
-// The smallest rectangle around the set pixels.
-wxRect BoxOf(const ShapeGrid& shape)
-{
-    int left = shape.Left() + shape.Width(), top = shape.Top() + shape.Height(), right = shape.Left() - 1,
-        bottom = shape.Top() - 1;
-    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
-        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
-            if (shape.At(x, y))
-            {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return right < left ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
-}
-
 // A day number as the screen shows it: its line and the item that draws it.
 struct Day
 {

@@ -4,9 +4,9 @@
 
 #include "color/AseFileParser.h"
 #include "color/ColorRuleManager.h"
-#include "color/ColorRules.h"
 #include "color/NewColorEvent.h"
 #include "color/scheme/ColorMoodManager.h"
+#include "color/scheme/NewThemeScheme.h"
 #include "color/scheme/SchemePictureChoices.h"
 #include "color/scheme/ThmThemeColorizer.h"
 #include "color/scheme/ui/CsColorSwatch.h"
@@ -40,8 +40,7 @@
 
 namespace
 {
-// Models whose pictures come in portrait and landscape: fixed starting colours, pictures analysed at half
-// size.
+// Models whose pictures come in portrait and landscape: pictures analysed at half size.
 const unsigned int HALF_SIZE_PICTURE_MODELS = 0x8000;
 
 // Where the scheme colour picker opens: kept apart from the swatch buttons' picker.
@@ -64,12 +63,7 @@ void CColorSchemePanel2::CreateColorizer()
 
 void CColorSchemePanel2::InitColors()
 {
-    CColorRuleManager::Instance()->GetDefaultRule()->GetColors(wxColour(112, 201, 87), m_colors);
-    if (m_pTheme->GetFlags() & HALF_SIZE_PICTURE_MODELS)
-    {
-        m_colors = {wxColour(17, 17, 17),    wxColour(255, 255, 255), wxColour(221, 221, 221),
-                    wxColour(164, 163, 156), wxColour(240, 240, 240), wxColour(92, 90, 88)};
-    }
+    m_colors = NewThemeSchemeColors(m_pTheme->GetFlags());
 }
 
 void CColorSchemePanel2::UpdateColorRects(bool force)

@@ -2,6 +2,7 @@
 // several models a page with each model's index and name and each screen's index and name over it.
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include <wx/filename.h>
@@ -120,6 +121,15 @@ wxImage Page(const std::vector<ModelScreens>& bands)
     return page;
 }
 
+// The model's screens in the theme, named.
+ModelScreens Band(int model, CTheme& theme)
+{
+    ModelScreens band{model, Narrow(Phones::models[model].name), theme.GetMaxScreenSize(), ScreenPictures(theme), {}};
+    for (int p = 0; p < theme.GetMaxPreviewScreen(); ++p)
+        band.screenNames.push_back(theme.GetPreviewName(p).ToStdString());
+    return band;
+}
+
 bool Save(wxImage image, const std::string& folder, const wxString& name)
 {
     const wxString path = wxFileName(wxString::FromUTF8(folder), name).GetFullPath();
@@ -128,6 +138,31 @@ bool Save(wxImage image, const std::string& folder, const wxString& name)
     const bool saved = image.SaveFile(path, wxBITMAP_TYPE_PNG);
     std::cout << path << (saved ? "" : ": not written") << "\n";
     return saved;
+}
+
+// Writes the bands of the models, one picture each (phone_<model><suffix>.png) and a contact sheet
+// (sheet_<sheet>_<first>-<last>.png) for every MODELS_PER_PAGE of them; answers whether every file was written.
+template <typename ThemeOf>
+bool WriteBands(const std::string& folder, const std::vector<int>& models, const std::string& suffix,
+                const std::string& sheet, ThemeOf themeOf)
+{
+    bool written = true;
+    std::vector<ModelScreens> bands;
+    for (const int model : models)
+    {
+        const auto theme = themeOf(model);
+        bands.push_back(Band(model, *theme));
+        written &= Save(SideBySide(bands.back().pictures, bands.back().cell), folder,
+                        wxString::Format("phone_%d%s.png", model, suffix));
+        if (static_cast<int>(bands.size()) == MODELS_PER_PAGE || model == models.back())
+        {
+            written &= Save(Page(bands), folder,
+                            wxString::Format("sheet_%s_%03d-%03d.png", sheet, bands.front().model,
+                                             bands.back().model));
+            bands.clear();
+        }
+    }
+    return written;
 }
 } // namespace
 
@@ -140,31 +175,34 @@ int WritePictures(const std::string& folder, const std::vector<int>& only)
         for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
             chosen.push_back(model);
     for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+        written &= WriteBands(folder, chosen, colouring == Colouring::Own ? "_new" : "",
+                              colouring == Colouring::Own ? "own" : "coloured",
+                              [&](int model) { return PhoneTheme(model, colouring); });
+    return written ? 0 : 1;
+}
+
+int WriteStylePictures(const std::string& folder, const std::vector<int>& only)
+{
+    UseScreenServices();
+    const std::vector<int> chosen = only.empty() ? OneModelOfEachFamily() : only;
+    // each style with the models that offer it, and no style on the models that offer any
+    std::map<std::string, std::vector<int>> styles;
+    for (const int model : chosen)
     {
-        const char* suffix = colouring == Colouring::Own ? "_new" : "";
-        const char* sheet = colouring == Colouring::Own ? "own" : "coloured";
-        std::vector<ModelScreens> bands;
-        for (const int model : chosen)
-        {
-            const auto theme = PhoneTheme(model, colouring);
-            ModelScreens band{model,
-                              Narrow(Phones::models[model].name),
-                              theme->GetMaxScreenSize(),
-                              ScreenPictures(*theme),
-                              {}};
-            for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
-                band.screenNames.push_back(theme->GetPreviewName(p).ToStdString());
-            written &= Save(SideBySide(band.pictures, band.cell), folder,
-                            wxString::Format("phone_%d%s.png", model, suffix));
-            bands.push_back(std::move(band));
-            if (static_cast<int>(bands.size()) == MODELS_PER_PAGE || model == chosen.back())
-            {
-                written &= Save(Page(bands), folder,
-                                wxString::Format("sheet_%s_%03d-%03d.png", sheet, bands.front().model,
-                                                 bands.back().model));
-                bands.clear();
-            }
-        }
+        const std::vector<std::string> shipped = ShippedStyles(model);
+        if (!shipped.empty())
+            styles["none"].push_back(model);
+        for (const std::string& style : shipped)
+            styles[style].push_back(model);
+    }
+    bool written = true;
+    for (const Colouring colouring : {Colouring::Own, Colouring::Scheme, Colouring::Coloured})
+    {
+        const std::string name = colouring == Colouring::Own ? "own" : colouring == Colouring::Scheme ? "scheme" : "coloured";
+        for (const auto& [style, models] : styles)
+            written &= WriteBands(folder, models, "_" + style + "_" + name, style + "_" + name,
+                                  [&](int model)
+                                  { return PhoneTheme(model, colouring, style == "none" ? "" : style); });
     }
     return written ? 0 : 1;
 }

@@ -209,9 +209,9 @@ void PrintContrastReport(std::ostream& out, const std::vector<Colouring>& colour
     }
 }
 
-void PrintItems(std::ostream& out, int model, Colouring colouring)
+void PrintItems(std::ostream& out, int model, Colouring colouring, const std::string& style)
 {
-    const auto theme = PhoneTheme(model, colouring);
+    const auto theme = PhoneTheme(model, colouring, style);
     for (const ScreenTrace& screen : TraceScreens(*theme, model))
     {
         out << "== " << screen.model << " " << screen.modelName << ", screen " << screen.screen << " "

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "ProgramClips.h"
+#include "color/scheme/NewThemeScheme.h"
+#include "color/scheme/ThmThemeColorizer.h"
+#include "formats/ScalableTheme.h"
 #include "formats/ThemeFileFactory.h"
 #include "preview/FrameGrabberSources.h"
 #include "preview/PreviewFactory.h"
 #include "preview/Resources.h"
+#include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeFile.h"
 #include "theme/ThemeServices.h"
@@ -170,8 +175,22 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
             give(theme.GetColorTagA(i), [&](const wxColour& c) { theme.SetColorA(i, c); });
             give(theme.GetColorTagB(i), [&](const wxColour& c) { theme.SetColorB(i, c); });
         }
+        else if (wxColour tint; (kind == 11 || kind == 31) && ThemeColour(theme.GetImageTag(i), tint))
+        {
+            // as a colour scheme does: only what the picture holds shows it, so the colour is not counted
+            theme.SetImageColorizationColor(i, tint);
+        }
     }
     return given;
+}
+
+void ColourAsANewThemeOfTheBasicEditor(CTheme& theme)
+{
+    const ColorScheme colours = NewThemeSchemeColors(theme.GetFlags());
+    SmallColorItemArray items;
+    for (size_t i = 0; i < colours.size(); ++i)
+        items.emplace_back(wxString::Format("Color%zu", i + 1), colours[i]);
+    ThmThemeColorizer(&theme).ColorizeTheme(items, -1);
 }
 
 std::unique_ptr<CThemeServices> MakeScreenServices()
@@ -194,16 +213,62 @@ void UseScreenServices()
 
 const char* ColouringName(Colouring colouring)
 {
-    return colouring == Colouring::Own ? "own colours" : "coloured theme";
+    switch (colouring)
+    {
+    case Colouring::Own:
+        break;
+    case Colouring::Coloured:
+        return "coloured theme";
+    case Colouring::Scheme:
+        return "new scheme";
+    }
+    return "own colours";
 }
 
-std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring)
+std::vector<std::string> ShippedStyles(int model)
+{
+    const unsigned flags = Phones::models[model].flags;
+    if (flags & 0x800)
+        return {};
+    if (flags & 0x8000)
+        return {"brenn_zorv", "brenn_simple"};
+    if (flags & 0x10000)
+        return {"S60_multi", "S60_rounded"};
+    return {"pallin_multi", "pallin_rounded", "pallin_tech"};
+}
+
+std::unique_ptr<CScalableTheme> ShippedStyle(const std::string& name)
+{
+    auto set = std::make_unique<CScalableTheme>(wxString::Format("%s/%s.sets", VELLUMO_STYLES, name));
+    if (!set->IsLoaded())
+        throw std::runtime_error("the style set " + name + " did not load");
+    return set;
+}
+
+std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring, const std::string& style)
 {
     UseScreenServices();
     auto theme = CPhoneModels().NewTheme(model, ArrayTextId(), nullptr);
     if (colouring == Colouring::Coloured)
         Colour(*theme);
+    else if (colouring == Colouring::Scheme)
+        ColourAsANewThemeOfTheBasicEditor(*theme);
+    if (!style.empty())
+        ShippedStyle(style)->Apply(theme.get());
     return theme;
+}
+
+std::vector<int> OneModelOfEachFamily()
+{
+    std::vector<int> first;
+    std::set<std::tuple<const void*, const void*, const void*, unsigned>> seen;
+    for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
+    {
+        const Phones::CModel& record = Phones::models[model];
+        if (seen.emplace(record.properties, record.screens, record.previews, record.flags).second)
+            first.push_back(model);
+    }
+    return first;
 }
 
 int CellScale(const wxImage& screen, const wxSize& cell)

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include <wx/image.h>
 
+class CScalableTheme;
 class CTheme;
 class CThemeServices;
 
@@ -16,20 +18,33 @@ std::unique_ptr<CThemeServices> MakeScreenServices();
 // Installs those services where others are in use; registers the sheets, clips and theme file formats once.
 void UseScreenServices();
 
-// The two colourings the screens are looked at in: a new theme's own colours, and the colours a user's
-// theme might give (dark text on pale screens, light text on teal bars, orange highlights).
+// The colourings the screens are looked at in: a new theme's own colours; the colours a user's theme might
+// give (dark text on pale screens, light text on teal bars, orange highlights); and the scheme the basic
+// editor's colour-scheme tab gives a new theme (on most models pale green bars with dark text).
 enum class Colouring
 {
     Own,
     Coloured,
+    Scheme,
 };
 const char* ColouringName(Colouring colouring);
 
-// Colours every plain colour, colour pair and skin text of the theme as a user's theme might; answers the
-// colours it gave.
+// Colours every plain colour, colour pair and skin text of the theme as a user's theme might, and recolours
+// its pictures with the colour of their tag; answers the colours it gave.
 std::set<std::tuple<int, int, int>> Colour(CTheme& theme);
-// A new theme of the model (an index of the phone database) in the colouring.
-std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring);
+// The style sets the basic editor's Style page ships for the model (file names without ".sets"), in the page's
+// order; none for a model without that page.
+std::vector<std::string> ShippedStyles(int model);
+// Colours the theme as the basic editor's colour-scheme tab colours a new theme.
+void ColourAsANewThemeOfTheBasicEditor(CTheme& theme);
+// The shipped style set of that name (file name without ".sets"), loaded; throws when it does not load.
+std::unique_ptr<CScalableTheme> ShippedStyle(const std::string& name);
+// A new theme of the model (an index of the phone database) in the colouring, wearing the shipped style set
+// of that name (none when empty).
+std::unique_ptr<CTheme> PhoneTheme(int model, Colouring colouring, const std::string& style = "");
+// The first model of each family of phones: models whose properties, screens, previews and flags are the
+// same look alike in every style.
+std::vector<int> OneModelOfEachFamily();
 
 // How many times larger than the model's main screens a screen is shown in a cell of its largest screen
 // size: a small outer display as often as it fits whole into the cell, so that it reads beside them; every

@@ -13,6 +13,7 @@
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
 #include "theme/PreviewElements.h"
+#include "theme/ThemeKinds.h"
 
 using E = CTheme::CPreview;
 
@@ -288,6 +289,13 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
         item.type = element.m_nType;
         if (const auto source = indexes.find(element.m_pProperty); source != indexes.end())
             item.property = source->second;
+        if (item.type == E::ELEMENT_IMAGE && item.property >= 0 &&
+            ThemeKinds::In(theme.GetPropertyType(item.property), ThemeKinds::IMAGE_TAG))
+        {
+            item.recoloured = theme.GetColorization(item.property) &&
+                              theme.GetImageColorizationColor(item.property).IsOk();
+            item.imageTag = theme.GetImageTag(item.property).ToStdString();
+        }
         item.clip = element.m_clipName.ToStdString();
         const ClipFacts facts = FactsOf(model, item.type, item.clip);
         item.sheet = facts.sheet;
@@ -342,6 +350,43 @@ ScreenTrace Trace(CTheme& theme, PreviewFactory& factory, int model, int screen)
                  theme.GetPreviewName(screen).ToStdString());
 }
 } // namespace
+
+wxRect BoxOf(const ShapeGrid& shape)
+{
+    int left = shape.Left() + shape.Width(), top = shape.Top() + shape.Height(), right = shape.Left() - 1,
+        bottom = shape.Top() - 1;
+    for (int y = shape.Top(); y < shape.Top() + shape.Height(); ++y)
+        for (int x = shape.Left(); x < shape.Left() + shape.Width(); ++x)
+            if (shape.At(x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < left ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+const ItemTrace* BackdropOf(const ScreenTrace& screen, const ItemTrace& text)
+{
+    std::map<int, int> votes;
+    const ShapeGrid& glyphs = text.text->glyphs;
+    for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
+        for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
+            if (glyphs.At(x, y))
+                for (int i = text.index - 1; i >= 0; --i)
+                {
+                    const ItemTrace& under = screen.items[static_cast<size_t>(i)];
+                    if (under.role != ItemRole::Shadow && under.role != ItemRole::Text && under.mark.At(x, y))
+                    {
+                        ++votes[i];
+                        break;
+                    }
+                }
+    const auto most = std::max_element(votes.begin(), votes.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == votes.end() ? nullptr : &screen.items[static_cast<size_t>(most->first)];
+}
 
 std::string HexOf(const Rgb& colour)
 {
@@ -421,9 +466,37 @@ int ForEachScreenTrace(Colouring colouring, const std::function<void(const Scree
     return models;
 }
 
+int ForEachStyledScreenTrace(Colouring colouring,
+                             const std::function<void(const ScreenTrace& bare, const ScreenTrace& styled)>& f)
+{
+    int models = 0;
+    for (const int model : OneModelOfEachFamily())
+    {
+        const std::vector<std::string> styles = ShippedStyles(model);
+        if (styles.empty())
+            continue;
+        ++models;
+        const auto bareTheme = PhoneTheme(model, colouring);
+        const std::vector<ScreenTrace> bare = TraceScreens(*bareTheme, model);
+        for (const std::string& style : styles)
+        {
+            const auto theme = PhoneTheme(model, colouring, style);
+            PreviewFactory factory(theme.get(), nullptr);
+            for (int p = 0; p < theme->GetMaxPreviewScreen(); ++p)
+            {
+                ScreenTrace styled = Trace(*theme, factory, model, p);
+                styled.style = style;
+                f(bare[static_cast<size_t>(p)], styled);
+            }
+        }
+    }
+    return models;
+}
+
 std::string Where(const ScreenTrace& screen, const ItemTrace& item)
 {
-    return std::to_string(screen.model) + " " + screen.modelName + ", screen " +
+    return std::to_string(screen.model) + " " + screen.modelName +
+           (screen.style.empty() ? "" : " in " + screen.style) + ", screen " +
            std::to_string(screen.screen) + " " + screen.screenName + ", item " + std::to_string(item.index) +
            " " + item.clip;
 }

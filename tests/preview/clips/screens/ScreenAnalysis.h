@@ -36,6 +36,9 @@ double Luminance(const Rgb& colour);
 // The contrast ratio of two colours: 1 (the same luminance) to 21 (black and white).
 double ContrastRatio(const Rgb& a, const Rgb& b);
 
+// The smallest rectangle around the set pixels of the shape; empty when none is set.
+wxRect BoxOf(const ShapeGrid& shape);
+
 // What an item is on its screen, from its clip's element words and its kind.
 enum class ItemRole
 {
@@ -109,6 +112,8 @@ struct ItemTrace
     int index = 0;                    // among the screen's items, in draw order
     int type = 0;                     // its element type (CTheme::CPreview::ElementType)
     int property = -1;                // the index of its source property in the theme; -1 for none
+    bool recoloured = false;          // a picture the theme recolours with its colorization colour
+    std::string imageTag;             // a picture's: its property's image tag
     std::string clip;                 // its clip's name
     const ClipSheet* sheet = nullptr; // the program's table that has the clip, and its row; null when none
     const ClipRow* row = nullptr;
@@ -127,6 +132,7 @@ struct ScreenTrace
 {
     int model = 0; // the model's index in the phone database
     std::string modelName;
+    std::string style;      // the shipped style set the theme wears; empty for none
     int screen = 0;         // the preview screen's index in the theme; -1 for a screen of the caller's own
     std::string screenName; // as the editor names it
     wxImage picture;        // the finished screen
@@ -149,5 +155,17 @@ std::vector<ScreenTrace> TraceScreens(CTheme& theme, int model);
 // Answers the number of models.
 int ForEachScreenTrace(Colouring colouring, const std::function<void(const ScreenTrace&)>& f);
 
-// The model's line for messages: "19 Name, screen 3 Menu, item 12 menu_title_text".
+// Calls f(bare, styled) for every preview screen of one model of each family whose Style page ships style sets
+// (OneModelOfEachFamily, ShippedStyles), once for each of those sets: the screen traced without a style and
+// wearing the set, both in the colouring. The two traces draw the same items in the same order. Answers the
+// number of models.
+int ForEachStyledScreenTrace(Colouring colouring,
+                             const std::function<void(const ScreenTrace& bare, const ScreenTrace& styled)>& f);
+
+// The item most of the text's glyphs lay on when they were drawn, a text or a shadow aside; null for the
+// screen's own ground.
+const ItemTrace* BackdropOf(const ScreenTrace& screen, const ItemTrace& text);
+
+// The model's line for messages: "19 Name, screen 3 Menu, item 12 menu_title_text"; a screen that wears a style
+// names it after the model ("19 Name in pallin_tech, screen 3 ...").
 std::string Where(const ScreenTrace& screen, const ItemTrace& item);
