@@ -98,21 +98,22 @@ TEST(PhoneInfo, ABodyThatIsNoXmlDescribesNothing)
 TEST_F(PhoneInformation, FetchesTheDescriptionThenTheImageWithTheServicesCredential)
 {
     PointAtFakeServer();
+    // A phone no other test asks about: the fake's log holds the requests of every test run beside this one.
     CPhoneInfoProvider provider;
     std::vector<int> steps;
-    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1")), &steps), 0);
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn Solo")), &steps), 0);
     EXPECT_EQ(steps, (std::vector<int>{2, 3}));
     std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->getShortDescription(), wxS("Morvane Brenn X1"));
-    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane Brenn X1 is a slim phone")));
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane Brenn Solo"));
+    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane Brenn Solo is a slim phone")));
     EXPECT_EQ(info->GetImageType(), wxBITMAP_TYPE_PNG);
     EXPECT_GT(info->GetImageSize(), 100u);
 
-    const auto description = FakeServer::Requests("/phones/Brenn%20X1 ");
+    const auto description = FakeServer::Requests("/phones/Brenn%20Solo ");
     ASSERT_EQ(description.size(), 1u);
     EXPECT_EQ(description[0].authorization, Basic(ServiceSettings::DEFAULT_PHONE_INFO_CREDENTIAL));
-    const auto image = FakeServer::Requests("/images/Brenn%20X1.png");
+    const auto image = FakeServer::Requests("/images/Brenn%20Solo.png");
     ASSERT_EQ(image.size(), 1u);
     EXPECT_EQ(image[0].authorization, Basic(ServiceSettings::DEFAULT_PHONE_INFO_CREDENTIAL));
 }

@@ -61,8 +61,9 @@ The online service's resources, on the HTTPS server (the user's home is /users/a
 (a community base for tests that want another origin). Requests under /users/ and /community/ must be signed
 with an access token the sign-in handed out (in the query for GET, in the Authorization header otherwise);
 anything else is refused with 401.
-    GET    /users/ana/KINDs?p=N           page N of the list (KIND: image, theme, sound), two items "aN" and
-                                          "bN", each with a thumbnail /images/NAME-thumb.png of the view's size
+    GET    /users/ana/KINDs?p=N           page N (from 1) of the list (KIND: image, theme, sound), a list that
+                                          ends with it: two items "aN" and "bN", its items 2N-1 and 2N of 2N,
+                                          each with a thumbnail /images/NAME-thumb.png of the view's size
     GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none
     GET    /users/ana/KINDs/              the empty search: no item
     GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
@@ -164,13 +165,14 @@ THUMB_SIZES = {"image": (63, 63), "sound": (63, 63), "theme": (48, 63)}
 
 
 def resource_list(kind, page, names, base=""):
+    """Page N (from 1) of a list of two items to a page that ends with it: the names are its last items."""
     width, height = THUMB_SIZES[kind]
     items = "".join('<%s-ref name="%s" uri="%s/users/ana/%ss/%s" object-id="%s">'
                     '<thumbnail width="%d" height="%d" uri="%s/images/%s-thumb.png"/></%s-ref>'
                     % (kind, n, base, kind, n, n, width, height, base, n, kind) for n in names)
-    start, end = (0, 0) if not names else (page * 2 + 1, page * 2 + len(names))
+    start, end = (0, 0) if not names else ((page - 1) * 2 + 1, (page - 1) * 2 + len(names))
     return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
-            % (kind, page, start, end, len(names), items, kind)).encode()
+            % (kind, page, start, end, end, items, kind)).encode()
 
 
 BIG_LIBRARY = 25  # the items of each kind in the library of the consumer "big-library"
@@ -523,10 +525,10 @@ def make_handler(state, server_name, ports):
                                    resource_details(state, base, kind, segments[owner + 1], user))
             if "q" in query:
                 names = [query["q"]] if query["q"].startswith("taken") else []
-                return self.answer(200, "application/xml", resource_list(kind, 0, names, base))
+                return self.answer(200, "application/xml", resource_list(kind, 1, names, base))
             if path.endswith("/"):
-                return self.answer(200, "application/xml", resource_list(kind, 0, []))
-            page = int(query.get("p", "0"))
+                return self.answer(200, "application/xml", resource_list(kind, 1, []))
+            page = max(int(query.get("p", "1")), 1)
             if segments[1] == "bea":
                 return self.answer(200, "application/xml", big_library_list(kind, page, base))
             return self.answer(200, "application/xml",

@@ -31,6 +31,11 @@ protected:
     TempDir m_root;
     CDialogRunningHost m_host;
     RealInput::PointerReturn m_pointer;
+    // A test's first click may follow the last click of the test before within the double-click time. When
+    // the new dialog's button has taken over the window of the destroyed button clicked last, and the click
+    // falls on the same spot of it, the toolkit pairs the two into a double click, whose press no skinned
+    // button takes: the dialog would wait for its click forever.
+    RealInput::NoDoubleClicks m_pressesStaySingle;
 };
 
 // The troubleshooting wizard on the screen; null when none shows.

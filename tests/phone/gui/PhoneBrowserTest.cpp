@@ -48,12 +48,19 @@ wxPoint RowPoint(wxListCtrl* list, const wxString& entry)
     return list->ClientToScreen(rect.GetPosition() + wxPoint(farther ? 60 : 30, rect.height / 2));
 }
 
-// Double-clicks the list's row with that text, as a person opens it.
-void Open(wxListCtrl* list, const wxString& entry)
+// Double-clicks the list's row with that text, as a person opens it; done once the browser has handled it.
+void DoubleClick(wxListCtrl* list, const wxString& entry)
 {
     RealInput::MoveTo(RowPoint(list, entry));
-    const int before = list->GetItemCount();
     wxUIActionSimulator().MouseDblClick();
+    RealInput::Delivered();
+}
+
+// Opens the folder of the list's row with that text; done when the list shows another folder.
+void Open(wxListCtrl* list, const wxString& entry)
+{
+    const int before = list->GetItemCount();
+    DoubleClick(list, entry);
     RealInput::RunUntil(
         [list, entry, before] { return list->FindItem(-1, entry) < 0 || list->GetItemCount() != before; });
     RealInput::Delivered();
@@ -116,8 +123,9 @@ TEST_F(PhoneBrowser, WalksThroughTheFoldersAndDownloadsTheChosenPicture)
         EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<long>(before), requests.end()),
                   (std::vector<std::string>{"SETPATH /", "SETPATH Pictures", "LIST"}));
         EXPECT_EQ(list->GetItemText(1), wxS("Summer"));
-        // Opening a file fetches nothing; Download with a folder chosen does nothing.
-        Open(list, wxS("a.JPG"));
+        // Opening a file fetches nothing and stays in its folder; Download with a folder chosen does nothing.
+        DoubleClick(list, wxS("a.JPG"));
+        EXPECT_EQ(dialog.GetPathLabel(), wxS("Path: /Pictures"));
         Select(list, wxS("Summer"));
         ClickOn(dialog.FindWindow(CPhoneBrowserDialog::ID_DOWNLOAD));
         EXPECT_TRUE(dialog.IsShown());
@@ -132,6 +140,9 @@ TEST_F(PhoneBrowser, WalksThroughTheFoldersAndDownloadsTheChosenPicture)
 
 TEST_F(PhoneBrowser, CancelAndTheCloseButtonChooseNothing)
 {
+    // The new dialog's buttons may get the windows of those the test before clicked last, which the long
+    // double-click time would pair with these clicks.
+    const RealInput::NoDoubleClicks separate;
     for (int button : {static_cast<int>(CPhoneBrowserDialog::ID_CANCEL), 5101})
     {
         CPhoneBrowserDialog dialog(nullptr, m_client.get(), FILTER);

@@ -1,7 +1,7 @@
 // The sign-in page in the program with the browser engine's own web view, as a person meets it: the service's
 // certificate is signed by an authority of the file named as "Certificate Authority File" (the fake
 // service's, made with openssl when it starts), which the program's own requests trust and the page trusts
-// as well: the consent page shows, and a click on its "Allow" signs in.
+// as well: the consent page shows, and a click on its "Allow" signs in and shows the library.
 #include "DriverTest.h"
 
 #include "support/FakeServer.h"
@@ -26,10 +26,12 @@ TEST_F(SignInPage, TheServicesPageTrustsTheAuthorityOfTheSettingAndSignsIn)
                 "Certificate Authority File=" +
                 FakeServer::CaFile() + "\n");
     const std::string transcript = Drive({"person", "timelimit 120", "wait frame", "signinpage",
-                                          Shot("sign-in-page-trusted"), "allow", Shot("sign-in-page-signed-in"),
-                                          "quit"});
+                                          Shot("sign-in-page-trusted"), "allow", "library images",
+                                          Shot("sign-in-page-signed-in"), "view", "quit"});
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(transcript, "sign-in page loaded " + FakeServer::Address("https", "/oauth/authorize?")))
         << transcript;
     EXPECT_TRUE(Contains(transcript, "signed in: Signed in as Ana Vel")) << transcript;
+    // The library's first page: the service's two images, counted as it counts them.
+    EXPECT_TRUE(Contains(transcript, "\nview Showing Images 1 to 2 of 2: a1 b1\n")) << transcript;
 }
