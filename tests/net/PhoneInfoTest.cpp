@@ -119,20 +119,20 @@ TEST_F(PhoneInformation, FetchesTheDescriptionThenTheImageWithTheServicesCredent
 }
 
 // Bytes of a description that are no UTF-8 (a character past U+10FFFF) show as replacement characters; the
-// rest of the description reads as usual. (A phone of its own: the server's log of Brenn X1 is another test's.)
+// rest of the description reads as usual.
 TEST_F(PhoneInformation, BytesOfADescriptionThatAreNoTextAreReplaced)
 {
     m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
                    wxString::FromUTF8(FakeServer::Address("http", "/beyond/restful-server-webapp/")));
     CPhoneInfoProvider provider;
-    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X7"))), 0);
+    EXPECT_EQ(Poll(provider, provider.StartGettingPhoneInfo(wxS("Brenn X1"))), 0);
     std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
     ASSERT_NE(info, nullptr);
     const wxString replaced(wxUniChar(0xFFFD), 4);
-    EXPECT_EQ(info->getShortDescription(), wxS("Morvane ") + replaced + wxS(" Brenn X7"));
-    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane ") + replaced + wxS(" Brenn X7 is")))
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane ") + replaced + wxS(" Brenn X1"));
+    EXPECT_TRUE(info->getLongDescription().StartsWith(wxS("The Morvane ") + replaced + wxS(" Brenn X1 is")))
         << info->getLongDescription();
-    EXPECT_TRUE(info->getImageLink().EndsWith(wxS("/images/Brenn%20X7.png"))) << info->getImageLink();
+    EXPECT_TRUE(info->getImageLink().EndsWith(wxS("/images/Brenn%20X1.png"))) << info->getImageLink();
 }
 
 TEST_F(PhoneInformation, TheCredentialNeverFollowsAnAddressFromTheAnswer)
