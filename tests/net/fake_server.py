@@ -689,6 +689,16 @@ def serve(state):
     signal.sigwait([signal.SIGTERM, signal.SIGINT])
 
 
+def stop(pid_file):
+    if os.path.exists(pid_file):
+        with open(pid_file) as pid:
+            try:
+                os.kill(int(pid.read()), signal.SIGTERM)
+            except (ProcessLookupError, ValueError):
+                pass
+        os.remove(pid_file)
+
+
 def main():
     command, state = sys.argv[1], os.path.abspath(sys.argv[2])
     pid_file = os.path.join(state, "pid")
@@ -697,9 +707,10 @@ def main():
         serve(state)
     elif command == "start":
         os.makedirs(state, exist_ok=True)
-        for stale in ("ports", "pid"):
-            if os.path.exists(os.path.join(state, stale)):
-                os.remove(os.path.join(state, stale))
+        # A server a run left behind (one whose stop never came) goes before its successor starts.
+        stop(pid_file)
+        if os.path.exists(os.path.join(state, "ports")):
+            os.remove(os.path.join(state, "ports"))
         child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", state],
                                  start_new_session=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                  stderr=open(os.path.join(state, "server.log"), "w"))
@@ -714,13 +725,7 @@ def main():
         child.kill()
         return 1
     elif command == "stop":
-        if os.path.exists(pid_file):
-            with open(pid_file) as pid:
-                try:
-                    os.kill(int(pid.read()), signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            os.remove(pid_file)
+        stop(pid_file)
     return 0
 
 
