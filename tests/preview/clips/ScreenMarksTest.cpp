@@ -1,7 +1,7 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
-// over a text's glyphs, or a tab under or over a title's; a tab row that holds or ends in a sliver of a
+// over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver of a
 // tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
 // or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
 // lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
@@ -454,17 +454,32 @@ bool IsTab(const ItemTrace& item)
            item.role != ItemRole::Shadow && item.role != ItemRole::Background;
 }
 
-// No tab lies under or over a title's glyphs: a title stands on its band, below or beside the tabs.
+// The shape grown by a pixel on every side: what touches it.
+ShapeGrid Grown(const ShapeGrid& shape)
+{
+    ShapeGrid grown(shape.Left() - 1, shape.Top() - 1, shape.Width() + 2, shape.Height() + 2);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            grown.Paint(shape, dx, dy);
+    return grown;
+}
+
+// No tab lies under, over or against a title's glyphs: a title stands on its band, below or beside the tabs
+// with a row or column of the band between them (the 4.1 128x160 "Main menu" stood right under its tab).
 void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& title : screen.items)
         if (title.role == ItemRole::Text && title.text && title.text->glyphsShown > 0 &&
             HasWord(title.words, "title"))
+        {
+            const ShapeGrid around = Grown(title.text->glyphs);
             for (const ItemTrace& tab : screen.items)
                 if (IsTab(tab) && tab.marked > 0)
-                    if (const int under = Overlap(tab.mark, title.text->glyphs); under > 0)
-                        faults.push_back(Where(screen, tab) + " lies on " + std::to_string(under) +
-                                         " glyph pixels of the title " + title.clip);
+                    if (const int touching = Overlap(tab.mark, around); touching > 0)
+                        faults.push_back(Where(screen, tab) + " lies on or against " +
+                                         std::to_string(touching) + " pixels round the glyphs of the title " +
+                                         title.clip);
+        }
 }
 
 // A row of the tabs beside the selected one, drawn from a mask (the selected tab is a clip of its own; a
