@@ -1,11 +1,12 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
-// over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver of a
-// tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
-// or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
-// lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
-// mark whose highlight leaves it a flat block; and a check box or option button level with no line of text.
+// over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver
+// of a tab; a message whose marked word stands beside it or between
+// its lines, whose lines do not begin together or stand far apart, whose words stand off the paper laid under
+// it, whose cursor stands on none of its lines, or whose line a window over it cuts; a list whose entries
+// stand at different sizes; a message list's mark whose highlight leaves it a flat block; a check box or
+// option button level with no line of text; and a soft-key label that runs into the screen's side.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -950,9 +951,44 @@ void CheckBoxesLevelWithLines(const ScreenTrace& screen, std::vector<std::string
     }
 }
 
+// Columns of the screen that a soft-key label, with the shadow or outline laid round its glyphs, leaves free
+// at either side.
+const int LABEL_SIDE_CLEAR = 2;
+
+// A soft-key label stands inside the screen: its glyphs and the shadow or outline laid round them keep
+// LABEL_SIDE_CLEAR columns of the screen free at either side (the 176x220 4.6 standby's "Contact" and its
+// shadow reached the last column but one, the 240x320 phones' "Back" shadow the last).
+void CheckLabelsInsideTheScreen(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int width = screen.picture.GetWidth();
+    for (const ItemTrace& label : screen.items)
+    {
+        if (!label.text || label.text->kind != TextKind::SoftKey || label.text->glyphsShown == 0)
+            continue;
+        // the glyphs and the pixels of shadows and outlines right beside them
+        const ShapeGrid& glyphs = label.text->glyphs;
+        const ShapeGrid beside = Grown(glyphs);
+        ShapeGrid ink(beside.Left(), beside.Top(), beside.Width(), beside.Height());
+        ink.Paint(glyphs);
+        for (const ItemTrace& shadow : screen.items)
+            if (shadow.role == ItemRole::Shadow)
+                for (int y = beside.Top(); y < beside.Top() + beside.Height(); ++y)
+                    for (int x = beside.Left(); x < beside.Left() + beside.Width(); ++x)
+                        if (beside.At(x, y) && shadow.mark.At(x, y))
+                            ink.Set(x, y);
+        const wxRect box = BoxOf(ink);
+        if (box.IsEmpty())
+            continue;
+        if (box.x < LABEL_SIDE_CLEAR || box.GetRight() >= width - LABEL_SIDE_CLEAR)
+            faults.push_back(Where(screen, label) + ": the label and its shadow take columns " +
+                             std::to_string(box.x) + " to " + std::to_string(box.GetRight()) + " of " +
+                             std::to_string(width));
+    }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, labels;
 };
 
 const Findings& Find()
@@ -977,6 +1013,7 @@ const Findings& Find()
                                CheckListSizes(screen, found.sizes);
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
+                               CheckLabelsInsideTheScreen(screen, found.labels);
                            });
         return found;
     }();
@@ -1036,4 +1073,10 @@ TEST(ScreenMarks, AMarksHighlightShowsOnTheMark)
 TEST(ScreenMarks, ABoxStandsLevelWithItsLine)
 {
     FailEach(Find().boxes);
+}
+
+// A soft-key label and its shadow stand inside the screen, clear of its sides.
+TEST(ScreenMarks, SoftKeyLabelsStandClearOfTheScreensSides)
+{
+    FailEach(Find().labels);
 }
