@@ -2,7 +2,7 @@
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
 // over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver
-// of a tab; a message whose marked word stands beside it or between
+// of a tab, or two of whose labels stand on one tab; a message whose marked word stands beside it or between
 // its lines, whose lines do not begin together or stand far apart, whose words stand off the paper laid under
 // it, whose cursor stands on none of its lines, or whose line a window over it cuts; a list whose entries
 // stand at different sizes; a message list's mark whose highlight leaves it a flat block; a check box or
@@ -986,6 +986,68 @@ void CheckLabelsInsideTheScreen(const ScreenTrace& screen, std::vector<std::stri
     }
 }
 
+// Whether the element, the clip's name less its prefix, names a tab or a row of tabs ("seltab", "unseltabs",
+// "tab2"), not a tab screen ("tab_text") or a band behind the tabs ("tabback").
+bool NamesATab(const std::string& element)
+{
+    for (size_t start = 0; start <= element.size();)
+    {
+        const size_t end = std::min(element.find('_', start), element.size());
+        const std::string word = WordStem(element.substr(start, end - start));
+        if (word == "seltab" || word == "unseltab" || word == "unseltabs" || word == "dimtab" ||
+            (word == "tab" && end - start > 3))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A label of a row of tabs that the phone's ornament draws (the Kelto 3.0 dialogs' "Inbox", "Sent" and "All"
+// on their decor's tabs); where the skin's tab pictures draw the row, their colours set its tabs apart.
+bool IsLabelOnDecorTabs(const ScreenTrace& screen, const ItemTrace& item)
+{
+    if (!item.text || item.text->glyphsShown == 0 || !NamesATab(item.element))
+        return false;
+    const wxRect ink = BoxOf(item.text->glyphs);
+    return std::any_of(screen.items.begin(), screen.items.end(),
+                       [&](const ItemTrace& tabs)
+                       {
+                           return tabs.role == ItemRole::Decor && NamesATab(tabs.element) &&
+                                  tabs.mark.At(ink.x + ink.width / 2, ink.y + ink.height / 2);
+                       });
+}
+
+// Every label of a row of tabs stands on a tab of its own: between two labels side by side the finished
+// screen shows the edge of a tab, a column that stands apart from the tab face beside the first label (the
+// Kelto 3.0 dialogs' "All" stood at the end of the "Sent" tab, the Quirren dialog's "Sent" and "Notes" on one
+// tab).
+void CheckTabLabelsOnTabsOfTheirOwn(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const wxImage& picture = screen.picture;
+    const auto colour = [&](int x, int y)
+    { return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}; };
+    for (const ItemTrace& first : screen.items)
+        for (const ItemTrace& second : screen.items)
+        {
+            if (&first == &second || !IsLabelOnDecorTabs(screen, first) ||
+                !IsLabelOnDecorTabs(screen, second))
+                continue;
+            for (const SampleLine& a : SampleLinesOf(first))
+                for (const SampleLine& b : SampleLinesOf(second))
+                {
+                    const int middle = a.top + a.height / 2, from = a.inkLeft + a.inkWidth + 1, to = b.inkLeft - 1;
+                    if (from >= to || middle < b.top || middle >= b.top + b.height)
+                        continue;
+                    bool edge = false;
+                    for (int x = from + 1; x < to && !edge; ++x)
+                        edge = ContrastRatio(colour(x, middle), colour(from, middle)) >= 1.2;
+                    if (!edge)
+                        faults.push_back(Where(screen, second) + ": '" + b.text + "' stands on the tab of '" +
+                                         a.text + "' (" + first.clip + ")");
+                }
+        }
+}
+
 struct Findings
 {
     std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, labels;
@@ -1014,6 +1076,7 @@ const Findings& Find()
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
                                CheckLabelsInsideTheScreen(screen, found.labels);
+                               CheckTabLabelsOnTabsOfTheirOwn(screen, found.tabs);
                            });
         return found;
     }();
@@ -1043,7 +1106,8 @@ TEST(ScreenMarks, DecorLiesOverNoText)
     FailEach(Find().decor);
 }
 
-// A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one.
+// A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one, and
+// each label of a tab row stands on a tab of its own.
 TEST(ScreenMarks, TabRowsEndInWholeTabs)
 {
     FailEach(Find().tabs);
