@@ -147,8 +147,9 @@ TextBlock Kelto208Text(const ClipRow& row, const std::string& prefix)
         return AppGridNames(AppGridCells(row, KELTO208_PITCH, 11, KeltoApps()), 11, {0});
     if (screen == "appickerscreen" && dark)
         return Single(row, KeltoApps().front().name, 11, Align::Centre);
+    // the contacts from right under the title, the chosen one on the marker's line
     if (screen == "menuscreen" && light)
-        return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida"}, 12, 22);
+        return Lines(row, {"Anna", "Ben", "Carla", "Dan", "Eva", "Finn", "Gina", "Hugo", "Ida", "Jon"}, 12, 22);
     // the marker of the chosen contact, left of its name and on its line: a solid pointer as high as the
     // name's capitals
     if (screen == "menuscreen" && dark)

@@ -189,10 +189,11 @@ void KeltoPainter::Draw(const std::string& element)
         Triangle(m_box.Right() - m_box.h / 2, m_box.y + m_box.h / 2, m_box.h, "right");
     else if (Has(element, "rrow") || Has(element, "cue"))
         Arrows(element);
-    else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true);
+    // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
         Tabs(false);
+    else if (Has(element, "seltab") || Has(element, "tabs_selected"))
+        Tabs(true);
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -578,7 +579,8 @@ void KeltoPainter::Tabs(bool selected)
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
         tab.CloseSubpath();
-        const wxColour face = selected ? Lighter(m_tone, 0.5) : Darker(m_tone, 0.15);
+        // the chosen tab and the others in one face, light under the tab labels' dark words
+        const wxColour face = Lighter(m_tone, 0.5);
         m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);

@@ -56,29 +56,32 @@ struct BarRule
     bool keepSize;  // a word too wide for its key gives way to a shorter one rather than shrink
     int middleGap;  // ink columns kept free between a label at the end of the bar and the middle label
     int edgeMargin; // columns kept free at the ends of a label clip, so that no label touches its key's edge
+    // columns of the screen that a label and its shadow, a column right of it, leave free at either side, so
+    // that no label runs into the screen's edge (0: the label keeps to its clip)
+    int sideClear;
 };
 
 const std::vector<BarRule>& BarRules()
 {
     // clang-format off
-    // phones, members, first size, shrink, line, keep size, middle gap, edge margin
+    // phones, members, first size, shrink, line, keep size, middle gap, edge margin, side clear
     static const std::vector<BarRule> rules = {
         // the 3.0 and 3.1 phones: each label in the middle of its clip, a little further apart than elsewhere
         {{"qcifl30", "qcif30", "sqcif30", "qvga30", "qcif31"}, Members::EveryLabel, FirstSize::LowestClip, Shrink::Never,
-         BarLine::MiddleOfOwnClip, true, 7, 3},
+         BarLine::MiddleOfOwnClip, true, 7, 3, 0},
         // the 4.0 and 4.1 phones (on the 4.1 128x160 sheet of tight boxes each label fills its own clip)
         {{"zir_v40_128x160", "zir_v40_176x220", "zir_v41_176x220", "zir_v41_240x320"}, Members::EveryLabel,
-         FirstSize::ARowOverLowestClip, Shrink::Never, BarLine::LowestClipTop, false, 4, 0},
+         FirstSize::ARowOverLowestClip, Shrink::Never, BarLine::LowestClipTop, false, 4, 0, 0},
         // the small 4.5 sheets, whose label clips differ in height from key to key
         {{"zir_v45_128x160", "zir_v45_176x220", "zir_v45_176x220Li2", "zir_v45_240x320S"}, Members::EveryLabel,
-         FirstSize::LowestClip, Shrink::ToARowUnderDefaultLine, BarLine::LowestClipTop, false, 4, 0},
+         FirstSize::LowestClip, Shrink::ToARowUnderDefaultLine, BarLine::LowestClipTop, false, 4, 0, 2},
         // Kelto 3.0: one size for all of a phone's bars, so that a label reads alike on each; its label clips
         // are alike, so each keeps to its clip's rows from its top, like the phone's other buttons
         {{"kelto_v30_240x320"}, Members::Worded, FirstSize::LowestClip, Shrink::ToFiveRows,
-         BarLine::LowestClipTop, true, 4, 0},
+         BarLine::LowestClipTop, true, 4, 0, 0},
         // the 4.5 240x320 and 4.9 phones: the largest size at which every label of the bar fits its clip
         {{"zir_v45_240x320", "zir_v49_240x320", "zir_v49_240x320L", "zir_v49_240x432"}, Members::Worded,
-         FirstSize::TwiceTallestClip, Shrink::ToFiveRows, BarLine::LowestInClips, false, 4, 0},
+         FirstSize::TwiceTallestClip, Shrink::ToFiveRows, BarLine::LowestInClips, false, 4, 0, 2},
     };
     // clang-format on
     return rules;
@@ -104,6 +107,29 @@ int EdgeMargin(const ClipSheet& sheet, const std::string& prefix)
 {
     const BarRule* rule = BarRuleOf(sheet, prefix);
     return rule ? rule->edgeMargin : 0;
+}
+
+// Columns [left, right) of the bar a label may take.
+struct Cell
+{
+    int left = 0;
+    int right = 0;
+};
+
+// The columns of a label's clip that keep it and its shadow as far inside the screen as its bar's rule asks.
+Cell OnScreen(const ClipSheet& sheet, const ClipRow& label)
+{
+    const BarRule* rule = BarRuleOf(sheet, sheet.PrefixOf(label));
+    const int clear = rule ? rule->sideClear : 0;
+    if (clear == 0)
+        return {label.x, label.x + label.width};
+    return {std::max(label.x, clear), std::min(label.x + label.width, label.screenWidth - clear - 1)};
+}
+
+int Room(const ClipSheet& sheet, const ClipRow& label)
+{
+    const Cell cell = OnScreen(sheet, label);
+    return std::max(0, cell.right - cell.left);
 }
 
 // The word a label clip named "softkey_<label>_..." says; empty for any other name.
@@ -181,8 +207,7 @@ std::vector<const ClipRow*> BarLabels(const ClipSheet& sheet, const ClipRow& row
     return labels;
 }
 
-// A label's glyphs at that size: the first of its words that fits its clip's width, or the last where none
-// does.
+// A label's glyphs at that size: the first of its words that fits the width, or the last where none does.
 ShapeGrid LabelGlyphs(const std::string& word, int rows, bool bold, int width)
 {
     ShapeGrid glyphs;
@@ -192,9 +217,10 @@ ShapeGrid LabelGlyphs(const std::string& word, int rows, bool bold, int width)
     return glyphs;
 }
 
-bool FitsClip(const ShapeGrid& glyphs, const ClipRow& label)
+// Whether the glyphs fit the label's room inside the screen.
+bool FitsClip(const ShapeGrid& glyphs, const ClipSheet& sheet, const ClipRow& label)
 {
-    return glyphs.Width() > 0 && glyphs.Width() <= label.width;
+    return glyphs.Width() > 0 && glyphs.Width() <= Room(sheet, label);
 }
 
 // The top of a label's line whose ink ends at the bottom of its clip; a label that says no word of its own
@@ -202,7 +228,7 @@ bool FitsClip(const ShapeGrid& glyphs, const ClipRow& label)
 int FootTop(const ClipSheet& sheet, const ClipRow& label, int rows)
 {
     const std::string word = LabelWord(sheet, label);
-    const int ink = word.empty() ? rows : InkBottom(LabelGlyphs(word, rows, true, label.width));
+    const int ink = word.empty() ? rows : InkBottom(LabelGlyphs(word, rows, true, Room(sheet, label)));
     return label.y + label.height - ink;
 }
 
@@ -229,7 +255,7 @@ bool FitsAt(const ClipSheet& sheet, const std::vector<const ClipRow*>& bar, int 
 {
     for (const ClipRow* label : bar)
         if (const std::string word = LabelWord(sheet, *label);
-            !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, label->width), *label))
+            !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, Room(sheet, *label)), sheet, *label))
             return false;
     return LowestClipTop(bar) <= LowestTopInClips(sheet, bar, rows);
 }
@@ -287,8 +313,8 @@ int LineTop(const ClipSheet& sheet, const ClipRow& row, const BarRule& rule,
 bool FitsOnlyInRegularFace(const ClipSheet& sheet, const ClipRow& row, int rows)
 {
     const std::string word = LabelWord(sheet, row);
-    return !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, row.width), row) &&
-           FitsClip(LabelGlyphs(word, rows, false, row.width), row);
+    return !word.empty() && !FitsClip(LabelGlyphs(word, rows, true, Room(sheet, row)), sheet, row) &&
+           FitsClip(LabelGlyphs(word, rows, false, Room(sheet, row)), sheet, row);
 }
 
 // Puts the label at its bar's one size, on the bar's line, where its phone has one.
@@ -306,13 +332,6 @@ void PlaceAtOneSize(const ClipSheet& sheet, const ClipRow& row, const std::strin
     for (TextLine& line : block.lines)
         line.top = top;
 }
-
-// Columns [left, right) of the bar a label may take.
-struct Cell
-{
-    int left = 0;
-    int right = 0;
-};
 
 // The key drawn behind a label: a soft-key background of the same screen that holds column x.
 const ClipRow* KeyAt(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int x)
@@ -344,8 +363,10 @@ const ClipRow* MiddleLabel(const ClipSheet& sheet, const ClipRow& row, const std
 // the middle label's glyphs.
 std::pair<Cell, Cell> EndCells(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const int right = row.x + row.width - EdgeMargin(sheet, prefix);
-    Cell first{row.x + EdgeMargin(sheet, prefix), row.x + row.width / 2 - 2}, second{row.x + row.width / 2 + 2, right};
+    const Cell room = OnScreen(sheet, row);
+    const int right = std::min(row.x + row.width - EdgeMargin(sheet, prefix), room.right);
+    Cell first{std::max(row.x + EdgeMargin(sheet, prefix), room.left), row.x + row.width / 2 - 2},
+        second{row.x + row.width / 2 + 2, right};
     const ClipRow* leftKey = KeyAt(sheet, row, prefix, row.x + 1);
     const ClipRow* rightKey = KeyAt(sheet, row, prefix, right - 2);
     if (leftKey && leftKey != rightKey)
@@ -414,11 +435,13 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
         block.lines.push_back({standby ? "Names|Back" : "Back", top, 0, 0, Align::Right});
     else
         block.lines.push_back({single, top, 0, 0, Align::Left});
+    const Cell room = OnScreen(sheet, row);
     for (TextLine& line : block.lines)
-        if (line.width == 0 && line.align != Align::Centre && EdgeMargin(sheet, prefix) > 0)
+        if (line.width == 0 && line.align != Align::Centre &&
+            (EdgeMargin(sheet, prefix) > 0 || Room(sheet, row) < row.width))
         {
-            line.left = row.x + EdgeMargin(sheet, prefix);
-            line.width = row.width - 2 * EdgeMargin(sheet, prefix);
+            line.left = std::max(row.x + EdgeMargin(sheet, prefix), room.left);
+            line.width = std::min(row.x + row.width - EdgeMargin(sheet, prefix), room.right) - line.left;
         }
     PlaceAtOneSize(sheet, row, prefix, block);
     return block;

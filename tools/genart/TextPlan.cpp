@@ -264,6 +264,14 @@ bool NineRowLists(const ClipSheet& sheet)
 {
     return sheet.Family() == "zir_v10_101x80";
 }
+
+// The line height of a list made only of texts of several lines. The 176x220Li2 phones' lists of entries stand
+// in a face three rows larger than the other 176x220 phones' (their texts of one line give it): so does such a
+// list around its highlighted entry.
+int TallListLineHeight(const ClipSheet& sheet, bool highlighted, int fallback)
+{
+    return highlighted && sheet.Family() == "zir_v45_176x220Li2" ? fallback + 3 : fallback;
+}
 } // namespace
 
 Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -280,6 +288,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     std::vector<int> everyTop; // the first rows of all the list's texts, and their heights
     std::vector<int> everyHeight;
     int smallest = 0;
+    bool highlighted = false;
     for (const ClipRow& other : sheet.rows)
     {
         if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth)
@@ -287,6 +296,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         const auto words = ElementWords(other.Element(prefix));
         if (ScreenOf(words) != group || !IsListText(words) || !HoldsGlyphs(other))
             continue;
+        highlighted = highlighted || IsSelection(words);
         n.top = std::min(n.top, other.y);
         n.bottom = std::max(n.bottom, other.y + other.height);
         everyTop.push_back(other.y);
@@ -301,7 +311,7 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         oneLine.push_back(other.y);
         smallest = smallest == 0 ? other.height : std::min(smallest, other.height);
     }
-    n.lineHeight = smallest > 0 ? std::min(smallest, fallback + 3) : fallback;
+    n.lineHeight = smallest > 0 ? std::min(smallest, fallback + 3) : TallListLineHeight(sheet, highlighted, fallback);
     std::sort(tops.begin(), tops.end());
     for (size_t i = 1; i < tops.size(); ++i)
     {

@@ -697,6 +697,30 @@ TEST(SampleTexts, APopUpsEntriesFollowItsHighlightedOneBarByBar)
     EXPECT_FALSE(shape.At(arrow->x + arrow->width - 1, arrow->y));
 }
 
+// The sub-pop-up opens beside the entry whose arrow marks it: its highlighted item's rows hold the middle of
+// that entry's line (125/126's stood beside "Forward" and "Delete" while the arrow was on "Move"), its window
+// stays inside the pop-up's and leaves the arrow in view.
+TEST(SampleTexts, ASubPopUpOpensBesideTheEntryItsArrowMarks)
+{
+    const TextClip& entries = TextClips().at("pellor_popup_list_text_color");
+    const ClipSheet& sheet = *entries.sheet;
+    const ClipRow* arrow = sheet.Find("pellor_popup_indicator_color");
+    const ClipRow* chosen = sheet.Find("pellor_popup_subpopup_list_highlight_image");
+    const ClipRow* popup = sheet.Find("pellor_popup_background_image");
+    const auto window = S60SubPopupWindow(sheet);
+    ASSERT_TRUE(arrow && chosen && popup && window);
+    const auto marked =
+        std::find_if(entries.lines.begin(), entries.lines.end(),
+                     [&](const SampleLine& line)
+                     { return Overlap(line.top, line.height, arrow->y + arrow->height / 2, 1); });
+    ASSERT_NE(marked, entries.lines.end());
+    EXPECT_TRUE(Overlap(chosen->y, chosen->height, marked->top + marked->height / 2, 1))
+        << "the sub-pop-up's highlighted item at rows " << chosen->y << " to " << chosen->y + chosen->height
+        << ", '" << marked->text << "' at " << marked->top;
+    EXPECT_TRUE(wxRect(popup->x, popup->y, popup->width, popup->height).Contains(*window));
+    EXPECT_FALSE(window->Intersects(wxRect(arrow->x, arrow->y, arrow->width, arrow->height)));
+}
+
 // A key whose clip runs two words together ("lsk_callvideo") says them apart, as the phone does.
 TEST(SampleTexts, AKeyNamedByTwoWordsRunTogetherSaysThemApart)
 {

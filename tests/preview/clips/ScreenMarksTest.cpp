@@ -1,14 +1,15 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
 // apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
-// over a text's glyphs, or a tab under or over a title's; a tab row that holds or ends in a sliver of a
-// tab; a message whose marked word stands beside it or between its lines, whose lines do not begin together
-// or stand far apart, whose words stand off the paper laid under it, whose cursor stands on none of its
-// lines, or whose line a window over it cuts; a list whose entries stand at different sizes; a message list's
-// mark whose highlight leaves it a flat block; a check box or option button level with no line of text; and
-// an open sub-list's parent entry that names something else than what holds its items, or runs off its bar;
-// and a 240x320 4.5 media list whose rule is broken, crosses a word or runs past the list, or whose
-// highlighted entry stands on no band.
+// over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver
+// of a tab, or two of whose labels stand on one tab; a message whose marked word stands beside it or between
+// its lines, whose lines do not begin together or stand far apart, whose words stand off the paper laid under
+// it, whose cursor stands on none of its lines, or whose line a window over it cuts; a list whose entries
+// stand at different sizes; a message list's mark whose highlight leaves it a flat block; a check box or
+// option button level with no line of text; a soft-key label that runs into the screen's side; an open
+// sub-list's parent entry that names something else than what holds its items, or runs off its bar; and a
+// 240x320 4.5 media list whose rule is broken, crosses a word or runs past the list, or whose highlighted
+// entry stands on no band.
 // One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
@@ -440,17 +441,32 @@ bool IsTab(const ItemTrace& item)
            item.role != ItemRole::Shadow && item.role != ItemRole::Background;
 }
 
-// No tab lies under or over a title's glyphs: a title stands on its band, below or beside the tabs.
+// The shape grown by a pixel on every side: what touches it.
+ShapeGrid Grown(const ShapeGrid& shape)
+{
+    ShapeGrid grown(shape.Left() - 1, shape.Top() - 1, shape.Width() + 2, shape.Height() + 2);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            grown.Paint(shape, dx, dy);
+    return grown;
+}
+
+// No tab lies under, over or against a title's glyphs: a title stands on its band, below or beside the tabs
+// with a row or column of the band between them (the 4.1 128x160 "Main menu" stood right under its tab).
 void CheckTabsOffTitles(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& title : screen.items)
         if (title.role == ItemRole::Text && title.text && title.text->glyphsShown > 0 &&
             HasWord(title.words, "title"))
+        {
+            const ShapeGrid around = Grown(title.text->glyphs);
             for (const ItemTrace& tab : screen.items)
                 if (IsTab(tab) && tab.marked > 0)
-                    if (const int under = Overlap(tab.mark, title.text->glyphs); under > 0)
-                        faults.push_back(Where(screen, tab) + " lies on " + std::to_string(under) +
-                                         " glyph pixels of the title " + title.clip);
+                    if (const int touching = Overlap(tab.mark, around); touching > 0)
+                        faults.push_back(Where(screen, tab) + " lies on or against " +
+                                         std::to_string(touching) + " pixels round the glyphs of the title " +
+                                         title.clip);
+        }
 }
 
 // A row of the tabs beside the selected one, drawn from a mask (the selected tab is a clip of its own; a
@@ -1055,9 +1071,106 @@ void CheckMoreListEdges(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
+// Columns of the screen that a soft-key label, with the shadow or outline laid round its glyphs, leaves free
+// at either side.
+const int LABEL_SIDE_CLEAR = 2;
+
+// A soft-key label stands inside the screen: its glyphs and the shadow or outline laid round them keep
+// LABEL_SIDE_CLEAR columns of the screen free at either side (the 176x220 4.6 standby's "Contact" and its
+// shadow reached the last column but one, the 240x320 phones' "Back" shadow the last).
+void CheckLabelsInsideTheScreen(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int width = screen.picture.GetWidth();
+    for (const ItemTrace& label : screen.items)
+    {
+        if (!label.text || label.text->kind != TextKind::SoftKey || label.text->glyphsShown == 0)
+            continue;
+        // the glyphs and the pixels of shadows and outlines right beside them
+        const ShapeGrid& glyphs = label.text->glyphs;
+        const ShapeGrid beside = Grown(glyphs);
+        ShapeGrid ink(beside.Left(), beside.Top(), beside.Width(), beside.Height());
+        ink.Paint(glyphs);
+        for (const ItemTrace& shadow : screen.items)
+            if (shadow.role == ItemRole::Shadow)
+                for (int y = beside.Top(); y < beside.Top() + beside.Height(); ++y)
+                    for (int x = beside.Left(); x < beside.Left() + beside.Width(); ++x)
+                        if (beside.At(x, y) && shadow.mark.At(x, y))
+                            ink.Set(x, y);
+        const wxRect box = BoxOf(ink);
+        if (box.IsEmpty())
+            continue;
+        if (box.x < LABEL_SIDE_CLEAR || box.GetRight() >= width - LABEL_SIDE_CLEAR)
+            faults.push_back(Where(screen, label) + ": the label and its shadow take columns " +
+                             std::to_string(box.x) + " to " + std::to_string(box.GetRight()) + " of " +
+                             std::to_string(width));
+    }
+}
+
+// Whether the element, the clip's name less its prefix, names a tab or a row of tabs ("seltab", "unseltabs",
+// "tab2"), not a tab screen ("tab_text") or a band behind the tabs ("tabback").
+bool NamesATab(const std::string& element)
+{
+    for (size_t start = 0; start <= element.size();)
+    {
+        const size_t end = std::min(element.find('_', start), element.size());
+        const std::string word = WordStem(element.substr(start, end - start));
+        if (word == "seltab" || word == "unseltab" || word == "unseltabs" || word == "dimtab" ||
+            (word == "tab" && end - start > 3))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A label of a row of tabs that the phone's ornament draws (the Kelto 3.0 dialogs' "Inbox", "Sent" and "All"
+// on their decor's tabs); where the skin's tab pictures draw the row, their colours set its tabs apart.
+bool IsLabelOnDecorTabs(const ScreenTrace& screen, const ItemTrace& item)
+{
+    if (!item.text || item.text->glyphsShown == 0 || !NamesATab(item.element))
+        return false;
+    const wxRect ink = BoxOf(item.text->glyphs);
+    return std::any_of(screen.items.begin(), screen.items.end(),
+                       [&](const ItemTrace& tabs)
+                       {
+                           return tabs.role == ItemRole::Decor && NamesATab(tabs.element) &&
+                                  tabs.mark.At(ink.x + ink.width / 2, ink.y + ink.height / 2);
+                       });
+}
+
+// Every label of a row of tabs stands on a tab of its own: between two labels side by side the finished
+// screen shows the edge of a tab, a column that stands apart from the tab face beside the first label (the
+// Kelto 3.0 dialogs' "All" stood at the end of the "Sent" tab, the Quirren dialog's "Sent" and "Notes" on one
+// tab).
+void CheckTabLabelsOnTabsOfTheirOwn(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const wxImage& picture = screen.picture;
+    const auto colour = [&](int x, int y)
+    { return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}; };
+    for (const ItemTrace& first : screen.items)
+        for (const ItemTrace& second : screen.items)
+        {
+            if (&first == &second || !IsLabelOnDecorTabs(screen, first) ||
+                !IsLabelOnDecorTabs(screen, second))
+                continue;
+            for (const SampleLine& a : SampleLinesOf(first))
+                for (const SampleLine& b : SampleLinesOf(second))
+                {
+                    const int middle = a.top + a.height / 2, from = a.inkLeft + a.inkWidth + 1, to = b.inkLeft - 1;
+                    if (from >= to || middle < b.top || middle >= b.top + b.height)
+                        continue;
+                    bool edge = false;
+                    for (int x = from + 1; x < to && !edge; ++x)
+                        edge = ContrastRatio(colour(x, middle), colour(from, middle)) >= 1.2;
+                    if (!edge)
+                        faults.push_back(Where(screen, second) + ": '" + b.text + "' stands on the tab of '" +
+                                         a.text + "' (" + first.clip + ")");
+                }
+        }
+}
+
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges, labels;
 };
 
 const Findings& Find()
@@ -1085,6 +1198,8 @@ const Findings& Find()
                                CheckSubListParents(screen, found.parents);
                                CheckMediaList(screen, found.media);
                                CheckMoreListEdges(screen, found.edges);
+                               CheckLabelsInsideTheScreen(screen, found.labels);
+                               CheckTabLabelsOnTabsOfTheirOwn(screen, found.tabs);
                            });
         return found;
     }();
@@ -1114,7 +1229,8 @@ TEST(ScreenMarks, DecorLiesOverNoText)
     FailEach(Find().decor);
 }
 
-// A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one.
+// A tab row holds and ends in whole tabs, each with room for an icon, not in an empty sliver of one, and
+// each label of a tab row stands on a tab of its own.
 TEST(ScreenMarks, TabRowsEndInWholeTabs)
 {
     FailEach(Find().tabs);
@@ -1163,4 +1279,10 @@ TEST(ScreenMarks, The45MediaListUnderlinesItsHighlightedEntry)
 TEST(ScreenMarks, AMoreListsEntriesStandClearOfItsEdges)
 {
     FailEach(Find().edges);
+}
+
+// A soft-key label and its shadow stand inside the screen, clear of its sides.
+TEST(ScreenMarks, SoftKeyLabelsStandClearOfTheScreensSides)
+{
+    FailEach(Find().labels);
 }
