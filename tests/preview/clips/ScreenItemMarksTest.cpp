@@ -237,27 +237,7 @@ const std::vector<Unmarked>& HeldByGivenValues()
 // entry goes once its item shows.
 const std::vector<Unmarked>& StillToMend()
 {
-    // the meet mark's bevels: tints of the highlight over a mark drawn in the highlight's colour
-    static const std::set<int> meetMarks = {33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 58, 63};
     static const std::vector<Unmarked> pending = {
-        {"qc40_calender_meetmark_bevel_high", "Calendar", meetMarks},
-        {"qc40_calender_meetmark_bevel_low", "Calendar", meetMarks},
-        {"sq40_calender_meetmark_bevel_high", "Calendar", meetMarks},
-        {"sq40_calender_meetmark_bevel_low", "Calendar", meetMarks},
-        {"qc41_calender_meetmark_bevel_high", "Calendar", meetMarks},
-        {"qc41_calender_meetmark_bevel_low", "Calendar", meetMarks},
-        {"qv41_calender_meetmark_bevel_high", "Calendar", meetMarks},
-        {"qv41_calender_meetmark_bevel_low", "Calendar", meetMarks},
-        {"sq41_calendar_meetmark_bevel_high", "Calendar", meetMarks},
-        {"sq41_calendar_meetmark_bevel_low", "Calendar", meetMarks},
-        // the standby's and the tab band's bubbles: tints of the highlight over the highlight
-        {"qcif31_standby_bubbles_low", "Standby", {28, 30}},
-        {"qcif31_standby_bubbles_mid", "Standby", {28, 30}},
-        {"qcif31_tab_bubbles_mid", "Tab Title", {28, 30}},
-        {"qcif31_tab_bubbles_high", "Tab Title", {28, 30}},
-        // the unselected tabs in the colour of their band
-        {"qc41_activity_tab_unselect", "Activity Menu", {39, 40, 58}},
-        {"qc41_activity_small_tab_unselect", "Activity Small", {39, 40, 58}},
         // list areas laid in the colour of the screen under them
         {"sq40_homescreen_image", "Activity Menu", {37, 38}},
         {"sq41_activity_image", "Activity Menu", {43, 44, 45, 46, 63}},
@@ -271,9 +251,6 @@ const std::vector<Unmarked>& StillToMend()
         {"pellor_calendar_heading_frame_image", "Calendar", {125, 126}},
         {"pellor_calendar_side_frame_image", "Calendar", {125, 126}},
         {"pellor_calendar_view_line", "Calendar", {125, 126}},
-        {"Copy_arvast_start_menu_line_separator", "Start", {108}},
-        {"tq40_popup_frame", "Popup", {85, 87, 88}},
-        {"tq40_popup_frame", "Misc", {85, 87, 88}},
         {"wqvga_media_line_color", "Media", {119}},
         {"sqcif30_popup_s_frame_shadow", "Min More List", {20, 21, 22}}};
     return pending;

@@ -432,11 +432,13 @@ void CheckDecor(const ScreenTrace& screen, std::vector<std::string>& faults)
                     }
 }
 
-// A tab of a tab row (its shape or its icon), not the band or colour area behind the row.
+// A tab of a tab row (its shape or its icon), not the band or colour area behind the row, nor the bubbles
+// strewn over a tab screen.
 bool IsTab(const ItemTrace& item)
 {
     return (HasWord(item.words, "tab") || HasWord(item.words, "seltab") || HasWord(item.words, "unseltab")) &&
            !HasWord(item.words, "background") && !HasWord(item.words, "bg") && !HasWord(item.words, "mask") &&
+           !HasWord(item.words, "bubbles") &&
            item.role != ItemRole::Text &&
            item.role != ItemRole::Shadow && item.role != ItemRole::Background;
 }
