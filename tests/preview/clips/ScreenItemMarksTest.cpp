@@ -193,14 +193,20 @@ int ShownOf(const ScreenTrace& screen, const ItemTrace& item, const ShapeGrid& m
     return shown;
 }
 
-// A ground a screen is laid on (a screen's, list's or window's area, a scroll bar's track, a title band, the
-// soft-key and status bars) and a text's shadow or outline: a theme may give two grounds, or a ground and a
-// shadow, one colour, and the screen then shows one ground.
+// The frame round a bar (a progress bar's outline): it is named an outline, as a text's is, but it is no text's.
+bool IsBarsOutline(const ItemTrace& item)
+{
+    return !item.words.empty() && item.words.back() == "outline" && HasWord(item.words, "bar");
+}
+
+// A ground a screen is laid on (a screen's, list's or window's area, a desktop's own area, a scroll bar's track, a
+// title band, the soft-key and status bars) and a text's or window's shadow or outline: a theme may give two
+// grounds, or a ground and a shadow, one colour, and the screen then shows one ground.
 bool IsGroundOrShadow(const ItemTrace& item)
 {
     return item.role == ItemRole::Background || item.role == ItemRole::TitleBar ||
-           item.role == ItemRole::SoftKeyBar || item.role == ItemRole::Shadow || HasWord(item.words, "statusbar") ||
-           HasWord(item.words, "background");
+           item.role == ItemRole::SoftKeyBar || (item.role == ItemRole::Shadow && !IsBarsOutline(item)) ||
+           HasWord(item.words, "statusbar") || HasWord(item.words, "background") || item.element == "desktop_desktop";
 }
 
 // Items of some models' screens that leave no mark, by clip and screen.
@@ -229,7 +235,14 @@ const std::vector<Unmarked>& HeldByGivenValues()
         // Standby_operatorname and Standby_time) on its published white Background, by its published items;
         // their black outlines draw them
         {"mini10_standby_operator_text", "Standby", {0, 1, 2, 3, 4, 5}},
-        {"mini10_standby_time_text", "Standby", {0, 1, 2, 3, 4, 5}}};
+        {"mini10_standby_time_text", "Standby", {0, 1, 2, 3, 4, 5}},
+        // the small 4.5 and 4.6 activity menus: the home screen's picture area (rectangle 0,14 128x128) lies
+        // wholly under the common dim of the same published rectangle, and Popup_dim is a plain, opaque colour
+        {"sq45_activity_menu_image", "Activity Menu", {62, 79, 80, 90, 91, 99, 116}},
+        // the small 3.0 pop-up over the standby: the window's shadow in its published black (colour B of
+        // Popup_frame/Popup_shadow) beside the window, on the standby laid in the published black Highlight; the
+        // rest of it lies under the window's published area
+        {"sqcif30_popup_s_frame_shadow", "Min More List", {20, 21, 22}}};
     return held;
 }
 
@@ -237,22 +250,7 @@ const std::vector<Unmarked>& HeldByGivenValues()
 // entry goes once its item shows.
 const std::vector<Unmarked>& StillToMend()
 {
-    static const std::vector<Unmarked> pending = {
-        // list areas laid in the colour of the screen under them
-        {"sq40_homescreen_image", "Activity Menu", {37, 38}},
-        {"sq41_activity_image", "Activity Menu", {43, 44, 45, 46, 63}},
-        {"sq41_activity_small_image", "Activity Small", {43, 44, 45, 46, 63}},
-        {"sq45_activity_menu_image", "Activity Menu", {62, 79, 80, 90, 91, 99, 116}},
-        {"qcif45_desktop_desktop", "Desktop", {81, 82}},
-        {"qcif45_activity_tab_background", "Activity Menu", {55, 56, 66, 67, 68, 78}},
-        {"qcif45_activity_small_tab_background", "Activity Small", {55, 56, 66, 67, 68, 78}},
-        // frames and lines in the colour of the window or list they stand on
-        {"pellor_calendar_frame_image", "Calendar", {125, 126}},
-        {"pellor_calendar_heading_frame_image", "Calendar", {125, 126}},
-        {"pellor_calendar_side_frame_image", "Calendar", {125, 126}},
-        {"pellor_calendar_view_line", "Calendar", {125, 126}},
-        {"wqvga_media_line_color", "Media", {119}},
-        {"sqcif30_popup_s_frame_shadow", "Min More List", {20, 21, 22}}};
+    static const std::vector<Unmarked> pending = {{"wqvga_media_line_color", "Media", {119}}};
     return pending;
 }
 

@@ -59,7 +59,7 @@ bool IsScrollTrack(const wxString& tag)
 // (outlined in white), light text on the teal bars and the deep orange highlight; the selected tab takes the
 // highlight and the other tabs the pop-ups' tint, so that a tab row stands apart from its band whether the band is
 // pale or teal; a scroll bar's thumb dark on a track of its own pale tint, a month view's appointments in the
-// pop-ups' tint. Shadows keep their own.
+// pop-ups' tint, lines grey. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
@@ -71,6 +71,23 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
     if (const auto it = numbered.find(tag); it != numbered.end())
     {
         colour = it->second;
+        return true;
+    }
+    // the S60 families' lines take the lines' grey; their month view the pop-ups' tint, its heading and side panes
+    // the deeper tint of a track
+    if (tag == "line1" || tag == "line2")
+    {
+        colour = wxColour(140, 150, 155);
+        return true;
+    }
+    if (Has(tag, "qsn_fr_cale_heading") || Has(tag, "qsn_fr_cale_side"))
+    {
+        colour = wxColour(190, 212, 218);
+        return true;
+    }
+    if (Has(tag, "qsn_fr_cale"))
+    {
+        colour = wxColour(215, 235, 240);
         return true;
     }
     const bool text = Has(tag, "text") || Has(tag, "operatorname") || Has(tag, "time") ||
