@@ -88,7 +88,7 @@ void CheckSoftKeyBarsAreCovered(const ScreenTrace& screen, std::vector<std::stri
 // entries over a 40-row picture), or lie at places not yet mended. Each is looked at again when its screens
 // are mended; the check holds every other family.
 const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 37, 39, 40, 41, 43, 53, 55,
-                                                      62, 64, 81, 85, 90, 91, 102, 119};
+                                                      62, 81, 85, 90, 91, 102, 119};
 
 // Texts (by clip) whose lines cannot all stand on the picture laid under them, and why.
 const std::map<std::string, const char*> TEXTS_LARGER_THAN_THEIR_PICTURE = {
