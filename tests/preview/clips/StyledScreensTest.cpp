@@ -88,7 +88,7 @@ void CheckSoftKeyBarsAreCovered(const ScreenTrace& screen, std::vector<std::stri
 // entries over a 40-row picture), or lie at places not yet mended. Each is looked at again when its screens
 // are mended; the check holds every other family.
 const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 37, 39, 40, 41, 43, 53, 55,
-                                                      62, 81, 85, 90, 91, 102, 119};
+                                                      62, 81, 85, 90, 91, 119};
 
 // Texts (by clip) whose lines cannot all stand on the picture laid under them, and why.
 const std::map<std::string, const char*> TEXTS_LARGER_THAN_THEIR_PICTURE = {
@@ -103,6 +103,30 @@ bool IsHighlightPicture(const ItemTrace& picture)
 {
     wxString tag = wxString::FromUTF8(picture.imageTag).Lower();
     return tag.Contains("highlight") || tag.Contains("higlight");
+}
+
+// The tags a shipped set lays its pictures into, in lower case as a theme matches them; a tag kept for some
+// models ("S60_2_6%qsn_fr_input") also by the tag it names.
+const std::set<std::string>& TagsOf(const std::string& style)
+{
+    static std::map<std::string, std::set<std::string>> sets;
+    const auto [at, added] = sets.try_emplace(style);
+    if (!added)
+        return at->second;
+    const auto set = ShippedStyle(style);
+    for (const auto& picture : set->GetImages())
+        for (const wxString& tag : picture->GetTags())
+        {
+            at->second.insert(tag.Lower().ToStdString());
+            at->second.insert(tag.AfterLast('%').Lower().ToStdString());
+        }
+    return at->second;
+}
+
+// A picture of the style, not one of the theme's own (a desktop's wallpaper, which no style replaces).
+bool LaidByTheStyle(const ItemTrace& picture, const std::string& style)
+{
+    return TagsOf(style).count(wxString::FromUTF8(picture.imageTag).Lower().ToStdString()) > 0;
 }
 
 // Every text that stands on a bar, tab, highlight or window without a style stands on the picture a style lays
@@ -120,7 +144,8 @@ void CheckTextsStayOnTheirPictures(const ScreenTrace& bare, const ScreenTrace& s
         std::vector<const ItemTrace*> pictures;
         for (const ItemTrace& picture : styled.items)
             if (picture.index < text.index && picture.type == E::ELEMENT_IMAGE && picture.clip == bar->clip &&
-                picture.marked > 0 && (bar->role == ItemRole::Highlight || !IsHighlightPicture(picture)))
+                picture.marked > 0 && LaidByTheStyle(picture, styled.style) &&
+                (bar->role == ItemRole::Highlight || !IsHighlightPicture(picture)))
                 pictures.push_back(&picture);
         if (pictures.empty())
             continue;
