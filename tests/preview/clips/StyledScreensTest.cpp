@@ -149,6 +149,12 @@ void CheckTextsStayOnTheirPictures(const ScreenTrace& bare, const ScreenTrace& s
                 pictures.push_back(&picture);
         if (pictures.empty())
             continue;
+        // a window's picture laid over the bar after it carries the text as well
+        for (const ItemTrace& picture : styled.items)
+            if (picture.index > bar->index && picture.index < text.index &&
+                picture.type == E::ELEMENT_IMAGE && picture.clip != bar->clip && picture.marked > 0 &&
+                LaidByTheStyle(picture, styled.style) && !IsHighlightPicture(picture))
+                pictures.push_back(&picture);
         int on = 0;
         const ShapeGrid& glyphs = text.text->glyphs;
         for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
