@@ -87,13 +87,15 @@ void CheckSoftKeyBarsAreCovered(const ScreenTrace& screen, std::vector<std::stri
 // it: the pictures the family takes are too small for its screens' windows and lists (a list of several
 // entries over a 40-row picture), or lie at places not yet mended. Each is looked at again when its screens
 // are mended; the check holds every other family.
-const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 37, 39, 40, 43, 53, 55, 62, 81, 85, 119};
+const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 39, 40, 43, 53, 55, 62, 81, 85, 119};
 
 // Texts (by clip) whose lines cannot all stand on the picture laid under them, and why.
 const std::map<std::string, const char*> TEXTS_LARGER_THAN_THEIR_PICTURE = {
     {"dovin_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"qv41_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"sq45_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq40_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq40_morelist_disabled_text", "the list's last entries below the window picture the phone takes (112x80)"},
     {"qvga49_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"qvga49_tab_highlight_text", "an entry of two lines (name and number) on a highlight taller than its picture"},
     {"qvga49_activity_highlight_text", "an entry of two lines (name and news) on a highlight taller than its picture"},
