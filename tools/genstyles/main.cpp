@@ -33,7 +33,7 @@ struct StylePicture
     std::string name;
     int width = 0;
     int height = 0;
-    std::string shape; // fill, gloss, frame or lines
+    std::string shape; // fill, gloss, frame, lines or edge
     wxColour top;
     wxColour bottom;
     wxColour border;
@@ -119,6 +119,11 @@ wxImage Draw(const StylePicture& p)
         canvas.RoundRect(0.5, 0.5, w - 1, h - 1, p.radius, p.top, p.bottom, p.border);
         for (double y = 3.5; y < h - 2; y += 4)
             canvas.Line(2, y, w - 2, y, Palette::WithAlpha(Palette::Lighter(p.top, 0.5), 60));
+    }
+    else if (p.shape == "edge")
+    {
+        // The border alone: what lies under the picture shows through its middle.
+        canvas.RoundRect(0.5, 0.5, w - 1, h - 1, p.radius, *wxTransparentColour, *wxTransparentColour, p.border);
     }
     else
     {

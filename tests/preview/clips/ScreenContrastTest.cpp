@@ -251,8 +251,8 @@ const std::map<std::string, const char*> UNREAD_IN_A_STYLE = {
     {"pellor_calendar_inactive_date_text_color", "the wallpaper is drawn over the calendar's days"},
 };
 
-// The texts that read and show on a screen without a style and not on a picture of the style that the theme
-// recolours.
+// The texts that read and show on a screen without a style and not on the picture the style lays under them,
+// whether the theme recolours that picture or leaves it as it is.
 void CheckStyledScreen(const ScreenTrace& bare, const ScreenTrace& styled, std::vector<std::string>& faults)
 {
     for (const ItemTrace& item : styled.items)
@@ -262,7 +262,7 @@ void CheckStyledScreen(const ScreenTrace& bare, const ScreenTrace& styled, std::
             UNREAD_IN_A_STYLE.count(item.clip))
             continue;
         const ItemTrace* backdrop = BackdropOf(styled, item);
-        if (!backdrop || !backdrop->recoloured)
+        if (!backdrop)
             continue;
         if (item.text->glyphsShown == 0 && !CoveredOnPurpose(styled, item))
             faults.push_back(Describe(styled, item) + ", covered by the style");
@@ -275,9 +275,9 @@ void CheckStyledScreen(const ScreenTrace& bare, const ScreenTrace& styled, std::
 
 // A style lays its pictures under the bars, tabs, highlights and windows, and the colour scheme the basic editor
 // gives every new theme recolours them with the colours of what they lie on, whose texts it colours to read
-// there: every text that reads on a screen without a style reads on the recoloured picture of every style its
-// model ships.
-TEST(ScreenContrast, EveryTextThatReadsWithoutAStyleReadsOnItsRecolouredPicture)
+// there; a picture it leaves as it is (a soft key's) lets the bar's colour show under the labels: every text that
+// reads on a screen without a style reads on the picture of every style its model ships.
+TEST(ScreenContrast, EveryTextThatReadsWithoutAStyleReadsOnItsStylesPicture)
 {
     std::vector<std::string> faults;
     ForEachStyledScreenTrace(Colouring::Scheme, [&](const ScreenTrace& bare, const ScreenTrace& styled)

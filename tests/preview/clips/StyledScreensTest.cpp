@@ -87,12 +87,15 @@ void CheckSoftKeyBarsAreCovered(const ScreenTrace& screen, std::vector<std::stri
 // it: the pictures the family takes are too small for its screens' windows and lists (a list of several
 // entries over a 40-row picture), or lie at places not yet mended. Each is looked at again when its screens
 // are mended; the check holds every other family.
-const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 37, 39, 40, 41, 43, 47, 53, 55,
-                                                      62, 64, 81, 85, 90, 91, 102, 119};
+const std::set<int> TEXTS_STILL_OFF_THEIR_PICTURES = {33, 35, 39, 40, 43, 53, 55, 62, 81, 85, 119};
 
 // Texts (by clip) whose lines cannot all stand on the picture laid under them, and why.
 const std::map<std::string, const char*> TEXTS_LARGER_THAN_THEIR_PICTURE = {
     {"dovin_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"qv41_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq45_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq40_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq40_morelist_disabled_text", "the list's last entries below the window picture the phone takes (112x80)"},
     {"qvga49_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"qvga49_tab_highlight_text", "an entry of two lines (name and number) on a highlight taller than its picture"},
     {"qvga49_activity_highlight_text", "an entry of two lines (name and news) on a highlight taller than its picture"},
@@ -103,6 +106,30 @@ bool IsHighlightPicture(const ItemTrace& picture)
 {
     wxString tag = wxString::FromUTF8(picture.imageTag).Lower();
     return tag.Contains("highlight") || tag.Contains("higlight");
+}
+
+// The tags a shipped set lays its pictures into, in lower case as a theme matches them; a tag kept for some
+// models ("S60_2_6%qsn_fr_input") also by the tag it names.
+const std::set<std::string>& TagsOf(const std::string& style)
+{
+    static std::map<std::string, std::set<std::string>> sets;
+    const auto [at, added] = sets.try_emplace(style);
+    if (!added)
+        return at->second;
+    const auto set = ShippedStyle(style);
+    for (const auto& picture : set->GetImages())
+        for (const wxString& tag : picture->GetTags())
+        {
+            at->second.insert(tag.Lower().ToStdString());
+            at->second.insert(tag.AfterLast('%').Lower().ToStdString());
+        }
+    return at->second;
+}
+
+// A picture of the style, not one of the theme's own (a desktop's wallpaper, which no style replaces).
+bool LaidByTheStyle(const ItemTrace& picture, const std::string& style)
+{
+    return TagsOf(style).count(wxString::FromUTF8(picture.imageTag).Lower().ToStdString()) > 0;
 }
 
 // Every text that stands on a bar, tab, highlight or window without a style stands on the picture a style lays
@@ -120,10 +147,17 @@ void CheckTextsStayOnTheirPictures(const ScreenTrace& bare, const ScreenTrace& s
         std::vector<const ItemTrace*> pictures;
         for (const ItemTrace& picture : styled.items)
             if (picture.index < text.index && picture.type == E::ELEMENT_IMAGE && picture.clip == bar->clip &&
-                picture.marked > 0 && (bar->role == ItemRole::Highlight || !IsHighlightPicture(picture)))
+                picture.marked > 0 && LaidByTheStyle(picture, styled.style) &&
+                (bar->role == ItemRole::Highlight || !IsHighlightPicture(picture)))
                 pictures.push_back(&picture);
         if (pictures.empty())
             continue;
+        // a window's picture laid over the bar after it carries the text as well
+        for (const ItemTrace& picture : styled.items)
+            if (picture.index > bar->index && picture.index < text.index &&
+                picture.type == E::ELEMENT_IMAGE && picture.clip != bar->clip && picture.marked > 0 &&
+                LaidByTheStyle(picture, styled.style) && !IsHighlightPicture(picture))
+                pictures.push_back(&picture);
         int on = 0;
         const ShapeGrid& glyphs = text.text->glyphs;
         for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)

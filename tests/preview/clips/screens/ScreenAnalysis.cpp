@@ -291,11 +291,7 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
             item.property = source->second;
         if (item.type == E::ELEMENT_IMAGE && item.property >= 0 &&
             ThemeKinds::In(theme.GetPropertyType(item.property), ThemeKinds::IMAGE_TAG))
-        {
-            item.recoloured = theme.GetColorization(item.property) &&
-                              theme.GetImageColorizationColor(item.property).IsOk();
             item.imageTag = theme.GetImageTag(item.property).ToStdString();
-        }
         item.clip = element.m_clipName.ToStdString();
         const ClipFacts facts = FactsOf(model, item.type, item.clip);
         item.sheet = facts.sheet;

@@ -112,7 +112,6 @@ struct ItemTrace
     int index = 0;                    // among the screen's items, in draw order
     int type = 0;                     // its element type (CTheme::CPreview::ElementType)
     int property = -1;                // the index of its source property in the theme; -1 for none
-    bool recoloured = false;          // a picture the theme recolours with its colorization colour
     std::string imageTag;             // a picture's: its property's image tag
     std::string clip;                 // its clip's name
     const ClipSheet* sheet = nullptr; // the program's table that has the clip, and its row; null when none
