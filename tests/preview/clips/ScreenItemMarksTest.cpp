@@ -274,7 +274,6 @@ const std::vector<Unmarked>& StillToMend()
         {"Copy_arvast_start_menu_line_separator", "Start", {108}},
         {"tq40_popup_frame", "Popup", {85, 87, 88}},
         {"tq40_popup_frame", "Misc", {85, 87, 88}},
-        {"wqvga_media_line_color", "Media", {119}},
         {"sqcif30_popup_s_frame_shadow", "Min More List", {20, 21, 22}}};
     return pending;
 }
