@@ -216,6 +216,17 @@ bool IsMediaListClip(const std::string& name, const std::string& part)
     return name == "v46l_" + clip || name == "v46l_" + clip + "2" || name == "wqvga_" + clip;
 }
 
+const ClipRow* MediaListRow(const ClipSheet& masks, const std::string& part)
+{
+    // the prefix and ending of each sheet's media list clips
+    static const std::map<std::string, std::pair<std::string, std::string>> lists = {
+        {"zir_v45_240x320", {"v46l_", ""}},
+        {"zir_v49_240x320", {"v46l_", "2"}},
+        {"zir_v49_240x432", {"wqvga_", ""}}};
+    const auto it = lists.find(masks.Family());
+    return it == lists.end() ? nullptr : masks.Find(it->second.first + "media_" + part + it->second.second);
+}
+
 bool IsCalendar(const std::string& screen)
 {
     return screen == "calendar" || screen == "calender";
