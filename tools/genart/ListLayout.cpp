@@ -23,10 +23,12 @@ bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::stri
 
 // On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
 // where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
-// left the lines 24 to 28 rows apart (and 15 to 19 on the 128x160 4.1 sheet of tight boxes).
+// left the lines 24 to 28 rows apart (and 15 to 19 on the 128x160 4.1 sheet of tight boxes). So does the
+// highlighted entry of the 240x320 4.9 list an open sub-list stands over (its middle stood a row low).
 bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen)
 {
-    return IsZir4Family(sheet) && screen == "morelist";
+    return (IsZir4Family(sheet) && screen == "morelist") ||
+           (sheet.Family() == "zir_v49_240x320" && screen == "sublist");
 }
 
 bool IsSmall45Sheet(const ClipSheet& sheet)

@@ -323,13 +323,28 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         smallest = smallest == 0 ? other.height : std::min(smallest, other.height);
     }
     n.lineHeight = smallest > 0 ? std::min(smallest, fallback + 3) : TallListLineHeight(sheet, highlighted, fallback);
-    std::sort(tops.begin(), tops.end());
-    for (size_t i = 1; i < tops.size(); ++i)
+    const auto smallestStep = [&](std::vector<int> lines)
     {
-        const int step = tops[i] - tops[i - 1];
-        if (step > n.lineHeight && (n.pitch == 0 || step < n.pitch))
-            n.pitch = step;
+        std::sort(lines.begin(), lines.end());
+        int pitch = 0;
+        for (size_t i = 1; i < lines.size(); ++i)
+        {
+            const int step = lines[i] - lines[i - 1];
+            if (step > n.lineHeight && (pitch == 0 || step < pitch))
+                pitch = step;
+        }
+        return pitch;
+    };
+    n.pitch = smallestStep(tops);
+    // the tab menu's one one-line text (its highlighted entry) under a text of several lines counts its steps
+    // from that text's first line, as that text's lines count theirs from it
+    if (n.pitch == 0 && !tallTops.empty() && group == "tabs")
+    {
+        std::vector<int> lines = tops;
+        lines.insert(lines.end(), tallTops.begin(), tallTops.end());
+        n.pitch = smallestStep(lines);
     }
+    std::sort(tops.begin(), tops.end());
     if (n.pitch == 0)
         n.pitch = NineRowLists(sheet) ? n.lineHeight * 4 / 3 : n.lineHeight * 3 / 2;
     if (smallest == 0 && tallTops.size() > 1 && PitchThroughTextsFor(prefix))

@@ -1026,3 +1026,44 @@ TEST(SampleTexts, AConversationFillsItsPanelsClearOfThePanelsOverThem)
     EXPECT_TRUE(any);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
+
+// A tab menu's highlighted entry in a clip of one line counts its place at the pitch the menu's other texts
+// keep, where the only other texts are of several lines (the 128x160 4.5 tab menu's highlighted entry,
+// counted at a pitch of its own, stood for the list's fourth entry and showed "Extras" where its third line,
+// too narrow for "Call log", should show the first entry no line shows, "Media").
+TEST(SampleTexts, ATabMenusHighlightedEntryCountsAtItsPitch)
+{
+    std::set<std::string> faults;
+    for (const auto& [name, clip] : TextClips())
+    {
+        const std::string prefix = clip.sheet->PrefixOf(*clip.row);
+        const auto words = ElementWords(clip.row->Element(prefix));
+        const std::string group = ScreenOf(words);
+        if (group != "tabs" || !IsListText(words) || !IsSelection(words) || clip.lines.size() != 1)
+            continue;
+        std::vector<const ClipRow*> others;
+        for (const ClipRow& other : clip.sheet->rows)
+        {
+            const auto otherWords = ElementWords(other.Element(prefix));
+            if (&other != clip.row && clip.sheet->PrefixOf(other) == prefix &&
+                other.screenWidth == clip.row->screenWidth && ScreenOf(otherWords) == group &&
+                IsListText(otherWords) && TextClips().count(other.name))
+                others.push_back(&other);
+        }
+        const bool severalLinesOnly =
+            !others.empty() &&
+            std::all_of(others.begin(), others.end(),
+                        [](const ClipRow* other) { return TextClips().at(other->name).lines.size() > 1; });
+        if (!severalLinesOnly)
+            continue;
+        const Neighbours own = FindNeighbours(*clip.sheet, *clip.row, prefix, group);
+        for (const ClipRow* other : others)
+        {
+            const Neighbours list = FindNeighbours(*clip.sheet, *other, prefix, group);
+            if (list.pitch != own.pitch)
+                faults.insert(name + " counts at a pitch of " + std::to_string(own.pitch) + " rows, " +
+                              other->name + " at " + std::to_string(list.pitch));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
