@@ -337,8 +337,11 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
     };
     n.pitch = smallestStep(tops);
     // the tab menu's one one-line text (its highlighted entry) under a text of several lines counts its steps
-    // from that text's first line, as that text's lines count theirs from it
-    if (n.pitch == 0 && !tallTops.empty() && group == "tabs")
+    // from that text's first line, as that text's lines count theirs from it; so does the highlighted entry
+    // of the 240x320 4.9 list an open sub-list stands over
+    const bool countsFromTheText =
+        group == "tabs" || (sheet.Family() == "zir_v49_240x320" && group == "sublist");
+    if (n.pitch == 0 && !tallTops.empty() && countsFromTheText)
     {
         std::vector<int> lines = tops;
         lines.insert(lines.end(), tallTops.begin(), tallTops.end());
