@@ -1152,12 +1152,9 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
-    else if (row.name == "wqvga_media_decor" && masks)
-        MediaPlayMark(canvas, row, masks);
 }
 
-// The band of the 240x320 4.5 media list's highlighted entry (MediaHighlightBand), or nothing on another
-// sheet.
+// The band of the media list's highlighted entry (MediaHighlightBand), or nothing on another sheet.
 std::optional<Box> MediaBandBox(const ClipSheet* masks)
 {
     const MediaBand band = masks ? MediaHighlightBand(*masks) : MediaBand{};
@@ -1189,15 +1186,18 @@ wxImage Decor(const ClipRow& row, const std::string& element, const ClipSheet* m
         std::vector<Box> clear;
         if (IsMediaListClip(row.name, "particle_alpha"))
             clear = TextsOfScreen(masks, row, "media");
-        if (const auto band = MediaBandBox(masks); band && row.name == "v46l_media_particle_alpha")
+        if (const auto band = MediaBandBox(masks); band && IsMediaListClip(row.name, "particle_alpha"))
             clear.push_back(*band);
         return IlluminationFactor(row, last != "glow", clear);
     }
-    // the 240x320 4.5 media list's highlight: a band that darkens whatever colour lies under the entry
-    if (const auto band = row.name == "v46l_media_decor" ? MediaBandBox(masks) : std::nullopt)
+    // the media list's highlight: a band that darkens whatever colour lies under the entry; on the 240x432
+    // sheet a play sign before the entry's words as well
+    if (const auto band = IsMediaListClip(row.name, "decor") ? MediaBandBox(masks) : std::nullopt)
     {
         const wxColour shade(0, 0, 0, 32);
         canvas.RoundRect(band->x, band->y, band->w, band->h, 3, shade, shade);
+        if (row.name == "wqvga_media_decor")
+            MediaPlayMark(canvas, row, masks);
         return canvas.TakeImage();
     }
     if (element == "background_image")

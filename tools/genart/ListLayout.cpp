@@ -23,10 +23,12 @@ bool OneSubListEntry(const ClipSheet& sheet, const ClipRow& row, const std::stri
 
 // On the 4.0 and 4.1 phones an entry of the options list in a clip of its own stands on the list's pitch
 // where its clip has room for it, not in the clip's middle: its clips differ in height, so their middles
-// left the lines 24 to 28 rows apart (and 15 to 19 on the 128x160 4.1 sheet of tight boxes).
+// left the lines 24 to 28 rows apart (and 15 to 19 on the 128x160 4.1 sheet of tight boxes). So does the
+// highlighted entry of the 240x320 4.9 list an open sub-list stands over (its middle stood a row low).
 bool OneLineOnThePitch(const ClipSheet& sheet, const std::string& screen)
 {
-    return IsZir4Family(sheet) && screen == "morelist";
+    return (IsZir4Family(sheet) && screen == "morelist") ||
+           (sheet.Family() == "zir_v49_240x320" && screen == "sublist");
 }
 
 bool IsSmall45Sheet(const ClipSheet& sheet)
@@ -738,17 +740,14 @@ bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::stri
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
 }
 
-// Rows between the 240x320 4.5 media list's highlighted entry and the rule that underlines it.
+// Rows between the media list's highlighted entry and the rule that underlines it.
 const int ROWS_OVER_THE_RULE = 3;
 
-// The 240x320 4.5 media list's rule underlines its highlighted entry: the top of that entry's line, a few
-// rows above the rule, or nothing on another sheet or list.
-std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& prefix, const std::string& group,
-                                  int lineHeight)
+// The media list's rule (240x320 4.5 and the 4.9 sheets) underlines its highlighted entry: the top of that
+// entry's line, a few rows above the rule, or nothing on another sheet or list.
+std::optional<int> TopOverTheRule(const ClipSheet& sheet, const std::string& group, int lineHeight)
 {
-    if (sheet.Family() != "zir_v45_240x320" || group != "media")
-        return std::nullopt;
-    const ClipRow* rule = FindRow(sheet, prefix, "media_line_color");
+    const ClipRow* rule = group == "media" ? MediaListRow(sheet, "line_color") : nullptr;
     return rule ? std::optional<int>(rule->y - lineHeight - ROWS_OVER_THE_RULE) : std::nullopt;
 }
 
@@ -757,7 +756,7 @@ Neighbours ListNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
                           const std::string& group)
 {
     Neighbours n = FindNeighbours(sheet, row, prefix, group);
-    if (const auto top = TopOverTheRule(sheet, prefix, group, n.lineHeight); top && *top >= n.top)
+    if (const auto top = TopOverTheRule(sheet, group, n.lineHeight); top && *top >= n.top)
         n.top = *top - (*top - n.top) / n.pitch * n.pitch;
     return n;
 }
@@ -879,8 +878,7 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
-        if (const auto overTheRule = TopOverTheRule(sheet, prefix, group, block.lineHeight);
-            overTheRule && highlight)
+        if (const auto overTheRule = TopOverTheRule(sheet, group, block.lineHeight); overTheRule && highlight)
             top = *overTheRule;
         int second = row.y + row.height - block.lineHeight;
         // the entry whose bar this is: the one at the bar's top, wherever its lines stand in it
@@ -1073,12 +1071,12 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
 
 MediaBand MediaHighlightBand(const ClipSheet& masks)
 {
-    const std::string prefix = "v46l";
-    const ClipRow* rule = FindRow(masks, prefix, "media_line_color");
-    const ClipRow* highlight = FindRow(masks, prefix, "media_highlight_text");
-    const ClipRow* list = FindRow(masks, prefix, "media_text");
-    if (masks.Family() != "zir_v45_240x320" || !rule || !highlight || !list)
+    const ClipRow* rule = MediaListRow(masks, "line_color");
+    const ClipRow* highlight = MediaListRow(masks, "highlight_text");
+    const ClipRow* list = MediaListRow(masks, "text");
+    if (!rule || !highlight || !list)
         return {};
+    const std::string prefix = masks.PrefixOf(*rule);
     MediaBand band{rule->x, rule->y, rule->x, rule->y};
     int lineHeight = 0;
     for (const ClipRow* text : {list, highlight})

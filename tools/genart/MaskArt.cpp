@@ -438,16 +438,6 @@ void DrawOverviewMarks(ShapeGrid& grid, const ClipRow& row)
     }
 }
 
-// The media list's line through its highlighted entry (240x320 4.5 and the 4.9 sheets): it stops a few
-// columns short of the words it would cross, on either side of them.
-void DrawLineBesideWords(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
-{
-    grid.Fill(row.x, row.y, row.width, row.height);
-    for (const SampleLine& text : texts)
-        if (text.top < row.y + row.height && row.y < text.top + text.height)
-            grid.Fill(text.inkLeft - 4, row.y, text.inkWidth + 8, row.height, false);
-}
-
 // The lone icon's desktop shows, beside its icon, the outline of an arrow to the next icon: a triangle
 // pointing right, as tall as the clip, in the middle of it.
 void DrawNextIconArrow(ShapeGrid& grid, const ClipRow& row)
@@ -944,18 +934,13 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             grid.Fill(window->x, window->y, window->width, window->height);
             return grid;
         }
-        // the 240x320 4.5 media list's rule: whole, under its highlighted entry's band
-        if (row.name == "v46l_media_line_color")
+        // the media list's rule: whole, under its highlighted entry's band, ending where the band ends
+        if (IsMediaListClip(row.name, "line_color"))
             if (const MediaBand band = MediaHighlightBand(m_sheet); band.right > row.x)
             {
                 grid.Fill(row.x, row.y, band.right - row.x, row.height);
                 return grid;
             }
-        if (IsMediaListClip(row.name, "line_color"))
-        {
-            DrawLineBesideWords(grid, row, TextsOfScreen(row));
-            return grid;
-        }
         if (const ClipRow* slider = SliderOfTheFill(row))
         {
             grid.Fill(row.x, slider->y, row.width, slider->height);

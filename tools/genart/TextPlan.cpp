@@ -216,6 +216,17 @@ bool IsMediaListClip(const std::string& name, const std::string& part)
     return name == "v46l_" + clip || name == "v46l_" + clip + "2" || name == "wqvga_" + clip;
 }
 
+const ClipRow* MediaListRow(const ClipSheet& masks, const std::string& part)
+{
+    // the prefix and ending of each sheet's media list clips
+    static const std::map<std::string, std::pair<std::string, std::string>> lists = {
+        {"zir_v45_240x320", {"v46l_", ""}},
+        {"zir_v49_240x320", {"v46l_", "2"}},
+        {"zir_v49_240x432", {"wqvga_", ""}}};
+    const auto it = lists.find(masks.Family());
+    return it == lists.end() ? nullptr : masks.Find(it->second.first + "media_" + part + it->second.second);
+}
+
 bool IsCalendar(const std::string& screen)
 {
     return screen == "calendar" || screen == "calender";
@@ -312,13 +323,31 @@ Neighbours FindNeighbours(const ClipSheet& sheet, const ClipRow& row, const std:
         smallest = smallest == 0 ? other.height : std::min(smallest, other.height);
     }
     n.lineHeight = smallest > 0 ? std::min(smallest, fallback + 3) : TallListLineHeight(sheet, highlighted, fallback);
-    std::sort(tops.begin(), tops.end());
-    for (size_t i = 1; i < tops.size(); ++i)
+    const auto smallestStep = [&](std::vector<int> lines)
     {
-        const int step = tops[i] - tops[i - 1];
-        if (step > n.lineHeight && (n.pitch == 0 || step < n.pitch))
-            n.pitch = step;
+        std::sort(lines.begin(), lines.end());
+        int pitch = 0;
+        for (size_t i = 1; i < lines.size(); ++i)
+        {
+            const int step = lines[i] - lines[i - 1];
+            if (step > n.lineHeight && (pitch == 0 || step < pitch))
+                pitch = step;
+        }
+        return pitch;
+    };
+    n.pitch = smallestStep(tops);
+    // the tab menu's one one-line text (its highlighted entry) under a text of several lines counts its steps
+    // from that text's first line, as that text's lines count theirs from it; so does the highlighted entry
+    // of the 240x320 4.9 list an open sub-list stands over
+    const bool countsFromTheText =
+        group == "tabs" || (sheet.Family() == "zir_v49_240x320" && group == "sublist");
+    if (n.pitch == 0 && !tallTops.empty() && countsFromTheText)
+    {
+        std::vector<int> lines = tops;
+        lines.insert(lines.end(), tallTops.begin(), tallTops.end());
+        n.pitch = smallestStep(lines);
     }
+    std::sort(tops.begin(), tops.end());
     if (n.pitch == 0)
         n.pitch = NineRowLists(sheet) ? n.lineHeight * 4 / 3 : n.lineHeight * 3 / 2;
     if (smallest == 0 && tallTops.size() > 1 && PitchThroughTextsFor(prefix))

@@ -72,9 +72,13 @@ bool IsZir4Family(const ClipSheet& sheet);
 // "v46l_media_line_color2", "wqvga_media_line_color"): its line and sparks keep clear of the list's words.
 bool IsMediaListClip(const std::string& name, const std::string& part);
 
-// The band of the 240x320 4.5 media list's highlighted entry, columns [left, right) and rows [top, bottom):
-// from the rule's left end to half a line past the list's widest entry, its bottom on the rule that
-// underlines it. Empty (right 0) on another sheet.
+// The media list's mask clip of that part on the 240x320 4.5 sheet and the 4.9 sheets ("line_color":
+// "v46l_media_line_color", "v46l_media_line_color2", "wqvga_media_line_color"), or null on another sheet.
+const ClipRow* MediaListRow(const ClipSheet& masks, const std::string& part);
+
+// The band of the media list's highlighted entry (240x320 4.5 and the 4.9 sheets), columns [left, right) and
+// rows [top, bottom): from the rule's left end to half a line past the list's widest entry, its bottom on the
+// rule that underlines it. Empty (right 0) on another sheet.
 struct MediaBand
 {
     int left = 0, top = 0, right = 0, bottom = 0;

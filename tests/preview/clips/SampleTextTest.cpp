@@ -406,14 +406,17 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // others stood 33 to 35 apart; the 4.9 activity menu's "Contacts" bar stood 52 rows under "Messages" and 81
 // over the greyed "Media"; the 240x432 phone's small activity menu stood 40, 42 and 38 rows apart). Checked
 // on the layout six Kelto 3.0 models share, on the Quirren model's, on the 240x320 4.5 phones' and on the 4.9
-// phones' activity menus.
+// phones' activity menus. The 240x320 4.9 list an open sub-list stands over keeps its pitch to the row (its
+// highlighted "Mail" stood 39 rows under "Messages" and 37 over "Extras", the others 38 apart).
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
     const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
+    const auto toTheRow = [](const ClipRow& row)
+    { return row.name == "qvga49_sublist_highlight_background"; };
     const auto isChecked = [&](const ClipSheet& sheet, const ClipRow& row)
     {
         return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0 ||
-               row.name.rfind("wqvga_activity", 0) == 0;
+               row.name.rfind("wqvga_activity", 0) == 0 || toTheRow(row);
     };
     std::set<std::string> faults;
     int lists = 0;
@@ -423,8 +426,13 @@ TEST(SampleTexts, AListsEntriesStandAtOnePitch)
             if (y >= 0 || !isChecked(sheet, row))
                 return;
             std::set<int> tops;
-            ForEachLineOfTheList(sheet, row, [&](const std::string&, const TextClip&, const SampleLine& line)
-                                 { tops.insert(line.top); });
+            ForEachLineOfTheList(sheet, row,
+                                 [&](const std::string& name, const TextClip&, const SampleLine& line)
+                                 {
+                                     // the open sub-list's entries are a list of their own
+                                     if (!toTheRow(row) || name.find("_expand_") == std::string::npos)
+                                         tops.insert(line.top);
+                                 });
             std::map<int, int> gaps;
             for (auto top = tops.begin(); top != tops.end() && std::next(top) != tops.end(); ++top)
                 ++gaps[*std::next(top) - *top];
@@ -436,7 +444,7 @@ TEST(SampleTexts, AListsEntriesStandAtOnePitch)
             for (const auto& [gap, count] : gaps)
             {
                 const int steps = std::max(1, (gap + pitch / 2) / pitch);
-                if (steps <= 2 && std::abs(gap - steps * pitch) > 1)
+                if (steps <= 2 && std::abs(gap - steps * pitch) > (toTheRow(row) ? 0 : 1))
                     faults.insert(row.name + ": lines " + std::to_string(gap) + " rows apart, the list's pitch " +
                                   std::to_string(pitch));
             }
@@ -1024,5 +1032,46 @@ TEST(SampleTexts, AConversationFillsItsPanelsClearOfThePanelsOverThem)
             faults.insert(name + ": " + std::to_string(longest) + " rows without a line");
     }
     EXPECT_TRUE(any);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// A tab menu's highlighted entry in a clip of one line counts its place at the pitch the menu's other texts
+// keep, where the only other texts are of several lines (the 128x160 4.5 tab menu's highlighted entry,
+// counted at a pitch of its own, stood for the list's fourth entry and showed "Extras" where its third line,
+// too narrow for "Call log", should show the first entry no line shows, "Media").
+TEST(SampleTexts, ATabMenusHighlightedEntryCountsAtItsPitch)
+{
+    std::set<std::string> faults;
+    for (const auto& [name, clip] : TextClips())
+    {
+        const std::string prefix = clip.sheet->PrefixOf(*clip.row);
+        const auto words = ElementWords(clip.row->Element(prefix));
+        const std::string group = ScreenOf(words);
+        if (group != "tabs" || !IsListText(words) || !IsSelection(words) || clip.lines.size() != 1)
+            continue;
+        std::vector<const ClipRow*> others;
+        for (const ClipRow& other : clip.sheet->rows)
+        {
+            const auto otherWords = ElementWords(other.Element(prefix));
+            if (&other != clip.row && clip.sheet->PrefixOf(other) == prefix &&
+                other.screenWidth == clip.row->screenWidth && ScreenOf(otherWords) == group &&
+                IsListText(otherWords) && TextClips().count(other.name))
+                others.push_back(&other);
+        }
+        const bool severalLinesOnly =
+            !others.empty() &&
+            std::all_of(others.begin(), others.end(),
+                        [](const ClipRow* other) { return TextClips().at(other->name).lines.size() > 1; });
+        if (!severalLinesOnly)
+            continue;
+        const Neighbours own = FindNeighbours(*clip.sheet, *clip.row, prefix, group);
+        for (const ClipRow* other : others)
+        {
+            const Neighbours list = FindNeighbours(*clip.sheet, *other, prefix, group);
+            if (list.pitch != own.pitch)
+                faults.insert(name + " counts at a pitch of " + std::to_string(own.pitch) + " rows, " +
+                              other->name + " at " + std::to_string(list.pitch));
+        }
+    }
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }

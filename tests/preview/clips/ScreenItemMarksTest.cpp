@@ -246,14 +246,6 @@ const std::vector<Unmarked>& HeldByGivenValues()
     return held;
 }
 
-// Items of our own tables and colours drawn in the very colour under them that are still to be mended: each
-// entry goes once its item shows.
-const std::vector<Unmarked>& StillToMend()
-{
-    static const std::vector<Unmarked> pending = {{"wqvga_media_line_color", "Media", {119}}};
-    return pending;
-}
-
 // A step drawn in exactly the colour under it changes no pixel: it leaves no mark, as a step that later steps
 // cover does, unless it lays the same clip a second time or is covered on purpose. What it would draw over
 // another colour tells where it lies.
@@ -280,7 +272,7 @@ void CheckMarks(CTheme& theme, PreviewFactory& factory, const ScreenTrace& scree
         MarksOverAnotherBackdrop(factory, *theme.GetPreviewScreen(screen.screen), screen);
     for (const ItemTrace& item : screen.items)
     {
-        if (IsListed(HeldByGivenValues(), screen, item) || IsListed(StillToMend(), screen, item))
+        if (IsListed(HeldByGivenValues(), screen, item))
             continue;
         if (item.marked == 0)
             CheckStepInItsBackdropsColour(screen, item, unmarked[item.index], faults);

@@ -8,14 +8,14 @@
 // stand at different sizes; a message list's mark whose highlight leaves it a flat block; a check box or
 // option button level with no line of text; a soft-key label that runs into the screen's side; an open
 // sub-list's parent entry that names something else than what holds its items, or runs off its bar; and a
-// 240x320 4.5 media list whose rule is broken, crosses a word or runs past the list, or whose highlighted
-// entry stands on no band.
-// One trace of all screens serves every check.
+// media list (240x320 4.5 and 4.9 phones) whose rule is broken, crosses a word or runs past the list, or
+// whose highlighted entry stands on no band. One trace of all screens serves every check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -984,9 +984,9 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
     }
 }
 
-// The 240x320 4.5 phones' media list: its rule runs whole under the highlighted entry, from its left end to
-// no further than a line past the list's widest entry, crossing no word; the highlighted entry stands on a
-// band that lies on the rule.
+// The media list of the 240x320 4.5 and 4.9 phones: its rule runs whole under the highlighted entry, from its
+// left end to no further than a line past the list's widest entry, crossing no word; the highlighted entry
+// stands on a band that lies on the rule.
 void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const auto find = [&](const std::string& clip) -> const ItemTrace*
@@ -996,12 +996,22 @@ void CheckMediaList(const ScreenTrace& screen, std::vector<std::string>& faults)
                 return &item;
         return nullptr;
     };
-    const ItemTrace* rule = find("v46l_media_line_color");
-    if (!rule)
+    // the rule names the list's clips: "v46l_media_line_color2" those of "v46l_media_..._2"
+    const auto ruled = std::find_if(screen.items.begin(), screen.items.end(),
+                                    [](const ItemTrace& item)
+                                    { return item.clip.find("_media_line_color") != std::string::npos; });
+    if (ruled == screen.items.end())
         return;
-    const ItemTrace* band = find("v46l_media_decor");
-    const ItemTrace* highlighted = find("v46l_media_highlight_text");
-    const ItemTrace* list = find("v46l_media_text");
+    const ItemTrace* rule = &*ruled;
+    const size_t at = rule->clip.find("media_line_color");
+    const auto clip = [&](const std::string& part)
+    {
+        return rule->clip.substr(0, at) + "media_" + part +
+               rule->clip.substr(at + std::strlen("media_line_color"));
+    };
+    const ItemTrace* band = find(clip("decor"));
+    const ItemTrace* highlighted = find(clip("highlight_text"));
+    const ItemTrace* list = find(clip("text"));
     if (!highlighted || !list)
     {
         faults.push_back(Where(screen, *rule) +
@@ -1270,9 +1280,10 @@ TEST(ScreenMarks, ASubListsParentNamesItsItemsOnItsBar)
     FailEach(Find().parents);
 }
 
-// The 240x320 4.5 phones' media list reads as a list with a highlight: its highlighted entry on a band, the
-// rule whole under it and ending where the list ends.
-TEST(ScreenMarks, The45MediaListUnderlinesItsHighlightedEntry)
+// Every media list reads as a list with a highlight: its highlighted entry on a band, the rule whole under it
+// and ending where the list ends (the 4.9 phones' rule broke around "Settings" and ran on to the screen's
+// edge).
+TEST(ScreenMarks, EveryMediaListUnderlinesItsHighlightedEntry)
 {
     FailEach(Find().media);
 }

@@ -59,7 +59,8 @@ bool IsScrollTrack(const wxString& tag)
 // (outlined in white), light text on the teal bars and the deep orange highlight; the selected tab takes the
 // highlight and the other tabs the pop-ups' tint, so that a tab row stands apart from its band whether the band is
 // pale or teal; a scroll bar's thumb dark on a track of its own pale tint, a month view's appointments in the
-// pop-ups' tint, lines grey. Shadows keep their own.
+// pop-ups' tint, lines grey but the media list's rule, which the colour schemes colour with the highlights, in the
+// highlight's colour. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
     // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
@@ -109,7 +110,8 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = wxColour(215, 235, 240);
     else if (Has(tag, "highlight") || Has(tag, "tab_active") || tag == "Tab_selected" || Has(tag, "fill") || Has(tag, "staples") ||
              Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
-             Has(tag, "set_opt_foc") || Has(tag, "button_pressed"))
+             Has(tag, "set_opt_foc") || Has(tag, "button_pressed") || Has(tag, "media_line") ||
+             Has(tag, "media_melvor_line"))
         colour = wxColour(160, 64, 8);
     else if (IsScrollTrack(tag))
         colour = wxColour(190, 212, 218);
