@@ -219,7 +219,8 @@ void CButton::OnMouse(wxMouseEvent& event)
     if (!IsEnabled())
         return;
 
-    if (type == wxEVT_LEFT_DOWN)
+    // The second press of a quick pair comes as a double click: it is a press all the same.
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
     {
         m_bPressed = true;
         if (!HasCapture())

@@ -9,8 +9,9 @@
 
 // The skinned, owner-drawn button: a skin image in up to three states ("_normal", "_over",
 // "_disabled" after the skin name) stretched to the button by nine-slice margins, with a label over it.
-// A left press and a release inside send one wxEVT_COMMAND_BUTTON_CLICKED, which rises to the parents; so
-// does the space bar while the button holds the keyboard focus, which its focus mark shows.
+// A left press (or the double click that stands for the second press of a quick pair) and a release inside
+// send one wxEVT_COMMAND_BUTTON_CLICKED, which rises to the parents; so does the space bar while the button
+// holds the keyboard focus, which its focus mark shows.
 class CButton : public CTransparentPanel, public CPopupPreviewHandlerProxy
 {
 public:

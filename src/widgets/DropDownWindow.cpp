@@ -3,9 +3,45 @@
 #include "widgets/ListCtrl.h"
 #include "widgets/PopupList.h"
 
+#include <wx/eventfilter.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
+
+namespace
+{
+// A press outside the open list closes it and goes no further. When it is the second of a quick pair, the
+// toolkit reports it twice: as the press that closes the list, then as a double click to the window under
+// the pointer, which would take it for a press of its own (a button would click, and open the list again).
+// From the list's closing to the next press or release, a double click is that same press: it is dropped.
+class CClosingPressFilter : public wxEventFilter
+{
+public:
+    static void Arm()
+    {
+        static CClosingPressFilter filter;
+        if (!filter.m_bArmed)
+            wxEvtHandler::AddFilter(&filter);
+        filter.m_bArmed = true;
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DCLICK)
+            return Event_Ignore;
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP)
+        {
+            wxEvtHandler::RemoveFilter(this);
+            m_bArmed = false;
+        }
+        return Event_Skip;
+    }
+
+private:
+    bool m_bArmed = false;
+};
+} // namespace
 
 CDropDownWindow::CDropDownWindow(wxWindow* parent) : wxPopupTransientWindow(parent, wxBORDER_NONE)
 {
@@ -53,6 +89,7 @@ void CDropDownWindow::Open(const wxPoint& position, wxWindow* opener)
 void CDropDownWindow::Dismiss()
 {
     ListenToKeys(false);
+    CClosingPressFilter::Arm();
     wxPopupTransientWindow::Dismiss();
     PopupList::SetShown(false);
     SetOpener(nullptr);

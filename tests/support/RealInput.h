@@ -5,6 +5,7 @@
 // with them (enter and leave, capture, focus). Each step lets the toolkit run until the events have arrived.
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -130,6 +131,28 @@ public:
     NoDoubleClicks() : DoubleClickTime(0) {}
 };
 
+// Counts the left double clicks the toolkit reports to any window while it lives: a test of a quick pair of
+// clicks checks with it that the toolkit did take the second press for a double click.
+class DoubleClicksHeard : public wxEventFilter
+{
+public:
+    DoubleClicksHeard() { wxEvtHandler::AddFilter(this); }
+    ~DoubleClicksHeard() override { wxEvtHandler::RemoveFilter(this); }
+    DoubleClicksHeard(const DoubleClicksHeard&) = delete;
+    DoubleClicksHeard& operator=(const DoubleClicksHeard&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_LEFT_DCLICK)
+            ++m_count;
+        return Event_Skip;
+    }
+    int Count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
 // The screen point of a point in a window's client area.
 inline wxPoint OnScreen(const wxWindow* window, const wxPoint& at)
 {
@@ -170,6 +193,15 @@ inline void ClickAt(const wxPoint& screen)
 {
     MoveTo(screen);
     wxUIActionSimulator().MouseClick();
+    Delivered();
+}
+
+// Clicks the left button twice on a screen point, quickly, as a person does to press twice: the toolkit
+// reports the second press as a double click (with a DoubleClickTime long enough for a busy machine).
+inline void DoubleClickAt(const wxPoint& screen)
+{
+    MoveTo(screen);
+    wxUIActionSimulator().MouseDblClick();
     Delivered();
 }
 

@@ -78,6 +78,7 @@ CColorBar::CColorBar(wxWindow* parent, int id, const wxPoint& pos, const wxSize&
             button->Disable();
             button->Bind(wxEVT_ENTER_WINDOW, &CColorBar::OnMouse, this);
             button->Bind(wxEVT_LEFT_DOWN, &CColorBar::OnMouse, this);
+            button->Bind(wxEVT_LEFT_DCLICK, &CColorBar::OnMouse, this);
             button->Bind(wxEVT_LEFT_UP, &CColorBar::OnMouse, this);
             button->Bind(wxEVT_LEAVE_WINDOW, &CColorBar::OnMouseDummy, this);
             x += BUTTON_SIZE.x + BETWEEN_BUTTON_OFFSET;
@@ -160,14 +161,16 @@ void CColorBar::SendClick()
 void CColorBar::OnMouse(wxMouseEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DOWN || type == wxEVT_MOUSEWHEEL)
+    // The second press of a quick pair comes as a double click: it is a press all the same.
+    const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+    if (press || type == wxEVT_MOUSEWHEEL)
         event.Skip();
     if (!(m_style & WHOLE_BAR_BUTTON))
     {
         event.Skip();
         return;
     }
-    if (type == wxEVT_LEFT_DOWN)
+    if (press)
     {
         m_pressed = true;
         if (!HasCapture())

@@ -48,15 +48,7 @@ ColorSpinControl::ColorSpinControl(wxWindow* parent, int id, ColorRangeManager* 
     m_pDownButton = new CButton(this, wxID_ANY, wxString(), DOWN_SKIN, VK::Rect{0, 0, 0, 0}, wxDefaultPosition,
                                 ARROW_SIZE, arrowFlags);
     for (auto [button, delta] : {std::pair{m_pUpButton, 1}, std::pair{m_pDownButton, -1}})
-    {
         button->Bind(wxEVT_BUTTON, [this, delta = delta](wxCommandEvent&) { Step(delta); });
-        // The second click of a quick pair arrives as a double click, which the button does not count.
-        button->Bind(wxEVT_LEFT_DCLICK, [this, delta = delta](wxMouseEvent& event)
-                     {
-                         Step(delta);
-                         event.Skip();
-                     });
-    }
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { DoLayout(); });
     DoLayout();
 

@@ -86,7 +86,9 @@ int CVornThumbnailView::HitTest(const wxPoint& point) const
 void CVornThumbnailView::OnMouse(wxMouseEvent& event)
 {
     const wxPoint at = event.GetPosition();
-    if (event.LeftDown())
+    // The second press of a quick pair comes as a double click: it is a press all the same.
+    const bool press = event.LeftDown() || event.LeftDClick();
+    if (press)
         SetFocusIgnoringChildren();
     if (_dragImage)
     {
@@ -106,7 +108,7 @@ void CVornThumbnailView::OnMouse(wxMouseEvent& event)
     const int cell = HitTest(at);
     if (cell < 0)
         return;
-    if (event.LeftDown())
+    if (press)
     {
         StartPress(cell, at);
     }

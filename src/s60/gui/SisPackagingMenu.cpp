@@ -29,7 +29,8 @@ void CSisPackagingMenu::OnMouse(wxMouseEvent& event)
     if (!IsEnabled())
         return;
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_LEFT_DOWN)
+    // The second press of a quick pair comes as a double click: it is a press all the same.
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
     {
         m_bListOpenAtPress = IsListOpen() || (GetDropDown() && GetDropDown()->WasClosedBy(event));
         m_bPressed = true;

@@ -1,8 +1,11 @@
 #include "support/ColorGuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "color/ColorRangeManager.h"
 #include "color/ui/ColorRangeSlider.h"
 #include "color/ui/ColorSpinControl.h"
+#include "widgets/Button.h"
 
 using ColorUtil::Hsb;
 
@@ -164,4 +167,20 @@ TEST_F(ChannelControlsTest, TypedNumberIsAnnouncedOnceAndUpdateSendsNothing)
     wxCommandEvent changed(wxEVT_TEXT, field->GetId());
     field->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(m_pReceiver->colours.size(), 1u);
+}
+
+// Each arrow of a field steps once a press, also when a person presses it twice quickly and the toolkit
+// reports the second press as a double click.
+TEST_F(ChannelControlsTest, TwoQuickClicksOnAnArrowStepTwice)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    ColorSpinControl* field = Field(new HueColorRangeManager, Hsb(100, 100, 100));
+    ASSERT_TRUE(OnScreen::Painted({field->GetUpButton(), field->GetDownButton()}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::Middle(field->GetUpButton()));
+    EXPECT_EQ(field->GetValue(), 102);
+    RealInput::DoubleClickAt(RealInput::Middle(field->GetDownButton()));
+    EXPECT_EQ(field->GetValue(), 100);
+    EXPECT_EQ(doubleClicks.Count(), 2) << "each second press came as a double click";
 }

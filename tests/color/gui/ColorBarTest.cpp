@@ -1,6 +1,8 @@
 #include "support/ColorGuiFixture.h"
 
 #include "color/ui/ColorBar.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 #include "widgets/StaticText.h"
 
 namespace
@@ -92,6 +94,21 @@ TEST_F(ColorBarTest, WholeBarClickNeedsPressAndReleaseInside)
     // A press on a swatch counts as a press on the bar.
     SendMouse(wxEVT_LEFT_DOWN, bar->GetButton(2), 3, 3);
     SendMouse(wxEVT_LEFT_UP, bar, 130, 10);
+    EXPECT_EQ(m_pReceiver->clicks.size(), 2u);
+    EXPECT_FALSE(bar->HasCapture());
+}
+
+// A person clicking a rule's bar twice quickly: the toolkit reports the second press as a double click,
+// which presses the bar like the first.
+TEST_F(ColorBarTest, TwoQuickClicksOnTheWholeBarAreTwoClicks)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    CColorBar* bar = MakeBar(RULE_BAR);
+    ASSERT_TRUE(OnScreen::Painted({bar}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::OnScreen(bar, wxPoint(180, 10)));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
     EXPECT_EQ(m_pReceiver->clicks.size(), 2u);
     EXPECT_FALSE(bar->HasCapture());
 }

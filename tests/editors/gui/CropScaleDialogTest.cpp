@@ -256,6 +256,33 @@ TEST_F(CropScaleDialogTest, DraggingRightMovesThePictureLeft)
     EXPECT_FALSE(tool->HasCapture());
 }
 
+// A person who clicks the picture and at once grabs it again to drag it: the toolkit reports the second
+// press as a double click, which takes hold of the picture like any press.
+TEST_F(CropScaleDialogTest, AQuickSecondPressDragsThePicture)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(800, 700));
+    dialog->Show();
+    CropScaleTool* tool = dialog->GetTool();
+    ASSERT_TRUE(OnScreen::Painted({tool}));
+    const wxPoint before = tool->GetModel().GetPicturePosition();
+    const RealInput::DoubleClicksHeard doubleClicks;
+
+    const wxPoint grab = RealInput::OnScreen(tool, wxPoint(200, 200));
+    RealInput::ClickAt(grab);
+    wxUIActionSimulator hand;
+    hand.MouseDown();
+    RealInput::Delivered();
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    RealInput::MoveTo(grab + wxPoint(30, -10));
+    RealInput::MoveTo(grab + wxPoint(50, -15));
+    hand.MouseUp();
+    RealInput::Delivered();
+    EXPECT_EQ(tool->GetModel().GetPicturePosition(), before + wxPoint(-50, 15));
+    EXPECT_FALSE(tool->HasCapture());
+}
+
 TEST_F(CropScaleDialogTest, CanvasShowsThePictureInTheCropWindowUnderAVeilElsewhere)
 {
     CropScaleDialog* dialog = MakeDialog(MakeDialogPicture(500, 500));

@@ -101,6 +101,18 @@ TEST_F(PackagingButton, AShortClickPostsExpressSigning)
     EXPECT_FALSE(Button().IsListOpen());
 }
 
+// Two quick clicks run the command twice: the toolkit reports the second press as a double click.
+TEST_F(PackagingButton, TwoQuickClicksPostTheCommandTwice)
+{
+    const RealInput::DoubleClickTime quick(60000);
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::Middle(&Button()));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_TRUE(RealInput::RunUntil([this] { return Commands().size() == 2; }));
+    EXPECT_EQ(Commands(), (std::vector<int>{183, 183}));
+    EXPECT_FALSE(Button().IsListOpen());
+}
+
 TEST_F(PackagingButton, AHeldPressOpensTheListUnderTheButtonAndPostsNothing)
 {
     Hold();

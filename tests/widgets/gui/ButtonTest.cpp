@@ -1,4 +1,6 @@
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "widgets/Button.h"
 #include "widgets/PopupList.h"
@@ -69,6 +71,22 @@ TEST_F(ButtonTest, ClickSendsOneEventThatRisesToTheParent)
     ASSERT_EQ(m_clicks.size(), 1u);
     EXPECT_EQ(m_clicks[0], 42);
     EXPECT_EQ(m_pClickObject, button);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FALSE(button->HasCapture());
+}
+
+// A person pressing a button twice in quick succession: the toolkit reports the second press as a double
+// click, which is a press like the first.
+TEST_F(ButtonTest, TwoQuickClicksAreTwoPresses)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    CButton* button = MakeButton();
+    ASSERT_TRUE(OnScreen::Painted({button}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::Middle(button));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_EQ(m_clicks, (std::vector<int>{42, 42}));
     EXPECT_FALSE(button->IsPressed());
     EXPECT_FALSE(button->HasCapture());
 }

@@ -1,4 +1,6 @@
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "widgets/Button.h"
 #include "widgets/CheckBox.h"
@@ -48,6 +50,18 @@ TEST_F(CheckBoxTest, ClickOnTheBoxTogglesAndReports)
     EXPECT_EQ(m_pBox->GetBoxButton()->GetSkinName(), "gui_checkbox_checked");
     ClickBox();
     EXPECT_EQ(m_states, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CheckBoxTest, TwoQuickClicksOnTheBoxCheckAndUncheckIt)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    ASSERT_TRUE(OnScreen::Painted({m_pBox->GetBoxButton()}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::Middle(m_pBox->GetBoxButton()));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_EQ(m_states, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m_pBox->IsChecked());
 }
 
 TEST_F(CheckBoxTest, DisabledCheckBoxChangesNothing)

@@ -161,7 +161,9 @@ TEST_F(DropDownWindowTest, AClickOutsideClosesTheListAndGoesNoFurther)
     EXPECT_EQ(m_coverClicks, 0);
     EXPECT_TRUE(m_selections.empty());
 
-    // A click on the button of an open list closes it too, and opens nothing.
+    // A click on the button of an open list closes it too, and opens nothing, also when it follows the click
+    // that opened the list so quickly that the toolkit reports its press as a double click too.
+    const RealInput::DoubleClickTime quick(60000);
     ClickOn(m_pSelect);
     ASSERT_TRUE(RunUntil([&] { return dropDown->IsShown(); }));
     ClickOn(m_pSelect);

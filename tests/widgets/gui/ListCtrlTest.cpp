@@ -1,4 +1,6 @@
 #include "support/GuiFixture.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "foundation/Events.h"
 #include "widgets/ListCtrl.h"
@@ -285,6 +287,19 @@ TEST_F(ListCtrlTest, ThumbDragAndTrackClicks)
     EXPECT_EQ(list->GetFirstVisibleIndex(), 0) << "above the thumb: a page up";
     SendMouse(wxEVT_LEFT_DOWN, list, thumb.x + 5, 215);
     EXPECT_EQ(list->GetFirstVisibleIndex(), 3) << "below it: a page down, stopped at the end";
+}
+
+// Two quick clicks below the thumb move two pages: the toolkit reports the second press as a double click.
+TEST_F(ListCtrlTest, TwoQuickClicksInTheTrackMoveTwoPages)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    CListCtrl* list = SelectList(Items(30));
+    ASSERT_TRUE(OnScreen::Painted({list}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::OnScreen(list, wxPoint(list->GetScrollBarSliderRect().x + 5, 215)));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_EQ(list->GetFirstVisibleIndex(), 18) << "a page of twelve, then the rest";
 }
 
 TEST_F(ListCtrlTest, RowClickSendsTheItemAndTheListDoesNotHide)

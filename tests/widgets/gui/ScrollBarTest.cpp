@@ -1,5 +1,7 @@
 #include "support/GuiFixture.h"
 #include "support/ManualClock.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 #include "widgets/PushButton.h"
 #include "widgets/ScrollBar.h"
@@ -94,6 +96,19 @@ TEST_F(ScrollBarTest, TrackClicksMovePagesAndStopAtTheEnd)
     SendMouse(wxEVT_LEFT_DOWN, m_pBar, 10, 21);
     EXPECT_DOUBLE_EQ(m_pBar->GetThumbPosition(), 140.0) << "a click above the thumb goes back a page";
     EXPECT_EQ(Offset(), -350);
+}
+
+// Two quick clicks in the track move two pages: the toolkit reports the second press as a double click.
+TEST_F(ScrollBarTest, TwoQuickClicksInTheTrackMoveTwoPages)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    ASSERT_TRUE(OnScreen::Painted({m_pBar}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::DoubleClickAt(RealInput::OnScreen(m_pBar, wxPoint(10, 370)));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_DOUBLE_EQ(m_pBar->GetThumbPosition(), 200.0);
+    EXPECT_EQ(Offset(), -500);
 }
 
 TEST_F(ScrollBarTest, ScrollStopsAtTheTop)

@@ -2,6 +2,8 @@
 
 #include "color/SignalEvent.h"
 #include "color/scheme/ui/SchemeImagePanel.h"
+#include "support/OnScreen.h"
+#include "support/RealInput.h"
 
 namespace
 {
@@ -144,6 +146,28 @@ TEST_F(SchemeImagePanelTest, DragMovesThePointAndAsksForColoursOnce)
     EXPECT_EQ(m_pReceiver->signals, (std::vector<int>{SIGNAL_MOUSE_OVER, SIGNAL_UPDATE_COLORS}));
     SendMouse(wxEVT_LEFT_UP, m_pPanel, 140, 150);
     Move(160, 160);
+    EXPECT_EQ(m_pPanel->m_points[0], wxPoint(140, 150));
+}
+
+// A person who clicks a point and at once grabs it again to drag it: the toolkit reports the second press
+// as a double click, which takes hold of the point like any press.
+TEST_F(SchemeImagePanelTest, AQuickSecondPressDragsThePoint)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const RealInput::DoubleClickTime quick(60000);
+    m_pPanel->SetBitmap(Gradient(240, 320));
+    Points({{100, 100}, {10, 10}, {20, 20}, {30, 30}});
+    ASSERT_TRUE(OnScreen::Painted({m_pPanel}));
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::ClickAt(RealInput::OnScreen(m_pPanel, wxPoint(101, 101)));
+    wxUIActionSimulator hand;
+    hand.MouseDown();
+    RealInput::Delivered();
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    RealInput::MoveTo(RealInput::OnScreen(m_pPanel, wxPoint(120, 130)));
+    RealInput::MoveTo(RealInput::OnScreen(m_pPanel, wxPoint(140, 150)));
+    hand.MouseUp();
+    RealInput::Delivered();
     EXPECT_EQ(m_pPanel->m_points[0], wxPoint(140, 150));
 }
 

@@ -187,6 +187,23 @@ TEST_F(VornThumbnailInteractionTest, ALetGoOnAnotherThumbnailDoesNothingAndOutsi
     EXPECT_EQ(m_drags, dragged);
 }
 
+// A person who clicks a thumbnail and at once presses it again to drag it away: the toolkit reports the
+// second press as a double click, which takes hold of the item like any press.
+TEST_F(VornThumbnailInteractionTest, AQuickSecondPressDragsTheItem)
+{
+    const RealInput::DoubleClickTime quick(60000);
+    ShowPage(CVornResource::TYPE_THEME, 7, 7);
+    const RealInput::DoubleClicksHeard doubleClicks;
+    RealInput::ClickAt(CellOnScreen(2, wxPoint(20, 30)));
+    ASSERT_TRUE(m_pView->GetPopUp()->IsShown());
+    PressAndRelease(CellOnScreen(2, wxPoint(20, 30)), m_pView->ClientToScreen(wxPoint(200, -60)));
+    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
+    EXPECT_FALSE(m_pView->HasDragImage());
+    const std::vector<std::pair<int, wxString>> dragged = {
+        {CVornResource::TYPE_THEME, wxS("https://service.invalid/u/ana/items/r2")}};
+    EXPECT_EQ(m_drags, dragged);
+}
+
 TEST_F(VornThumbnailInteractionTest, APressOnAnHourglassDoesNothing)
 {
     ShowPage(CVornResource::TYPE_IMAGE, 5, 2);
