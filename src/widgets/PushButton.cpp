@@ -44,14 +44,12 @@ void CPushButton::OnMouse(wxMouseEvent& event)
     if (!IsEnabled())
         return;
     const wxEventType type = event.GetEventType();
-    // The second press of a quick pair comes as a double click: it is a press all the same.
-    const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
     // Left for the next matching entry: the wheel reaches the parent, and the press runs a second
     // time through the inherited entry, which is why a press sends two clicks.
-    if (type == wxEVT_MOUSEWHEEL || press)
+    if (type == wxEVT_MOUSEWHEEL || type == wxEVT_LEFT_DOWN)
         event.Skip();
 
-    if (press)
+    if (type == wxEVT_LEFT_DOWN)
     {
         m_bPressed = true;
         if (!HasCapture())

@@ -1,6 +1,5 @@
 #include "support/GuiFixture.h"
 #include "support/ManualClock.h"
-#include "support/OnScreen.h"
 #include "support/RealInput.h"
 
 #include "widgets/PushButton.h"
@@ -137,23 +136,12 @@ TEST_F(PushButtonTest, WithoutTrackingLeavingKeepsRepeating)
     SendMouse(wxEVT_LEFT_UP, button);
 }
 
-// An arrow pressed twice in quick succession moves twice as far as one press: the toolkit reports the second
-// press as a double click, which presses like the first (repeats aside, which come while it is held).
-TEST_F(PushButtonTest, TwoQuickClicksAreTwoPresses)
+TEST_F(PushButtonTest, DoubleClickIsIgnored)
 {
-    const RealInput::PointerReturn pointerReturns;
-    const RealInput::DoubleClickTime quick(60000);
     CPushButton* button = Make();
-    ASSERT_TRUE(OnScreen::Painted({button}));
-    const RealInput::DoubleClicksHeard doubleClicks;
-    RealInput::DoubleClickAt(RealInput::Middle(button));
-    EXPECT_EQ(doubleClicks.Count(), 1) << "the second press came as a double click";
-    size_t pressClicks = 0;
-    for (const PushClick& click : m_clicks)
-        pressClicks += click.extra == 0 ? 1 : 0;
-    EXPECT_EQ(pressClicks, 4u) << "two clicks for each press";
+    SendMouse(wxEVT_LEFT_DCLICK, button);
+    EXPECT_TRUE(m_clicks.empty());
     EXPECT_FALSE(button->IsRepeating());
-    EXPECT_FALSE(button->HasCapture());
 }
 
 TEST_F(PushButtonTest, DisabledButtonIgnoresPressesAndDisablingStopsAHeldOne)
