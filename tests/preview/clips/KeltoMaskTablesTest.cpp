@@ -260,9 +260,9 @@ TEST(KeltoMaskTables, TheControlScreenKeepsItsTextsClearAndCentred)
     EXPECT_LE(dialog.y + dialog.height, ProgramRow("feldan_mc_progress_txt_outline").y);
 }
 
-// The Wistra model's "Dialog Boxes" screen: the dialog's dark band stands right under the screen's title, with
-// its question inside it, the message on the light band under it and the buttons below that, so no empty band
-// is left between the title and the dialog.
+// The Wistra model's "Dialog Boxes" screen: the dialog's dark band stands right under the screen's title,
+// with its question inside it, the message on the light band under it and the buttons below that, so no empty
+// band is left between the title and the dialog.
 TEST(KeltoMaskTables, TheWistraDialogStandsUnderItsTitle)
 {
     const auto bottom = [](const ClipRow& row) { return row.y + row.height; };
