@@ -259,3 +259,22 @@ TEST(KeltoMaskTables, TheControlScreenKeepsItsTextsClearAndCentred)
     }
     EXPECT_LE(dialog.y + dialog.height, ProgramRow("feldan_mc_progress_txt_outline").y);
 }
+
+// The Wistra model's "Dialog Boxes" screen: the dialog's dark band stands right under the screen's title,
+// with its question inside it, the message on the light band under it and the buttons below that, so no empty
+// band is left between the title and the dialog.
+TEST(KeltoMaskTables, TheWistraDialogStandsUnderItsTitle)
+{
+    const auto bottom = [](const ClipRow& row) { return row.y + row.height; };
+    const ClipRow& title = ProgramRow("wistra_dialogbox_midcolor_text");
+    const ClipRow& dark = ProgramRow("wistra_dialogbox_darkcolor_background");
+    const ClipRow& light = ProgramRow("wistra_dialogbox_lightcolor_background");
+    EXPECT_GE(dark.y, bottom(title));
+    EXPECT_LE(dark.y, bottom(title) + 2);
+    EXPECT_EQ(light.y, bottom(dark));
+    const auto inside = [](const ClipRow& text, const ClipRow& band)
+    { return text.y >= band.y && text.y + text.height <= band.y + band.height; };
+    EXPECT_TRUE(inside(ProgramRow("wistra_dialogbox_lightcolor_text_outline"), dark));
+    EXPECT_TRUE(inside(ProgramRow("wistra_dialogbox_darkcolor_text_outline"), light));
+    EXPECT_GE(ProgramRow("wistra_dialogbox_lightcolor_buttontext").y, bottom(light));
+}
