@@ -123,7 +123,26 @@ void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// Two highlight bars of one list (an entry's and its open sub-list's) stand apart, not run together.
+// Whether the clip's rectangle is the published one rather than ours to lay.
+bool RectangleGiven(const ItemTrace& item)
+{
+    return item.row && (item.row->provenance == "given" || item.row->provenance.rfind("rectangle given", 0) == 0);
+}
+
+// Whether one bar stands above the other, in rows of its own, while their clips share a row or meet with no
+// row between them. Two published rectangles are left as they are.
+bool StackedClipsMeet(const ItemTrace& one, const ItemTrace& other)
+{
+    const auto [oneTop, oneBottom] = MarkedRows(one.mark);
+    const auto [otherTop, otherBottom] = MarkedRows(other.mark);
+    const bool stacked = oneBottom < otherTop || otherBottom < oneTop;
+    return stacked && !(RectangleGiven(one) && RectangleGiven(other)) &&
+           wxRect(one.rect).Inflate(1).Intersects(other.rect);
+}
+
+// Two highlight bars of one list (an entry's and its open sub-list's) stand apart, not run together: their
+// drawn pixels, and the clips of a bar standing above the other, so that a bar drawn shorter than its clip
+// does not hide clips that meet (the 240x432 "Mail" bar's clip ran into the sub-list's "Inbox" bar under it).
 void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     std::vector<const ItemTrace*> bars;
@@ -133,7 +152,7 @@ void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
     for (size_t a = 0; a < bars.size(); ++a)
         for (size_t b = a + 1; b < bars.size(); ++b)
             if (bars[a]->clip != bars[b]->clip && bars[a]->words.front() == bars[b]->words.front() &&
-                MarksTouch(bars[a]->mark, bars[b]->mark))
+                (MarksTouch(bars[a]->mark, bars[b]->mark) || StackedClipsMeet(*bars[a], *bars[b])))
                 faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
 }
 
