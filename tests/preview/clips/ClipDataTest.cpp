@@ -332,7 +332,7 @@ TEST(ProgramClipData, ColumnHeightSheetsPackAtEveryHeightOfTheirRange)
         const char* sheet;
         int lowest, highest;
     } given[] = {{"zir_v49_240x432_images", 788, 811},
-                 {"zir_v49_240x432_masks", 2074, 2077},
+                 {"zir_v49_240x432_masks", 2074, 2082},
                  {"S60_5th_360x640_images", 2035, 2050},
                  {"S60_5th_360x640_masks", 657, 682},
                  {"kelto_v30_240x320_images_feldan", 420, 436},

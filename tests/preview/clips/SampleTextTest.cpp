@@ -404,10 +404,11 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // within a row (the Quirren message dialog's "Send" stood 30 rows under "Details" where its other lines stood
 // 28 apart; the 240x320 4.5 tab menu's greyed last entry stood 36 rows under the entry before it where the
 // others stood 33 to 35 apart; the 4.9 activity menu's "Contacts" bar stood 52 rows under "Messages" and 81
-// over the greyed "Media"; the 240x432 phone's small activity menu stood 40, 42 and 38 rows apart). Checked
-// on the layout six Kelto 3.0 models share, on the Quirren model's, on the 240x320 4.5 phones' and on the 4.9
-// phones' activity menus. The 240x320 4.9 list an open sub-list stands over keeps its pitch to the row (its
-// highlighted "Mail" stood 39 rows under "Messages" and 37 over "Extras", the others 38 apart).
+// over the greyed "Media"; the 240x432 phone's small activity menu stood 40, 42 and 38 rows apart; its options
+// list's entries stood 43 to 48 rows apart). Checked on the layout six Kelto 3.0 models share, on the Quirren
+// model's, on the 240x320 4.5 phones' and on the 4.9 phones' activity menus and the 240x432 options list. The
+// 240x320 4.9 list an open sub-list stands over keeps its pitch to the row (its highlighted "Mail" stood 39
+// rows under "Messages" and 37 over "Extras", the others 38 apart).
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
     const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
@@ -416,7 +417,8 @@ TEST(SampleTexts, AListsEntriesStandAtOnePitch)
     const auto isChecked = [&](const ClipSheet& sheet, const ClipRow& row)
     {
         return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0 ||
-               row.name.rfind("wqvga_activity", 0) == 0 || toTheRow(row);
+               row.name.rfind("wqvga_activity", 0) == 0 || row.name.rfind("wqvga_morelist_", 0) == 0 ||
+               toTheRow(row);
     };
     std::set<std::string> faults;
     int lists = 0;
