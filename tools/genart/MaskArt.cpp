@@ -364,6 +364,27 @@ bool DrawBubbleDots(ShapeGrid& grid, const ClipRow& row, const std::vector<ArtBo
     return true;
 }
 
+// A list row's bubbles (a strip too low for scattered ones): three rings growing towards the strip's right end.
+// The layers share that end, so they stack into one ornament: the middle layer draws the rings, the top one a
+// dot in each; the list's highlight lies over the lowest layer, which is a shade along the strip's foot,
+// showing under the bar.
+void DrawBubbleTrail(ShapeGrid& grid, const ClipRow& row, const std::string& layer)
+{
+    if (layer == "low")
+    {
+        grid.Fill(row.x, row.y + row.height - 1, row.width, 1);
+        return;
+    }
+    const int cy = row.y + row.height / 2;
+    int right = row.x + row.width - 3;
+    for (int r = std::min(4, (row.height - 1) / 2); r >= 2; --r)
+    {
+        const int cx = right - r;
+        DrawCircle(grid, cx, cy, layer == "high" ? r - 2 : r, layer != "high");
+        right = cx - r - 3;
+    }
+}
+
 // Circles placed by a fixed sequence seeded with the clip's name, so every build draws the same bubbles;
 // none over the screen's texts.
 void DrawBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
@@ -908,6 +929,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
         if (words.front() == "standby")
             DrawRisingBubbles(grid, row, TextsOfScreen(row));
+        else if (row.width >= 3 * row.height)
+            DrawBubbleTrail(grid, row, words.back());
         else if (words.front() != "desktop" || !m_images ||
                  !DrawBubbleDots(grid, row, DesktopTiles(*m_images, m_sheet, row), words.back() == "high"))
             DrawBubbles(grid, row, TextsOfScreen(row));
