@@ -38,6 +38,12 @@ CColorBar::Button::Button(wxWindow* bar, int id, const wxPoint& pos, const wxSiz
 {
 }
 
+void CColorBar::Button::DoEnable(bool enable)
+{
+    if (!(m_flags & FILL_WHOLE))
+        CColorButton2::DoEnable(enable);
+}
+
 void CColorBar::Button::DrawSwatch(wxDC& dc)
 {
     const wxSize size = GetClientSize();

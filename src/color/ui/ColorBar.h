@@ -46,6 +46,9 @@ public:
         // The colour over the background, inset by 2 pixels unless it fills the whole button, and the
         // hover frame; no picker overlay.
         void DrawSwatch(wxDC& dc) override;
+        // A swatch that only shows its colour is disabled for the program but not for the toolkit, which
+        // would drop its mouse events: the bar takes them.
+        void DoEnable(bool enable) override;
 
     private:
         CColorBar* m_pBar;

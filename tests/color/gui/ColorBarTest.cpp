@@ -113,6 +113,21 @@ TEST_F(ColorBarTest, TwoQuickClicksOnTheWholeBarAreTwoClicks)
     EXPECT_FALSE(bar->HasCapture());
 }
 
+TEST_F(ColorBarTest, ARealClickOnASwatchIsTheWholeBarsClick)
+{
+    const RealInput::PointerReturn pointerReturns;
+    CColorBar* bar = MakeBar(RULE_BAR);
+    ASSERT_TRUE(OnScreen::Painted({bar}));
+    for (int i : {0, 3})
+    {
+        const CColorBar::Button* swatch = bar->GetButton(i);
+        RealInput::ClickAt(RealInput::OnScreen(swatch, wxPoint(19, 6)));
+        EXPECT_EQ(m_pReceiver->clicks.size(), i == 0 ? 1u : 2u) << "swatch " << i;
+        EXPECT_FALSE(swatch->IsEnabled()) << "a swatch of a rule bar shows its colour only";
+    }
+    EXPECT_FALSE(bar->HasCapture());
+}
+
 TEST_F(ColorBarTest, HoverOutlineOnlyWithTheWholeBarStyle)
 {
     CColorBar* bar = MakeBar(RULE_BAR);
