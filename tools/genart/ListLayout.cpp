@@ -250,10 +250,11 @@ bool Is49Sheet(const ClipSheet& sheet)
 }
 
 // Columns kept free between a word and the window of a sub-list beside it. The 4.9 phones' sub-list
-// highlights its first item with a bar from the window's left edge: half a line keeps a word apart from it.
+// highlights its first item with a bar from the window's left edge, and the 176x220 4.1 one's frame stands
+// level with the word's letters: half a line keeps a word apart from either.
 int GapBesideSubList(const ClipSheet& sheet, int lineHeight)
 {
-    return Is49Sheet(sheet) ? lineHeight / 2 : 2;
+    return Is49Sheet(sheet) || sheet.Family() == "zir_v41_176x220" ? lineHeight / 2 : 2;
 }
 
 // On the 4.0, 4.1 and 4.9 phones the window of the sub-list an entry opens lies over the lines below that
@@ -740,6 +741,22 @@ bool OpensItsSubList(const ClipSheet& sheet, const ClipRow& row, const std::stri
            FindRow(sheet, prefix, ScreenOf(words) + "_expand_frame") != nullptr;
 }
 
+// On the 176x220 4.1 phones the entries of a sub-list stand its highlight bar's height apart, as the bar
+// steps from one to the next: the entry under the highlighted one in the middle of the rows under its bar.
+// Nothing for another entry or sheet, or where its clip has no room for it there.
+std::optional<int> UnderTheSubListBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                                      int lineHeight)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    if (sheet.Family() != "zir_v41_176x220" || IsSelection(words) || !OneSubListEntry(sheet, row, prefix))
+        return std::nullopt;
+    const ClipRow* bar = FindRow(sheet, prefix, words.front() + "_expand_highlight_background");
+    const int top = bar->y + bar->height + (bar->height - lineHeight) / 2;
+    if (top < row.y || top + lineHeight > row.y + row.height)
+        return std::nullopt;
+    return top;
+}
+
 // Rows between the media list's highlighted entry and the rule that underlines it.
 const int ROWS_OVER_THE_RULE = 3;
 
@@ -878,6 +895,8 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
             if (best >= 0)
                 top = best;
         }
+        if (const auto underTheBar = UnderTheSubListBar(sheet, row, prefix, block.lineHeight))
+            top = *underTheBar;
         if (const auto overTheRule = TopOverTheRule(sheet, group, block.lineHeight); overTheRule && highlight)
             top = *overTheRule;
         int second = row.y + row.height - block.lineHeight;

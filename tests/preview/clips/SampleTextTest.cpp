@@ -707,6 +707,54 @@ TEST(SampleTexts, APopUpsEntriesFollowItsHighlightedOneBarByBar)
     EXPECT_FALSE(shape.At(arrow->x + arrow->width - 1, arrow->y));
 }
 
+// An open sub-list's entries follow its highlighted one a highlight bar apart, each in the middle of its
+// bar's rows, and the two bars stand in the middle of the window (the 176x220 4.1 sub-list's "Drafts" stood
+// 26 rows under "Inbox", whose bar was 20 rows high, two rows under the window's top and eleven over its
+// foot).
+TEST(SampleTexts, ASubListsEntriesFollowItsHighlightedOneBarByBar)
+{
+    const TextClip& chosen = TextClips().at("qc41_expandmorelist_expand_highlight_text");
+    const TextClip& entries = TextClips().at("qc41_expandmorelist_expand_text");
+    const ClipRow* bar = chosen.sheet->Find("qc41_expandmorelist_expand_highlight_background");
+    const ClipRow* window = chosen.sheet->Find("qc41_expandmorelist_expand_background");
+    ASSERT_TRUE(bar && window);
+    ASSERT_EQ(chosen.lines.size(), 1u);
+    ASSERT_EQ(entries.lines.size(), 1u);
+    const SampleLine& first = chosen.lines.front();
+    EXPECT_EQ(first.top - bar->y, (bar->height - first.height) / 2) << first.text;
+    EXPECT_EQ(entries.lines.front().top, first.top + bar->height) << entries.lines.front().text;
+    const int over = bar->y - window->y;
+    const int under = window->y + window->height - (bar->y + 2 * bar->height);
+    EXPECT_LE(std::abs(over - under), 1) << over << " rows over the bars, " << under << " under them";
+}
+
+// A list's word level with an open sub-list ends half a line before the sub-list's frame (the 176x220 4.1
+// list's "Extras" ended three columns before it, its letters all but touching the frame).
+TEST(SampleTexts, AWordBesideAnOpenSubListStandsHalfALineClearOfIt)
+{
+    const std::vector<std::pair<std::string, std::string>> lists = {
+        {"qc41_expandmorelist_text", "qc41_expandmorelist_expand_frame"},
+        {"qvga49_sublist_text", "qvga49_sublist_expand_frame"},
+    };
+    for (const auto& [text, frame] : lists)
+    {
+        const TextClip& clip = TextClips().at(text);
+        const ClipRow* window = clip.sheet->Find(frame);
+        ASSERT_TRUE(window) << frame;
+        int beside = 0;
+        for (const SampleLine& line : clip.lines)
+        {
+            if (!Overlap(window->y, window->height, line.top + line.height / 2, 1) ||
+                line.inkLeft >= window->x)
+                continue;
+            ++beside;
+            EXPECT_LE(line.inkLeft + line.inkWidth + line.height / 2, window->x)
+                << text << ": '" << line.text << "' ends at column " << line.inkLeft + line.inkWidth;
+        }
+        EXPECT_GT(beside, 0) << text;
+    }
+}
+
 // The sub-pop-up opens beside the entry whose arrow marks it: its highlighted item's rows hold the middle of
 // that entry's line (125/126's stood beside "Forward" and "Delete" while the arrow was on "Move"), its window
 // stays inside the pop-up's and leaves the arrow in view.
