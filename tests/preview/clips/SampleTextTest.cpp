@@ -455,6 +455,46 @@ TEST(SampleTexts, AListsEntriesStandAtOnePitch)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// The first entry of the list an open sub-list stands over stands as far under the list's frame as its
+// entries stand apart, within a few rows (the 240x320 4.9 list began 3 rows under its frame, its entries 20
+// apart).
+TEST(SampleTexts, ASubListsFirstEntryStandsClearOfItsFrame)
+{
+    std::set<std::string> faults;
+    int lists = 0;
+    ForEachHighlightBand(
+        [&](const ClipSheet& sheet, const ClipRow& row, int y, int)
+        {
+            const std::string group = ScreenOf(WordsOf(sheet, row));
+            const ClipRow* frame =
+                y < 0 && group == "sublist" ? FindRow(sheet, sheet.PrefixOf(row), "sublist_frame") : nullptr;
+            if (!frame)
+                return;
+            std::map<int, int> ink; // each line's top ink row and its bottom
+            ForEachLineOfTheList(sheet, row,
+                                 [&](const std::string& name, const TextClip& clip, const SampleLine& line)
+                                 {
+                                     if (name.find("_expand_") == std::string::npos)
+                                         ink.insert(InkRows(clip, line));
+                                 });
+            if (ink.size() < 3)
+                return;
+            int apart = 0;
+            for (auto line = ink.begin(); std::next(line) != ink.end(); ++line)
+            {
+                const int gap = std::next(line)->first - line->second;
+                apart = apart == 0 ? gap : std::min(apart, gap);
+            }
+            const int under = ink.begin()->first - (frame->y + 1);
+            ++lists;
+            if (under < apart - 4)
+                faults.insert(row.name + ": the first entry " + std::to_string(under) +
+                              " rows under the frame, the entries " + std::to_string(apart) + " apart");
+        });
+    EXPECT_GE(lists, 3);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
 // What each preview screen shows: no text twice, and no text over another (a month view's days of the months
 // beside it and the key beside its grid repeat days of its month; a pop-up window covers the texts of the
 // screen behind it; a soft-key label and its twin on the pressed key never show together, and a middle key's

@@ -156,6 +156,25 @@ void CheckBarsApart(const ScreenTrace& screen, std::vector<std::string>& faults)
                 faults.push_back(Where(screen, *bars[a]) + " runs into " + bars[b]->clip);
 }
 
+// A message box whose foot stands over the title bar under it keeps rows of the screen between the two,
+// rather than its outline running on into the bar (the 240x432 box's outline ended right on the "Menu" bar).
+void CheckMessageBoxesClearOfTheirBars(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const int clearRows = 3;
+    const auto endsWith = [](const std::string& text, const std::string& end)
+    { return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0; };
+    for (const ItemTrace& box : screen.items)
+        for (const ItemTrace& bar : screen.items)
+        {
+            if (!endsWith(box.element, "_input_outline") || !endsWith(bar.element, "_toolbar_title"))
+                continue;
+            const int gap = bar.rect.y - (box.rect.GetBottom() + 1);
+            if (gap >= 0 && gap < clearRows)
+                faults.push_back(Where(screen, box) + " ends " + std::to_string(gap) + " rows over " +
+                                 bar.clip);
+        }
+}
+
 // The runs of columns [left, right) a tab row's step changed along its middle row: its tabs.
 std::vector<std::pair<int, int>> TabRuns(const ItemTrace& row)
 {
@@ -238,6 +257,12 @@ TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 TEST(ScreenLayout, HighlightBarsStandApart)
 {
     FailEach(FaultsOf(CheckBarsApart));
+}
+
+// A message box stands a few rows clear of the bar under it.
+TEST(ScreenLayout, AMessageBoxStandsClearOfTheBarUnderIt)
+{
+    FailEach(FaultsOf(CheckMessageBoxesClearOfTheirBars));
 }
 
 // Every whole tab of a tab row shows an icon or a label of its own.
