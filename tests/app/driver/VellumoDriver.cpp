@@ -98,6 +98,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/regex.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -114,6 +115,8 @@ namespace
 {
 constexpr int STEP_INTERVAL_MS = 100;
 constexpr int TIME_LIMIT_MS = 60000;
+// How long a theme download may hold the steps back, as long as an online step waits for the program.
+constexpr long DOWNLOAD_WAIT_LIMIT_MS = 30000;
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
@@ -379,6 +382,8 @@ private:
         if (m_bPerson && !RunInputStep())
             return;
         CThemeFrame* frame = GetFrame();
+        if (frame && HeldByDownload(*frame))
+            return;
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
             wxIsBusy() || m_bTimingPhone)
@@ -399,6 +404,28 @@ private:
             Run(*frame, step);
         if (step.command != wxS("quit") && GetFrame())
             Record(wxS("title ") + GetFrame()->GetTitle());
+    }
+
+    // Whether a theme download (its details, then its file) holds the steps back. One that does so for longer
+    // than a step may wait ends the run: a download that never ends would hold them for ever.
+    bool HeldByDownload(const CThemeFrame& frame)
+    {
+        const int task = frame.GetIdleTask();
+        if (task != CThemeFrame::IDLE_WAIT_THEME_DETAILS && task != CThemeFrame::IDLE_DOWNLOAD_THEME)
+        {
+            m_bDownloading = false;
+            return false;
+        }
+        if (!m_bDownloading)
+            m_downloadClock.Start();
+        m_bDownloading = true;
+        if (m_downloadClock.Time() >= DOWNLOAD_WAIT_LIMIT_MS)
+        {
+            Record(wxS("waited in vain for the theme download to end"));
+            m_stepper.Stop();
+            m_watchdog->Expire();
+        }
+        return true;
     }
 
     // Runs the next step when it is the person's input, whenever it comes: a dialog of the start-up or of a
@@ -756,6 +783,8 @@ private:
     std::unique_ptr<CWatchdog> m_watchdog;
     std::chrono::steady_clock::time_point m_phoneChosen;
     bool m_bTimingPhone = false;
+    bool m_bDownloading = false;
+    wxStopWatch m_downloadClock;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
     COnlineSteps m_online{[this](const wxString& line) { Record(line); }};
 };

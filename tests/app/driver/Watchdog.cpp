@@ -58,11 +58,21 @@ CWatchdog::~CWatchdog()
     m_thread.join();
 }
 
+void CWatchdog::Expire()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bExpired = true;
+    }
+    m_stop.notify_one();
+}
+
 void CWatchdog::Watch(std::chrono::milliseconds limit)
 {
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_stop.wait_for(lock, limit, [this] { return m_bStopping; }))
+    m_stop.wait_for(lock, limit, [this] { return m_bStopping || m_bExpired; });
+    if (m_bStopping)
         return;
     const auto waited =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);

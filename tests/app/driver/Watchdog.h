@@ -17,6 +17,9 @@ public:
     CWatchdog(const std::string& transcript, std::chrono::milliseconds limit);
     ~CWatchdog();
 
+    // Ends the run now, as when its time is up: for a step that has waited longer than a step may.
+    void Expire();
+
 private:
     void Watch(std::chrono::milliseconds limit);
 
@@ -25,5 +28,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_stop;
     bool m_bStopping = false;
+    bool m_bExpired = false;
     std::thread m_thread;
 };
