@@ -60,11 +60,15 @@ private:
 };
 
 // The theme download's progress comes from the transfer thread, which tells nobody: the main thread's idle
-// time, which shows it, is woken for each new value.
+// time, which shows it, is woken for each new value (none while the size to come is unknown).
 class CIdleWakingRequest : public CRequestHandler
 {
 protected:
-    void OnProgress(double) override { wxWakeUpIdle(); }
+    void OnProgress(double progress) override
+    {
+        if (std::isfinite(progress))
+            wxWakeUpIdle();
+    }
 };
 } // namespace
 
