@@ -55,7 +55,8 @@
 // the run after S seconds instead of 60; "feedlimit S" there makes reading a news or version feed end after
 // S seconds, the start-up check's too.
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
-// only OK is confirmed), and the whole run is stopped after a time limit.
+// only OK is confirmed), and the whole run is stopped after a time limit; so is a run whose steps no timer
+// tick has reached for 45 seconds, or that a theme download has held back for 30 seconds.
 #include "DriverScript.h"
 #include "EditorSteps.h"
 #include "ImageSteps.h"
@@ -117,6 +118,9 @@ constexpr int STEP_INTERVAL_MS = 100;
 constexpr int TIME_LIMIT_MS = 60000;
 // How long a theme download may hold the steps back, as long as an online step waits for the program.
 constexpr long DOWNLOAD_WAIT_LIMIT_MS = 30000;
+// How long the steps' timer may go without a tick (the main thread held where no timer fires) before the run
+// ends: longer than any step waits.
+constexpr std::chrono::milliseconds STEP_STALL_LIMIT{45000};
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
@@ -371,12 +375,13 @@ private:
 
     void NextStep()
     {
+        m_watchdog->Beat(STEP_STALL_LIMIT);
         // A screenshot lets the toolkit run until the picture has settled: the next step waits for it.
         if (m_bShooting)
             return;
         if (m_next >= m_steps.size())
         {
-            m_stepper.Stop();
+            StopStepping();
             return;
         }
         if (m_bPerson && !RunInputStep())
@@ -406,6 +411,13 @@ private:
             Record(wxS("title ") + GetFrame()->GetTitle());
     }
 
+    // No step is left, or none may run: the steps' timer ends, and the watchdog no longer waits for its ticks.
+    void StopStepping()
+    {
+        m_stepper.Stop();
+        m_watchdog->Still();
+    }
+
     // Whether a theme download (its details, then its file) holds the steps back. One that does so for longer
     // than a step may wait ends the run: a download that never ends would hold them for ever.
     bool HeldByDownload(const CThemeFrame& frame)
@@ -422,7 +434,7 @@ private:
         if (m_downloadClock.Time() >= DOWNLOAD_WAIT_LIMIT_MS)
         {
             Record(wxS("waited in vain for the theme download to end"));
-            m_stepper.Stop();
+            StopStepping();
             m_watchdog->Expire();
         }
         return true;
@@ -558,7 +570,7 @@ private:
             Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
         else if (step.command == wxS("quit"))
         {
-            m_stepper.Stop();
+            StopStepping();
             frame.Close(true);
         }
         else if (step.command == wxS("closeonpress"))
@@ -574,7 +586,7 @@ private:
             [this, &frame](wxMouseEvent& event)
             {
                 event.Skip();
-                m_stepper.Stop();
+                StopStepping();
                 CallAfter(
                     [this, &frame]
                     {
