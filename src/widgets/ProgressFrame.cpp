@@ -72,11 +72,16 @@ CProgressFrame::CProgressFrame(wxWindow* parent, const wxString& message, int ra
                               wxSize(client.x - 2 * BAR_SIDE, BAR_HEIGHT));
 }
 
-bool CProgressFrame::UpdateProgress(int position, const wxString& text)
+void CProgressFrame::ShowProgress(int position, const wxString& text)
 {
     if (!text.empty())
         m_pMessage->SetLabel(text);
     m_pBar->SetProgress(position);
+}
+
+bool CProgressFrame::UpdateProgress(int position, const wxString& text)
+{
+    ShowProgress(position, text);
     // A modal wait runs the events already.
     if (!IsModal())
         wxSafeYield(nullptr, false);

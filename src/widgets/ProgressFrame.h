@@ -41,6 +41,9 @@ public:
     // A non-empty text replaces the message; the bar takes position; outside a modal wait, pending events
     // are handled with input to every window blocked.
     bool UpdateProgress(int position, const wxString& text) override;
+    // The same report without handling any event: for work that the running event loop follows (from an
+    // idle handler, say), where handling events in a loop of its own could keep that loop from ever ending.
+    void ShowProgress(int position, const wxString& text);
     void OfferCancel(std::function<void()> cancel) override;
     void RunUntilDone() override;
     void Done() override;

@@ -21,12 +21,15 @@
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ProgressBar.h"
 #include "widgets/ProgressFrame.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -54,6 +57,18 @@ public:
 private:
     bool m_paused;
     bool m_suspended;
+};
+
+// The theme download's progress comes from the transfer thread, which tells nobody: the main thread's idle
+// time, which shows it, is woken for each new value (none while the size to come is unknown).
+class CIdleWakingRequest : public CRequestHandler
+{
+protected:
+    void OnProgress(double progress) override
+    {
+        if (std::isfinite(progress))
+            wxWakeUpIdle();
+    }
 };
 } // namespace
 
@@ -97,7 +112,7 @@ void CThemeFrame::OnVornPublishTheme(wxCommandEvent&)
 
 void CThemeFrame::ShowProgress()
 {
-    m_pDownloadRequest = new CRequestHandler;
+    m_pDownloadRequest = new CIdleWakingRequest;
     m_pDownloadProgress =
         new CProgressFrame(this, wxS("Downloading theme data, please wait..."), PROGRESS_RESOLUTION);
     m_pDownloadProgress->Centre(wxBOTH);
@@ -137,10 +152,15 @@ void CThemeFrame::PollDownload()
     }
     if (m_nIdleTask != IDLE_DOWNLOAD_THEME || !m_pDownloadProgress)
         return;
-    const int progress = static_cast<int>(m_pDownloadRequest->_progress * PROGRESS_RESOLUTION);
-    const int previous = static_cast<int>(m_pDownloadRequest->_lastProgress * PROGRESS_RESOLUTION);
-    if (progress != previous)
-        m_pDownloadProgress->UpdateProgress(progress, wxString());
+    // Not a number while the size to come is unknown: the bar stays as it is.
+    const double done = m_pDownloadRequest->_progress;
+    if (!std::isfinite(done))
+        return;
+    const int progress = static_cast<int>(std::clamp(done, 0.0, 1.0) * PROGRESS_RESOLUTION);
+    // Drawn by the event loop that runs this idle time: a loop of the progress window's own, run from here,
+    // would hold this one (and the answer it is to bring) for as long as the desktop keeps it busy.
+    if (progress != m_pDownloadProgress->GetBar()->GetProgress())
+        m_pDownloadProgress->ShowProgress(progress, wxString());
 }
 
 bool CThemeFrame::GetCompatiblePhone(const CVornResource& resource, int& index) const
@@ -179,7 +199,7 @@ void CThemeFrame::OnLoadVornTheme(CVornActionEvent& event)
 
 void CThemeFrame::DownloadThemeFile(const CVornResource& resource)
 {
-    m_pDownloadProgress->UpdateProgress(0, wxS("Downloading theme file, please wait..."));
+    m_pDownloadProgress->ShowProgress(0, wxS("Downloading theme file, please wait..."));
     m_nIdleTask = IDLE_DOWNLOAD_THEME;
     m_bPendingThemeReadOnly = false;
     m_pendingThemeName = resource._name;

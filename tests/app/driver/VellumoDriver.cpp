@@ -55,7 +55,8 @@
 // the run after S seconds instead of 60; "feedlimit S" there makes reading a news or version feed end after
 // S seconds, the start-up check's too.
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
-// only OK is confirmed), and the whole run is stopped after a time limit.
+// only OK is confirmed), and the whole run is stopped after a time limit; so is a run whose steps no timer
+// tick has reached for 45 seconds, or that a theme download has held back for 30 seconds.
 #include "DriverScript.h"
 #include "EditorSteps.h"
 #include "ImageSteps.h"
@@ -98,6 +99,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/regex.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -114,6 +116,11 @@ namespace
 {
 constexpr int STEP_INTERVAL_MS = 100;
 constexpr int TIME_LIMIT_MS = 60000;
+// How long a theme download may hold the steps back, as long as an online step waits for the program.
+constexpr long DOWNLOAD_WAIT_LIMIT_MS = 30000;
+// How long the steps' timer may go without a tick (the main thread held where no timer fires) before the run
+// ends: longer than any step waits.
+constexpr std::chrono::milliseconds STEP_STALL_LIMIT{45000};
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
@@ -368,17 +375,20 @@ private:
 
     void NextStep()
     {
+        m_watchdog->Beat(STEP_STALL_LIMIT);
         // A screenshot lets the toolkit run until the picture has settled: the next step waits for it.
         if (m_bShooting)
             return;
         if (m_next >= m_steps.size())
         {
-            m_stepper.Stop();
+            StopStepping();
             return;
         }
         if (m_bPerson && !RunInputStep())
             return;
         CThemeFrame* frame = GetFrame();
+        if (frame && HeldByDownload(*frame))
+            return;
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
             wxIsBusy() || m_bTimingPhone)
@@ -399,6 +409,35 @@ private:
             Run(*frame, step);
         if (step.command != wxS("quit") && GetFrame())
             Record(wxS("title ") + GetFrame()->GetTitle());
+    }
+
+    // No step is left, or none may run: the steps' timer ends, and the watchdog no longer waits for its ticks.
+    void StopStepping()
+    {
+        m_stepper.Stop();
+        m_watchdog->Still();
+    }
+
+    // Whether a theme download (its details, then its file) holds the steps back. One that does so for longer
+    // than a step may wait ends the run: a download that never ends would hold them for ever.
+    bool HeldByDownload(const CThemeFrame& frame)
+    {
+        const int task = frame.GetIdleTask();
+        if (task != CThemeFrame::IDLE_WAIT_THEME_DETAILS && task != CThemeFrame::IDLE_DOWNLOAD_THEME)
+        {
+            m_bDownloading = false;
+            return false;
+        }
+        if (!m_bDownloading)
+            m_downloadClock.Start();
+        m_bDownloading = true;
+        if (m_downloadClock.Time() >= DOWNLOAD_WAIT_LIMIT_MS)
+        {
+            Record(wxS("waited in vain for the theme download to end"));
+            StopStepping();
+            m_watchdog->Expire();
+        }
+        return true;
     }
 
     // Runs the next step when it is the person's input, whenever it comes: a dialog of the start-up or of a
@@ -531,7 +570,7 @@ private:
             Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
         else if (step.command == wxS("quit"))
         {
-            m_stepper.Stop();
+            StopStepping();
             frame.Close(true);
         }
         else if (step.command == wxS("closeonpress"))
@@ -547,7 +586,7 @@ private:
             [this, &frame](wxMouseEvent& event)
             {
                 event.Skip();
-                m_stepper.Stop();
+                StopStepping();
                 CallAfter(
                     [this, &frame]
                     {
@@ -756,6 +795,8 @@ private:
     std::unique_ptr<CWatchdog> m_watchdog;
     std::chrono::steady_clock::time_point m_phoneChosen;
     bool m_bTimingPhone = false;
+    bool m_bDownloading = false;
+    wxStopWatch m_downloadClock;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};
     COnlineSteps m_online{[this](const wxString& line) { Record(line); }};
 };

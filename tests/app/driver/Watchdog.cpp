@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 
 namespace
 {
-constexpr int STACK_DEPTH = 64;
+constexpr int STACK_DEPTH = 128;
 // How long the main thread is given to write down its stack before the process ends without it.
 constexpr auto STACK_WAIT = std::chrono::seconds(5);
 constexpr auto STACK_POLL = std::chrono::milliseconds(10);
@@ -58,16 +59,54 @@ CWatchdog::~CWatchdog()
     m_thread.join();
 }
 
+void CWatchdog::Expire()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bExpired = true;
+    }
+    m_stop.notify_one();
+}
+
+void CWatchdog::Beat(std::chrono::milliseconds stall)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastBeat = std::chrono::steady_clock::now();
+        m_stall = stall;
+    }
+    m_stop.notify_one();
+}
+
+void CWatchdog::Still()
+{
+    Beat(std::chrono::milliseconds(0));
+}
+
 void CWatchdog::Watch(std::chrono::milliseconds limit)
 {
     const auto start = std::chrono::steady_clock::now();
+    const auto end = start + limit;
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_stop.wait_for(lock, limit, [this] { return m_bStopping; }))
-        return;
+    std::string heading;
+    while (heading.empty())
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const bool stalled = m_stall.count() > 0 && now - m_lastBeat >= m_stall;
+        if (m_bStopping)
+            return;
+        if (stalled)
+            heading = "aborted: no step could run for " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - m_lastBeat).count()) +
+                      " s\n";
+        else if (m_bExpired || now >= end)
+            heading = "aborted: time limit reached\n";
+        else
+            m_stop.wait_until(lock, m_stall.count() > 0 ? std::min(end, m_lastBeat + m_stall) : end);
+    }
     const auto waited =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    const std::string heading =
-        "aborted: time limit reached\nmain thread after " + std::to_string(waited.count()) + " s:\n";
+    heading += "main thread after " + std::to_string(waited.count()) + " s:\n";
     g_stackFile = open(m_transcript.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
     WriteText(g_stackFile, heading.c_str());
     pthread_kill(m_main, SIGUSR2);

@@ -115,6 +115,27 @@ TEST_F(GuiTest, ProgressFrameReportsKeepTheMessageUnlessGivenOne)
     frame.Hide();
 }
 
+// Work that the running event loop follows (a download polled at idle time) is shown without a loop of the
+// window's own: nothing queued is handled by the report, as it is by a report of work that holds the loop.
+TEST_F(GuiTest, ProgressFrameShowsAReportWithoutHandlingEvents)
+{
+    CProgressFrame frame(m_pFrame, "Downloading theme data, please wait...", 100);
+    frame.Centre(wxBOTH);
+    frame.Show();
+    bool handled = false;
+    m_pFrame->CallAfter([&handled] { handled = true; });
+    frame.ShowProgress(40, "Downloading theme file, please wait...");
+    EXPECT_EQ(frame.GetMessage()->GetLabel(), "Downloading theme file, please wait...");
+    EXPECT_EQ(frame.GetBar()->GetProgress(), 40);
+    frame.ShowProgress(60, "");
+    EXPECT_EQ(frame.GetMessage()->GetLabel(), "Downloading theme file, please wait...") << "kept";
+    EXPECT_EQ(frame.GetBar()->GetProgress(), 60);
+    EXPECT_FALSE(handled);
+    frame.UpdateProgress(70, "");
+    EXPECT_TRUE(handled);
+    frame.Hide();
+}
+
 // Work on a worker thread offers Cancel: the button stands beside the bar, inside the window and clear of the
 // bar, and it (or Escape) asks to cancel once; the window's modal run lasts until the work is done.
 TEST_F(GuiTest, ProgressFrameOffersCancelBesideTheBarAndRunsUntilDone)
