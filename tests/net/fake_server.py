@@ -4,9 +4,15 @@
     fake_server.py start STATE_DIR   starts the servers in the background and returns once they listen
     fake_server.py stop STATE_DIR    stops them
 
-STATE_DIR receives "ports" (name=port lines: http, https, https_wrong_name, proxy), "ca.pem" (the authority
-that signed both HTTPS certificates, made with openssl at start) and "requests.log" (one JSON object a line
-for every request any server saw: server, request line, Host, Authorization, Proxy-Authorization).
+STATE_DIR receives "ports" (name=port lines: http, https, https_wrong_name, proxy, proxy_auth,
+https_proxied), "ca.pem" (the authority that signed the HTTPS certificates, made with openssl at start) and
+"requests.log" (one JSON object a line for every request any server saw: server, request line, Host,
+Authorization, Proxy-Authorization).
+
+"proxy" forwards every request; "proxy_auth" forwards only those that carry the basic credentials
+"proxy-user" : "proxy-secret" and refuses the others with 407, and reaches the servers from the address
+127.0.0.2. "https_proxied" is the HTTPS server below (its certificate signed by the same authority) that
+closes every connection from another address: only what comes through "proxy_auth" reaches it.
 
 Paths of the HTTP and HTTPS servers:
     /restful-server-webapp/phones/NAME   a phone description (application/xml) titled "Morvane NAME" (the
@@ -83,6 +89,7 @@ anything else is refused with 401.
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
 name, content type, value], the value of a file part being its length.
 """
+import base64
 import html
 import http.server
 import json
@@ -583,21 +590,48 @@ def make_handler(state, server_name, ports):
     return Handler
 
 
+PROXY_CREDENTIALS = "Basic " + base64.b64encode(b"proxy-user:proxy-secret").decode()
+PROXIED_SOURCE = "127.0.0.2"  # where "proxy_auth" connects from
+
+
 class ProxyHandler(http.server.BaseHTTPRequestHandler):
     """A logging HTTP proxy: absolute-form requests are forwarded, CONNECT opens a tunnel."""
     protocol_version = "HTTP/1.1"
     state = ""
+    name = "proxy"
+    credentials = None  # the Proxy-Authorization a request must carry; None: any
+    source = None  # the address the proxy connects from; None: any
 
     def log_message(self, *args):
         pass
 
+    def refused(self):
+        """Answers 407 unless the request carries the proxy's credentials."""
+        if self.credentials is None or self.headers.get("Proxy-Authorization", "") == self.credentials:
+            return False
+        self.send_response(407, "Proxy Authentication Required")
+        self.send_header("Proxy-Authenticate", 'Basic realm="fake proxy"')
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", "7")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(b"refused")
+        self.close_connection = True
+        return True
+
+    def connect_upstream(self, host, port):
+        source = (self.source, 0) if self.source else None
+        return socket.create_connection((host, port), source_address=source)
+
     def do_CONNECT(self):
-        log_request(self.state, "proxy", self)
+        log_request(self.state, self.name, self)
+        if self.refused():
+            return
         host, port = self.path.rsplit(":", 1)
         if host != "127.0.0.1":
             self.send_error(403)
             return
-        upstream = socket.create_connection((host, int(port)))
+        upstream = self.connect_upstream(host, int(port))
         self.send_response(200, "Connection established")
         self.end_headers()
         self.wfile.flush()
@@ -617,12 +651,14 @@ class ProxyHandler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
 
     def do_GET(self):
-        log_request(self.state, "proxy", self)
+        log_request(self.state, self.name, self)
+        if self.refused():
+            return
         url = urllib.parse.urlsplit(self.path)
         if url.hostname != "127.0.0.1":
             self.send_error(403)
             return
-        upstream = socket.create_connection((url.hostname, url.port or 80))
+        upstream = self.connect_upstream(url.hostname, url.port or 80)
         target = url.path + ("?" + url.query if url.query else "")
         request = "GET %s HTTP/1.0\r\n" % target
         for name, value in self.headers.items():
@@ -643,6 +679,24 @@ class ProxyHandler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+
+
+class AuthenticatingProxyHandler(ProxyHandler):
+    name = "proxy_auth"
+    credentials = PROXY_CREDENTIALS
+    source = PROXIED_SOURCE
+
+
+class ProxiedOnlyServer(Server):
+    """An HTTPS server that closes every connection that does not come through the authenticating proxy."""
+    context = None
+
+    def get_request(self):
+        connection, address = self.socket.accept()
+        if address[0] != PROXIED_SOURCE:
+            connection.close()
+            raise OSError("a direct connection, refused")
+        return self.context.wrap_socket(connection, server_side=True), address
 
 
 def make_certificates(state):
@@ -676,9 +730,17 @@ def serve(state):
             cert = "good" if name == "https" else "wrong"
             context.load_cert_chain(os.path.join(state, cert + ".pem"), os.path.join(state, cert + ".key"))
             server.socket = context.wrap_socket(server.socket, server_side=True)
+    servers["https_proxied"] = ProxiedOnlyServer(("127.0.0.1", 0), None)
+    ports["https_proxied"] = servers["https_proxied"].server_address[1]
+    servers["https_proxied"].RequestHandlerClass = make_handler(state, "https_proxied", ports)
+    servers["https_proxied"].context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    servers["https_proxied"].context.load_cert_chain(os.path.join(state, "good.pem"),
+                                                     os.path.join(state, "good.key"))
     ProxyHandler.state = state
     servers["proxy"] = Server(("127.0.0.1", 0), ProxyHandler)
     ports["proxy"] = servers["proxy"].server_address[1]
+    servers["proxy_auth"] = Server(("127.0.0.1", 0), AuthenticatingProxyHandler)
+    ports["proxy_auth"] = servers["proxy_auth"].server_address[1]
     for server in servers.values():
         threading.Thread(target=server.serve_forever, daemon=True).start()
     open(os.path.join(state, "requests.log"), "w").close()

@@ -87,9 +87,11 @@ int CScriptedHost::ShowModal(wxDialog& dialog)
         ADD_FAILURE() << "Unexpected dialog \"" << dialog.GetTitle() << "\"";
         return wxID_CANCEL;
     }
-    const int result = m_dialogs.front();
+    const ScriptedDialog answer = m_dialogs.front();
     m_dialogs.pop_front();
-    return result;
+    if (answer.fill)
+        answer.fill(dialog);
+    return answer.result;
 }
 
 wxString CScriptedHost::ChooseFile(const CFileRequest& request)

@@ -46,7 +46,9 @@ public:
     void ExpectFile(const wxString& path) { m_files.push_back(path); }
     void ExpectFolder(const wxString& path) { m_folders.push_back(path); }
     // The next of the program's own dialogs is answered with result.
-    void ExpectDialog(int result) { m_dialogs.push_back(result); }
+    void ExpectDialog(int result) { m_dialogs.push_back({result, nullptr}); }
+    // The same after fill has done to the dialog what the user would (typed into its fields).
+    void ExpectDialog(int result, std::function<void(wxDialog&)> fill) { m_dialogs.push_back({result, std::move(fill)}); }
     // Progress reports are refused from this position on, and the Cancel offered is pressed.
     void CancelProgressAt(int position) { m_cancelAt = position; }
 
@@ -73,7 +75,12 @@ public:
 private:
     std::deque<EMessageAnswer> m_answers;
     std::function<EMessageAnswer(const ShownMessage&)> m_answerer;
-    std::deque<int> m_dialogs;
+    struct ScriptedDialog
+    {
+        int result;
+        std::function<void(wxDialog&)> fill;
+    };
+    std::deque<ScriptedDialog> m_dialogs;
     std::deque<wxString> m_files;
     std::deque<wxString> m_folders;
     int m_cancelAt = -1;

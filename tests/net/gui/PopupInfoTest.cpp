@@ -6,6 +6,7 @@
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
 #include "support/ScopedConfig.h"
+#include "support/WindowLabels.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PopupWindow.h"
 #include "widgets/ScreenCapture.h"
@@ -300,21 +301,6 @@ struct CErrorMessageSeen
     bool link = false;
 };
 
-// Every label in the window, its rows joined by blanks.
-wxString Labels(const wxWindow& window)
-{
-    wxString text;
-    for (const wxWindow* child : window.GetChildren())
-    {
-        const wxString own = child->GetLabel();
-        const wxString inner = Labels(*child);
-        for (const wxString& part : {own, inner})
-            if (!part.empty())
-                text += (text.empty() ? wxS("") : wxS(" ")) + part;
-    }
-    return text;
-}
-
 CErrorMessageSeen ShowErrorAsAPerson(CPopupInfo& card, const wxString& screenshot)
 {
     CErrorMessageSeen seen;
@@ -326,7 +312,7 @@ CErrorMessageSeen ShowErrorAsAPerson(CPopupInfo& card, const wxString& screensho
                   if (!dialog)
                       return;
                   seen.caption = dialog->GetTitle();
-                  seen.text = Labels(*dialog);
+                  seen.text = WindowLabels(*dialog);
                   ScreenCapture::GrabWindow(*dialog).SaveFile(screenshot, wxBITMAP_TYPE_PNG);
                   wxWindow* link = dialog->FindWindow(CMessageDialog::RESULT_LINK);
                   seen.link = link != nullptr;
