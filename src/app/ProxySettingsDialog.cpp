@@ -2,7 +2,6 @@
 
 #include "app/ConfigKeys.h"
 #include "net/HttpProxySettings.h"
-#include "net/SecretStore.h"
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
@@ -112,12 +111,8 @@ void CProxySettingsDialog::Finish(int result)
 
 void CProxySettingsDialog::OnSave(wxCommandEvent&)
 {
-    wxConfigBase* config = ProxyConfig();
-    config->Write(PROXY_HOST, m_pHost->GetValue());
-    config->Write(PROXY_PORT, m_pPort->GetValue());
-    config->Write(PROXY_USERNAME, m_pUser->GetValue());
-    config->Write(USE_PROXY, m_pUseProxy->GetValue() ? 1L : 0L);
-    SecretStore::Keep(PROXY_PASSWORD, m_pPassword->GetValue());
+    CHttpProxySettings::Instance()->Update(m_pUseProxy->GetValue(), m_pHost->GetValue(), m_pPort->GetValue(),
+                                           m_pUser->GetValue(), m_pPassword->GetValue());
     Finish(RESULT_SAVED);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/OutsideText.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 
 #include <curl/curl.h>
 
@@ -12,6 +13,8 @@ namespace
 {
 constexpr std::chrono::milliseconds STOP_POLL{50};
 constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
+// The proxy refused the request and the user gave it nothing new.
+constexpr int PROXY_REFUSED = CURLE_PROXY;
 } // namespace
 
 CHttpThread::CHttpThread(const CLink& link, int id, CHttpEngine* engine)
@@ -46,17 +49,28 @@ int CHttpThread::Fetch()
     if (HttpTransfer::NamesReservedHost(m_url))
         return CURLE_COULDNT_RESOLVE_HOST;
     const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
-    const auto giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
+    auto giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
     std::string body;
     int code = CURLE_FAILED_INIT;
     for (int attempt = 0;; ++attempt)
     {
         if (StopAsked())
             return FAILED_TO_STOP;
+        if (ProxyPassword::IsDeclined(m_proxy))
+            return PROXY_REFUSED;
         HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
         if (!handle)
             return CURLE_FAILED_INIT;
         code = Attempt(handle.get(), &body);
+        if (ProxyPassword::Refused(handle.get(), m_proxy))
+        {
+            if (!ProxyPassword::Renew(&m_proxy, [this] { return StopAsked(); }))
+                return PROXY_REFUSED;
+            // The time the user took to answer is not the service's.
+            giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
+            attempt = -1;
+            continue;
+        }
         if (code == CURLE_OK)
         {
             char* type = nullptr;

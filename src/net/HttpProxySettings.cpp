@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/SecretStore.h"
 
 #include <curl/curl.h>
@@ -80,6 +81,7 @@ CHttpProxySettings* CHttpProxySettings::Update(bool useProxy, const wxString& ho
     config->Write(PROXY_USERNAME, user);
     SecretStore::Keep(PROXY_PASSWORD, password);
     config->Write(USE_PROXY, useProxy ? 1L : 0L);
+    ProxyPassword::Forget();
     return Refresh();
 }
 

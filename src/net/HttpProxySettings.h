@@ -37,7 +37,8 @@ public:
     CHttpProxySettings* Refresh();
     // Applies the record to the handle (see CProxyChoice::Apply).
     void Get(CURL* handle);
-    // Writes the five settings (the password into the secret store) and reads them again.
+    // Writes the five settings (the password into the secret store) and reads them again; credentials the
+    // proxy refused before may be tried again.
     CHttpProxySettings* Update(bool useProxy, const wxString& host, const wxString& port,
                                const wxString& user, const wxString& password);
 

@@ -5,6 +5,7 @@
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
+#include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/MessageDialog.h"
@@ -332,6 +333,8 @@ void CPopupInfo::ShowErrorMessage()
                   ServiceSettings::HowToSetUp(ServiceSettings::PHONE_INFO_ADDRESS_KEY);
         link.clear();
     }
+    else if (const CProxyChoice proxy = CProxyChoice::Read(); ProxyPassword::IsDeclined(proxy))
+        message = wxS("Fetching phone information failed.\n\n") + ProxyPassword::RefusalText(proxy);
     const wxString caption = GetTextString(TextId::PHONE_INFO_ERROR_CAPTION);
     wxWindow* top = wxTheApp->GetTopWindow();
     CMessageDialog measuring(nullptr, wxID_ANY, caption, message, CMessageDialog::STYLE_OK, wxDefaultPosition,

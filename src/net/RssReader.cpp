@@ -1,6 +1,7 @@
 #include "net/RssReader.h"
 
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/RssParser.h"
 
 #include <algorithm>
@@ -122,13 +123,21 @@ int CRssReader::Fetch(std::string* body)
     if (HttpTransfer::OriginOf(m_url).empty() || HttpTransfer::NamesReservedHost(m_url))
         return FAILED_NOT_SET_UP;
     const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
-    const auto begun = std::chrono::steady_clock::now();
-    const auto giveUp = begun + policy.giveUpAfter;
-    const auto timeLimit = begun + policy.feedTimeLimit;
+    std::chrono::steady_clock::time_point giveUp;
+    std::chrono::steady_clock::time_point timeLimit;
+    const auto startClock = [&]
+    {
+        const auto now = std::chrono::steady_clock::now();
+        giveUp = now + policy.giveUpAfter;
+        timeLimit = now + policy.feedTimeLimit;
+    };
+    startClock();
     for (int attempt = 0;; ++attempt)
     {
         if (m_link->IsStopped())
             return FAILED_NO_ANSWER;
+        if (ProxyPassword::IsDeclined(m_proxy))
+            return FAILED_PROXY_REFUSED;
         HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
         if (!handle)
             return FAILED_NO_ANSWER;
@@ -144,6 +153,15 @@ int CRssReader::Fetch(std::string* body)
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, MillisecondsUntil(timeLimit));
         m_proxy.Apply(h);
         const auto result = static_cast<CURLcode>(HttpTransfer::Perform(h));
+        if (ProxyPassword::Refused(h, m_proxy))
+        {
+            if (!ProxyPassword::Renew(&m_proxy, [this] { return m_link->IsStopped(); }))
+                return FAILED_PROXY_REFUSED;
+            // The time the user took to answer is not the site's.
+            startClock();
+            attempt = -1;
+            continue;
+        }
         if (result == CURLE_OK)
         {
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &m_status);

@@ -41,7 +41,8 @@ private:
 // Reads one feed on a background worker (HttpTransfer::RunWorker) and posts the parsed items to its owner as
 // a CRssUpdateEvent (id -1). A failed transfer is tried again after a pause, within the transfer policy's
 // bounds on attempts and time: the whole read ends by the policy's feed time limit, however slowly the answer
-// comes. A feed that cannot be read, or that holds no item, posts wxEVT_RSS_FAILED with the reason (and, for
+// comes. A request the proxy refuses for want of its password waits for the user's answer to the program's
+// question and is made again with it, its time limit counted afresh. A feed that cannot be read, or that holds no item, posts wxEVT_RSS_FAILED with the reason (and, for
 // an answer of an HTTP error, its status as the event's extra long). The parse ends at once when the reader
 // is stopped or the program ends.
 class CRssReader
@@ -55,6 +56,7 @@ public:
         FAILED_TOO_LARGE = 4,  // the answer passed the policy's size for a feed
         FAILED_STATUS = 5,     // the site answered with an HTTP status other than success
         FAILED_NO_ITEMS = 6,   // the answer holds no feed item
+        FAILED_PROXY_REFUSED = 7, // the proxy refused the request (407) and the user gave it nothing new
     };
 
     // Re-reads the proxy settings on the caller's thread.

@@ -34,11 +34,15 @@ bool ServiceSettings::IsSetUp(const wxString& address)
     return !HttpTransfer::OriginOf(text).empty() && !HttpTransfer::NamesReservedHost(text);
 }
 
+wxString ServiceSettings::WhereSettingIs(const wxString& key)
+{
+    return wxString::Format(wxS("\"%s\" in the section [Services] of the settings file %s"), key, UserConfigFile());
+}
+
 wxString ServiceSettings::HowToSetUp(const wxString& key)
 {
-    return wxString::Format(wxS("To set it up, write its address as \"%s\" in the section [Services] of the "
-                                "settings file %s while Vellumo is not running. The README tells more."),
-                            key, UserConfigFile());
+    return wxS("To set it up, write its address as ") + WhereSettingIs(key) +
+           wxS(" while Vellumo is not running. The README tells more.");
 }
 
 wxString ServiceSettings::PhoneInfoAddress()

@@ -49,6 +49,8 @@ inline const wxString DEFAULT_ONLINE_GUIDELINES_ADDRESS = wxS("https://community
 // Whether the address names a service at all: an http or https address off the reserved domain "invalid".
 // A service whose address does not is not set up.
 bool IsSetUp(const wxString& address);
+// Where the setting of that key is: "\"KEY\" in the section [Services] of the settings file FILE".
+wxString WhereSettingIs(const wxString& key);
 // What to tell a user whose service is not set up: which setting to write in which file.
 wxString HowToSetUp(const wxString& key);
 

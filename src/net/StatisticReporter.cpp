@@ -1,6 +1,7 @@
 #include "net/StatisticReporter.h"
 
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 
 const char* const StatisticReporter::USER_AGENT_LINE = "User-Agent: Morvane Vellumo/5.0.6.10 ";
@@ -35,21 +36,28 @@ int StatisticReporter::OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, cur
 
 void StatisticReporter::Entry()
 {
-    HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
-    if (!handle)
-        return;
-    CURL* h = handle.get();
-    curl_slist* headers = curl_slist_append(nullptr, USER_AGENT_LINE);
-    int discarded = 0;
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &StatisticReporter::Writer);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &discarded);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StatisticReporter::OnProgress);
-    m_proxy.Apply(h);
-    const int code = HttpTransfer::Perform(h);
+    bool sent = false;
+    while (!ProxyPassword::IsDeclined(m_proxy))
+    {
+        HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
+        if (!handle)
+            break;
+        CURL* h = handle.get();
+        HttpTransfer::CHeaderList headers;
+        headers.Add(USER_AGENT_LINE);
+        int discarded = 0;
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
+        curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &StatisticReporter::Writer);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &discarded);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StatisticReporter::OnProgress);
+        m_proxy.Apply(h);
+        sent = HttpTransfer::Perform(h) == CURLE_OK;
+        // Sent again once the user gives the proxy what it asks for.
+        if (!ProxyPassword::Refused(h, m_proxy) || !ProxyPassword::Renew(&m_proxy, nullptr))
+            break;
+    }
     if (m_success)
-        *m_success = code == CURLE_OK;
-    curl_slist_free_all(headers);
+        *m_success = sent;
 }

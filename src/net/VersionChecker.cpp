@@ -6,6 +6,7 @@
 #include "host/UserMessages.h"
 #include "net/HtmlBrowserLauncher.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/RssReader.h"
 #include "net/ServiceSettings.h"
 
@@ -146,6 +147,8 @@ wxString CVersionChecker::FailureText(int reason, long status)
     case CRssReader::FAILED_STATUS:
         return failed + wxString::Format(wxS("The developer site answered with the HTTP status %ld for %s."),
                                          status, ServiceSettings::DocsFeedAddress());
+    case CRssReader::FAILED_PROXY_REFUSED:
+        return failed + ProxyPassword::RefusalText(CHttpProxySettings::Instance()->Choice());
     case CRssReader::FAILED_NO_ITEMS:
         return failed + wxString::Format(wxS("The developer site's documentation feed, %s, announces no "
                                              "version of Vellumo."),
