@@ -1,8 +1,9 @@
 #include "online/ui/VornWebView.h"
 
 #include "foundation/PrivateFolder.h"
-#include "foundation/UserConfigFile.h"
+#include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 
 #include <algorithm>
@@ -89,9 +90,7 @@ std::string CVornWebView::TrustedAuthoritiesFile()
 
 wxString CVornWebView::UntrustedCertificateText(const wxString& host)
 {
-    const wxString setting =
-        wxString::Format(wxS("\"%s\" in the section [Services] of the settings file %s"),
-                         ServiceSettings::CERTIFICATE_AUTHORITY_FILE_KEY, UserConfigFile());
+    const wxString setting = ServiceSettings::WhereSettingIs(ServiceSettings::CERTIFICATE_AUTHORITY_FILE_KEY);
     const wxString file = wxString::FromUTF8(TrustedAuthoritiesFile());
     const wxString refused =
         wxString::Format(wxS("The sign-in page cannot be shown: the certificate of %s is not trusted"), host);
@@ -103,6 +102,16 @@ wxString CVornWebView::UntrustedCertificateText(const wxString& host)
     return refused +
            wxString::Format(wxS(", neither by the system nor by the authorities of %s, named as "), file) +
            setting + wxS(".");
+}
+
+CProxyChoice CVornWebView::PageProxy()
+{
+    return CHttpProxySettings::Instance()->Refresh()->Choice();
+}
+
+wxString CVornWebView::ProxyRefusalText()
+{
+    return wxS("The sign-in page cannot be shown. ") + ProxyPassword::RefusalText(PageProxy());
 }
 
 CWebKitStateChangedEvent::CWebKitStateChangedEvent(int id, int state, const wxString& url)

@@ -7,6 +7,7 @@
 #include <string>
 
 class CWebKitStateChangedEvent;
+struct CProxyChoice;
 // A load of an embedded web view has ended; the event rises from the web view to its parents.
 wxDECLARE_EVENT(wxEVT_WEBKIT_STATE_CHANGED, CWebKitStateChangedEvent);
 
@@ -55,6 +56,12 @@ public:
     // What the sign-in page says in place of a page of host whose certificate it does not trust: which
     // authorities it trusts, and the setting that adds those of the user's own.
     static wxString UntrustedCertificateText(const wxString& host);
+
+    // The proxy the pages go through with its credentials: the program's own proxy settings, read afresh.
+    static CProxyChoice PageProxy();
+    // What the sign-in page says in place of a page that the proxy refused: which proxy, what it wants and
+    // where to give it.
+    static wxString ProxyRefusalText();
 
     // A new web view on parent that starts with firstAddress: the factory's when one is set, else the
     // toolkit's from the web view module next to the program (opened on first use), else one that says

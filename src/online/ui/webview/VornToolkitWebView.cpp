@@ -1,5 +1,7 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
+#include "net/HttpProxySettings.h"
+
 #include <gio/gio.h>
 #include <webkit2/webkit2.h>
 
@@ -16,6 +18,31 @@ template <class T> struct CUnref
     void operator()(T* object) const { g_object_unref(object); }
 };
 template <class T> using GOwned = std::unique_ptr<T, CUnref<T>>;
+
+gboolean OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer view)
+{
+    // A site's own sign-in prompt stays the engine's.
+    if (!webkit_authentication_request_is_for_proxy(request))
+        return FALSE;
+    static_cast<CVornToolkitWebView*>(view)->OnProxyAuthentication(request);
+    return TRUE;
+}
+
+// The pages go through the program's proxy; without one, through the desktop's (as the program's own
+// requests follow the environment's).
+void UseProxy(WebKitWebView* view, const CProxyChoice& proxy)
+{
+    WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
+    if (!proxy.enabled)
+    {
+        webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_DEFAULT, nullptr);
+        return;
+    }
+    const std::string address = "http://" + proxy.host + ":" + proxy.port;
+    WebKitNetworkProxySettings* settings = webkit_network_proxy_settings_new(address.c_str(), nullptr);
+    webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, settings);
+    webkit_network_proxy_settings_free(settings);
+}
 
 gboolean OnTlsErrors(WebKitWebView*, const gchar* failingUri, GTlsCertificate* certificate,
                      GTlsCertificateFlags, gpointer view)
@@ -69,8 +96,10 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
         _view->Bind(wxEVT_WEBVIEW_LOADED, &CVornToolkitWebView::OnLoaded, this);
         _view->Bind(wxEVT_WEBVIEW_ERROR, &CVornToolkitWebView::OnError, this);
         _view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVornToolkitWebView::OnNavigating, this);
-        g_signal_connect(_view->GetNativeBackend(), "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors),
-                         this);
+        auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
+        UseProxy(web, PageProxy());
+        g_signal_connect(web, "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors), this);
+        g_signal_connect(web, "authenticate", G_CALLBACK(OnAuthenticate), this);
         sizer->Add(_view, 1, wxEXPAND);
         _refusal = new wxStaticText(this, wxID_ANY, wxString());
         _refusal->Hide();
@@ -110,7 +139,7 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     {
         if (uri)
             g_uri_unref(uri);
-        Refuse(address, address);
+        Refuse(address, UntrustedCertificateText(address));
         return;
     }
     const std::string host = g_uri_get_host(uri);
@@ -124,7 +153,7 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     if (!VerifiesAgainst(TrustedAuthoritiesFile(), certificate, identity.get()) ||
         ++_accepted[AcceptedKey(certificate, host)] > maxTries)
     {
-        Refuse(address, wxString::FromUTF8(host));
+        Refuse(address, UntrustedCertificateText(wxString::FromUTF8(host)));
         return;
     }
     auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
@@ -134,9 +163,26 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     CallAfter([this, address] { ShowPage(address); });
 }
 
+void CVornToolkitWebView::OnProxyAuthentication(WebKitAuthenticationRequest* request)
+{
+    const CProxyChoice proxy = PageProxy();
+    // Credentials the proxy refused once are not offered again: the load fails and the view says why.
+    if (proxy.user.empty() || webkit_authentication_request_is_retry(request))
+    {
+        _proxyRefused = true;
+        webkit_authentication_request_cancel(request);
+        return;
+    }
+    WebKitCredential* credential =
+        webkit_credential_new(proxy.user.c_str(), proxy.password.c_str(), WEBKIT_CREDENTIAL_PERSISTENCE_NONE);
+    webkit_authentication_request_authenticate(request, credential);
+    webkit_credential_free(credential);
+}
+
 void CVornToolkitWebView::ShowPage(const wxString& address)
 {
     _failedAddress.clear();
+    _proxyRefused = false;
     if (_refusal->IsShown())
     {
         _refusal->Hide();
@@ -146,10 +192,11 @@ void CVornToolkitWebView::ShowPage(const wxString& address)
     _view->LoadURL(address);
 }
 
-void CVornToolkitWebView::Refuse(const wxString& address, const wxString& host)
+void CVornToolkitWebView::Refuse(const wxString& address, const wxString& why)
 {
+    _failedAddress = address;
     _view->Hide();
-    _refusal->SetLabel(UntrustedCertificateText(host));
+    _refusal->SetLabel(why);
     _refusal->Wrap(std::max(GetClientSize().x - 24, 100));
     _refusal->Show();
     Layout();
@@ -168,11 +215,21 @@ void CVornToolkitWebView::OnLoaded(wxWebViewEvent& event)
     // A failed load ends too, on the engine's error page or none.
     if (event.GetURL() == _failedAddress)
         return;
+    if (_proxyRefused)
+    {
+        Refuse(event.GetURL(), ProxyRefusalText());
+        return;
+    }
     ReportLoad(CWebKitStateChangedEvent::STATE_STOP, event.GetURL());
 }
 
 void CVornToolkitWebView::OnError(wxWebViewEvent& event)
 {
+    if (_proxyRefused)
+    {
+        Refuse(event.GetURL(), ProxyRefusalText());
+        return;
+    }
     _failedAddress = event.GetURL();
     ReportLoad(CWebKitStateChangedEvent::STATE_FAILED, event.GetURL());
 }

@@ -9,6 +9,7 @@ class wxStaticText;
 class wxWebView;
 class wxWebViewEvent;
 typedef struct _GTlsCertificate GTlsCertificate;
+typedef struct _WebKitAuthenticationRequest WebKitAuthenticationRequest;
 
 // The program's web view: the toolkit's, filling the window. Where the toolkit has no browser engine, the
 // window says so and loads nothing.
@@ -17,6 +18,9 @@ typedef struct _GTlsCertificate GTlsCertificate;
 // "Certificate Authority File"): the engine then accepts that certificate for that host. Otherwise the window
 // says in place of the page that its certificate is not trusted and names the setting; the load is reported
 // as failed.
+// The pages go through the program's proxy (its settings when the view is made) with its user name and
+// password; where the proxy refuses them, the window says so in place of the page, naming the proxy and where
+// to give its password, and the load is reported as failed.
 class CVornToolkitWebView : public CVornWebView
 {
 public:
@@ -30,6 +34,8 @@ public:
     // verifies against the program's authorities (once for a certificate and host), else shows why the page
     // is not shown.
     void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate);
+    // The proxy asks for credentials: the program's, unless the proxy refused them already.
+    void OnProxyAuthentication(WebKitAuthenticationRequest* request);
     // The text shown in place of a page that was not shown; empty while pages show.
     wxString GetRefusal() const;
 
@@ -38,12 +44,15 @@ private:
     void OnError(wxWebViewEvent& event);
     void OnNavigating(wxWebViewEvent& event);
     void ShowPage(const wxString& address);
-    void Refuse(const wxString& address, const wxString& host);
+    // Shows why in place of the page at address and reports its load as failed.
+    void Refuse(const wxString& address, const wxString& why);
 
     wxWebView* _view = nullptr;
     wxStaticText* _refusal = nullptr;
     // The address whose load failed: the end of that load is no page.
     wxString _failedAddress;
+    // The proxy refused the credentials of the load under way.
+    bool _proxyRefused = false;
     // The certificates accepted, each with its host, and how often the page was shown again for it.
     std::map<std::string, int> _accepted;
 };

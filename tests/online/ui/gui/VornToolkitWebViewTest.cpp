@@ -3,10 +3,12 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
 #include "net/HttpTransfer.h"
+#include "net/SecretStore.h"
 #include "support/DialogRunning.h"
 #include "support/FakeServer.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
+#include "support/ScopedConfig.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -109,6 +111,68 @@ TEST_F(VornToolkitWebViewTest, APageOverTlsShowsOnlyWhenTheSettingsAuthoritiesVe
         EXPECT_EQ(loads.size(), 1u) << c.server;
         view->Destroy();
     }
+}
+
+// The pages go through the program's proxy with its user name and password: the service here takes nothing
+// but what comes through the proxy. Where the proxy does not accept the password, the view says so in place of
+// the page, naming the proxy and where to give the password, and the load ends as failed.
+TEST_F(VornToolkitWebViewTest, PagesGoThroughTheProgramsProxyWithItsPassword)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "the toolkit has no browser engine here";
+    CQuickTransfers transfers;
+    ScopedConfig config;
+    SecretStore::Set(std::make_unique<CSessionSecretStore>());
+    config.Set(wxS("Use Proxy"), 1L);
+    config.Set(wxS("Proxy Host"), wxS("127.0.0.1"));
+    config.Set(wxS("Proxy Port"), wxString::Format(wxS("%d"), FakeServer::Port("proxy_auth")));
+    config.Set(wxS("Proxy Username"), wxS("proxy-user"));
+    // The refused password first: a tunnel the proxy opened may carry the next page without asking.
+    const struct
+    {
+        const char* password;
+        bool shows;
+    } cases[] = {{"wrong", false}, {"proxy-secret", true}};
+    for (const auto& c : cases)
+    {
+        SecretStore::Keep(wxS("Proxy Password"), wxString::FromUTF8(c.password));
+        auto* view = new CVornToolkitWebView(m_pFrame, wxS("about:blank"), wxSize(400, 300));
+        const std::string path = std::string("/oauth/authorize?oauth_token=through-") + c.password;
+        const wxString page = wxString::FromUTF8(FakeServer::Address("https_proxied", path));
+        std::vector<int> loads;
+        view->Bind(wxEVT_WEBKIT_STATE_CHANGED,
+                   [&](CWebKitStateChangedEvent& event)
+                   {
+                       if (event.GetURL() == page)
+                           loads.push_back(event.GetState());
+                   });
+        view->LoadURL(page);
+        ASSERT_TRUE(RealInput::RunUntil([&loads] { return !loads.empty(); }, 60000)) << c.password;
+        wxString told = view->GetRefusal();
+        told.Replace(wxS("\n"), wxS(" "));
+        const auto reached = FakeServer::Requests("GET " + path);
+        if (c.shows)
+        {
+            EXPECT_EQ(loads.front(), CWebKitStateChangedEvent::STATE_STOP);
+            EXPECT_TRUE(told.empty()) << told;
+            ASSERT_EQ(reached.size(), 1u);
+            EXPECT_EQ(reached[0].server, "https_proxied");
+        }
+        else
+        {
+            EXPECT_EQ(loads.front(), CWebKitStateChangedEvent::STATE_FAILED);
+            const wxString expected[] = {
+                wxString::Format(wxS("The proxy 127.0.0.1:%d refused the request"), FakeServer::Port("proxy_auth")),
+                wxS("does not accept the password given for the user \"proxy-user\""),
+                wxS("Tools and Settings > Proxy Settings")};
+            for (const wxString& words : expected)
+                EXPECT_TRUE(told.Contains(words)) << words << " in " << told;
+            EXPECT_TRUE(reached.empty());
+            EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("web-view-proxy-refused")));
+        }
+        view->Destroy();
+    }
+    SecretStore::Set(nullptr);
 }
 
 // The test program has no web view module beside it, as a program whose module went missing.
