@@ -5,6 +5,7 @@
 #include "host/UserMessages.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 
@@ -91,7 +92,7 @@ int CVornClient::GetErrorCodeFromHttpResponse(long status)
 int CVornClient::AnswerCode(const CAnswer& answer) const
 {
     if (!answer.performed)
-        return NO_CONNECTION;
+        return answer.failure;
     if (answer.status == 200 || answer.status == 302)
         return SUCCESS;
     return GetErrorCodeFromHttpResponse(answer.status);
@@ -122,10 +123,33 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
         curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
-    CProxyChoice::Read().Apply(handle.get());
-    if (curl_easy_perform(handle.get()) != CURLE_OK)
+    CProxyChoice proxy = CProxyChoice::Read();
+    if (ProxyPassword::IsDeclined(proxy))
+    {
+        answer.failure = PROXY_REFUSED;
+        return answer;
+    }
+    CURLcode result = CURLE_OK;
+    // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
+    do
     {
         answer.body.clear();
+        proxy.Apply(handle.get());
+        result = curl_easy_perform(handle.get());
+        if (!ProxyPassword::Refused(handle.get(), proxy))
+            break;
+        if (!ProxyPassword::Renew(&proxy, nullptr))
+        {
+            answer.body.clear();
+            answer.failure = PROXY_REFUSED;
+            return answer;
+        }
+    } while (true);
+    if (result != CURLE_OK)
+    {
+        answer.body.clear();
+        if (result == CURLE_PEER_FAILED_VERIFICATION)
+            answer.failure = UNTRUSTED_CERTIFICATE;
         return answer;
     }
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &answer.status);

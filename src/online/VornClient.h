@@ -46,7 +46,11 @@ public:
         SERVER_DOWN = 3,
         DECLINED = 4,
         NO_REQUEST_TOKEN = 5,
-        UNEXPECTED_RESPONSE = 6
+        UNEXPECTED_RESPONSE = 6,
+        // The proxy refused the request (407) and the user gave it nothing new; nothing reached the service.
+        PROXY_REFUSED = 7,
+        // The service's certificate is not trusted (or not for its host): the request was not sent.
+        UNTRUSTED_CERTIFICATE = 8
     };
 
     // The caption of the online service's message boxes.
@@ -72,7 +76,8 @@ public:
     static CVornClient* Instance();
 
     // First step: a new request token; on success url is the service's page where the user signs in and
-    // grants access. 2, 3, 4 or 6 otherwise (url unchanged).
+    // grants access. 2, 3, 4, 6, 7 or 8 otherwise (url unchanged). A request that the proxy refuses for want
+    // of its password is made again once the user gives it (ProxyPassword).
     int GetAuthorizeUrl(wxString& url);
     // The verifier that the service's completion page shows or carries in its address; sent with the
     // access-token request.
@@ -80,10 +85,10 @@ public:
     // The value of "oauth_verifier" in the query of an address (the completion page's); empty when none.
     static wxString VerifierFromAddress(const wxString& address);
     // Second step: the access token for the request token (the held one when signed in already), which the
-    // caller then owns. 2, 3, 4, 5 or 6 otherwise.
+    // caller then owns. 2 to 8 otherwise.
     int GetAccessToken(CToken*& token);
     // Third step: with token null, GetAccessToken first; then reads the user's identity and keeps the token,
-    // the identity and a new session number. A token passed in stays the caller's. Results 0 to 6.
+    // the identity and a new session number. A token passed in stays the caller's. Results 0 to 8.
     int LogIn(CToken* token);
     // Forgets the tokens, the user's home address and display name; harmless when nobody is signed in.
     void LogOut();
@@ -143,6 +148,7 @@ private:
     struct CAnswer
     {
         bool performed = false; // false: no transfer could be made, or it failed
+        int failure = NO_CONNECTION; // why it was not performed: NO_CONNECTION, PROXY_REFUSED, UNTRUSTED_CERTIFICATE
         long status = 0;
         std::string body;
     };

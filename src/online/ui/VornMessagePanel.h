@@ -29,8 +29,11 @@ public:
         MSG_LOGIN_REFUSED = 2,
         MSG_SERVER_ERROR = 3,
         MSG_CONNECT_FAILED = 4,
-        MSG_NOT_SET_UP = 5, // no picture: the lines say it all
-        MSG_COUNT = 6,
+        // No picture for these: the lines say it all.
+        MSG_NOT_SET_UP = 5,
+        MSG_UNTRUSTED_CERTIFICATE = 6,
+        MSG_PROXY_REFUSED = 7,
+        MSG_COUNT = 8,
     };
     enum Kind
     {

@@ -6,6 +6,9 @@
 #include "foundation/UserConfigFile.h"
 #include "host/UserMessages.h"
 #include "net/HtmlBrowserLauncher.h"
+#include "net/HttpProxySettings.h"
+#include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
@@ -25,6 +28,8 @@ namespace
 const wxSize LOGIN_PAGE_SIZE(375, 542);
 constexpr double LOGIN_PAGE_OPACITY = 0.4;
 const wxString LOGIN_PAGE_MODE = wxS("&mya_mode=inline");
+// Where the icon of a message without a picture stands: its long lines start near the panel's left edge.
+constexpr int TEXT_MESSAGE_LEFT = 20;
 const wxString BRISOM = wxS("Brisom\u2122");
 // The configuration section of the remembered sign-in.
 const wxString CONFIG_SECTION = wxS("/Default");
@@ -249,6 +254,12 @@ bool CVornPanel::ShowSignInFailure(int result)
     case CVornClient::DECLINED:
         ShowLoginDeclinedMessage();
         return true;
+    case CVornClient::UNTRUSTED_CERTIFICATE:
+        ShowUntrustedCertificateMessage();
+        return true;
+    case CVornClient::PROXY_REFUSED:
+        ShowProxyRefusedMessage();
+        return true;
     default:
         return false;
     }
@@ -358,6 +369,34 @@ void CVornPanel::ShowNotSetUpMessage()
                              "Vellumo again."),
                          ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY, UserConfigFile()),
         wxString(), CVornMessagePanel::NO_LINK);
+}
+
+void CVornPanel::ShowUntrustedCertificateMessage()
+{
+    const wxString key = ServiceSettings::CERTIFICATE_AUTHORITY_FILE_KEY;
+    const wxString file = wxString::FromUTF8(HttpTransfer::Policy().caFile);
+    const wxString why =
+        file.empty() ? wxString::Format(wxS("If an authority of your own signed it, name the file of its certificate "
+                                            "as \"%s\" in [Services] of %s while Vellumo is not running."),
+                                        key, UserConfigFile())
+                     : wxString::Format(wxS("Neither the system nor the authorities of %s, the file named as \"%s\", "
+                                            "verify it."),
+                                        file, key);
+    const wxString service =
+        wxString::FromUTF8(HttpTransfer::OriginOf(HttpTransfer::ToCurlText(ServiceSettings::OnlineSignInAddress())));
+    ShowMessage(CVornMessagePanel::MSG_UNTRUSTED_CERTIFICATE, CVornMessagePanel::KIND_WARNING, TEXT_MESSAGE_LEFT,
+                wxString::Format(wxS("Vellumo did not sign in: the certificate of the online service at %s is not "
+                                     "trusted."),
+                                 service),
+                why, wxString(), CVornMessagePanel::NO_LINK);
+}
+
+void CVornPanel::ShowProxyRefusedMessage()
+{
+    ShowMessage(CVornMessagePanel::MSG_PROXY_REFUSED, CVornMessagePanel::KIND_WARNING, TEXT_MESSAGE_LEFT,
+                wxS("Vellumo did not sign in: nothing reached the online service."),
+                ProxyPassword::RefusalText(CHttpProxySettings::Instance()->Choice()), wxString(),
+                CVornMessagePanel::NO_LINK);
 }
 
 void CVornPanel::ShowTimeOutMessage()

@@ -55,6 +55,10 @@ public:
     void ShowNoConnectionMessage();
     // The sign-in address was left at its default: nothing was sent, and the lines say how to set it.
     void ShowNotSetUpMessage();
+    // The service's certificate is not trusted: says so and names the setting of the authorities.
+    void ShowUntrustedCertificateMessage();
+    // The proxy refused the sign-in: says which proxy, what it wants and where to give it.
+    void ShowProxyRefusedMessage();
 
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }

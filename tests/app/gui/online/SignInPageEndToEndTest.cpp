@@ -1,7 +1,8 @@
 // The sign-in page in the program with the browser engine's own web view, as a person meets it: the service's
 // certificate is signed by an authority of the file named as "Certificate Authority File" (the fake
 // service's, made with openssl when it starts), which the program's own requests trust and the page trusts
-// as well: the consent page shows, and a click on its "Allow" signs in and shows the library.
+// as well: the consent page shows, and a click on its "Allow" signs in and shows the library. Without that
+// setting "Log in" says the certificate is not trusted and names the setting.
 #include "DriverTest.h"
 
 #include "support/FakeServer.h"
@@ -34,4 +35,22 @@ TEST_F(SignInPage, TheServicesPageTrustsTheAuthorityOfTheSettingAndSignsIn)
     EXPECT_TRUE(Contains(transcript, "signed in: Signed in as Ana Vel")) << transcript;
     // The library's first page: the service's two images, counted as it counts them.
     EXPECT_TRUE(Contains(transcript, "\nview Showing Images 1 to 2 of 2: a1 b1\n")) << transcript;
+}
+
+// The online service's certificate is signed by an authority of its own that the settings do not name: "Log
+// in" says that the certificate is not trusted and which setting names the authority, under no heading.
+TEST_F(SignInPage, AnUntrustedServiceCertificateAtLogInNamesTheSetting)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n[Services]\nSend Usage Ping=0\nOnline Sign-In Address=" +
+                FakeServer::Address("https", "") + "\nOnline Consumer Key=vellumo\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 90", "wait frame", "login", Shot("untrusted-certificate-at-log-in"), "message",
+               "quit"});
+    ExpectEveryStepReached(transcript);
+    const std::string message = LineAfter(transcript, "online message: ");
+    EXPECT_TRUE(Contains(message, "the certificate of the online service at " + FakeServer::Address("https", "") +
+                                      " is not trusted"))
+        << transcript;
+    EXPECT_TRUE(Contains(message, "\"Certificate Authority File\" in [Services] of " + ConfigPath())) << transcript;
+    EXPECT_FALSE(Contains(message, "firewall")) << transcript;
 }
