@@ -2,6 +2,7 @@
 #include "online/VornResource.h"
 #include "OnlineSession.h"
 
+#include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 #include "support/FakeServer.h"
@@ -128,6 +129,37 @@ TEST_F(VornClientTest, SignInStepsFailCleanly)
     m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY,
                    ServiceSettings::DEFAULT_ONLINE_SIGN_IN_ADDRESS);
     EXPECT_EQ(Client().GetAuthorizeUrl(url), CVornClient::NO_CONNECTION);
+}
+
+// A certificate that no trusted authority signed, or one for another host, is told apart from a service that
+// cannot be reached: the sign-in says which.
+TEST_F(VornClientTest, AnUntrustedCertificateIsToldApartFromNoConnection)
+{
+    const struct
+    {
+        const char* server;
+        bool authorities; // the fake service's authority trusted
+        int result;
+    } cases[] = {
+        {"https", false, CVornClient::UNTRUSTED_CERTIFICATE},
+        {"https_wrong_name", true, CVornClient::UNTRUSTED_CERTIFICATE},
+        {"http", true, CVornClient::NO_CONNECTION}, // TLS spoken to a server that speaks none
+    };
+    for (const auto& c : cases)
+    {
+        CQuickTransfers transfers;
+        if (!c.authorities)
+        {
+            HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+            policy.caFile.clear();
+            HttpTransfer::SetPolicy(policy);
+        }
+        const std::string address = FakeServer::Address(c.server, "");
+        m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY,
+                       wxString::FromUTF8("https" + address.substr(address.find(':'))));
+        wxString url;
+        EXPECT_EQ(Client().GetAuthorizeUrl(url), c.result) << c.server;
+    }
 }
 
 TEST_F(VornClientTest, TokenAnswersAreReadInAnyOrder)
