@@ -9,7 +9,9 @@
 // The fake servers that fake_server.py runs on 127.0.0.1 for the fixture net_fake_server.
 namespace FakeServer
 {
-// "http://127.0.0.1:PORT" + path on the server of that name: "http", "https", "https_wrong_name", "proxy".
+// "http://127.0.0.1:PORT" + path on the server of that name: "http", "https", "https_wrong_name", "proxy",
+// "proxy_auth" (wants the user "proxy-user" with the password "proxy-secret"), "https_proxied" (takes only what
+// comes through "proxy_auth").
 std::string Address(const std::string& server, const std::string& path);
 int Port(const std::string& server);
 // The authority that signed the HTTPS servers' certificates.
