@@ -3,6 +3,7 @@
 // the proxy does not accept is asked for again, and credentials the user gave nothing for are not sent again;
 // the messages call the refusal the proxy's and say where to give the password.
 #include "net/HttpProxySettings.h"
+#include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
 #include "net/ProxyPassword.h"
 #include "net/ProxyPasswordDialog.h"
@@ -20,6 +21,7 @@
 
 #include <wx/textctrl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,30 @@ TEST_F(ProxyPasswordTest, APasswordTheProxyDoesNotAcceptIsAskedForAgain)
         << m_questions[1];
     // Refused without a password and with the wrong one, then forwarded to the site.
     EXPECT_EQ(Sent("/feeds/one-again/").size(), 4u);
+}
+
+// The phone-information card's requests run on threads of their own: refused, they wait for the question's
+// answer and go on with it, the description and then its picture.
+TEST_F(ProxyPasswordTest, PhoneInformationGoesOnWithTheAnswer)
+{
+    Answer(CProxyPasswordDialog::RESULT_OK, wxS("proxy-secret"));
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("http", "/restful-server-webapp/")));
+    CPhoneInfoProvider provider;
+    int step = provider.StartGettingPhoneInfo(wxS("Brenn Proxied"));
+    ASSERT_TRUE(CFeedOwner::RunFor(30000,
+                                   [&]
+                                   {
+                                       step = provider.GettingPhoneInfo();
+                                       return step <= 0;
+                                   }));
+    EXPECT_EQ(step, 0);
+    const std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getShortDescription(), wxS("Morvane Brenn Proxied"));
+    EXPECT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(Sent("/phones/Brenn%20Proxied"), (std::vector<std::string>{"proxy_auth " + USER_ONLY,
+                                                                         "proxy_auth " + RIGHT_CREDENTIALS, "http "}));
 }
 
 // Cancel leaves the proxy's refusal standing: the request fails as refused by the proxy, and later requests with
