@@ -82,9 +82,10 @@ def jpeg_table(table, symbol):
     return jpeg_segment(0xC4, bytes([table, 1] + [0] * 15 + [symbol]))
 
 
-def jpeg_scan(first, last, high, low, bits):
-    """A scan of the one grey component over coefficients first to last, at the bit positions given."""
-    return jpeg_segment(0xDA, bytes([1, 1, 0x00, first, last, high << 4 | low])) + jpeg_bits(bits)
+def jpeg_scan(first, last, high, low, bits, component=1):
+    """A scan of one component (the grey one by default) over coefficients first to last, at the bit positions
+    given."""
+    return jpeg_segment(0xDA, bytes([1, component, 0x00, first, last, high << 4 | low])) + jpeg_bits(bits)
 
 
 def jpeg_header(frame, width, height):
@@ -117,6 +118,20 @@ def jpeg_scan_bomb(scans, side=SIDE):
     return (b"\xff\xd8" + jpeg_header(0xC2, side, side) + jpeg_table(0x00, 0x00) +
             jpeg_scan(0, 0, 0, 0, "0" * blocks) + jpeg_table(0x10, 0xE0) + jpeg_scan(1, 63, 0, 1, ac) +
             jpeg_scan(1, 63, 1, 0, ac) * (scans - 2) + b"\xff\xd9")
+
+
+def jpeg_progressive_cmyk(side=SIDE):
+    """A progressive CMYK JPEG (Adobe's marker, four full-size components) of side x side, every coefficient
+    zero: a DC scan and an AC scan of EOB runs for each component. Small as a file, but the decoder keeps all
+    the coefficients of a progressive picture, 8 bytes a pixel here."""
+    blocks = (side // 8) ** 2
+    frame = struct.pack(">BHHB", 8, side, side, 4) + b"".join(bytes([c, 0x11, 0]) for c in range(1, 5))
+    adobe = jpeg_segment(0xEE, b"Adobe" + struct.pack(">HHHB", 100, 0, 0, 0))
+    runs = "0" + "0" * 14  # EOB run of 2^14 blocks
+    ac = runs * (blocks // 16384)  # a side that is a multiple of 1024
+    return (b"\xff\xd8" + adobe + jpeg_segment(0xDB, bytes([0] + [1] * 64)) + jpeg_segment(0xC2, frame) +
+            jpeg_table(0x00, 0x00) + b"".join(jpeg_scan(0, 0, 0, 0, "0" * blocks, c) for c in range(1, 5)) +
+            jpeg_table(0x10, 0xE0) + b"".join(jpeg_scan(1, 63, 0, 0, ac, c) for c in range(1, 5)) + b"\xff\xd9")
 
 
 def lzw_fill(pixels):
@@ -245,6 +260,50 @@ def cab_huge_members():
     return cab([(name, 0xFFFFFFFF)] * 65535, [], 65535 * (16 + len(name) + 1) + 52, 0)
 
 
+def cab_archive(members):
+    """A cabinet of one folder holding the (name, bytes) members, in MSZIP blocks each compressed on its own."""
+    data = b"".join(content for _, content in members)
+    blocks = []
+    for at in range(0, len(data), CAB_BLOCK):
+        plain = data[at:at + CAB_BLOCK]
+        squeeze = zlib.compressobj(9, zlib.DEFLATED, -15)
+        packed = b"CK" + squeeze.compress(plain) + squeeze.flush()
+        blocks.append(struct.pack("<IHH", 0, len(packed), len(plain)) + packed)
+    table = b""
+    offset = 0
+    for name, content in members:
+        table += struct.pack("<IIHHHH", len(content), offset, 0, 0, 0, 0x20) + name.encode() + b"\0"
+        offset += len(content)
+    data_start = 36 + 8 + len(table)
+    packed = b"".join(blocks)
+    header = b"MSCF" + struct.pack("<IIIIIBBHHHHH", 0, data_start + len(packed), 0, 44, 0, 3, 1, 1, len(members), 0,
+                                   2977, 0)
+    return header + struct.pack("<IHH", data_start, len(blocks), 1) + table + packed
+
+
+def cab_theme(pictures):
+    """A ".cab" theme whose provisioning document installs, for each (tag, member name), that member as the
+    picture of the image property of the tag; pictures is a list of (tag, name, bytes), a name given again
+    with no bytes standing for the same member."""
+    installs = "".join(
+        f'<characteristic type="vl_{tag}.png"><characteristic type="Extract">'
+        f'<parm name="Source" value="{name}"/></characteristic></characteristic>' for tag, name, _ in pictures)
+    setup = ('<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">' +
+             installs + "</characteristic></characteristic></wap-provisioningdoc>")
+    return cab_archive([("_setup.xml", setup.encode())] +
+                       [(name, content) for _, name, content in pictures if content is not None])
+
+
+# The image tags of the ".cab" phone model that its style pictures serve.
+CAB_STYLE_TAGS = ["TaskBarThemeImage", "SoftKeyBarThemeImage", "SoftKeyBarThemeHighlight", "MenuSelectorThemeImage"]
+
+
+def cab_cmyk_theme(count):
+    """A ".cab" theme of count progressive CMYK style pictures of the largest size, each its own member."""
+    return cab_theme([(tag, f"picture{i}.jpg", jpeg_progressive_cmyk())
+                      for i, tag in enumerate(CAB_STYLE_TAGS[:count])])
+
+
 # Sessions and themes.
 
 def obex_reads(packet):
@@ -333,6 +392,8 @@ def cases():
         ("cab", "huge-members", cab_huge_members),
         ("cabtheme", "provisioning-deep", lambda: b"\x00" + deep_xml("characteristic")),
         ("cabtheme", "bomb-256MB", lambda: b"\x80" + cab_bomb()),
+        ("cabtheme", "cmyk-progressive-1", lambda: b"\x80" + cab_cmyk_theme(1)),
+        ("cabtheme", "cmyk-progressive-4", lambda: b"\x80" + cab_cmyk_theme(4)),
         ("hme", "colours-wide", lambda: b"\x02" + wide_xml("colorscheme", theme_item)),
         ("hme", "bomb-256MB", lambda: b"\x00" + cab_bomb()),
         ("obex", "listing-deep", lambda: obex_session(deep_xml("folder-listing"))),
