@@ -1,5 +1,6 @@
 #include "foundation/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -9,9 +10,8 @@
 
 namespace
 {
-// libjpeg's buffers for a picture of the largest acceptable size: the coefficients of a progressive picture
-// of four full-size components take 8 bytes a pixel.
-const long long JPEG_WORK_BYTES_PER_PIXEL = 10;
+// libjpeg scales by eighths as it decodes.
+const unsigned int JPEG_SCALE_DENOMINATOR = 8;
 
 struct JpegErrors
 {
@@ -113,7 +113,62 @@ void ReadRows(jpeg_decompress_struct& info, wxImage& picture)
             CmykToRgb(inks[0], rgb, width);
     }
 }
+
+// The whole-picture coefficient buffers of the picture whose header was read: each component's blocks,
+// rounded up to whole sampling units as libjpeg allocates them.
+long long CoefficientBytes(const jpeg_decompress_struct& info)
+{
+    if (!jpeg_has_multiple_scans(const_cast<jpeg_decompress_struct*>(&info)))
+        return 0;
+    long long bytes = 0;
+    for (int c = 0; c < info.num_components; ++c)
+    {
+        const jpeg_component_info& component = info.comp_info[c];
+        const long long h = std::max(component.h_samp_factor, 1);
+        const long long v = std::max(component.v_samp_factor, 1);
+        const long long across = (component.width_in_blocks + h - 1) / h * h;
+        const long long down = (component.height_in_blocks + v - 1) / v * v;
+        bytes += across * down * static_cast<long long>(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+// The scale by which libjpeg decodes a picture of that size so that both sides stay at least fit.
+unsigned int ScaleToFit(const wxSize& declared, const wxSize& fit)
+{
+    if (fit.x <= 0 || fit.y <= 0)
+        return JPEG_SCALE_DENOMINATOR;
+    for (unsigned int eighths = 1; eighths < JPEG_SCALE_DENOMINATOR; ++eighths)
+    {
+        // libjpeg rounds a scaled side up.
+        const long long width = (static_cast<long long>(declared.x) * eighths + 7) / 8;
+        const long long height = (static_cast<long long>(declared.y) * eighths + 7) / 8;
+        if (width >= fit.x && height >= fit.y)
+            return eighths;
+    }
+    return JPEG_SCALE_DENOMINATOR;
+}
 } // namespace
+
+long long ReadJpegCoefficientBytes(const unsigned char* data, size_t size)
+{
+    if (!data || size == 0)
+        return 0;
+    CJpegSession session;
+    long long bytes = 0;
+    session.Run(data, size,
+                [&bytes](jpeg_decompress_struct& info)
+                {
+                    jpeg_read_header(&info, TRUE);
+                    bytes = CoefficientBytes(info);
+                });
+    return bytes;
+}
+
+bool IsJpegAffordable(const unsigned char* data, size_t size)
+{
+    return ReadJpegCoefficientBytes(data, size) < MAX_JPEG_WORK_BYTES;
+}
 
 bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
 {
@@ -129,7 +184,7 @@ bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
     return true;
 }
 
-wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit)
+wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit)
 {
     if (!data || size == 0)
         return wxImage();
@@ -137,13 +192,16 @@ wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limi
     wxImage picture;
     const bool decoded = session.Run(
         data, size,
-        [&picture, limit](jpeg_decompress_struct& info)
+        [&picture, limit, fit](jpeg_decompress_struct& info)
         {
             jpeg_read_header(&info, TRUE);
             const wxSize declared(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
-            if (!IsPictureSizeAcceptable(declared, limit))
+            // A picture whose coefficients alone are over the budget is refused before any of it is read.
+            if (!IsPictureSizeAcceptable(declared, limit) || CoefficientBytes(info) >= MAX_JPEG_WORK_BYTES)
                 return;
-            info.mem->max_memory_to_use = static_cast<long>(JPEG_WORK_BYTES_PER_PIXEL * limit);
+            info.mem->max_memory_to_use = static_cast<long>(MAX_JPEG_WORK_BYTES);
+            info.scale_num = ScaleToFit(declared, fit);
+            info.scale_denom = JPEG_SCALE_DENOMINATOR;
             ReadRows(info, picture);
         });
     const jpeg_decompress_struct& info = session.Info();

@@ -14,9 +14,23 @@ inline constexpr int MAX_JPEG_SCANS = 100;
 // after the frame header was read whole (a file cut short there). False when libjpeg finds no frame header.
 bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture);
 
+// libjpeg's own memory for one picture, whatever its size: the coefficients that a progressive picture of
+// MAX_PICTURE_PIXELS in four full-size components keeps while it is read (8 bytes a pixel), and its buffers.
+inline constexpr long long MAX_JPEG_WORK_BYTES = 10 * MAX_PICTURE_PIXELS;
+
+// The memory libjpeg keeps for the coefficients of the whole picture while it reads a JPEG of several scans
+// (a progressive one): 2 bytes a coefficient, 64 of them a block, for every block of every component. 0 for
+// a picture of one scan, which is decoded row by row, and for bytes whose header libjpeg cannot read.
+long long ReadJpegCoefficientBytes(const unsigned char* data, size_t size);
+// Whether libjpeg can read the picture within MAX_JPEG_WORK_BYTES, by what its header declares.
+bool IsJpegAffordable(const unsigned char* data, size_t size);
+
 // Decodes a JPEG with libjpeg, as RGB whatever its colour space (grey, YCbCr, RGB, CMYK or YCCK). The size in
 // the header libjpeg reads must be acceptable (IsPictureSizeAcceptable under the limit) before anything of the
-// picture is allocated; libjpeg's own buffers are bounded by that size too, and a file of more than
-// MAX_JPEG_SCANS scans stops at the scan past that. An invalid image for anything else and for data that does
-// not decode; warnings about damaged data that libjpeg decodes through are kept quiet.
-wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS);
+// picture is allocated; libjpeg's own buffers are held to MAX_JPEG_WORK_BYTES whatever the limit, and a file
+// of more than MAX_JPEG_SCANS scans stops at the scan past that. With a size to fit, libjpeg scales the
+// picture down as it decodes, by the largest of its eighths that leaves both sides at least as large as fit
+// (the caller scales the rest of the way). An invalid image for anything else and for data that does not
+// decode; warnings about damaged data that libjpeg decodes through are kept quiet.
+wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
+                          const wxSize& fit = wxDefaultSize);

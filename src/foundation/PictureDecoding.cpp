@@ -173,7 +173,7 @@ bool IsKept(const wxImageHandler* handler)
 }
 } // namespace
 
-wxImage DecodePicture(const unsigned char* data, size_t size, long long limit)
+wxImage DecodePicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit)
 {
     if (!data || size == 0)
         return wxImage();
@@ -182,7 +182,7 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit)
     if (IsBmp(data, size))
         return DecodeBmpPicture(data, size, limit);
     if (IsJpeg(data, size))
-        return DecodeJpegPicture(data, size, limit);
+        return DecodeJpegPicture(data, size, limit, fit);
     const wxBitmapType type = ToolkitType(data, size);
     wxSize declared;
     if (type == wxBITMAP_TYPE_INVALID || !ReadPictureSize(data, size, declared) ||

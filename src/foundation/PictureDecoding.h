@@ -12,8 +12,10 @@
 // with giflib, BMP by DecodeBmpPicture and JPEG by DecodeJpegPicture, never by the toolkit's decoders; PNG
 // and TIFF by the registered toolkit handler of that type alone. An invalid image for anything else, for a picture too
 // large and for data that does not decode. Safe on any thread once the handlers are registered. A limit
-// above MAX_PICTURE_PIXELS (never for GIF) lets a larger picture through, when the user asked for it.
-wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS);
+// above MAX_PICTURE_PIXELS (never for GIF) lets a larger picture through, when the user asked for it; with a
+// size to fit, a JPEG may come already scaled down as far as libjpeg can while no side falls below fit.
+wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
+                      const wxSize& fit = wxDefaultSize);
 
 // DecodePicture of a file's content; an invalid image when the file cannot be read or is larger than any
 // picture it could hold.

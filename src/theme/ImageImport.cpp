@@ -1,6 +1,7 @@
 // The image import: fits a picture just read into the theme's format object to what the phone model
 // demands of the property (size, crop, scale, unique names), re-encodes changed pictures and sets the
 // result into the property and into every property that held a picture of the same name.
+#include "foundation/JpegDecoder.h"
 #include "foundation/PictureDecoding.h"
 #include "foundation/PictureSize.h"
 #include "foundation/TextIds.h"
@@ -155,6 +156,16 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
+    // libjpeg keeps every coefficient of a progressive picture while it reads it, whatever the scale.
+    if (type == CImageFile::IMAGE_JPEG && !IsJpegAffordable(file->GetData(), file->GetSize()))
+    {
+        Host::ErrorBox(intro + "\n" +
+                       wxString::Format("It is a progressive JPEG, which would need more than %lld MB to read: "
+                                        "save it as a baseline JPEG or as PNG first.",
+                                        MAX_JPEG_WORK_BYTES >> 20));
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
     const wxSize fitted = FitPictureSize(size);
     const wxString question =
         intro + wxString::Format("\nScale it down to %d x %d pixels and import it?", fitted.x, fitted.y);
@@ -166,9 +177,14 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
     }
     CImportUi& ui = GetImportUi();
     ui.BeginBusyCursor();
-    const wxImage picture = DecodePicture(file->GetData(), file->GetSize(), MAX_SCALABLE_PICTURE_PIXELS);
-    const wxImage scaled =
-        picture.IsOk() ? picture.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_HIGH) : wxImage();
+    wxImage scaled;
+    {
+        // A JPEG comes already scaled most of the way; the picture as decoded goes before the encoding.
+        const wxImage picture =
+            DecodePicture(file->GetData(), file->GetSize(), MAX_SCALABLE_PICTURE_PIXELS, fitted);
+        if (picture.IsOk())
+            scaled = picture.GetSize() == fitted ? picture : picture.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_HIGH);
+    }
     ui.EndBusyCursor();
     m_pTheme->RemoveImageFile(file);
     wxBitmapType encoding = EncodingOf(name.GetExt(), true);

@@ -141,3 +141,54 @@ TEST(JpegDecoder, DamagedFilesAreRefusedAndSizesBeyondTheLimitAreNotDecoded)
     ASSERT_TRUE(scaled.IsOk()) << "a picture the user asked to scale down";
     EXPECT_EQ(scaled.GetSize(), wxSize(4097, 4096));
 }
+
+// libjpeg keeps every coefficient of a picture of several scans while it reads it: the cost is told from the
+// header, and a picture over the budget is refused before any of it is read, whatever limit the caller gives.
+TEST(JpegDecoder, AProgressivePictureCostingMoreThanTheBudgetIsRefused)
+{
+    const std::string baseline = JpegOf(wxImage(16, 16));
+    const std::string progressive = JpegOf(wxImage(16, 16), EJpegKind::Progressive);
+    const std::string cmyk = WithFrameSize(JpegOf(wxImage(16, 16), EJpegKind::Cmyk), wxSize(64, 64));
+    EXPECT_EQ(ReadJpegCoefficientBytes(Bytes(baseline), baseline.size()), 0) << "decoded row by row";
+    // Luma of 2 x 2 blocks, each colour difference of one block at half resolution.
+    EXPECT_EQ(ReadJpegCoefficientBytes(Bytes(progressive), progressive.size()), (4 + 1 + 1) * 128);
+
+    const std::string vast = WithFrameSize(progressive, wxSize(8192, 8192));
+    EXPECT_EQ(ReadJpegCoefficientBytes(Bytes(vast), vast.size()), 8192LL * 8192 * 3 / 2 * 2);
+    EXPECT_FALSE(IsJpegAffordable(Bytes(vast), vast.size()));
+    EXPECT_FALSE(DecodeJpegPicture(Bytes(vast), vast.size(), MAX_SCALABLE_PICTURE_PIXELS, wxSize(4096, 4096)).IsOk());
+
+    // The largest picture decoded whole costs less than the budget, however it is laid out.
+    const std::string largest = WithFrameSize(progressive, wxSize(4096, 4096));
+    EXPECT_TRUE(IsJpegAffordable(Bytes(largest), largest.size()));
+    EXPECT_TRUE(IsJpegAffordable(Bytes(baseline), baseline.size()));
+    EXPECT_TRUE(IsJpegAffordable(Bytes(cmyk), cmyk.size()));
+    EXPECT_TRUE(IsJpegAffordable(nullptr, 0)) << "nothing to read: the decoder refuses it";
+}
+
+// Asked for a size to fit, libjpeg decodes at the smallest of its eighths that keeps both sides at least as
+// large; without one, or with one it cannot reach, at full size.
+TEST(JpegDecoder, ScalesDownAsItDecodesToASizeToFit)
+{
+    const std::string jpeg = WithFrameSize(JpegOf(TwoColours()), wxSize(8000, 6000));
+    const struct
+    {
+        wxSize fit;
+        wxSize decoded;
+    } cases[] = {
+        {wxDefaultSize, wxSize(8000, 6000)}, {wxSize(4000, 3000), wxSize(4000, 3000)},
+        {wxSize(4001, 3000), wxSize(5000, 3750)}, {wxSize(900, 500), wxSize(1000, 750)},
+        {wxSize(8000, 6001), wxSize(8000, 6000)},
+    };
+    for (const auto& c : cases)
+    {
+        const wxImage picture = DecodeJpegPicture(Bytes(jpeg), jpeg.size(), MAX_SCALABLE_PICTURE_PIXELS, c.fit);
+        ASSERT_TRUE(picture.IsOk()) << c.fit.x << " x " << c.fit.y;
+        EXPECT_EQ(picture.GetSize(), c.decoded) << c.fit.x << " x " << c.fit.y;
+    }
+    const std::string small = JpegOf(TwoColours());
+    const wxImage halved = DecodePicture(Bytes(small), small.size(), MAX_PICTURE_PIXELS, wxSize(10, 6));
+    ASSERT_EQ(halved.GetSize(), wxSize(10, 6));
+    ExpectColourNear(halved, 1, 3, 255, 0, 0);
+    ExpectColourNear(halved, 8, 3, 0, 0, 255);
+}

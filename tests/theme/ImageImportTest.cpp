@@ -384,8 +384,9 @@ TEST_F(ImageImportTest, APictureTooLargeToDecodeIsScaledDownWhenTheUserAgrees)
     EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
 }
 
-// What cannot be scaled down is refused with the reason, its header alone read: a still picture beyond
-// what even a scaling takes, and a GIF picture, whose reader takes none so large.
+// What cannot be scaled down is refused with the reason, its header alone read and before any question: a
+// still picture beyond what even a scaling takes, a GIF picture, whose reader takes none so large, and a
+// progressive JPEG whose decoding would cost too much memory.
 TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
 {
     const auto theme = MakeTheme(0x1);
@@ -400,6 +401,10 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
     }
     // A GIF of 5000 x 5000 pixels with no image in it.
     const std::string gif = std::string("GIF89a\x88\x13\x88\x13", 10) + std::string(3, '\0') + ";";
+    // A progressive JPEG of 8192 x 8192 pixels: within what a scaling takes, but libjpeg would keep all its
+    // coefficients, 192 MB of them, however far it scales.
+    const std::string progressive =
+        WithFrameSize(JpegOf(wxImage(16, 16), EJpegKind::Progressive), wxSize(8192, 8192));
     const struct
     {
         const char* name;
@@ -412,6 +417,10 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
         {"wide.gif", std::vector<unsigned char>(gif.begin(), gif.end()),
          "error 'wide.gif' is 5000 x 5000 pixels, more than Vellumo can take (16 million pixels at most).\n"
          "A GIF picture cannot be scaled down: save it as PNG or JPEG first."},
+        {"photo.jpg", std::vector<unsigned char>(progressive.begin(), progressive.end()),
+         "error 'photo.jpg' is 8192 x 8192 pixels, more than Vellumo can take (16 million pixels at most).\n"
+         "It is a progressive JPEG, which would need more than 160 MB to read: save it as a baseline JPEG or as "
+         "PNG first."},
     };
     for (const auto& c : cases)
     {
