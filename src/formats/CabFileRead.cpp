@@ -10,10 +10,13 @@
 #include "foundation/PictureDecoding.h"
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
+#include "host/DelayedProgress.h"
 #include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -21,6 +24,7 @@ namespace
 using VL::XmlElement;
 
 const wchar_t* const SETUP_NAME = L"_setup.xml";
+const wxString READING_PICTURES = wxS("Reading the theme's pictures...");
 
 // The provisioning document as a tree of its elements (text is of no interest).
 class CProvisioningTreeReader : public CXmlParser
@@ -134,12 +138,19 @@ bool IsDefaultWallpaper(const wxString& source)
 }
 
 // A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
-// a picture that does not decode.
+// a picture that does not decode. Reading that takes long shows its progress, a step for each picture.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
 {
     const XmlElement* fileOps = GetCharacteristic(&root, "FileOperation");
     const XmlElement* entries = GetCharacteristic(fileOps, "%InstallDir%");
-    auto style = std::make_unique<CScalableTheme>();
+    struct Installed
+    {
+        wxString tag;
+        wxString source;
+        const CMemoryFile* member;
+    };
+    std::vector<Installed> installed;
+    std::set<const CMemoryFile*> members;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
         if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
@@ -152,11 +163,30 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
         const CMemoryFile* member = source.empty() ? nullptr : FindMember(cabinet, source);
         if (!member)
             continue;
-        const wxImage picture = DecodePicture(member->GetData(), member->GetSize());
-        if (!picture.IsOk())
-            throw new CPictureException(source);
-        style->AddImage(source, picture, BRENN_IMAGE_KEYS::GetMargins(tag));
-        style->AddElement(source, tag);
+        installed.push_back({tag, source, member});
+        members.insert(member);
+    }
+
+    auto style = std::make_unique<CScalableTheme>();
+    CDelayedProgress progress(READING_PICTURES, static_cast<int>(members.size()));
+    // Each member is decoded once, however many properties it serves; a picture is added to the style under
+    // the first name the document gives it, as a second picture of the same name would serve no tag.
+    std::map<const CMemoryFile*, wxImage> decoded;
+    std::set<wxString> added;
+    for (const Installed& entry : installed)
+    {
+        auto found = decoded.find(entry.member);
+        if (found == decoded.end())
+        {
+            wxImage picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
+            if (!picture.IsOk())
+                throw new CPictureException(entry.source);
+            found = decoded.emplace(entry.member, std::move(picture)).first;
+            progress.Step();
+        }
+        if (added.insert(entry.source).second)
+            style->AddImage(entry.source, found->second, BRENN_IMAGE_KEYS::GetMargins(entry.tag));
+        style->AddElement(entry.source, entry.tag);
     }
     return style;
 }

@@ -10,6 +10,8 @@
 #include "foundation/JpegDecoder.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
+#include "host/DelayedProgress.h"
+#include "support/ScriptedHost.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/JpegBuilder.h"
 #include "theme/DocumentSettings.h"
@@ -310,6 +312,72 @@ TEST_F(CabFileTest, APictureThatDoesNotDecodeRefusesTheThemeByNameAndChangesNoth
     auto theme = NewCabTheme();
     EXPECT_EQ(ReadTheme(*theme, CabinetWithDocument(document, {{"frame.jpg", jpeg}})), nullptr);
     EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")), nullptr);
+}
+
+namespace
+{
+// A clock that moves on by 600 ms every time it is read.
+int64_t g_now = 0;
+int64_t SlowClock()
+{
+    return g_now += 600;
+}
+} // namespace
+
+// A picture that serves several properties is decoded once and its pixels held once; reading that runs longer than a
+// second shows its progress from then on, a step for each picture, and closes it at the end.
+TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
+{
+    std::string entries;
+    for (const auto& [tag, source] : {std::pair{"MenuBorderThemeImage", "frame.png"},
+                                      {"ScrollBarThumbThemeImage", "FRAME.PNG"},
+                                      {"MenuSelectorThemeImage", "frame.png"},
+                                      {"TaskBarThemeImage", "bar.png"},
+                                      {"SoftKeyBarThemeImage", "box.png"}})
+        entries += std::string(R"(<characteristic type="vl_)") + tag +
+                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
+                   R"("/></characteristic></characteristic>)";
+    const std::string document =
+        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+        entries + "</characteristic></characteristic></wap-provisioningdoc>";
+    const std::string cabinet =
+        CabinetWithDocument(document, {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))},
+                                       {"bar.png", PngBytes(Plain(20, 8, *wxBLUE))},
+                                       {"box.png", PngBytes(Plain(8, 8, *wxRED))}});
+    const struct
+    {
+        const char* what;
+        CDelayedProgress::Clock clock;
+        std::vector<std::string> progress;
+    } cases[] = {
+        {"quick", nullptr, {}},
+        {"slow", SlowClock, {"open Reading the theme's pictures... 3", "2 ", "3 ", "close"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CScriptedHost host;
+        g_now = 0;
+        CDelayedProgress::SetClock(c.clock);
+        auto theme = NewCabTheme();
+        const std::unique_ptr<CException> refused = ReadTheme(*theme, cabinet);
+        CDelayedProgress::SetClock(nullptr);
+        ASSERT_EQ(refused, nullptr);
+        EXPECT_EQ(host.m_progress, c.progress);
+
+        // One picture for each name the document gives; the names of one member share its pixels.
+        const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+        ASSERT_EQ(style.GetImages().size(), 4u);
+        const auto* frame = style.GetImage("MenuBorderThemeImage");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(style.GetImage("MenuSelectorThemeImage"), frame);
+        const auto* shouted = style.GetImage("ScrollBarThumbThemeImage");
+        ASSERT_NE(shouted, nullptr);
+        EXPECT_EQ(shouted->GetName(), "FRAME.PNG");
+        EXPECT_EQ(shouted->GetImage().GetData(), frame->GetImage().GetData()) << "decoded once";
+        EXPECT_EQ(style.GetImage("TaskBarThemeImage")->GetImage().GetSize(), wxSize(20, 8));
+        EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "ScrollBarThumbThemeImage")), nullptr);
+    }
 }
 
 TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)
