@@ -170,15 +170,15 @@ TEST(JpegDecoder, AProgressivePictureCostingMoreThanTheBudgetIsRefused)
 // large; without one, or with one it cannot reach, at full size.
 TEST(JpegDecoder, ScalesDownAsItDecodesToASizeToFit)
 {
-    const std::string jpeg = WithFrameSize(JpegOf(TwoColours()), wxSize(8000, 6000));
+    const std::string jpeg = WithFrameSize(JpegOf(TwoColours()), wxSize(2000, 1500));
     const struct
     {
         wxSize fit;
         wxSize decoded;
     } cases[] = {
-        {wxDefaultSize, wxSize(8000, 6000)}, {wxSize(4000, 3000), wxSize(4000, 3000)},
-        {wxSize(4001, 3000), wxSize(5000, 3750)}, {wxSize(900, 500), wxSize(1000, 750)},
-        {wxSize(8000, 6001), wxSize(8000, 6000)},
+        {wxDefaultSize, wxSize(2000, 1500)}, {wxSize(1000, 750), wxSize(1000, 750)},
+        {wxSize(1001, 750), wxSize(1250, 938)}, {wxSize(225, 125), wxSize(250, 188)},
+        {wxSize(2000, 1501), wxSize(2000, 1500)},
     };
     for (const auto& c : cases)
     {
