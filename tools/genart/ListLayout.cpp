@@ -785,9 +785,10 @@ struct LineBesideBar
     int fromHighlight = 0;
 };
 
-// On the small 240x320 4.5 sheet the list an open sub-list stands over keeps the More list's pitch although
-// its highlight bar is half as tall again: the entries above and below the bar stand clear of it by the More
-// list's gap between lines, and a pitch apart. None on another sheet or list.
+// On the small 240x320 4.5 sheet the highlight bar of the list an open sub-list stands over is half as tall
+// again as the More list's: the entries right above and below the bar stand clear of it by the More list's
+// gap between lines, and all the list's entries at the one pitch that sets them (the bar's entry in its
+// middle). None on another sheet or list.
 std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const ClipRow& row,
                                                const std::string& prefix, const std::string& group,
                                                int lineHeight)
@@ -796,8 +797,9 @@ std::vector<LineBesideBar> LinesBesideATallBar(const ClipSheet& sheet, const Cli
     const ClipRow* moreList = FindRow(sheet, prefix, "morelist_text");
     if (sheet.Family() != "zir_v45_240x320S" || group != "expandmorelist" || !bar || !moreList)
         return {};
-    const int pitch = FindNeighbours(sheet, *moreList, prefix, "morelist").pitch;
-    const int clear = (pitch - lineHeight + 1) / 2 + 1;
+    const int morePitch = FindNeighbours(sheet, *moreList, prefix, "morelist").pitch;
+    const int clear = (morePitch - lineHeight + 1) / 2 + 1;
+    const int pitch = (bar->height + 2 * clear + lineHeight) / 2;
     std::vector<LineBesideBar> lines;
     for (int top = bar->y - clear - lineHeight, k = -1; top >= row.y; top -= pitch, --k)
         lines.insert(lines.begin(), {top, k});

@@ -406,19 +406,29 @@ TEST(SampleTexts, AHighlightBarStandsEvenlyBetweenItsNeighbours)
 // others stood 33 to 35 apart; the 4.9 activity menu's "Contacts" bar stood 52 rows under "Messages" and 81
 // over the greyed "Media"; the 240x432 phone's small activity menu stood 40, 42 and 38 rows apart; its options
 // list's entries stood 43 to 48 rows apart). Checked on the layout six Kelto 3.0 models share, on the Quirren
-// model's, on the 240x320 4.5 phones' and on the 4.9 phones' activity menus and the 240x432 options list. The
-// 240x320 4.9 list an open sub-list stands over keeps its pitch to the row (its highlighted "Mail" stood 39
-// rows under "Messages" and 37 over "Extras", the others 38 apart).
+// model's, on the 240x320 4.5 phones' and on the 4.9 phones' activity menus, the 240x432 options list and
+// every list an open sub-list stands over. The 240x320 4.9 and the small 240x320 4.5 lists an open sub-list
+// stands over keep their pitch to the row (the 4.9 list's highlighted "Mail" stood 39 rows under "Messages"
+// and 37 over "Extras", the others 38 apart; the 4.5 list's entries stood 33, 33 and 26 rows apart).
 TEST(SampleTexts, AListsEntriesStandAtOnePitch)
 {
     const std::set<std::string> checked = {"feldan", "quirren", "dovin"};
+    // the lists an open sub-list stands over; two keep their pitch to the row
+    const auto underASubList = [](const ClipRow& row)
+    {
+        return row.name == "qvga49_sublist_highlight_background" ||
+               row.name.find("_expandmorelist_highlight_background") != std::string::npos;
+    };
     const auto toTheRow = [](const ClipRow& row)
-    { return row.name == "qvga49_sublist_highlight_background"; };
+    {
+        return row.name == "qvga49_sublist_highlight_background" ||
+               row.name == "oxu_expandmorelist_highlight_background";
+    };
     const auto isChecked = [&](const ClipSheet& sheet, const ClipRow& row)
     {
         return checked.count(sheet.PrefixOf(row)) > 0 || row.name.rfind("qvga49_activity_", 0) == 0 ||
                row.name.rfind("wqvga_activity", 0) == 0 || row.name.rfind("wqvga_morelist_", 0) == 0 ||
-               toTheRow(row);
+               underASubList(row);
     };
     std::set<std::string> faults;
     int lists = 0;
@@ -432,7 +442,7 @@ TEST(SampleTexts, AListsEntriesStandAtOnePitch)
                                  [&](const std::string& name, const TextClip&, const SampleLine& line)
                                  {
                                      // the open sub-list's entries are a list of their own
-                                     if (!toTheRow(row) || name.find("_expand_") == std::string::npos)
+                                     if (!underASubList(row) || name.find("_expand_") == std::string::npos)
                                          tops.insert(line.top);
                                  });
             std::map<int, int> gaps;

@@ -1,9 +1,11 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
-// open sub-list without its frame, two highlight bars run together, an empty tab.
+// open sub-list without its frame, two highlight bars run together, an empty tab, a selected tab in the others'
+// colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
 #include "theme/PhoneDb.h"
+#include "theme/PreviewElements.h"
 
 namespace
 {
@@ -224,6 +227,40 @@ void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
+// The commonest colour the finished screen shows where the item's step drew.
+std::tuple<int, int, int> CommonestColourOf(const wxImage& picture, const ItemTrace& item)
+{
+    std::map<std::tuple<int, int, int>, int> colours;
+    const ShapeGrid& mark = item.mark;
+    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+            if (mark.At(x, y))
+                ++colours[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    return std::max_element(colours.begin(), colours.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The selected tab of a row reads as selected: its fill is not the very colour of the other tabs beside it.
+// Held on the 4.9 phones, whose tabs carry nothing else that marks the selected one.
+void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    if (Narrow(Phones::models[screen.model].maskSheet).rfind("zir_v49_", 0) != 0)
+        return;
+    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> lasts)
+    {
+        const std::string& last = item.words.empty() ? "" : item.words.back();
+        return item.type == CTheme::CPreview::ELEMENT_COLOR && !item.text && item.shown > 0 && HasWord(item.words, "tab") &&
+               std::any_of(lasts.begin(), lasts.end(), [&](const char* word) { return last == word; });
+    };
+    for (const ItemTrace& selected : screen.items)
+        if (tabFill(selected, {"active", "select", "selected"}))
+            for (const ItemTrace& other : screen.items)
+                if (tabFill(other, {"other", "unselect", "unselected"}) &&
+                    CommonestColourOf(screen.picture, selected) == CommonestColourOf(screen.picture, other))
+                    faults.push_back(Where(screen, selected) + " has the very colour of " + other.clip);
+}
+
 // What the check finds on every preview screen of every model, in the phone's own colours.
 std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&))
 {
@@ -269,4 +306,10 @@ TEST(ScreenLayout, AMessageBoxStandsClearOfTheBarUnderIt)
 TEST(ScreenLayout, EveryTabShowsWhatItHolds)
 {
     FailEach(FaultsOf(CheckTabsHoldIcons));
+}
+
+// The selected tab of a 4.9 phone stands out from the other tabs of its row.
+TEST(ScreenLayout, TheSelectedTabStandsOutFromTheOthers)
+{
+    FailEach(FaultsOf(CheckSelectedTabsStandOut));
 }
