@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -82,6 +83,33 @@ wxColour GradientColumn(const wxColour& from, const wxColour& to, int width, int
                     channel(from.Blue(), to.Blue()));
 }
 
+// While the card is displayed, the keys are the card's: Escape ends the display, as the library's pop-up
+// closes on it; no other key reaches the windows below.
+class CDisplayKeys : public wxEventFilter
+{
+public:
+    CDisplayKeys() { wxEvtHandler::AddFilter(this); }
+    ~CDisplayKeys() override { wxEvtHandler::RemoveFilter(this); }
+    CDisplayKeys(const CDisplayKeys&) = delete;
+    CDisplayKeys& operator=(const CDisplayKeys&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP && type != wxEVT_CHAR)
+            return Event_Skip;
+        const auto& key = static_cast<wxKeyEvent&>(event);
+        if ((type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN) && key.GetKeyCode() == WXK_ESCAPE &&
+            !key.HasAnyModifiers())
+            m_bEscaped = true;
+        return Event_Processed;
+    }
+    bool Escaped() const { return m_bEscaped; }
+
+private:
+    bool m_bEscaped = false;
+};
+
 int TextHeight(wxDC& dc, const wxString& line)
 {
     const int height = dc.GetTextExtent(line).y;
@@ -143,16 +171,27 @@ void CPopupInfo::Show()
 
 bool CPopupInfo::RunDisplay(const wxWeakRef<wxEvtHandler>& alive)
 {
-    // Ends on the next press of the left button anywhere, or when something hid the card. The card holds
-    // the pointer meanwhile, so that a press anywhere reaches it however quick, and the other windows take
-    // no input.
+    // Ends on the next press of the left button anywhere, on Escape, or when something hid the card. The
+    // card holds the pointer and the keys meanwhile, so that a press anywhere reaches it however quick, and
+    // the other windows take no input.
     m_bPressed = false;
     m_pWindow->Bind(wxEVT_LEFT_DOWN, &CPopupInfo::OnDisplayPress, this);
     m_pWindow->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CPopupInfo::OnDisplayCaptureLost, this);
     {
         wxWindowDisabler others(m_pWindow);
+        CDisplayKeys keys;
         m_pWindow->CaptureMouse();
-        while (m_bShown && !m_bPressed && !wxGetMouseState().LeftIsDown())
+        // The toolkit may hand no key to a pop-up that cannot take the focus: Escape is also read from the
+        // keyboard, once it was seen up (a press from before the display does not end it).
+        bool escapeUp = false;
+        const auto escaped = [&keys, &escapeUp]
+        {
+            const bool down = wxGetKeyState(WXK_ESCAPE);
+            const bool pressed = escapeUp && down;
+            escapeUp = escapeUp || !down;
+            return keys.Escaped() || pressed;
+        };
+        while (m_bShown && !m_bPressed && !escaped() && !wxGetMouseState().LeftIsDown())
         {
             wxTheApp->Yield(true);
             if (!alive)

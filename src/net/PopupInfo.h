@@ -22,7 +22,7 @@ wxDECLARE_EVENT(wxEVT_POPUP_INFO_HIDE, wxCommandEvent);
 
 // The phone-information card: the selected phone's picture beside its short description in bold and its
 // long description, word-wrapped, on a light gradient with rounded corners inside a translucent dark frame.
-// Show() displays it over the owner until the next press of the left mouse button; without phone
+// Show() displays it over the owner until the next press of the left mouse button or Escape; without phone
 // information it shows the error message, whose link opens the proxy settings.
 class CPopupInfo : public CPopup, private wxEvtHandler
 {

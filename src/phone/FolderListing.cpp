@@ -41,7 +41,7 @@ bool XMLParser::LoadXmlStream(const wxMemoryOutputStream& listing)
     return true;
 }
 
-void XMLParser::GetFolderFileNames(wxArrayString& folders, wxArrayString& files)
+void XMLParser::GetFolderFileNames(wxArrayString& folders, wxArrayString& files, std::map<wxString, size_t>* sizes)
 {
     for (; m_pCurrentNode; m_pCurrentNode = m_pCurrentNode->GetNext())
     {
@@ -53,6 +53,13 @@ void XMLParser::GetFolderFileNames(wxArrayString& folders, wxArrayString& files)
         if (m_pCurrentNode->GetName().IsSameAs(wxS("folder"), false))
             folders.Add(name);
         else if (m_pCurrentNode->GetName().IsSameAs(wxS("file"), false))
+        {
             files.Add(name);
+            unsigned long long size = 0;
+            const wxString given = m_pCurrentNode->GetAttribute(wxS("size"), wxString());
+            if (sizes && !given.empty() && given.find_first_not_of(wxS("0123456789")) == wxString::npos &&
+                given.ToULongLong(&size))
+                (*sizes)[name] = static_cast<size_t>(size);
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <map>
 #include <memory>
 
 class wxMemoryOutputStream;
@@ -25,8 +26,10 @@ public:
     // tells why in GetError().
     bool LoadXmlStream(const wxMemoryOutputStream& listing);
     // Appends the names of the loaded listing's entries (the arrays are not emptied); a second call
-    // without a new load appends nothing.
-    void GetFolderFileNames(wxArrayString& folders, wxArrayString& files);
+    // without a new load appends nothing. With sizes, the files whose entry gives a plain byte count in its
+    // "size" attribute are entered there with it.
+    void GetFolderFileNames(wxArrayString& folders, wxArrayString& files,
+                            std::map<wxString, size_t>* sizes = nullptr);
     // Why the last load failed, for the user; empty after a successful one.
     const wxString& GetError() const { return m_error; }
 

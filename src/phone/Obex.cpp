@@ -92,6 +92,38 @@ int HeaderSize(const unsigned char* header, int available)
     }
 }
 
+// The meaning of an OBEX response code, as the user is told it.
+wxString ResponseName(unsigned char code)
+{
+    switch (code & 0x7F)
+    {
+    case 0x40:
+        return wxS("bad request");
+    case 0x41:
+        return wxS("unauthorized");
+    case 0x43:
+        return wxS("forbidden");
+    case 0x44:
+        return wxS("not found");
+    case 0x45:
+        return wxS("method not allowed");
+    case 0x46:
+        return wxS("not acceptable");
+    case 0x4D:
+        return wxS("too large");
+    case 0x4F:
+        return wxS("unsupported type");
+    case 0x50:
+        return wxS("internal error");
+    case 0x53:
+        return wxS("service unavailable");
+    case 0x61:
+        return wxS("memory full");
+    default:
+        return wxString::Format(wxS("answer 0x%02X"), static_cast<unsigned>(code));
+    }
+}
+
 const char* Bytes(const wxMemoryOutputStream& stream)
 {
     return static_cast<const char*>(stream.GetOutputStreamBuffer()->GetBufferStart());
@@ -293,21 +325,25 @@ bool CObex::OpAbort()
 
 bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
 {
+    m_sendError.clear();
     const size_t size = data.GetLength();
     const int packetLength = m_nMaxPacketLength;
+    if (size > 0xFFFFFFFFu)
+        return FailSend(wxS("the file is too large for the phone"));
     // A phone packet of 6 bytes or less has no room for data.
-    if (packetLength <= 6 || size > 0xFFFFFFFFu)
-        return false;
+    if (packetLength <= 6)
+        return FailSend(wxS("the phone takes no packets large enough to carry it"));
     Packet first;
     AppendNameHeader(first, name);
     first.push_back(HI_LENGTH);
     for (int shift = 24; shift >= 0; shift -= 8)
         first.push_back(static_cast<unsigned char>(size >> shift));
     if (first.size() + PACKET_PREFIX > static_cast<size_t>(packetLength))
-        return false;
+        return FailSend(wxS("its name is too long for the phone"));
     Send(MakePacket(OP_PUT, first));
-    if (ReceivePacket() < PACKET_PREFIX || !IsContinue(m_reply.data()))
-        return false;
+    int received = ReceivePacket();
+    if (received < PACKET_PREFIX || !IsContinue(m_reply.data()))
+        return FailSendOnReply(received);
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(Bytes(data));
     const size_t chunk = static_cast<size_t>(packetLength) - 6;
@@ -319,16 +355,19 @@ bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
             Packet body;
             AppendHeader(body, HI_BODY, bytes + sent, chunk);
             Send(MakePacket(OP_PUT, body));
-            if (ReceivePacket() < PACKET_PREFIX || !IsContinue(m_reply.data()))
-                return false;
+            received = ReceivePacket();
+            if (received < PACKET_PREFIX || !IsContinue(m_reply.data()))
+                return FailSendOnReply(received);
             ReportProgress(sent + chunk, size);
         }
     }
     Packet last;
     AppendHeader(last, HI_END_OF_BODY, bytes + sent, size - sent);
     // Only the phone's answer to the last packet says the file arrived whole.
-    if (!Request(MakePacket(OP_PUT_FINAL, last)))
-        return false;
+    Send(MakePacket(OP_PUT_FINAL, last));
+    received = ReceivePacket();
+    if (received < PACKET_PREFIX || !IsSuccess(m_reply.data()))
+        return FailSendOnReply(received);
     ReportProgress(size, size);
     return true;
 }
@@ -351,7 +390,9 @@ bool CObex::OpGetFile(const wxString& name)
     if (rest.size() + PACKET_PREFIX > MAX_PACKET)
         return false;
     Send(MakePacket(OP_GET_FINAL, rest));
-    size_t total = 0;
+    // Many phones never give the size in their replies; their listings do.
+    const auto listed = m_listedSizes.find(name);
+    size_t total = listed != m_listedSizes.end() ? listed->second : 0;
     for (int emptyRounds = 0;;)
     {
         bool last = false;
@@ -388,6 +429,24 @@ bool CObex::FailListing(const wxString& reason)
         m_listingError = wxString::Format(wxS("The phone's folder listing could not be read: %s."),
                                           m_bStopped ? wxString(wxS("the phone stopped answering")) : reason);
     return false;
+}
+
+bool CObex::FailSend(const wxString& reason)
+{
+    if (m_bCancelled)
+        m_sendError.clear();
+    else
+        m_sendError = reason;
+    return false;
+}
+
+bool CObex::FailSendOnReply(int received)
+{
+    if (m_bStopped || received < PACKET_PREFIX)
+        return FailSend(wxS("the phone stopped answering"));
+    if (IsContinue(m_reply.data()))
+        return FailSend(wxS("the phone did not confirm it"));
+    return FailSend(wxString::Format(wxS("the phone refused it (%s)"), ResponseName(m_reply[0])));
 }
 
 bool CObex::OpGetFolderListing(wxArrayString& folders, wxArrayString& files)
@@ -431,6 +490,7 @@ bool CObex::ReadFolderListing(const wxMemoryOutputStream& listing, wxArrayString
         m_listingError = m_listingReader.GetError();
         return false;
     }
-    m_listingReader.GetFolderFileNames(folders, files);
+    m_listedSizes.clear();
+    m_listingReader.GetFolderFileNames(folders, files, &m_listedSizes);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,13 +64,17 @@ public:
     bool OpGetFolderListing(wxArrayString& folders, wxArrayString& files);
     // Fetches the current folder's listing document into listing (appended to).
     bool OpGetFolderListingDocument(wxMemoryOutputStream& listing);
-    // Reads a listing document so fetched and appends the names it holds.
+    // Reads a listing document so fetched and appends the names it holds; the sizes it gives its files are
+    // what OpGetFile expects of them when the phone does not say.
     bool ReadFolderListing(const wxMemoryOutputStream& listing, wxArrayString& folders, wxArrayString& files);
     const wxString& GetListingError() const { return m_listingError; }
     // Sends the bytes written into data as the file name in the current folder; true once the phone
-    // confirmed the last packet.
+    // confirmed the last packet. False otherwise; unless the operation was cancelled, GetSendError() then
+    // says why.
     bool OpPutFile(const wxMemoryOutputStream& data, const wxString& name);
-    // Fetches the file name of the current folder into GetFileStream().
+    const wxString& GetSendError() const { return m_sendError; }
+    // Fetches the file name of the current folder into GetFileStream(). The progress reported is of the size
+    // the phone gives in its reply, else of the one the last listing read gave.
     bool OpGetFile(const wxString& name);
     bool OpDisconnect();
     bool OpAbort();
@@ -120,6 +125,10 @@ private:
     // Fails the listing with the reason the user is told ("The phone's folder listing could not be read:
     // reason."); none after a cancel, when the phone stopped answering that is the reason.
     bool FailListing(const wxString& reason);
+    // Fails the send with the reason the user is told; none after a cancel. A reply that did not come whole
+    // makes the reason that the phone stopped answering, an error reply that the phone refused the file.
+    bool FailSend(const wxString& reason);
+    bool FailSendOnReply(int received);
     void ReportProgress(size_t done, size_t total) const;
 
     std::array<unsigned char, REPLY_BUFFER_SIZE> m_reply = {};
@@ -130,6 +139,9 @@ private:
     wxString m_strPortPath;
     std::unique_ptr<wxMemoryOutputStream> m_pFileStream;
     wxString m_listingError;
+    wxString m_sendError;
+    // The file sizes of the last listing read.
+    std::map<wxString, size_t> m_listedSizes;
     std::atomic<bool> m_bCancelled{false};
     bool m_bStopped = false;
     ProgressListener m_progressListener;

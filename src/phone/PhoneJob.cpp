@@ -15,16 +15,37 @@ namespace
 {
 constexpr int PROGRESS_RANGE = 100;
 
-// Where the worker's reports reach the main thread: as calls queued to this handler, which go with it.
+// How much of a transfer of unknown size has gone or come, as the progress window says it.
+wxString Amount(size_t done)
+{
+    if (done < 1024)
+        return wxString::Format(wxS("%zu bytes"), done);
+    if (done < 10 * 1024)
+        return wxString::Format(wxS("%.1f KB"), static_cast<double>(done) / 1024);
+    return wxString::Format(wxS("%zu KB"), done / 1024);
+}
+
+// Where the worker's reports reach the main thread: as calls queued to this handler, which go with it. The
+// bar shows the part of a transfer of known size; a transfer whose size nobody told shows how much came so
+// far after the message instead.
 class CJobReports : public wxEvtHandler
 {
 public:
-    explicit CJobReports(CProgressTracker& progress) : m_progress(progress) {}
+    CJobReports(CProgressTracker& progress, const wxString& message) : m_progress(progress), m_message(message) {}
 
     // On the worker: the transfer's bytes so far, of total (0 when not known).
     void Transferred(size_t done, size_t total)
     {
-        const int position = total ? static_cast<int>(std::min(done, total) * PROGRESS_RANGE / total) : 0;
+        if (!total)
+        {
+            const wxString text = m_message + wxS(" ") + Amount(done);
+            if (text == m_reportedText)
+                return;
+            m_reportedText = text;
+            CallAfter([this, text] { m_progress.UpdateProgress(0, text); });
+            return;
+        }
+        const int position = static_cast<int>(std::min(done, total) * PROGRESS_RANGE / total);
         if (position == m_nReported)
             return;
         m_nReported = position;
@@ -38,8 +59,10 @@ public:
 
 private:
     CProgressTracker& m_progress;
-    // The worker's last report.
+    const wxString m_message;
+    // The worker's last reports.
     int m_nReported = 0;
+    wxString m_reportedText;
 };
 } // namespace
 
@@ -50,7 +73,7 @@ bool PhoneJob::Run(CObex& client, const wxString& message, const std::function<v
         Host::Get<IProgressHost>().OpenProgress(message, PROGRESS_RANGE);
     progress->OfferCancel([&client] { client.Cancel(); });
     {
-        CJobReports reports(*progress);
+        CJobReports reports(*progress, message);
         client.SetProgressListener([&reports](size_t done, size_t total) { reports.Transferred(done, total); });
         std::thread worker(
             [&work, &reports]

@@ -7,7 +7,8 @@
 class CObex;
 
 // Runs a piece of the phone link's work on a worker thread under the program's progress window, which shows
-// message and the transfer's progress and offers Cancel: the program's windows repaint throughout and only
+// message and the transfer's progress (the bar for a file of known size, else the amount after the message)
+// and offers Cancel, the same for every transfer: the program's windows repaint throughout and only
 // the progress window takes input, and Cancel stops the client at once. The work talks to the client only
 // and touches no window.
 namespace PhoneJob

@@ -87,7 +87,15 @@ bool PhoneTransfer::SendFile(CObex& obex, const wxMemoryOutputStream& data, cons
         return false;
     }
     if (!sent)
+    {
+        // A phone pulled away or refusing the file keeps nothing of it: the user must not take the closing
+        // progress window for a theme sent.
+        if (done)
+            Host::Ask(wxString::Format(wxS("The theme '%s' was not sent to the phone: %s."), name,
+                                       obex.GetSendError()),
+                      MESSAGE_CAPTION, wxOK);
         obex.ForgetPort();
+    }
     obex.ClosePort();
     return sent;
 }

@@ -18,9 +18,10 @@ namespace PhoneTransfer
 // dialog looks for ports.
 bool OpenPort(CObex& obex, wxWindow* parent, const wxString& sysRoot = wxS("/"));
 
-// Sends the bytes written into data to the phone's root folder as the file name over the open port, then
-// closes it. Says so when no connection opens; after a failed or cancelled send the port is forgotten, so
-// that the next command asks for one. True when the phone confirmed the file.
+// Sends the theme's bytes written into data to the phone's root folder as the file name over the open port,
+// then closes it. Says so when no connection opens, and when the file did not arrive whole, with why (the
+// phone stopped answering, refused it...); a cancelled send ends quietly. After a failed or cancelled send
+// the port is forgotten, so that the next command asks for one. True when the phone confirmed the file.
 bool SendFile(CObex& obex, const wxMemoryOutputStream& data, const wxString& name);
 
 // Over the open port, lets the user pick a file in the phone browser (only files whose extension occurs in

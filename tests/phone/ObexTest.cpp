@@ -378,3 +378,47 @@ TEST(Obex, AFailedListingSaysWhatFailed)
     client->ClearCancel();
     EXPECT_TRUE(client->OpGetFolderListing(folders, files));
 }
+
+// Why a send failed, as the user is told: a phone that hangs up or goes silent half way stopped answering; one
+// that refuses the first or the last packet refused the file, with its answer named.
+TEST(Obex, AFailedSendSaysWhatFailed)
+{
+    struct Case
+    {
+        Fault fault;
+        int on;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Fault::HangUp, -1, "the phone stopped answering"},
+        {Fault::Silence, 0x02, "the phone stopped answering"},
+        {Fault::Short, 0x82, "the phone stopped answering"},
+        {Fault::RefusePut, -1, "the phone refused it (forbidden)"},
+        {Fault::RefuseLastPut, -1, "the phone refused it (forbidden)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.error);
+        FakePhone::Options options;
+        options.fault = c.fault;
+        options.faultOn = c.on;
+        options.maxPacket = 600;
+        FakePhone phone(options);
+        PhoneClient client(phone);
+        ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+        ASSERT_TRUE(client->OpConnect());
+        EXPECT_FALSE(Put(*client, Pattern(1500), wxS("sent.thm")));
+        EXPECT_EQ(client->GetSendError(), wxString::FromUTF8(c.error));
+    }
+
+    // A file the phone confirmed leaves no reason behind; nor does a cancelled send.
+    FakePhone phone;
+    PhoneClient client(phone);
+    ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+    ASSERT_TRUE(client->OpConnect());
+    EXPECT_TRUE(Put(*client, Pattern(1500), wxS("sent.thm")));
+    EXPECT_TRUE(client->GetSendError().empty());
+    client->Cancel();
+    EXPECT_FALSE(Put(*client, Pattern(1500), wxS("again.thm")));
+    EXPECT_TRUE(client->GetSendError().empty());
+}

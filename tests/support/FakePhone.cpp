@@ -162,7 +162,8 @@ FakePhone::~FakePhone()
 {
     m_stop = true;
     m_thread.join();
-    close(m_master);
+    if (m_master >= 0)
+        close(m_master);
     close(m_slave);
 }
 
@@ -387,6 +388,8 @@ void FakePhone::Put(const std::string& packet)
     if (!last)
     {
         Reply(opcode, Packet(CONTINUE, ""));
+        if (m_options.fault == Fault::HangUp)
+            HangUpLine();
         return;
     }
     m_putPending = false;
@@ -504,7 +507,9 @@ std::string FakePhone::Listing() const
             xml += "  <folder name=\"" + LastPart(folder) + "\"/>\n";
     for (const auto& [path, content] : m_files)
         if (Parent(path) == m_current)
-            xml += "  <file name=\"" + LastPart(path) + "\" size=\"" + std::to_string(content.size()) + "\"/>\n";
+            xml += "  <file name=\"" + LastPart(path) + "\"" +
+                   (m_options.sizeInListing ? " size=\"" + std::to_string(content.size()) + "\"" : std::string()) +
+                   "/>\n";
     return xml + "</folder-listing>\n";
 }
 
@@ -546,8 +551,17 @@ void FakePhone::Reply(int request, std::string reply)
     }
 }
 
+void FakePhone::HangUpLine()
+{
+    Log("HANG UP");
+    close(m_master);
+    m_master = -1;
+}
+
 void FakePhone::SendRaw(const std::string& bytes)
 {
+    if (m_master < 0)
+        return;
     // A client that stopped reading must not keep the phone from stopping.
     for (size_t at = 0; at < bytes.size() && !m_stop;)
     {

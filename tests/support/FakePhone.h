@@ -29,6 +29,8 @@ public:
         RefuseLastPut, // the last packet of a PUT is answered Forbidden
         BadListing,    // folder listings are not well-formed XML
         Endless,       // GETs are answered Continue without a body, ENDLESS_ROUNDS times, then not at all
+        HangUp,        // once the first packet of a PUT is answered, the phone closes its end of the line for good,
+                       // as a phone pulled away mid-upload
     };
     static constexpr int ENDLESS_ROUNDS = 100;
 
@@ -44,6 +46,8 @@ public:
         int bodyChunk = 0;
         // Continue replies of a file GET carry a Length header before the Body.
         bool lengthBeforeBody = true;
+        // The folder listings give each file's size.
+        bool sizeInListing = true;
     };
 
     explicit FakePhone(const Options& options);
@@ -87,6 +91,7 @@ private:
     void Reply(int request, std::string reply);
     void Withhold();
     void SendRaw(const std::string& bytes);
+    void HangUpLine();
     void Log(const std::string& line);
     std::string Listing() const;
     std::string CurrentPath(const std::string& name) const;

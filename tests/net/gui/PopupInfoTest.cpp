@@ -13,7 +13,9 @@
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/wfstream.h>
 
 #include <zlib.h>
@@ -267,6 +269,55 @@ TEST_F(PhoneInfoCard, IsShownUntilTheNextPressOfTheLeftButtonAndLaidOutOnce)
     press.StartOnce(300);
     card.Show();
     EXPECT_TRUE(laidOut.IsSameAs(card.GetCardImage()));
+}
+
+// Escape, pressed on the keyboard while the card is displayed, ends the display as a press of the button
+// does; the keys meanwhile reach no window below the card.
+TEST_F(PhoneInfoCard, EscapeClosesTheCard)
+{
+    RealInput::PointerReturn pointer;
+    auto* field = new wxTextCtrl(m_pFrame, wxID_ANY, wxString(), wxPoint(600, 500), wxSize(120, 30));
+    field->SetFocus();
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.SetPosition(40, 40);
+    bool shownWhenPressed = false;
+    // The keys go once the card shows, each time it is seen shown.
+    wxTimer look;
+    look.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  if (!card.IsShown() || !card.GetWindow()->IsShownOnScreen())
+                  {
+                      look.StartOnce(50);
+                      return;
+                  }
+                  shownWhenPressed = true;
+                  wxUIActionSimulator input;
+                  input.Char('x');
+                  input.KeyDown(WXK_ESCAPE);
+              });
+    look.StartOnce(50);
+    // A card that ignores Escape fails the test instead of keeping it waiting.
+    bool gaveUp = false;
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   gaveUp = true;
+                   card.CPopup::Hide();
+               });
+    limit.StartOnce(30000);
+    card.Show();
+    wxUIActionSimulator().KeyUp(WXK_ESCAPE);
+    limit.Stop();
+    EXPECT_FALSE(gaveUp) << "Escape did not close the card";
+    EXPECT_TRUE(shownWhenPressed);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_FALSE(card.GetWindow()->IsShown());
+    EXPECT_EQ(m_events, std::vector<std::string>{"show"});
+    RealInput::Delivered();
+    EXPECT_TRUE(field->GetValue().empty()) << "a key went to the window below the card";
 }
 
 TEST_F(PhoneInfoCard, AClickOnTheCardHidesItAndTellsTheOwner)

@@ -185,3 +185,21 @@ TEST_F(PhoneEndToEnd, APhoneThatStopsAnsweringIsReportedInsteadOfAnEmptyBrowser)
     ExpectEveryStepReached(transcript);
     EXPECT_FALSE(Contains(transcript, "saw dialog Download image from phone")) << transcript;
 }
+
+// The phone is pulled away once the upload has begun: the progress window does not close as after a good
+// upload; the person is told that the theme was not sent and why, and the phone keeps nothing.
+TEST_F(PhoneEndToEnd, AnUploadThatLosesThePhoneIsReportedAsNotSent)
+{
+    PhoneProcess phone(PortFile(), Phone(), Received(), "hang-up-mid-put");
+    const std::string theme = Work("lost.thm");
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
+                                          ChooseFile(theme));
+    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-lost"));
+    steps = Join(steps, {"wait text The theme 'lost.thm' was not sent to the phone: the phone stopped answering.",
+                         Shot("phone-upload-lost"), "click label OK", "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(ReadFileBytes(theme).empty()) << transcript;
+    EXPECT_TRUE(ReadFileBytes(Received() + "/lost.thm").empty()) << "the phone kept a theme it never got whole";
+}

@@ -1,11 +1,12 @@
 // A phone on a pseudo-terminal until it is stopped (SIGTERM or SIGINT):
 //
-//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing]
+//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | hang-up-mid-put]
 //
 // The phone holds the files under FILES_FOLDER, at their paths below it. Once it serves, it writes its port
 // name (the terminal's path below /dev) into PORT_FILE. Each file the phone receives is written into
 // RECEIVED_FOLDER under its name. With "silent-listing" it never answers a GET (of a folder listing or a
-// file).
+// file); with "hang-up-mid-put" it closes its end of the line once it has answered the first packet of a
+// file sent to it, as a phone pulled away mid-upload.
 #include "support/FakePhone.h"
 
 #include <csignal>
@@ -45,10 +46,13 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    const bool silentListing = argc == 5 && std::string(argv[4]) == "silent-listing";
-    if (argc != 4 && !silentListing)
+    const std::string fault = argc == 5 ? argv[4] : "";
+    const bool silentListing = fault == "silent-listing";
+    const bool hangUp = fault == "hang-up-mid-put";
+    if (argc != 4 && !silentListing && !hangUp)
     {
-        std::fprintf(stderr, "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing]\n");
+        std::fprintf(stderr,
+                     "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | hang-up-mid-put]\n");
         return 2;
     }
     std::signal(SIGTERM, Stop);
@@ -59,6 +63,8 @@ int main(int argc, char** argv)
         options.fault = FakePhone::Fault::Silence;
         options.faultOn = 0x83;
     }
+    if (hangUp)
+        options.fault = FakePhone::Fault::HangUp;
     FakePhone phone(options);
     const std::filesystem::path files(argv[2]);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files))

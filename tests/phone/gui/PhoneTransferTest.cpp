@@ -13,6 +13,7 @@
 #include "support/FakePhone.h"
 #include "support/TempDir.h"
 #include "widgets/DialogButton.h"
+#include "widgets/ProgressBar.h"
 #include "widgets/ProgressFrame.h"
 #include "widgets/StaticText.h"
 
@@ -103,6 +104,55 @@ private:
     int m_nPresses = 0;
 };
 
+// The program's own progress windows on the screen, with what their bar and message showed after each report
+// of the fetch's window: "position message". The first time its bar shows part of the file, the window is
+// saved as a screenshot.
+class CWatchedProgressHost : public CProgressWindowHost
+{
+public:
+    std::unique_ptr<CProgressTracker> OpenProgress(const wxString& message, int total) override
+    {
+        return std::make_unique<Watched>(*this, message, CProgressWindowHost::OpenProgress(message, total));
+    }
+
+    std::vector<std::string> m_fetch;
+
+private:
+    class Watched : public CProgressTracker
+    {
+    public:
+        Watched(CWatchedProgressHost& host, const wxString& message, std::unique_ptr<CProgressTracker> window)
+            : m_host(host), m_bFetch(message.StartsWith(wxS("Fetching"))), m_window(std::move(window))
+        {
+        }
+        bool UpdateProgress(int position, const wxString& text) override
+        {
+            const bool taken = m_window->UpdateProgress(position, text);
+            CProgressFrame* shown = ShownProgressWindow();
+            if (!m_bFetch || !shown)
+                return taken;
+            const int bar = shown->GetBar()->GetProgress();
+            m_host.m_fetch.push_back(std::to_string(bar) + " " + shown->GetMessage()->GetLabel().ToStdString());
+            if (!m_bShot && bar > 0 && bar < shown->GetBar()->GetRange())
+            {
+                m_bShot = true;
+                shown->Update();
+                SaveScreenshot(shown, wxS("phone-fetch-progress"));
+            }
+            return taken;
+        }
+        void OfferCancel(std::function<void()> cancel) override { m_window->OfferCancel(std::move(cancel)); }
+        void RunUntilDone() override { m_window->RunUntilDone(); }
+        void Done() override { m_window->Done(); }
+
+    private:
+        CWatchedProgressHost& m_host;
+        const bool m_bFetch;
+        bool m_bShot = false;
+        std::unique_ptr<CProgressTracker> m_window;
+    };
+};
+
 class PhoneTransferTest : public ::testing::Test
 {
 protected:
@@ -152,19 +202,27 @@ TEST_F(PhoneTransferTest, APortThatDoesNotOpenIsReported)
     EXPECT_EQ(m_host.m_messages[0].caption, wxS("Message"));
 }
 
-TEST_F(PhoneTransferTest, ASendThatFailsIsForgottenSoThatTheNextOneAsks)
+// Whatever failed, the user is told that the theme was not sent, and why; the port is forgotten.
+TEST_F(PhoneTransferTest, ASendThatFailsIsToldAndForgottenSoThatTheNextOneAsks)
 {
     struct Case
     {
         FakePhone::Fault fault;
         int on;
-        bool told; // the user hears that no connection opened
+        const char* told;
     };
-    const Case cases[] = {{FakePhone::Fault::Silence, 0, true},
-                          {FakePhone::Fault::RefuseLastPut, -1, false},
-                          {FakePhone::Fault::Silence, 0x82, false}};
+    const Case cases[] = {
+        {FakePhone::Fault::Silence, 0, "Unable to establish connection. Make sure that you have selected the "
+                                       "correct outgoing port"},
+        {FakePhone::Fault::HangUp, -1, "The theme 't.thm' was not sent to the phone: the phone stopped answering."},
+        {FakePhone::Fault::Silence, 0x82, "The theme 't.thm' was not sent to the phone: the phone stopped "
+                                          "answering."},
+        {FakePhone::Fault::RefuseLastPut, -1, "The theme 't.thm' was not sent to the phone: the phone refused it "
+                                              "(forbidden)."},
+    };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.told);
         FakePhone::Options options;
         options.fault = c.fault;
         options.faultOn = c.on;
@@ -172,18 +230,15 @@ TEST_F(PhoneTransferTest, ASendThatFailsIsForgottenSoThatTheNextOneAsks)
         CDialogRunningHost host;
         PhoneClient client(phone);
         ASSERT_TRUE(client->ConnectPort(phone.PortName()));
-        if (c.told)
-            host.ExpectMessage(EMessageAnswer::Ok);
+        host.ExpectMessage(EMessageAnswer::Ok);
         wxMemoryOutputStream data;
         data.Write("theme", 5);
         EXPECT_FALSE(PhoneTransfer::SendFile(*client, data, wxS("t.thm")));
         EXPECT_TRUE(client->GetPortPath().empty());
         EXPECT_FALSE(client->IsOpen());
-        if (c.told)
-        {
-            ASSERT_EQ(host.m_messages.size(), 1u);
-            EXPECT_TRUE(host.m_messages[0].text.StartsWith(wxS("Unable to establish connection.")));
-        }
+        ASSERT_EQ(host.m_messages.size(), 1u);
+        EXPECT_EQ(host.m_messages[0].text, wxString::FromUTF8(c.told));
+        EXPECT_EQ(host.m_messages[0].caption, wxS("Message"));
     }
 }
 
@@ -293,4 +348,47 @@ TEST_F(PhoneTransferTest, WhileThePhoneIsSilentTheWindowsRepaintAndCancelEndsThe
     EXPECT_EQ(phone.Requests().back(), "PUT t.thm 5");
     EXPECT_FALSE(client->IsOpen());
     EXPECT_TRUE(client->GetPortPath().empty());
+}
+
+// A picture comes in packets of 500 bytes: the fetch's window shows its bar growing with each of them, whether
+// the phone gives the size in its replies or only in its folder listing; a phone that gives it nowhere has the
+// amount come so far shown after the message.
+TEST_F(PhoneTransferTest, TheFetchsBarAdvancesWithEveryPacketFromThePhone)
+{
+    const std::string picture(2000, 'p');
+    const std::vector<std::string> grows = {"25 Fetching real.png from the phone...", "50 Fetching real.png from the phone...",
+                                            "75 Fetching real.png from the phone...",
+                                            "100 Fetching real.png from the phone..."};
+    struct Case
+    {
+        bool lengthInReplies;
+        bool sizeInListing;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {true, true, grows},
+        {false, true, grows},
+        {false, false,
+         {"0 Fetching real.png from the phone... 500 bytes", "0 Fetching real.png from the phone... 1000 bytes",
+          "0 Fetching real.png from the phone... 1.5 KB", "0 Fetching real.png from the phone... 2.0 KB"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "length in replies " << c.lengthInReplies << ", size in listing "
+                                        << c.sizeInListing);
+        FakePhone::Options options;
+        options.bodyChunk = 500;
+        options.lengthBeforeBody = c.lengthInReplies;
+        options.sizeInListing = c.sizeInListing;
+        FakePhone phone(options);
+        phone.AddFile("Pictures/real.png", picture);
+        PhoneClient client(phone);
+        ASSERT_TRUE(client->ConnectPort(phone.PortName()));
+        CWatchedProgressHost host;
+        host.ExpectPerson(Picks({wxS("Pictures")}, wxS("real.png")));
+        EXPECT_EQ(PhoneTransfer::FetchFile(*client, nullptr, PICTURES_ONLY), wxS("real.png"));
+        EXPECT_EQ(Bytes(client->GetFileStream()), picture);
+        EXPECT_EQ(host.m_fetch, c.seen);
+        EXPECT_EQ(ShownProgressWindow(), nullptr);
+    }
 }
