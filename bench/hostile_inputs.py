@@ -30,6 +30,19 @@ def wide_xml(root, item, size=SIZE):
     return f"<{root}>{item * (size // len(item))}</{root}>".encode()
 
 
+def padded_entities(root, holder, refs, size):
+    """A document of size bytes whose internal subset declares nested entities (e0 a thousand letters, e1 to e4
+    each ten references of the one before), a comment padding it so that the expansion stays within a ratio
+    to the bytes parsed, and one attribute made of refs references to e4 (10 MB each once expanded). holder is
+    the element that carries the attribute, written as the body of the root with "{refs}" in its place."""
+    dtd = '<!ENTITY e0 "' + "A" * 1000 + '">\n'
+    dtd += "".join(f'<!ENTITY e{level} "' + f"&e{level - 1};" * 10 + '">\n' for level in range(1, 5))
+    head = f'<?xml version="1.0"?>\n<!DOCTYPE {root} [\n{dtd}]>\n'
+    tail = f"<{root}>" + holder.replace("{refs}", "&e4;" * refs) + f"</{root}>"
+    padding = size - len(head) - len(tail) - len("<!--  -->\n")
+    return (head + "<!-- " + "p" * padding + " -->\n" + tail).encode()
+
+
 # Pictures.
 
 def png(width, height, rows):
@@ -397,23 +410,33 @@ def cases():
         ("hme", "colours-wide", lambda: b"\x02" + wide_xml("colorscheme", theme_item)),
         ("hme", "bomb-256MB", lambda: b"\x00" + cab_bomb()),
         ("obex", "listing-deep", lambda: obex_session(deep_xml("folder-listing"))),
+        ("obex", "listing-padded-entities", lambda: obex_session(padded_entities(
+            "folder-listing", '<file name="{refs}"/>', 30, (4 << 20) - 64))),
         # A listing just within the reader's 4 MB, then a file of 6 MB.
         ("obex", "wide-listing-file", lambda: obex_session(
             wide_xml("folder-listing", '<file name="a.jpg"/>', (4 << 20) - 64), NOISE.randbytes(6 << 20))),
         ("phoneinfo", "deep", lambda: deep_xml("phone")),
         ("phoneinfo", "wide", lambda: wide_xml("phone", '<techSpecs href="x"/>')),
         ("phoneinfo", "picture-4096x4096", lambda: b"<phone/>\0" + noisy_png()),
+        ("phoneinfo", "padded-entities", lambda: padded_entities(
+            "phone", '<shortDescription a="{refs}">x</shortDescription>', 10, 1044711)),
         ("feed", "amp-runs", lambda: b"<rss><channel><item><description>" + b"&amp;" * (SIZE // 5) +
          b"</description></item></channel></rss>"),
         ("feed", "deep", lambda: deep_xml("rss")),
+        ("feed", "padded-entities", lambda: padded_entities(
+            "rss", '<channel><item><guid isPermaLink="{refs}">g</guid></item></channel>', 20, 2 << 20)),
         ("feed", "many-items", lambda: b"<rss>" + wide_xml("channel", "<item><title>x</title></item>") + b"</rss>"),
         ("httpheader", "long-line", lambda: b"HTTP/1.1 302 Found\r\nLocation: " + b"a" * SIZE + b"\r\n\r\n"),
         ("httpheader", "many-lines", lambda: b"x\n" * (SIZE // 2)),
         ("online", "list-wide", lambda: b"\x00" + wide_xml("theme-list", '<theme-ref name="a" uri="b"/>')),
         ("online", "details-deep", lambda: b"\x03" + deep_xml("theme")),
+        ("online", "list-padded-entities", lambda: b"\x00" + padded_entities(
+            "theme-list", '<theme-ref name="{refs}" uri="u"/>', 10, 1 << 20)),
         ("filecache", "long-name", lambda: b"https://127.0.0.1/" + b"a" * SIZE),
         ("filecache", "long-image-name", lambda: b"https://127.0.0.1/download?f=IMG%2F" + b"a" * SIZE),
         ("s60", "description-deep", lambda: b"\x00" + deep_xml("Morvane_theme")),
+        ("s60", "padded-entities", lambda: b"\x00" + padded_entities(
+            "Morvane_theme", '<Cursor Color="{refs}"/>', 30, 3670000)),
         ("s60", "nine-slice-picture", s60_nine_slice),
     ]
 

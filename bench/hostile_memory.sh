@@ -6,6 +6,10 @@
 # libFuzzer's copies of the input. One line per input: its target, case and size, the peak resident memory, the
 # wall time, and "ok" or "OVER" against the target; a run that fails otherwise is "FAIL". libFuzzer stops a run
 # at RSS_LIMIT_MB (default 1024), so a runaway case shows about that much. Fails when any input is over or fails.
+# The padded-entities rows are documents of their reader's size (the phone description's 1,044,711 bytes, a
+# 1 MB theme list, a 2 MB feed, a 3.67 MB S60 description, a listing just within 4 MB) that declare nested
+# entities behind a comment long enough to keep the expansion within expat's ratio: each is refused at its
+# first declaration, at the cost of reading it.
 # Target: under 300 MB each (LIMIT_MB).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -137,7 +137,8 @@ void CHmeFile::Read(wxInputStream& stream, CTheme& theme)
     CHmeParser reader(theme, *this, cabinet);
     {
         CPreviewUpdateSuspension suspension;
-        reader.Parse(*document);
+        if (!reader.Parse(*document))
+            throw new CXmlException(reader.GetError());
     }
     reader.Finish();
 }

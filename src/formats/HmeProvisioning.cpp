@@ -165,7 +165,8 @@ void CHmeParser::ImportColorScheme(const char* value)
     CHmeColorSchemeParser parser(m_theme);
     {
         CPreviewUpdateSuspension suspension;
-        parser.Parse(scheme);
+        if (!parser.Parse(scheme))
+            throw new CXmlException(parser.GetError());
     }
     m_wallpaperDisplayName = parser.GetBackgroundDisplay();
 }

@@ -56,6 +56,17 @@ const CMemoryFile& FindDescription(const CZip& archive)
     throw new CArchiveException(CArchiveException::FILE_NOT_FOUND);
 }
 
+// Reads a description as the theme's reader does, only to see that it is well-formed within the limits.
+class CDescriptionCheck : public CXmlParser
+{
+public:
+    CDescriptionCheck() : CXmlParser(ARCHIVE_MODE, nullptr) { CreateParser(XmlEncoding::ISO88591, false); }
+
+protected:
+    void StartElementHandler(const char*, const char**) override {}
+    void EndElementHandler(const char*) override {}
+};
+
 // The listing of the kept elements for the question, cut after its first lines.
 wxString KeptListing(const std::list<VL::XmlElement*>& kept)
 {
@@ -84,6 +95,11 @@ void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
     archive.SetSizeLimit(GetSizeLimit(theme));
     archive.Read(stream);
     const CMemoryFile description(FindDescription(archive));
+    // A damaged description is refused, with where and why, before the theme is touched: the part of it
+    // before the break is no theme.
+    CDescriptionCheck check;
+    if (!check.Parse(description))
+        throw new CXmlException(check.GetError());
 
     theme.clear();
     clear();
@@ -93,7 +109,8 @@ void CUtzFile::Read(wxInputStream& stream, CTheme& theme)
         // The fixed members are read before previews render again, so that they show at once.
         CPreviewUpdateSuspension suspension;
         CUtzParser parser(theme, *this, archive, &kept.m_elements);
-        parser.Parse(description);
+        if (!parser.Parse(description))
+            throw new CXmlException(parser.GetError());
         keptFiles = parser.GetKeptFiles();
         ReadFixedMembers(theme, archive);
     }

@@ -25,6 +25,10 @@ wxString ExpatDescription(int code)
         return wxString::Format(wxS("more than %zu elements and attributes"), CXmlParser::MAX_NODES);
     if (code == CXmlException::TOO_MANY_PIXELS)
         return wxS("pictures too large in all");
+    if (code == CXmlException::ENTITY_DECLARED)
+        return wxS("entity declarations not allowed");
+    if (code == CXmlException::ATTRIBUTE_DEFAULT_DECLARED)
+        return wxS("attribute defaults not allowed");
     const XML_LChar* text = XML_ErrorString(static_cast<XML_Error>(code));
     return text ? wxString::FromUTF8(text) : wxString();
 }

@@ -90,6 +90,8 @@ public:
         TOO_LARGE = 1001,
         TOO_MANY_NODES = 1002,
         TOO_MANY_PIXELS = 1003,
+        ENTITY_DECLARED = 1004,
+        ATTRIBUTE_DEFAULT_DECLARED = 1005,
     };
 
     CXmlException(int code, int line, int column) : m_nCode(code), m_nLine(line), m_nColumn(column) {}

@@ -88,6 +88,8 @@ void CXmlParser::InstallHandlers()
     XML_SetElementHandler(m_parser.get(), &CXmlParser::StartElementHandler, &CXmlParser::EndElementHandler);
     if (m_bWithCharacterData)
         XML_SetCharacterDataHandler(m_parser.get(), &CXmlParser::CharacterDataHandler);
+    XML_SetEntityDeclHandler(m_parser.get(), &CXmlParser::EntityDeclHandler);
+    XML_SetAttlistDeclHandler(m_parser.get(), &CXmlParser::AttlistDeclHandler);
 }
 
 int CXmlParser::Parse(const CMemoryFile& file)
@@ -242,6 +244,23 @@ void CXmlParser::CharacterDataHandler(void* userData, const char* data, int leng
 
 void CXmlParser::CharacterDataHandler(const char*, int)
 {
+}
+
+void CXmlParser::EntityDeclHandler(void* userData, const char*, int, const char*, int, const char*, const char*,
+                                   const char*, const char*)
+{
+    CXmlParser* self = static_cast<CXmlParser*>(userData);
+    if (!self->m_handlerException && !self->m_nLimitBroken)
+        self->StopForLimit(CXmlException::ENTITY_DECLARED);
+}
+
+void CXmlParser::AttlistDeclHandler(void* userData, const char*, const char*, const char*,
+                                    const char* defaultValue, int)
+{
+    // A declaration without a default adds nothing to the elements; one with a default would.
+    CXmlParser* self = static_cast<CXmlParser*>(userData);
+    if (defaultValue && !self->m_handlerException && !self->m_nLimitBroken)
+        self->StopForLimit(CXmlException::ATTRIBUTE_DEFAULT_DECLARED);
 }
 
 const char* CXmlParser::FindAttribute(const char** attributes, const char* name)

@@ -23,8 +23,12 @@ class XmlElement;
 // with the reader's fixed input encoding (the document's own declaration does not change it); the base owns
 // the expat parser from then on.
 //
-// Expat's protection against entity amplification stays on, and no external entity is ever loaded, so a
-// hostile document fails or finishes with work bounded by its size. Elements nested more than MAX_DEPTH
+// Documents come from outside the program: one that declares an entity or an attribute default in its
+// document type ends the parse there, before anything is expanded (CXmlException::ENTITY_DECLARED,
+// ATTRIBUTE_DEFAULT_DECLARED); a document type that only names an external one (as the program's own
+// writers put it) reads as ever, and no external entity is ever loaded. Expat's protection against entity
+// amplification stays on besides, so a hostile document fails or finishes with work bounded by its size.
+// Elements nested more than MAX_DEPTH
 // deep, more than MAX_NODES elements and attributes, and a document larger than the reader's byte limit end
 // the parse with an error (CXmlException::NESTED_TOO_DEEPLY, TOO_MANY_NODES, TOO_LARGE) before a handler sees
 // them, so that what a reader builds of a document stays small whatever its size.
@@ -64,6 +68,11 @@ public:
     static void StartElementHandler(void* userData, const char* name, const char** attributes);
     static void EndElementHandler(void* userData, const char* name);
     static void CharacterDataHandler(void* userData, const char* data, int length);
+    static void EntityDeclHandler(void* userData, const char* name, int isParameterEntity, const char* value,
+                                  int valueLength, const char* base, const char* systemId,
+                                  const char* publicId, const char* notationName);
+    static void AttlistDeclHandler(void* userData, const char* element, const char* attribute,
+                                   const char* type, const char* defaultValue, int isRequired);
 
     // The value of the first attribute named exactly name in expat's null-ended name/value list, or null.
     static const char* FindAttribute(const char** attributes, const char* name);

@@ -2,6 +2,7 @@
 #include "foundation/Exception.h"
 #include "foundation/Streams.h"
 #include "foundation/XmlElement.h"
+#include "foundation/XmlParser.h"
 #include "foundation/Zip.h"
 #include "support/ArchiveBombs.h"
 #include "support/TempDir.h"
@@ -344,4 +345,66 @@ TEST_F(UtzFileTest, BitmapListsRefuseWhatIsNotTheirs)
     EXPECT_EQ(file.GetMbmList().size(), 1u);
     file.RemoveMbmFile(mbm);
     EXPECT_TRUE(file.GetMbmList().empty());
+}
+
+// A damaged description is refused with where and why, before the theme is touched: what came before the
+// break is no theme, and a save over the file would lose it.
+TEST_F(UtzFileTest, ADamagedFileIsRefusedAndTheThemeStaysAsItWas)
+{
+    std::unique_ptr<CTheme> written = FilledSmallTheme(false);
+    const std::string good = WriteTheme(*written);
+    const std::unique_ptr<CZip> archive = ReadZip(good);
+    const std::string xml = BytesOf(archive->GetFile(wxS("Theme.xml")));
+    const size_t root = xml.find("<theme");
+    ASSERT_NE(root, std::string::npos);
+    const size_t firstValue = xml.find('"', root) + 1;
+    const size_t rootEnd = xml.find('>', root) + 1;
+    std::string deep;
+    for (int i = 0; i <= CXmlParser::MAX_DEPTH; ++i)
+        deep += "<d>";
+    // The archive again with the description in place of the first member, the rest as written.
+    const auto withDescription = [&](const std::string& description)
+    {
+        std::vector<std::pair<std::string, std::string>> members{{"Theme.xml", description}};
+        for (const CMemoryFile* member : *archive)
+            if (member->GetName() != "Theme.xml")
+                members.emplace_back(member->GetName().ToStdString(), BytesOf(*member));
+        return MakeZip(members);
+    };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool xmlError;
+    } cases[] = {
+        {"NUL in the root's first attribute", withDescription(std::string(xml).insert(firstValue, 1, '\0')), true},
+        {"surrogate reference", withDescription(std::string(xml).insert(firstValue, "&#xD800;")), true},
+        {"nested beyond the limit", withDescription(std::string(xml).insert(rootEnd, deep)), true},
+        {"unclosed root", withDescription(xml.substr(0, xml.rfind("</theme>"))), true},
+        {"cut in half", good.substr(0, good.size() / 2), false},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CTheme> theme = FilledSmallTheme(true);
+        const wxString before = theme->GetXmlCode();
+        std::unique_ptr<CException> error;
+        try
+        {
+            ReadTheme(*theme, c.bytes);
+        }
+        catch (CException* raised)
+        {
+            error.reset(raised);
+        }
+        ASSERT_NE(error, nullptr) << c.name;
+        if (c.xmlError)
+        {
+            const auto* xmlError = dynamic_cast<const CXmlException*>(error.get());
+            ASSERT_NE(xmlError, nullptr) << c.name;
+            EXPECT_TRUE(error->GetErrorMessage().StartsWith("Line ")) << c.name << ": " << error->GetErrorMessage();
+        }
+        EXPECT_EQ(theme->GetXmlCode(), before) << c.name;
+        EXPECT_EQ(Format(*theme).GetImageList().size(), 7u) << c.name;
+        EXPECT_TRUE(m_messages.empty()) << c.name;
+    }
 }

@@ -246,15 +246,44 @@ TEST(XmlParser, TextParseEncodesInTheParsersEncoding)
 
 TEST(XmlParser, HostileDocumentsFailOrFinish)
 {
-    // Entity amplification: expat's protection stops it early.
-    CTestXmlParser amplified(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
-    EXPECT_EQ(amplified.Parse(MakeXmlFile(BillionLaughs())), 0);
-    EXPECT_EQ(amplified.GetError().GetCode(), XML_ERROR_AMPLIFICATION_LIMIT_BREACH);
-
-    // An external entity is never fetched.
-    CTestXmlParser external;
-    external.Parse(MakeXmlFile("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><a>[&x;]</a>"));
-    EXPECT_EQ(external.log, "<a>[[]]</a>");
+    // Entity amplification and an external entity: the first declaration ends the parse, before any
+    // element, in the file and in edited text alike.
+    const struct
+    {
+        const char* name;
+        std::string document;
+        int code;
+        int line;
+    } declared[] = {
+        {"nested entities", BillionLaughs(), CXmlException::ENTITY_DECLARED, 1},
+        {"external entity", "<!DOCTYPE a [\n<!ENTITY x SYSTEM \"file:///etc/hostname\">]><a>[&x;]</a>",
+         CXmlException::ENTITY_DECLARED, 2},
+        {"parameter entity", "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY x 'y'>\"> %p;]><a>&x;</a>",
+         CXmlException::ENTITY_DECLARED, 1},
+        {"attribute default", "<!DOCTYPE a [<!ATTLIST a v CDATA \"&#65;&#65;\">]><a/>",
+         CXmlException::ATTRIBUTE_DEFAULT_DECLARED, 1},
+    };
+    for (const auto& c : declared)
+    {
+        CTestXmlParser file(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
+        EXPECT_EQ(file.Parse(MakeXmlFile(c.document)), 0) << c.name;
+        EXPECT_EQ(file.GetError().GetCode(), c.code) << c.name;
+        EXPECT_EQ(file.GetError().GetLine(), c.line) << c.name;
+        EXPECT_EQ(file.log, "") << c.name;
+        CTestXmlParser text(CXmlParser::TEXT_MODE, XmlEncoding::UTF8, false);
+        const std::unique_ptr<CXmlException> error = TextParseError(text, wxString::FromUTF8(c.document));
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->GetCode(), c.code) << c.name;
+    }
+    // A document type that only names an external one, and a list of attributes without defaults, read.
+    CTestXmlParser named;
+    EXPECT_NE(named.Parse(MakeXmlFile("<?xml version=\"1.0\"?>\r\n<!DOCTYPE theme SYSTEM \"theme.dtd\">\r\n"
+                                      "<!-- made by the writer -->\r\n<theme a=\"&amp;&#65;\"/>")),
+              0);
+    EXPECT_EQ(named.log, "<theme a=&A></theme>");
+    CTestXmlParser required;
+    EXPECT_NE(required.Parse(MakeXmlFile("<!DOCTYPE a [<!ATTLIST a v CDATA #IMPLIED>]><a/>")), 0);
+    EXPECT_EQ(required.log, "<a></a>");
 
     // A huge attribute costs memory in proportion to its size, and finishes.
     CTestXmlParser wide(CXmlParser::ARCHIVE_MODE, XmlEncoding::UTF8, false);
