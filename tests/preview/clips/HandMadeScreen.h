@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         UseScreenServices();
-        m_theme = PhoneTheme(MODEL, Colouring::Own);
+        m_theme = PhoneTheme(Model(), Colouring::Own);
         m_screen.m_size = m_theme->GetMaxScreenSize();
     }
 
@@ -43,7 +43,10 @@ protected:
         Add(E::ELEMENT_BLEND_SHADOW, clip, std::move(data));
     }
 
-    ScreenTrace Trace() { return TraceScreen(*m_theme, MODEL, m_screen); }
+    // The model whose sheets the screen draws from.
+    virtual int Model() const { return MODEL; }
+
+    ScreenTrace Trace() { return TraceScreen(*m_theme, Model(), m_screen); }
     CTheme& Theme() { return *m_theme; }
     const CTheme::CPreviewScreen& Screen() const { return m_screen; }
 

@@ -19,11 +19,12 @@
 namespace
 {
 // The screen drawn with every step but one.
-wxImage DrawnWithout(CTheme& theme, PreviewFactory& factory, int screen, int skip)
+wxImage DrawnWithout(PreviewFactory& factory, const CTheme::CPreviewScreen& record, const ScreenTrace& screen,
+                     int skip)
 {
-    wxImage image(theme.GetPreviewSize(screen));
+    wxImage image(screen.picture.GetSize());
     wxImage before = image.Copy();
-    factory.CreatePreview(*theme.GetPreviewScreen(screen), image,
+    factory.CreatePreview(record, image,
                           [&](size_t step, const wxImage&)
                           {
                               if (static_cast<int>(step) + 1 == skip)
@@ -277,7 +278,8 @@ void CheckMarks(CTheme& theme, PreviewFactory& factory, const ScreenTrace& scree
         if (item.marked == 0)
             CheckStepInItsBackdropsColour(screen, item, unmarked[item.index], faults);
         else if (item.shown == 0 &&
-                 SamePixels(DrawnWithout(theme, factory, screen.screen, item.index), screen.picture) &&
+                 SamePixels(DrawnWithout(factory, *theme.GetPreviewScreen(screen.screen), screen, item.index),
+                            screen.picture) &&
                  WhyCovered(screen, item).empty())
             faults.push_back(Where(screen, item) + " leaves no mark: " + CoveredMost(screen, item) +
                              " covers the most of the " + std::to_string(item.marked) + " pixels it drew");
@@ -319,13 +321,54 @@ bool StandApart(const Rgb& a, const Rgb& b)
            red * red + green * green + blue * blue >= THUMB_DISTANCE * THUMB_DISTANCE;
 }
 
-// A scroll bar's thumb stands out from the track it is drawn on: where it shows, the screen without it stands
-// apart from it.
-void CheckThumbs(CTheme& theme, PreviewFactory& factory, const ScreenTrace& screen, std::vector<std::string>& faults)
+// A step of a window laid over a list, which may hide the list's scroll bar: a pop-up, or a sub-list opened
+// over its parent entry.
+bool IsWindowOverList(const ItemTrace& later, const ItemTrace& thumb)
+{
+    const bool subList = HasWord(later.words, "expand") || HasWord(later.words, "sublist");
+    return (IsWindowOver(later) && !IsWindowOver(thumb)) || (subList && !HasWord(thumb.words, "expand"));
+}
+
+// The later step that paints over the most of a thumb, other than a window laid over its list (a thumb drawn
+// before its own track lies under it) and a second coat of the thumb's own clip; "" when none does.
+std::string PaintedOver(const ScreenTrace& screen, const ItemTrace& thumb)
+{
+    std::string most;
+    int best = 0;
+    for (const ItemTrace& later : screen.items)
+    {
+        if (later.index <= thumb.index || later.clip == thumb.clip || IsWindowOverList(later, thumb))
+            continue;
+        int shared = 0;
+        const ShapeGrid& mark = thumb.mark;
+        for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+            for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+                shared += mark.At(x, y) && later.mark.At(x, y) ? 1 : 0;
+        if (shared > best)
+        {
+            best = shared;
+            most = "item " + std::to_string(later.index) + " " + later.clip + " paints over " +
+                   std::to_string(shared) + " of its " + std::to_string(thumb.marked) + " pixels";
+        }
+    }
+    return most;
+}
+
+// A scroll bar's thumb stands out from the track it is drawn on: no later step but a window paints over it, and
+// where it shows, the screen without it stands apart from it.
+void CheckThumbs(PreviewFactory& factory, const CTheme::CPreviewScreen& record, const ScreenTrace& screen,
+                 std::vector<std::string>& faults)
 {
     for (const ItemTrace& item : screen.items)
     {
-        if (!IsScrollThumb(item) || item.shown == 0)
+        if (!IsScrollThumb(item) || item.marked == 0)
+            continue;
+        if (const std::string over = PaintedOver(screen, item); !over.empty())
+        {
+            faults.push_back(Where(screen, item) + ": thumb under a later step, " + over);
+            continue;
+        }
+        if (item.shown == 0)
             continue;
         std::vector<wxPoint> shown;
         const ShapeGrid& mark = item.mark;
@@ -337,7 +380,7 @@ void CheckThumbs(CTheme& theme, PreviewFactory& factory, const ScreenTrace& scre
         if (shown.empty())
             continue;
         const Rgb thumb = MedianColour(screen.picture, shown);
-        const Rgb track = MedianColour(DrawnWithout(theme, factory, screen.screen, item.index), shown);
+        const Rgb track = MedianColour(DrawnWithout(factory, record, screen, item.index), shown);
         if (!StandApart(thumb, track))
             faults.push_back(Where(screen, item) + ": thumb " + HexOf(thumb) + " on its track " + HexOf(track) +
                              " stands " + std::to_string(ContrastRatio(thumb, track)).substr(0, 4) + ":1 apart");
@@ -362,7 +405,7 @@ const MarkFindings& FindMarkFaults(Colouring colouring)
                           {
                               const ScreenTrace screen = TraceScreen(theme, model, p);
                               CheckMarks(theme, factory, screen, found.marks);
-                              CheckThumbs(theme, factory, screen, found.thumbs);
+                              CheckThumbs(factory, *theme.GetPreviewScreen(p), screen, found.thumbs);
                           }
                       });
     return found;
@@ -394,6 +437,44 @@ TEST_F(HandMadeScreen, AStepInTheColourUnderItDrawsItsClipOverAnotherColour)
     std::vector<std::string> faults;
     CheckStepInItsBackdropsColour(screen, screen.items[1], marks[1], faults);
     EXPECT_EQ(faults.size(), 1u);
+}
+
+// A list's scroll bar drawn by hand on the 4.1 128x160 sheets.
+class HandMadeListScreen : public HandMadeScreen
+{
+protected:
+    int Model() const override { return 43; }
+
+    std::vector<std::string> ThumbFaults()
+    {
+        PreviewFactory factory(&Theme(), nullptr);
+        std::vector<std::string> faults;
+        CheckThumbs(factory, Screen(), Trace(), faults);
+        return faults;
+    }
+};
+
+// A track drawn after its thumb hides it, whatever their colours.
+TEST_F(HandMadeListScreen, AThumbDrawnBeforeItsTrackLiesUnderIt)
+{
+    Paint("sq41_common_background", WHITE);
+    Paint("sq41_morelist_scrollbar_slider", BLACK);
+    Paint("sq41_morelist_scrollbar_background", GREY);
+    const std::vector<std::string> faults = ThumbFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("thumb under a later step, item 2 sq41_morelist_scrollbar_background"),
+              std::string::npos)
+        << faults[0];
+}
+
+// A thumb drawn over its track stands out, also where a sub-list opened over the list hides part of it.
+TEST_F(HandMadeListScreen, AThumbOverItsTrackMayLieUnderASubList)
+{
+    Paint("sq41_common_background", WHITE);
+    Paint("sq41_expandmorelist_scrollbar_background", GREY);
+    Paint("sq41_expandmorelist_scrollbar_slider", BLACK);
+    Paint("sq41_expandmorelist_expand_background", TEAL);
+    EXPECT_TRUE(ThumbFaults().empty());
 }
 
 // Every item a screen draws shows on the finished screen, unless it is covered on purpose: an item drawn in
