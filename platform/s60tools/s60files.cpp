@@ -9,8 +9,12 @@
 
 #include "SisContainer.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -79,6 +83,12 @@ int main(int argc, char** argv)
         if (!sis::WriteWholeFile(folder + "/" + file.name, file.bytes, error))
         {
             std::fprintf(stderr, "s60files: cannot write %s: %s\n", file.name, error.c_str());
+            return 1;
+        }
+        // They ship beside the tools for every account, as the install step leaves them.
+        if (::chmod((folder + "/" + file.name).c_str(), 0644) != 0)
+        {
+            std::fprintf(stderr, "s60files: cannot make %s readable: %s\n", file.name, std::strerror(errno));
             return 1;
         }
     }

@@ -10,6 +10,8 @@
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
 
+#include <string>
+
 namespace
 {
 const wxString DOWNLOAD_SEGMENT = wxS("download");
@@ -57,6 +59,38 @@ bool CVornFileCache::IsSafeFilename(const wxString& name)
     return OutsideText::IsEncodable(name) && name.utf8_str().length() <= MAX_NAME_BYTES;
 }
 
+wxString CVornFileCache::GetShownName(const wxString& name)
+{
+    const wxScopedCharBuffer encoded = name.utf8_str();
+    const auto hex = [](char c) -> int
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string decoded;
+    const char* bytes = encoded.data();
+    const size_t length = encoded.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (bytes[i] == '%' && i + 2 < length && hex(bytes[i + 1]) >= 0 && hex(bytes[i + 2]) >= 0)
+        {
+            decoded += static_cast<char>(hex(bytes[i + 1]) * 16 + hex(bytes[i + 2]));
+            i += 2;
+        }
+        else
+            decoded += bytes[i];
+    }
+    const wxString shown = wxString::FromUTF8(decoded.data(), decoded.size());
+    if (shown.empty() || !IsSafeFilename(shown))
+        return name;
+    return shown;
+}
+
 wxString CVornFileCache::PathOf(const wxString& url) const
 {
     const wxString name = GetFilename(url);
@@ -99,7 +133,7 @@ CMemoryFile* CVornFileCache::GetFile(const wxString& url)
         return nullptr;
     }
     auto* file = new CMemoryFile();
-    file->SetPathName(GetFilename(url));
+    file->SetPathName(GetShownName(GetFilename(url)));
     file->SetData(std::move(bytes));
     return file;
 }

@@ -30,10 +30,14 @@ public:
     // Whether the name can be a file directly in the folder: not empty, ".", "..", and without "/", "\",
     // "..", NUL or more than 255 bytes.
     static bool IsSafeFilename(const wxString& name);
+    // The name the user sees for a cache name: its %XX escapes decoded once, as UTF-8 ("Picture%2004.png"
+    // gives "Picture 04.png", "100%2525.png" gives "100%25.png"). A name whose decoding is not UTF-8 or would
+    // not be a safe file name (IsSafeFilename) is shown as it stands.
+    static wxString GetShownName(const wxString& name);
 
     bool IsFileCached(const wxString& url);
-    // The cached bytes as a new file named with the cache name, owned by the caller; null when nothing is
-    // cached. An entry that is empty or cannot be read is a miss and is removed.
+    // The cached bytes as a new file named with the shown name of the cache name, owned by the caller; null
+    // when nothing is cached. An entry that is empty or cannot be read is a miss and is removed.
     CMemoryFile* GetFile(const wxString& url);
     // Stores the bytes under the cache name of url, replacing any entry whole (written beside and renamed);
     // an empty file removes the entry.

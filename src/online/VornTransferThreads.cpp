@@ -104,7 +104,8 @@ bool CVornResourceManager::CGetThread::Fetch()
         const int status = CVornClient::Instance()->DownloadResource(address, &body, &headers, _requestHandler);
         if (status == 200 && !body.empty())
         {
-            CMemoryFile file(_fileName, reinterpret_cast<const unsigned char*>(body.data()),
+            CMemoryFile file(CVornFileCache::GetShownName(_fileName),
+                             reinterpret_cast<const unsigned char*>(body.data()),
                              static_cast<unsigned long>(body.size()));
             if (_useCache && !CVornFileCache::Instance()->IsFileCached(_fileName))
                 CVornFileCache::Instance()->CacheFile(_fileName, &file);

@@ -1,12 +1,10 @@
 // The package description and the icon file.
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
-#include "foundation/Streams.h"
 #include "s60/SisPackager.h"
 #include "s60/ThemeDescription.h"
 
 #include <wx/filename.h>
-#include <wx/wfstream.h>
 
 namespace
 {
@@ -25,14 +23,12 @@ wxString Quoted(const wxString& value)
 
 std::unique_ptr<CMemoryFile> SisPackager::CreateThemePackageMIF() const
 {
-    const wxString path = m_strToolFolder + (m_strPhoneName == WALLPAPER_PHONE ? kWallpaperIconFile : kIconFile);
-    wxFileInputStream file(path);
-    CInputStream stream(file);
-    const unsigned long size = stream.GetSize();
-    if (size == 0)
+    CMemoryFile::Buffer bytes =
+        ReadToolFile(m_strPhoneName == WALLPAPER_PHONE ? kWallpaperIconFile : kIconFile);
+    if (bytes.empty())
         throw new CStreamException(CStreamException::EMPTY);
     auto icons = std::make_unique<CMemoryFile>();
-    icons->Read(stream, wxFileName(path), size);
+    icons->SetData(std::move(bytes));
     icons->SetName(wxFileName(kIconFile));
     icons->SetFolder(wxString());
     return icons;

@@ -14,7 +14,10 @@
 #include <wx/filename.h>
 #include <wx/wfstream.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -47,6 +50,14 @@ std::unique_ptr<CMemoryFile> SevenBitFile(const wxString& name, const wxString& 
                                          static_cast<unsigned long>(text.length()));
 }
 } // namespace
+
+wxString CToolFileException::GetErrorMessage() const
+{
+    return wxString::Format(
+        wxS("Vellumo cannot read its packaging file \"%s\": %s. Check that the file is there "
+            "and that your account may read it."),
+        m_strPath, m_strCause);
+}
 
 const wxString SisPackager::WALLPAPER_PHONE = wxS("Morvane Sobrint");
 const wxString SisPackager::DEFAULT_UID = wxS("0xA00000EB");
@@ -130,6 +141,38 @@ bool SisPackager::WriteWorkFile(const wxString& name, const unsigned char* data,
     return file.IsOpened() && file.Write(data, size) == size && file.Close();
 }
 
+std::vector<unsigned char> SisPackager::ReadToolFile(const wxString& name) const
+{
+    // The tool folder's files are small; anything larger is not one of them.
+    const size_t kMaxToolFile = size_t(64) << 20;
+    const wxString path = m_strToolFolder + name;
+    std::FILE* file = std::fopen(path.fn_str(), "rb");
+    if (!file)
+        throw new CToolFileException(path, wxString::FromUTF8(std::strerror(errno)));
+    std::vector<unsigned char> bytes;
+    unsigned char block[16384];
+    int error = 0;
+    for (;;)
+    {
+        const size_t count = std::fread(block, 1, sizeof block, file);
+        bytes.insert(bytes.end(), block, block + count);
+        if (count < sizeof block)
+        {
+            error = std::ferror(file) ? errno : 0;
+            break;
+        }
+        if (bytes.size() > kMaxToolFile)
+        {
+            error = EFBIG;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (error != 0)
+        throw new CToolFileException(path, wxString::FromUTF8(std::strerror(error)));
+    return bytes;
+}
+
 bool SisPackager::RunTool(const wxString& tool, const std::vector<wxString>& arguments, const wxString& input,
                           const wxString& failure)
 {
@@ -198,6 +241,24 @@ bool SisPackager::SignSIS(const wxString& certificate, const wxString& key)
     const wxString target = wxFileName(destination.GetPath(), destination.GetName(), wxS("sis")).GetFullPath();
     const wxString signedPackage = WorkPath(kSignedPackage);
     RemoveWorkFile(kSignedPackage);
+
+    // The default pair lies in the tool folder: one that cannot be read is said as such, not as a wrong key.
+    for (const auto& [given, fallback] :
+         {std::make_pair(certificate, kDefaultCertificate), std::make_pair(key, kDefaultKey)})
+    {
+        if (!given.empty())
+            continue;
+        try
+        {
+            ReadToolFile(fallback);
+        }
+        catch (CException* e)
+        {
+            const std::unique_ptr<CException> owned(e);
+            m_strFailure = owned->GetErrorMessage();
+            return false;
+        }
+    }
 
     std::vector<wxString> arguments;
     if (!m_strPassPhrase.empty())

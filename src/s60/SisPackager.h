@@ -7,8 +7,11 @@
 // of its tool folder on them: bmconv, makesis and signsis. Tools run from an argument vector, never
 // through a shell; the pass phrase reaches signsis on its standard input only.
 //
-// Build steps raise the program's exceptions (thrown as pointers): a template that is missing or too
-// short, a theme file whose archive is damaged, a sound the theme names but does not hold.
+// Build steps raise the program's exceptions (thrown as pointers): a template that is missing, unreadable
+// or too short (CToolFileException, naming the file and the cause), a theme file whose archive is damaged,
+// a sound the theme names but does not hold.
+
+#include "foundation/Exception.h"
 
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -23,6 +26,19 @@ class CMemoryFile;
 class ThemeDescription;
 class wxImage;
 class wxXmlNode;
+
+// A file of the tool folder (a template, the command file, the default signing pair) that cannot be read:
+// its message names the file and the system's reason.
+class CToolFileException : public CException
+{
+public:
+    CToolFileException(const wxString& path, const wxString& cause) : m_strPath(path), m_strCause(cause) {}
+    wxString GetErrorMessage() const override;
+
+private:
+    wxString m_strPath;
+    wxString m_strCause;
+};
 
 class SisPackager
 {
@@ -154,6 +170,9 @@ public:
     const wxString& GetSkinId() const { return m_strSkinId; }
     const wxString& GetWallpaperFile() const { return m_strWallpaperFile; }
     const wxString& GetToolFolder() const { return m_strToolFolder; }
+    // The whole of the tool folder's file called name, read without the toolkit's own error boxes; throws
+    // CToolFileException when it cannot be read.
+    std::vector<unsigned char> ReadToolFile(const wxString& name) const;
 
     // Set by the caller before a build.
     wxString m_strKeyName; // the private key's file name without folder and extension

@@ -263,6 +263,8 @@ void SisPackager::WriteWallpaper(const ThemeDescription& theme, wxXmlNode* first
 
 bool SisPackager::WriteThemePackageMBM()
 {
+    // bmconv reads the command file itself; one it could not read is said here, with the reason.
+    ReadToolFile(kCommandFile);
     ThemeDescription theme;
     if (!theme.Open(m_strThemeFile))
         return false;

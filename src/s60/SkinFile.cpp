@@ -1,13 +1,11 @@
 // The skin file: the template's body with a new header, the theme's name, colours and sound records.
-#include "foundation/LittleEndian.h"
 #include "foundation/Exception.h"
+#include "foundation/LittleEndian.h"
 #include "foundation/MemoryFile.h"
-#include "foundation/Streams.h"
 #include "s60/SisPackager.h"
 #include "s60/ThemeDescription.h"
 
 #include <wx/filename.h>
-#include <wx/wfstream.h>
 
 #include <chrono>
 
@@ -62,16 +60,12 @@ Bytes SoundRecord(const wxString& file, uint32_t code)
     return record;
 }
 
-// The template's body; a template that is missing or too short throws CStreamException.
-Bytes ReadTemplateBody(const wxString& path)
+// The template's body, from the template's bytes; a template too short throws CStreamException.
+Bytes TemplateBody(const Bytes& whole)
 {
-    wxFileInputStream file(path);
-    CInputStream stream(file);
-    if (file.SeekI(kBodyStart) != kBodyStart)
+    if (whole.size() < kBodyStart + kBodySize)
         throw new CStreamException(CStreamException::END_OF_FILE);
-    CMemoryFile body;
-    body.Read(stream, wxFileName(kSkinFile), kBodySize);
-    return Bytes(body.GetData(), body.GetData() + body.GetSize());
+    return Bytes(whole.begin() + kBodyStart, whole.begin() + kBodyStart + kBodySize);
 }
 } // namespace
 
@@ -87,7 +81,7 @@ std::unique_ptr<CMemoryFile> SisPackager::CreateThemePackageSKN()
     const wxString name = BaseName(m_strThemeFile);
     const size_t n = name.length() % 256;
 
-    Bytes body = ReadTemplateBody(m_strToolFolder + kSkinFile);
+    Bytes body = TemplateBody(ReadToolFile(kSkinFile));
     for (const TS60ColorElement& element : m_colorElements)
     {
         unsigned char* rgb = &body[element.m_nOffset - kBodyStart];

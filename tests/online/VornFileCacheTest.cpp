@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
 #include <sys/stat.h>
 
@@ -67,6 +68,45 @@ TEST(VornFileCache, NamesThatCouldLeaveTheFolderAreNeverUsed)
     EXPECT_EQ(RunTool("test -z \"$(ls -A '" + dir.Path() + "/cache')\" && test ! -e '" + dir.Path() +
                       "/evil.png'"),
               0);
+}
+
+TEST(VornFileCache, ShownNamesHaveTheirEscapesDecodedOnceAndStaySafe)
+{
+    const struct
+    {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Picture%2004.png", "Picture 04.png"},
+        {"100%2525.png", "100%25.png"}, // once: an escaped "%" stays a "%"
+        {"Zo%C3%AB%20%c3%a9t%C3%A9.png", "Zo\xC3\xAB \xC3\xA9t\xC3\xA9.png"},
+        {"50%.png", "50%.png"}, // a "%" that escapes nothing stands
+        {"a%2.png", "a%2.png"},
+        {"end%2", "end%2"},
+        {"ab12.png", "ab12.png"},
+        {"..%2F..%2Fevil.png", "..%2F..%2Fevil.png"}, // would leave the folder: shown as it stands
+        {"a%2Fb.png", "a%2Fb.png"},
+        {"a%5Cb.png", "a%5Cb.png"},
+        {"a%00b.png", "a%00b.png"},
+        {"bad%FF.png", "bad%FF.png"}, // not UTF-8 once decoded
+        {"%2E%2E", "%2E%2E"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CVornFileCache::GetShownName(wxString::FromUTF8(c.name)), wxString::FromUTF8(c.shown))
+            << c.name;
+}
+
+TEST(VornFileCache, ACachedFileIsNamedWithTheShownName)
+{
+    TempDir dir;
+    CVornFileCache cache(dir / "cache");
+    const CMemoryFile bytes = Bytes("picture");
+    const wxString url = wxS("https://svc.test/files/Picture%2004.png");
+    cache.CacheFile(url, &bytes);
+    EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(dir / "cache/Picture%2004.png")));
+    const std::unique_ptr<CMemoryFile> file(cache.GetFile(url));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetName(), "Picture 04.png");
 }
 
 // The toolkit's decoder makes "#" and a character past U+10FFFF of the bytes 23 F4 B1 98 9F: no file name.

@@ -289,3 +289,25 @@ TEST_F(VornResourceManagerTest, LocalFilesGoToTheLibraryAsPrivateItemsOnlyWhenSi
     EXPECT_TRUE(signedOut.actions.empty()) << "no transfer starts";
 }
 } // namespace
+
+// A file the service names with escapes ("Picture%2004.png") reaches the theme under the name the user knows,
+// from the network and from the cache alike; the cache keeps its own name.
+TEST_F(VornResourceManagerTest, AFetchedFileIsNamedWithItsEscapesDecodedOnce)
+{
+    const wxString address = Address("/files/Picture%2004%2525.png");
+    CSubscriber subscriber;
+    CReceiver view;
+    CRequestHandler handler;
+    Manager().GetImageFile(&view, address, &handler);
+    ASSERT_TRUE(Settle(view, subscriber));
+    ASSERT_EQ(view.answers.size(), 1u);
+    EXPECT_EQ(view.answers[0]._data.GetName(), "Picture 04%25.png");
+    EXPECT_EQ(view.answers[0]._fileName, "Picture%2004%2525.png");
+    ASSERT_TRUE(CVornFileCache::Instance()->IsFileCached(view.answers[0]._fileName));
+
+    CReceiver again;
+    CRequestHandler second;
+    Manager().GetImageFile(&again, address, &second);
+    ASSERT_TRUE(DeliverUntil([&] { return !again.answers.empty(); }));
+    EXPECT_EQ(again.answers[0]._data.GetName(), "Picture 04%25.png");
+}

@@ -143,6 +143,8 @@ TEST_F(PackageBuild, ThePassPhraseReachesTheSigningToolOnItsInputOnly)
     EXPECT_FALSE(Exists(wxString::FromUTF8(destination / "Summer.sis")));
 
     // The default pair, without a pass phrase: no flag, nothing on the input.
+    for (const char* name : {"cerfile.cer", "keyfile.key"})
+        ASSERT_EQ(::symlink((ToolFolder() + name).ToStdString().c_str(), (tools / name).c_str()), 0);
     recorded.m_strPassPhrase.clear();
     EXPECT_FALSE(recorded.SignSIS("", ""));
     EXPECT_EQ(ReadFileBytes(script + ".args").substr(0, 2), "/t") << "starts with the package's path";

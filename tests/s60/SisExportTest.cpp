@@ -8,11 +8,17 @@
 #include "foundation/Texts.h"
 #include "foundation/Zip.h"
 #include "s60/SisExport.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedHost.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 
 namespace
 {
@@ -202,3 +208,71 @@ TEST_F(SisExportRun, AThemeFileOnDiskIsPackagedBesideItForTheModelItNames)
     EXPECT_TRUE(SisExport::ReadPhoneTag(Destination("gone.tdf")).empty());
 }
 } // namespace
+
+// A packaging file that another account cannot read, as a file the build made for its owner alone: a folder
+// in its place fails the read for every account, root included.
+struct UnreadableToolFile
+{
+    const char* name;
+    bool missing; // gone, not a folder
+    const char* reason;
+};
+
+class UnreadableToolFileRun : public SisExportRun, public ::testing::WithParamInterface<UnreadableToolFile>
+{
+};
+
+TEST_P(UnreadableToolFileRun, IsToldOnceInOurWordsWithTheFileAndTheReason)
+{
+    const UnreadableToolFile& file = GetParam();
+    TempDir tools;
+    for (const char* name : {"makesis", "signsis", "bmconv", "command.clf", "themepackage.skn",
+                             "themepackage.mif", "themepackage_sobrint.mif", "cerfile.cer", "keyfile.key"})
+    {
+        if (std::string(name) != file.name)
+        {
+            ASSERT_EQ(::symlink((ToolFolder() + name).ToStdString().c_str(), (tools / name).c_str()), 0);
+        }
+        else if (!file.missing)
+        {
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tools / name)));
+        }
+    }
+    SisPackager partial(wxString::FromUTF8(tools.Path()));
+    host.ExpectMessage(EMessageAnswer::Ok);
+    LogCapture log;
+    EXPECT_FALSE(SisExport::PackageSIS(partial, Writer(), Request(Destination("Summer.sis"))));
+    ASSERT_EQ(host.m_messages.size(), 1u);
+    const wxString& text = host.m_messages[0].text;
+    EXPECT_TRUE(text.StartsWith("Vellumo cannot read its packaging file")) << text;
+    EXPECT_TRUE(text.Contains(wxString::FromUTF8(tools / file.name))) << text;
+    EXPECT_TRUE(text.Contains(file.reason)) << text;
+    EXPECT_TRUE(log.Text().empty()) << log.Text();
+    EXPECT_FALSE(Exists(Destination("Summer.sis")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableToolFileRun,
+                         ::testing::Values(UnreadableToolFile{"themepackage.mif", false, "Is a directory"},
+                                           UnreadableToolFile{"themepackage.skn", false, "Is a directory"},
+                                           UnreadableToolFile{"command.clf", false, "Is a directory"},
+                                           UnreadableToolFile{"keyfile.key", false, "Is a directory"},
+                                           UnreadableToolFile{"cerfile.cer", true,
+                                                              "No such file or directory"}),
+                         [](const ::testing::TestParamInfo<UnreadableToolFile>& info)
+                         {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(S60ToolFolder, ItsDataFilesAreReadableByEveryAccount)
+{
+    for (const char* name : {"command.clf", "themepackage.skn", "themepackage.mif",
+                             "themepackage_sobrint.mif", "cerfile.cer", "keyfile.key"})
+    {
+        struct stat status;
+        ASSERT_EQ(::stat((ToolFolder() + name).ToStdString().c_str(), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0444, 0444u) << name;
+    }
+}

@@ -131,7 +131,11 @@ TEST_F(SkinFile, ATemplateMissingOrTooShortIsRefused)
         catch (CException* raised)
         {
             std::unique_ptr<CException> owned(raised);
-            EXPECT_NE(dynamic_cast<CStreamException*>(raised), nullptr);
+            if (content.empty())
+                EXPECT_NE(dynamic_cast<CToolFileException*>(raised), nullptr)
+                    << "missing: named with the cause";
+            else
+                EXPECT_NE(dynamic_cast<CStreamException*>(raised), nullptr);
         }
     }
 }

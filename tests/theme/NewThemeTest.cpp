@@ -8,6 +8,8 @@
 #include "theme/ThemeFactory.h"
 #include "theme/ThemeFile.h"
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 
 namespace
@@ -298,5 +300,26 @@ TEST_F(NewThemeTest, DefaultColoursAreNeverTooSimilar)
         // Setting each default through the theme runs each colour's checks.
         CThemeFactory::ClearTheme(theme.get());
         EXPECT_EQ(theme->GetConInfo(), "") << "model " << model << " " << m_models.GetName(model);
+    }
+}
+
+// The colour scheme paints a theme's background and its pop-up with one colour (both belong to its first
+// colour): no model asks the phone to tell those two apart, so the program's own new theme passes its check.
+TEST_F(NewThemeTest, ABackgroundAndPopupOfOneSchemeColourAreNotTooSimilar)
+{
+    for (int model = 0; model < m_models.GetMaxModel(); ++model)
+    {
+        const auto theme = Theme(model);
+        CThemeFactory::ClearTheme(theme.get());
+        for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        {
+            const int kind = theme->GetPropertyType(i);
+            if ((kind == CTheme::TYPE_COLOR || kind == CTheme::TYPE_CON_COLOR ||
+                 kind == CTheme::TYPE_CON_CON_COLOR) &&
+                (theme->GetColorTag(i) == "Background" || theme->GetColorTag(i) == "Popup"))
+                theme->SetColor(i, wxColour(0x57, 0xc9, 0x70));
+        }
+        const wxArrayString lines = wxSplit(theme->GetConInfo(), '\n');
+        EXPECT_EQ(lines.Index("Popup"), wxNOT_FOUND) << "model " << model << " " << m_models.GetName(model);
     }
 }

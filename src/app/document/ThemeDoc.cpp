@@ -182,6 +182,18 @@ bool CThemeDoc::DoSaveDocument(const wxString& file)
         ShowError(522, file, refusal);
         return false;
     }
+    // What the user is told about the theme comes before the temporary file exists, so that nothing half
+    // made waits beside the target while a box is up.
+    if (CThemeFrame* frame = wxGetApp().GetFrame())
+    {
+        const CTheme* theme = frame->GetTheme();
+        const wxString report = theme->GetConInfo();
+        if (!report.empty())
+            Host::Ask(report, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
+        if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
+            Host::Ask(GetTextString(TextId::ALL_IMAGES_REQUIRED), GetTextString(TextId::WARNING),
+                      wxOK | wxICON_INFORMATION, TopWindow());
+    }
     CSaveFileStream store(target);
     if (!store.IsOk())
     {
@@ -266,12 +278,6 @@ wxOutputStream& CThemeDoc::SaveObject(wxOutputStream& stream)
     if (!frame)
         return stream;
     CTheme* theme = frame->GetTheme();
-    const wxString report = theme->GetConInfo();
-    if (!report.empty())
-        Host::Ask(report, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
-    if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
-        Host::Ask(GetTextString(TextId::ALL_IMAGES_REQUIRED), GetTextString(TextId::WARNING),
-                  wxOK | wxICON_INFORMATION, TopWindow());
     if (theme->GetFlags() & FLAG_DEFAULT_IMAGES)
         ImportDefaultImages(theme);
     wxBusyCursor busy;

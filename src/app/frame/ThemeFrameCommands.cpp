@@ -387,7 +387,9 @@ void CThemeFrame::ChangePhone()
     config->Write(PHONE_ID_KEY, static_cast<long>(m_nPhoneIndex));
     m_pToolBar->Enable();
     ClearDocument();
-    const int tab = SetStartupMode(-1);
+    // A file of this model waits to be opened: it opens as a start with it does, in the stored editor and
+    // without the start-up question.
+    const int tab = SetStartupMode(m_pendingFile.empty() ? -1 : 2);
     m_pThemePanel->Freeze();
     m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
     m_pThemePanel->Thaw();

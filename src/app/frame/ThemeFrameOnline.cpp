@@ -12,6 +12,7 @@
 #include "online/RequestHandler.h"
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
+#include "online/VornFileCache.h"
 #include "online/VornParsers.h"
 #include "online/VornPublisher.h"
 #include "online/VornResourceManager.h"
@@ -256,7 +257,7 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
         if (!AskToSaveModifiedTheme())
             return;
         m_pPendingTheme = std::make_unique<CMemoryFile>(answer._data);
-        m_pPendingTheme->SetName(wxFileName(answer._fileName));
+        m_pPendingTheme->SetName(wxFileName(CVornFileCache::GetShownName(answer._fileName)));
         if (m_nPhoneToSelect == -1)
             LoadPendingTheme();
         else

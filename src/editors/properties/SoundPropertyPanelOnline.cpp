@@ -96,8 +96,8 @@ void CSoundPropertyPanel::OnResourceReceived(CVornResourceReceivedEvent& event)
     else if (answer._kind == CVornResourceManager::KIND_SOUND_FILE &&
              answer._fileName.StartsWith(m_lastDetailsAddress))
     {
-        auto sound =
-            std::make_unique<CMemoryFile>(answer._fileName, answer._data.GetData(), answer._data.GetSize());
+        auto sound = std::make_unique<CMemoryFile>(CVornFileCache::GetShownName(answer._fileName),
+                                                   answer._data.GetData(), answer._data.GetSize());
         if (GetTheme()->GetFileManager()->ImportSoundFile(std::move(sound), GetIndex(), false))
             AnnounceChange();
         StopSoundAndUpdateFile();

@@ -287,6 +287,30 @@ TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModel)
     EXPECT_TRUE(Contains(Config(), "PhoneID=42")) << Config();
 }
 
+// Without a stored editor: a history entry of another model, chosen over unsaved changes and answered No at
+// the save question, opens on its model in the editor a start with the file shows. The start-up question,
+// which nobody would answer here, does not come for it: the file's title could not show while it stood.
+TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModelWithoutAskingForTheEditor)
+{
+    WriteConfig("[Default]\nPhoneID=101\n");
+    const std::string j605 = Work("J605 Sun.thm");
+    const std::string wizard = "click label Create your theme using the wizard.";
+    std::vector<std::string> steps = {"person", "timelimit 240", "wait dialog Morvane Vellumo",
+                                      wizard,   "wait frame",    "click tool saveas"};
+    steps = Join(Join(steps, ChooseFile(j605)), {"wait title Morvane Vellumo - J605 Sun.thm"});
+    steps = Join(
+        Join(steps, {"click tool phone", "wait dropdown", "scroll Morvane L740", "click row Morvane L740",
+                     "wait dialog Morvane Vellumo", wizard, "wait phone Morvane L740"}),
+        {"wait frame", "modify", "key Alt+f", "wait menu", "key 1", "wait dialog Vellumo",
+         Shot("history-other-model-question"), "click label No", "wait phone Morvane J605",
+         "wait title Morvane Vellumo - J605 Sun.thm", "wait editor 1", Shot("history-other-model-opened"),
+         "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "saw phone Morvane J605")) << transcript;
+    EXPECT_TRUE(Contains(Config(), "PhoneID=101")) << Config();
+}
+
 // A photograph larger than the program takes, chosen for the Standby picture on the Background tab: the
 // program offers to scale it down, then shows it in the crop dialog as any large picture, and the crop goes
 // into the theme.
