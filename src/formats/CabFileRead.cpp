@@ -4,7 +4,9 @@
 #include "formats/Cab.h"
 #include "formats/CabFile.h"
 #include "formats/MobileThemeFiles.h"
+#include "formats/StyleImage.h"
 #include "formats/TskFile.h"
+#include "foundation/DataFolder.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
@@ -14,6 +16,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -133,6 +136,41 @@ bool IsDefaultWallpaper(const wxString& source)
     return false;
 }
 
+// The margins of the pictures of the program's own styles for the model, by the member name a ".cab" theme
+// stores each under. The document gives the phone the image key tables' margins, which are not those our
+// pictures are drawn for: a theme saved in one of our styles reopens with the margins it was shown with.
+std::vector<std::pair<wxString, VK::Rect>> ShippedMargins()
+{
+    std::vector<std::pair<wxString, VK::Rect>> margins;
+    for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
+    {
+        try
+        {
+            const CScalableTheme style(GetDataFolder() + file);
+            for (const auto& picture : style.GetImages())
+                margins.emplace_back(CCabFile::GetStyleMemberName(*picture), picture->GetMargins());
+        }
+        catch (CException* raised)
+        {
+            // a style set that does not read lends no margins
+            std::unique_ptr<CException> owned(raised);
+        }
+    }
+    return margins;
+}
+
+// The margins of the picture the document installs for the tag from the member source: those of our own
+// style's picture of that name, else the image key tables'.
+VK::Rect MarginsOf(const wxString& source, const wxString& tag,
+                   const std::vector<std::pair<wxString, VK::Rect>>& shipped)
+{
+    const wxString name = MobileThemeFiles::AsciiName(source);
+    for (const auto& [member, margins] : shipped)
+        if (member.IsSameAs(name, false))
+            return margins;
+    return BRENN_IMAGE_KEYS::GetMargins(tag);
+}
+
 // A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
 // a picture that does not decode.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
@@ -140,6 +178,10 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
     const XmlElement* fileOps = GetCharacteristic(&root, "FileOperation");
     const XmlElement* entries = GetCharacteristic(fileOps, "%InstallDir%");
     auto style = std::make_unique<CScalableTheme>();
+    // the pictures were written coloured with their properties' colours
+    style->SetColoured(true);
+    std::vector<std::pair<wxString, VK::Rect>> shipped;
+    bool shippedRead = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
         if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
@@ -155,7 +197,12 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
         const wxImage picture = DecodePicture(member->GetData(), member->GetSize());
         if (!picture.IsOk())
             throw new CPictureException(source);
-        style->AddImage(source, picture, BRENN_IMAGE_KEYS::GetMargins(tag));
+        if (!shippedRead)
+        {
+            shipped = ShippedMargins();
+            shippedRead = true;
+        }
+        style->AddImage(source, picture, MarginsOf(source, tag, shipped));
         style->AddElement(source, tag);
     }
     return style;
