@@ -13,8 +13,8 @@ std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags)
 {
     if (modelFlags & ModelFlags::WINDOWS_MOBILE)
     {
-        return {{StyleChoice::SHIPPED, wxS("ZORV"), wxS("brenn_zorv.sets")},
-                {StyleChoice::SHIPPED, wxS("Simple"), wxS("brenn_simple.sets")},
+        return {{StyleChoice::SHIPPED, wxS("ZORV"), CCabFile::SHIPPED_STYLE_FILES[0]},
+                {StyleChoice::SHIPPED, wxS("Simple"), CCabFile::SHIPPED_STYLE_FILES[1]},
                 {StyleChoice::CUSTOM, wxS("Custom"), wxString()}};
     }
     if (modelFlags & ModelFlags::S60)

@@ -30,6 +30,7 @@ const wchar_t* const CCabFile::INNER_PORTRAIT_DEFAULT = L"brenn_stwater_240_400"
 const wchar_t* const CCabFile::INNER_LANDSCAPE_DEFAULT = L"brenn_stwater_400_240";
 const wchar_t* const CCabFile::OUTER_PORTRAIT_DEFAULT = L"brenn_stwater_480_800";
 const wchar_t* const CCabFile::OUTER_LANDSCAPE_DEFAULT = L"brenn_stwater_800_480";
+const wchar_t* const CCabFile::SHIPPED_STYLE_FILES[2] = {L"brenn_zorv.sets", L"brenn_simple.sets"};
 
 int CCabFile::GetPropertyId(const wxString& tag, const CTheme& theme) const
 {
@@ -103,12 +104,15 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     AppendDocument(outer, *CreateCabSetup(theme, {portrait->GetName(), landscape->GetName()}));
     outer.push_back(portrait.release());
     outer.push_back(landscape.release());
+    // Each picture is coloured with its property's colour, whether or not the property is coloured still (a
+    // save colours the theme's own pictures first, which clears their flags), but for the pictures of a style
+    // read back from a ".cab" theme: they hold their colours already, and saving again must not colour them
+    // twice.
+    const bool colour = !CDocumentSettings::m_pScalableTheme || !CDocumentSettings::m_pScalableTheme->IsColoured();
     for (const auto& [index, image] : GetStyledProperties(theme))
     {
-        // A picture is coloured only where the theme colours it: the pictures of an opened ".cab" theme
-        // are coloured already, and saving it again must not colour them twice.
         wxImage coloured = image->GetImage().Copy();
-        if (theme.GetColorization(index))
+        if (colour)
             ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
         outer.push_back(
             ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());

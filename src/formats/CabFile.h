@@ -15,10 +15,12 @@ class CTskWriter;
 // The format object of the ".cab" Windows Mobile theme: a cabinet that the phone installs, holding the
 // provisioning document "_setup.xml", the portrait and landscape wallpapers, one PNG per themed element of
 // the user interface (the current style's picture for it, coloured with the property's colorization
-// colour where the property is coloured) and an inner ".tsk" cabinet with a provisioning document and two
+// colour unless the style was read back from a ".cab" theme) and an inner ".tsk" cabinet with a provisioning document and two
 // wallpapers of its own. The format carries images only; reading rebuilds a style from the pictures the
 // document installs and makes it the current style (CDocumentSettings::m_pScalableTheme); a wallpaper the
-// document installs from a built-in picture reads as none of the theme's own.
+// document installs from a built-in picture reads as none of the theme's own. A picture of one of the
+// program's own styles for the model takes back that style's margins, so that the theme reopens looking as
+// it did when it was saved; any other picture takes the margins of the image key tables.
 class CCabFile : public CThemeFile
 {
 public:
@@ -39,6 +41,8 @@ public:
     static const wchar_t* const INNER_LANDSCAPE_DEFAULT;
     static const wchar_t* const OUTER_PORTRAIT_DEFAULT;
     static const wchar_t* const OUTER_LANDSCAPE_DEFAULT;
+    // The style sets the program ships for the model, files of the data folder.
+    static const wchar_t* const SHIPPED_STYLE_FILES[2];
 
     // Reads the cabinet and its provisioning document before the theme changes: a stream that is no
     // cabinet, or a document that is not XML or not a provisioning document, throws and leaves the theme

@@ -4,7 +4,9 @@
 #include "formats/Cab.h"
 #include "formats/CabFile.h"
 #include "formats/MobileThemeFiles.h"
+#include "formats/StyleImage.h"
 #include "formats/TskFile.h"
+#include "foundation/DataFolder.h"
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
@@ -17,6 +19,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -137,6 +140,41 @@ bool IsDefaultWallpaper(const wxString& source)
     return false;
 }
 
+// The margins of the pictures of the program's own styles for the model, by the member name a ".cab" theme
+// stores each under. The document gives the phone the image key tables' margins, which are not those our
+// pictures are drawn for: a theme saved in one of our styles reopens with the margins it was shown with.
+std::vector<std::pair<wxString, VK::Rect>> ShippedMargins()
+{
+    std::vector<std::pair<wxString, VK::Rect>> margins;
+    for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
+    {
+        try
+        {
+            const CScalableTheme style(GetDataFolder() + file);
+            for (const auto& picture : style.GetImages())
+                margins.emplace_back(CCabFile::GetStyleMemberName(*picture), picture->GetMargins());
+        }
+        catch (CException* raised)
+        {
+            // a style set that does not read lends no margins
+            std::unique_ptr<CException> owned(raised);
+        }
+    }
+    return margins;
+}
+
+// The margins of the picture the document installs for the tag from the member source: those of our own
+// style's picture of that name, else the image key tables'.
+VK::Rect MarginsOf(const wxString& source, const wxString& tag,
+                   const std::vector<std::pair<wxString, VK::Rect>>& shipped)
+{
+    const wxString name = MobileThemeFiles::AsciiName(source);
+    for (const auto& [member, margins] : shipped)
+        if (member.IsSameAs(name, false))
+            return margins;
+    return BRENN_IMAGE_KEYS::GetMargins(tag);
+}
+
 // A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
 // a picture that does not decode. Reading that takes long shows its progress, a step for each picture.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
@@ -168,6 +206,10 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
     }
 
     auto style = std::make_unique<CScalableTheme>();
+    // the pictures were written coloured with their properties' colours
+    style->SetColoured(true);
+    const std::vector<std::pair<wxString, VK::Rect>> shipped =
+        installed.empty() ? std::vector<std::pair<wxString, VK::Rect>>() : ShippedMargins();
     CDelayedProgress progress(READING_PICTURES, static_cast<int>(members.size()));
     // Each member is decoded once, however many properties it serves; a picture is added to the style under
     // the first name the document gives it, as a second picture of the same name would serve no tag.
@@ -185,7 +227,7 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
             progress.Step();
         }
         if (added.insert(entry.source).second)
-            style->AddImage(entry.source, found->second, BRENN_IMAGE_KEYS::GetMargins(entry.tag));
+            style->AddImage(entry.source, found->second, MarginsOf(entry.source, entry.tag, shipped));
         style->AddElement(entry.source, entry.tag);
     }
     return style;

@@ -50,6 +50,10 @@ public:
     const wxString& GetName() const { return m_strName; }
     // Whether the style may be applied: its description was read, or it was built in memory.
     bool IsLoaded() const { return m_bLoaded; }
+    // Whether the pictures carry the colours of the properties they serve already, as those of a style read
+    // back from a theme file do: writing them colours them no further.
+    bool IsColoured() const { return m_bColoured; }
+    void SetColoured(bool coloured) { m_bColoured = coloured; }
     const std::vector<std::unique_ptr<CStyleImage>>& GetImages() const { return m_images; }
 
 private:
@@ -58,4 +62,5 @@ private:
     wxString m_strName;
     std::vector<std::unique_ptr<CStyleImage>> m_images;
     bool m_bLoaded;
+    bool m_bColoured = false;
 };

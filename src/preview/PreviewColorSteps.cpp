@@ -5,6 +5,8 @@
 #include "preview/UserDefinedIconManagerBase.h"
 #include "theme/PreviewElements.h"
 
+#include <optional>
+
 using E = CTheme::CPreview;
 
 namespace
@@ -87,29 +89,49 @@ void PaintSymbianText(const PreviewStep& step)
 }
 
 // A shadow one pixel right and down, an outline, or both, and then the text itself.
+void PaintSkinTextLayers(const PreviewStep& step, const E::CSkinText& d, const CResourceMask* text,
+                         const CResourceMask* outline)
+{
+    switch (d.m_pTextStyle ? *d.m_pTextStyle : 0)
+    {
+    case 1:
+        Fill(step, text, d.m_pShadowColor, 1, 1);
+        break;
+    case 2:
+        Fill(step, outline, d.m_pOutlineColor);
+        break;
+    case 3:
+        Fill(step, outline, d.m_pShadowColor, 1, 1);
+        Fill(step, outline, d.m_pOutlineColor);
+        break;
+    default:
+        break;
+    }
+    Fill(step, text, d.m_pTextColor);
+}
+
 void PaintSkinText(const PreviewStep& step)
 {
     const auto* d = Data<E::CSkinText>(step);
     if (!d)
         return;
-    const int style = d->m_pTextStyle ? *d->m_pTextStyle : 0;
+    const CResourceMask* text = Mask(step);
     const CResourceMask* outline = CResources::GetMask(d->m_outlineMask);
-    switch (style)
+    if (d->m_nLine <= 0)
     {
-    case 1:
-        Fill(step, Mask(step), d->m_pShadowColor, 1, 1);
-        break;
-    case 2:
-        Fill(step, outline, d->m_pOutlineColor);
-        break;
-    case 3:
-        Fill(step, outline, d->m_pShadowColor, 1, 1);
-        Fill(step, outline, d->m_pOutlineColor);
-        break;
-    default:
-        break;
+        PaintSkinTextLayers(step, *d, text, outline);
+        return;
     }
-    Fill(step, Mask(step), d->m_pTextColor);
+    // one line of the clip: the text and outline masks cut to its rows
+    int top = 0;
+    int bottom = 0;
+    if (!text || !text->GetLineRows(d->m_nLine, top, bottom))
+        return;
+    const CResourceMask line = text->Rows(top, bottom);
+    std::optional<CResourceMask> ring;
+    if (outline)
+        ring = outline->Rows(top, bottom);
+    PaintSkinTextLayers(step, *d, &line, ring ? &*ring : nullptr);
 }
 
 // The picture of a user-defined icon laid into its rectangle, cut at the preview's edges; false when the

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -160,6 +162,38 @@ bool CResourceMask::Unmasked(int x, int y) const
     if (!sheet.data || !SheetOffset(x, y, sheet.width, sheet.height, offset))
         return false;
     return sheet.data[3 * offset] != 0;
+}
+
+bool CResourceMask::GetLineRows(int n, int& top, int& bottom) const
+{
+    std::vector<std::pair<int, int>> lines;
+    bool open = false;
+    for (int y = GetTop(); y < GetTop() + GetHeight(); ++y)
+    {
+        bool held = false;
+        for (int x = GetLeft(); x < GetLeft() + GetWidth() && !held; ++x)
+            held = Unmasked(x, y);
+        if (held && !open)
+            lines.emplace_back(y, y + 1);
+        else if (held)
+            lines.back().second = y + 1;
+        open = held;
+    }
+    if (n < 1 || static_cast<size_t>(n) > lines.size())
+        return false;
+    const size_t i = static_cast<size_t>(n - 1);
+    top = i == 0 ? std::numeric_limits<int>::min() : (lines[i - 1].second + lines[i].first) / 2;
+    bottom = i + 1 == lines.size() ? std::numeric_limits<int>::max() : (lines[i].second + lines[i + 1].first) / 2;
+    return true;
+}
+
+CResourceMask CResourceMask::Rows(int top, int bottom) const
+{
+    top = std::max(top, GetTop());
+    bottom = std::max(top, std::min(bottom, GetTop() + GetHeight()));
+    const int sheetTop = GetSheetTop() < 0 ? -1 : GetSheetTop() + top - GetTop();
+    return CResourceMask(GetSheetLeft(), sheetTop, GetScreenWidth(), GetScreenHeight(), GetLeft(), top,
+                         GetWidth(), bottom - top);
 }
 
 const unsigned char* CResourceImage::GetPixel(int x, int y) const

@@ -51,6 +51,12 @@ public:
     using CResourceClip::CResourceClip;
     // Whether screen pixel (x, y) is inside the clip and its sheet pixel's red byte is not 0.
     bool Unmasked(int x, int y) const;
+    // The screen rows [top, bottom) of the clip's n-th line of text (from 1; a line is a run of rows that
+    // hold pixels of the clip), with half the gaps to the lines beside it, where its outline and shadow lie:
+    // the first line reaches up and the last down without end. False when the clip has fewer lines.
+    bool GetLineRows(int n, int& top, int& bottom) const;
+    // The clip's screen rows [top, bottom) alone, as a clip of their own.
+    CResourceMask Rows(int top, int bottom) const;
 };
 
 // A clip of the image sheet: fixed artwork with transparency.

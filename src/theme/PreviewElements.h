@@ -116,6 +116,9 @@ class CTheme::CPreview::CSkinText : public CTheme::CData
 {
 public:
     wxString m_outlineMask; // the clip drawn for the outline and shadow
+    // 0: every text of the clip; n: its n-th line alone (a run of rows that hold the clip's pixels), with the
+    // outline and shadow around that line, where one clip holds several sample texts of their own
+    int m_nLine = 0;
     const tagwxRGBQUAD* m_pTextColor = nullptr;
     const tagwxRGBQUAD* m_pOutlineColor = nullptr;
     const tagwxRGBQUAD* m_pShadowColor = nullptr;

@@ -210,6 +210,8 @@ private:
     {
         auto text = std::make_unique<V::CSkinText>();
         text->m_outlineMask = Tag();
+        unsigned long line = 0;
+        text->m_nLine = Second().ToULong(&line) && line <= 0xffff ? static_cast<int>(line) : 0;
         if (auto* source = Source<P::CSkinText>(SKIN_TEXT))
         {
             text->m_pTextColor = &source->m_textColor;

@@ -89,7 +89,7 @@ const std::vector<FieldDef>& ItemFields(int kind)
 {
     static const std::vector<FieldDef> ties = {{"tag", T::Text, 5}, {"skin", T::Text, 6}};
     static const std::vector<FieldDef> shadow = {{"shadow", T::Color, 5}};
-    static const std::vector<FieldDef> skinText = {{"outline", T::Text, 5}};
+    static const std::vector<FieldDef> skinText = {{"outline", T::Text, 5}, {"line", T::Text, 6}};
     static const std::vector<FieldDef> patch = {
         {"width", T::Text, 5},    {"height", T::Text, 6},    {"cell", T::Text, 7},    {"default", T::Text, 9},
         {"dmode", T::Text, 10},   {"dleft", T::Text, 11},    {"dright", T::Text, 12}, {"dtop", T::Text, 13},

@@ -158,3 +158,44 @@ TEST_F(SkinTextScreens, TheStandbyDrawsTheOperatorNameInTheColourItsSkinTextGive
     }
     EXPECT_GT(models, 0);
 }
+
+// The Standby's date and time are the home screen's "Date" and "Time" skin texts, not the operator name's: on
+// every model that edits the three, each stands in its own colour, apart from the others.
+TEST_F(SkinTextScreens, TheStandbyDrawsTheDateAndTimeInTheColoursOfTheirOwnSkinTexts)
+{
+    const char* const tags[] = {"OpName", "Date", "Time"};
+    const Rgb colours[] = {{255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    int models = 0;
+    for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
+    {
+        const auto theme = PhoneTheme(model, Colouring::Own);
+        int texts[3];
+        for (int t = 0; t < 3; ++t)
+            texts[t] = SkinText(*theme, "Homescreen", tags[t]);
+        if (texts[0] < 0 || texts[1] < 0 || texts[2] < 0)
+            continue;
+        ++models;
+        for (int t = 0; t < 3; ++t)
+        {
+            theme->SetTextColor(texts[t], Toolkit(colours[t]));
+            theme->SetTextStyle(texts[t], 0);
+        }
+        const ScreenTrace standby = TraceScreen(*theme, model, 0);
+        const wxImage& picture = standby.picture;
+        // where each colour shows: the box around its pixels
+        wxRect boxes[3];
+        for (int t = 0; t < 3; ++t)
+            for (int y = 0; y < picture.GetHeight(); ++y)
+                for (int x = 0; x < picture.GetWidth(); ++x)
+                    if (CountIn(picture, wxRect(x, y, 1, 1), colours[t]) > 0)
+                        boxes[t].Union(wxRect(x, y, 1, 1));
+        const std::string where = std::to_string(model) + " " + standby.modelName;
+        for (int t = 0; t < 3; ++t)
+            EXPECT_FALSE(boxes[t].IsEmpty()) << where << ": nothing drawn in the colour of " << tags[t];
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                EXPECT_FALSE(boxes[a].Intersects(boxes[b]))
+                    << where << ": the texts in the colours of " << tags[a] << " and " << tags[b] << " overlap";
+    }
+    EXPECT_GT(models, 0);
+}

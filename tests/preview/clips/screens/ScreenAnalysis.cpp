@@ -301,11 +301,24 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
         item.role = facts.textForm && IsFadedText(screen.m_elements, i) ? ItemRole::Text
                                                                       : RoleOf(item.type, item.words, facts.textForm);
         item.rect = ClipRect(item.type, element.m_clipName);
+        wxRect glyphArea = area;
+        const auto* skinText = item.type == E::ELEMENT_SKIN_TEXT
+                                   ? dynamic_cast<const E::CSkinText*>(element.m_pObject.get())
+                                   : nullptr;
+        const CResourceMask* mask = CResources::GetMask(element.m_clipName);
+        int top = 0, bottom = 0;
+        if (skinText && skinText->m_nLine > 0 && mask && mask->GetLineRows(skinText->m_nLine, top, bottom))
+        {
+            item.line = skinText->m_nLine;
+            const CResourceMask rows = mask->Rows(top, bottom);
+            item.rect = wxRect(rows.GetLeft(), rows.GetTop(), rows.GetWidth(), rows.GetHeight());
+            glyphArea = area.Intersect(item.rect);
+        }
         if (item.role == ItemRole::Text)
         {
             TextTrace text;
             text.kind = TextKindOf(*facts.sheet, *facts.row);
-            text.glyphs = GlyphsOf(element.m_clipName, area);
+            text.glyphs = GlyphsOf(element.m_clipName, glyphArea);
             item.text = std::move(text);
         }
         items.push_back(std::move(item));
@@ -407,7 +420,14 @@ std::vector<SampleLine> SampleLinesOf(const ItemTrace& item)
 {
     if (!item.text)
         return {};
-    return SampleLines(*item.sheet, *item.row, item.sheet->PrefixOf(*item.row));
+    std::vector<SampleLine> lines = SampleLines(*item.sheet, *item.row, item.sheet->PrefixOf(*item.row));
+    if (item.line <= 0)
+        return lines;
+    // the clip's lines top to bottom, as the preview counts them
+    std::sort(lines.begin(), lines.end(), [](const SampleLine& a, const SampleLine& b) { return a.top < b.top; });
+    if (static_cast<size_t>(item.line) > lines.size())
+        return {};
+    return {lines[static_cast<size_t>(item.line) - 1]};
 }
 
 ScreenTrace TraceScreen(CTheme& theme, int model, int screen)

@@ -120,6 +120,9 @@ struct ItemTrace
     std::vector<std::string> words; // the element's words
     ItemRole role = ItemRole::Other;
     wxRect rect;    // the clip's rectangle on the screen; empty when no sheet has the clip
+    // A skin text drawn from one line of its clip: the line (from 1), and rect and the glyphs keep to its rows;
+    // 0 for the whole clip.
+    int line = 0;
     ShapeGrid mark; // the pixels its step changed
     int marked = 0; // how many
     int shown = 0;  // of those, the pixels no later step changed: what the finished screen shows of it
@@ -138,7 +141,8 @@ struct ScreenTrace
     std::vector<ItemTrace> items;
 };
 
-// The words a sample text's clip holds and where (screen coordinates); none for an item that is not a text.
+// The words a sample text's clip holds and where (screen coordinates), of an item drawn from one line of its clip
+// that line alone; none for an item that is not a text.
 // Laid out on first asking, as the sheets' drawing lays them out: a few milliseconds a clip.
 std::vector<SampleLine> SampleLinesOf(const ItemTrace& item);
 
