@@ -134,7 +134,7 @@ private:
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
-    void Tabs(bool selected);
+    void Tabs(bool selected, bool chosenInColour);
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -202,9 +202,11 @@ void KeltoPainter::Draw(const std::string& element)
         Arrows(element);
     // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
-        Tabs(false);
+        Tabs(false, false);
+    // the shared layout's decor draws the other tabs as tabs of one light face: its chosen tab stands out in
+    // the model's colour
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true);
+        Tabs(true, m_sharedLayout && Has(element, "decor"));
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -589,7 +591,7 @@ void KeltoPainter::Arrows(const std::string& element)
 }
 
 // A tab with rounded top corners, or a row of the tabs that are not chosen.
-void KeltoPainter::Tabs(bool selected)
+void KeltoPainter::Tabs(bool selected, bool chosenInColour)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
@@ -604,13 +606,13 @@ void KeltoPainter::Tabs(bool selected)
         tab.AddLineToPoint(x + w - r, b.y);
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
-        // the chosen tab stands open to the page below it in the model's own colour, like a highlighted entry;
-        // the others light
+        // the chosen tab stands open to the page below it (in the model's own colour, like a highlighted
+        // entry, where the others are tabs alike); the others light
         if (!selected)
             tab.CloseSubpath();
-        const wxColour face = selected ? m_tone : Lighter(m_tone, 0.5);
-        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, selected ? 0.35 : 0.2),
-                                                     face));
+        const wxColour face = chosenInColour ? m_tone : Lighter(m_tone, 0.5);
+        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                     Lighter(face, chosenInColour ? 0.35 : 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
