@@ -120,7 +120,9 @@ wxImage ClipPicture(const ClipSheet& sheet, const ClipRow& row, const ClipSheet*
     const std::string prefix = sheet.PrefixOf(row);
     if (IsKeltoFamily(sheet.Family()))
         return DrawKeltoPicture(row, prefix, row.Element(prefix), sheet.MonthOf(prefix),
-                                WeekNumbersClip(sheet, prefix) == &row)
+                                WeekNumbersClip(sheet, prefix) == &row,
+                                row.Element(prefix) == "lv_icons" ? FindRow(sheet, prefix, "listcheckboxes_decor")
+                                                                  : nullptr)
             .GetSubImage(wxRect(row.x, row.y, row.width, row.height));
     wxImage picture;
     if (StacksScreenLayers(sheet) && DrawScreenLayer(row, row.Element(prefix), masks, picture))

@@ -102,6 +102,14 @@ public:
     {
     }
 
+    // The list's check boxes that a layer of their own draws (in the model's colour `tone`): the list's
+    // icons draw the boxes of the rows below it.
+    void ContinueBoxes(const Box& boxes, const wxColour& tone)
+    {
+        m_listBoxes = boxes;
+        m_boxTone = tone;
+    }
+
     void Draw(const std::string& element);
 
 private:
@@ -121,11 +129,12 @@ private:
     void Tile(const Box& cell, int index);
     void Portrait(const Box& cell, int index);
     void CheckBoxes(bool listRows);
+    void BoxesBelowTheirLayer();
     double BesideDialogLine(const DialogLines& lines, double side) const;
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
-    void Tabs(bool selected);
+    void Tabs(bool selected, bool chosenInColour);
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -148,6 +157,8 @@ private:
     std::optional<DialogLines> m_dialogLines;
     bool m_paleHills;
     const MonthGrid* m_month;
+    std::optional<Box> m_listBoxes;
+    wxColour m_boxTone;
 };
 
 void KeltoPainter::Draw(const std::string& element)
@@ -191,9 +202,11 @@ void KeltoPainter::Draw(const std::string& element)
         Arrows(element);
     // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
-        Tabs(false);
+        Tabs(false, false);
+    // the shared layout's decor draws the other tabs as tabs of one light face: its chosen tab stands out in
+    // the model's colour
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true);
+        Tabs(true, m_sharedLayout && Has(element, "decor"));
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -486,6 +499,7 @@ void KeltoPainter::ListIcons()
     const Box& b = m_box;
     for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
         Portrait({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW}, static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW));
+    BoxesBelowTheirLayer();
     m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
                   WithAlpha(Lighter(m_tone, 0.5), 60));
 }
@@ -500,6 +514,20 @@ double KeltoPainter::BesideDialogLine(const DialogLines& lines, double side) con
     const double line = lines.first + std::max(0.0, std::ceil((b.y - lines.first) / lines.pitch)) * lines.pitch;
     const double top = std::max(b.y, std::floor(line + (DIALOG_LETTERS - side) / 2));
     return top + side <= b.Bottom() ? top : b.y + (b.h - side) / 2;
+}
+
+// The empty check boxes of the list rows that the check boxes' own layer stops short of, at its pitch and
+// in its colours, as far as this layer reaches.
+void KeltoPainter::BoxesBelowTheirLayer()
+{
+    if (!m_listBoxes)
+        return;
+    const Box& boxes = *m_listBoxes;
+    const double side = std::min(boxes.w, 13.0);
+    for (double y = boxes.y; y + side <= m_box.Bottom(); y += LIST_ROW)
+        if (y + side > boxes.Bottom())
+            m_canvas.RoundRect(boxes.x + 0.5, y + 0.5, side - 1, side - 1, 2, *wxWHITE, Lighter(m_boxTone, 0.8),
+                               Darker(m_boxTone, 0.3));
 }
 
 void KeltoPainter::CheckBoxes(bool listRows)
@@ -563,7 +591,7 @@ void KeltoPainter::Arrows(const std::string& element)
 }
 
 // A tab with rounded top corners, or a row of the tabs that are not chosen.
-void KeltoPainter::Tabs(bool selected)
+void KeltoPainter::Tabs(bool selected, bool chosenInColour)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
@@ -578,10 +606,13 @@ void KeltoPainter::Tabs(bool selected)
         tab.AddLineToPoint(x + w - r, b.y);
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
-        tab.CloseSubpath();
-        // the chosen tab and the others in one face, light under the tab labels' dark words
-        const wxColour face = Lighter(m_tone, 0.5);
-        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, 0.2), face));
+        // the chosen tab stands open to the page below it (in the model's own colour, like a highlighted
+        // entry, where the others are tabs alike); the others light
+        if (!selected)
+            tab.CloseSubpath();
+        const wxColour face = chosenInColour ? m_tone : Lighter(m_tone, 0.5);
+        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                     Lighter(face, chosenInColour ? 0.35 : 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
@@ -725,11 +756,15 @@ void KeltoPainter::DayMark(bool today)
     m_box = clip;
 }
 
+// A dark ring with a pale line inside it: it reads on light cells and on dark ones alike.
 void KeltoPainter::Ring()
 {
     const Box& b = m_box;
-    m_canvas.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, std::min(5.0, b.Short() / 3), wxTransparentColour,
-                       wxTransparentColour, Darker(m_tone, 0.2), 2.0);
+    const double r = std::min(5.0, b.Short() / 3);
+    m_canvas.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, r, wxTransparentColour, wxTransparentColour,
+                       Darker(m_tone, 0.2), 2.0);
+    m_canvas.RoundRect(b.x + 2.5, b.y + 2.5, b.w - 5, b.h - 5, std::max(1.0, r - 1.5), wxTransparentColour,
+                       wxTransparentColour, Lighter(m_tone, 0.75), 1.0);
 }
 
 // The standby screen's music panel: a panel with a play button and a note.
@@ -848,7 +883,7 @@ bool IsKeltoFamily(const std::string& family)
 }
 
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
-                         const MonthGrid* month, bool weekNumbers)
+                         const MonthGrid* month, bool weekNumbers, const ClipRow* listBoxes)
 {
     // a skin element's own picture is no screen: the month view's cells are not on it
     if (month && (month->left + 7 * month->column > row.screenWidth ||
@@ -859,10 +894,14 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     const wxColour tone = Has(element, "icons") ? wxColour(64, 96, 120) : ModelTone(model);
     Canvas canvas(row.screenWidth, row.screenHeight, true);
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
-    KeltoPainter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
-                 row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element), PaleHills(model),
-                 month)
-        .Draw(element);
+    KeltoPainter painter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
+                         row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element),
+                         PaleHills(model), month);
+    if (listBoxes)
+        painter.ContinueBoxes({double(listBoxes->x), double(listBoxes->y), double(listBoxes->width),
+                               double(listBoxes->height)},
+                              ModelTone(model));
+    painter.Draw(element);
     if (month && weekNumbers)
         WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();

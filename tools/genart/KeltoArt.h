@@ -18,9 +18,11 @@
 // drawing.
 // A picture on the screen of a month view (`month`, the model's calendars.tsv grid) lays the calendar's cells
 // and its marks of the highlighted day and of today on the grid's cells; its header names the weekdays over
-// the grid's columns, and the picture that `weekNumbers` chooses numbers the weeks left of the grid.
+// the grid's columns, and the picture that `weekNumbers` chooses numbers the weeks left of the grid. A list's
+// icons given the layer of the list's check boxes (`listBoxes`) draw the boxes of the rows below that layer.
 wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std::string& element,
-                         const MonthGrid* month = nullptr, bool weekNumbers = false);
+                         const MonthGrid* month = nullptr, bool weekNumbers = false,
+                         const ClipRow* listBoxes = nullptr);
 
 // The image clip of a month view's screen that numbers its weeks: the first of the header, the calendar's
 // background and the current month's cells whose picture holds the whole column left of the grid; null when

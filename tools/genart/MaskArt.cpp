@@ -820,6 +820,45 @@ void MaskSheetArt::CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) co
     }
 }
 
+namespace
+{
+// Clears the glyphs of words beside a month view's grid out of a mask, inside its rectangle.
+void CutWords(ShapeGrid& grid, const ClipRow& row, const std::vector<GridWord>& words)
+{
+    for (const GridWord& word : words)
+    {
+        const ShapeGrid glyphs = RasterLine(word.text, word.rows, true);
+        for (int y = 0; y < glyphs.Height(); ++y)
+            for (int x = 0; x < glyphs.Width(); ++x)
+                if (glyphs.At(x, y) && word.x + x >= row.x && word.x + x < row.x + row.width &&
+                    word.y + y >= row.y && word.y + y < row.y + row.height)
+                    grid.Set(word.x + x, word.y + y, false);
+    }
+}
+} // namespace
+
+// The shared Kelto 3.0 sheet's month view: models without a header picture of their own draw their skin's
+// header over the band and down a column left of the grid, through these masks. The weekdays' names in the
+// band and the weeks' numbers in the column are left out of them, so they read in the colour underneath.
+// The S60 month view's side pane, left of the grid, holds the weeks' numbers the same way.
+void MaskSheetArt::CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const MonthGrid* month = m_sheet.MonthOf(prefix);
+    if (!month)
+        return;
+    const std::string element = row.Element(prefix);
+    if (m_sheet.Family() == "S60_5th_360x640" && element == "calendar_side_frame_image" &&
+        row.x + row.width <= month->left)
+        CutWords(grid, row, WeekNumberWords(*month));
+    if (m_sheet.name != "kelto_v30_240x320_masks_feldan")
+        return;
+    if (element == "ca_header_bg")
+        CutWords(grid, row, WeekdayWords(*month, row.y));
+    else if (element == "ca_currentmonth_bg" && row.x < month->left)
+        CutWords(grid, row, WeekNumberWords(*month));
+}
+
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -973,6 +1012,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     }
     grid.Fill(row.x, row.y, row.width, row.height);
     CutKeltoStandbyShapes(grid, row);
+    CutMonthViewWords(grid, row);
     // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
     // dark, so that its labels stand on a bar as on every other screen.
     if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")

@@ -59,6 +59,7 @@ private:
     // under the label as on the phone's other screens), and the screensaver's colour shows the time, its
     // digits cut out.
     void CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) const;
+    void CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const;
     ShapeGrid DrawOutline(const ClipRow& row);
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;

@@ -217,6 +217,55 @@ TEST_F(ClipSheets, AKeltoMonthViewNamesItsWeekdaysAndNumbersItsWeeks)
     }
 }
 
+// Where a skin picture draws a month view's band through a mask, the mask leaves out the weekdays' names over
+// each column and the weeks' numbers beside each week, so they read in the colour underneath; the rest of
+// the band stays whole.
+TEST_F(ClipSheets, AMonthViewsBandMaskLeavesOutItsWords)
+{
+    struct Band
+    {
+        const char* sheet;
+        const char* clip;
+        bool weekdays; // else the weeks' numbers left of the grid
+    };
+    const char* const kelto = "kelto_v30_240x320_masks_feldan";
+    for (const Band& band :
+         {Band{kelto, "feldan_ca_header_bg", true}, Band{kelto, "feldan_ca_currentmonth_bg", false},
+          Band{"S60_5th_360x640_masks", "pellor_calendar_side_frame_image", false}})
+    {
+        SCOPED_TRACE(band.clip);
+        const ClipSheet* sheet = FindSheet(ProgramSheets(), band.sheet);
+        ASSERT_TRUE(sheet);
+        CResources::LoadMaskResource(band.sheet);
+        const CResourceMask* mask = CResources::GetMask(band.clip);
+        ASSERT_TRUE(mask);
+        const CResourceMask& clip = *mask;
+        const MonthGrid* month = sheet->MonthOf(sheet->PrefixOf(*sheet->Find(band.clip)));
+        ASSERT_TRUE(month);
+        // the pixels the mask leaves out of a box, and those it holds
+        const auto count = [&](double left, double top, double width, double height)
+        {
+            std::pair<int, int> outAndIn;
+            for (int y = static_cast<int>(top); y < top + height; ++y)
+                for (int x = static_cast<int>(left); x < left + width; ++x)
+                    (clip.Unmasked(x, y) ? outAndIn.second : outAndIn.first) += 1;
+            return outAndIn;
+        };
+        const int columns = band.weekdays ? 7 : 1, rows = band.weekdays ? 1 : month->Rows();
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+            {
+                const double left = band.weekdays ? month->CellLeft(c) : clip.GetLeft();
+                const double width = band.weekdays ? month->column : month->left - clip.GetLeft();
+                const double top = band.weekdays ? clip.GetTop() : month->CellTop(r);
+                const double height = band.weekdays ? month->top - clip.GetTop() : month->row;
+                const auto [out, in] = count(left, top, width, height);
+                EXPECT_GT(out, 10) << "column " << c << ", week " << r;
+                EXPECT_GT(in, 2 * out) << "column " << c << ", week " << r;
+            }
+    }
+}
+
 TEST_F(ClipSheets, AreasAreWholeAndFramesAreRings)
 {
     for (const char* area :
