@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
+#include <wx/module.h>
 #include <wx/region.h>
 
 #include <algorithm>
@@ -61,6 +62,18 @@ std::vector<SharedFrame>& SharedFrames()
     static std::vector<SharedFrame> frames;
     return frames;
 }
+
+// Bitmaps must go before the toolkit shuts down, not with the program's static data.
+class SharedFramesModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { SharedFrames().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SharedFramesModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(SharedFramesModule, wxModule);
 
 bool HeldOnlyByCache(const wxBitmap& bitmap)
 {
