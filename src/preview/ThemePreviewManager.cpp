@@ -40,7 +40,9 @@ void CThemePreviewManager::SetTheme(CTheme* theme)
     {
         wxMutexLocker lock(m_mutex);
         m_images.resize(theme->GetMaxPreviewScreen());
+        m_versions.assign(m_images.size(), 0);
     }
+    m_bitmaps.resize(m_images.size());
     m_bUnrendered = true;
 }
 
@@ -74,13 +76,29 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
         if (!picture)
             return wxBitmap();
         const wxBitmap bitmap(*picture);
-        Store(i, std::move(picture));
+        const unsigned version = Store(i, std::move(picture));
+        if (wxThread::IsMain() && i < static_cast<int>(m_bitmaps.size()))
+            m_bitmaps[i] = {version, bitmap};
         return bitmap;
     }
     // The bitmap copies the pixels while the lock keeps the picture in place.
     wxMutexLocker lock(m_mutex);
     const wxImage* picture = m_images[i].get();
-    return picture ? wxBitmap(*picture) : wxBitmap();
+    if (!picture)
+        return wxBitmap();
+    if (!wxThread::IsMain())
+        return wxBitmap(*picture);
+    return SharedBitmap(i, *picture, m_versions[i]);
+}
+
+wxBitmap CThemePreviewManager::SharedBitmap(int i, const wxImage& picture, unsigned version)
+{
+    if (i >= static_cast<int>(m_bitmaps.size()))
+        return wxBitmap(picture);
+    SharedPicture& shared = m_bitmaps[i];
+    if (!shared.bitmap.IsOk() || shared.version != version)
+        shared = {version, wxBitmap(picture)};
+    return shared.bitmap;
 }
 
 void CThemePreviewManager::OnPropertyChanged(CPropertyChangedEvent& event)
@@ -94,7 +112,9 @@ void CThemePreviewManager::CleanUp()
     {
         wxMutexLocker lock(m_mutex);
         old.swap(m_images);
+        m_versions.clear();
     }
+    m_bitmaps.clear();
     m_pFactory.reset();
     m_pTheme = nullptr;
 }
@@ -108,11 +128,12 @@ std::unique_ptr<wxImage> CThemePreviewManager::Render(int i) const
     return picture;
 }
 
-void CThemePreviewManager::Store(int i, std::unique_ptr<wxImage> picture)
+unsigned CThemePreviewManager::Store(int i, std::unique_ptr<wxImage> picture)
 {
     if (!picture)
-        return;
+        return 0;
     wxMutexLocker lock(m_mutex);
     m_images[i].swap(picture);
     // The replaced picture goes once the lock is released: nobody else holds it.
+    return ++m_versions[i];
 }

@@ -53,8 +53,11 @@ public:
 private:
     // A new black picture of screen i, rendered.
     std::unique_ptr<wxImage> Render(int i) const;
-    // Puts the picture in place of screen i's under the lock.
-    void Store(int i, std::unique_ptr<wxImage> picture);
+    // Puts the picture in place of screen i's under the lock; returns the screen's new version.
+    unsigned Store(int i, std::unique_ptr<wxImage> picture);
+    // On the main thread: the bitmap of screen i's picture of this version, made once and handed to every
+    // preview of that screen, so that the editors' previews of one screen share their pixels.
+    wxBitmap SharedBitmap(int i, const wxImage& picture, unsigned version);
 
     CTheme* m_pTheme = nullptr;
     std::unique_ptr<PreviewFactory> m_pFactory;
@@ -63,7 +66,17 @@ private:
     // Each picture is held by the cache alone: no toolkit handle of it is ever handed out, so replacing it
     // is safe under the lock.
     std::vector<std::unique_ptr<wxImage>> m_images;
+    // Counts the pictures stored for each screen, under the lock.
+    std::vector<unsigned> m_versions;
     wxMutex m_mutex;
+    // The bitmaps handed out on the main thread, each with the version of the picture it shows; only the
+    // main thread touches them, as the toolkit's reference counts are not atomic.
+    struct SharedPicture
+    {
+        unsigned version = 0;
+        wxBitmap bitmap;
+    };
+    std::vector<SharedPicture> m_bitmaps;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,10 +6,12 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
+#include <wx/module.h>
 #include <wx/region.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -42,6 +44,41 @@ FramePieces& Pieces()
 {
     static FramePieces pieces;
     return pieces;
+}
+
+// The frames drawn so far, shared by every control of the same sizes: a screen of previews shows many
+// pictures of one size, and each frame is a bitmap of the whole control. An entry no control holds any
+// longer goes when a new one comes, so the cache keeps only the sizes in use.
+struct SharedFrame
+{
+    wxSize outer;
+    wxSize inner;
+    bool highlighted;
+    wxBitmap bitmap;
+};
+
+std::vector<SharedFrame>& SharedFrames()
+{
+    static std::vector<SharedFrame> frames;
+    return frames;
+}
+
+// Bitmaps must go before the toolkit shuts down, not with the program's static data.
+class SharedFramesModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { SharedFrames().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SharedFramesModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(SharedFramesModule, wxModule);
+
+bool HeldOnlyByCache(const wxBitmap& bitmap)
+{
+    const wxObjectRefData* data = bitmap.GetRefData();
+    return !data || data->GetRefCount() <= 1;
 }
 
 bool AllValid(const wxImage (&pieces)[PIECE_COUNT])
@@ -413,10 +450,20 @@ wxBitmap CStaticBitmap::FrameBitmap(bool highlighted) const
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return wxNullBitmap;
+    std::vector<SharedFrame>& frames = SharedFrames();
+    for (const SharedFrame& frame : frames)
+    {
+        if (frame.outer == size && frame.inner == m_size && frame.highlighted == highlighted)
+            return frame.bitmap;
+    }
+    frames.erase(std::remove_if(frames.begin(), frames.end(),
+                                [](const SharedFrame& frame) { return HeldOnlyByCache(frame.bitmap); }),
+                 frames.end());
     // Drawn on a transparent picture and made a bitmap once.
     wxImage image(size, true);
     image.SetAlpha();
     std::fill_n(image.GetAlpha(), size.x * size.y, 0);
     DrawFrame(image, m_size, highlighted);
-    return wxBitmap(image);
+    frames.push_back({size, m_size, highlighted, wxBitmap(image)});
+    return frames.back().bitmap;
 }

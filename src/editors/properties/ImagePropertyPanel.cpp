@@ -83,8 +83,7 @@ CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int in
         OUTLINE_TO_PANEL_OBJECTS_OFFSET.x + ((m_nOptions & OPTION_FRAMED) ? BUTTON_ROW_LEFT_OFFSET : 0);
     const int y0 = OUTLINE_TO_PANEL_OBJECTS_OFFSET.y;
 
-    m_placeholder = CreateBitmapWithText(GetSizeString(m_requiredSize), GetPlaceholderSize(),
-                                         DEFAULT_BITMAP_FOREGROUND_COLOR, DEFAULT_BITMAP_BACKGROUND_COLOR);
+    m_placeholderSize = GetPlaceholder().GetSize();
     if (!(m_nOptions & OPTION_NO_PREVIEW))
         SetPopupPreviewHandler(std::make_unique<CPopupPreviewHandler>(this, GetIndex(), -1));
 
@@ -105,7 +104,7 @@ CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int in
         pictureStyle |= CStaticBitmap::STYLE_FRAMED;
     if (m_nOptions & OPTION_HIGHLIGHT)
         pictureStyle |= CStaticBitmap::STYLE_CLICKABLE;
-    m_pPicture = new CStaticBitmap(this, wxID_ANY, m_placeholder,
+    m_pPicture = new CStaticBitmap(this, wxID_ANY, GetPlaceholder(),
                                    wxPoint(OUTLINE_TO_PANEL_OBJECTS_OFFSET.x, y0 + BITMAP_TOP_OFFSET),
                                    wxDefaultSize, pictureStyle);
     m_pPicture->GetBitmapCtrl()->SetPopupPreviewHandler(CopyHoverHandler());

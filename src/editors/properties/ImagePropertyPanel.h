@@ -124,7 +124,7 @@ public:
     // A placeholder: the text centred on a rectangle of size in the background colour, inside a white
     // bitmap at least as large as the text.
     wxBitmap CreateBitmapWithText(const wxString& text, const wxSize& size, const wxColour& foreground,
-                                  const wxColour& background);
+                                  const wxColour& background) const;
 
     // Shows the bitmap centred on black in the picture, at the placeholder's size.
     void DrawBitmap(const wxBitmap& bitmap);
@@ -171,7 +171,9 @@ public:
     CStaticText* GetSizeText() const { return m_pSizeText; }
     CButton* GetRemoveButton() const;
     CButton* GetCancelDownloadButton() const { return m_pCancelDownload; }
-    const wxBitmap& GetPlaceholder() const { return m_placeholder; }
+    // The required size written on the empty picture. It is drawn when it is shown and dropped while a
+    // picture takes its place: an editor of many pictures would otherwise hold a second bitmap for each.
+    const wxBitmap& GetPlaceholder() const;
 
 protected:
     void OnPaint(wxPaintEvent& event);
@@ -252,7 +254,8 @@ private:
     wxWindow* m_pColorPart = nullptr; // the colour panel, when the image has a colour
     wxSize m_requiredSize;
     const CImageFile* m_pCurrentImageFile = nullptr;
-    wxBitmap m_placeholder;
+    mutable wxBitmap m_placeholder;
+    wxSize m_placeholderSize; // the placeholder's own size, kept while it is dropped
     long m_nOptions;
     bool m_bBitmapFlavour = false;
     CImagePropertyPanel* m_pPeer = nullptr;

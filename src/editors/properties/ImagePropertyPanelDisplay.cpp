@@ -69,7 +69,7 @@ wxBitmap CImagePropertyPanel::ResizeIfNeeded(const wxBitmap& bitmap) const
 }
 
 wxBitmap CImagePropertyPanel::CreateBitmapWithText(const wxString& text, const wxSize& size,
-                                                   const wxColour& foreground, const wxColour& background)
+                                                   const wxColour& foreground, const wxColour& background) const
 {
     return PictureText::CreateBitmapWithText(*this, text, size, foreground, background,
                                              DEFAULT_BITMAP_FONT_NAME, DEFAULT_BITMAP_FONT_SIZE);
@@ -87,6 +87,14 @@ wxSize CImagePropertyPanel::GetPlaceholderSize() const
     if (GetTheme()->GetFlags() & MODEL_HALF_SIZE)
         return wxSize(m_requiredSize.x / 2, m_requiredSize.y / 2);
     return m_requiredSize;
+}
+
+const wxBitmap& CImagePropertyPanel::GetPlaceholder() const
+{
+    if (!m_placeholder.IsOk())
+        m_placeholder = CreateBitmapWithText(GetSizeString(m_requiredSize), GetPlaceholderSize(),
+                                             DEFAULT_BITMAP_FOREGROUND_COLOR, DEFAULT_BITMAP_BACKGROUND_COLOR);
+    return m_placeholder;
 }
 
 const CImageFile* CImagePropertyPanel::GetImageFileFromTheme() const
@@ -153,7 +161,7 @@ void CImagePropertyPanel::UpdateBitmap()
 {
     if (!m_pCurrentImageFile || m_pCurrentImageFile->m_bFromStyle)
     {
-        ShowBitmap(m_placeholder);
+        ShowBitmap(GetPlaceholder());
         return;
     }
     const wxSize target = GetTheme()->GetImageSize(GetIndex());
@@ -212,6 +220,9 @@ void CImagePropertyPanel::UpdateAnimation()
 
 void CImagePropertyPanel::ShowBitmap(const wxBitmap& bitmap)
 {
+    const bool placeholder = m_placeholder.IsOk() && bitmap.IsSameAs(m_placeholder);
     m_pPicture->SetBitmap(bitmap);
+    if (!placeholder)
+        m_placeholder = wxNullBitmap;
     m_pPicture->Refresh();
 }

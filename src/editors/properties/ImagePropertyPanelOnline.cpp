@@ -58,7 +58,7 @@ void CImagePropertyPanel::CreateCancelDownloadButton()
     wxWindow* inner = m_pPicture->GetBitmapCtrl();
     m_pCancelDownload =
         new CButton(inner, ID_CANCEL_DOWNLOAD, wxString(), CANCEL_DOWNLOAD_SKIN, VK::Rect{0, 0, 0, 0},
-                    wxPoint(m_placeholder.GetWidth() - CANCEL_DOWNLOAD_SIZE.x, 0), CANCEL_DOWNLOAD_SIZE,
+                    wxPoint(m_placeholderSize.x - CANCEL_DOWNLOAD_SIZE.x, 0), CANCEL_DOWNLOAD_SIZE,
                     CButton::FLAG_OVER_IMAGE);
     m_pCancelDownload->Hide();
 }
@@ -86,7 +86,7 @@ bool CImagePropertyPanel::LoadBitmaps(const wxString& name, std::vector<wxBitmap
 
 void CImagePropertyPanel::DrawBitmap(const wxBitmap& bitmap)
 {
-    wxBitmap shown(m_placeholder.GetWidth(), m_placeholder.GetHeight());
+    wxBitmap shown(m_placeholderSize);
     {
         wxMemoryDC dc(shown);
         dc.SetPen(*wxBLACK_PEN);

@@ -217,6 +217,24 @@ TEST_F(StaticBitmapTest, NewPictureOfAnotherSizeRefitsAndRebuildsTheFrames)
     EXPECT_EQ(control->GetFrameOver().GetSize(), wxSize(78, 58));
 }
 
+TEST_F(StaticBitmapTest, ControlsOfOneSizeShareTheirFramesAndOthersDrawTheirOwn)
+{
+    CStaticBitmap* first = Make(FRAMED_CLICKABLE);
+    CStaticBitmap* second = Make(FRAMED_CLICKABLE);
+    CStaticBitmap* smaller = Make(FRAMED_CLICKABLE, wxSize(60, 40));
+    EXPECT_TRUE(second->GetFrame().IsSameAs(first->GetFrame()));
+    EXPECT_TRUE(second->GetFrameOver().IsSameAs(first->GetFrameOver()));
+    EXPECT_FALSE(first->GetFrameOver().IsSameAs(first->GetFrame()));
+    EXPECT_FALSE(smaller->GetFrame().IsSameAs(first->GetFrame()));
+    EXPECT_EQ(smaller->GetFrame().GetSize(), wxSize(78, 58));
+
+    // A frame outlives the control that drew it for as long as another shows it.
+    first->Destroy();
+    const wxImage frame = second->GetFrame().ConvertToImage();
+    EXPECT_EQ(PixelAt(frame, 1, 1), CORNER);
+    EXPECT_EQ(PixelAt(frame, 50, 3), UPPER);
+}
+
 TEST_F(StaticBitmapTest, OffScreenDrawingShowsFrameAndPicture)
 {
     CStaticBitmap* control = Make(CStaticBitmap::STYLE_FRAMED);
