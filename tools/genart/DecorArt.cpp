@@ -833,7 +833,14 @@ std::optional<Box> Grid49IconBox(const ClipRow& row)
 // box. The dovin and 4.9 desktops' stand on their grids.
 Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
 {
-    const std::string grid = "qvga47_desktop_icon_", dovin = "dovin_desktop_icon_";
+    const std::string grid = "qvga47_desktop_icon_", dovin = "dovin_desktop_icon_", small = "sq45_desktop_icon_";
+    if (row.name.compare(0, small.size(), small) == 0)
+    {
+        // the small 4.5 desktop's boxes run from 19 to 25 rows: its icons stand at the one size the shortest
+        // box holds, in the middle of their boxes
+        const double side = 22; // DesktopIcon's tile fills 86 % of it: 18 rows
+        return {whole.x + std::round((whole.w - side) / 2), whole.y + std::round((whole.h - side) / 2), side, side};
+    }
     if (row.name.compare(0, dovin.size(), dovin) == 0 && row.name != dovin + "messaging")
         return DovinGridIconBox(whole);
     if (const std::optional<Box> box = Grid49IconBox(row))
@@ -848,6 +855,10 @@ Box EvenDesktopIconBox(const ClipRow& row, const Box& whole)
 // box (given at 85,117 73x53), so the plate ends at the foot of that box and the icon stands on it.
 std::optional<Box> FocusPlate(const ClipRow& row)
 {
+    // the small 4.5 desktop's plate (given at 34,53 60x43) would span three icons' widths: it stands as a
+    // square around the messaging icon in the middle of its box (given at 49,64 28x21)
+    if (row.name == "sq45_desktop_highlight_image")
+        return Box{49, 60, 28, 28};
     if (row.name != "dovin_desktop_highlight_image")
         return std::nullopt;
     const double iconBottom = 117 + 53;

@@ -779,19 +779,28 @@ TEST(SampleTexts, ASubListsEntriesFollowItsHighlightedOneBarByBar)
 }
 
 // A list's word level with an open sub-list ends half a line before the sub-list's frame (the 176x220 4.1
-// list's "Extras" ended three columns before it, its letters all but touching the frame).
+// and 4.5 lists' "Extras" ended two or three columns before it, its letters all but touching the frame), on
+// every sheet whose expanding list opens one.
 TEST(SampleTexts, AWordBesideAnOpenSubListStandsHalfALineClearOfIt)
 {
-    const std::vector<std::pair<std::string, std::string>> lists = {
-        {"qc41_expandmorelist_text", "qc41_expandmorelist_expand_frame"},
+    std::vector<std::pair<std::string, std::string>> lists = {
         {"qvga49_sublist_text", "qvga49_sublist_expand_frame"},
     };
+    const std::string suffix = "_expandmorelist_text";
+    for (const auto& [name, clip] : TextClips())
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        {
+            const std::string prefix = name.substr(0, name.size() - suffix.size());
+            if (clip.sheet->Find(prefix + "_expandmorelist_expand_frame"))
+                lists.emplace_back(name, prefix + "_expandmorelist_expand_frame");
+        }
+    ASSERT_GT(lists.size(), 2u);
+    int beside = 0;
     for (const auto& [text, frame] : lists)
     {
         const TextClip& clip = TextClips().at(text);
         const ClipRow* window = clip.sheet->Find(frame);
         ASSERT_TRUE(window) << frame;
-        int beside = 0;
         for (const SampleLine& line : clip.lines)
         {
             if (!Overlap(window->y, window->height, line.top + line.height / 2, 1) ||
@@ -801,8 +810,8 @@ TEST(SampleTexts, AWordBesideAnOpenSubListStandsHalfALineClearOfIt)
             EXPECT_LE(line.inkLeft + line.inkWidth + line.height / 2, window->x)
                 << text << ": '" << line.text << "' ends at column " << line.inkLeft + line.inkWidth;
         }
-        EXPECT_GT(beside, 0) << text;
     }
+    EXPECT_GT(beside, 0);
 }
 
 // The sub-pop-up opens beside the entry whose arrow marks it: its highlighted item's rows hold the middle of

@@ -34,8 +34,9 @@ std::pair<int, int> MarkedRows(const ShapeGrid& mark)
     return {top, bottom};
 }
 
-// A desktop's icons stand at one size: each as many rows high as most of them, within a sixth of that (a
-// row or two on the smallest), but for the one raised above the others as the selected icon.
+// A desktop's icons stand at one size: each as many rows high as most of them, within a sixth of that (a row
+// on the small desktops whose icons are under 24 rows high), but for the one raised above the others as the
+// selected icon.
 void CheckDesktopIconSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     std::vector<std::pair<const ItemTrace*, int>> icons;
@@ -52,7 +53,7 @@ void CheckDesktopIconSizes(const ScreenTrace& screen, std::vector<std::string>& 
         heights.push_back(icon.second);
     std::sort(heights.begin(), heights.end());
     const int usual = heights[heights.size() / 2], raised = heights.back();
-    const int offSize = std::max(2, usual / 6);
+    const int offSize = usual < 24 ? 1 : std::max(2, usual / 6);
     for (const auto& [item, height] : icons)
         if (std::abs(height - usual) > offSize && !(height == raised && heights.end()[-2] < raised))
             faults.push_back(Where(screen, *item) + " is " + std::to_string(height) +
