@@ -226,8 +226,9 @@ TEST_F(AsAPerson, SetsTheOperatorNamesColourAndSeesItOnTheStandbyPreview)
         counts.push_back(std::stoi(count[1]));
     ASSERT_EQ(counts.size(), 3u) << transcript;
     EXPECT_EQ(counts[0], 0) << "nothing on the previews is yellow before";
-    EXPECT_GT(counts[1], 200) << "the operator name is drawn in the colour typed";
-    EXPECT_GT(counts[2], 200) << "and in the colour the reopened theme holds";
+    // The operator name is one line of the standby's three sample texts.
+    EXPECT_GT(counts[1], 80) << "the operator name is drawn in the colour typed";
+    EXPECT_GT(counts[2], 80) << "and in the colour the reopened theme holds";
     const std::string xml = CaptureTool("unzip -p '" + theme + "' Theme.xml");
     EXPECT_TRUE(Contains(xml, "<skinText id=\"OpName\" style=\"Outline\" textColor=\"#ffff00\"")) << xml;
 }

@@ -15,18 +15,17 @@ struct StyleCase
     const char* model; // for the pictures' names
     const char* extension;
     const char* style; // the label of the style chosen
-    bool coloursAlike; // saving says that the theme's colours are too alike for the phone
 };
 
 const StyleCase kStyleCases[] = {
     // ".cab": the model that always wears a style, "ZORV" at first.
-    {"[Default]\nPhoneID=124\nStartupMode=1\n", "brenn", "cab", "Simple", false},
+    {"[Default]\nPhoneID=124\nStartupMode=1\n", "brenn", "cab", "Simple"},
     // ".thm" of theme version 4.7 and of 4.9.
-    {"[Default]\nPhoneID=101\nStartupMode=1\n", "j605", "thm", "Tech", true},
-    {"[Default]\nPhoneID=128\nStartupMode=1\n", "l740", "thm", "Tech", false},
-    {"[Default]\nPhoneID=101\nStartupMode=1\n", "j605", "thm", "Rounded", true},
+    {"[Default]\nPhoneID=101\nStartupMode=1\n", "j605", "thm", "Tech"},
+    {"[Default]\nPhoneID=128\nStartupMode=1\n", "l740", "thm", "Tech"},
+    {"[Default]\nPhoneID=101\nStartupMode=1\n", "j605", "thm", "Rounded"},
     // ".tdf", whose style writes a picture under a tag that holds "%".
-    {"[Default]\nPhoneID=125\nStartupMode=1\nDontShowTdfWarning=1\n", "pellor", "tdf", "Multi", false},
+    {"[Default]\nPhoneID=125\nStartupMode=1\nDontShowTdfWarning=1\n", "pellor", "tdf", "Multi"},
 };
 
 class StyleReopenAsAPerson : public DriverTest, public ::testing::WithParamInterface<StyleCase>
@@ -34,15 +33,9 @@ class StyleReopenAsAPerson : public DriverTest, public ::testing::WithParamInter
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    // The save ends with the theme under its new name; a theme whose colours are too alike for the phone
-    // is first told so, which the person confirms.
-    std::vector<std::string> Saved(const std::string& title) const
-    {
-        if (!GetParam().coloursAlike)
-            return {"wait title " + title};
-        return {"wait dialog Morvane Vellumo", "wait text too similar", "click label OK",
-                "wait title " + title};
-    }
+    // The save ends with the theme under its new name, without a word: the program's own styles give colours
+    // the phone accepts.
+    static std::vector<std::string> Saved(const std::string& title) { return {"wait title " + title}; }
 
     std::string ShotName(const std::string& what) const
     {

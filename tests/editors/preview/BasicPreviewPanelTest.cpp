@@ -95,6 +95,8 @@ TEST(BasicPreviewPanel, OnlyAChangeOfAllPropertiesRefreshesThePictures)
     std::vector<wxBitmap> before;
     for (CPreviewPanel* preview : grid->GetPreviews())
         before.push_back(preview->GetBitmap());
+    // The cache holds new pictures; the panels show them only once they are told that everything changed.
+    CThemePreviewManager::Instance()->UpdateAll();
 
     CThemeEventHandler::NotifyPropertyChanged(4, nullptr);
     for (size_t i = 0; i < before.size(); ++i)

@@ -404,7 +404,7 @@ TEST_F(PhoneInfoCard, AServiceNotSetUpIsSaidSoWithHowToSetItUp)
     CPopupInfo card(m_pFrame);
     const CErrorMessageSeen seen = ShowErrorAsAPerson(card, wxS("phone-info-not-set-up.png"));
     EXPECT_FALSE(seen.link);
-    for (const wxString& part :
+    for (const wxString part :
          {wxS("The phone-information service is not set up."), wxS("\"Phone Information Address\""),
           wxS("[Services]"), wxS("vellumo.conf")})
         EXPECT_TRUE(seen.text.Contains(part)) << part << " in: " << seen.text;

@@ -168,7 +168,9 @@ TEST_F(NewsTicker, TheAnimationLoopsItsFirstPartTenTimesThenEndsOnTheLastFrame)
     {
         EXPECT_LE(frames[i], 28);
         if (i > 0)
+        {
             EXPECT_EQ(frames[i], frames[i - 1] == 28 ? 0 : frames[i - 1] + 1);
+        }
         loops += frames[i] == 28;
     }
     EXPECT_LE(loops, 10);

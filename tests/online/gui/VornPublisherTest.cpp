@@ -209,7 +209,9 @@ TEST_F(VornPublisherTest, ThePublishedThemeCarriesItsFilePreviewAndAttributionOn
         EXPECT_EQ(parts["preview"].contentType, "image/jpeg");
         EXPECT_EQ(parts.count("attribution"), origin.empty() ? 0u : 1u);
         if (!origin.empty())
+        {
             EXPECT_EQ(parts["attribution"].value, std::string(origin.utf8_str()));
+        }
         // The user hears that it worked.
         ASSERT_TRUE(DeliverUntil([this] { return !m_host.m_messages.empty(); }));
         EXPECT_EQ(m_host.m_messages.back().text,

@@ -53,7 +53,9 @@ void Press(CDialogButton* button)
     ClickOn(button);
     // The page that shows is laid out and painted before the next click.
     if (Wizard() && Wizard()->IsShown())
+    {
         EXPECT_TRUE(OnScreen::Painted({Wizard()->GetCurrentPanel()}));
+    }
 }
 
 // Opens the wizard from the connect dialog through its link "How to connect", lets steps go through it and

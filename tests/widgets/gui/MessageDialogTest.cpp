@@ -1,5 +1,7 @@
 #include "support/GuiFixture.h"
 
+#include "support/RealInput.h"
+
 #include "support/FixedTextMeasure.h"
 #include "widgets/DialogButton.h"
 #include "widgets/MessageDialog.h"
@@ -7,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <vector>
@@ -198,6 +201,32 @@ TEST_F(GuiTest, MessageBoxAnswersTheButtonPressed)
         });
     EXPECT_EQ(tsMessageBox("Saved.", "Vellumo", 0x4, m_pFrame), 5100);
     EXPECT_TRUE(seen);
+}
+
+// Return, typed on the keyboard, answers a box with its first button, which holds the focus when it shows.
+TEST_F(GuiTest, ReturnAnswersAMessageBoxWithItsFirstButton)
+{
+    const RealInput::PointerReturn pointerReturns;
+    const struct
+    {
+        int style;
+        int result;
+    } cases[] = {{CMessageDialog::STYLE_OK, CMessageDialog::RESULT_OK},
+                   {CMessageDialog::STYLE_YES_NO, CMessageDialog::RESULT_YES}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        ModalDriver driver(
+            [](CMessageDialog* dialog)
+            {
+                const std::vector<CDialogButton*> buttons = Buttons(*dialog);
+                ASSERT_FALSE(buttons.empty());
+                EXPECT_TRUE(RealInput::RunUntil([&] { return wxWindow::FindFocus() == buttons.front(); }));
+                wxUIActionSimulator().Char(WXK_RETURN);
+            });
+        EXPECT_EQ(tsMessageBox("This theme contains colors that are too similar.", "Vellumo", c.style, m_pFrame),
+                  c.result);
+    }
 }
 
 TEST_F(GuiTest, MessageBoxMeasuresItsRows)
