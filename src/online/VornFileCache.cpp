@@ -10,6 +10,7 @@
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
 
+#include <cctype>
 #include <string>
 
 namespace
@@ -61,32 +62,21 @@ bool CVornFileCache::IsSafeFilename(const wxString& name)
 
 wxString CVornFileCache::GetShownName(const wxString& name)
 {
-    const wxScopedCharBuffer encoded = name.utf8_str();
-    const auto hex = [](char c) -> int
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
+    const std::string encoded(name.utf8_str());
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     std::string decoded;
-    const char* bytes = encoded.data();
-    const size_t length = encoded.length();
-    for (size_t i = 0; i < length; ++i)
+    for (size_t i = 0; i < encoded.size(); ++i)
     {
-        if (bytes[i] == '%' && i + 2 < length && hex(bytes[i + 1]) >= 0 && hex(bytes[i + 2]) >= 0)
+        if (encoded[i] == '%' && i + 2 < encoded.size() && isHex(encoded[i + 1]) && isHex(encoded[i + 2]))
         {
-            decoded += static_cast<char>(hex(bytes[i + 1]) * 16 + hex(bytes[i + 2]));
+            decoded += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
             i += 2;
         }
         else
-            decoded += bytes[i];
+            decoded += encoded[i];
     }
-    const wxString shown = wxString::FromUTF8(decoded.data(), decoded.size());
-    if (shown.empty() || !IsSafeFilename(shown))
+    wxString shown;
+    if (!OutsideText::Exact(decoded, shown) || shown.empty() || !IsSafeFilename(shown))
         return name;
     return shown;
 }
