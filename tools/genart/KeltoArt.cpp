@@ -607,10 +607,15 @@ void KeltoPainter::Tabs(bool selected, bool chosenInColour)
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
         // the chosen tab stands open to the page below it (in the model's own colour, like a highlighted
-        // entry, where the others are tabs alike); the others light
+        // entry, where the others are tabs alike); the others light. On the shared layout the other tabs'
+        // label takes the chosen tab's kind of colour, so their face is a muted mid tone that a dark or a light
+        // label reads on; the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
-        const wxColour face = chosenInColour ? m_tone : Lighter(m_tone, 0.5);
+        const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
+        const wxColour face = chosenInColour ? m_tone
+                              : muted        ? Mix(m_tone, wxColour(150, 150, 150), 0.5)
+                                             : Lighter(m_tone, 0.5);
         m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
                                                      Lighter(face, chosenInColour ? 0.35 : 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
