@@ -612,10 +612,13 @@ void KeltoPainter::Tabs(bool selected, bool chosenInColour)
         // label reads on; the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
+        // Where the other tabs are a band in the model's colour, the chosen tab is a lighter tone of it, not so
+        // light that a white label is lost on it.
         const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
-        const wxColour face = chosenInColour ? m_tone
-                              : muted        ? Mix(m_tone, wxColour(150, 150, 150), 0.5)
-                                             : Lighter(m_tone, 0.5);
+        const wxColour face = chosenInColour                ? m_tone
+                              : muted                       ? Mix(m_tone, wxColour(150, 150, 150), 0.5)
+                              : selected && m_sharedLayout ? Lighter(m_tone, 0.3)
+                                                            : Lighter(m_tone, 0.5);
         m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
                                                      Lighter(face, chosenInColour ? 0.35 : 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
