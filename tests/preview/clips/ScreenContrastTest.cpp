@@ -207,6 +207,24 @@ std::vector<std::string> GreyedEntriesUnderLightMoreListText()
     return faults;
 }
 
+// How far a text in a user's colours may fall on a picture of the phone's own before it is lost there. The
+// pictures keep their colours when a user's theme changes the texts', so such a text reads less well than on a
+// colour the user sets, but a light label still stands out on a bar, tab or highlight and a dark one on a screen.
+const double ON_THE_PHONES_PICTURE = 2.0;
+
+// The texts lost on a picture of the phone's own: under 2:1 against it and not ringed by an outline that reads.
+void CheckOnThePhonesPictures(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+    {
+        if (!item.text || item.text->glyphsShown == 0 || UserColoured(BackdropOf(screen, item)))
+            continue;
+        if (item.text->contrast < ON_THE_PHONES_PICTURE && !ReadsByItsOutline(*item.text))
+            faults.push_back(Describe(screen, item) + " under " + Ratio(ON_THE_PHONES_PICTURE) +
+                             " on the phone's own picture");
+    }
+}
+
 std::vector<std::string> Faults(Colouring colouring)
 {
     UseScreenServices();
@@ -231,6 +249,17 @@ TEST(ScreenContrast, EveryTextReadsInANewThemesOwnColours)
 TEST(ScreenContrast, EveryTextIsDrawnWithTheColourMeantForItsBackdrop)
 {
     FailEach(Faults(Colouring::Coloured));
+}
+
+// With those colours set, no text is lost on a picture the phone draws itself: the clock on the wallpaper, a tab's
+// label on the tab, a highlighted entry on its bar keep standing out from the picture behind them.
+TEST(ScreenContrast, NoTextIsLostOnThePhonesOwnPicturesInAUsersColours)
+{
+    UseScreenServices();
+    std::vector<std::string> faults;
+    ForEachScreenTrace(Colouring::Coloured,
+                       [&](const ScreenTrace& screen) { CheckOnThePhonesPictures(screen, faults); });
+    FailEach(faults);
 }
 
 // A designer may pick any light More-list text colour: a greyed entry, a dimmed form of its own list's text,
