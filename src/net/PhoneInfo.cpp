@@ -20,13 +20,14 @@ CPhoneInfo::CPhoneInfo(const wxString& name) : m_name(name)
 
 CPhoneInfo::~CPhoneInfo() = default;
 
-void CPhoneInfo::SetDocument(const wxString& xml)
+bool CPhoneInfo::SetDocument(const wxString& xml)
 {
     const wxScopedCharBuffer bytes = xml.utf8_str();
     // A body that is no XML, or breaks the limits, is a missing description, not an error to tell the user
     // about.
     CXmlException error(0, 0, 0);
     m_pDocument = LoadXmlDocument(bytes.data(), bytes.length(), MAX_DESCRIPTION_BYTES, error);
+    return m_pDocument != nullptr;
 }
 
 wxXmlNode* CPhoneInfo::getNode(const wxString& name) const
@@ -125,7 +126,10 @@ int CPhoneInfoProvider::GettingPhoneInfo()
         const auto* text = dynamic_cast<const CTextResource*>(m_pEngine->GetResults()[0].get());
         if (!text)
             return -2;
-        m_pPhoneInfo->SetDocument(text->GetText());
+        // A description that cannot be read fails here, at once: its image link would be empty, and an
+        // empty link fails only after all the engine's attempts.
+        if (!m_pPhoneInfo->SetDocument(text->GetText()))
+            return -2;
         return StartRequest(m_pPhoneInfo->getImageLink(), 3);
     }
     case 3:

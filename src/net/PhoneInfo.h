@@ -20,9 +20,9 @@ public:
     CPhoneInfo& operator=(const CPhoneInfo&) = delete;
 
     const wxString& GetName() const { return m_name; }
-    // Parses the description (UTF-8); a body that is no XML, larger than 1 MB or nested too deeply leaves no
-    // document.
-    void SetDocument(const wxString& xml);
+    // Parses the description (UTF-8); a body that is no XML, larger than 1 MB, nested too deeply or declaring
+    // entities leaves no document, and the answer is false.
+    bool SetDocument(const wxString& xml);
 
     // The first direct child of the root with exactly that name; null when there is none.
     wxXmlNode* getNode(const wxString& name) const;

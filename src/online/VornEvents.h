@@ -36,7 +36,10 @@ public:
         SET_READ_ONLY = 249,
         SET_READ_WRITE = 250,
         // An upload has ended: the item sent, the answer's status as the event's int (-1 without one).
-        UPLOAD_ENDED = 251
+        UPLOAD_ENDED = 251,
+        // An answer of the service could not be read: what was wrong with it as the event's text. It rises
+        // from the list that asked for it to the side panel, which says so.
+        ANSWER_REFUSED = 252
     };
 
     explicit CVornActionEvent(int action = 0, const CVornResource* item = nullptr);

@@ -57,16 +57,19 @@ CMemoryFile ReadAll(CInputStream& stream, const wxString& name)
     return file;
 }
 
-// The number of items a list answer holds: 0 when it starts at 0.
+// The number of items a list answer holds: 0 when it starts at 0, -1 when it is no well-formed document.
 int ItemCount(CVornListParser& parser, const CMemoryFile& answer)
 {
-    parser.Parse(answer);
+    const bool read = parser.Parse(answer) != 0;
     CVornResourcePage page = parser.TakePage();
     for (CVornResource* item : page._resources)
         delete item;
+    if (!read)
+        return -1;
     return page._start == 0 ? 0 : page._end - page._start + 1;
 }
 
+// The item of a details answer; null when it holds none or is no well-formed document.
 std::unique_ptr<CVornResource> ParseDetails(int kind, const CMemoryFile& answer)
 {
     std::unique_ptr<CVornDetailsParser> parser;
@@ -76,7 +79,8 @@ std::unique_ptr<CVornResource> ParseDetails(int kind, const CMemoryFile& answer)
         parser = std::make_unique<CVornThemeParser>();
     else
         parser = std::make_unique<CVornSoundParser>();
-    parser->Parse(answer);
+    if (!parser->Parse(answer))
+        return nullptr;
     return parser->TakeResource();
 }
 } // namespace
@@ -445,20 +449,36 @@ void CVornPublisher::OnDetailsReceived(const CVornRawResource& answer)
 
 void CVornPublisher::OnListReceived(const CVornRawResource& answer)
 {
+    // A list that cannot be read says nothing of what the library holds: nothing is copied, and the user
+    // is told.
     if (answer._kind == CVornResourceManager::KIND_IMAGE_LIST && _pendingImage)
     {
         CVornImageListParser parser;
-        if (ItemCount(parser, answer._data) == 0)
+        const int count = ItemCount(parser, answer._data);
+        if (count == 0)
             CVornResourceManager::Instance()->PostImage(*_pendingImage);
+        else if (count < 0)
+            ReportUnreadList(_pendingImage->GetName(), parser.GetError());
         _pendingImage.reset();
     }
     else if (answer._kind == CVornResourceManager::KIND_SOUND_LIST && _pendingSound)
     {
         CVornSoundListParser parser;
-        if (ItemCount(parser, answer._data) == 0)
+        const int count = ItemCount(parser, answer._data);
+        if (count == 0)
             CVornResourceManager::Instance()->PostSound(*_pendingSound);
+        else if (count < 0)
+            ReportUnreadList(_pendingSound->GetName(), parser.GetError());
         _pendingSound.reset();
     }
+}
+
+void CVornPublisher::ReportUnreadList(const wxString& name, const CXmlException& error)
+{
+    Host::Ask(wxString::Format(wxS("Vellumo did not copy '%s' to your online library: the service's answer "
+                                   "could not be read (%s)."),
+                               name, error.GetErrorMessage()),
+              CVornClient::MESSAGE_CAPTION, wxOK | wxICON_ERROR, TopWindow());
 }
 
 void CVornPublisher::OnLoadError(CVornActionEvent&)

@@ -16,6 +16,7 @@ class CTheme;
 class CVornActionEvent;
 class CVornPublishForm;
 class CVornResourceReceivedEvent;
+class CXmlException;
 
 // Sends the user's own work to the online service and changes what is there: publishes the theme being
 // edited (its file and a preview picture, named and described in the publish form), offers imported images
@@ -84,6 +85,9 @@ private:
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnDetailsReceived(const CVornRawResource& answer);
     void OnListReceived(const CVornRawResource& answer);
+    // The copy of the named file to the library was given up: the list that would tell whether the library
+    // holds it already could not be read.
+    void ReportUnreadList(const wxString& name, const CXmlException& error);
     void OnLoadError(CVornActionEvent& event);
     // Runs the form modally over the program's window; true when it ends with Publish.
     static bool RunForm(CVornPublishForm& form);

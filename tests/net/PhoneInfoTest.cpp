@@ -151,6 +151,8 @@ TEST_F(PhoneInformation, TheCredentialNeverFollowsAnAddressFromTheAnswer)
     EXPECT_EQ(image[0].authorization, "");
 }
 
+// A description that declares entities ("Padded") is refused: it fails at its own step, at once, not later
+// at the empty image link it would leave.
 TEST_F(PhoneInformation, AnswersOfTheWrongKindFailAtTheirStep)
 {
     PointAtFakeServer();
@@ -158,7 +160,7 @@ TEST_F(PhoneInformation, AnswersOfTheWrongKindFailAtTheirStep)
     {
         const char* phone;
         int result;
-    } cases[] = {{"Textual", -2}, {"Faceless", -3}, {"Plainpng", -3}};
+    } cases[] = {{"Textual", -2}, {"Padded", -2}, {"Faceless", -3}, {"Plainpng", -3}};
     CPhoneInfoProvider provider;
     for (const auto& test : cases)
     {

@@ -43,6 +43,9 @@ Paths of the HTTP and HTTPS servers:
     /beyond/restful-server-webapp/...    the phone-information service above, whose descriptions hold the
                                          bytes F4 92 9E 98 (a character past U+10FFFF, no UTF-8) before the
                                          phone's name in both texts
+    /padded/restful-server-webapp/...    the phone-information service above, whose descriptions declare
+                                         nested entities behind a padding comment (so does the phone
+                                         "Padded" of the service itself); the short description refers to them
     /versions/V1,V2/site/rss/docs.xml    a documentation feed announcing versions V1, V2 ... (words that
                                          are no version are left out) for "OS X" (links /download/V), with an announcement for
                                          another platform and one of another product
@@ -70,7 +73,8 @@ anything else is refused with 401.
     GET    /users/ana/KINDs?p=N           page N (from 1) of the list (KIND: image, theme, sound), a list that
                                           ends with it: two items "aN" and "bN", its items 2N-1 and 2N of 2N,
                                           each with a thumbnail /images/NAME-thumb.png of the view's size
-    GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none
+    GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none;
+                                          a list that declares nested entities when TEXT begins with "padded"
     GET    /users/ana/KINDs/              the empty search: no item
     GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
                                           /files/pictures/ID.png; a theme's suffix, resolution and
@@ -197,6 +201,18 @@ def big_library_list(kind, page, base):
                     % (kind, n, base, kind, n, n, width, height, base, n, kind) for n in names)
     return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
             % (kind, page, first, last, BIG_LIBRARY, items, kind)).encode()
+
+
+def padded_entities(document, holder):
+    """The document with an internal subset before its root that declares nested entities (e0 a hundred
+    letters, e1 to e3 each ten references of the one before), then a comment of padding: a reader that
+    expanded the references that holder, the first element of the document, is given would build megabytes."""
+    root = document[document.index(b"<", document.index(b"?>")) + 1:].split(b">")[0].split(b" ")[0]
+    dtd = b'<!ENTITY e0 "' + b"A" * 100 + b'">\n' + b"".join(
+        b'<!ENTITY e%d "' % level + b"&e%d;" % (level - 1) * 10 + b'">\n' for level in range(1, 4))
+    head, rest = document.split(b"?>", 1)
+    rest = rest.replace(holder, holder.replace(b">", b">" + b"&e3;" * 20, 1), 1)
+    return (head + b"?>\n<!DOCTYPE " + root + b" [\n" + dtd + b"]>\n<!-- " + b"p" * 4096 + b" -->" + rest)
 
 
 def offered(state, name):
@@ -360,6 +376,9 @@ def make_handler(state, server_name, ports):
             beyond = path.startswith("/beyond/restful-server-webapp/")
             if beyond:
                 path = path[len("/beyond"):]
+            padded = path.startswith("/padded/restful-server-webapp/")
+            if padded:
+                path = path[len("/padded"):]
             if path.startswith("/restful-server-webapp/phones/"):
                 name = path[len("/restful-server-webapp/phones/"):]
                 if name == "Faceless":
@@ -371,6 +390,8 @@ def make_handler(state, server_name, ports):
                 body = DESCRIPTION.format(name=name, image=image, base=base).encode("utf-8")
                 if beyond:
                     body = body.replace(b"Morvane ", b"Morvane \xf4\x92\x9e\x98 ")
+                if padded or name == "Padded":
+                    body = padded_entities(body, b"<shortDescription>")
                 kind = "text/xml" if name == "Textual" else "application/xml"
                 return self.answer(200, kind, body)
             if path.startswith("/images/"):
@@ -531,8 +552,11 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "application/xml",
                                    resource_details(state, base, kind, segments[owner + 1], user))
             if "q" in query:
-                names = [query["q"]] if query["q"].startswith("taken") else []
-                return self.answer(200, "application/xml", resource_list(kind, 1, names, base))
+                names = [query["q"]] if query["q"].startswith(("taken", "padded")) else []
+                answer = resource_list(kind, 1, names, base)
+                if query["q"].startswith("padded"):
+                    answer = padded_entities(answer, b"<%s-list " % kind.encode())
+                return self.answer(200, "application/xml", answer)
             if path.endswith("/"):
                 return self.answer(200, "application/xml", resource_list(kind, 1, []))
             page = max(int(query.get("p", "1")), 1)

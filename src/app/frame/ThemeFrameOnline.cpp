@@ -215,9 +215,10 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
     if (answer._kind == CVornResourceManager::KIND_THEME_DETAILS)
     {
         CVornThemeParser parser;
-        parser.Parse(answer._data);
+        // Details that are no well-formed document name no file, whatever was read before the break.
+        const bool read = parser.Parse(answer._data) != 0;
         const std::unique_ptr<CVornResource> resource = parser.TakeResource();
-        if (!resource || resource->_fileUri.empty())
+        if (!read || !resource || resource->_fileUri.empty())
         {
             m_nPhoneToSelect = -1;
             HideProgress();

@@ -19,11 +19,12 @@ void AbandonRequest(std::unique_ptr<CRequestHandler> request);
 int ProgressSteps(double progress, int steps);
 
 // The address of the content file that an item's details name (Parser reads the item's kind); empty when
-// the details name none.
+// the details name none or are no well-formed document.
 template <class Parser> wxString DetailsFileUri(const CMemoryFile& details)
 {
     Parser parser;
-    parser.Parse(details);
+    if (!parser.Parse(details))
+        return wxString();
     const CVornResource* item = parser.GetResource();
     return item ? item->_fileUri : wxString();
 }

@@ -6,6 +6,8 @@
 #include "online/VornResourceManager.h"
 #include "online/ui/VornContentCtrl.h"
 
+#include <wx/window.h>
+
 #include <memory>
 
 namespace
@@ -83,13 +85,39 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
     {
         if (_awaitedList != 0 && answer._request != _awaitedList)
             return;
-        list->Parse(answer._data);
+        if (!list->Parse(answer._data))
+        {
+            // Nothing of a refused answer is shown: the list ends its wait empty, on the page it asked for.
+            CVornResourcePage page = list->TakePage();
+            for (CVornResource* item : page._resources)
+                delete item;
+            CVornResourcePage empty;
+            empty._page = _holder->_requestedPage;
+            _holder->SetPage(empty);
+            ReportRefusedAnswer(list->GetError());
+            return;
+        }
         _holder->SetPage(list->TakePage());
     }
     else if (std::unique_ptr<CVornDetailsParser> details = DetailsParser(answer._kind))
     {
-        details->Parse(answer._data);
+        if (!details->Parse(answer._data))
+        {
+            ReportRefusedAnswer(details->GetError());
+            return;
+        }
         if (const std::unique_ptr<CVornResource> resource = details->TakeResource())
             _holder->UpdateResourceData(*resource);
     }
+}
+
+void CVornContentReceiver::ReportRefusedAnswer(const CXmlException& error)
+{
+    auto* window = dynamic_cast<wxWindow*>(_holder);
+    if (!window)
+        return;
+    CVornActionEvent refused(CVornActionEvent::ANSWER_REFUSED);
+    refused._text = error.GetErrorMessage();
+    refused.SetEventObject(window);
+    window->GetEventHandler()->AddPendingEvent(refused);
 }

@@ -6,11 +6,14 @@
 class CVornContentCtrl;
 class CVornContentProvider;
 class CVornResourceReceivedEvent;
+class CXmlException;
 
 // Feeds a page holder from a list source: asks the source for a page or a search and reads every answer of
 // the service addressed to it (list pages, thumbnails, details documents) into the holder. Answers asked for
 // before the latest sign-in are dropped, and so is a list answer to any but the latest page or search asked
-// for: a slow first page never replaces the search typed after it. Owns neither the source nor the holder.
+// for: a slow first page never replaces the search typed after it. An answer that is no well-formed document
+// shows nothing: a list so refused ends its wait empty, and the holder's window is sent ANSWER_REFUSED with
+// the reader's error, which rises to the side panel. Owns neither the source nor the holder.
 class CVornContentReceiver : public wxEvtHandler
 {
 public:
@@ -23,6 +26,8 @@ public:
     void OnResourceReceived(CVornResourceReceivedEvent& event);
 
 private:
+    void ReportRefusedAnswer(const CXmlException& error);
+
     CVornContentProvider* _provider;
     CVornContentCtrl* _holder;
     wxMutex _mutex;

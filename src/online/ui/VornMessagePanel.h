@@ -33,7 +33,8 @@ public:
         MSG_NOT_SET_UP = 5,
         MSG_UNTRUSTED_CERTIFICATE = 6,
         MSG_PROXY_REFUSED = 7,
-        MSG_COUNT = 8,
+        MSG_ANSWER_REFUSED = 8,
+        MSG_COUNT = 9,
     };
     enum Kind
     {
@@ -60,6 +61,8 @@ public:
     wxString GetFirstLine() const;
     wxString GetSecondLine() const;
     const wxBitmap* GetPicture() const { return _picture; }
+    // The link after the second line; hidden when the message has none.
+    CButton* GetLinkButton() const { return _linkButton; }
     static const wxBitmap* GetMessageBitmap(int index) { return _messageBitmaps[index]; }
     static const wxBitmap& GetExclamationIcon() { return _exclamationIcon; }
 

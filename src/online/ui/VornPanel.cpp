@@ -63,6 +63,7 @@ CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     Bind(wxEVT_ACTION, &CVornPanel::OnTimeOut, this, CVornActionEvent::SIGN_IN_EXPIRED);
     Bind(wxEVT_ACTION, &CVornPanel::OnConnectionLost, this, CVornActionEvent::CONNECTION_LOST);
     Bind(wxEVT_ACTION, &CVornPanel::OnDelete, this, CVornActionEvent::DELETE_ITEM);
+    Bind(wxEVT_ACTION, &CVornPanel::OnAnswerRefused, this, CVornActionEvent::ANSWER_REFUSED);
 }
 
 CVornPanel::~CVornPanel()
@@ -399,6 +400,14 @@ void CVornPanel::ShowProxyRefusedMessage()
                 CVornMessagePanel::NO_LINK);
 }
 
+void CVornPanel::ShowAnswerRefusedMessage(const wxString& error)
+{
+    ShowMessage(CVornMessagePanel::MSG_ANSWER_REFUSED, CVornMessagePanel::KIND_WARNING, TEXT_MESSAGE_LEFT,
+                wxS("Vellumo could not read the online service's answer: ") + error + wxS("."),
+                wxS("Nothing of it is shown. You can try again later, or go "), wxS("back to the library >"),
+                TabPanel::ID_LIBRARY_TAB);
+}
+
 void CVornPanel::ShowTimeOutMessage()
 {
     ShowMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
@@ -417,6 +426,13 @@ void CVornPanel::OnConnectionLost(CVornActionEvent&)
 {
     LogOut();
     ShowNoConnectionMessage();
+}
+
+void CVornPanel::OnAnswerRefused(CVornActionEvent& event)
+{
+    // An answer that comes after the sign-in ended, or while the panel is folded, says nothing.
+    if (Client()->IsLoggedIn() && _expanded)
+        ShowAnswerRefusedMessage(event._text);
 }
 
 void CVornPanel::OnDelete(CVornActionEvent& event)

@@ -59,6 +59,8 @@ public:
     void ShowUntrustedCertificateMessage();
     // The proxy refused the sign-in: says which proxy, what it wants and where to give it.
     void ShowProxyRefusedMessage();
+    // An answer of the service could not be read: says why, with a link back to the library.
+    void ShowAnswerRefusedMessage(const wxString& error);
 
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }
@@ -84,6 +86,7 @@ private:
     void OnTimeOut(CVornActionEvent& event);
     void OnConnectionLost(CVornActionEvent& event);
     void OnDelete(CVornActionEvent& event);
+    void OnAnswerRefused(CVornActionEvent& event);
 
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;

@@ -199,6 +199,8 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
         const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
         m_record(wxS("online message: ") + message->GetFirstLine() + wxS(" | ") + message->GetSecondLine());
     }
+    else if (step.command == wxS("messagelink"))
+        return ClickMessageLink(frame);
     else if (step.command == wxS("serviceup"))
         FakeServer::BringUp(std::string(arg.utf8_str()));
     else if (step.command == wxS("library"))
@@ -382,11 +384,42 @@ COnlineSteps::Result COnlineSteps::SearchThemes(CThemeFrame& frame, const wxStri
         m_input.Char(WXK_RETURN);
         return Next();
     default:
+    {
+        // The side panel may answer the search with a message in place of the library.
+        const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+        if (message->IsShownOnScreen())
+        {
+            m_record(wxS("search answered by the message: ") + message->GetFirstLine() + wxS(" | ") +
+                     message->GetSecondLine());
+            m_nPhase = 0;
+            return Result::Done;
+        }
         if (!ShowsItem(ShownLibraryView(frame), text))
             return Wait(wxS("the theme ") + text);
         m_nPhase = 0;
         return Result::Done;
     }
+    }
+}
+
+COnlineSteps::Result COnlineSteps::ClickMessageLink(CThemeFrame& frame)
+{
+    const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+    if (m_nPhase == 0)
+    {
+        if (!message->IsShownOnScreen() || !message->GetLinkButton()->IsShownOnScreen())
+        {
+            m_record(wxS("messagelink: no link shown"));
+            return Result::Done;
+        }
+        m_record(wxS("message link: ") + message->GetLinkButton()->GetLabel());
+        Click(message->GetLinkButton());
+        return Next();
+    }
+    if (message->IsShownOnScreen())
+        return Wait(wxS("the message to go"));
+    m_nPhase = 0;
+    return Result::Done;
 }
 
 wxPoint COnlineSteps::DropPoint(CThemeFrame& frame, const wxString& argument)

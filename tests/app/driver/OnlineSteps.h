@@ -31,7 +31,8 @@ class wxWindow;
 //     signin          the side panel's "Log in" tab button, the sign-in panel's "Log in", then "Allow" on the
 //                     sign-in page; done when the library shows
 //     themes TEXT     the library's "Brisom" button (its themes), then TEXT typed into the search field and
-//                     Return; done when the theme found shows its thumbnail
+//                     Return; done when the theme found shows its thumbnail, or when the side panel shows a
+//                     message in place of the library ("search answered by the message: LINE1 | LINE2")
 //     drag N [picture M] [shot PNG]  the N-th thumbnail of the library's shown view pressed, dragged out of
 //                     the view and let go over the frame's bottom strip, or over the M-th picture of the
 //                     basic editor's Background tab (which must be shown); "dragged" and then "picture asked
@@ -42,6 +43,8 @@ class wxWindow;
 //     login           the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when the
 //                     sign-in page or a message shows
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
+//     messagelink     a click on the link of the side panel's message ("message link: LABEL"); done when
+//                     the message has gone
 //     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
 //                     done when their first page shows
 //     serviceup KEY   the fake's phone-information service under "/down/KEY/" answers from now on
@@ -87,6 +90,7 @@ private:
     Result SignInPage(CThemeFrame& frame);
     Result Allow(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
+    Result ClickMessageLink(CThemeFrame& frame);
     Result Drag(CThemeFrame& frame, const wxString& argument);
     // The point the drag lets go at: the M-th picture of the Background tab when the argument names one,
     // else the frame's bottom strip.

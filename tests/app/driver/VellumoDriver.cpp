@@ -41,6 +41,9 @@
 //     xmlshot PNG     the open XML editor's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
 //     rss             the resident memory in kB goes into the transcript
+//     ticks           "longest tick gap N ms": the longest time between two ticks of the steps' timer (every
+//                     100 ms while nothing holds the main thread) since the run's first tick or the last
+//                     ticks step
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
 //                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
@@ -105,6 +108,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -376,6 +380,11 @@ private:
     void NextStep()
     {
         m_watchdog->Beat(STEP_STALL_LIMIT);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_lastTick != std::chrono::steady_clock::time_point())
+            m_longestTickGap = std::max(
+                m_longestTickGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastTick));
+        m_lastTick = now;
         // A screenshot lets the toolkit run until the picture has settled: the next step waits for it.
         if (m_bShooting)
             return;
@@ -568,6 +577,12 @@ private:
             return;
         else if (step.command == wxS("rss"))
             Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
+        else if (step.command == wxS("ticks"))
+        {
+            Record(wxString::Format(wxS("longest tick gap %lld ms"),
+                                    static_cast<long long>(m_longestTickGap.count())));
+            m_longestTickGap = std::chrono::milliseconds(0);
+        }
         else if (step.command == wxS("quit"))
         {
             StopStepping();
@@ -793,6 +808,8 @@ private:
     wxFFile m_transcript;
     wxTimer m_stepper;
     std::unique_ptr<CWatchdog> m_watchdog;
+    std::chrono::steady_clock::time_point m_lastTick;
+    std::chrono::milliseconds m_longestTickGap{0};
     std::chrono::steady_clock::time_point m_phoneChosen;
     bool m_bTimingPhone = false;
     bool m_bDownloading = false;

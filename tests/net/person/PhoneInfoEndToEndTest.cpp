@@ -86,6 +86,23 @@ TEST_F(PhoneInfoAsAPerson, AfterAFailedFetchTheToolAsksAgainAndShowsTheCard)
         << transcript;
 }
 
+// A description that declares entities is refused as it is read: the tool tells the person that fetching
+// failed, and the frame answers on.
+TEST_F(PhoneInfoAsAPerson, ADescriptionThatDeclaresEntitiesEndsInTheFailureMessage)
+{
+    WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
+                FakeServer::Address("http", "/padded/restful-server-webapp/") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 60", "wait frame", "wait enabled info", "click tool info",
+               "wait dialog An error occured", "shot screenshots/phone-info-refused.png", "read",
+               "key Escape", "wait frame", "tools", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_FALSE(FakeServer::Requests("/padded/restful-server-webapp/phones/A100 ").empty()) << transcript;
+    EXPECT_TRUE(
+        Contains(LineAfter(transcript, "read [An error occured] "), "Fetching phone information failed."))
+        << transcript;
+}
+
 // A description holding bytes that are no UTF-8 (a character past U+10FFFF) shows on the card with those
 // bytes replaced; the program neither stops nor trips a toolkit assertion (the driver fails on one).
 TEST_F(PhoneInfoAsAPerson, ADescriptionWithBytesThatAreNoTextShowsOnTheCard)

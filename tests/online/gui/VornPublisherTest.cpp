@@ -354,6 +354,30 @@ TEST_F(VornPublisherTest, ImportedFilesGoToTheLibraryOnlyWhenItsSearchFindsNothi
     EXPECT_TRUE(dropped.actions.empty()) << "data that is no picture, and anything without a sign-in, is dropped";
 }
 
+// A search answer that declares entities says nothing of what the library holds: nothing is copied, and the
+// user is told which file and why.
+TEST_F(VornPublisherTest, AnImportedFileIsNotCopiedWhenTheLibrarysSearchCannotBeRead)
+{
+    ASSERT_TRUE(SignIn());
+    const unsigned char bytes[] = {'I', 'D', '3', 0};
+    const std::string name = "padded-" + std::to_string(wxGetProcessId()) + ".mp3";
+    CSubscribedRecorder subscriber;
+    m_host.ExpectMessage(EMessageAnswer::Ok);
+    CMemoryFile sound(wxString::FromUTF8(name), bytes, sizeof bytes);
+    Publisher().UploadSound(&sound);
+    ASSERT_TRUE(DeliverUntil([this] { return !m_host.m_messages.empty(); }));
+    const wxString told = m_host.m_messages.back().text;
+    EXPECT_TRUE(
+        told.StartsWith(wxS("Vellumo did not copy '") + wxString::FromUTF8(name) +
+                        wxS("' to your online library: the service's answer could not be read (Line 3")))
+        << told;
+    EXPECT_TRUE(told.Contains(wxS("entity declarations not allowed"))) << told;
+    RealInput::Delivered();
+    EXPECT_FALSE(FakeServer::Requests("&q=" + name).empty());
+    for (const auto& upload : FakeServer::Uploads("/users/ana/sounds/"))
+        EXPECT_NE(upload.at(0).value, name);
+}
+
 TEST_F(VornPublisherTest, KnownItemsAreEditedPublishedAndUnpublishedAtOnce)
 {
     CSubscribedRecorder subscriber;

@@ -1,6 +1,6 @@
 // The page holder and its receiver with a list source that only records what it is asked and answers the test
-// hands in, as the resource manager queues them: pages, searches, thumbnails by size, details, empty and
-// unreadable pages, answers of an earlier sign-in and list answers overtaken by a later request.
+// hands in, as the resource manager queues them: pages, searches, thumbnails by size, details, empty pages,
+// answers that cannot be read, answers of an earlier sign-in and list answers overtaken by a later request.
 #include "online/ui/VornContentReceiver.h"
 #include "online/ui/VornContentCtrl.h"
 
@@ -289,14 +289,34 @@ TEST_F(ContentReceiverTest, AnEmptyPageIsInstalledAndThenIgnoresThumbnailsAndDet
     Answer(CVornResourceManager::KIND_THUMBNAIL, Png(), wxS("dune-s.png"));
     Answer(CVornResourceManager::KIND_IMAGE_DETAILS, Bytes(R"(<image object-id="i1"/>)"));
     EXPECT_TRUE(m_holder.refreshed.empty());
+}
 
-    // An answer nothing could be read from is the page (-1, -1, -1, -1), installed like any other.
-    AnswerPage("Service Unavailable");
-    EXPECT_EQ(m_holder.pagesInstalled, 2);
-    EXPECT_EQ(m_holder._currentPage._page, -1);
-    EXPECT_EQ(m_holder._currentPage._total, -1);
-    EXPECT_EQ(m_holder._requestedPage, -1);
-    EXPECT_EQ(m_holder.GetTotal(), -1);
+// An answer that is no well-formed document shows nothing of what was read before its break: the list ends
+// its wait with an empty page on the page it asked for, so that the next request asks that page again; shown
+// details are left as they were.
+TEST_F(ContentReceiverTest, AnAnswerThatCannotBeReadShowsNothingAndKeepsThePageAskedFor)
+{
+    AnswerPage();
+    m_holder._requestedPage = 3;
+    const std::string cut =
+        std::string(IMAGE_PAGE).substr(0, std::string(IMAGE_PAGE).find("<image-ref name=\"Twin"));
+    const std::string declaring = "<!DOCTYPE image-list [<!ENTITY e \"x\">]>" + std::string(IMAGE_PAGE);
+    for (const std::string& answer : {std::string("Service Unavailable"), cut, declaring})
+    {
+        m_holder.pagesInstalled = 0;
+        AnswerPage(answer.c_str());
+        EXPECT_EQ(m_holder.pagesInstalled, 1) << answer;
+        EXPECT_TRUE(PageIds().empty()) << answer;
+        EXPECT_EQ(m_holder.GetTotal(), -1) << answer;
+        EXPECT_EQ(m_holder._requestedPage, 3) << answer;
+    }
+
+    AnswerPage();
+    m_holder.refreshed.clear();
+    Answer(CVornResourceManager::KIND_IMAGE_DETAILS,
+           Bytes(R"(<image object-id="i2" name="Renamed" description="Cut"><tags><tag>sea)"));
+    EXPECT_TRUE(m_holder.refreshed.empty());
+    EXPECT_EQ(m_holder.GetResourceFromObjectId(wxS("i2"))->_name, wxS("Reef"));
 }
 
 TEST_F(ContentReceiverTest, AHolderWithoutAPageChangesNothing)

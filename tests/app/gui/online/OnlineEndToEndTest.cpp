@@ -159,6 +159,27 @@ TEST_F(OnlineEndToEnd, AThemeThatIsNoThemeLeavesTheCurrentOneAndOneOfTheSameMode
     EXPECT_TRUE(Contains(LineAfter(transcript, "shown ", second), "1E90FF")) << transcript;
 }
 
+// A search whose answer declares entities is refused: the side panel says so in place of the library, its
+// link leads back to the library, and a search after it finds its theme.
+TEST_F(OnlineEndToEnd, AnAnswerThatCannotBeReadIsToldInTheSidePanelAndTheLibraryStaysUsable)
+{
+    const std::string good = Unique("after");
+    WriteConfig(kSmallModelConfig);
+    const std::string transcript = Drive(
+        {"timelimit 150", "online", "offer " + good, "signin", "themes padded-" + std::to_string(getpid()),
+         "screenshot screenshots/online-answer-refused.png", "messagelink", "themes " + good, "quit"});
+    ExpectEveryStepReached(transcript);
+    const std::string told = LineAfter(transcript, "search answered by the message: ");
+    EXPECT_EQ(told.rfind("Vellumo could not read the online service's answer: Line 3, Column ", 0), 0u)
+        << transcript;
+    EXPECT_TRUE(Contains(told, ": entity declarations not allowed. | Nothing of it is shown.")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "message link: back to the library >")) << transcript;
+    // The search after it shows the theme found: its step waited for that.
+    EXPECT_EQ(transcript.find("search answered by the message", transcript.find("step themes " + good)),
+              std::string::npos)
+        << transcript;
+}
+
 // The sign-in page's web view in the program: the module next to it is opened through the page's factory
 // on first use, and the view it gives loads a page and reports the end of the load. The browser engine's
 // cache and data folders (named after the program) are the user's alone, like the program's own.
