@@ -255,20 +255,26 @@ std::optional<std::tuple<int, int, int>> CommonestShownColourOf(const ScreenTrac
 void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const int APART = 32;
-    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> lasts)
+    // the solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it) that is the
+    // selected tab or one of the others
+    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> marks, const char* joined)
     {
-        const std::string& last = item.words.empty() ? "" : item.words.back();
-        return item.type == CTheme::CPreview::ELEMENT_COLOR && !item.text && item.shown > 0 && HasWord(item.words, "tab") &&
-               std::any_of(lasts.begin(), lasts.end(), [&](const char* word) { return last == word; });
+        using E = CTheme::CPreview;
+        const auto has = [&](const char* word) { return HasWord(item.words, word); };
+        const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
+                           item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
+        return solid && !item.text && item.shown > 0 && !has("icon") &&
+               (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) ||
+                has(joined) || has((std::string(joined) + "s").c_str()));
     };
     for (const ItemTrace& selected : screen.items)
     {
-        if (!tabFill(selected, {"active", "select", "selected"}))
+        if (!tabFill(selected, {"active", "select", "selected"}, "seltab"))
             continue;
         const auto fill = CommonestShownColourOf(screen, selected);
         for (const ItemTrace& other : screen.items)
         {
-            const auto otherFill = tabFill(other, {"other", "unselect", "unselected"})
+            const auto otherFill = tabFill(other, {"other", "unselect", "unselected"}, "unseltab")
                                        ? CommonestShownColourOf(screen, other)
                                        : std::nullopt;
             if (!fill || !otherFill)
