@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -228,46 +230,77 @@ void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// The commonest colour the finished screen shows where the item's step drew.
-std::tuple<int, int, int> CommonestColourOf(const wxImage& picture, const ItemTrace& item)
+// The commonest colour of what the finished screen still shows of the item: the pixels its step changed and no
+// later step did. A selected tab laid over the strip of the other tabs covers part of that strip, and the
+// covered part must not count as the others' colour.
+std::optional<std::tuple<int, int, int>> CommonestShownColourOf(const ScreenTrace& screen, const ItemTrace& item)
 {
     std::map<std::tuple<int, int, int>, int> colours;
     const ShapeGrid& mark = item.mark;
     for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
         for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
-            if (mark.At(x, y))
-                ++colours[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+            if (mark.At(x, y) && std::none_of(screen.items.begin() + item.index + 1, screen.items.end(),
+                                              [&](const ItemTrace& later) { return later.mark.At(x, y); }))
+                ++colours[{screen.picture.GetRed(x, y), screen.picture.GetGreen(x, y), screen.picture.GetBlue(x, y)}];
+    if (colours.empty())
+        return std::nullopt;
     return std::max_element(colours.begin(), colours.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
 
-// The selected tab of a row reads as selected: its fill is not the very colour of the other tabs beside it.
-// Held on the 4.9 phones, whose tabs carry nothing else that marks the selected one.
+// The selected tab of a row reads as selected: the fill it shows stands apart from the fill the other tabs
+// beside it show, by an eighth of the range in one of red, green and blue at least (the 176x220 4.0 tabs stood
+// 3 apart, near-white on near-white, and read as one colour).
 void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
-    if (Narrow(Phones::models[screen.model].maskSheet).rfind("zir_v49_", 0) != 0)
-        return;
-    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> lasts)
+    const int APART = 32;
+    // the solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it) that is the
+    // selected tab or one of the others
+    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> marks, const char* joined)
     {
-        const std::string& last = item.words.empty() ? "" : item.words.back();
-        return item.type == CTheme::CPreview::ELEMENT_COLOR && !item.text && item.shown > 0 && HasWord(item.words, "tab") &&
-               std::any_of(lasts.begin(), lasts.end(), [&](const char* word) { return last == word; });
+        using E = CTheme::CPreview;
+        const auto has = [&](const char* word) { return HasWord(item.words, word); };
+        const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
+                           item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
+        return solid && !item.text && item.shown > 0 && !has("icon") &&
+               (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) ||
+                has(joined) || has((std::string(joined) + "s").c_str()));
     };
     for (const ItemTrace& selected : screen.items)
-        if (tabFill(selected, {"active", "select", "selected"}))
-            for (const ItemTrace& other : screen.items)
-                if (tabFill(other, {"other", "unselect", "unselected"}) &&
-                    CommonestColourOf(screen.picture, selected) == CommonestColourOf(screen.picture, other))
-                    faults.push_back(Where(screen, selected) + " has the very colour of " + other.clip);
+    {
+        if (!tabFill(selected, {"active", "select", "selected"}, "seltab"))
+            continue;
+        const auto fill = CommonestShownColourOf(screen, selected);
+        for (const ItemTrace& other : screen.items)
+        {
+            const auto otherFill = tabFill(other, {"other", "unselect", "unselected"}, "unseltab")
+                                       ? CommonestShownColourOf(screen, other)
+                                       : std::nullopt;
+            if (!fill || !otherFill)
+                continue;
+            const auto [red, green, blue] = *fill;
+            const auto [otherRed, otherGreen, otherBlue] = *otherFill;
+            const int apart = std::max({std::abs(red - otherRed), std::abs(green - otherGreen),
+                                        std::abs(blue - otherBlue)});
+            if (apart < APART)
+                faults.push_back(Where(screen, selected) + " shows (" + std::to_string(red) + "," +
+                                 std::to_string(green) + "," + std::to_string(blue) + "), " +
+                                 std::to_string(apart) + " apart from the (" + std::to_string(otherRed) + "," +
+                                 std::to_string(otherGreen) + "," + std::to_string(otherBlue) + ") of " +
+                                 other.clip);
+        }
+    }
 }
 
-// What the check finds on every preview screen of every model, in the phone's own colours.
-std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&))
+// What the check finds on every preview screen of every model, in the colouring (the phone's own colours
+// unless told otherwise).
+std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&),
+                                  Colouring colouring = Colouring::Own)
 {
     UseScreenServices();
     std::vector<std::string> faults;
-    ForEachScreenTrace(Colouring::Own, [&](const ScreenTrace& screen) { check(screen, faults); });
+    ForEachScreenTrace(colouring, [&](const ScreenTrace& screen) { check(screen, faults); });
     return faults;
 }
 } // namespace
@@ -309,8 +342,12 @@ TEST(ScreenLayout, EveryTabShowsWhatItHolds)
     FailEach(FaultsOf(CheckTabsHoldIcons));
 }
 
-// The selected tab of a 4.9 phone stands out from the other tabs of its row.
+// The selected tab stands out from the other tabs of its row, in a new theme's colours and in a user's.
 TEST(ScreenLayout, TheSelectedTabStandsOutFromTheOthers)
 {
-    FailEach(FaultsOf(CheckSelectedTabsStandOut));
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        FailEach(FaultsOf(CheckSelectedTabsStandOut, colouring));
+    }
 }

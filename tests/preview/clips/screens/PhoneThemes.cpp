@@ -57,8 +57,8 @@ bool IsScrollTrack(const wxString& tag)
 
 // The colour a user's theme might give the colour of that tag: dark text on pale screens, lists, tabs and pop-ups
 // (outlined in white), light text on the teal bars and the deep orange highlight; the selected tab takes the
-// highlight and the other tabs the pop-ups' tint, so that a tab row stands apart from its band whether the band is
-// pale or teal; a scroll bar's thumb dark on a track of its own pale tint, a month view's appointments in the
+// highlight and the other tabs the pop-ups' tint (the home screen's other tabs, which lie on a window of that tint,
+// the screens' pale), so that a tab row stands apart from its band whether the band is pale or teal; a scroll bar's thumb dark on a track of its own pale tint, a month view's appointments in the
 // pop-ups' tint, lines grey but the media list's rule, which the colour schemes colour with the highlights, in the
 // highlight's colour. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
@@ -108,7 +108,8 @@ bool ThemeColour(const wxString& tag, wxColour& colour)
         colour = onBar ? wxColour(255, 255, 255) : wxColour(25, 35, 45);
     else if (tag == "Tab_unselected")
         colour = wxColour(215, 235, 240);
-    else if (Has(tag, "highlight") || Has(tag, "tab_active") || tag == "Tab_selected" || Has(tag, "fill") || Has(tag, "staples") ||
+    else if (Has(tag, "highlight") || Has(tag, "tab_active") || tag == "Tab_selected" ||
+             tag == "Home_screen_tab_selected" || Has(tag, "fill") || Has(tag, "staples") ||
              Has(tag, "illumination") || Has(tag, "qsn_fr_list") || Has(tag, "qsn_fr_grid") ||
              Has(tag, "set_opt_foc") || Has(tag, "button_pressed") || Has(tag, "media_line") ||
              Has(tag, "media_melvor_line"))
