@@ -444,7 +444,23 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return block;
     }
     if (HasWord(words, "title"))
-        return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
+    {
+        TextBlock block = Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
+        // the 176x220 4.5 phones' month title has a clip that begins near the screen's left edge: the
+        // title stands in the screen's middle, in the widest part of its clip centred there
+        if (IsCalendar(screen) && sheet.Family() == "zir_v45_176x220")
+        {
+            const int middle = row.screenWidth / 2;
+            const int half = std::min(middle - row.x, row.x + row.width - middle);
+            if (half > 0)
+                for (TextLine& line : block.lines)
+                {
+                    line.left = middle - half;
+                    line.width = 2 * half;
+                }
+        }
+        return block;
+    }
     // the Kelto 3.0 standby's panels and the dialog's tabs say what they are, apart from the operator,
     // date and time of the standby and the entries of the dialog
     if (sheet.Family().rfind("kelto_v30", 0) == 0 && words.size() == 3 && words[2] == "text")
