@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -235,6 +236,34 @@ void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
+// The models whose month title still stands in the middle of its clip, off the screen's middle: the 4.0
+// and 4.1 phones'.
+const std::set<int> MONTH_TITLES_STILL_OFF_THE_MIDDLE = {33, 34, 35, 36, 39, 40, 41, 58, 85, 87, 88};
+
+// A month view's title stands in the middle of the screen wherever its clip reaches far enough each way to
+// hold it there, within two columns (the 176x220 4.5 phones' "March" stood 13 columns left of the middle, in
+// the middle of a clip that begins near the screen's left edge).
+void CheckMonthTitlesCentred(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr int slack = 2;
+    if (MONTH_TITLES_STILL_OFF_THE_MIDDLE.count(screen.model))
+        return;
+    for (const ItemTrace& title : screen.items)
+    {
+        if (!title.text || title.text->glyphsShown == 0 || title.words.size() != 3 || title.words[1] != "title" ||
+            title.words[2] != "text" || (title.words[0] != "calendar" && title.words[0] != "calender"))
+            continue;
+        const wxRect ink = BoxOf(title.text->glyphs);
+        const int middle = screen.picture.GetWidth() / 2;
+        const bool room = title.rect.x <= middle - ink.width / 2 - slack &&
+                          title.rect.GetRight() >= middle + (ink.width + 1) / 2 + slack;
+        const int off = ink.x + ink.width / 2 - middle;
+        if (room && std::abs(off) > slack)
+            faults.push_back(Where(screen, title) + " stands " + std::to_string(off) +
+                             " columns off the screen's middle");
+    }
+}
+
 // The runs of columns [left, right) a tab row's step changed along its middle row: its tabs.
 std::vector<std::pair<int, int>> TabRuns(const ItemTrace& row)
 {
@@ -357,6 +386,12 @@ TEST(ScreenLayout, HighlightBarsStandApart)
 TEST(ScreenLayout, AMessageBoxStandsClearOfTheBarUnderIt)
 {
     FailEach(FaultsOf(CheckMessageBoxesClearOfTheirBars));
+}
+
+// A month view's title stands in the screen's middle where its clip lets it.
+TEST(ScreenLayout, AMonthViewsTitleStandsInTheMiddle)
+{
+    FailEach(FaultsOf(CheckMonthTitlesCentred));
 }
 
 // A pop-up window's top edge shows over whatever band it lies on.
