@@ -1128,6 +1128,19 @@ void MediaPlayMark(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
         DrawGlyph(canvas.Gc(), "play", x, y, side, Named("slate"), false);
 }
 
+// The 2.0 128x160 phones lay the pop-up window's title band over the screen's, in the same colour: a light
+// rim inside the window's top edge, under its frame, sets the window off the screen's band in any colours.
+void WindowTopRim(Canvas& canvas, const ClipRow& row, const ClipSheet* masks)
+{
+    const ClipRow* frame =
+        masks ? FindRow(*masks, masks->PrefixOf(row), "popup_morelist_popup_frame") : nullptr;
+    if (!frame || frame->y + 1 < row.y || frame->y + 1 >= row.y + row.height)
+        return;
+    const double y = frame->y + 1.5;
+    canvas.Line(std::max<double>(row.x, frame->x + 1), y,
+                std::min<double>(row.x + row.width, frame->x + frame->width - 1), y, WithAlpha(*wxWHITE, 190));
+}
+
 // What a screen's decor marks of the screen: the desktop's icons (a desktop whose icons are clips of their
 // own, "desktop_decor_icon", adds none), tab icons, a message mark, list bullets or a calendar's grid lines.
 void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::string>& words,
@@ -1163,6 +1176,8 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
+    else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")
+        WindowTopRim(canvas, row, masks);
 }
 
 // The band of the media list's highlighted entry (MediaHighlightBand), or nothing on another sheet.

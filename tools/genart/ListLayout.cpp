@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "FillWords.h"
 #include "SampleText.h"
@@ -1159,6 +1160,101 @@ std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::st
     return last.empty() ? "tonight|today|now|it" : last;
 }
 
+// The 4.0 128x160 More list's one-line clips stand where the phone puts them, their first rows 18, 32 and 35
+// rows apart (the list's entries stood 18, 18, 14, 17 and 18 rows apart): every line of the list moves by a
+// row or two inside its clip to where the list's gaps differ least, and then stray least from their mean.
+// The lines of the list's clip of several lines keep inside the rows they took (a style's picture laid into
+// the list's ground ends right under its last line).
+void EvenOutTheMoreList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
+                        const std::string& screen, TextBlock& block)
+{
+    const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
+    // planning the other clips' lines may ask for this clip's: those are its plain lines
+    static bool planning = false;
+    if (sheet.Family() != "zir_v40_128x160" || group != "morelist" || planning)
+        return;
+    struct Guard
+    {
+        Guard() { planning = true; }
+        ~Guard() { planning = false; }
+    } guard;
+    struct Slot
+    {
+        int top, low, high;
+        bool own;
+        size_t index;
+    };
+    std::vector<Slot> slots;
+    for (const ClipRow& other : sheet.rows)
+    {
+        if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth || !HoldsGlyphs(other))
+            continue;
+        const auto words = ElementWords(other.Element(prefix));
+        if (!IsListText(words) || ScreenOf(words) != group)
+            continue;
+        const bool own = &other == &row;
+        const TextBlock lines = own ? block : PlanList(sheet, other, prefix, screen);
+        int first = other.y, last = other.y + other.height - lines.lineHeight;
+        if (lines.lines.size() > 1)
+        {
+            const auto [lowest, highest] = std::minmax_element(
+                lines.lines.begin(), lines.lines.end(),
+                [](const TextLine& a, const TextLine& b) { return a.top < b.top; });
+            first = lowest->top;
+            last = highest->top;
+        }
+        for (size_t i = 0; i < lines.lines.size(); ++i)
+        {
+            const int top = lines.lines[i].top;
+            slots.push_back({top, std::max(first, top - 2), std::max(top, std::min(last, top + 2)), own, i});
+        }
+    }
+    if (slots.size() < 3 || slots.size() > 8)
+        return;
+    std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.top < b.top; });
+    std::vector<int> tops(slots.size()), best;
+    int bestSpread = 0, bestStray = 0, bestShift = 0;
+    const int gaps = static_cast<int>(slots.size()) - 1;
+    const auto place = [&](const auto& self, size_t k, int shift) -> void
+    {
+        if (k == slots.size())
+        {
+            int smallest = tops[1] - tops[0], largest = smallest;
+            for (size_t i = 2; i < tops.size(); ++i)
+            {
+                smallest = std::min(smallest, tops[i] - tops[i - 1]);
+                largest = std::max(largest, tops[i] - tops[i - 1]);
+            }
+            const int spread = largest - smallest;
+            // how far the gaps stray from their mean, in gaps-ths of a row, squared and summed
+            int stray = 0;
+            for (size_t i = 1; i < tops.size(); ++i)
+            {
+                const int off = gaps * (tops[i] - tops[i - 1]) - (tops.back() - tops.front());
+                stray += off * off;
+            }
+            if (best.empty() || std::tie(spread, stray, shift) < std::tie(bestSpread, bestStray, bestShift))
+            {
+                best = tops;
+                bestSpread = spread;
+                bestStray = stray;
+                bestShift = shift;
+            }
+            return;
+        }
+        for (int top = slots[k].low; top <= slots[k].high; ++top)
+            if (k == 0 || top > tops[k - 1] + block.lineHeight)
+            {
+                tops[k] = top;
+                self(self, k + 1, shift + std::abs(top - slots[k].top));
+            }
+    };
+    place(place, 0, 0);
+    for (size_t k = 0; k < slots.size() && !best.empty(); ++k)
+        if (slots[k].own)
+            block.lines[slots[k].index].top = best[k];
+}
+
 // A list never shows a word twice: a text leaves out the words that the list's more specific texts draw. On
 // a sheet of tight boxes a text may draw further words of its list, to fill its clip.
 TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -1166,6 +1262,7 @@ TextBlock ListText(const ClipSheet& sheet, const ClipRow& row, const std::string
 {
     TextBlock block = PlanList(sheet, row, prefix, screen);
     StopLinesAtSubList(sheet, row, prefix, block);
+    EvenOutTheMoreList(sheet, row, prefix, screen, block);
     const std::string group = ScreenOf(ElementWords(row.Element(prefix)));
     std::set<std::string> taken = TakenWords(sheet, row, prefix, group, block);
     if (!IsSelection(ElementWords(row.Element(prefix))) &&

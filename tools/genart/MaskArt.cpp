@@ -151,6 +151,16 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
+// The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge: the bar of
+// the entry that opens it runs on up to the window's frame, into the window, and the sub-list's own bar
+// stands a little in from the window's sides, so the two read as two.
+bool BarMeetsSubList(const ClipSheet& sheet)
+{
+    return sheet.Family() == "zir_v45_176x220";
+}
+
+const int SUB_LIST_BAR_INSET = 2;
+
 // On the small 4.5 phones and the 4.9 240x320 ones the bar of the entry that opens a sub-list ends a few
 // columns before the sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
 int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
@@ -163,7 +173,17 @@ int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std:
     if (!window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
         window->x >= row.x + row.width || !Overlap(window->y, window->height, top, bottom - top))
         return row.width;
-    return window->x - 3 - row.x;
+    return window->x - (BarMeetsSubList(sheet) ? 0 : 3) - row.x;
+}
+
+// Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).
+int SubListBarInset(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    return BarMeetsSubList(sheet) && words.size() > 1 && words[1] == "expand" &&
+                   row.width > 4 * SUB_LIST_BAR_INSET
+               ? SUB_LIST_BAR_INSET
+               : 0;
 }
 
 bool ColumnInked(const ShapeGrid& text, const ClipRow& row, int x)
@@ -919,9 +939,12 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             return grid;
         const auto band = IsSelection(words) ? HighlightBand(m_sheet, row, prefix) : std::nullopt;
         if (band)
-            DrawRounded(grid, row.x, band->first,
-                        BarWidthBeforeSubList(m_sheet, row, prefix, band->first, band->second),
-                        band->second - band->first, true);
+        {
+            const auto [top, bottom] = *band;
+            const int inset = SubListBarInset(m_sheet, row, prefix);
+            DrawRounded(grid, row.x + inset, top,
+                        BarWidthBeforeSubList(m_sheet, row, prefix, top, bottom) - 2 * inset, bottom - top, true);
+        }
         else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
         return grid;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "AppGrid.h"
 #include "Conversation.h"
@@ -444,7 +445,25 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
         return block;
     }
     if (HasWord(words, "title"))
-        return Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
+    {
+        TextBlock block = Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
+        // the 2.0 and the 176x220 4.5 phones' month title has a clip that begins near the screen's left edge
+        // (its shadow's begins much further right): the title stands in the screen's middle, in the widest
+        // part of its clip centred there
+        static const std::set<std::string> centred = {"zir_v20_128x128", "zir_v20_128x160", "zir_v45_176x220"};
+        if (IsCalendar(screen) && centred.count(sheet.Family()) > 0)
+        {
+            const int middle = row.screenWidth / 2;
+            const int half = std::min(middle - row.x, row.x + row.width - middle);
+            if (half > 0)
+                for (TextLine& line : block.lines)
+                {
+                    line.left = middle - half;
+                    line.width = 2 * half;
+                }
+        }
+        return block;
+    }
     // the Kelto 3.0 standby's panels and the dialog's tabs say what they are, apart from the operator,
     // date and time of the standby and the entries of the dialog
     if (sheet.Family().rfind("kelto_v30", 0) == 0 && words.size() == 3 && words[2] == "text")

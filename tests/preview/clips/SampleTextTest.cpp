@@ -1039,7 +1039,8 @@ TEST(SampleTexts, AListNeverBeginsWithItsGreyedEntry)
 // lines differ by two rows at most (33's "Mail, Contacts, Web, Settings, Gallery" stood 24, 26, 24 and 28
 // rows apart, 43's "Extras, Contacts, Call log, Settings, Gallery, Media" on its sheet of tight boxes 19, 15,
 // 17, 19 and 15; 55's menu ended on "Settings, Gallery" 20 rows apart under gaps of 22 to 24, 85's 23 rows
-// apart under gaps of 20).
+// apart under gaps of 20; 37's More list stood 18, 18, 14, 17 and 18 rows apart between its one-line clips
+// 18, 32 and 35 rows apart, whose few spare rows let it stand 17, 17, 16, 17 and 17 apart).
 TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
 {
     const auto checked = [](const ClipSheet& sheet, const std::string& screen)
@@ -1047,9 +1048,6 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
         return (IsZir4Family(sheet) && screen == "morelist") ||
                (!sheet.tightBoxes && IsSmall45Sheet(sheet) && (screen == "morelist" || screen == "navigation"));
     };
-    // given rows: the greyed highlighted entry sq40_morelist_highlight_disabled_text at 12,87 stands 14 rows
-    // under the third line of sq40_morelist_text 12,37 74x77, whose lines keep the list's 18-row pitch
-    const std::set<std::string> givenRows = {"zir_v40_128x160_masks"};
     std::set<std::string> faults;
     const bool any = ForEachList(
         [&](const Phones::CModel& model, const Phones::CPreviewItem* items, const std::string& masks)
@@ -1065,7 +1063,7 @@ TEST(SampleTexts, AnOptionsListStandsAtOnePitch)
                     for (const SampleLine& line : text->second.lines)
                         lines[InkRows(text->second, line).first] = line.text;
             }
-            if (lines.size() < 3 || givenRows.count(masks))
+            if (lines.size() < 3)
                 return;
             std::string said;
             int least = 0, most = 0;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,6 +182,89 @@ void CheckMessageBoxesClearOfTheirBars(const ScreenTrace& screen, std::vector<st
         }
 }
 
+// The commonest colour of the finished screen along row y, over the columns [left, right).
+Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
+{
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int x = std::max(0, left); x < std::min(right, picture.GetWidth()); ++x)
+        ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    if (counts.empty())
+        return {};
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
+                                            { return a.second < b.second; });
+    const auto [red, green, blue] = commonest->first;
+    return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
+}
+
+// The models whose pop-up window still lies unseen on the band under it: the 101x80 and 128x128 phones'
+// windows (no picture of ours lies over them to mark their edge; their frame and the band take the same grey)
+// and the 176x220 4.0 phones' Input 1 list (a pale frame on the pale band).
+const std::set<int> POPUP_EDGES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5, 33, 34, 35, 36, 47, 48, 49, 50};
+
+// A pop-up window whose top edge lies on the screen's title band stands out from that band: its frame's top
+// row or the row right under it differs from the row over the frame (the 128x160 2.0 phones' "Edit" window
+// lay on the screen's title band in the band's own colour, under a frame as grey as the band).
+void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr double least = 1.5;
+    if (POPUP_EDGES_STILL_UNSEEN.count(screen.model))
+        return;
+    for (const ItemTrace& frame : screen.items)
+    {
+        if (frame.words.size() < 2 || frame.words.back() != "frame" ||
+            std::find(frame.words.begin(), frame.words.end(), "popup") == frame.words.end() ||
+            frame.shown == 0 || frame.rect.y < 1 || frame.rect.y + 1 >= screen.picture.GetHeight() ||
+            frame.rect.width < 8)
+            continue;
+        const wxRect over(frame.rect.x, frame.rect.y - 1, frame.rect.width, 1);
+        const bool onTheTitleBand = std::any_of(screen.items.begin(), screen.items.end(),
+                                                [&](const ItemTrace& band)
+                                                {
+                                                    return band.index < frame.index &&
+                                                           band.role == ItemRole::TitleBar &&
+                                                           band.rect.Contains(over);
+                                                });
+        if (!onTheTitleBand)
+            continue;
+        const int left = frame.rect.x + 2, right = frame.rect.GetRight() - 1;
+        const Rgb above = CommonestAlongRow(screen.picture, frame.rect.y - 1, left, right);
+        const double edge =
+            std::max(ContrastRatio(above, CommonestAlongRow(screen.picture, frame.rect.y, left, right)),
+                     ContrastRatio(above, CommonestAlongRow(screen.picture, frame.rect.y + 1, left, right)));
+        if (edge < least)
+            faults.push_back(Where(screen, frame) + ": its top edge stands " + std::to_string(edge) +
+                             " from the row over it (" + HexOf(above) + ")");
+    }
+}
+
+// The models whose month title still stands in the middle of its clip, off the screen's middle: the 4.0
+// and 4.1 phones'.
+const std::set<int> MONTH_TITLES_STILL_OFF_THE_MIDDLE = {33, 34, 35, 36, 39, 40, 41, 58, 85, 87, 88};
+
+// A month view's title stands in the middle of the screen wherever its clip reaches far enough each way to
+// hold it there, within two columns (the 176x220 4.5 phones' "March" stood 13 columns left of the middle, in
+// the middle of a clip that begins near the screen's left edge).
+void CheckMonthTitlesCentred(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr int slack = 2;
+    if (MONTH_TITLES_STILL_OFF_THE_MIDDLE.count(screen.model))
+        return;
+    for (const ItemTrace& title : screen.items)
+    {
+        if (!title.text || title.text->glyphsShown == 0 || title.words.size() != 3 || title.words[1] != "title" ||
+            title.words[2] != "text" || (title.words[0] != "calendar" && title.words[0] != "calender"))
+            continue;
+        const wxRect ink = BoxOf(title.text->glyphs);
+        const int middle = screen.picture.GetWidth() / 2;
+        const bool room = title.rect.x <= middle - ink.width / 2 - slack &&
+                          title.rect.GetRight() >= middle + (ink.width + 1) / 2 + slack;
+        const int off = ink.x + ink.width / 2 - middle;
+        if (room && std::abs(off) > slack)
+            faults.push_back(Where(screen, title) + " stands " + std::to_string(off) +
+                             " columns off the screen's middle");
+    }
+}
+
 // The runs of columns [left, right) a tab row's step changed along its middle row: its tabs.
 std::vector<std::pair<int, int>> TabRuns(const ItemTrace& row)
 {
@@ -334,6 +418,18 @@ TEST(ScreenLayout, HighlightBarsStandApart)
 TEST(ScreenLayout, AMessageBoxStandsClearOfTheBarUnderIt)
 {
     FailEach(FaultsOf(CheckMessageBoxesClearOfTheirBars));
+}
+
+// A month view's title stands in the screen's middle where its clip lets it.
+TEST(ScreenLayout, AMonthViewsTitleStandsInTheMiddle)
+{
+    FailEach(FaultsOf(CheckMonthTitlesCentred));
+}
+
+// A pop-up window's top edge shows over whatever band it lies on.
+TEST(ScreenLayout, APopUpWindowsTopEdgeShows)
+{
+    FailEach(FaultsOf(CheckPopUpTopEdges));
 }
 
 // Every whole tab of a tab row shows an icon or a label of its own.
