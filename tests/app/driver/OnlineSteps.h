@@ -43,7 +43,8 @@ class wxWindow;
 //                     sign-in page or a message shows
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
 //     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
-//                     done when their first page shows
+//                     done when their first page shows; "library images|themes click" only clicks the
+//                     button, and a later "library images|themes shown" waits for the first page
 //     serviceup KEY   the fake's phone-information service under "/down/KEY/" answers from now on
 //     pop N           a click on the N-th thumbnail of the library's shown view; done when its pop-up shows
 //     view            "view RANGE TEXT: ID ID ...", what the library's shown view shows
