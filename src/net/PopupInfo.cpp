@@ -16,6 +16,7 @@
 #include <wx/dcmemory.h>
 #include <wx/eventfilter.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -110,6 +111,19 @@ private:
     bool m_bEscaped = false;
 };
 
+// Whether a window of the program's has the keyboard: a key pressed while another application has it is
+// none of the program's.
+bool ProgramHasKeyboard()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        if (top && top->IsShown() && top->IsActive())
+            return true;
+    }
+    return false;
+}
+
 int TextHeight(wxDC& dc, const wxString& line)
 {
     const int height = dc.GetTextExtent(line).y;
@@ -182,11 +196,12 @@ bool CPopupInfo::RunDisplay(const wxWeakRef<wxEvtHandler>& alive)
         CDisplayKeys keys;
         m_pWindow->CaptureMouse();
         // The toolkit may hand no key to a pop-up that cannot take the focus: Escape is also read from the
-        // keyboard, once it was seen up (a press from before the display does not end it).
+        // keyboard, once it was seen up (a press from before the display does not end it), and only while the
+        // program has the keyboard.
         bool escapeUp = false;
         const auto escaped = [&keys, &escapeUp]
         {
-            const bool down = wxGetKeyState(WXK_ESCAPE);
+            const bool down = ProgramHasKeyboard() && wxGetKeyState(WXK_ESCAPE);
             const bool pressed = escapeUp && down;
             escapeUp = escapeUp || !down;
             return keys.Escaped() || pressed;

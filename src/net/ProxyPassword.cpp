@@ -170,6 +170,29 @@ bool ProxyPassword::Renew(CProxyChoice* choice, const std::function<bool()>& sto
     return true;
 }
 
+int ProxyPassword::PerformThrough(CURL* handle, CProxyChoice choice, const std::function<int()>& attempt,
+                                  const std::function<bool()>& stopped, bool* refused)
+{
+    *refused = IsDeclined(choice);
+    if (*refused)
+        return CURLE_COULDNT_CONNECT;
+    for (bool again = false;; again = true)
+    {
+        // Settings changed meanwhile may have turned the proxy off: the handle then goes straight out.
+        if (again && !choice.enabled)
+            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        choice.Apply(handle);
+        const int code = attempt();
+        if (!Refused(handle, choice))
+            return code;
+        if (!Renew(&choice, stopped))
+        {
+            *refused = true;
+            return code;
+        }
+    }
+}
+
 wxString ProxyPassword::RefusalText(const CProxyChoice& choice)
 {
     return wxString::Format(wxS("The proxy %s refused the request: %s. Give it under Tools and Settings > Proxy "

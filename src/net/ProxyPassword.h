@@ -29,6 +29,15 @@ bool IsDeclined(const CProxyChoice& choice);
 // again; false when the user gave nothing new, or the wait was stopped.
 bool Renew(CProxyChoice* choice, const std::function<bool()>& stopped);
 
+// Makes a transfer on handle through the proxy choice as every request of the program's own does: the choice
+// is applied to the handle, then attempt readies whatever a new try needs and performs the transfer,
+// answering libcurl's code. When the proxy refuses it for want of credentials, the user is asked (Renew)
+// and the transfer is made again with what they give. Answers the last attempt's code; *refused is true
+// when the proxy refused and the user gave nothing new, had declined these credentials already (nothing is
+// sent then), or stopped turned true while the answer was awaited.
+int PerformThrough(CURL* handle, CProxyChoice choice, const std::function<int()>& attempt,
+                   const std::function<bool()>& stopped, bool* refused);
+
 // What a message says of a request that the proxy refused through choice: which proxy, what it wants and
 // where to give it.
 wxString RefusalText(const CProxyChoice& choice);

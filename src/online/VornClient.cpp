@@ -123,28 +123,21 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
         curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
-    CProxyChoice proxy = CProxyChoice::Read();
-    if (ProxyPassword::IsDeclined(proxy))
+    // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
+    bool refused = false;
+    const auto result = static_cast<CURLcode>(ProxyPassword::PerformThrough(
+        handle.get(), CProxyChoice::Read(),
+        [&] {
+            answer.body.clear();
+            return curl_easy_perform(handle.get());
+        },
+        nullptr, &refused));
+    if (refused)
     {
+        answer.body.clear();
         answer.failure = PROXY_REFUSED;
         return answer;
     }
-    CURLcode result = CURLE_OK;
-    // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
-    do
-    {
-        answer.body.clear();
-        proxy.Apply(handle.get());
-        result = curl_easy_perform(handle.get());
-        if (!ProxyPassword::Refused(handle.get(), proxy))
-            break;
-        if (!ProxyPassword::Renew(&proxy, nullptr))
-        {
-            answer.body.clear();
-            answer.failure = PROXY_REFUSED;
-            return answer;
-        }
-    } while (true);
     if (result != CURLE_OK)
     {
         answer.body.clear();

@@ -68,7 +68,9 @@ public:
     enum
     {
         NO_STATUS = -1,    // no transfer could be made, or it failed or was stopped
-        NOT_SIGNED_IN = -2 // nothing was sent
+        NOT_SIGNED_IN = -2, // nothing was sent
+        // The proxy refused the request (407) and the user gave it nothing new; nothing reached the service.
+        NOT_THROUGH_PROXY = -3
     };
     // Tries of a download whose transfer fails, one right after the other.
     static const int DOWNLOAD_TRIES = 5;
@@ -98,17 +100,18 @@ public:
     // A token answer ("oauth_token=…&oauth_token_secret=…", in any order): 0 and a new token, or 6.
     // Reads the address (a GET signed in its query), appending the answer's body and header lines to the
     // texts; with a request handler, reports progress to it and stops as soon as it is cancelled (then -1
-    // at once). A transfer that fails is tried again at once, up to DOWNLOAD_TRIES times. The status, -1
-    // or -2. Redirects are not followed here.
+    // at once). A transfer that fails is tried again at once, up to DOWNLOAD_TRIES times. The status, -1,
+    // -2 or -3. Redirects are not followed here. Like every resource request, one that the proxy refuses for
+    // want of its password is made again once the user gives it (ProxyPassword).
     int DownloadResource(const wxString& address, std::string* body, std::string* headers,
                          CRequestHandler* requestHandler);
     // Sends the item's details, its content file (streamed, when it holds bytes) and its preview picture
     // (when it holds bytes) as one multipart POST signed in the Authorization header. Signing out while it
-    // sends, or cancelling the request handler when one is given, stops it with -1. The status, -1 or -2.
+    // sends, or cancelling the request handler when one is given, stops it with -1. The status, -1, -2 or -3.
     int UploadResource(const CVornResource& resource, const CMemoryFile& data, const wxString& address,
                        const CImageFile& preview, std::string& body, std::string& headers,
                        CRequestHandler* requestHandler = nullptr);
-    // Deletes the item at the address; a 401 answer signs the user out. The status, -1 or -2.
+    // Deletes the item at the address; a 401 answer signs the user out. The status, -1, -2 or -3.
     int DeleteResource(const wxString& address);
 
     // The base address followed by the pairs of names and values (in alternation): "?" before the first,

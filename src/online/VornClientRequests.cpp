@@ -6,6 +6,7 @@
 #include "online/VornResource.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 
 #include <wx/filename.h>
@@ -76,6 +77,16 @@ size_t Reader(char* target, size_t size, size_t count, void* read)
     return copied;
 }
 
+// Back to the start of the content file, for a send made again (after the proxy asked for its password).
+int Seeker(void* read, curl_off_t offset, int origin)
+{
+    auto* position = static_cast<CReadPosition*>(read);
+    if (origin != SEEK_SET || offset < 0 || static_cast<curl_off_t>(position->size) < offset)
+        return CURL_SEEKFUNC_CANTSEEK;
+    position->position = static_cast<size_t>(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
 bool StoppedByCaller(CURLcode code)
 {
     return code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK;
@@ -124,11 +135,22 @@ void WatchCancel(CURL* handle, CRequestHandler* requestHandler)
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, requestHandler);
 }
 
-// Performs the transfer through the user's proxy: the status, or -1.
-int PerformSigned(CURL* handle, CURLcode* code)
+// Performs the transfer through the user's proxy: the status, -1, or -3 when the proxy refused it and the
+// user gave it nothing new. A try that the proxy refuses leaves nothing of its answer behind.
+int PerformSigned(CURL* handle, CURLcode* code, CBodyTarget* body, std::string* headerText,
+                  CRequestHandler* requestHandler)
 {
-    CHttpProxySettings::Instance()->Get(handle);
-    *code = curl_easy_perform(handle);
+    bool refused = false;
+    *code = static_cast<CURLcode>(ProxyPassword::PerformThrough(
+        handle, CHttpProxySettings::Instance()->Choice(),
+        [&] {
+            body->body->clear();
+            headerText->clear();
+            return curl_easy_perform(handle);
+        },
+        [requestHandler] { return requestHandler && requestHandler->_cancelled; }, &refused));
+    if (refused)
+        return CVornClient::NOT_THROUGH_PROXY;
     if (*code != CURLE_OK)
         return CVornClient::NO_STATUS;
     long status = 0;
@@ -171,7 +193,7 @@ curl_mime* BuildForm(CURL* handle, const CVornResource& resource, const CMemoryF
         curl_mime_name(part, "file");
         curl_mime_filename(part, HttpTransfer::ToCurlText(data.GetName()).c_str());
         curl_mime_type(part, HttpTransfer::ToCurlText(resource._contentType).c_str());
-        curl_mime_data_cb(part, static_cast<curl_off_t>(data.GetSize()), &Reader, nullptr, nullptr, position);
+        curl_mime_data_cb(part, static_cast<curl_off_t>(data.GetSize()), &Reader, &Seeker, nullptr, position);
     }
     if (preview.GetSize() > 0)
     {
@@ -231,7 +253,7 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
     if (requestHandler)
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
-    const int status = PerformSigned(handle.get(), &code);
+    const int status = PerformSigned(handle.get(), &code, &target, headers, requestHandler);
     *stopped = StoppedByCaller(code);
     return status;
 }
@@ -254,7 +276,7 @@ int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile
     if (requestHandler)
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
-    return PerformSigned(handle.get(), &code);
+    return PerformSigned(handle.get(), &code, &answer, &headers, requestHandler);
 }
 
 int CVornClient::DeleteResource(const wxString& address)
@@ -271,7 +293,7 @@ int CVornClient::DeleteResource(const wxString& address)
     curl_easy_setopt(handle.get(), CURLOPT_CUSTOMREQUEST, "DELETE");
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
     CURLcode code = CURLE_OK;
-    const int status = PerformSigned(handle.get(), &code);
+    const int status = PerformSigned(handle.get(), &code, &answer, &headers, nullptr);
     if (status == 401)
         LogOut();
     return status;

@@ -9,6 +9,8 @@
 #include "host/DocumentState.h"
 #include "host/Host.h"
 #include "host/UserMessages.h"
+#include "net/HttpProxySettings.h"
+#include "net/ProxyPassword.h"
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
 #include "online/VornParsers.h"
@@ -261,6 +263,13 @@ wxString CVornPublisher::UploadFailure(int status)
         return wxS("you are not signed in.");
     case 401:
         return wxS("your sign-in has ended. Sign in again and try once more.");
+    case CVornClient::NOT_THROUGH_PROXY:
+    {
+        // It follows "could not be published: ".
+        wxString refusal = ProxyPassword::RefusalText(CHttpProxySettings::Instance()->Choice());
+        refusal[0] = wxTolower(refusal[0]);
+        return refusal;
+    }
     default:
         return wxString::Format(wxS("the service refused it (status %d)."), status);
     }

@@ -4,8 +4,8 @@
     fake_server.py start STATE_DIR   starts the servers in the background and returns once they listen
     fake_server.py stop STATE_DIR    stops them
 
-STATE_DIR receives "ports" (name=port lines: http, https, https_wrong_name, proxy, proxy_auth,
-https_proxied), "ca.pem" (the authority that signed the HTTPS certificates, made with openssl at start) and
+STATE_DIR receives "ports" (name=port lines: http, https, https_second, https_wrong_name, proxy,
+proxy_auth, https_proxied), "ca.pem" (the authority that signed the HTTPS certificates, made with openssl at start) and
 "requests.log" (one JSON object a line for every request any server saw: server, request line, Host,
 Authorization, Proxy-Authorization).
 
@@ -13,6 +13,8 @@ Authorization, Proxy-Authorization).
 "proxy-user" : "proxy-secret" and refuses the others with 407, and reaches the servers from the address
 127.0.0.2. "https_proxied" is the HTTPS server below (its certificate signed by the same authority) that
 closes every connection from another address: only what comes through "proxy_auth" reaches it.
+"https_second" is the same HTTPS server again on a port of its own, for a test whose tunnels through a
+proxy no other test's may be taken for.
 
 Paths of the HTTP and HTTPS servers:
     /restful-server-webapp/phones/NAME   a phone description (application/xml) titled "Morvane NAME" (the
@@ -744,14 +746,14 @@ def serve(state):
     make_certificates(state)
     ports = {}
     servers = {}
-    for name in ("http", "https", "https_wrong_name"):
+    for name in ("http", "https", "https_second", "https_wrong_name"):
         servers[name] = Server(("127.0.0.1", 0), None)
         ports[name] = servers[name].server_address[1]
     for name, server in servers.items():
         server.RequestHandlerClass = make_handler(state, name, ports)
         if name != "http":
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-            cert = "good" if name == "https" else "wrong"
+            cert = "wrong" if name == "https_wrong_name" else "good"
             context.load_cert_chain(os.path.join(state, cert + ".pem"), os.path.join(state, cert + ".key"))
             server.socket = context.wrap_socket(server.socket, server_side=True)
     servers["https_proxied"] = ProxiedOnlyServer(("127.0.0.1", 0), None)

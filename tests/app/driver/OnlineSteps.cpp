@@ -204,7 +204,21 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     else if (step.command == wxS("serviceup"))
         FakeServer::BringUp(std::string(arg.utf8_str()));
     else if (step.command == wxS("library"))
-        return ShowLibrary(frame, arg == wxS("themes") ? ID_LIBRARY_THEMES_BUTTON : ID_LIBRARY_ASSETS_BUTTON);
+    {
+        const wxString which = arg.BeforeFirst(' ');
+        const wxString how = arg.AfterFirst(' ');
+        // "shown": the click was made by an earlier "click" step; only the page is waited for.
+        if (how == wxS("shown") && m_nPhase == 0)
+            Next();
+        const Result result =
+            ShowLibrary(frame, which == wxS("themes") ? ID_LIBRARY_THEMES_BUTTON : ID_LIBRARY_ASSETS_BUTTON);
+        if (how == wxS("click") && result == Result::Waiting)
+        {
+            m_nPhase = 0;
+            return Result::Done;
+        }
+        return result;
+    }
     else if (step.command == wxS("pop"))
         return OpenPopUp(frame, arg);
     else if (step.command == wxS("view"))

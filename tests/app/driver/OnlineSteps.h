@@ -46,7 +46,8 @@ class wxWindow;
 //     messagelink     a click on the link of the side panel's message ("message link: LABEL"); done when
 //                     the message has gone
 //     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
-//                     done when their first page shows
+//                     done when their first page shows; "library images|themes click" only clicks the
+//                     button, and a later "library images|themes shown" waits for the first page
 //     serviceup KEY   the fake's phone-information service under "/down/KEY/" answers from now on
 //     pop N           a click on the N-th thumbnail of the library's shown view; done when its pop-up shows
 //     view            "view RANGE TEXT: ID ID ...", what the library's shown view shows

@@ -20,7 +20,10 @@
 
 #include <zlib.h>
 
+#include <dlfcn.h>
+
 #include <cstdint>
+#include <set>
 
 namespace
 {
@@ -318,6 +321,174 @@ TEST_F(PhoneInfoCard, EscapeClosesTheCard)
     EXPECT_EQ(m_events, std::vector<std::string>{"show"});
     RealInput::Delivered();
     EXPECT_TRUE(field->GetValue().empty()) << "a key went to the window below the card";
+}
+
+namespace
+{
+// Another application on the same display: one window of another client of the display server, which takes
+// the keyboard when asked to and gives it back to whatever window is under the pointer. Reached through the
+// display libraries the toolkit has loaded already. Nothing here waits: the test looks again at its ticks.
+class OtherApplication
+{
+public:
+    static constexpr int KEY_PRESSED = 2;
+    static constexpr int KEYBOARD_TAKEN = 9;
+    static constexpr int ON_SCREEN = 19;
+
+    OtherApplication()
+    {
+        m_display = Call<void* (*)(const char*)>("XOpenDisplay")(nullptr);
+        if (!m_display)
+            return;
+        const unsigned long root = Call<unsigned long (*)(void*)>("XDefaultRootWindow")(m_display);
+        m_window = Call<unsigned long (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned, unsigned long,
+                                          unsigned long)>("XCreateSimpleWindow")(m_display, root, 900, 700, 200,
+                                                                                 100, 0, 0, 0);
+        Call<int (*)(void*, unsigned long, long)>("XSelectInput")(m_display, m_window,
+                                                                   STRUCTURE_NOTIFY | KEY_PRESS | FOCUS_CHANGE);
+        Call<int (*)(void*, unsigned long)>("XMapWindow")(m_display, m_window);
+        Call<int (*)(void*, int)>("XSync")(m_display, 0);
+    }
+    ~OtherApplication()
+    {
+        if (!m_display)
+            return;
+        GiveBack();
+        Call<int (*)(void*, unsigned long)>("XDestroyWindow")(m_display, m_window);
+        Call<int (*)(void*)>("XCloseDisplay")(m_display);
+    }
+    OtherApplication(const OtherApplication&) = delete;
+    OtherApplication& operator=(const OtherApplication&) = delete;
+
+    bool Opened() const { return m_display != nullptr; }
+    // Whether the window has seen an event of that type (ON_SCREEN, KEYBOARD_TAKEN, KEY_PRESSED).
+    bool Saw(int type)
+    {
+        while (Call<int (*)(void*)>("XPending")(m_display) > 0)
+        {
+            long event[24] = {};
+            Call<int (*)(void*, void*)>("XNextEvent")(m_display, event);
+            m_seen.insert(*reinterpret_cast<int*>(event));
+        }
+        return m_seen.count(type) > 0;
+    }
+    // The keyboard goes to the window, which must be on the screen.
+    void TakeKeyboard()
+    {
+        Call<int (*)(void*, unsigned long, int, unsigned long)>("XSetInputFocus")(m_display, m_window,
+                                                                                  REVERT_TO_POINTER_ROOT, 0);
+        Call<int (*)(void*, int)>("XSync")(m_display, 0);
+    }
+    void GiveBack()
+    {
+        Call<int (*)(void*, unsigned long, int, unsigned long)>("XSetInputFocus")(m_display, POINTER_ROOT,
+                                                                                  REVERT_TO_POINTER_ROOT, 0);
+        Call<int (*)(void*, int)>("XSync")(m_display, 0);
+    }
+
+private:
+    static constexpr long KEY_PRESS = 1L << 0;
+    static constexpr long STRUCTURE_NOTIFY = 1L << 17;
+    static constexpr long FOCUS_CHANGE = 1L << 21;
+    static constexpr unsigned long POINTER_ROOT = 1;
+    static constexpr int REVERT_TO_POINTER_ROOT = 1;
+
+    template <typename Function> static Function Call(const char* name)
+    {
+        return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    void* m_display = nullptr;
+    unsigned long m_window = 0;
+    std::set<int> m_seen;
+};
+} // namespace
+
+// Escape pressed while another application has the keyboard is none of the card's: the card stays until
+// Escape is pressed with the program's window in front again.
+TEST_F(PhoneInfoCard, EscapeForAnotherApplicationLeavesTheCardShown)
+{
+    RealInput::PointerReturn pointer;
+    RealInput::MoveTo(m_pFrame->ClientToScreen(wxPoint(400, 300)));
+    OtherApplication other;
+    ASSERT_TRUE(other.Opened());
+    CPopupInfo card(m_pFrame);
+    card.SetPhoneInfo(Phone(wxS("Brenn X1"), LONG_TEXT));
+    card.SetPosition(40, 40);
+    enum class Phase
+    {
+        Showing,
+        Switching, // the keyboard going to the other application
+        Pressing,  // Escape going down there
+        Elsewhere, // Escape held down for the other application
+        Returning, // the keyboard coming back
+        Back,      // Escape held down for the program
+    } phase = Phase::Showing;
+    int ticksHeld = 0;
+    // Each tick comes from another round of the card's display, which reads the keyboard between two.
+    wxTimer look;
+    look.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  switch (phase)
+                  {
+                  case Phase::Showing:
+                      if (card.IsShown() && card.GetWindow()->IsShownOnScreen() &&
+                          other.Saw(OtherApplication::ON_SCREEN))
+                      {
+                          other.TakeKeyboard();
+                          phase = Phase::Switching;
+                      }
+                      break;
+                  case Phase::Switching:
+                      if (other.Saw(OtherApplication::KEYBOARD_TAKEN) && !m_pFrame->IsActive())
+                      {
+                          wxUIActionSimulator().KeyDown(WXK_ESCAPE);
+                          phase = Phase::Pressing;
+                      }
+                      break;
+                  case Phase::Pressing:
+                      if (other.Saw(OtherApplication::KEY_PRESSED))
+                          phase = Phase::Elsewhere;
+                      break;
+                  case Phase::Elsewhere:
+                      if (++ticksHeld == 5)
+                      {
+                          wxUIActionSimulator().KeyUp(WXK_ESCAPE);
+                          other.GiveBack();
+                          phase = Phase::Returning;
+                      }
+                      break;
+                  case Phase::Returning:
+                      // Held down until the display ends, as a person's press lasts over the card's looks.
+                      if (m_pFrame->IsActive())
+                      {
+                          wxUIActionSimulator().KeyDown(WXK_ESCAPE);
+                          phase = Phase::Back;
+                      }
+                      break;
+                  case Phase::Back:
+                      break;
+                  }
+              });
+    look.Start(20);
+    bool gaveUp = false;
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   gaveUp = true;
+                   card.CPopup::Hide();
+               });
+    limit.StartOnce(30000);
+    card.Show();
+    const Phase closedIn = phase;
+    look.Stop();
+    limit.Stop();
+    wxUIActionSimulator().KeyUp(WXK_ESCAPE);
+    EXPECT_EQ(closedIn, Phase::Back) << "closed by a key the program did not have (or never)";
+    EXPECT_FALSE(gaveUp) << "Escape with the program in front did not close the card";
+    EXPECT_FALSE(card.IsShown());
 }
 
 TEST_F(PhoneInfoCard, AClickOnTheCardHidesItAndTellsTheOwner)

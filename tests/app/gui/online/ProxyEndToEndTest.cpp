@@ -130,3 +130,59 @@ TEST_F(BehindAProxy, WithoutThePasswordNothingIsSentAgainAndEveryMessageSaysTheP
     for (const auto& tunnel : FakeServer::Requests("CONNECT 127.0.0.1:" + std::to_string(FakeServer::Port("https"))))
         EXPECT_NE(tunnel.server, "proxy_auth") << transcript;
 }
+
+// Signed in without the proxy, the person turns it on with its user name and no password: the library's
+// next download is refused by the proxy, brings the one question, and comes through with the password given.
+TEST_F(BehindAProxy, ALibraryDownloadRefusedForWantOfThePasswordAsksOnceAndThenComesThrough)
+{
+    // No developer site: nothing but the program's online service goes out. The service's own port keeps
+    // this run's tunnels apart from other runs'.
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\nUse Proxy=0\nProxy Host=127.0.0.1\nProxy Port=" +
+                std::to_string(FakeServer::Port("proxy_auth")) +
+                "\nProxy Username=proxy-user\n[Services]\nSend Usage Ping=0\n"
+                "Developer Site Address=http://site.invalid\nOnline Sign-In Address=" +
+                FakeServer::Address("https_second", "") + "\nOnline Community Address=" +
+                FakeServer::Address("http", "/community") +
+                "\nOnline Consumer Key=vellumo\nOnline Consumer Secret=fake-consumer-secret\n"
+                "Certificate Authority File=" +
+                FakeServer::CaFile() + "\n");
+    const std::string transcript = Drive({"person",
+                                          "timelimit 150",
+                                          "wait frame",
+                                          "signinpage",
+                                          "allow",
+                                          "click tool settings",
+                                          "wait dropdown",
+                                          "click row Proxy Settings",
+                                          "wait dialog Proxy Settings",
+                                          "click id 173", // Use Proxy
+                                          "click label OK",
+                                          "wait frame",
+                                          "library themes click",
+                                          "wait dialog Proxy Password",
+                                          Shot("proxy-password-for-download"),
+                                          "read",
+                                          "click field 1",
+                                          "type proxy-secret",
+                                          "key Return",
+                                          "library themes shown",
+                                          Shot("proxy-library-download"),
+                                          "view",
+                                          "quit"},
+                                         "-r", NO_KEYRING);
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(Words(LineAfter(transcript, "read [Proxy Password] ")),
+                         "the password of the user \"proxy-user\", which Vellumo does not know"))
+        << transcript;
+    // One question only: a second one would have held the library's page back.
+    EXPECT_TRUE(Contains(transcript, "\nview Showing Themes")) << transcript;
+    // The list went through the tunnel twice: refused without the password, then let through with it.
+    std::vector<std::string> tunnels;
+    for (const auto& tunnel :
+         FakeServer::Requests("CONNECT 127.0.0.1:" + std::to_string(FakeServer::Port("https_second"))))
+        if (tunnel.server == "proxy_auth")
+            tunnels.push_back(tunnel.proxyAuthorization);
+    ASSERT_FALSE(tunnels.empty()) << transcript;
+    EXPECT_EQ(tunnels.front(), USER_ONLY) << transcript;
+    EXPECT_EQ(tunnels.back(), RIGHT_CREDENTIALS) << transcript;
+}
