@@ -212,6 +212,12 @@ void FakePhone::WhenWithheld(std::function<void()> withheld)
     m_withheld = std::move(withheld);
 }
 
+void FakePhone::WhenPartSent(std::function<void(size_t sent)> partSent)
+{
+    std::lock_guard<std::mutex> hold(m_withheldLock);
+    m_partSent = std::move(partSent);
+}
+
 void FakePhone::Withhold()
 {
     std::lock_guard<std::mutex> hold(m_withheldLock);
@@ -485,6 +491,9 @@ void FakePhone::ContinueGet(int request)
     if (last)
         m_getPending = false;
     Reply(request, Packet(last ? SUCCESS : CONTINUE, headers));
+    std::lock_guard<std::mutex> hold(m_withheldLock);
+    if (m_partSent && !m_get.listing)
+        m_partSent(m_get.sent);
 }
 
 std::string FakePhone::CurrentPath(const std::string& name) const

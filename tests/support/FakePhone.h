@@ -66,6 +66,9 @@ public:
     // Has withheld run, on the phone's thread, each time the phone keeps (the rest of) an answer back: a
     // test lets its client's wait time out then instead of waiting for the time to pass.
     void WhenWithheld(std::function<void()> withheld);
+    // Has partSent run, on the phone's thread, after each part of a file it sends, with the bytes sent so
+    // far: a test holds the phone there to look at the client's windows between two parts.
+    void WhenPartSent(std::function<void(size_t sent)> partSent);
 
     // What the phone was asked, one line per request: "AT", "CONNECT 4096", "SETPATH /", "SETPATH Pictures",
     // "LIST", "GET sun.png", "PUT theme.thm 1234", "BODY 8186", "LAST 12", "DISCONNECT", "ABORT".
@@ -114,9 +117,10 @@ private:
     std::vector<std::string> m_requests;
     std::map<std::string, std::string> m_received;
     int m_emptyRounds = 0;
-    // Held while the withheld action runs, so that it is never replaced half way.
+    // Held while a test's action runs, so that it is never replaced half way.
     std::mutex m_withheldLock;
     std::function<void()> m_withheld;
+    std::function<void(size_t)> m_partSent;
 
     // Serving state, on the phone's thread only.
     std::string m_current; // the current folder, "" for the root

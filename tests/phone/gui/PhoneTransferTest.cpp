@@ -25,6 +25,8 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace
@@ -116,6 +118,8 @@ public:
     }
 
     std::vector<std::string> m_fetch;
+    // Run once the first part's progress is on the screen and shot.
+    std::function<void()> m_shot;
 
 private:
     class Watched : public CProgressTracker
@@ -136,8 +140,9 @@ private:
             if (!m_bShot && bar > 0 && bar < shown->GetBar()->GetRange())
             {
                 m_bShot = true;
-                shown->Update();
                 SaveScreenshot(shown, wxS("phone-fetch-progress"));
+                if (m_host.m_shot)
+                    m_host.m_shot();
             }
             return taken;
         }
@@ -385,6 +390,18 @@ TEST_F(PhoneTransferTest, TheFetchsBarAdvancesWithEveryPacketFromThePhone)
         PhoneClient client(phone);
         ASSERT_TRUE(client->ConnectPort(phone.PortName()));
         CWatchedProgressHost host;
+        // The phone waits after its first part until the window showing it has been shot: the rest would
+        // otherwise come, and the window close, while the window is still being put on the screen.
+        std::promise<void> shot;
+        std::shared_future<void> shotTaken = shot.get_future().share();
+        host.m_shot = [&shot] { shot.set_value(); };
+        if (c.seen == grows)
+            phone.WhenPartSent(
+                [shotTaken](size_t sent)
+                {
+                    if (sent == 500)
+                        shotTaken.wait_for(std::chrono::seconds(60));
+                });
         host.ExpectPerson(Picks({wxS("Pictures")}, wxS("real.png")));
         EXPECT_EQ(PhoneTransfer::FetchFile(*client, nullptr, PICTURES_ONLY), wxS("real.png"));
         EXPECT_EQ(Bytes(client->GetFileStream()), picture);
