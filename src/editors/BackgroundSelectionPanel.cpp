@@ -103,7 +103,7 @@ void CBackgroundSelectionPanel::DoLayout()
     CPropertyPanelLayout layout(PADDING, MARGINS);
     layout.m_windows.assign(m_panels.begin(), m_panels.end());
     const wxSize needed = layout.DoLayout(GetClientSize());
-    layout.MoveBy(GetBackgroundOrigin());
+    layout.MoveBy(wxPoint(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL)));
     FitToContent(needed);
     CThemeAnimationTimer::Instance()->Subscribe(this);
 }
@@ -119,7 +119,7 @@ bool CBackgroundSelectionPanel::Show(bool show)
 
 void CBackgroundSelectionPanel::DecorateBackground(wxMemoryDC& dc)
 {
-    // dc already holds the page's background, as large as the scrollable area.
+    // dc already holds the page's background; it draws in the coordinates of the whole scrollable area.
     dc.SetPen(wxPen(BACKGROUND_FRAME_PEN, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(wxBrush(BACKGROUND_FRAME_BRUSH, wxBRUSHSTYLE_SOLID));
     const wxPoint scrolled(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL));

@@ -39,13 +39,23 @@ int Overlay(int p, int c)
 
 wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins)
 {
-    if (!source.IsOk() || size.x <= 0 || size.y <= 0)
+    return CreateNineSlice(source, size, margins, wxRect(size));
+}
+
+wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& whole, const VK::Rect& margins,
+                                  const wxRect& part)
+{
+    if (!source.IsOk() || whole.x <= 0 || whole.y <= 0)
+        return wxImage();
+    const wxRect shown = wxRect(whole).Intersect(part);
+    if (shown.IsEmpty())
         return wxImage();
     const int sw = source.GetWidth();
     const int sh = source.GetHeight();
-    const std::vector<int> xs = MapAxis(sw, size.x, std::max(margins.left, 0), std::max(margins.right, 0));
-    const std::vector<int> ys = MapAxis(sh, size.y, std::max(margins.top, 0), std::max(margins.bottom, 0));
+    const std::vector<int> xs = MapAxis(sw, whole.x, std::max(margins.left, 0), std::max(margins.right, 0));
+    const std::vector<int> ys = MapAxis(sh, whole.y, std::max(margins.top, 0), std::max(margins.bottom, 0));
 
+    const wxSize size = shown.GetSize();
     wxImage target(size, false);
     const unsigned char* src = source.GetData();
     unsigned char* dst = target.GetData();
@@ -58,10 +68,10 @@ wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& size, con
     }
     for (int y = 0; y < size.y; ++y)
     {
-        const long rowStart = static_cast<long>(ys[y]) * sw;
+        const long rowStart = static_cast<long>(ys[shown.y + y]) * sw;
         for (int x = 0; x < size.x; ++x)
         {
-            const long from = rowStart + xs[x];
+            const long from = rowStart + xs[shown.x + x];
             const long to = static_cast<long>(y) * size.x + x;
             std::copy_n(src + from * 3, 3, dst + to * 3);
             if (dstAlpha)

@@ -17,6 +17,10 @@ public:
     // target sizes. The same size gives an identical picture. An invalid source or an empty size gives
     // an invalid result.
     static wxImage CreateNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins);
+    // The part of that stretched picture that lies in part (cut to size), pixel for pixel as in the whole;
+    // invalid when nothing of part lies in size. The cost follows the part, not the whole size.
+    static wxImage CreateNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins,
+                                   const wxRect& part);
 
     // Gives target an alpha channel if it has none, then copies source's alpha (255 where source has
     // none) into the rectangle whose upper-left corner source's upper-left corner is placed at. The

@@ -77,11 +77,6 @@ wxSize ThemeBuilding::ScreenSize(const Phones::CModel& m, uint32_t selector)
     return selector == 1 ? wxSize(m.width2, m.height2) : wxSize(0, 0);
 }
 
-wxImage ThemeBuilding::Blank(const wxSize& size)
-{
-    return size.x > 0 && size.y > 0 ? wxImage(size) : wxImage();
-}
-
 bool ThemeBuilding::IsHidden(const ArrayTextId& hidden, uint32_t textId)
 {
     return hidden.Index(static_cast<int>(textId)) != wxNOT_FOUND;
@@ -159,7 +154,7 @@ int CPhoneModels::BuildScreens(const Phones::CModel& m, const Phones::CScreen* r
                 property->m_bEnabled = false;
 
         CTheme::CPreviewScreen own;
-        own.m_image = ThemeBuilding::Blank(ThemeBuilding::ScreenSize(m, r->sizeSelector));
+        own.m_size = ThemeBuilding::ScreenSize(m, r->sizeSelector);
         screen.m_previews.clear();
         screen.m_previews.push_back(std::move(own));
         screen.m_bPreviewEmpty = true;

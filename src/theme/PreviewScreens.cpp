@@ -519,7 +519,6 @@ void CPhoneModels::BuildPreviews(const Phones::CModel& m, const Phones::CScreen*
                     {GetPropertyIndex(c->property, m.properties, n), c->imageTypes});
             screen.m_nTextId = static_cast<int>(entry->textId ? entry->textId : r->textId);
             screen.m_size = size;
-            screen.m_image = ThemeBuilding::Blank(size);
             previews.push_back(std::move(screen));
             if (tracker)
                 tracker->Step(1, GetTextString(TextId::LOADING_RESOURCES));

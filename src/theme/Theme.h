@@ -513,8 +513,8 @@ public:
     std::vector<CElement> m_elements;
     int m_nTextId = 0;
     std::vector<CCondition> m_conditions;
+    // The size of the rendered picture; the picture itself lives with the preview manager.
     wxSize m_size;
-    wxImage m_image;
 };
 
 // One editor screen: its name, its properties in slot order and its own preview record.

@@ -14,8 +14,6 @@ namespace ThemeBuilding
 wxString Text(const wchar_t* text);
 // The main size (selector 0), the second size (1) or 0 x 0 (any other selector) of the model's screens.
 wxSize ScreenSize(const Phones::CModel& model, uint32_t selector);
-// A black picture of the size; none for an empty size.
-wxImage Blank(const wxSize& size);
 bool IsHidden(const ArrayTextId& hidden, uint32_t textId);
 // The value of a property record, initialised from the record; null for kinds without a value. References
 // resolve among the first count records of the model's list.

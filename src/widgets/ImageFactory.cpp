@@ -49,9 +49,15 @@ wxBitmap ImageFactory::LoadSkin(const wxString& skinName)
 
 wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins)
 {
+    return CreateNineSlice(source, size, margins, wxRect(size));
+}
+
+wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins,
+                                       const wxRect& part)
+{
     if (!source.IsOk())
         return wxNullBitmap;
-    const wxImage image = CreateNineSlice(source.ConvertToImage(), size, margins);
+    const wxImage image = CreateNineSlice(source.ConvertToImage(), size, margins, part);
     return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
 }
 

@@ -17,6 +17,9 @@ public:
     // The bitmap, or the named skin, stretched to size by nine slices as ImageOps::CreateNineSlice does.
     static wxBitmap CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins);
     static wxBitmap CreateNineSlice(const wxString& skinName, const wxSize& size, const VK::Rect& margins);
+    // The part of the stretched bitmap that lies in part, as ImageOps::CreateNineSlice gives it.
+    static wxBitmap CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins,
+                                    const wxRect& part);
 
     // The bitmap with every alpha value set to 255.
     static wxBitmap CopyBitmapAndMakeOpaque(const wxBitmap& bitmap);

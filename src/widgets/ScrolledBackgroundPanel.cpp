@@ -14,11 +14,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(CScrolledBackgroundPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(CScrolledBackgroundPanel, wxPanel)
     EVT_ERASE_BACKGROUND(CScrolledBackgroundPanel::OnEraseBackground)
-    EVT_MOUSEWHEEL(CScrolledBackgroundPanel::OnMouseWheel)
-    EVT_PAINT(CScrolledBackgroundPanel::OnPaint)
-wxEND_EVENT_TABLE()
+        EVT_MOUSEWHEEL(CScrolledBackgroundPanel::OnMouseWheel) EVT_PAINT(CScrolledBackgroundPanel::OnPaint)
+            wxEND_EVENT_TABLE()
 
-const wxString CScrolledBackgroundPanel::PLAIN_BACKGROUND = wxS("gui_panel_background");
+                const wxString CScrolledBackgroundPanel::PLAIN_BACKGROUND = wxS("gui_panel_background");
 std::map<wxString, wxBitmap> CScrolledBackgroundPanel::m_bgBitmaps;
 
 namespace
@@ -96,7 +95,9 @@ void CScrolledBackgroundPanel::DrawBackground(wxDC& dc, const wxRegion* region)
     }
 }
 
-void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&) {}
+void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&)
+{
+}
 
 bool CScrolledBackgroundPanel::Show(bool show)
 {
@@ -105,6 +106,7 @@ bool CScrolledBackgroundPanel::Show(bool show)
     {
         m_background = wxNullBitmap;
         m_builtSize = wxDefaultSize;
+        m_builtRect = wxRect();
         CTransparentPanel::InvalidateChildBackgrounds(this);
     }
     return changed;
@@ -115,6 +117,7 @@ void CScrolledBackgroundPanel::SetVirtualSize(const wxSize& size)
     wxScrolled<wxPanel>::SetVirtualSize(size);
     m_background = wxNullBitmap;
     m_builtSize = wxDefaultSize;
+    m_builtRect = wxRect();
     CTransparentPanel::InvalidateChildBackgrounds(this);
     Refresh();
 }
@@ -148,7 +151,9 @@ void CScrolledBackgroundPanel::ScrollWindow(int dx, int dy, const wxRect* rect)
     Refresh();
 }
 
-void CScrolledBackgroundPanel::DoPaint(wxMemoryDC&, wxPoint) {}
+void CScrolledBackgroundPanel::DoPaint(wxMemoryDC&, wxPoint)
+{
+}
 
 void CScrolledBackgroundPanel::Paint(wxMemoryDC& dc, wxPoint at)
 {
@@ -166,16 +171,37 @@ void CScrolledBackgroundPanel::Paint(wxMemoryDC& dc, wxPoint at)
     }
 }
 
+wxRect CScrolledBackgroundPanel::GetVisibleArea() const
+{
+    wxRect shown(GetClientSize());
+    // A page taller than its tabbed panel stands mostly outside the parent's client area.
+    if (const wxWindow* parent = GetParent())
+        shown.Intersect(wxRect(-GetPosition(), parent->GetClientSize()));
+    if (shown.IsEmpty())
+        return wxRect();
+    shown.Offset(-m_nScrollX, -m_nScrollY);
+    return shown.Intersect(wxRect(GetVirtualSize()));
+}
+
+wxPoint CScrolledBackgroundPanel::GetBackgroundOrigin() const
+{
+    return wxPoint(m_nScrollX, m_nScrollY) + m_builtRect.GetPosition();
+}
+
 wxBitmap CScrolledBackgroundPanel::GetBackgroundBitmap()
 {
     const wxSize virtualSize = GetVirtualSize();
-    if (m_builtSize == virtualSize)
+    const wxRect visible = GetVisibleArea();
+    if (m_builtSize == virtualSize && (visible.IsEmpty() || m_builtRect.Contains(visible)))
         return m_background;
     m_builtSize = virtualSize;
-    m_background = ImageFactory::CreateNineSlice(GetSourceBitmap(m_skinName), virtualSize, m_margins);
+    m_builtRect = visible;
+    m_background =
+        ImageFactory::CreateNineSlice(GetSourceBitmap(m_skinName), virtualSize, m_margins, m_builtRect);
     if (m_background.IsOk() && m_bDecorateBackground)
     {
         wxMemoryDC dc(m_background);
+        dc.SetDeviceOrigin(-m_builtRect.x, -m_builtRect.y);
         DecorateBackground(dc);
     }
     BackgroundChanged();

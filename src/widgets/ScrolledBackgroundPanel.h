@@ -12,7 +12,8 @@ class wxMemoryDC;
 class wxRegion;
 
 // A scrolled panel whose background is a skin image stretched by nine-slice margins over its whole
-// scrollable (virtual) size, so the background scrolls with the content.
+// scrollable (virtual) size, so the background scrolls with the content. Only the part in sight (the client
+// area as far as the parent shows it) is built, again when scrolling or moving brings another part in.
 class CScrolledBackgroundPanel : public wxScrolled<wxPanel>, public CBackgroundSource
 {
 public:
@@ -32,7 +33,8 @@ public:
 
     // Draws the background at the current scroll offset, for each rectangle of region or everywhere.
     void DrawBackground(wxDC& dc, const wxRegion* region);
-    // Called with the freshly built background selected in dc when m_bDecorateBackground is on.
+    // Called with the freshly built background selected in dc when m_bDecorateBackground is on; dc draws in
+    // the coordinates of the whole scrollable area, whatever part of it the bitmap holds.
     virtual void DecorateBackground(wxMemoryDC& dc);
     // Makes size the scrollable content size; the background is built for it when it is next drawn.
     void SetVirtualSize(const wxSize& size);
@@ -52,8 +54,11 @@ public:
     // Off-screen rendering: background, DoPaint, then the child panels, each at its own offset.
     void Paint(wxMemoryDC& dc, wxPoint at);
 
+    // The part of the background in sight; GetBackgroundOrigin places it in the client area.
     wxBitmap GetBackgroundBitmap() override;
-    wxPoint GetBackgroundOrigin() const override { return wxPoint(m_nScrollX, m_nScrollY); }
+    wxPoint GetBackgroundOrigin() const override;
+    // The part of the scrollable area in sight, in its own coordinates (empty when none is).
+    wxRect GetVisibleArea() const;
 
     // Drops the cached source pictures shared by all scrolled panels.
     static void ClearBitmapCache() { m_bgBitmaps.clear(); }
@@ -74,7 +79,8 @@ private:
     wxString m_skinName;
     VK::Rect m_margins;
     wxBitmap m_background;
-    wxSize m_builtSize;
+    wxSize m_builtSize; // the scrollable size m_background was built for; wxDefaultSize: none yet
+    wxRect m_builtRect; // the part of the scrollable area m_background holds
     int m_nScrollX = 0;
     int m_nScrollY = 0;
 

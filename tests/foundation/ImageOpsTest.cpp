@@ -75,6 +75,38 @@ TEST(ImageOpsNineSlice, KeepsCornersAndStretchesTheRest)
     EXPECT_TRUE(SamePixel(result, 15, 10, source, 2 + 13 * 3 / 25, 1 + 9 * 3 / 17));
 }
 
+TEST(ImageOpsNineSlice, APartIsThatPartOfTheWhole)
+{
+    const wxImage source = MakeCoded(8, 6, true);
+    const VK::Rect margins{2, 1, 3, 2};
+    const wxSize size(30, 200);
+    const wxImage whole = ImageOps::CreateNineSlice(source, size, margins);
+    struct Case
+    {
+        wxRect part;
+        wxRect expected; // what of it lies in the whole
+    };
+    const Case cases[] = {
+        {{0, 0, 30, 200}, {0, 0, 30, 200}},   // all of it
+        {{0, 90, 30, 40}, {0, 90, 30, 40}},   // a band in the middle
+        {{5, 190, 20, 10}, {5, 190, 20, 10}}, // the bottom edge and corners
+        {{-4, 180, 50, 60}, {0, 180, 30, 20}} // reaching out: cut to the whole
+    };
+    for (const Case& c : cases)
+    {
+        const wxImage part = ImageOps::CreateNineSlice(source, size, margins, c.part);
+        ASSERT_TRUE(part.IsOk());
+        ASSERT_EQ(part.GetSize(), c.expected.GetSize());
+        ASSERT_TRUE(part.HasAlpha());
+        for (int y = 0; y < part.GetHeight(); ++y)
+            for (int x = 0; x < part.GetWidth(); ++x)
+                ASSERT_TRUE(SamePixel(part, x, y, whole, c.expected.x + x, c.expected.y + y))
+                    << c.part.y << ": " << x << "," << y;
+    }
+    EXPECT_FALSE(ImageOps::CreateNineSlice(source, size, margins, wxRect(0, 200, 30, 10)).IsOk())
+        << "nothing of the part in the whole";
+}
+
 TEST(ImageOpsNineSlice, NullMarginsScaleTheWholePicture)
 {
     const wxImage source = MakeCoded(4, 4, false);

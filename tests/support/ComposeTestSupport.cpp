@@ -146,7 +146,6 @@ int ThemeBuilder::AddScreen(const wxSize& size)
 {
     CTheme::CPreviewScreen screen;
     screen.m_size = size;
-    screen.m_image = wxImage(size, true);
     m_setup.m_previewScreens.push_back(std::move(screen));
     return static_cast<int>(m_setup.m_previewScreens.size()) - 1;
 }

@@ -184,7 +184,6 @@ TEST_F(BuildPreviewsTest, OneScreenPerShownEntryWithItems)
     {
         EXPECT_EQ(m_previews[p].m_nTextId, ids[p]);
         EXPECT_EQ(m_previews[p].m_size, sizes[p]);
-        EXPECT_EQ(m_previews[p].m_image.IsOk() ? m_previews[p].m_image.GetSize() : wxSize(0, 0), sizes[p]);
     }
     EXPECT_EQ(m_previews[0].m_elements.size(), 21u);
     EXPECT_EQ(m_previews[1].m_elements.size(), 6u);
@@ -339,9 +338,7 @@ TEST_F(BuildPreviewsTest, EditorScreensSkipHiddenRecordsOnlyWhenAsked)
             ASSERT_EQ(screens[s].m_previews.size(), 1u);
             EXPECT_TRUE(screens[s].m_bPreviewEmpty);
         }
-        const wxImage& blank = screens[1].m_previews[0].m_image;
-        EXPECT_EQ(blank.GetSize(), wxSize(50, 40)) << "the second screen size";
-        EXPECT_EQ(blank.GetRed(0, 0), 0);
+        EXPECT_EQ(screens[1].m_previews[0].m_size, wxSize(50, 40)) << "the second screen size";
     }
 }
 

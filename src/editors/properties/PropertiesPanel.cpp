@@ -121,7 +121,7 @@ void CPropertiesPanel::DoLayout()
     CPropertyPanelLayout layout(PADDING, MARGINS);
     layout.m_windows.assign(m_panels.begin(), m_panels.end());
     const wxSize needed = layout.DoLayout(GetSize());
-    layout.MoveBy(GetBackgroundOrigin());
+    layout.MoveBy(wxPoint(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL)));
     m_virtualSize = FitToContent(needed);
 }
 
@@ -129,8 +129,8 @@ void CPropertiesPanel::DecorateBackground(wxMemoryDC& dc)
 {
     dc.SetPen(wxPen(FRAME_PEN_COLOUR, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(wxBrush(FRAME_FILL_COLOUR, wxBRUSHSTYLE_SOLID));
-    // dc holds the freshly built plain background, as large as the scrollable area; the panels stand at
-    // their client positions, shifted by the scrolling.
+    // dc holds the freshly built plain background and draws in the coordinates of the whole scrollable
+    // area; the panels stand at their client positions, shifted by the scrolling.
     const wxPoint scrolled(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL));
     for (wxWindow* panel : m_panels)
     {

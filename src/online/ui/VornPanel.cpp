@@ -224,9 +224,9 @@ void CVornPanel::OnLoginButton(wxCommandEvent&)
     wxBusyCursor busy;
     wxWindow* parent = GetParent();
     const wxSize client = parent->GetClientSize();
-    // A page is used once: the one an earlier "Log in" made goes.
+    // A page is used once: the one an earlier "Log in" made goes, with the background it stands on.
     if (_loginPage)
-        _loginPage->Destroy();
+        _loginPage->GetParent()->Destroy();
     _loginPage = new CVornLoginInternalFrame(
         parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2),
         LOGIN_PAGE_SIZE, LOGIN_PAGE_OPACITY);
@@ -288,8 +288,21 @@ void CVornPanel::OnSelectionChanged(CSelectionChangedEvent& event)
         return;
     }
     _loginPage->Show(false);
+    ReleaseLoginPage();
     if (event.GetSelection() == CVornLoginInternalFrame::SELECTION_AUTHORIZED)
         SignIn();
+}
+
+void CVornPanel::ReleaseLoginPage()
+{
+    const wxWeakRef<wxWindow> background(_loginPage->GetParent());
+    _loginPage = nullptr;
+    CallAfter(
+        [background]
+        {
+            if (background)
+                background->Destroy();
+        });
 }
 
 void CVornPanel::SignIn()

@@ -64,6 +64,7 @@ public:
 
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }
+    // The sign-in page while it is open (or failed to open); null once it has closed.
     CVornLoginInternalFrame* GetLoginPage() const { return _loginPage; }
     // The library and community panels are made when first asked for: they are heavy, and many users never
     // sign in.
@@ -91,6 +92,9 @@ private:
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;
     void SignIn();
+    // The page is used once: once closed it goes, with its web view and its pictures of the main window,
+    // after the event that closed it is done.
+    void ReleaseLoginPage();
     // The message of a failed step of signing in that the side panel shows itself; false for other results.
     bool ShowSignInFailure(int result);
     // Shows the message panel with the message (CVornMessagePanel::SetMessage).

@@ -6,6 +6,7 @@
 #include "editors/BackgroundSelectionPanel.h"
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
+#include "support/GuiFixture.h"
 #include "support/OnScreen.h"
 #include "support/RealInput.h"
 #include "widgets/Button.h"
@@ -59,7 +60,8 @@ class PageScrollingTest : public ::testing::Test
 protected:
     CBasicEditor* ShowBasicEditor(CTheme* theme)
     {
-        auto* editor = new CBasicEditor(m_frame.Get(), wxID_ANY, theme, wxPoint(0, 0), DEFAULT_AREA, wxNullBitmap);
+        auto* editor =
+            new CBasicEditor(m_frame.Get(), wxID_ANY, theme, wxPoint(0, 0), DEFAULT_AREA, wxNullBitmap);
         editor->Show(true);
         EXPECT_TRUE(OnScreen::Painted({editor}));
         return editor;
@@ -109,6 +111,13 @@ TEST_F(PageScrollingTest, TallBackgroundTabScrollsByWheelAndScrollBarToItsLastRo
     EXPECT_EQ(page->GetScrollOffset(wxVERTICAL), area->GetSize().y - page->GetSize().y);
     const wxRect lastOnScreen = last->GetScreenRect();
     EXPECT_GE(lastOnScreen.GetTop(), area->GetScreenRect().GetTop());
+
+    // The page's background is built for the part in sight: the frame round the last row shows there, its
+    // outline and its fill.
+    const wxImage shown = OnScreen::ClientArea(area);
+    const wxPoint at = lastOnScreen.GetPosition() - area->ClientToScreen(wxPoint(0, 0));
+    EXPECT_EQ(PixelAt(shown, at.x - 10, at.y + 5), wxColour(210, 210, 210)) << "the outline";
+    EXPECT_EQ(PixelAt(shown, at.x - 5, at.y + 5), wxColour(245, 245, 245)) << "the fill beside the picture";
 }
 
 TEST_F(PageScrollingTest, EveryPageOfBothEditorsHoldsItsContentAtEitherAreaSize)
@@ -118,10 +127,12 @@ TEST_F(PageScrollingTest, EveryPageOfBothEditorsHoldsItsContentAtEitherAreaSize)
         ModelTheme theme(model);
         for (const wxSize& size : {DEFAULT_AREA, SMALL_AREA})
         {
-            auto* basic = new CBasicEditor(m_frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), size, wxNullBitmap);
+            auto* basic =
+                new CBasicEditor(m_frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), size, wxNullBitmap);
             auto* advanced =
                 new CAdvancedEditor(m_frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), size, wxNullBitmap);
-            const std::string name = "model " + std::to_string(model) + " at height " + std::to_string(size.y);
+            const std::string name =
+                "model " + std::to_string(model) + " at height " + std::to_string(size.y);
             ExpectEveryPageWhole(*basic, name + " basic editor");
             ExpectEveryPageWhole(*advanced, name + " advanced editor");
             const wxWeakRef<wxWindow> basicLeft(basic);

@@ -135,9 +135,12 @@ TEST_F(PanelsTest, ScrolledPanelCountsItsScrollOffsets)
     EXPECT_EQ(scrolled->GetScrollOffset(wxBOTH), -1);
     scrolled->ScrollWindow(0, -30);
     EXPECT_EQ(scrolled->GetScrollOffset(wxVERTICAL), -30);
-    EXPECT_EQ(scrolled->GetBackgroundOrigin(), wxPoint(0, -30));
-    EXPECT_EQ(ColourAt(scrolled->GetBackgroundBitmap(), 50, 350), *wxWHITE);
-    EXPECT_EQ(scrolled->GetBackgroundBitmap().GetSize(), wxSize(100, 400));
+    // Only the part in sight is built, and it stands where the client area shows it.
+    const wxSize client = scrolled->GetClientSize();
+    EXPECT_EQ(scrolled->GetBackgroundBitmap().GetSize(), client);
+    EXPECT_EQ(scrolled->GetBackgroundOrigin(), wxPoint(0, 0));
+    EXPECT_EQ(scrolled->GetVisibleArea(), wxRect(wxPoint(0, 30), client));
+    EXPECT_EQ(ColourAt(scrolled->GetBackgroundBitmap(), 50, 90), *wxWHITE);
 }
 
 TEST_F(PanelsTest, ScrolledPanelStretchesItsSkinAndDecoratesWhenAsked)
@@ -162,8 +165,8 @@ TEST_F(PanelsTest, ScrolledPanelStretchesItsSkinAndDecoratesWhenAsked)
     auto* plain = new Decorated(m_pFrame, false);
     plain->SetVirtualSize(wxSize(50, 100));
     EXPECT_EQ(plain->decorations, 0);
-    EXPECT_EQ(plain->GetBackgroundBitmap().GetSize(), wxSize(50, 100));
-    EXPECT_EQ(ColourAt(plain->GetBackgroundBitmap(), 25, 90), GREEN);
+    EXPECT_EQ(plain->GetBackgroundBitmap().GetSize(), wxSize(50, 50)) << "the part in sight";
+    EXPECT_EQ(ColourAt(plain->GetBackgroundBitmap(), 25, 40), GREEN);
 
     auto* decorated = new Decorated(m_pFrame, true);
     decorated->SetVirtualSize(wxSize(50, 120));
@@ -174,8 +177,57 @@ TEST_F(PanelsTest, ScrolledPanelStretchesItsSkinAndDecoratesWhenAsked)
     // A hidden page keeps no background: it is built again when it is drawn again.
     decorated->Hide();
     decorated->Show();
-    EXPECT_EQ(decorated->GetBackgroundBitmap().GetSize(), wxSize(50, 120));
+    EXPECT_EQ(decorated->GetBackgroundBitmap().GetSize(), wxSize(50, 50));
     EXPECT_EQ(decorated->decorations, 2);
+}
+
+// A page as tall as its content in a parent that shows a band of it, as the tabbed panel holds the editors'
+// pages: the background holds that band only, drawn as the whole would be there, and the children stand on
+// it.
+TEST_F(PanelsTest, ATallPageBuildsTheBandItsParentShows)
+{
+    struct Page : CScrolledBackgroundPanel
+    {
+        explicit Page(wxWindow* parent)
+            : CScrolledBackgroundPanel(parent, wxID_ANY, "t_band_skin", VK::Rect{0, 0, 0, 2}, wxPoint(0, 0),
+                                       wxSize(50, 800))
+        {
+            m_bDecorateBackground = true;
+        }
+        void DecorateBackground(wxMemoryDC& dc) override
+        {
+            // In the coordinates of the whole page.
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(*wxBLUE_BRUSH);
+            dc.DrawRectangle(0, 540, 10, 10);
+        }
+    };
+    wxImage skin = SolidImage(4, 4, GREEN);
+    skin.SetRGB(wxRect(0, 2, 4, 2), 255, 0, 0); // the bottom margin is red
+    RegisterTestSkin("t_band_skin", skin);
+    auto* parent = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(60, 100));
+    auto* page = new Page(parent);
+    page->SetVirtualSize(wxSize(50, 800));
+    auto* child = new CTransparentPanel(page, wxID_ANY, wxPoint(0, 530), wxSize(20, 20));
+
+    EXPECT_EQ(page->GetBackgroundBitmap().GetSize(), wxSize(50, 100));
+    EXPECT_EQ(ColourAt(page->GetBackgroundBitmap(), 5, 50), GREEN);
+
+    page->ScrollWindow(0, -500); // the child now stands at 30 in the page's client area
+    ASSERT_EQ(child->GetPosition(), wxPoint(0, 30));
+    const wxBitmap band = page->GetBackgroundBitmap();
+    EXPECT_EQ(band.GetSize(), wxSize(50, 100));
+    const wxPoint origin = page->GetBackgroundOrigin();
+    EXPECT_EQ(ColourAt(band, 5, 45 - origin.y), BLUE) << "the decoration at 540 to 550 shows at 40 to 50";
+    EXPECT_EQ(ColourAt(child->GetBackground(wxRect(0, 0, 20, 20)), 5, 15), BLUE);
+    EXPECT_EQ(ColourAt(child->GetBackground(wxRect(0, 0, 20, 20)), 15, 5), GREEN);
+
+    page->ScrollWindow(0, -200); // the end: the skin's bottom margin
+    EXPECT_EQ(page->GetVisibleArea(), wxRect(0, 700, 50, 100));
+    const wxBitmap end = page->GetBackgroundBitmap();
+    EXPECT_EQ(page->GetBackgroundOrigin(), wxPoint(0, 0));
+    EXPECT_EQ(ColourAt(end, 5, 99), RED);
+    EXPECT_EQ(ColourAt(end, 5, 97), GREEN);
 }
 
 TEST_F(PanelsTest, AnimatedPanelShowsItsFrameAndFlicksOnEachTick)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <wx/confbase.h>
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <functional>
 
@@ -157,8 +158,10 @@ TEST_F(VornPanelTest, ASignInThroughThePageShowsTheLibraryAndSigningOutDropsTheT
     EXPECT_TRUE(page->m_loaded[0].EndsWith(wxS("&mya_mode=inline")));
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-panel-sign-in-page")));
 
+    const wxWeakRef<wxWindow> pageWindow(m_pPanel->GetLoginPage());
     Allow(page);
-    EXPECT_FALSE(m_pPanel->GetLoginPage()->IsShown());
+    EXPECT_EQ(m_pPanel->GetLoginPage(), nullptr);
+    EXPECT_TRUE(RealInput::RunUntil([&] { return !pageWindow; })) << "the closed page goes with its web view";
     EXPECT_TRUE(COnlineSession::Client().IsLoggedIn());
     EXPECT_TRUE(m_pPanel->GetLibraryPanel()->IsShown());
     EXPECT_EQ(m_pPanel->GetActivePanel(), m_pPanel->GetLibraryPanel());
@@ -187,12 +190,14 @@ TEST_F(VornPanelTest, ASignInThroughThePageShowsTheLibraryAndSigningOutDropsTheT
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-panel-signed-out")));
 }
 
-TEST_F(VornPanelTest, CancellingThePageOnlyHidesIt)
+TEST_F(VornPanelTest, CancellingThePageClosesItWithoutSigningIn)
 {
     PressLogIn();
     ASSERT_NE(Page(), nullptr);
+    const wxWeakRef<wxWindow> pageWindow(m_pPanel->GetLoginPage());
     ClickOn(m_pPanel->GetLoginPage()->FindWindow(CVornLoginInternalFrame::ID_CANCEL));
     EXPECT_EQ(Page(), nullptr);
+    EXPECT_TRUE(RealInput::RunUntil([&] { return !pageWindow; })) << "the closed page goes with its web view";
     EXPECT_FALSE(COnlineSession::Client().IsLoggedIn());
     EXPECT_TRUE(m_pPanel->GetLoginPanel()->IsShown());
 }
