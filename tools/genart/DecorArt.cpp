@@ -267,7 +267,8 @@ std::string OwnerBefore(const std::vector<std::string>& words, const std::string
 // light text: its icon is light as well.
 wxColour SelectedTabInk(const ClipSheet* masks)
 {
-    return masks && IsSmall45Sheet(*masks) ? *wxWHITE : Named("ink");
+    // the 240x320 4.1 phones fill their selected tab with the dark grey of the pop-up's highlight
+    return masks && (IsSmall45Sheet(*masks) || masks->Family() == "zir_v41_240x320") ? *wxWHITE : Named("ink");
 }
 
 // The screens whose decor marks a row of tabs ("tabs": the tab screen of the 128x160 4.5 sheet; "activity1"
@@ -859,6 +860,10 @@ std::optional<Box> FocusPlate(const ClipRow& row)
     // square around the messaging icon in the middle of its box (given at 49,64 28x21)
     if (row.name == "sq45_desktop_highlight_image")
         return Box{49, 60, 28, 28};
+    // the 240x320 4.1 plate (given at 76,137 87x42) reaches 9 columns left of the ring around the raised
+    // icon (given at 85,117 73x53) and 9 rows below it: it stands under the ring's columns and ends at its foot
+    if (row.name == "qv41_desktop_highlight_image")
+        return Box{85, 137, 73, 117 + 53 - 137};
     if (row.name != "dovin_desktop_highlight_image")
         return std::nullopt;
     const double iconBottom = 117 + 53;
