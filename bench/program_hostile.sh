@@ -17,34 +17,15 @@
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 
-python3 - "$work" <<'EOF'
+python3 - "$work" "$root/bench" <<'EOF'
 import struct
 import sys
-import zlib
 from pathlib import Path
 
+sys.path.insert(0, sys.argv[2])
+from hostile_inputs import jpeg_segment, padded_entities, png
+
 work = Path(sys.argv[1])
-
-
-def padded_entities(root, holder, refs, size):
-    dtd = '<!ENTITY e0 "' + "A" * 1000 + '">\n'
-    dtd += "".join(f'<!ENTITY e{level} "' + f"&e{level - 1};" * 10 + '">\n' for level in range(1, 5))
-    head = f'<?xml version="1.0"?>\n<!DOCTYPE {root} [\n{dtd}]>\n'
-    tail = f"<{root}>" + holder.replace("{refs}", "&e4;" * refs) + f"</{root}>"
-    padding = size - len(head) - len(tail) - len("<!--  -->\n")
-    return (head + "<!-- " + "p" * padding + " -->\n" + tail).encode()
-
-
-def png(width, height):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + bytes([70, 130, 200]) * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-
-
-def jpeg_segment(marker, data):
-    return bytes([0xFF, marker]) + struct.pack(">H", len(data) + 2) + data
 
 
 def jpeg_baseline_colour(side):
@@ -65,7 +46,7 @@ assert len(description) == 1044711
 (work / "clean.xml").write_bytes(
     b'<?xml version="1.0" encoding="UTF-8"?>\n<phone><shortDescription>Morvane</shortDescription>'
     b'<frontImage href="http://127.0.0.1:PORT/images/front.png"/></phone>\n')
-(work / "front.png").write_bytes(png(200, 160))
+(work / "front.png").write_bytes(png(200, 160, [bytes([70, 130, 200]) * 200] * 160))
 (work / "big.jpg").write_bytes(jpeg_baseline_colour(8192))
 EOF
 
