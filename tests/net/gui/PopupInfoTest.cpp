@@ -128,6 +128,24 @@ protected:
 
     std::vector<std::string> m_events;
 };
+
+// Shows the card until it closes. A card that ignores what should close it fails its test instead of keeping
+// it waiting: after 30 s it is hidden, and the answer is false.
+bool ShowUntilClosed(CPopupInfo& card)
+{
+    bool gaveUp = false;
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER,
+               [&](wxTimerEvent&)
+               {
+                   gaveUp = true;
+                   card.CPopup::Hide();
+               });
+    limit.StartOnce(30000);
+    card.Show();
+    limit.Stop();
+    return !gaveUp;
+}
 } // namespace
 
 TEST_F(PhoneInfoCard, APictureIsShownAtThreeQuartersBesideAColumnOfTheRestOfTheCard)
@@ -301,20 +319,9 @@ TEST_F(PhoneInfoCard, EscapeClosesTheCard)
                   input.KeyDown(WXK_ESCAPE);
               });
     look.StartOnce(50);
-    // A card that ignores Escape fails the test instead of keeping it waiting.
-    bool gaveUp = false;
-    wxTimer limit;
-    limit.Bind(wxEVT_TIMER,
-               [&](wxTimerEvent&)
-               {
-                   gaveUp = true;
-                   card.CPopup::Hide();
-               });
-    limit.StartOnce(30000);
-    card.Show();
+    const bool closed = ShowUntilClosed(card);
     wxUIActionSimulator().KeyUp(WXK_ESCAPE);
-    limit.Stop();
-    EXPECT_FALSE(gaveUp) << "Escape did not close the card";
+    EXPECT_TRUE(closed) << "Escape did not close the card";
     EXPECT_TRUE(shownWhenPressed);
     EXPECT_FALSE(card.IsShown());
     EXPECT_FALSE(card.GetWindow()->IsShown());
@@ -472,22 +479,12 @@ TEST_F(PhoneInfoCard, EscapeForAnotherApplicationLeavesTheCardShown)
                   }
               });
     look.Start(20);
-    bool gaveUp = false;
-    wxTimer limit;
-    limit.Bind(wxEVT_TIMER,
-               [&](wxTimerEvent&)
-               {
-                   gaveUp = true;
-                   card.CPopup::Hide();
-               });
-    limit.StartOnce(30000);
-    card.Show();
+    const bool closed = ShowUntilClosed(card);
     const Phase closedIn = phase;
     look.Stop();
-    limit.Stop();
     wxUIActionSimulator().KeyUp(WXK_ESCAPE);
     EXPECT_EQ(closedIn, Phase::Back) << "closed by a key the program did not have (or never)";
-    EXPECT_FALSE(gaveUp) << "Escape with the program in front did not close the card";
+    EXPECT_TRUE(closed) << "Escape with the program in front did not close the card";
     EXPECT_FALSE(card.IsShown());
 }
 
