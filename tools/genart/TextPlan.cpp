@@ -447,10 +447,12 @@ TextBlock PlanLines(const ClipSheet& sheet, const ClipRow& row, const std::strin
     if (HasWord(words, "title"))
     {
         TextBlock block = Stacked(row, TitleFor(screen), SecondTitleLine(screen), Align::Centre);
-        // the 2.0 and the 176x220 4.5 phones' month title has a clip that begins near the screen's left edge
-        // (its shadow's begins much further right): the title stands in the screen's middle, in the widest
-        // part of its clip centred there
-        static const std::set<std::string> centred = {"zir_v20_128x128", "zir_v20_128x160", "zir_v45_176x220"};
+        // the 2.0, 4.0, 4.1 and 176x220 4.5 phones' month title has a clip that begins near the screen's left
+        // edge (its shadow's begins much further right): the title stands in the screen's middle, in the
+        // widest part of its clip centred there
+        static const std::set<std::string> centred = {
+            "zir_v20_128x128", "zir_v20_128x160", "zir_v40_176x220",    "zir_v41_176x220",
+            "zir_v41_240x320", "zir_v45_176x220", "zir_v45_176x220Li2"};
         if (IsCalendar(screen) && centred.count(sheet.Family()) > 0)
         {
             const int middle = row.screenWidth / 2;

@@ -237,18 +237,12 @@ void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// The models whose month title still stands in the middle of its clip, off the screen's middle: the 4.0
-// and 4.1 phones'.
-const std::set<int> MONTH_TITLES_STILL_OFF_THE_MIDDLE = {33, 34, 35, 36, 39, 40, 41, 58, 85, 87, 88};
-
 // A month view's title stands in the middle of the screen wherever its clip reaches far enough each way to
 // hold it there, within two columns (the 176x220 4.5 phones' "March" stood 13 columns left of the middle, in
 // the middle of a clip that begins near the screen's left edge).
 void CheckMonthTitlesCentred(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     constexpr int slack = 2;
-    if (MONTH_TITLES_STILL_OFF_THE_MIDDLE.count(screen.model))
-        return;
     for (const ItemTrace& title : screen.items)
     {
         if (!title.text || title.text->glyphsShown == 0 || title.words.size() != 3 || title.words[1] != "title" ||
