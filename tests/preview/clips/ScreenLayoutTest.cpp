@@ -196,10 +196,11 @@ Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
     return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
 }
 
-// The models whose pop-up window still lies unseen on the band under it: the 101x80 and 128x128 phones'
-// windows (no picture of ours lies over them to mark their edge; their frame and the band take the same grey)
-// and the 176x220 4.0 phones' Input 1 list (a pale frame on the pale band).
-const std::set<int> POPUP_EDGES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5, 33, 34, 35, 36, 47, 48, 49, 50};
+// The models whose pop-up window still lies unseen on the band under it: the 101x80 and 128x128 2.0 phones'
+// windows. No picture lies over them to mark their edge, and the colours are the published ones: the band's
+// (F1 record 12, "Title", and 17, "Popup_title", 0xff555555) and the frame's (F1 record 34, "Popup_frame",
+// 0xff585858), shared by the 128x128 family as its records 13 and 28.
+const std::set<int> POPUP_EDGES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5, 47, 48, 49, 50};
 
 // A pop-up window whose top edge lies on the screen's title band stands out from that band: its frame's top
 // row or the row right under it differs from the row over the frame (the 128x160 2.0 phones' "Edit" window
