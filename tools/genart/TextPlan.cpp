@@ -597,6 +597,37 @@ int IndentedLeft(const ClipSheet& sheet, const ClipRow& row, const std::string& 
 }
 } // namespace
 
+namespace
+{
+struct EntriesUnderTheBar
+{
+    int line = 0;  // 0: the clip is no such pair
+    int pitch = 0; // from the first entry's top to the second's
+};
+
+// The 4.1 128x160 pop-up's own list: its two plain entries share one clip right under the highlighted
+// entry's bar, and the three lines keep one pitch, the highlighted one in the middle of its bar. The
+// tallest lines whose second entry still fits the clip.
+EntriesUnderTheBar TwoEntriesUnderTheBar(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    if (sheet.Family() != "zir_v41_128x160" || !IsListText(words) || IsSelection(words) ||
+        ScreenOf(words) != "input1_popup")
+        return {};
+    const ClipRow* bar = FindRow(sheet, prefix, "input1_popup_highlight_background");
+    const ClipRow* chosen = FindRow(sheet, prefix, "input1_popup_highlight_text");
+    if (!bar || !chosen || bar->y + bar->height != row.y)
+        return {};
+    for (int line = (row.height - 1) / 2; line >= 5; --line)
+    {
+        const int pitch = row.y - (chosen->y + (chosen->height - line) / 2);
+        if (pitch > line && pitch + line <= row.height)
+            return {line, pitch};
+    }
+    return {};
+}
+} // namespace
+
 // On a sheet of tight boxes each text fills its own clip: the texts of one list keep to the height of its
 // lines instead, so that the list stands in one size. 0 for a text of no list.
 int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
@@ -612,7 +643,14 @@ int ListLineRows(const ClipSheet& sheet, const ClipRow& row, const std::string& 
     {
         const auto w = ElementWords(other.Element(prefix));
         if (sheet.PrefixOf(other) != prefix || other.screenWidth != row.screenWidth || !HoldsGlyphs(other) ||
-            !IsListText(w) || ScreenOf(w) != group || other.height >= 2 * n.lineHeight)
+            !IsListText(w) || ScreenOf(w) != group)
+            continue;
+        if (const EntriesUnderTheBar pair = TwoEntriesUnderTheBar(sheet, other, prefix); pair.line > 0)
+        {
+            rows = std::min(rows, pair.line);
+            continue;
+        }
+        if (other.height >= 2 * n.lineHeight)
             continue;
         // an entry of its own, or two entries in a clip of about two lines (as PlanText lays them)
         const bool two = !IsSelection(w) && other.height * 2 >= line * 3;
@@ -643,7 +681,13 @@ TextBlock PlanText(const ClipSheet& sheet, const ClipRow& row, const std::string
             const auto bar = first.find('|');
             const std::string next = bar == std::string::npos ? first : first.substr(bar + 1);
             block.lineHeight = (row.height - 1) / 2;
-            block.lines.push_back({next, row.y + row.height - block.lineHeight, 0, 0, Align::Left});
+            int second = row.y + row.height - block.lineHeight;
+            if (const EntriesUnderTheBar pair = TwoEntriesUnderTheBar(sheet, row, prefix); pair.line > 0)
+            {
+                block.lineHeight = pair.line;
+                second = row.y + pair.pitch;
+            }
+            block.lines.push_back({next, second, 0, 0, Align::Left});
         }
         // an entry of a list stands at its list's size, in the middle of its clip (or on its list's pitch)
         else if (const int rows = ListLineRows(sheet, row, prefix); rows > 0 && rows < row.height)

@@ -859,6 +859,44 @@ void CheckListSizes(const ScreenTrace& screen, std::vector<std::string>& faults)
     }
 }
 
+// A pop-up window's own list over a screen: its highlighted entry and the entries under it stand at one
+// pitch (a row either way), in lines no smaller than the screen's own list lines.
+void CheckWindowListPitch(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    std::map<std::string, std::vector<std::pair<const ItemTrace*, SampleLine>>> lists;
+    for (const ItemTrace& item : screen.items)
+    {
+        // the clip names the window after the screen it stands over: "<screen>_popup_..."
+        const std::string group = ScreenOf(item.words);
+        const std::string::size_type under = item.element.find('_');
+        if (!item.text || item.text->glyphsShown == 0 || !IsListText(item.words) || under == 0 ||
+            under == std::string::npos || item.element.compare(under, 7, "_popup_") != 0)
+            continue;
+        for (const SampleLine& line : SampleLinesOf(item))
+            lists[group].emplace_back(&item, line);
+    }
+    const int least = DefaultLineHeight(screen.picture.GetWidth());
+    for (auto& [group, lines] : lists)
+    {
+        std::sort(lines.begin(), lines.end(),
+                  [](const auto& a, const auto& b) { return a.second.top < b.second.top; });
+        for (const auto& [item, line] : lines)
+            if (line.rows < least)
+                faults.push_back(Where(screen, *item) + " '" + line.text + "' is drawn " +
+                                 std::to_string(line.rows) + " rows high, under the screen's " +
+                                 std::to_string(least));
+        for (size_t i = 2; i < lines.size(); ++i)
+        {
+            const int before = lines[i - 1].second.top - lines[i - 2].second.top;
+            const int step = lines[i].second.top - lines[i - 1].second.top;
+            if (std::abs(step - before) > 1)
+                faults.push_back(Where(screen, *lines[i].first) + " '" + lines[i].second.text + "' stands " +
+                                 std::to_string(step) + " rows under '" + lines[i - 1].second.text + "', " +
+                                 std::to_string(before) + " under the line before");
+        }
+    }
+}
+
 // The mark under a mark's highlight layer (the flap of a message list's envelope): the element named like
 // the highlight without "_highlight", drawn before it.
 const ItemTrace* MarkUnder(const ScreenTrace& screen, const ItemTrace& highlight)
@@ -1182,7 +1220,8 @@ void CheckTabLabelsOnTabsOfTheirOwn(const ScreenTrace& screen, std::vector<std::
 
 struct Findings
 {
-    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges, labels;
+    std::vector<std::string> months, bars, decor, tabs, messages, sizes, marks, boxes, parents, media, edges, labels,
+        windows;
 };
 
 const Findings& Find()
@@ -1205,6 +1244,7 @@ const Findings& Find()
                                CheckMessageLinesClose(screen, found.messages);
                                CheckMessageLinesBesideWindows(screen, found.messages);
                                CheckListSizes(screen, found.sizes);
+                               CheckWindowListPitch(screen, found.windows);
                                CheckMarkHighlights(screen, found.marks);
                                CheckBoxesLevelWithLines(screen, found.boxes);
                                CheckSubListParents(screen, found.parents);
@@ -1260,6 +1300,12 @@ TEST(ScreenMarks, AMessagesMarkedWordStandsInsideItsText)
 TEST(ScreenMarks, AListsEntriesStandAtOneSize)
 {
     FailEach(Find().sizes);
+}
+
+// A pop-up window's list reads at the screen's size, its lines evenly apart.
+TEST(ScreenMarks, AWindowsListStandsAtOnePitch)
+{
+    FailEach(Find().windows);
 }
 
 // A message list's mark shows its drawing: its highlight layer changes some of the mark's pixels.
