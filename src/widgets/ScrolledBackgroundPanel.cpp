@@ -14,10 +14,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(CScrolledBackgroundPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(CScrolledBackgroundPanel, wxPanel)
     EVT_ERASE_BACKGROUND(CScrolledBackgroundPanel::OnEraseBackground)
-        EVT_MOUSEWHEEL(CScrolledBackgroundPanel::OnMouseWheel) EVT_PAINT(CScrolledBackgroundPanel::OnPaint)
-            wxEND_EVENT_TABLE()
+    EVT_MOUSEWHEEL(CScrolledBackgroundPanel::OnMouseWheel)
+    EVT_PAINT(CScrolledBackgroundPanel::OnPaint)
+wxEND_EVENT_TABLE()
 
-                const wxString CScrolledBackgroundPanel::PLAIN_BACKGROUND = wxS("gui_panel_background");
+const wxString CScrolledBackgroundPanel::PLAIN_BACKGROUND = wxS("gui_panel_background");
 std::map<wxString, wxBitmap> CScrolledBackgroundPanel::m_bgBitmaps;
 
 namespace
@@ -95,9 +96,7 @@ void CScrolledBackgroundPanel::DrawBackground(wxDC& dc, const wxRegion* region)
     }
 }
 
-void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&)
-{
-}
+void CScrolledBackgroundPanel::DecorateBackground(wxMemoryDC&) {}
 
 bool CScrolledBackgroundPanel::Show(bool show)
 {
@@ -151,9 +150,7 @@ void CScrolledBackgroundPanel::ScrollWindow(int dx, int dy, const wxRect* rect)
     Refresh();
 }
 
-void CScrolledBackgroundPanel::DoPaint(wxMemoryDC&, wxPoint)
-{
-}
+void CScrolledBackgroundPanel::DoPaint(wxMemoryDC&, wxPoint) {}
 
 void CScrolledBackgroundPanel::Paint(wxMemoryDC& dc, wxPoint at)
 {
