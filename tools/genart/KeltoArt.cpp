@@ -134,7 +134,7 @@ private:
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
-    void Tabs(bool selected, bool chosenInColour);
+    void Tabs(bool selected, bool onBand);
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -203,10 +203,9 @@ void KeltoPainter::Draw(const std::string& element)
     // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
         Tabs(false, false);
-    // the shared layout's decor draws the other tabs as tabs of one light face: its chosen tab stands out in
-    // the model's colour
+    // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true, m_sharedLayout && Has(element, "decor"));
+        Tabs(true, m_sharedLayout && !Has(element, "decor"));
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -328,6 +327,23 @@ void KeltoPainter::Frames(bool rightKeyOnly)
                            wxTransparentColour, wxTransparentColour, WithAlpha(Lighter(m_tone, 0.5), 220));
 }
 
+// The face of a highlight, a chosen tab or a pressed key: its label is dark in the skin's own colours and
+// light in a user's theme that gives the highlights a deep colour. Around this luminance a near-black label
+// reads at 4.5:1 and a white one at 3.4:1, so the face takes the model's colour at it, top to bottom a
+// little lighter to a little deeper, over whatever lies beneath.
+const double FACE_LUMINANCE = 0.26;
+const double FACE_SPREAD = 0.03;
+
+wxColour FaceTop(const wxColour& tone)
+{
+    return AtLuminance(tone, FACE_LUMINANCE + FACE_SPREAD);
+}
+
+wxColour FaceBottom(const wxColour& tone)
+{
+    return AtLuminance(tone, FACE_LUMINANCE - FACE_SPREAD);
+}
+
 // A picture of one day's size: a cell of the month view, repeated across it.
 bool IsDayCell(const Box& b)
 {
@@ -337,10 +353,7 @@ bool IsDayCell(const Box& b)
 void KeltoPainter::Highlight()
 {
     const Box& b = m_box;
-    // a highlighted day stays as light over the dark cell beneath it
-    const int alpha = IsDayCell(b) && !m_month ? 245 : 200;
-    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3),
-                       WithAlpha(Lighter(m_tone, 0.45), alpha), WithAlpha(m_tone, alpha),
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), FaceTop(m_tone), FaceBottom(m_tone),
                        WithAlpha(Darker(m_tone, 0.3), 240));
 }
 
@@ -590,8 +603,9 @@ void KeltoPainter::Arrows(const std::string& element)
                        WithAlpha(m_tone, 40));
 }
 
-// A tab with rounded top corners, or a row of the tabs that are not chosen.
-void KeltoPainter::Tabs(bool selected, bool chosenInColour)
+// A tab with rounded top corners, or a row of the tabs that are not chosen; `onBand`: a chosen tab whose others
+// lie on a band of the model's colour.
+void KeltoPainter::Tabs(bool selected, bool onBand)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
@@ -606,21 +620,26 @@ void KeltoPainter::Tabs(bool selected, bool chosenInColour)
         tab.AddLineToPoint(x + w - r, b.y);
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
-        // the chosen tab stands open to the page below it (in the model's own colour, like a highlighted
-        // entry, where the others are tabs alike); the others light. On the shared layout the other tabs'
-        // label takes the chosen tab's kind of colour, so their face is a muted mid tone that a dark or a light
-        // label reads on; the last of them, the greyed tab, stays light and faded.
+        // The chosen tab stands open to the page below it with the face of a highlighted entry, and so does a
+        // row of tabs alike where the layout draws no chosen tab of its own. Where the other tabs lie on a band
+        // of the model's colour at much the same tone (the skin's own tab pictures), the chosen tab's face is
+        // the model's colour softened towards grey, at the lighter end of a highlight's tone. On the shared
+        // layout the other tabs' label takes the chosen tab's kind of colour, so their face is a muted mid tone
+        // that a dark or a light label reads on; the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
-        // Where the other tabs are a band in the model's colour, the chosen tab is a lighter tone of it, not so
-        // light that a white label is lost on it.
         const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
-        const wxColour face = chosenInColour                ? m_tone
-                              : muted                       ? Mix(m_tone, wxColour(150, 150, 150), 0.5)
-                              : selected && m_sharedLayout ? Lighter(m_tone, 0.3)
-                                                            : Lighter(m_tone, 0.5);
-        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                     Lighter(face, chosenInColour ? 0.35 : 0.2), face));
+        const wxColour soft = Lighter(m_tone, 0.5);
+        const wxColour face = muted ? Mix(m_tone, wxColour(150, 150, 150), 0.5) : Lighter(m_tone, 0.5);
+        if (selected && onBand)
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD),
+                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD / 3)));
+        else if (selected || !m_sharedLayout)
+            m_gc.SetBrush(
+                m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
+        else
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, 0.2), face));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
