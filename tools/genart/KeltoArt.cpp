@@ -63,6 +63,8 @@ const double SOFTKEYS_HEIGHT = 28;
 // The launcher's rows: 46 pixels apart round the highlighted icon, so the first row's icons stand below the
 // title band (it ends at y 72).
 const double LAUNCHER_HIGHLIGHT_MIDDLE = 138;
+// The rows the status icons take at the top of an icon layer.
+const double STATUS_ICONS_ROWS = 16;
 const double LAUNCHER_ROW = 46;
 
 bool SharesListLayout(const std::string& model)
@@ -436,7 +438,7 @@ void KeltoPainter::Icons(const std::string& screen)
     if (b.y < 4 && b.h >= 14)
     {
         StatusIcons(b.y);
-        top = b.y + 16;
+        top = b.y + STATUS_ICONS_ROWS;
     }
     const double room = b.Bottom() - top;
     // the icons stay clear of the soft keys and the status bar at the foot of the screen
@@ -479,8 +481,10 @@ void KeltoPainter::Icons(const std::string& screen)
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
             Portrait({b.x + 2, y, 24, 24}, static_cast<int>(y) / 24);
     }
-    // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
-    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+    // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them; a layer
+    // of the status icons alone ends inside the status bar, where a line would show.
+    if (room > STATUS_ICONS_ROWS)
+        m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
 // The shared layout's launcher: four rows of three, the second row's middle icon in the grid highlight (given
@@ -506,15 +510,17 @@ void KeltoPainter::FlipStandbyGrid()
 }
 
 // A contact icon on each list row the layer reaches, in the column between the check boxes and the names.
-// The layer reaches its bottom edge under the scroll bar, not across a name.
+// A layer that reaches the list reaches its bottom edge under the scroll bar, not across a name; one that ends
+// above the list (the status icons alone) leaves no mark under the title.
 void KeltoPainter::ListIcons()
 {
     const Box& b = m_box;
     for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
         Portrait({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW}, static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW));
     BoxesBelowTheirLayer();
-    m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
-                  WithAlpha(Lighter(m_tone, 0.5), 60));
+    if (b.Bottom() > LIST_FIRST_ROW)
+        m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
+                      WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
 // Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
