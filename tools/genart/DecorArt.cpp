@@ -16,6 +16,7 @@
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
+#include "MonthView.h"
 #include "S60Decor.h"
 #include "SampleText.h"
 #include "ScreenDecor.h"
@@ -422,6 +423,28 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
     for (double cy : centres)
         canvas.Circle(row.x + row.width / 2.0, cy, d / 2, Named("teallight"), Named("teal"),
                       Named("tealdark"));
+}
+
+// The month views whose decor picture lies over part of their grid only (its rectangle is given, the grid
+// stands where the day texts' given rectangles, or the room under the title band, put it): lines across a
+// few of the weeks or columns read as a fault, so they draw none.
+bool DrawsNoWeekLines(const ClipSheet& masks)
+{
+    static const std::set<std::string> families = {"zir_v20_128x128", "zir_v45_128x160", "zir_v45_176x220"};
+    return families.count(masks.Family()) > 0;
+}
+
+// A month view without lines between its weeks marks that it pages from month to month: three dots in a row
+// centred under its grid, where the decor reaches far enough below the last week.
+void MonthPager(Canvas& canvas, const ClipRow& row, const MonthGrid& grid)
+{
+    const double d = 4, step = d * 1.6;
+    const double cx = grid.left + 3.5 * grid.column, cy = grid.CellTop(grid.Rows()) + 10 + d / 2;
+    if (cy + d / 2 + 1 > row.y + row.height || cx - step - d < row.x || cx + step + d > row.x + row.width ||
+        cy - d / 2 < row.y)
+        return;
+    for (int k = -1; k <= 1; ++k)
+        canvas.Circle(cx + k * step, cy, d / 2, Named("teallight"), Named("teal"), Named("tealdark"));
 }
 
 // Faint lines between the week rows of the month view, across its seven columns.
@@ -959,6 +982,10 @@ std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const
 std::vector<Box> ClearOf(const ClipSheet* masks, const ClipRow& row, const std::string& screen)
 {
     std::vector<Box> boxes = TextsOfScreen(masks, row, screen);
+    // a month view without lines between its weeks keeps its ornament off the whole grid, not only its days
+    if (const MonthGrid* grid = masks ? masks->MonthOf(masks->PrefixOf(row)) : nullptr;
+        grid && IsCalendar(screen) && DrawsNoWeekLines(*masks))
+        boxes.push_back({grid->left, grid->top, 7 * grid->column, grid->Rows() * grid->row});
     if (masks && masks->Family() == "zir_v45_240x320")
         for (const ClipRow* steps : MasksWhere(masks, row, [&](const auto& w)
                                                { return HasWord(w, screen) && HasWord(w, "staples"); }))
@@ -1179,6 +1206,8 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         CopyingFiles(canvas, BoxOf(row));
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
+    else if (IsCalendar(screen) && masks && DrawsNoWeekLines(*masks) && masks->MonthOf(masks->PrefixOf(row)))
+        MonthPager(canvas, row, *masks->MonthOf(masks->PrefixOf(row)));
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
     else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")
