@@ -359,6 +359,31 @@ void CheckWordsClearOfTheirWindow(const ScreenTrace& screen, std::vector<std::st
     }
 }
 
+// A title stands a few rows clear of the texts under it: the rows between its glyphs and theirs (the 4.1
+// 128x160 Input 1's "Text" stood two rows over "Hello Anna,").
+void CheckTitlesClearOfTheTextsUnder(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr int clearRows = 3;
+    const auto shows = [](const ItemTrace& item)
+    { return item.role == ItemRole::Text && item.text && item.text->glyphsShown > 0; };
+    for (const ItemTrace& title : screen.items)
+    {
+        if (!shows(title) || !HasWord(title.words, "title"))
+            continue;
+        const wxRect above = BoxOf(title.text->glyphs);
+        for (const ItemTrace& text : screen.items)
+        {
+            if (!shows(text) || HasWord(text.words, "title") || text.text->kind == TextKind::SoftKey)
+                continue;
+            const wxRect under = BoxOf(text.text->glyphs);
+            const int gap = under.y - (above.GetBottom() + 1);
+            if (gap >= 0 && gap < clearRows && under.x <= above.GetRight() && above.x <= under.GetRight())
+                faults.push_back(Where(screen, text) + " stands " + std::to_string(gap) + " rows under the title " +
+                                 title.clip);
+        }
+    }
+}
+
 // A month view's title stands in the middle of the screen wherever its clip reaches far enough each way to
 // hold it there, within two columns (the 176x220 4.5 phones' "March" stood 13 columns left of the middle, in
 // the middle of a clip that begins near the screen's left edge).
@@ -554,6 +579,12 @@ TEST(ScreenLayout, APopUpWindowsTopEdgeShows)
     FailEach(FaultsOf([](const ScreenTrace& screen, std::vector<std::string>& faults)
                       { CheckPopUpTopEdges(screen, faults, false); },
                       Colouring::Coloured));
+}
+
+// A title stands clear of the texts under it.
+TEST(ScreenLayout, ATitleStandsClearOfTheTextsUnderIt)
+{
+    FailEach(FaultsOf(CheckTitlesClearOfTheTextsUnder));
 }
 
 // A window's frame shows against the screen around it, in a new theme's colours and in a user's.
