@@ -435,16 +435,32 @@ bool DrawsNoWeekLines(const ClipSheet& masks)
 }
 
 // A month view without lines between its weeks marks that it pages from month to month: three dots in a row
-// centred under its grid, where the decor reaches far enough below the last week.
-void MonthPager(Canvas& canvas, const ClipRow& row, const MonthGrid& grid)
+// centred under its grid where the decor reaches far enough below the last week, else at the right end of
+// the band over the grid, clear of the texts there. False where the decor has room for neither.
+bool MonthPager(Canvas& canvas, const ClipRow& row, const MonthGrid& grid, const std::vector<Box>& texts)
 {
-    const double d = 4, step = d * 1.6;
-    const double cx = grid.left + 3.5 * grid.column, cy = grid.CellTop(grid.Rows()) + 10 + d / 2;
-    if (cy + d / 2 + 1 > row.y + row.height || cx - step - d < row.x || cx + step + d > row.x + row.width ||
-        cy - d / 2 < row.y)
-        return;
-    for (int k = -1; k <= 1; ++k)
-        canvas.Circle(cx + k * step, cy, d / 2, Named("teallight"), Named("teal"), Named("tealdark"));
+    const double d = 4, step = d * 1.6, half = step + d / 2 + 1;
+    const auto fits = [&](double cx, double cy)
+    {
+        const Box dots{cx - half, cy - d / 2 - 1, 2 * half, d + 2};
+        return dots.x >= row.x && dots.Right() <= row.x + row.width && dots.y >= row.y &&
+               dots.Bottom() <= row.y + row.height &&
+               std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& t)
+                            { return dots.x < t.Right() && t.x < dots.Right() && dots.y < t.Bottom() && t.y < dots.Bottom(); });
+    };
+    const std::pair<double, double> places[] = {
+        {grid.left + 3.5 * grid.column, grid.CellTop(grid.Rows()) + 10 + d / 2},
+        {row.x + row.width - half - 2, (std::max<double>(row.y, grid.top - 40) + grid.top) / 2},
+    };
+    for (const auto& [cx, cy] : places)
+        if (fits(cx, cy))
+        {
+            for (int k = -1; k <= 1; ++k)
+                canvas.Circle(cx + k * step, cy, d / 2, Named("teallight"), Named("teal"), Named("tealdark"));
+            return true;
+        }
+    return false;
 }
 
 // Faint lines between the week rows of the month view, across its seven columns.
@@ -1207,7 +1223,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks && DrawsNoWeekLines(*masks) && masks->MonthOf(masks->PrefixOf(row)))
-        MonthPager(canvas, row, *masks->MonthOf(masks->PrefixOf(row)));
+        MonthPager(canvas, row, *masks->MonthOf(masks->PrefixOf(row)), ClearOf(masks, row, screen));
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
     else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")
