@@ -1,5 +1,9 @@
 #include "color/scheme/ThmThemeColorizer.h"
 #include "ColorizerFixtures.h"
+#include "color/ColorRuleManager.h"
+#include "color/ColorRules.h"
+#include "color/scheme/NewThemeScheme.h"
+#include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -337,4 +341,25 @@ TEST_F(ThmThemeColorizerTest, TheThemeTellsTheSchemeColourMostOfItsGroupHas)
     EXPECT_EQ(colorizer.GetThemeColor("Color6"), SchemeColor(6)) << "the outline is Color6's";
     for (const char* name : {"Color7", "color1", ""})
         EXPECT_FALSE(colorizer.GetThemeColor(name).IsOk()) << name;
+}
+
+// The scheme a new theme gets, and one the wheel derives from magenta, never make a model's theme fail its own
+// contrast check: no two colours that a phone must tell apart are coloured by one scheme colour.
+TEST_F(ThmThemeColorizerTest, TheWheelsSchemesPassEveryModelsContrastCheck)
+{
+    ColorScheme magenta;
+    CColorRuleManager::Instance()->GetDefaultRule()->GetColors(wxColour(255, 0, 255), magenta);
+    const CPhoneModels models;
+    for (int model = 0; model < models.GetMaxModel(); ++model)
+    {
+        const std::unique_ptr<CTheme> theme = models.NewTheme(model, ArrayTextId(), nullptr);
+        for (const ColorScheme& scheme : {NewThemeSchemeColors(theme->GetFlags()), magenta})
+        {
+            SmallColorItemArray items;
+            for (size_t i = 0; i < scheme.size(); ++i)
+                items.emplace_back(wxString::Format("Color%zu", i + 1), scheme[i]);
+            ThmThemeColorizer(theme.get()).ColorizeTheme(items, -1);
+            EXPECT_EQ(theme->GetConInfo().ToStdString(), "") << model << " " << models.GetName(model);
+        }
+    }
 }
