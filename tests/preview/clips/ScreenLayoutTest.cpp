@@ -1,11 +1,13 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
 // open sub-list without its frame, two highlight bars run together, an empty tab, a selected tab in the others'
-// colour.
+// colour, a window framed in its screen's colour or with a word on its frame, a stub of a bar beside an open
+// sub-list's, a title crowding the text under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -182,18 +184,26 @@ void CheckMessageBoxesClearOfTheirBars(const ScreenTrace& screen, std::vector<st
         }
 }
 
-// The commonest colour of the finished screen along row y, over the columns [left, right).
-Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
+// The commonest colour of the finished screen over the box (within the picture).
+Rgb CommonestIn(const wxImage& picture, const wxRect& box)
 {
     std::map<std::tuple<int, int, int>, int> counts;
-    for (int x = std::max(0, left); x < std::min(right, picture.GetWidth()); ++x)
-        ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    const wxRect inside = box.Intersect(wxRect(picture.GetSize()));
+    for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
+        for (int x = inside.x; x < inside.GetRight() + 1; ++x)
+            ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
     if (counts.empty())
         return {};
     const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
                                             { return a.second < b.second; });
     const auto [red, green, blue] = commonest->first;
     return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
+}
+
+// The commonest colour of the finished screen along row y, over the columns [left, right).
+Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
+{
+    return CommonestIn(picture, wxRect(left, y, right - left, 1));
 }
 
 // The models whose pop-up window still lies unseen on the band under it in their own colours: the 101x80 2.0
@@ -241,15 +251,7 @@ void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& fau
 // The commonest colour of the finished screen down column x, over the rows [top, bottom).
 Rgb CommonestAlongColumn(const wxImage& picture, int x, int top, int bottom)
 {
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (int y = std::max(0, top); y < std::min(bottom, picture.GetHeight()); ++y)
-        ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
-    if (counts.empty())
-        return {};
-    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
-                                            { return a.second < b.second; });
-    const auto [red, green, blue] = commonest->first;
-    return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
+    return CommonestIn(picture, wxRect(x, top, 1, bottom - top));
 }
 
 // The frame of a window laid over a screen: a pop-up's, or an open sub-list's.
@@ -520,13 +522,27 @@ void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::strin
 
 // What the check finds on every preview screen of every model, in the colouring (the phone's own colours
 // unless told otherwise).
-std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&),
+std::vector<std::string> FaultsOf(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check,
                                   Colouring colouring = Colouring::Own)
 {
     UseScreenServices();
     std::vector<std::string> faults;
     ForEachScreenTrace(colouring, [&](const ScreenTrace& screen) { check(screen, faults); });
     return faults;
+}
+
+// Fails once for each fault the check finds in a new theme's colours and in a user's; the check is told
+// which, for what only the published colours hold.
+void FailEachInBothColourings(void (*check)(const ScreenTrace&, std::vector<std::string>&, bool ownColours))
+{
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        const bool own = colouring == Colouring::Own;
+        FailEach(FaultsOf([&](const ScreenTrace& screen, std::vector<std::string>& faults)
+                          { check(screen, faults, own); },
+                          colouring));
+    }
 }
 } // namespace
 
@@ -570,15 +586,7 @@ TEST(ScreenLayout, AMonthViewsTitleStandsInTheMiddle)
 // A pop-up window's top edge shows over whatever band it lies on, in a new theme's colours and in a user's.
 TEST(ScreenLayout, APopUpWindowsTopEdgeShows)
 {
-    {
-        SCOPED_TRACE(ColouringName(Colouring::Own));
-        FailEach(FaultsOf([](const ScreenTrace& screen, std::vector<std::string>& faults)
-                          { CheckPopUpTopEdges(screen, faults, true); }));
-    }
-    SCOPED_TRACE(ColouringName(Colouring::Coloured));
-    FailEach(FaultsOf([](const ScreenTrace& screen, std::vector<std::string>& faults)
-                      { CheckPopUpTopEdges(screen, faults, false); },
-                      Colouring::Coloured));
+    FailEachInBothColourings(CheckPopUpTopEdges);
 }
 
 // A title stands clear of the texts under it.
@@ -590,15 +598,7 @@ TEST(ScreenLayout, ATitleStandsClearOfTheTextsUnderIt)
 // A window's frame shows against the screen around it, in a new theme's colours and in a user's.
 TEST(ScreenLayout, AWindowsFrameShows)
 {
-    {
-        SCOPED_TRACE(ColouringName(Colouring::Own));
-        FailEach(FaultsOf([](const ScreenTrace& screen, std::vector<std::string>& faults)
-                          { CheckWindowFramesShow(screen, faults, true); }));
-    }
-    SCOPED_TRACE(ColouringName(Colouring::Coloured));
-    FailEach(FaultsOf([](const ScreenTrace& screen, std::vector<std::string>& faults)
-                      { CheckWindowFramesShow(screen, faults, false); },
-                      Colouring::Coloured));
+    FailEachInBothColourings(CheckWindowFramesShow);
 }
 
 // The entry that opens a sub-list keeps a bar as wide as the sub-list's own.
