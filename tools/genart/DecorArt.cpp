@@ -1116,8 +1116,13 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
-// The 240x320 4.5 progress note's picture: a page on its way from one folder to another, dots marking its
-// path.
+// The 240x320 and 176x220 4.5 phones' progress window shows what it copies above its words.
+bool ShowsCopyingFiles(const ClipSheet* masks)
+{
+    return masks && (masks->Family() == "zir_v45_240x320" || masks->Family() == "zir_v45_176x220");
+}
+
+// The progress note's picture: a page on its way from one folder to another, dots marking its path.
 void CopyingFiles(Canvas& canvas, const Box& box)
 {
     const double side = std::min(box.h * 0.5, 40.0), page = side * 0.7;
@@ -1218,7 +1223,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         Bullets(canvas, row, screen, masks);
     else if (screen == "illumination")
         LightBulb(canvas, BoxOf(row));
-    else if (screen == "progress" && masks && masks->Family() == "zir_v45_240x320")
+    else if (screen == "progress" && ShowsCopyingFiles(masks))
         CopyingFiles(canvas, BoxOf(row));
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
