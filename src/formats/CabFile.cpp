@@ -7,15 +7,20 @@
 #include "formats/TskWriter.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
+#include "host/DelayedProgress.h"
 #include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeServices.h"
 
 #include <wx/mstream.h>
 
+#include <set>
+#include <utility>
+
 namespace
 {
 const size_t PICTURE_EXTENSION_LENGTH = 4;
+const wxString WRITING_PICTURES = wxS("Writing the theme's pictures...");
 
 // The document's member, appended to the cabinet.
 void AppendDocument(CCab& cabinet, const CTskWriter& document)
@@ -109,13 +114,26 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     // read back from a ".cab" theme: they hold their colours already, and saving again must not colour them
     // twice.
     const bool colour = !CDocumentSettings::m_pScalableTheme || !CDocumentSettings::m_pScalableTheme->IsColoured();
-    for (const auto& [index, image] : GetStyledProperties(theme))
+    const std::vector<StyledProperty> styled = GetStyledProperties(theme);
+    // A picture that serves several properties in the same colours is stored once: the document installs
+    // every one of them from that member.
+    std::set<std::pair<const CScalableTheme::CStyleImage*, wxUint32>> stored;
+    CDelayedProgress progress(WRITING_PICTURES, static_cast<int>(styled.size()));
+    for (const auto& [index, image] : styled)
     {
-        wxImage coloured = image->GetImage().Copy();
-        if (colour)
-            ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
-        outer.push_back(
-            ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
+        const wxColour tint = colour ? theme.GetImageColorizationColor(index) : wxColour();
+        if (stored.emplace(image, tint.IsOk() ? tint.GetRGBA() : 0).second)
+        {
+            wxImage coloured = image->GetImage();
+            if (tint.IsOk())
+            {
+                coloured = coloured.Copy();
+                ImageOps::ApplyOverlayBlending(coloured, tint);
+            }
+            outer.push_back(
+                ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
+        }
+        progress.Step();
     }
     outer.push_back(MobileThemeFiles::FileOf(GetTskMemberName(theme), innerBytes).release());
     outer.Write(stream, theme.GetSaveName());

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "foundation/PictureSize.h"
+#include "foundation/RowDecoders.h"
 
 #include <wx/image.h>
 
 #include <cstddef>
+
+// A JPEG of several scans whose coefficients take more than this is first written again by libjpeg as a
+// baseline JPEG of the same coefficients, which is then decoded a row at a time: the rows are not made while
+// every coefficient of the picture is held beside them.
+inline constexpr long long MAX_JPEG_KEPT_COEFFICIENT_BYTES = 32LL << 20;
 
 // A progressive JPEG ordinarily has about ten scans; one with more than this many is refused.
 inline constexpr int MAX_JPEG_SCANS = 100;
@@ -34,3 +40,6 @@ bool IsJpegAffordable(const unsigned char* data, size_t size);
 // decode; warnings about damaged data that libjpeg decodes through are kept quiet.
 wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                           const wxSize& fit = wxDefaultSize);
+// The same decoding, its rows handed over from the top as they are decoded (RowDecoders.h); false where
+// DecodeJpegPicture gives an invalid image.
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make);

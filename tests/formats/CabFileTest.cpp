@@ -20,6 +20,8 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxColour MENU_COLOUR(200, 40, 40);
@@ -109,11 +111,9 @@ TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheIn
         CabFormat(*theme).CreateTskSetup(*theme, {"Background_image.jpg", "Standby_image.jpg"})->GetText());
 }
 
-// A style picture that serves two properties is written once per property, under its one name and coloured
-// with that property's colour, even where both colourings come out the same: the phone installs each
-// property's file from the member the document names, and reading takes the first member of the name for
-// both.
-TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadBackAsTheFirst)
+// A picture serving two properties is written once for each colour it takes: in their own colours twice under its
+// one name, in one colour once (the document installs both from it).
+TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerColourAndReadBackAsTheFirst)
 {
     SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
                       {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
@@ -121,16 +121,17 @@ TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadB
     {
         const char* name;
         wxColour thumb;
-    } cases[] = {{"own colours", THUMB_COLOUR}, {"one colour", MENU_COLOUR}};
+        size_t members;
+    } cases[] = {{"own colours", THUMB_COLOUR, 2}, {"one colour", MENU_COLOUR, 1}};
     for (const auto& with : cases)
     {
         auto theme = StyledTheme();
         theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), with.thumb);
         const auto outer = ReadCabinet(WriteTheme(*theme));
-        EXPECT_EQ(MemberNames(*outer),
-                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg", "frame.png",
-                                         "frame.png", "Harbour.tsk"}))
-            << with.name;
+        std::vector<wxString> names{"_setup.xml", "Background_image.jpg", "Standby_image.jpg"};
+        names.insert(names.end(), with.members, "frame.png");
+        names.push_back("Harbour.tsk");
+        EXPECT_EQ(MemberNames(*outer), names) << with.name;
         std::vector<wxImage> pictures;
         for (const CMemoryFile* member : *outer)
             if (member->GetName() == "frame.png")
@@ -138,9 +139,9 @@ TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadB
                 wxMemoryInputStream in(member->GetData(), member->GetSize());
                 pictures.emplace_back(in, wxBITMAP_TYPE_PNG);
             }
-        ASSERT_EQ(pictures.size(), 2u) << with.name;
-        EXPECT_TRUE(SamePixels(pictures[0], Coloured("frame.png", MENU_COLOUR))) << with.name;
-        EXPECT_TRUE(SamePixels(pictures[1], Coloured("frame.png", with.thumb))) << with.name;
+        ASSERT_EQ(pictures.size(), with.members) << with.name;
+        EXPECT_TRUE(SamePixels(pictures.front(), Coloured("frame.png", MENU_COLOUR))) << with.name;
+        EXPECT_TRUE(SamePixels(pictures.back(), Coloured("frame.png", with.thumb))) << with.name;
 
         auto read = NewCabTheme("Other");
         ASSERT_EQ(ReadTheme(*read, WriteTheme(*theme)), nullptr) << with.name;
@@ -377,6 +378,45 @@ TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
         EXPECT_EQ(shouted->GetImage().GetData(), frame->GetImage().GetData()) << "decoded once";
         EXPECT_EQ(style.GetImage("TaskBarThemeImage")->GetImage().GetSize(), wxSize(20, 8));
         EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "ScrollBarThumbThemeImage")), nullptr);
+    }
+}
+
+// A theme read back holds its pictures in their colours already: one that serves several properties is saved once,
+// and a save that runs longer than a second shows its progress, a step for each property the style serves.
+TEST_F(CabFileTest, APictureReadBackIsSavedOnceAndALongSaveShowsItsProgress)
+{
+    std::string entries;
+    for (const char* tag : {"MenuBorderThemeImage", "ScrollBarThumbThemeImage", "MenuSelectorThemeImage"})
+        entries += std::string(R"(<characteristic type="vl_)") + tag +
+                   R"(.png"><characteristic type="Extract"><parm name="Source" value="frame.png"/>)"
+                   R"(</characteristic></characteristic>)";
+    const std::string cabinet = CabinetWithDocument(
+        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+            entries + "</characteristic></characteristic></wap-provisioningdoc>",
+        {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
+    auto theme = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*theme, cabinet), nullptr);
+    const struct
+    {
+        const char* what;
+        CDelayedProgress::Clock clock;
+        std::vector<std::string> progress;
+    } cases[] = {
+        {"quick", nullptr, {}},
+        {"slow", SlowClock, {"open Writing the theme's pictures... 3", "2 ", "3 ", "close"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CScriptedHost host;
+        g_now = 0;
+        CDelayedProgress::SetClock(c.clock);
+        const auto outer = ReadCabinet(WriteTheme(*theme));
+        CDelayedProgress::SetClock(nullptr);
+        EXPECT_EQ(host.m_progress, c.progress);
+        const std::vector<wxString> names = MemberNames(*outer);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "frame.png"), 1);
+        EXPECT_TRUE(SamePixels(MemberPicture(*outer, "frame.png"), Plain(20, 20, *wxGREEN)));
     }
 }
 

@@ -148,9 +148,11 @@ TEST_F(ImageImportTest, WallpapersAreCroppedToTheRequiredSize)
     EXPECT_EQ(Log(), (EventLog{"crop", "upload photo.gif"}));
 }
 
-TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionEndsIt)
+// A crop-tagged picture takes the crop path and is stored again in its own format, TIFF too; one of a format that
+// cannot be stored again is refused with the reason before the crop dialog, on every path that would store it.
+TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionIsRefusedFirst)
 {
-    const auto theme = MakeTheme(0);
+    const auto theme = MakeTheme(0x1);
     m_ui->m_confirmCrop = true;
     const CImageFile* cropped = Import(*theme, PROP_DESKTOP_BG, "bg.JPG", 300, 300);
     ASSERT_NE(cropped, nullptr);
@@ -158,10 +160,35 @@ TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionEnd
     EXPECT_EQ(cropped->GetImageType(), CImageFile::IMAGE_JPEG);
 
     Log().clear();
-    EXPECT_EQ(Import(*theme, PROP_DESKTOP_BG, "bg.tif", 300, 300), nullptr);
+    const CImageFile* tiff = Import(*theme, PROP_DESKTOP_BG, "bg.tif", 300, 300);
+    ASSERT_NE(tiff, nullptr);
     EXPECT_EQ(Log(), (EventLog{"crop"}));
-    EXPECT_EQ(theme->GetImageFile(PROP_DESKTOP_BG), cropped);
-    EXPECT_EQ(ImageCount(*theme), 1u);
+    EXPECT_EQ(tiff->GetName(), "bg_3.tif");
+    EXPECT_EQ(tiff->GetImageType(), CImageFile::IMAGE_RASTER);
+    EXPECT_EQ(Picture(tiff).GetSize(), wxSize(176, 220));
+
+    const std::string refusal = "error 'bg.pcx' does not have the size the phone needs, and Vellumo can crop or scale "
+                                "only JPEG, PNG, GIF, BMP and TIFF pictures: save it as one of those first.";
+    const auto exact = MakeTheme(0x8);
+    const struct
+    {
+        CTheme* theme;
+        int index;
+        const char* path;
+        EventLog log;
+    } paths[] = {
+        {theme.get(), PROP_DESKTOP_BG, "crop", {refusal}},
+        {theme.get(), PROP_POPUP, "scale", {"warning Image dimensions 300 × 300 differ from recommended 176 × 220.", refusal}},
+        {exact.get(), PROP_STANDBY, "exact crop", {refusal}},
+    };
+    for (const auto& path : paths)
+    {
+        Log().clear();
+        const CImageFile* held = path.theme->GetImageFile(path.index);
+        EXPECT_EQ(Import(*path.theme, path.index, "bg.pcx", 300, 300), nullptr) << path.path;
+        EXPECT_EQ(Log(), path.log) << path.path;
+        EXPECT_EQ(path.theme->GetImageFile(path.index), held) << path.path;
+    }
 }
 
 TEST_F(ImageImportTest, ModelsThatDemandExactSizesCropOnlyTheMainWallpapers)
