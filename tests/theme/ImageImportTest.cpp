@@ -5,6 +5,7 @@
 #include "theme/FileManager.h"
 #include "foundation/JpegDecoder.h"
 #include "support/JpegBuilder.h"
+#include "support/TiffBuilder.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -78,6 +79,12 @@ wxPoint PositionAt(const wxImage& image, int x, int y)
 {
     const int blue = image.GetBlue(x, y);
     return wxPoint(image.GetRed(x, y) | (blue >> 4) << 8, image.GetGreen(x, y) | (blue & 0xF) << 8);
+}
+
+CMemoryFile FileOf(const wxString& name, const std::string& bytes)
+{
+    return CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()),
+                       static_cast<unsigned long>(bytes.size()));
 }
 
 CMemoryFile Encoded(const wxImage& image, const wxString& name)
@@ -381,34 +388,52 @@ TEST_F(ImageImportTest, TheBusyCursorGivesWayToTheWarning)
 }
 
 // A picture larger than the program decodes is offered to be scaled down to the largest size it takes,
-// then goes on as any other large picture (here into the crop dialog); declined, it leaves nothing behind.
+// then goes on as any other large picture (here into the crop dialog); declined, it leaves nothing behind. A
+// TIFF picture (here grey) goes the same way as a PNG one and keeps its format.
 TEST_F(ImageImportTest, APictureTooLargeToDecodeIsScaledDownWhenTheUserAgrees)
 {
-    const auto theme = MakeTheme(0x1);
-    const CMemoryFile huge = Encoded(wxImage(4100, 4100), "huge.png");
-    const wxString question =
-        "'huge.png' is 4100 x 4100 pixels, more than Vellumo can take (16 million pixels "
-        "at most).\nScale it down to 4096 x 4096 pixels and import it?";
-    const auto import = [&]
+    const struct
     {
-        CImageFile* file = theme->ImportImageFile(huge, wxDefaultSize);
-        return theme->GetFileManager()->ImportImage(file, wxFileName("huge.png"), PROP_WALLPAPER, false);
+        CMemoryFile file;
+        const char* placed;
+    } pictures[] = {
+        {Encoded(wxImage(4100, 4100), "huge.png"), "huge_1.png"},
+        {FileOf("huge.tif", TiffOf(wxImage(4100, 4100), {ETiffInks::Grey, 8, COMPRESSION_ADOBE_DEFLATE, false})),
+         "huge_1.tif"},
     };
+    for (const auto& picture : pictures)
+    {
+        const wxString name = picture.file.GetName();
+        SCOPED_TRACE(name);
+        const auto theme = MakeTheme(0x1);
+        m_ui->m_answer = EMessageAnswer::No;
+        m_ui->m_confirmCrop = false;
+        const wxString question = "'" + name +
+                                  "' is 4100 x 4100 pixels, more than Vellumo can take (16 million pixels "
+                                  "at most).\nScale it down to 4096 x 4096 pixels and import it?";
+        const auto import = [&]
+        {
+            CImageFile* file = theme->ImportImageFile(picture.file, wxDefaultSize);
+            return theme->GetFileManager()->ImportImage(file, wxFileName(name), PROP_WALLPAPER, false);
+        };
 
-    EXPECT_EQ(import(), nullptr);
-    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string()}));
-    EXPECT_EQ(ImageCount(*theme), 0u) << "declined: the picture is gone";
+        Log().clear();
+        EXPECT_EQ(import(), nullptr);
+        EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string()}));
+        EXPECT_EQ(ImageCount(*theme), 0u) << "declined: the picture is gone";
 
-    Log().clear();
-    m_ui->m_answer = EMessageAnswer::Yes;
-    m_ui->m_confirmCrop = true;
-    const CImageFile* placed = import();
-    ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string(), "crop"}));
-    EXPECT_EQ(m_ui->m_shownSize, wxSize(4096, 4096)) << "the crop dialog shows the scaled picture";
-    EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
-    EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), placed);
-    EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
+        Log().clear();
+        m_ui->m_answer = EMessageAnswer::Yes;
+        m_ui->m_confirmCrop = true;
+        const CImageFile* placed = import();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string(), "crop"}));
+        EXPECT_EQ(m_ui->m_shownSize, wxSize(4096, 4096)) << "the crop dialog shows the scaled picture";
+        EXPECT_EQ(placed->GetName(), picture.placed);
+        EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
+        EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), placed);
+        EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
+    }
 }
 
 // What cannot be scaled down is refused with the reason, its header alone read and before any question: a
