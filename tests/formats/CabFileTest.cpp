@@ -323,38 +323,48 @@ int64_t SlowClock()
 {
     return g_now += 600;
 }
+
+// Work of three steps done quickly, which shows nothing, and slowly, which shows its progress from the second
+// step on.
+struct ProgressCase
+{
+    const char* what;
+    CDelayedProgress::Clock clock;
+    std::vector<std::string> progress;
+};
+
+std::vector<ProgressCase> ProgressOfThreeSteps(const std::string& message)
+{
+    return {{"quick", nullptr, {}}, {"slow", SlowClock, {"open " + message + " 3", "2 ", "3 ", "close"}}};
+}
+
+// A provisioning document installing each (tag, member) pair.
+std::string InstallingDocument(const std::vector<std::pair<const char*, const char*>>& installs)
+{
+    std::string entries;
+    for (const auto& [tag, source] : installs)
+        entries += std::string(R"(<characteristic type="vl_)") + tag +
+                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
+                   R"("/></characteristic></characteristic>)";
+    return R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+           entries + "</characteristic></characteristic></wap-provisioningdoc>";
+}
 } // namespace
 
 // A picture that serves several properties is decoded once and its pixels held once; reading that runs longer than a
 // second shows its progress from then on, a step for each picture, and closes it at the end.
 TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
 {
-    std::string entries;
-    for (const auto& [tag, source] : {std::pair{"MenuBorderThemeImage", "frame.png"},
-                                      {"ScrollBarThumbThemeImage", "FRAME.PNG"},
-                                      {"MenuSelectorThemeImage", "frame.png"},
-                                      {"TaskBarThemeImage", "bar.png"},
-                                      {"SoftKeyBarThemeImage", "box.png"}})
-        entries += std::string(R"(<characteristic type="vl_)") + tag +
-                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
-                   R"("/></characteristic></characteristic>)";
-    const std::string document =
-        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
-        entries + "</characteristic></characteristic></wap-provisioningdoc>";
+    const std::string document = InstallingDocument({{"MenuBorderThemeImage", "frame.png"},
+                                                     {"ScrollBarThumbThemeImage", "FRAME.PNG"},
+                                                     {"MenuSelectorThemeImage", "frame.png"},
+                                                     {"TaskBarThemeImage", "bar.png"},
+                                                     {"SoftKeyBarThemeImage", "box.png"}});
     const std::string cabinet =
         CabinetWithDocument(document, {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))},
                                        {"bar.png", PngBytes(Plain(20, 8, *wxBLUE))},
                                        {"box.png", PngBytes(Plain(8, 8, *wxRED))}});
-    const struct
-    {
-        const char* what;
-        CDelayedProgress::Clock clock;
-        std::vector<std::string> progress;
-    } cases[] = {
-        {"quick", nullptr, {}},
-        {"slow", SlowClock, {"open Reading the theme's pictures... 3", "2 ", "3 ", "close"}},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : ProgressOfThreeSteps("Reading the theme's pictures..."))
     {
         SCOPED_TRACE(c.what);
         CScriptedHost host;
@@ -385,27 +395,13 @@ TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
 // and a save that runs longer than a second shows its progress, a step for each property the style serves.
 TEST_F(CabFileTest, APictureReadBackIsSavedOnceAndALongSaveShowsItsProgress)
 {
-    std::string entries;
-    for (const char* tag : {"MenuBorderThemeImage", "ScrollBarThumbThemeImage", "MenuSelectorThemeImage"})
-        entries += std::string(R"(<characteristic type="vl_)") + tag +
-                   R"(.png"><characteristic type="Extract"><parm name="Source" value="frame.png"/>)"
-                   R"(</characteristic></characteristic>)";
-    const std::string cabinet = CabinetWithDocument(
-        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
-            entries + "</characteristic></characteristic></wap-provisioningdoc>",
-        {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
+    const std::string cabinet = CabinetWithDocument(InstallingDocument({{"MenuBorderThemeImage", "frame.png"},
+                                                                        {"ScrollBarThumbThemeImage", "frame.png"},
+                                                                        {"MenuSelectorThemeImage", "frame.png"}}),
+                                                    {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
     auto theme = NewCabTheme();
     ASSERT_EQ(ReadTheme(*theme, cabinet), nullptr);
-    const struct
-    {
-        const char* what;
-        CDelayedProgress::Clock clock;
-        std::vector<std::string> progress;
-    } cases[] = {
-        {"quick", nullptr, {}},
-        {"slow", SlowClock, {"open Writing the theme's pictures... 3", "2 ", "3 ", "close"}},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : ProgressOfThreeSteps("Writing the theme's pictures..."))
     {
         SCOPED_TRACE(c.what);
         CScriptedHost host;

@@ -100,35 +100,6 @@ std::string PalettePng(const wxImage& picture)
     return EncodedPicture(copy, wxBITMAP_TYPE_PNG);
 }
 
-// An 8-bit run-length encoded BMP of 4 x 3 pixels: a run, a delta that skips pixels, literal indices.
-std::string RunLengthBmp()
-{
-    const std::string pixels("\x04\x01" "\x00\x00" "\x00\x02\x02\x00" "\x02\x02" "\x00\x00" "\x00\x04\x00\x01\x02\x03"
-                             "\x00\x01",
-                             20);
-    std::string palette;
-    for (const char* colour : {"\x10\x20\x30\x00", "\x40\x50\x60\x00", "\x70\x80\x90\x00", "\xA0\xB0\xC0\x00"})
-        palette.append(colour, 4);
-    std::string info(40, '\0');
-    const auto put32 = [](std::string& bytes, size_t at, uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    put32(info, 0, 40);
-    put32(info, 4, 4);
-    put32(info, 8, 3);
-    info[12] = 1;
-    info[14] = 8;
-    put32(info, 16, 1);
-    put32(info, 20, static_cast<uint32_t>(pixels.size()));
-    put32(info, 32, 4);
-    std::string file = "BM" + std::string(12, '\0') + info + palette + pixels;
-    put32(file, 2, static_cast<uint32_t>(file.size()));
-    put32(file, 10, static_cast<uint32_t>(14 + info.size() + palette.size()));
-    return file;
-}
-
 class PictureReduction : public ::testing::Test
 {
 protected:
@@ -215,7 +186,8 @@ TEST(PictureReducer, RefusesSizesItCannotReduceAndIgnoresPixelsOutside)
 }
 
 // Every format that may be scaled down as it is imported gives, reduced as it decodes, the pixels its full
-// decoding gives reduced: strips and tiles, interlaced passes, bottom-up and run-length rows, alpha and grey.
+// decoding gives reduced: strips and tiles, interlaced passes, bottom-up rows, alpha and grey (the BMP shapes
+// are the BMP decoder's tests', whose rows these are).
 TEST_F(PictureReduction, EveryFormatDecodesStraightToTheReducedPixelsOfItsFullDecoding)
 {
     const wxImage opaque = Pattern(37, 29);
@@ -230,7 +202,6 @@ TEST_F(PictureReduction, EveryFormatDecodesStraightToTheReducedPixelsOfItsFullDe
         {"interlaced PNG", InterlacedPng(translucent)},
         {"palette PNG", PalettePng(Pattern(16, 16).ConvertToGreyscale())},
         {"BMP", EncodedPicture(opaque, wxBITMAP_TYPE_BMP)},
-        {"run-length BMP", RunLengthBmp()},
         {"TIFF strips", TiffOf(opaque, {ETiffInks::Rgb, 8, COMPRESSION_LZW, false})},
         {"TIFF tiles", TiffOf(opaque, {ETiffInks::Rgb, 16, COMPRESSION_ADOBE_DEFLATE, true})},
         {"grey TIFF", TiffOf(opaque, {ETiffInks::Grey, 8, COMPRESSION_NONE, false})},

@@ -44,6 +44,8 @@ Seeds TiffSeeds()
             {"cmyk.tif", TiffOf(picture, {ETiffInks::Cmyk, 8, COMPRESSION_NONE, false})},
             {"lzw.tif", TiffOf(picture, {ETiffInks::Rgb, 8, COMPRESSION_LZW, false})},
             {"jpeg.tif", TiffOf(picture, {ETiffInks::Rgb, 8, COMPRESSION_JPEG, false})},
-            {"tiled-16-bit-lzw.tif", TiffOf(picture, {ETiffInks::Rgb, 16, COMPRESSION_LZW, true})}};
+            {"tiled-16-bit-lzw.tif", TiffOf(picture, {ETiffInks::Rgb, 16, COMPRESSION_LZW, true})},
+            {"grey.tif", TiffOf(picture, {ETiffInks::Grey, 8, COMPRESSION_ADOBE_DEFLATE, false})},
+            {"alpha.tif", TiffOf(picture, {ETiffInks::Rgba, 8, COMPRESSION_NONE, true})}};
 }
 } // namespace fuzz

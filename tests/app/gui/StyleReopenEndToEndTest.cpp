@@ -81,11 +81,12 @@ TEST_P(StyleReopenAsAPerson, ReopensTheFileWithTheStyleItWasSavedWith)
     ASSERT_NE(chosen, std::string::npos) << transcript;
     EXPECT_NE(transcript.find(shown, chosen + 1), std::string::npos) << "reopened without its style\n"
                                                                      << transcript;
-    // The second save writes the same theme: the same file for the same pictures.
+    // The second save writes the same theme: the same file for the same pictures (each once: the first of a
+    // name serves every property the first save wrote it for).
     if (std::string(c.extension) == "cab")
     {
-        EXPECT_EQ(CaptureTool("cabextract -l '" + two + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort"),
-                  CaptureTool("cabextract -l '" + one + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort"));
+        EXPECT_EQ(CaptureTool("cabextract -l '" + two + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort -u"),
+                  CaptureTool("cabextract -l '" + one + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort -u"));
         EXPECT_TRUE(Contains(CaptureTool("cabextract -l '" + two + "'"), "simple-bar.png"));
     }
 }
