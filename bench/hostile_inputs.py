@@ -370,11 +370,6 @@ def cab_cmyk_theme(count):
                       for i, tag in enumerate(CAB_STYLE_TAGS[:count])])
 
 
-def cab_png_theme(side=SIDE):
-    """A ".cab" theme of one RGBA style picture of side x side, every pixel one half-transparent colour."""
-    return cab_theme([(CAB_STYLE_TAGS[0], "picture.png", plain_png(side, side, bytes([200, 120, 40, 160])))])
-
-
 # Sessions and themes.
 
 def obex_reads(packet):
@@ -450,6 +445,10 @@ def cases():
         ("picture", "jpeg-size-bomb", jpeg_size_bomb),
         ("picture", "jpeg-100-scans", functools.partial(jpeg_scan_bomb, 100)),
         ("picture", "jpeg-2000-scans", functools.partial(jpeg_scan_bomb, 2000)),
+        # The largest pictures an import scales down, which the target decodes at half their size.
+        ("picture", "png-8192x8192-rgba", lambda: plain_png(2 * SIDE, 2 * SIDE, bytes([70, 130, 200, 255]))),
+        ("picture", "tiff-8192x8192-grey", lambda: tiff(2 * SIDE, 2 * SIDE, 1)),
+        ("picture", "jpeg-8192x8192-progressive", lambda: jpeg_scan_bomb(2, 2 * SIDE)),
         ("mbm", "rle-4096x4096", mbm_largest),
         ("mbm", "rle-4-bitmaps", functools.partial(mbm_largest, 4)),
         ("swatches", "many-colours", many_swatches),

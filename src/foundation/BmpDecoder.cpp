@@ -369,7 +369,8 @@ void DecodeRows(const unsigned char* data, const BmpLayout& layout, bool alpha, 
                 rgb[2] = row[3 * x];
                 continue;
             }
-            const uint32_t pixel = layout.bits == 16 ? ReadLittleEndian16(row + 2 * x) : ReadLittleEndian32(row + 4 * x);
+            const uint32_t pixel =
+                layout.bits == 16 ? ReadLittleEndian16(row + 2 * x) : ReadLittleEndian32(row + 4 * x);
             rgb[0] = layout.red.Of(pixel);
             rgb[1] = layout.green.Of(pixel);
             rgb[2] = layout.blue.Of(pixel);

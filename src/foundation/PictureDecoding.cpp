@@ -201,7 +201,7 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit, c
 
 wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSize& target, long long limit)
 {
-    if (!data || size == 0 || IsGif(data, size))
+    if (!data || size == 0)
         return wxImage();
     std::unique_ptr<CPictureReducer> reducer;
     const RowsMaker make = [&reducer, target](const wxSize& decoded, bool alpha) -> IPictureRows*
@@ -211,7 +211,9 @@ wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSiz
     };
     wxLogNull quiet; // a picture that does not decode is an answer here, not an error
     bool decoded = false;
-    if (IsBmp(data, size))
+    if (IsGif(data, size))
+        decoded = DecodeGifRows(data, size, limit, make);
+    else if (IsBmp(data, size))
         decoded = DecodeBmpRows(data, size, limit, make);
     else if (IsJpeg(data, size))
         decoded = DecodeJpegRows(data, size, limit, target, make);

@@ -157,12 +157,13 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, wxFileName& name)
                          "pixels at most).",
                          name.GetFullName(), size.x, size.y, MAX_PICTURE_PIXELS / 1000000);
     const CImageFile::ImageType type = file->GetImageType();
-    // GIF pictures are decoded by a reader of their own, which takes none this large.
-    const bool gif = type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF;
-    if (gif || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
+    // Only the still picture of a GIF is scaled: the frames of an animation are composed, which no reader does
+    // at this size.
+    const bool animated = type == CImageFile::IMAGE_ANIMATED_GIF;
+    if (animated || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
     {
         const wxString why =
-            gif ? wxString("A GIF picture cannot be scaled down: save it as PNG or JPEG first.")
+            animated ? wxString("An animated GIF picture cannot be scaled down: save it as PNG or JPEG first.")
                 : wxString::Format(
                       "Pictures of up to %lld million pixels can be scaled down as they are imported.",
                       MAX_SCALABLE_PICTURE_PIXELS / 1000000);

@@ -100,6 +100,18 @@ std::string PalettePng(const wxImage& picture)
     return EncodedPicture(copy, wxBITMAP_TYPE_PNG);
 }
 
+// A GIF of the size whose palette indices run through the test palette, with that transparent index (-1 none).
+std::string GifOf(int width, int height, int transparent)
+{
+    GifImage image;
+    image.width = width;
+    image.height = height;
+    image.transparent = transparent;
+    for (int i = 0; i < width * height; ++i)
+        image.indices.push_back(static_cast<unsigned char>((i / 3 + i / width) % 4));
+    return GifBuilder(width, height).Image(image).Bytes();
+}
+
 class PictureReduction : public ::testing::Test
 {
 protected:
@@ -207,6 +219,7 @@ TEST_F(PictureReduction, EveryFormatDecodesStraightToTheReducedPixelsOfItsFullDe
         {"grey TIFF", TiffOf(opaque, {ETiffInks::Grey, 8, COMPRESSION_NONE, false})},
         {"TIFF with alpha", TiffOf(translucent, {ETiffInks::Rgba, 8, COMPRESSION_NONE, false})},
         {"CMYK TIFF", TiffOf(opaque, {ETiffInks::Cmyk, 8, COMPRESSION_NONE, true})},
+        {"GIF", GifOf(37, 29, -1)},
     };
     for (const auto& picture : pictures)
     {
@@ -250,13 +263,31 @@ TEST_F(PictureReduction, JpegsComeScaledAndCostlyProgressiveOnesDecodeAlikeThrou
     EXPECT_TRUE(SamePixels(copied, direct));
 }
 
-// What cannot be reduced gives no picture: a GIF (refused before the question), a picture smaller than the
-// target, one whose declared size is past the limit, and data cut short.
+// A GIF's transparent colour is transparent in the reduced picture: a box of it alone wholly, a box half of it
+// half.
+TEST_F(PictureReduction, AGifsTransparentColourBecomesAlpha)
+{
+    GifImage image;
+    image.width = 4;
+    image.height = 2;
+    image.transparent = 3;
+    image.indices = {3, 3, 3, 1, 3, 3, 3, 1};
+    const std::string gif = GifBuilder(4, 2).Image(image).Bytes();
+    const wxImage reduced = DecodeReducedPicture(Bytes(gif), gif.size(), wxSize(2, 1));
+    ASSERT_TRUE(reduced.IsOk());
+    ASSERT_TRUE(reduced.HasAlpha());
+    EXPECT_EQ(reduced.GetAlpha(0, 0), 0);
+    EXPECT_EQ(reduced.GetAlpha(1, 0), 128);
+    EXPECT_EQ(reduced.GetGreen(1, 0), (TEST_PALETTE[3][1] + TEST_PALETTE[1][1] + 1) / 2);
+}
+
+// What cannot be reduced gives no picture: a picture smaller than the target, one whose declared size is past
+// the limit, and data cut short.
 TEST_F(PictureReduction, PicturesThatCannotBeReducedGiveNothing)
 {
     const std::string png = EncodedPicture(Pattern(40, 40), wxBITMAP_TYPE_PNG);
-    const std::string gifBytes = GifBuilder(40, 40).Fill(1).Bytes();
     const std::string tiff = TiffOf(Pattern(40, 40), {ETiffInks::Rgb, 8, COMPRESSION_NONE, false});
+    const std::string gif = GifOf(40, 40, -1);
     const struct
     {
         const char* what;
@@ -264,11 +295,11 @@ TEST_F(PictureReduction, PicturesThatCannotBeReducedGiveNothing)
         wxSize target;
         long long limit;
     } cases[] = {
-        {"GIF", gifBytes, wxSize(20, 20), MAX_SCALABLE_PICTURE_PIXELS},
         {"smaller than the target", png, wxSize(41, 20), MAX_SCALABLE_PICTURE_PIXELS},
         {"past the limit", png, wxSize(20, 20), 1599},
         {"cut short PNG", png.substr(0, png.size() / 2), wxSize(20, 20), MAX_SCALABLE_PICTURE_PIXELS},
         {"cut short TIFF", tiff.substr(0, tiff.size() / 2), wxSize(20, 20), MAX_SCALABLE_PICTURE_PIXELS},
+        {"cut short GIF", gif.substr(0, gif.size() / 2), wxSize(20, 20), MAX_SCALABLE_PICTURE_PIXELS},
         {"no picture", "neither picture nor anything else", wxSize(20, 20), MAX_SCALABLE_PICTURE_PIXELS},
     };
     for (const auto& c : cases)

@@ -4,6 +4,7 @@
 #include "theme/CropReplay.h"
 #include "theme/FileManager.h"
 #include "foundation/JpegDecoder.h"
+#include "support/GifBuilder.h"
 #include "support/JpegBuilder.h"
 #include "support/TiffBuilder.h"
 
@@ -185,7 +186,10 @@ TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionIsR
         EventLog log;
     } paths[] = {
         {theme.get(), PROP_DESKTOP_BG, "crop", {refusal}},
-        {theme.get(), PROP_POPUP, "scale", {"warning Image dimensions 300 × 300 differ from recommended 176 × 220.", refusal}},
+        {theme.get(),
+         PROP_POPUP,
+         "scale",
+         {"warning Image dimensions 300 × 300 differ from recommended 176 × 220.", refusal}},
         {exact.get(), PROP_STANDBY, "exact crop", {refusal}},
     };
     for (const auto& path : paths)
@@ -437,7 +441,7 @@ TEST_F(ImageImportTest, APictureTooLargeToDecodeIsScaledDownWhenTheUserAgrees)
 }
 
 // What cannot be scaled down is refused with the reason, its header alone read and before any question: a
-// still picture beyond what even a scaling takes, a GIF picture, whose reader takes none so large, and a
+// still picture beyond what even a scaling takes, an animated GIF, whose frames no reader composes so large, and a
 // progressive JPEG whose decoding would cost too much memory.
 TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
 {
@@ -451,8 +455,9 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
         png[at + 2] = 9000 >> 8;
         png[at + 3] = 9000 & 0xFF;
     }
-    // A GIF of 5000 x 5000 pixels with no image in it.
-    const std::string gif = std::string("GIF89a\x88\x13\x88\x13", 10) + std::string(3, '\0') + ";";
+    // An animated GIF of 5000 x 5000 pixels: two frames of a pixel each.
+    GifImage dot;
+    const std::string gif = GifBuilder(5000, 5000).Image(dot).Image(dot).Bytes();
     // A progressive JPEG of 8192 x 8192 pixels: within what a scaling takes, but libjpeg would keep all its
     // coefficients, 192 MB of them, however far it scales.
     const std::string progressive =
@@ -468,7 +473,7 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
          "Pictures of up to 67 million pixels can be scaled down as they are imported."},
         {"wide.gif", std::vector<unsigned char>(gif.begin(), gif.end()),
          "error 'wide.gif' is 5000 x 5000 pixels, more than Vellumo can take (16 million pixels at most).\n"
-         "A GIF picture cannot be scaled down: save it as PNG or JPEG first."},
+         "An animated GIF picture cannot be scaled down: save it as PNG or JPEG first."},
         {"photo.jpg", std::vector<unsigned char>(progressive.begin(), progressive.end()),
          "error 'photo.jpg' is 8192 x 8192 pixels, more than Vellumo can take (16 million pixels at most).\n"
          "It is a progressive JPEG, which would need more than 160 MB to read: save it as a baseline JPEG or as "
