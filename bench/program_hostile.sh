@@ -12,7 +12,7 @@
 #   scaled-<format>    an 8192 x 8192 picture imported into the desktop wallpaper of the Morvane A100, the
 #                      question "Scale it down" answered Yes, the crop dialog confirmed: PNG in RGBA and RGB (a few
 #                      hundred KB each), baseline colour and progressive grey JPEG, 8-bit run-length and 24-bit
-#                      BMP (192 MB), deflated grey TIFF; and GIF, which the import refuses to scale, with why
+#                      BMP (192 MB), deflated grey TIFF, still GIF
 #   tiff-2000          a 2000 x 2000 RGB TIFF imported there and cropped, which needs no scaling
 #   cab-cmyk-open      a ".cab" theme of the Morvane Brenn whose style picture is a 4096 x 4096 progressive CMYK
 #                      JPEG, opened
@@ -155,7 +155,7 @@ for kind in padded clean; do
 done
 
 # Each picture into the desktop wallpaper of model 0; what the row must show is the picture imported under its
-# own name, or for GIF the reason it is not scaled.
+# own name.
 printf '[Default]\nPhoneID=0\n' > "$work/home/.config/vellumo/vellumo.conf"
 for picture in big-png-rgba.png big-png-rgb.png big-jpeg-baseline.jpg big-jpeg-progressive.jpg big-bmp-rle8.bmp \
     big-bmp-24bit.bmp big-tiff-grey.tif big-gif.gif plain.tif; do
@@ -163,10 +163,7 @@ for picture in big-png-rgba.png big-png-rgb.png big-jpeg-baseline.jpg big-jpeg-p
     row=scaled-${name#big-}
     scale=("answer 2")
     shows="^image Desktop_background_image -> ${name}_6\."
-    case $picture in
-    plain.tif) row=tiff-2000 scale=() ;;
-    *.gif) shows="A GIF picture cannot be scaled down" ;;
-    esac
+    [ "$picture" = plain.tif ] && row=tiff-2000 scale=()
     printf '%s\n' "${scale[@]}" "editor 1" "page 1" "import Desktop_background_image $work/$picture" title title \
         "dialogpress 5100" "image Desktop_background_image" quit > "$work/script.txt"
     drive "$work/script.txt" "$work/log.txt"
