@@ -21,6 +21,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -111,9 +112,11 @@ TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheIn
         CabFormat(*theme).CreateTskSetup(*theme, {"Background_image.jpg", "Standby_image.jpg"})->GetText());
 }
 
-// A picture serving two properties is written once for each colour it takes: in their own colours twice under its
-// one name, in one colour once (the document installs both from it).
-TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerColourAndReadBackAsTheFirst)
+// A style picture that serves two properties is written once per property, under its one name and coloured
+// with that property's colour, even where both colourings come out the same: the phone installs each
+// property's file from the member the document names. Reading gives each property back its own member, and
+// the first of the name where the file holds fewer; a save right after writes the members it read.
+TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadBackEachAsItsOwn)
 {
     SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
                       {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
@@ -125,32 +128,38 @@ TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerColourAndReadBac
     } cases[] = {{"own colours", THUMB_COLOUR, 2}, {"one colour", MENU_COLOUR, 1}};
     for (const auto& with : cases)
     {
+        SCOPED_TRACE(with.name);
         auto theme = StyledTheme();
         theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), with.thumb);
-        const auto outer = ReadCabinet(WriteTheme(*theme));
-        std::vector<wxString> names{"_setup.xml", "Background_image.jpg", "Standby_image.jpg"};
-        names.insert(names.end(), with.members, "frame.png");
-        names.push_back("Harbour.tsk");
-        EXPECT_EQ(MemberNames(*outer), names) << with.name;
-        std::vector<wxImage> pictures;
-        for (const CMemoryFile* member : *outer)
-            if (member->GetName() == "frame.png")
-            {
-                wxMemoryInputStream in(member->GetData(), member->GetSize());
-                pictures.emplace_back(in, wxBITMAP_TYPE_PNG);
-            }
-        ASSERT_EQ(pictures.size(), with.members) << with.name;
-        EXPECT_TRUE(SamePixels(pictures.front(), Coloured("frame.png", MENU_COLOUR))) << with.name;
-        EXPECT_TRUE(SamePixels(pictures.back(), Coloured("frame.png", with.thumb))) << with.name;
+        const std::string saved = WriteTheme(*theme);
+        const auto outer = ReadCabinet(saved);
+        EXPECT_EQ(MemberNames(*outer),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg",
+                                         "frame.png", "frame.png", "Harbour.tsk"}));
+        const std::vector<std::string> written = MembersNamed(*outer, "frame.png");
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_TRUE(SamePixels(Decoded(written[0]), Coloured("frame.png", MENU_COLOUR)));
+        EXPECT_TRUE(SamePixels(Decoded(written[1]), Coloured("frame.png", with.thumb)));
 
-        auto read = NewCabTheme("Other");
-        ASSERT_EQ(ReadTheme(*read, WriteTheme(*theme)), nullptr) << with.name;
+        auto read = NewCabTheme();
+        ASSERT_EQ(ReadTheme(*read, saved), nullptr);
+        const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+        EXPECT_TRUE(SamePixels(style.GetImage("MenuBorderThemeImage")->GetImage(), Decoded(written[0])));
+        EXPECT_TRUE(SamePixels(style.GetImage("ScrollBarThumbThemeImage")->GetImage(), Decoded(written[1])));
+        EXPECT_TRUE(MembersNamed(*ReadCabinet(WriteTheme(*read)), "frame.png") == written);
+
+        // A file of one member for both gives it to both.
+        CCab single;
+        bool kept = false;
+        for (const CMemoryFile* member : *outer)
+            if (member->GetName() != "frame.png" || !std::exchange(kept, true))
+                single.push_back(NewMember(member->GetName(), Bytes(*member)));
+        auto shared = NewCabTheme();
+        ASSERT_EQ(ReadTheme(*shared, ArchiveBytes(single, wxString())), nullptr);
+        const CScalableTheme& both = *CDocumentSettings::m_pScalableTheme;
         for (const char* tag : {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"})
-        {
-            const auto* image = CDocumentSettings::m_pScalableTheme->GetImage(tag);
-            ASSERT_NE(image, nullptr) << with.name << tag;
-            EXPECT_TRUE(SamePixels(image->GetImage(), pictures[0])) << with.name << tag;
-        }
+            EXPECT_TRUE(SamePixels(both.GetImage(tag)->GetImage(), Decoded(written[0]))) << tag;
+
         // Reading made the rebuilt style current; the next case starts from the shared picture again.
         SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
                           {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
