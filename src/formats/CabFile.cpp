@@ -14,8 +14,8 @@
 
 #include <wx/mstream.h>
 
-#include <set>
-#include <utility>
+#include <map>
+#include <tuple>
 
 namespace
 {
@@ -115,14 +115,19 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     // twice.
     const bool colour = !CDocumentSettings::m_pScalableTheme || !CDocumentSettings::m_pScalableTheme->IsColoured();
     const std::vector<StyledProperty> styled = GetStyledProperties(theme);
-    // A picture that serves several properties in the same colours is stored once: the document installs
-    // every one of them from that member.
-    std::set<std::pair<const CScalableTheme::CStyleImage*, wxUint32>> stored;
+    // Every property gets its member, but pixels that serve several properties under one name in the same
+    // colours are encoded once: their members share the bytes.
+    std::map<std::tuple<const unsigned char*, wxString, wxUint32>, const CMemoryFile*> encoded;
     CDelayedProgress progress(WRITING_PICTURES, static_cast<int>(styled.size()));
     for (const auto& [index, image] : styled)
     {
         const wxColour tint = colour ? theme.GetImageColorizationColor(index) : wxColour();
-        if (stored.emplace(image, tint.IsOk() ? tint.GetRGBA() : 0).second)
+        const wxString name = GetStyleMemberName(*image);
+        const CMemoryFile*& member =
+            encoded[{image->GetImage().GetData(), name, tint.IsOk() ? tint.GetRGBA() : 0}];
+        if (member)
+            outer.push_back(new CMemoryFile(*member));
+        else
         {
             wxImage coloured = image->GetImage();
             if (tint.IsOk())
@@ -130,8 +135,8 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
                 coloured = coloured.Copy();
                 ImageOps::ApplyOverlayBlending(coloured, tint);
             }
-            outer.push_back(
-                ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
+            outer.push_back(ConvertImageToMemoryFile(coloured, name, wxBITMAP_TYPE_PNG).release());
+            member = outer.back();
         }
         progress.Step();
     }

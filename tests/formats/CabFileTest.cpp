@@ -400,29 +400,40 @@ TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
     }
 }
 
-// A theme read back holds its pictures in their colours already: one that serves several properties is saved once,
-// and a save that runs longer than a second shows its progress, a step for each property the style serves.
-TEST_F(CabFileTest, APictureReadBackIsSavedOnceAndALongSaveShowsItsProgress)
+// A picture that serves several properties in one colour (here read back, its colours its own already) is saved
+// as a member for each property, all of the same bytes, and a save that runs longer than a second shows its
+// progress, a step for each property; read again, the members of the same bytes share one decoded picture.
+TEST_F(CabFileTest, OnePictureForSeveralPropertiesIsSavedAlikeForEachAndReadBackOnce)
 {
-    const std::string cabinet = CabinetWithDocument(InstallingDocument({{"MenuBorderThemeImage", "frame.png"},
-                                                                        {"ScrollBarThumbThemeImage", "frame.png"},
-                                                                        {"MenuSelectorThemeImage", "frame.png"}}),
-                                                    {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
+    const char* const tags[] = {"MenuBorderThemeImage", "ScrollBarThumbThemeImage", "MenuSelectorThemeImage"};
+    const std::string cabinet = CabinetWithDocument(
+        InstallingDocument({{tags[0], "frame.png"}, {tags[1], "frame.png"}, {tags[2], "frame.png"}}),
+        {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
     auto theme = NewCabTheme();
     ASSERT_EQ(ReadTheme(*theme, cabinet), nullptr);
+    std::string saved;
     for (const auto& c : ProgressOfThreeSteps("Writing the theme's pictures..."))
     {
         SCOPED_TRACE(c.what);
         CScriptedHost host;
         g_now = 0;
         CDelayedProgress::SetClock(c.clock);
-        const auto outer = ReadCabinet(WriteTheme(*theme));
+        saved = WriteTheme(*theme);
         CDelayedProgress::SetClock(nullptr);
         EXPECT_EQ(host.m_progress, c.progress);
-        const std::vector<wxString> names = MemberNames(*outer);
-        EXPECT_EQ(std::count(names.begin(), names.end(), "frame.png"), 1);
-        EXPECT_TRUE(SamePixels(MemberPicture(*outer, "frame.png"), Plain(20, 20, *wxGREEN)));
+        const std::vector<std::string> written = MembersNamed(*ReadCabinet(saved), "frame.png");
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[1], written[0]);
+        EXPECT_EQ(written[2], written[0]);
+        EXPECT_TRUE(SamePixels(Decoded(written[0]), Plain(20, 20, *wxGREEN)));
     }
+
+    auto read = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*read, saved), nullptr);
+    const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+    const unsigned char* pixels = style.GetImage(tags[0])->GetImage().GetData();
+    for (const char* tag : tags)
+        EXPECT_EQ(style.GetImage(tag)->GetImage().GetData(), pixels) << tag;
 }
 
 TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)
