@@ -19,6 +19,7 @@
 #   cab-save-shared    a ".cab" theme whose one 4096 x 4096 RGBA PNG (of about 65 KB) serves every style tag,
 #                      opened, then saved as another file (held 1: over the save)
 #   cab-save-four      the same with four such pictures, each serving its share of the tags
+#   cab-reopen-shared  the file cab-save-shared wrote, opened: it holds the picture once for each property
 # Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
 # 400 MB peak for every format; the ".cab" style picture under 300 MB; the window held under 2000 ms by a
@@ -185,6 +186,10 @@ for kind in shared four; do
     report "cab-save-$kind" "$(cat "$work/peak")" "$limit" "${held[1]:-}" "" "$work/log.txt" \
         "^title .* - saved-$kind.cab"
 done
+# The file the shared save wrote holds the picture again for each of the 23 properties.
+printf '%s\n' "open $work/saved-shared.cab" title quit > "$work/script.txt"
+drive "$work/script.txt" "$work/log.txt"
+report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - saved-shared.cab"
 echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB;"
 echo "a .cab style picture under 300 MB; a .cab save held under 2000 ms"
 exit "$failed"
