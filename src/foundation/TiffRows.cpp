@@ -74,6 +74,16 @@ struct OptionsFreer
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
+// Whether libtiff turns the picture upside down to give its rows from the top, as it does for the orientations
+// whose first row is the bottom one: the rows of a band then come from the bottom of the picture.
+bool StoredFromTheBottom(TIFF* tiff)
+{
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    return orientation == ORIENTATION_BOTRIGHT || orientation == ORIENTATION_BOTLEFT ||
+           orientation == ORIENTATION_RIGHTBOT || orientation == ORIENTATION_LEFTBOT;
+}
+
 // The rows of each band, read into one raster of packed RGBA pixels.
 bool ReadBands(TIFF* tiff, TIFFRGBAImage& image, int width, int height, IPictureRows& rows)
 {
@@ -87,6 +97,7 @@ bool ReadBands(TIFF* tiff, TIFFRGBAImage& image, int width, int height, IPicture
     std::vector<uint32_t> raster(size_t(width) * band);
     std::vector<unsigned char> rgb(size_t(3) * width);
     std::vector<unsigned char> alpha(static_cast<size_t>(width));
+    const bool fromTheBottom = StoredFromTheBottom(tiff);
     for (int top = 0; top < height; top += band)
     {
         const int lines = std::min(band, height - top);
@@ -104,7 +115,8 @@ bool ReadBands(TIFF* tiff, TIFFRGBAImage& image, int width, int height, IPicture
                 rgb[3 * x + 2] = static_cast<unsigned char>(TIFFGetB(pixel[x]));
                 alpha[x] = static_cast<unsigned char>(TIFFGetA(pixel[x]));
             }
-            rows.Add(top + line, 0, 1, width, rgb.data(), image.alpha ? alpha.data() : nullptr);
+            const int y = fromTheBottom ? height - top - lines + line : top + line;
+            rows.Add(y, 0, 1, width, rgb.data(), image.alpha ? alpha.data() : nullptr);
         }
     }
     return true;

@@ -219,6 +219,7 @@ TEST_F(PictureReduction, EveryFormatDecodesStraightToTheReducedPixelsOfItsFullDe
         {"grey TIFF", TiffOf(opaque, {ETiffInks::Grey, 8, COMPRESSION_NONE, false})},
         {"TIFF with alpha", TiffOf(translucent, {ETiffInks::Rgba, 8, COMPRESSION_NONE, false})},
         {"CMYK TIFF", TiffOf(opaque, {ETiffInks::Cmyk, 8, COMPRESSION_NONE, true})},
+        {"TIFF from the bottom", TiffOf(opaque, {ETiffInks::Rgb, 8, COMPRESSION_NONE, false, ORIENTATION_BOTLEFT})},
         {"GIF", GifOf(37, 29, -1)},
     };
     for (const auto& picture : pictures)

@@ -94,6 +94,7 @@ std::string TiffOf(const wxImage& picture, const STiffKind& kind)
                  : jpeg                           ? PHOTOMETRIC_YCBCR
                                                   : PHOTOMETRIC_RGB);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, kind.compression);
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, kind.orientation);
     if (jpeg)
         TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
     if (kind.compression == COMPRESSION_LZW)

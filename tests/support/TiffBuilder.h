@@ -22,6 +22,7 @@ struct STiffKind
     int bitsPerSample = 8;
     uint16_t compression = COMPRESSION_NONE;
     bool tiled = false;
+    uint16_t orientation = ORIENTATION_TOPLEFT; // the tag written; the rows go in from the top whatever it says
 };
 
 // The picture as libtiff writes it in the kind's inks, depth and compression: tiles of 16 x 16 or strips of 16
