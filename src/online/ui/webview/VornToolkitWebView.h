@@ -18,9 +18,11 @@ typedef struct _WebKitAuthenticationRequest WebKitAuthenticationRequest;
 // "Certificate Authority File"): the engine then accepts that certificate for that host. Otherwise the window
 // says in place of the page that its certificate is not trusted and names the setting; the load is reported
 // as failed.
-// The pages go through the program's proxy (its settings when the view is made) with its user name and
-// password; where the proxy refuses them, the window says so in place of the page, naming the proxy and where
-// to give its password, and the load is reported as failed.
+// The pages go through the program's proxy (its settings when the view is made) by way of the program's relay
+// on the loopback (CVornWebView::PageProxyAddress), which alone holds the proxy's user name and password: the
+// engine never has them, so its requests to the sites carry none. Where the proxy refuses them and the user
+// gives no others, the window says so in place of the page, naming the proxy and where to give its password,
+// and the load is reported as failed.
 class CVornToolkitWebView : public CVornWebView
 {
 public:
@@ -34,7 +36,7 @@ public:
     // verifies against the program's authorities (once for a certificate and host), else shows why the page
     // is not shown.
     void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate);
-    // The proxy asks for credentials: the program's, unless the proxy refused them already.
+    // The proxy asks the engine for credentials: the relay's answer that the proxy refused them. None are given.
     void OnProxyAuthentication(WebKitAuthenticationRequest* request);
     // The text shown in place of a page that was not shown; empty while pages show.
     wxString GetRefusal() const;
