@@ -190,7 +190,10 @@ void CProxyRelay::Serve(int descriptor)
     // What the client sent after a CONNECT belongs in the tunnel, after the proxy opened it.
     const std::string withHead = request.tunnel ? std::string() : rest;
     const std::string inTunnel = request.tunnel ? rest : std::string();
-    const std::chrono::milliseconds connectWithin(HttpTransfer::Policy().connectSeconds * 1000);
+    // The proxy is given the time the program's own requests give it.
+    const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    const std::chrono::milliseconds connectWithin(policy.connectSeconds * 1000);
+    const RelaySocket::CWaits answerWaits{m_wake[0], std::chrono::milliseconds(policy.lowSpeedSeconds * 1000)};
     CProxyChoice choice = CHttpProxySettings::Instance()->Choice();
     for (;;)
     {
@@ -216,7 +219,7 @@ void CProxyRelay::Serve(int descriptor)
             return;
         }
         std::string answer, answerRest;
-        if (!RelaySocket::ReadHead(proxy.Get(), MAX_ANSWER_HEAD, waits, &answer, &answerRest, &tooLong) ||
+        if (!RelaySocket::ReadHead(proxy.Get(), MAX_ANSWER_HEAD, answerWaits, &answer, &answerRest, &tooLong) ||
             CRelayedRequest::ResponseStatus(answer) == 0)
         {
             RelaySocket::SendAll(client.Get(), NO_PROXY_ANSWER, waits);
