@@ -85,7 +85,7 @@ protected:
     void ReportLoad(int state, const wxString& address);
     // The address of the proxy the pages go through, "http://host:port"; empty when the program's proxy is
     // off. With the proxy on, a relay of the program's own on the loopback, which this web view holds from
-    // the first call on: it adds the proxy's credentials to the requests to the proxy alone, so the pages
+    // the first call on, until it goes: it adds the proxy's credentials to the requests to the proxy alone, so the pages
     // need none and none reaches the sites. Where no relay can start, the program's proxy itself, reached
     // without credentials.
     std::string PageProxyAddress();

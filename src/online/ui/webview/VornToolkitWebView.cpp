@@ -94,7 +94,6 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
         _view->Bind(wxEVT_WEBVIEW_ERROR, &CVornToolkitWebView::OnError, this);
         _view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVornToolkitWebView::OnNavigating, this);
         auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
-        UseProxy(web, PageProxyAddress());
         g_signal_connect(web, "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors), this);
         g_signal_connect(web, "authenticate", G_CALLBACK(OnAuthenticate), this);
         sizer->Add(_view, 1, wxEXPAND);
@@ -170,6 +169,12 @@ void CVornToolkitWebView::OnProxyAuthentication(WebKitAuthenticationRequest* req
 
 void CVornToolkitWebView::ShowPage(const wxString& address)
 {
+    // The proxy's relay starts with the first page that may need it, and goes with the view.
+    if (!_proxyChosen)
+    {
+        UseProxy(static_cast<WebKitWebView*>(_view->GetNativeBackend()), PageProxyAddress());
+        _proxyChosen = true;
+    }
     _failedAddress.clear();
     _proxyRefused = false;
     if (_refusal->IsShown())

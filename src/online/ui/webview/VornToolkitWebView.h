@@ -18,7 +18,7 @@ typedef struct _WebKitAuthenticationRequest WebKitAuthenticationRequest;
 // "Certificate Authority File"): the engine then accepts that certificate for that host. Otherwise the window
 // says in place of the page that its certificate is not trusted and names the setting; the load is reported
 // as failed.
-// The pages go through the program's proxy (its settings when the view is made) by way of the program's relay
+// The pages go through the program's proxy (its settings at the first page) by way of the program's relay
 // on the loopback (CVornWebView::PageProxyAddress), which alone holds the proxy's user name and password: the
 // engine never has them, so its requests to the sites carry none. Where the proxy refuses them and the user
 // gives no others, the window says so in place of the page, naming the proxy and where to give its password,
@@ -55,6 +55,8 @@ private:
     wxString _failedAddress;
     // The proxy refused the credentials of the load under way.
     bool _proxyRefused = false;
+    // The engine was given the proxy of the pages.
+    bool _proxyChosen = false;
     // The certificates accepted, each with its host, and how often the page was shown again for it.
     std::map<std::string, int> _accepted;
 };
