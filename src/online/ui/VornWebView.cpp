@@ -1,6 +1,8 @@
 #include "online/ui/VornWebView.h"
 
 #include "foundation/PrivateFolder.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
@@ -103,6 +105,12 @@ wxString CVornWebView::UntrustedCertificateText(const wxString& host)
     return refused +
            wxString::Format(wxS(", neither by the system nor by the authorities of %s, named as "), file) +
            setting + wxS(".");
+}
+
+wxString CVornWebView::OtherHostCertificateText(const wxString& host)
+{
+    return wxString::Format(GetTextString(TextId::PAGE_CERTIFICATE_OF_OTHER_HOST), host) + wxS("\n\n") +
+           GetTextString(TextId::CERTIFICATE_OF_OTHER_HOST_WHY);
 }
 
 CProxyChoice CVornWebView::PageProxy()

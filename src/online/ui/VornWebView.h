@@ -58,6 +58,8 @@ public:
     // What the sign-in page says in place of a page of host whose certificate it does not trust: which
     // authorities it trusts, and the setting that adds those of the user's own.
     static wxString UntrustedCertificateText(const wxString& host);
+    // What it says in place of a page of host whose certificate a trusted authority made out to another host.
+    static wxString OtherHostCertificateText(const wxString& host);
 
     // The proxy the pages go through with its credentials: the program's own proxy settings, read afresh.
     static CProxyChoice PageProxy();

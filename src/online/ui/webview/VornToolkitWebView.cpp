@@ -42,33 +42,33 @@ void UseProxy(WebKitWebView* view, const std::string& address)
 }
 
 gboolean OnTlsErrors(WebKitWebView*, const gchar* failingUri, GTlsCertificate* certificate,
-                     GTlsCertificateFlags, gpointer view)
+                     GTlsCertificateFlags problems, gpointer view)
 {
     static_cast<CVornToolkitWebView*>(view)->OnUntrustedCertificate(wxString::FromUTF8(failingUri),
-                                                                    certificate);
+                                                                    certificate, problems);
     return TRUE;
 }
 
-// Whether the certificate (with the issuers it came with) is signed by an authority of the file and names
-// the host and port of the address.
-bool VerifiesAgainst(const std::string& authorities, GTlsCertificate* certificate,
-                     GSocketConnectable* identity)
+// What is wrong with the certificate (with the issuers it came with) for the host and port of the address:
+// the engine's problems, or those the authorities of the file find when one of them signed it.
+GTlsCertificateFlags ProblemsWith(const std::string& authorities, GTlsCertificate* certificate,
+                                  GSocketConnectable* identity, GTlsCertificateFlags engine)
 {
     if (authorities.empty())
-        return false;
+        return engine;
     GError* error = nullptr;
     GOwned<GTlsDatabase> database(g_tls_file_database_new(authorities.c_str(), &error));
     if (!database)
     {
         g_clear_error(&error);
-        return false;
+        return engine;
     }
     const GTlsCertificateFlags flags =
         g_tls_database_verify_chain(database.get(), certificate, G_TLS_DATABASE_PURPOSE_AUTHENTICATE_SERVER,
                                     identity, nullptr, G_TLS_DATABASE_VERIFY_NONE, nullptr, &error);
-    const bool verified = !error && flags == 0;
+    const bool signedByFile = !error && !(flags & G_TLS_CERTIFICATE_UNKNOWN_CA);
     g_clear_error(&error);
-    return verified;
+    return signedByFile ? flags : engine;
 }
 
 // The certificate's PEM text with the host: what was accepted.
@@ -126,7 +126,8 @@ wxString CVornToolkitWebView::GetRefusal() const
     return _refusal && _refusal->IsShown() ? _refusal->GetLabel() : wxString();
 }
 
-void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate)
+void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate,
+                                                 unsigned int problems)
 {
     // The end of this load is no page, whatever follows.
     _failedAddress = address;
@@ -146,8 +147,14 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     // shown again may still meet the refusal; a certificate refused again after a few tries stays refused,
     // so the page never loops.
     const int maxTries = 3;
-    if (!VerifiesAgainst(TrustedAuthoritiesFile(), certificate, identity.get()) ||
-        ++_accepted[AcceptedKey(certificate, host)] > maxTries)
+    const GTlsCertificateFlags left = ProblemsWith(TrustedAuthoritiesFile(), certificate, identity.get(),
+                                                   static_cast<GTlsCertificateFlags>(problems));
+    if (left == G_TLS_CERTIFICATE_BAD_IDENTITY)
+    {
+        Refuse(address, OtherHostCertificateText(wxString::FromUTF8(host)));
+        return;
+    }
+    if (left != 0 || ++_accepted[AcceptedKey(certificate, host)] > maxTries)
     {
         Refuse(address, UntrustedCertificateText(wxString::FromUTF8(host)));
         return;

@@ -16,8 +16,9 @@ typedef struct _WebKitAuthenticationRequest WebKitAuthenticationRequest;
 // A page whose certificate the engine does not trust is shown once the certificate verifies, for the page's
 // host and port, against the authorities the program's own requests trust besides the system's (the setting
 // "Certificate Authority File"): the engine then accepts that certificate for that host. Otherwise the window
-// says in place of the page that its certificate is not trusted and names the setting; the load is reported
-// as failed.
+// says in place of the page that its certificate belongs to another address (when its authority is trusted
+// and only its host is wrong), or else that it is not trusted and names the setting; the load is reported as
+// failed.
 // The pages go through the program's proxy (its settings at the first page) by way of the program's relay
 // on the loopback (CVornWebView::PageProxyAddress), which alone holds the proxy's user name and password: the
 // engine never has them, so its requests to the sites carry none. Where the proxy refuses them and the user
@@ -32,10 +33,10 @@ public:
     void LoadURL(const wxString& address) override;
     wxString GetCurrentURL() const override;
 
-    // The engine refused the certificate of the page at address: accepts it and loads the page again when it
-    // verifies against the program's authorities (once for a certificate and host), else shows why the page
-    // is not shown.
-    void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate);
+    // The engine refused the certificate of the page at address for its problems (GTlsCertificateFlags):
+    // accepts it and loads the page again when it verifies against the program's authorities (once for a
+    // certificate and host), else shows why the page is not shown.
+    void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate, unsigned int problems);
     // The proxy asks the engine for credentials: the relay's answer that the proxy refused them. None are given.
     void OnProxyAuthentication(WebKitAuthenticationRequest* request);
     // The text shown in place of a page that was not shown; empty while pages show.

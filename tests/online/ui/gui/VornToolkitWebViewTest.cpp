@@ -53,7 +53,8 @@ TEST_F(VornToolkitWebViewTest, AFinishedLoadIsReportedToTheParentWithItsAddress)
 }
 // A page over TLS shows when the authorities of the setting "Certificate Authority File" (those the program's
 // own requests trust) verify its certificate for its host; otherwise the view says in place of the page that
-// the certificate is not trusted and names the setting, and the load ends as failed. The engine accepts a
+// the certificate is not trusted and names the setting, or, when only its host is wrong, that it belongs to
+// another address, and the load ends as failed. The engine accepts a
 // certificate for the rest of the run, so the refused cases come first.
 TEST_F(VornToolkitWebViewTest, APageOverTlsShowsOnlyWhenTheSettingsAuthoritiesVerifyItsCertificate)
 {
@@ -65,10 +66,18 @@ TEST_F(VornToolkitWebViewTest, APageOverTlsShowsOnlyWhenTheSettingsAuthoritiesVe
         bool authorities; // the fake service's authority named in the setting
         std::vector<const char*> told; // what the view says in place of the page; none: the page shows
     } cases[] = {
-        {"https", false, {"the certificate of 127.0.0.1 is not trusted", "\"Certificate Authority File\"",
-                          "[Services]", "put that authority's certificate in a file"}},
-        {"https_wrong_name", true, {"the certificate of 127.0.0.1 is not trusted", "neither by the system nor",
-                                    "\"Certificate Authority File\"", "ca.pem"}},
+        {"https",
+         false,
+         {"the certificate of 127.0.0.1 is not trusted", "\"Certificate Authority File\"", "[Services]",
+          "put that authority's certificate in a file"}},
+        {"https_wrong_name",
+         false,
+         {"the certificate of 127.0.0.1 is not trusted", "\"Certificate Authority File\""}},
+        // Its authority is trusted, its host is not the page's: no file of authorities would help.
+        {"https_wrong_name",
+         true,
+         {"the certificate of 127.0.0.1 belongs to another address", "answer in the service's place",
+          "does not help"}},
         {"https", true, {}},
     };
     for (const auto& c : cases)
