@@ -666,8 +666,15 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
         return true;
     const std::string prefix = m_sheet.PrefixOf(row);
     const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    // a partner elsewhere on the screen (the Sellan dialog's title, which stands under the dialog's own title
+    // bar while the outline no preview draws keeps its place) leaves the outline a ring of its own
     return std::any_of(candidates.begin(), candidates.end(),
-                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+                       [&](const std::string& element)
+                       {
+                           const ClipRow* partner = Find(prefix, element);
+                           return partner && partner->x < row.x + row.width && row.x < partner->x + partner->width &&
+                                  partner->y < row.y + row.height && row.y < partner->y + partner->height;
+                       });
 }
 
 namespace
