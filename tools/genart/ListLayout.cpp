@@ -609,14 +609,16 @@ std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& scr
     return ListEntries().at("menu").front();
 }
 
-// On the small 4.5 phones a message that ends at the pop-up window is signed on the line of the cursor,
-// the cursor right after the name: the cursor does not stand alone on an empty line.
+// On the small 4.5 phones and the 176x220 4.1 ones a message that ends at the pop-up window is signed on
+// the line of the cursor, the cursor right after the name: the cursor does not stand alone on an empty line.
 void SignAtTheCursor(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
-    if (!IsSmall45Sheet(sheet) || block.lines.size() < 2)
+    if (!(IsSmall45Sheet(sheet) || sheet.Family() == "zir_v41_176x220") || block.lines.size() < 2)
         return;
     const std::string screen = ElementWords(row.Element(prefix)).front();
     const ClipRow* cursor = FindRow(sheet, prefix, screen + "_cursor");
+    if (!cursor)
+        cursor = FindRow(sheet, prefix, screen + "_popup_cursor");
     const int pitch = block.lines[1].top - block.lines[0].top;
     const int next = block.lines.back().top + pitch;
     if (!cursor || pitch <= 0 || std::abs(next - cursor->y) > 2 || next + block.lineHeight > row.y + row.height)

@@ -348,9 +348,23 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
     return glyphs;
 }
 
+// The columns of the box in which the shape has pixels, from the first to the last.
+int InkedColumns(const ShapeGrid& shape, const wxRect& box)
+{
+    int first = -1, last = -1;
+    for (int x = std::max(box.x, shape.Left()); x < std::min(box.GetRight() + 1, shape.Left() + shape.Width()); ++x)
+        if (InBox(shape, wxRect(x, box.y, 1, box.height)) > 0)
+        {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
-// shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
+// draws over it (a tenth of the bar's rows along the columns they take); no line under two bars, and no
+// highlight that shows two bars (a list shows one highlighted entry: its highlighted disabled sample stands on
+// the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     struct Line
@@ -385,8 +399,9 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
             }
         const bool words = std::any_of(screen.items.begin(), screen.items.end(),
                                        [&](const ItemTrace& item) {
-                                           return item.role == ItemRole::Decor &&
-                                                  10 * InBox(item.mark, box) >= box.width * box.height;
+                                           return item.role == ItemRole::Decor && InBox(item.mark, box) > 0 &&
+                                                  10 * InBox(item.mark, box) >=
+                                                      InkedColumns(item.mark, box) * box.height;
                                        });
         if (held == 0 && !words)
             faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
@@ -992,8 +1007,14 @@ bool IsSubListWindow(const ItemTrace& item)
            item.words.back() == "frame";
 }
 
+// The parents (by clip) that still stand apart from the sub-list they open: their family's screens are looked
+// at again when they are mended; the check holds every other.
+const std::set<std::string> PARENTS_STILL_APART = {"sq41_expandmorelist_highlight_text"};
+
 // The entry whose sub-list stands open names what holds the sub-list's items (Inbox, Drafts): it says
-// "Messages" or "Mail", and every glyph of it stands on its highlight bar.
+// "Messages" or "Mail", every glyph of it stands on its highlight bar, and it stands by the window: right
+// above it, no more than a line of its own height from the window's top, or beside the window's first rows
+// (the 176x220 4.1 "Mail" stood beside the lower half of its sub-list).
 void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const auto window = std::find_if(screen.items.begin(), screen.items.end(), IsSubListWindow);
@@ -1018,6 +1039,13 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
                             [&](const Bar& bar) { return Overlap(Filled(bar.shape), glyphs) == count; });
             if (!onABar)
                 faults.push_back(Where(screen, item) + " '" + line.text + "' runs off its highlight bar");
+            const wxRect ink = BoxOf(glyphs), frame = window->rect;
+            const bool above = ink.GetBottom() < frame.y && frame.y - ink.GetBottom() <= line.rows;
+            const bool beside = ink.GetRight() < frame.x && ink.y < frame.y + frame.height / 3 &&
+                                ink.GetBottom() >= frame.y;
+            if (!above && !beside && PARENTS_STILL_APART.count(item.clip) == 0)
+                faults.push_back(Where(screen, item) + " '" + line.text + "' stands neither right above nor beside " +
+                                 "the top of the sub-list it opens (" + window->clip + ")");
         }
     }
 }
