@@ -861,9 +861,9 @@ std::optional<Box> FocusPlate(const ClipRow& row)
     if (row.name == "sq45_desktop_highlight_image")
         return Box{49, 60, 28, 28};
     // the 240x320 4.1 plate (given at 76,137 87x42) reaches 9 columns left of the ring around the raised
-    // icon (given at 85,117 73x53) and 9 rows below it: it stands under the ring's columns and ends at its foot
+    // icon (given at 85,117 73x53) and 9 rows below it: it stands inside the ring and ends at its foot
     if (row.name == "qv41_desktop_highlight_image")
-        return Box{85, 137, 73, 117 + 53 - 137};
+        return Box{88, 137, 73 - 6, 117 + 53 - 3 - 137};
     if (row.name != "dovin_desktop_highlight_image")
         return std::nullopt;
     const double iconBottom = 117 + 53;
@@ -884,8 +884,11 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if (HasWord(words, "highlight") && last == "image")
     {
         const Box plate = FocusPlate(row).value_or(whole);
+        // the 240x320 4.1 plate fills only the lower rows of its ring: as a glow rising from the ring's foot,
+        // without a top edge, it lights the icon from below rather than standing low in the ring
+        const bool glow = row.name == "qv41_desktop_highlight_image";
         canvas.RoundRect(plate.x, plate.y, plate.w, plate.h, std::min(plate.w, plate.h) * 0.2,
-                         WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
+                         WithAlpha(Named("amber"), glow ? 0 : 90), WithAlpha(Named("amber"), glow ? 110 : 40));
     }
     else if (words.front() == "desktop" && HasWord(words, "highlight"))
         HighlightRing(canvas, whole);
