@@ -826,6 +826,19 @@ std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& pr
     return bar->y + bar->height + (room - lineHeight) / 2;
 }
 
+// On the 128x160 4.0 phones no bar of the list marks the entry whose sub-list stands open: the entry right
+// above the sub-list's window is that one, and names what the sub-list holds. Its pitch index, or nothing
+// on another list or sheet.
+std::optional<size_t> ParentAboveSubList(const ClipSheet& sheet, const std::string& prefix,
+                                         const std::string& group, const Neighbours& n)
+{
+    const ClipRow* window = FindRow(sheet, prefix, group + "_expand_frame");
+    if (!IsZir4Family(sheet) || !window || FindRow(sheet, prefix, group + "_highlight_background") ||
+        window->y < n.top + n.lineHeight)
+        return std::nullopt;
+    return PitchIndex(n, n.top + (window->y - n.lineHeight - n.top) / n.pitch * n.pitch);
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -835,11 +848,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(words);
     const Neighbours n = ListNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
-    const auto& entries = sendersOnly                              ? ListEntries().at("senders")
-                          : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
-                          : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
-                          : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
-                                                                   : EntriesOn(sheet, screen);
+    std::vector<std::string> entries = sendersOnly                              ? ListEntries().at("senders")
+                                       : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
+                                       : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
+                                       : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
+                                                                                : EntriesOn(sheet, screen);
+    if (const auto parent = ParentAboveSubList(sheet, prefix, group, n); parent && ListOf(screen) == "menu")
+        std::swap(entries[*parent % entries.size()], entries.front());
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top) { return PitchIndex(n, top); };
     // on a sheet of tight boxes an entry may be any word of its list, to fill its clip
