@@ -1,6 +1,7 @@
 #include "DecorArt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
+#include "MonthView.h"
 #include "S60Decor.h"
 #include "SampleText.h"
 #include "ScreenDecor.h"
@@ -424,17 +426,58 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
                       Named("tealdark"));
 }
 
-// Faint lines between the week rows of the month view, across its seven columns.
-void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
+// The faint rules between the columns of a month view's weeks: in each week down the middle of the blank
+// columns between two days' digits, so that a rule keeps a column clear of the digits either side, else on
+// the cells' edge.
+void RuleColumns(Canvas& canvas, const ClipRow& row, const ClipSheet& masks, const MonthGrid& grid)
 {
+    const std::string prefix = masks.PrefixOf(row);
+    std::vector<SampleLine> days;
+    for (const ClipRow* text : MasksWhere(&masks, row, [](const auto& w) { return IsDayText(w); }))
+        if (masks.PrefixOf(*text) == prefix)
+            for (const SampleLine& line : SampleLines(masks, *text, prefix))
+                if (!line.text.empty() && std::isdigit(static_cast<unsigned char>(line.text.front())))
+                    days.push_back(line);
+    for (int r = 0; r < grid.Rows(); ++r)
+    {
+        const double top = grid.CellTop(r), bottom = grid.CellTop(r + 1);
+        for (int c = 1; c < 7; ++c)
+        {
+            double x = std::floor(grid.CellLeft(c)) + 0.5;
+            const auto inkIn = [&](double from, double to)
+            {
+                return std::find_if(days.begin(), days.end(),
+                                    [&](const SampleLine& d)
+                                    {
+                                        const double middle = d.inkLeft + d.inkWidth / 2.0;
+                                        return d.top >= top && d.top < bottom && middle >= from && middle < to;
+                                    });
+            };
+            const auto left = inkIn(grid.CellLeft(c - 1), grid.CellLeft(c));
+            const auto right = inkIn(grid.CellLeft(c), grid.CellLeft(c + 1));
+            if (left != days.end() && right != days.end())
+                x = std::floor((left->inkLeft + left->inkWidth + right->inkLeft - 1) / 2.0) + 0.5;
+            canvas.Line(x, top + 2, x, bottom - 2, WithAlpha(Named("teal"), 50));
+        }
+    }
+}
+
+// Faint lines between the week rows of the month view, across its seven columns. A grid of the phone's own
+// small digits with the weekdays named over it is ruled under their heading and between its columns too:
+// its days stand only a few columns apart.
+void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet& masks)
+{
+    const std::string prefix = masks.PrefixOf(row);
+    const MonthGrid* grid = masks.MonthOf(prefix);
     if (!grid)
         return;
+    const bool ruled = PixelDays(masks, prefix) && NamesWeekdaysOverGrid(masks, prefix);
     const double left = std::max<double>(row.x, grid->left),
                  right = std::min<double>(row.x + row.width, grid->CellLeft(7));
     if (left >= right)
         return;
     bool drawn = false;
-    for (int k = 1; k < grid->Rows(); ++k)
+    for (int k = ruled ? 0 : 1; k < grid->Rows(); ++k)
     {
         const double y = std::floor(grid->CellTop(k)) + 0.5;
         if (y > row.y && y < row.y + row.height)
@@ -443,6 +486,8 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
             drawn = true;
         }
     }
+    if (ruled)
+        RuleColumns(canvas, row, masks, *grid);
     // a band above the weeks (the weekdays' heading) is underlined
     if (!drawn && row.y + row.height <= grid->top + 1)
         canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
@@ -1183,7 +1228,7 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
     else if (IsCalendar(screen) && masks)
-        CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
+        CalendarGrid(canvas, row, *masks);
     else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")
         WindowTopRim(canvas, row, masks);
 }
