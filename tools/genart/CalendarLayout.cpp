@@ -201,8 +201,10 @@ int FaceDayRows(const ClipSheet& sheet, const std::string& prefix)
         while (rows > SMALLEST_DAY && RasterLine(digits, rows, true).Width() > width)
             --rows;
     };
-    // two digits leave a fifth of a column between the days of two cells, and every day text holds the days
-    // of its cells whole, in their middles; a key holds its one digit
+    // two digits leave a fifth of a column between the days of two cells (four columns on the 128x160 4.0
+    // phones, whose bold teens ran together three columns apart), and every day text holds the days of its
+    // cells whole, in their middles; a key holds its one digit
+    const double apart = sheet.Family() == "zir_v40_128x160" ? 4.0 : 2.0;
     for (const ClipRow* text : texts)
     {
         if (text != &days)
@@ -211,7 +213,7 @@ int FaceDayRows(const ClipSheet& sheet, const std::string& prefix)
         if (cells.empty())
             fit("8", text->width);
         for (const DayCell& cell : cells)
-            fit("28", std::min({cell.width - std::max(2.0, cell.width / 5), 2 * (cell.CentreX() - text->x),
+            fit("28", std::min({cell.width - std::max(apart, cell.width / 5), 2 * (cell.CentreX() - text->x),
                                 2 * (text->x + text->width - cell.CentreX())}));
     }
     return std::max(rows, SMALLEST_DAY);
