@@ -381,23 +381,9 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
     return glyphs;
 }
 
-// The columns of the box in which the shape has pixels, from the first to the last.
-int InkedColumns(const ShapeGrid& shape, const wxRect& box)
-{
-    int first = -1, last = -1;
-    for (int x = std::max(box.x, shape.Left()); x < std::min(box.GetRight() + 1, shape.Left() + shape.Width()); ++x)
-        if (InBox(shape, wxRect(x, box.y, 1, box.height)) > 0)
-        {
-            first = first < 0 ? x : first;
-            last = x;
-        }
-    return first < 0 ? 0 : last - first + 1;
-}
-
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of the bar's rows along the columns they take); no line under two bars, and no
-// highlight that shows two bars (a list shows one highlighted entry: its highlighted disabled sample stands on
-// the list, not on a bar of its own).
+// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
+// shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     struct Line
@@ -432,9 +418,8 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
             }
         const bool words = std::any_of(screen.items.begin(), screen.items.end(),
                                        [&](const ItemTrace& item) {
-                                           return item.role == ItemRole::Decor && InBox(item.mark, box) > 0 &&
-                                                  10 * InBox(item.mark, box) >=
-                                                      InkedColumns(item.mark, box) * box.height;
+                                           return item.role == ItemRole::Decor &&
+                                                  10 * InBox(item.mark, box) >= box.width * box.height;
                                        });
         if (held == 0 && !words)
             faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
