@@ -1,8 +1,8 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
-// open sub-list without its frame, two highlight bars run together, an empty tab, a selected tab in the others'
-// colour, a window framed in its screen's colour or with a word on its frame, a stub of a bar beside an open
-// sub-list's, a title crowding the text under it.
+// open sub-list without its frame or with a frame in the colours around it, two highlight bars run together,
+// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word on
+// its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +129,45 @@ void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& fau
                      MarksTouch(later.text->glyphs, frame.mark))
                 faults.push_back(Where(screen, later) + " touches the frame of the open sub-list " +
                                  frame.clip);
+    }
+}
+
+// The contrast below which an open sub-list's frame no longer reads as the window's edge (the 128x160 4.0
+// frame stood at 1.15:1 in a new theme's own colours, the colour of the list around it).
+const double FRAME_CONTRAST = 1.5;
+
+// The sub-list frames (by clip) that still take the colour of the list around them in a new theme's own
+// colours: their families' screens are looked at again when they are mended; the check holds every other.
+const std::set<std::string> FRAMES_STILL_IN_THE_LISTS_COLOURS = {
+    "sq45_expandmorelist_expand_frame", "qcif45_expandmorelist_expand_frame", "tq40_expandmorelist_expand_frame",
+    "oxu_expandmorelist_expand_frame", "qvga49_sublist_expand_frame"};
+
+// Along the top of an open sub-list's frame, the contrast of each of its pixels the screen shows with the
+// pixel above it, outside the window, or the one under it, inside: the window's edge reads against one side.
+// The middle of those contrasts must reach FRAME_CONTRAST.
+void CheckSubListFramesStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const wxImage& picture = screen.picture;
+    const auto colour = [&](int x, int y)
+    { return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}; };
+    for (const ItemTrace& frame : screen.items)
+    {
+        if (frame.element.find("expand_frame") == std::string::npos || frame.words.back() != "frame" ||
+            frame.shown == 0 || FRAMES_STILL_IN_THE_LISTS_COLOURS.count(frame.clip) > 0)
+            continue;
+        const int y = frame.rect.y;
+        std::vector<double> contrasts;
+        for (int x = frame.rect.x + 2; x < frame.rect.GetRight() - 1; ++x)
+            if (frame.mark.At(x, y) && y > 0 && y + 1 < picture.GetHeight())
+                contrasts.push_back(std::max(ContrastRatio(colour(x, y), colour(x, y - 1)),
+                                             ContrastRatio(colour(x, y), colour(x, y + 1))));
+        if (contrasts.empty())
+            continue;
+        std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+        const double middle = contrasts[contrasts.size() / 2];
+        if (middle < FRAME_CONTRAST)
+            faults.push_back(Where(screen, frame) + " stands at " + std::to_string(middle).substr(0, 4) +
+                             ":1 against the list and the window it parts");
     }
 }
 
@@ -563,6 +602,16 @@ TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
 TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 {
     FailEach(FaultsOf(CheckSubListFrames));
+}
+
+// An open sub-list's frame reads as the window's edge in a new theme's colours and in a user's.
+TEST(ScreenLayout, AnOpenSubListsFrameStandsOut)
+{
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        FailEach(FaultsOf(CheckSubListFramesStandOut, colouring));
+    }
 }
 
 // Two highlight bars of a screen stand apart: an entry's bar does not run into its open sub-list's.
