@@ -238,7 +238,7 @@ int main(int argc, char** argv)
         {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds},
         {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
-        {"httpheader", fuzz::HttpHeaderSeeds}, {"online", fuzz::OnlineSeeds},
+        {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
         {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}};
     for (const auto& [target, make] : targets)
     {

@@ -113,10 +113,9 @@ TEST_F(PhoneEndToEnd, TheSavedThemeArrivesOnThePhoneByteForByte)
 {
     PhoneProcess phone(PortFile(), Phone(), Received());
     const std::string theme = Work("sent.thm");
-    // The model's own colours are too alike for the phone: saving says so.
     std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
                                           ChooseFile(theme));
-    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, {"wait title Morvane Vellumo - sent.thm", "wait frame", "click tool upload"});
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-dialog"));
     steps = Join(steps, {"wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
@@ -146,7 +145,7 @@ TEST_F(PhoneEndToEnd, APictureFromThePhonesFoldersBecomesTheBackground)
                          Shot("phone-browser-pictures"), "click entry sunrise.png",
                          "click id 136", "wait frame", Shot("phone-picture-background"), "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(theme)),
-                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "title", "quit"});
+                 {"wait title Morvane Vellumo - fetched.thm", "wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(CaptureTool("tar -tf '" + theme + "'"), "sunrise")) << transcript;
@@ -198,7 +197,7 @@ TEST_F(PhoneEndToEnd, AnUploadThatLosesThePhoneIsReportedAsNotSent)
     const std::string theme = Work("lost.thm");
     std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
                                           ChooseFile(theme));
-    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, {"wait title Morvane Vellumo - lost.thm", "wait frame", "click tool upload"});
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-lost"));
     steps = Join(steps, {"wait text The theme 'lost.thm' was not sent to the phone: the phone stopped answering.",
                          Shot("phone-upload-lost"), "click label OK", "wait frame", "title", "quit"});
