@@ -94,13 +94,23 @@ bool PaleHills(const std::string& model)
     return model == "feldan" || model == "kestra" || model == "doviel" || model == "lunnor";
 }
 
+// The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one of
+// them, so that the tabs stand apart on the band. The other models of the shared layout whose skin pictures draw
+// their tabs lay the other tabs on a band in the model's colour.
+bool OtherTabsStandApart(const std::string& model)
+{
+    return model == "kestra";
+}
+
 class KeltoPainter
 {
 public:
     KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
-                 std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month)
+                 std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month,
+                 bool otherTabsOnBand)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
-          m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month)
+          m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month),
+          m_otherTabsOnBand(otherTabsOnBand)
     {
     }
 
@@ -159,6 +169,7 @@ private:
     std::optional<DialogLines> m_dialogLines;
     bool m_paleHills;
     const MonthGrid* m_month;
+    bool m_otherTabsOnBand;
     std::optional<Box> m_listBoxes;
     wxColour m_boxTone;
 };
@@ -207,7 +218,7 @@ void KeltoPainter::Draw(const std::string& element)
         Tabs(false, false);
     // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true, m_sharedLayout && !Has(element, "decor"));
+        Tabs(true, m_otherTabsOnBand && !Has(element, "decor"));
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -630,13 +641,13 @@ void KeltoPainter::Tabs(bool selected, bool onBand)
         // row of tabs alike where the layout draws no chosen tab of its own. Where the other tabs lie on a band
         // of the model's colour at much the same tone (the skin's own tab pictures), the chosen tab's face is
         // the model's colour softened towards grey, at the lighter end of a highlight's tone. On the shared
-        // layout the other tabs' label takes the chosen tab's kind of colour, so their face is a muted mid tone
-        // that a dark or a light label reads on; the last of them, the greyed tab, stays light and faded.
+        // layout the other tabs' label takes the chosen tab's kind of colour, so their face is the model's colour
+        // greyed, at a highlight's tone that a dark or a light label reads on, apart from the chosen tab by its
+        // greyness; the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
         const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
-        const wxColour soft = Lighter(m_tone, 0.5);
-        const wxColour face = muted ? Mix(m_tone, wxColour(150, 150, 150), 0.5) : Lighter(m_tone, 0.5);
+        const wxColour soft = Lighter(m_tone, 0.5), grey = Mix(m_tone, wxColour(150, 150, 150), 0.7);
         if (selected && onBand)
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
                                                          AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD),
@@ -644,8 +655,13 @@ void KeltoPainter::Tabs(bool selected, bool onBand)
         else if (selected || !m_sharedLayout)
             m_gc.SetBrush(
                 m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
+        else if (muted)
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                         AtLuminance(grey, FACE_LUMINANCE),
+                                                         AtLuminance(grey, FACE_LUMINANCE - FACE_SPREAD)));
         else
-            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(face, 0.2), face));
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
+                                                         Lighter(m_tone, 0.5)));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
@@ -929,14 +945,12 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter painter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
                          row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element),
-                         PaleHills(model), month);
+                         PaleHills(model), month, SharesListLayout(model) && !OtherTabsStandApart(model));
     if (listBoxes)
         painter.ContinueBoxes({double(listBoxes->x), double(listBoxes->y), double(listBoxes->width),
                                double(listBoxes->height)},
                               ModelTone(model));
-    // The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one
-    // of them, so that the tabs stand apart on the band.
-    painter.Draw(model == "kestra" && Has(element, "tabs_background") ? "unseltab" : element);
+    painter.Draw(OtherTabsStandApart(model) && Has(element, "tabs_background") ? "unseltab" : element);
     if (month && weekNumbers)
         WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();
