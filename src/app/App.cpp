@@ -213,7 +213,10 @@ bool CApp::CheckSingleInstance(bool runMulti, const wxString& file)
 
 void CApp::OpenSingleInstanceServer()
 {
-    m_pDdeServer = std::make_unique<CDdeServer>();
+    // Later, so that nothing the request starts runs inside the link's own reading.
+    m_pDdeServer = std::make_unique<CDdeServer>(
+        [this](SingleInstanceLink::Request request, const wxString& file)
+        { CallAfter([this, request, file] { AnswerLink(request, file); }); });
     const int port = SingleInstanceLink::OpenServer(
         *m_pDdeServer, SingleInstanceLink::LinkFolder(wxFileName(AppPaths::ConfigFile()).GetPath()));
     wxConfigBase* config = wxConfigBase::Get();

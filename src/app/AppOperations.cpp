@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/LinkProtocol.h"
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
@@ -123,6 +124,19 @@ void CApp::MacOpenFile(const wxString& file)
         LoadStartupFile(file);
     else
         m_strStartupFile = file;
+}
+
+void CApp::AnswerLink(SingleInstanceLink::Request request, const wxString& file)
+{
+    if (m_pFrame)
+    {
+        if (m_pFrame->IsIconized())
+            m_pFrame->Restore();
+        else if (wxWindow* top = GetTopWindow())
+            top->Raise();
+    }
+    if (request == SingleInstanceLink::Request::RAISE_AND_OPEN)
+        OpenForwardedFile(file);
 }
 
 void CApp::OpenForwardedFile(const wxString& file)

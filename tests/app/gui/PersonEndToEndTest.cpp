@@ -263,6 +263,53 @@ TEST_F(AsAPerson, OpensAFileOfAnotherModelThatASecondStartHandsOver)
     EXPECT_TRUE(Contains(Config(), "PhoneID=42")) << Config();
 }
 
+// Another program of the user's, broken or hostile, talks to the running program's link socket: one peer
+// declares a topic of 0xFFFFFFF0 bytes, another sends half a message and stalls. The program closes the first
+// at once and goes on; a second start made while both still hold on hands its file over as ever.
+TEST_F(AsAPerson, ASecondStartHandsOverItsFileWhileABrokenPeerHoldsTheLink)
+{
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    const std::string quirren = Work("quirren.utz");
+    ASSERT_TRUE(Contains(Drive({"saveas " + quirren, "quit"}), "title Morvane Vellumo - quirren.utz"));
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    WriteFileBytes(Work("peers.py"), R"(import os, socket, struct, sys, time
+config, work = sys.argv[1], sys.argv[2]
+port = [line.split("=")[1].strip() for line in open(config) if line.startswith("PortConnection=")][0]
+path = os.path.join(os.path.dirname(config), "link", port)
+def peer(message):
+    connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    connection.connect(path)
+    connection.sendall(message)
+    return connection
+oversized = peer(b"\x0a" + struct.pack("<I", 0xFFFFFFF0))
+stalled = peer(b"\x0a\x07\x00")
+oversized.settimeout(30)
+try:
+    closed = oversized.recv(16) == b""
+except socket.timeout:
+    closed = False
+open(os.path.join(work, "oversized"), "w").write("closed" if closed else "still open")
+open(os.path.join(work, "peers"), "w").write("holding")
+time.sleep(10)
+)");
+    // Once the running program's frame shows, the peers come, then the second start.
+    const std::string transcript = Work("transcript.txt");
+    RunTool("rm -f '" + transcript + "'");
+    const std::string secondStart =
+        "( for i in $(seq 600); do grep -q '^saw frame' '" + transcript + "' 2>/dev/null && break; sleep 0.1; " +
+        "done; python3 '" + Work("peers.py") + "' '" + ConfigPath() + "' '" + Work("") + "' & for i in $(seq 600); " +
+        "do [ -e '" + Work("peers") + "' ] && break; sleep 0.1; done; cd '" + Work("") + "' && HOME='" + Home() +
+        "' XDG_CONFIG_HOME= timeout 60 " VELLUMO_EXE " quirren.utz > second.out 2>&1; echo $? > second.rc ) & ";
+    const std::string run = Drive({"person", "timelimit 180", "wait frame",
+                                   "wait title Morvane Vellumo - quirren.utz", Shot("handed-over-past-a-peer"),
+                                   "quit"},
+                                  "", secondStart);
+    ExpectEveryStepReached(run);
+    EXPECT_EQ(ReadFileBytes(Work("oversized")), "closed");
+    const std::string second = ReadFileBytes(Work("second.rc"));
+    EXPECT_TRUE(!second.empty() && second != "124\n") << second << ReadFileBytes(Work("second.out"));
+}
+
 // An entry of the file history that names a theme of another model opens it as a start with it does; the
 // history shows every entry with its folder.
 TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModel)
