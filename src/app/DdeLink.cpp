@@ -112,6 +112,8 @@ bool CDdeServer::Create(const wxString& service)
         server->Destroy();
         return false;
     }
+    // Only the user may talk to it, as only the user may enter its folder.
+    ::chmod(path.data(), 0700);
     server->SetEventHandler(*this);
     server->SetNotify(wxSOCKET_CONNECTION_FLAG);
     server->Notify(true);

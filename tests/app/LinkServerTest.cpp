@@ -167,6 +167,7 @@ TEST_F(LinkServer, TakesThePlaceOfAStaleSocketFileAndRemovesItsOwn)
         struct stat info;
         ASSERT_EQ(::lstat(Service(port).fn_str(), &info), 0);
         EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 077, 0u) << "only its user may talk to it";
     }
     EXPECT_NE(::access(Service(port).fn_str(), F_OK), 0) << "the socket file goes with the server";
 
