@@ -200,7 +200,7 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(CThemeFrame::GetAboutText());
+        label->SetLabel(AboutText());
     dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
     Host::ShowModal(dialog);
@@ -208,14 +208,5 @@ void CApp::ShowAbout()
 
 void CApp::ShowFullVersion()
 {
-    wxString version = gDisplayVersion;
-    version.Replace(wxS(" "), wxString());
-    version.Replace(wxS(","), wxS("."));
-    wxString revision = wxS("$Rev: 7559 $");
-    revision.Replace(wxS("$"), wxString());
-    wxString date = wxS("$Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) $");
-    date.Replace(wxS("$"), wxString());
-    const wxString text = gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") +
-                          revision + wxS("\n") + date;
-    Host::Ask(text, wxString(), wxOK, nullptr);
+    Host::Ask(FullVersionText(), wxString(), wxOK, nullptr);
 }
