@@ -131,6 +131,9 @@ bool CApp::OnInit()
     m_pFrame->InitMenuBarMenu();
     m_pFrame->Centre(wxBOTH);
     m_pFrame->Show(true);
+    // The splash took the keyboard when it showed, and would keep it, behind the frame, until its time is
+    // out: a key the person presses now is meant for the frame.
+    m_pFrame->Raise();
     m_pFrame->ChangePhoneDependentThings();
     if (!m_strStartupFile.empty())
         LoadStartupFile(m_strStartupFile);

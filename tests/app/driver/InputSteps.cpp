@@ -3,6 +3,7 @@
 #include "EditorSteps.h"
 
 #include "app/App.h"
+#include "app/SplashScreen.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -336,6 +337,13 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Read();
     else if (step.command == wxS("focus"))
         result = Focus();
+    else if (step.command == wxS("splash"))
+    {
+        const bool up = std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* w)
+                                    { return dynamic_cast<CSplashScreen*>(w) && w->IsShown(); });
+        m_record(up ? wxS("splash up") : wxS("splash gone"));
+        result = Result::Done;
+    }
     m_bStepStarted = result == Result::Waiting;
     return result;
 }
@@ -582,6 +590,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
     else if (what == wxS("frame"))
         reached = frame && frame->IsShown() && frame->IsEnabled() && ShownWindows().empty() &&
                   !m_modalDialogs.AnyOpen();
+    else if (what == wxS("shown"))
+        reached = frame && frame->IsShownOnScreen() && frame->IsEnabled() && !m_modalDialogs.AnyOpen();
     else if (what == wxS("phone"))
         reached = frame && frame->GetIdleTask() == CThemeFrame::IDLE_NOTHING && !wxIsBusy() &&
                   frame->GetPhoneIndex() == CPhoneModels::GetPhoneNames().Index(name);

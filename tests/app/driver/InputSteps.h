@@ -53,7 +53,8 @@ wxWindow* FindTab(const wxString& text);
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "menu" a menu of the main
 //                         frame's menu bar is open, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
-//                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
+//                         alone shows and takes input, "shown" the main frame is on the screen and takes input
+//                         (the splash screen may still show), "phone NAME" the model is chosen and set up, "title
 //                         TEXT" the main frame has that title, "text TEXT" the front-most window's labels,
 //                         read one after another, hold TEXT, "notext TEXT" they do not, "field N TEXT" the
 //                         N-th text field of the front-most window holds TEXT, "rest NAME" the tool NAME is
@@ -68,6 +69,7 @@ wxWindow* FindTab(const wxString& text);
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
 //                         colour goes into the transcript
 //     previewshot N PNG   the N-th phone screen the main window shows (window order), as the screen shows it
+//     splash              "splash up" or "splash gone": whether the splash screen still shows
 //     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit or
 //                         other), its label, and how many pixels of the focus mark's ring the screen shows
 //                         over it go into the transcript: "focus button 'Cancel' mark 212"

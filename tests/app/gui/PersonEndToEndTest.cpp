@@ -433,6 +433,18 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
         << transcript;
 }
 
+// A key pressed as soon as the main window shows reaches it, while the splash screen behind it still counts
+// down its time: Control+Q, wherever the keyboard is, ends the program.
+TEST_F(AsAPerson, AKeyPressedAsTheWindowShowsIsNotLost)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 40", "wait shown", "splash", "keyboard Ctrl+q"});
+    ExpectEveryStepReached(transcript);
+    if (!Contains(transcript, "splash up"))
+        GTEST_SKIP() << "the splash screen had gone before the key: nothing to tell\n" << transcript;
+}
+
 // Text that is no XML, applied in the XML editor, shows its error and changes nothing: cancelling the editor
 // then leaves the theme unchanged, and so its title without the modified mark.
 TEST_F(AsAPerson, CancellingTheXmlEditorAfterAFailedApplyLeavesTheThemeUnchanged)
