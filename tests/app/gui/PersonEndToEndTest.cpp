@@ -445,6 +445,41 @@ TEST_F(AsAPerson, AKeyPressedAsTheWindowShowsIsNotLost)
         GTEST_SKIP() << "the splash screen had gone before the key: nothing to tell\n" << transcript;
 }
 
+// The colour picker takes the keyboard as it opens, on OK, and no field shows its number selected unless it
+// holds the focus. Return takes the colour wherever the keyboard is: in a field a number was typed into, and
+// on the arrow beside it that Tab moved the keyboard to (which it does not step).
+TEST_F(AsAPerson, TheColourPickerTakesReturnForOk)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const auto retype = [](int field, const std::string& number)
+    {
+        return std::vector<std::string>{"click field " + std::to_string(field), "keyboard End",
+                                        "keyboard BackSpace 4", "type " + number};
+    };
+    const std::vector<std::string> open = {"click swatch 0 0", "wait dialog Color Picker"};
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tab Standby"}, open);
+    steps = Join(Join(steps, {"selected", "focus", "keyboard Tab", "focus", Shot("colour-picker-opened")}),
+                 retype(2, "100"));
+    steps = Join(Join(Join(steps, {"keyboard Tab", "focus", "keyboard Return", "wait frame", "shown 0 0"}), open),
+                 retype(1, "50"));
+    // The changed theme makes way for a new one without being saved.
+    steps = Join(steps, {"keyboard Return", "wait frame", "shown 0 0", "click tool new", "wait dialog Vellumo",
+                         "click label No", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(LineAfter(transcript, "selected "), "none") << transcript;
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
+        focus.push_back(mark[1]);
+    // OK as it opens, Cancel after Tab; then the arrow beside the brightness.
+    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "Cancel", ""})) << transcript;
+    // Brightness 100 of the grey is white; then saturation 50 of the white's red hue.
+    const std::string shown = "shown Standby Operator Name (part 0) ";
+    const size_t white = transcript.find(shown + "#FFFFFF\n");
+    EXPECT_NE(white, std::string::npos) << transcript;
+    EXPECT_NE(transcript.find(shown + "#FF8080\n", white), std::string::npos) << transcript;
+}
+
 // Text that is no XML, applied in the XML editor, shows its error and changes nothing: cancelling the editor
 // then leaves the theme unchanged, and so its title without the modified mark.
 TEST_F(AsAPerson, CancellingTheXmlEditorAfterAFailedApplyLeavesTheThemeUnchanged)
@@ -496,6 +531,32 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
     EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No", "Yes"})) << transcript;
     // No answered the first question and the frame came back with no file dialog over it (every wait
     // reached); Yes answered the second, which the crop dialog followed.
+}
+
+// The boxes that saving shows after the desktop's file dialog has closed take the keyboard as they show:
+// the one that says the folder is read-only takes Return for its OK, and the one that says the colours are too
+// alike moves its focus with Tab, from OK to its close button and back, and takes Return for OK, after which
+// the theme is saved.
+TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
+{
+    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    ASSERT_EQ(RunTool("mkdir '" + Work("locked") + "' && chmod 555 '" + Work("locked") + "'"), 0);
+    const std::string theme = Work("saved.thm");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tool saveas"};
+    steps = Join(Join(steps, ChooseFile(Work("locked/x.thm"))),
+                 {"wait text is read-only", "focus", "keyboard Return", "wait frame", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(theme)),
+                 {"wait text too similar", "focus", "keyboard Tab", "focus", "keyboard Tab", "focus",
+                  Shot("similar-colours-keys"), "keyboard Return", "wait title Morvane Vellumo - saved.thm",
+                  "quit"});
+    const std::string transcript = Drive(steps);
+    RunTool("chmod 755 '" + Work("locked") + "'");
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
+        focus.push_back(mark[1]);
+    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "OK", "", "OK"})) << transcript;
+    EXPECT_TRUE(Contains(ThemeXml(theme), "<?xml")) << transcript;
 }
 
 // The phone list opens at the phone in use, not at its top; the wheel over the open list scrolls it a row a
