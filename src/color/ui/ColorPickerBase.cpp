@@ -107,9 +107,7 @@ void ColorPickerBase::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
-    click.SetEventObject(ok);
-    ok->GetEventHandler()->ProcessEvent(click);
+    Click(*ok);
 }
 
 void ColorPickerBase::OnNewColor(NewColorEvent& event)
