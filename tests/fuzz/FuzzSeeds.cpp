@@ -250,7 +250,7 @@ int main(int argc, char** argv)
         {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds},
         {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
-        {"httpheader", fuzz::HttpHeaderSeeds}, {"online", fuzz::OnlineSeeds},
+        {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
         {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"link", LinkSeeds}};
     for (const auto& [target, make] : targets)
     {
