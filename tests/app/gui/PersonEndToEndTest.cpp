@@ -535,17 +535,21 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
 // the theme is saved.
 TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
 {
-    WriteConfig("[Default]\nPhoneID=23\nStartupMode=1\n");
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    // A theme whose operator name has its outline in the colour of its text.
+    const std::string alike = Work("alike.thm");
+    ASSERT_TRUE(Contains(Drive({"colour 0 1 363636", "saveas " + alike, "quit"}), "too similar"));
     ASSERT_EQ(RunTool("mkdir '" + Work("locked") + "' && chmod 555 '" + Work("locked") + "'"), 0);
     const std::string theme = Work("saved.thm");
-    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tool saveas"};
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait title Morvane Vellumo - alike.thm",
+                                      "wait frame", "click tool saveas"};
     steps = Join(Join(steps, ChooseFile(Work("locked/x.thm"))),
                  {"wait text is read-only", "focus", "keyboard Return", "wait frame", "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(theme)),
                  {"wait text too similar", "focus", "keyboard Tab", "focus", "keyboard Tab", "focus",
                   Shot("similar-colours-keys"), "keyboard Return", "wait title Morvane Vellumo - saved.thm",
                   "quit"});
-    const std::string transcript = Drive(steps);
+    const std::string transcript = Drive(steps, "-r '" + alike + "'");
     RunTool("chmod 755 '" + Work("locked") + "'");
     ExpectEveryStepReached(transcript);
     std::vector<std::string> focus;
