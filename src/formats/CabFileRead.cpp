@@ -18,6 +18,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -177,6 +178,16 @@ VK::Rect MarginsOf(const wxString& source, const wxString& tag,
     return BRENN_IMAGE_KEYS::GetMargins(tag);
 }
 
+// The picture decoded already from a member of the same bytes as member; invalid when there is none.
+wxImage DecodedAlike(const std::map<const CMemoryFile*, wxImage>& decoded, const CMemoryFile& member)
+{
+    for (const auto& [other, picture] : decoded)
+        if (member.GetSize() > 0 && other->GetSize() == member.GetSize() &&
+            std::memcmp(other->GetData(), member.GetData(), member.GetSize()) == 0)
+            return picture;
+    return wxImage();
+}
+
 // An image property and the member the document installs for it, under the name source.
 struct Installed
 {
@@ -228,8 +239,10 @@ std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& install
     const std::vector<std::pair<wxString, VK::Rect>> shipped =
         installed.empty() ? std::vector<std::pair<wxString, VK::Rect>>() : ShippedMargins();
     CDelayedProgress progress(READING_PICTURES, static_cast<int>(members.size()));
-    // Each member is decoded once, however many properties it serves. The style holds a picture for each
-    // name the document gives a member, serving the properties installed from that member under that name.
+    // Each member is decoded once, however many properties it serves, and members of the same bytes (a
+    // picture a save wrote again for each property it serves) share one decoded picture. The style holds a
+    // picture for each name the document gives a member, serving the properties installed from that member
+    // under that name.
     std::map<const CMemoryFile*, wxImage> decoded;
     std::map<std::pair<wxString, const CMemoryFile*>, CScalableTheme::CStyleImage*> added;
     for (const Installed& entry : installed)
@@ -237,7 +250,9 @@ std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& install
         auto found = decoded.find(entry.member);
         if (found == decoded.end())
         {
-            wxImage picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
+            wxImage picture = DecodedAlike(decoded, *entry.member);
+            if (!picture.IsOk())
+                picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
             if (!picture.IsOk())
                 throw new CPictureException(entry.source);
             found = decoded.emplace(entry.member, std::move(picture)).first;

@@ -176,6 +176,25 @@ int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std:
     return window->x - (BarMeetsSubList(sheet) ? 0 : 3) - row.x;
 }
 
+// On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
+// opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
+// window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
+// clip its tight box.
+void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
+    if (!sheet.tightBoxes || !window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
+        window->x >= row.x + row.width || !Overlap(window->y, window->height, row.y, row.height))
+        return;
+    for (int y = row.y; y < row.y + row.height; ++y)
+        if (y < window->y || y >= window->y + window->height)
+            bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
+    // the bar's corner beside the window's foot rounded like its others
+    if (window->y + window->height < row.y + row.height)
+        bar.Set(window->x - 1, row.y + row.height - 1, false);
+}
+
 // Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).
 int SubListBarInset(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
@@ -666,8 +685,15 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
         return true;
     const std::string prefix = m_sheet.PrefixOf(row);
     const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    // a partner elsewhere on the screen leaves the outline a ring of its own (the Sellan dialog's title stands
+    // under its title bar, away from the outline that no preview draws)
     return std::any_of(candidates.begin(), candidates.end(),
-                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+                       [&](const std::string& element)
+                       {
+                           const ClipRow* partner = Find(prefix, element);
+                           return partner && partner->x < row.x + row.width && row.x < partner->x + partner->width &&
+                                  partner->y < row.y + row.height && row.y < partner->y + partner->height;
+                       });
 }
 
 namespace
@@ -749,6 +775,19 @@ const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
     const size_t shadow = element.rfind("_shadow");
     return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
+}
+
+int MaskSheetArt::TrackRowsInsideItsFrame(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (words.size() != 3 || words[1] != "scrollbar" || words[2] != "background")
+        return 0;
+    const ClipRow* frame = Find(prefix, words.front() + "_frame");
+    if (!frame || row.y <= frame->y || row.y >= frame->y + frame->height - 1)
+        return 0;
+    const int inside = frame->y + frame->height - 1 - row.y;
+    return inside < row.height ? inside : 0;
 }
 
 const ClipRow* MaskSheetArt::SliderOfTheFill(const ClipRow& row) const
@@ -879,6 +918,32 @@ void MaskSheetArt::CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const
         CutWords(grid, row, WeekNumberWords(*month));
 }
 
+void MaskSheetArt::CutTabCorners(ShapeGrid& grid, const ClipRow& row)
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (!IsZir4Family(m_sheet) || m_sheet.tightBoxes || words.size() != 3 || words[1] != "title" ||
+        words[2] != "background")
+        return;
+    std::vector<const ClipRow*> tabs;
+    for (const char* element : {"_other", "_active"})
+        if (const ClipRow* tab = Find(prefix, words.front() + element); tab && tab->y == row.y)
+            tabs.push_back(tab);
+    // the corners' rows: a rounded corner cuts at most four
+    const int corner = 4;
+    for (const ClipRow* tab : tabs)
+    {
+        const ShapeGrid& shape = Shape(*tab);
+        const auto inTab = [&](int x, int y)
+        { return std::any_of(tabs.begin(), tabs.end(), [&](const ClipRow* t) { return Shape(*t).At(x, y); }); };
+        for (int x = tab->x; x < tab->x + tab->width; ++x)
+            if (tab->height > corner && shape.At(x, tab->y + corner))
+                for (int y = row.y; y < row.y + corner; ++y)
+                    if (!inTab(x, y))
+                        grid.Set(x, y, false);
+    }
+}
+
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -944,6 +1009,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             const int inset = SubListBarInset(m_sheet, row, prefix);
             DrawRounded(grid, row.x + inset, top,
                         BarWidthBeforeSubList(m_sheet, row, prefix, top, bottom) - 2 * inset, bottom - top, true);
+            KeepBarBesideSubList(grid, m_sheet, row, prefix);
         }
         else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
@@ -1031,11 +1097,17 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             grid.Fill(row.x, slider->y, row.width, slider->height);
             return grid;
         }
+        if (const int rows = TrackRowsInsideItsFrame(row); rows > 0)
+        {
+            grid.Fill(row.x, row.y, row.width, rows);
+            return grid;
+        }
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);
     CutKeltoStandbyShapes(grid, row);
     CutMonthViewWords(grid, row);
+    CutTabCorners(grid, row);
     // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
     // dark, so that its labels stand on a bar as on every other screen.
     if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")
