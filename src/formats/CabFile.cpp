@@ -85,8 +85,8 @@ std::unique_ptr<CMemoryFile> CCabFile::CreateWallPaper(const CTheme& theme, cons
     if (std::unique_ptr<CMemoryFile> own =
             MobileThemeFiles::CreateJpegMember(theme, GetPropertyId(tag, theme), tag + ".jpg"))
         return own;
-    return ConvertImageToMemoryFile(GetThemeServices().LoadResourcePicture(defaultBitmap), defaultBitmap + ".jpg",
-                                    wxBITMAP_TYPE_JPEG);
+    return ConvertImageToMemoryFile(GetThemeServices().LoadResourcePicture(defaultBitmap),
+                                    defaultBitmap + ".jpg", wxBITMAP_TYPE_JPEG);
 }
 
 void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const

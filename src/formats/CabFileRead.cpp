@@ -226,8 +226,8 @@ std::vector<Installed> GetInstalled(const CCab& cabinet, const XmlElement& root,
     return installed;
 }
 
-// A style of the pictures installed. Throws CPictureException for a picture that does not decode. Reading that
-// takes long shows its progress, a step for each picture.
+// A style of the pictures installed. Throws CPictureException for a picture that does not decode. Reading
+// that takes long shows its progress, a step for each picture.
 std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& installed)
 {
     std::set<const CMemoryFile*> members;

@@ -13,7 +13,8 @@ class CTheme;
 class wxMemoryOutputStream;
 
 // What the Windows Mobile theme formats (".tsk", ".cab", ".hme") share: finding a property by its tag,
-// storing a property's picture as a JPEG member, and turning pictures and written streams into cabinet members.
+// storing a property's picture as a JPEG member, and turning pictures and written streams into cabinet
+// members.
 namespace MobileThemeFiles
 {
 bool IsColorKind(int kind);
