@@ -132,45 +132,6 @@ void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// The contrast below which an open sub-list's frame no longer reads as the window's edge (the 128x160 4.0
-// frame stood at 1.15:1 in a new theme's own colours, the colour of the list around it).
-const double FRAME_CONTRAST = 1.5;
-
-// The sub-list frames (by clip) that still take the colour of the list around them in a new theme's own
-// colours: their families' screens are looked at again when they are mended; the check holds every other.
-const std::set<std::string> FRAMES_STILL_IN_THE_LISTS_COLOURS = {
-    "sq45_expandmorelist_expand_frame", "qcif45_expandmorelist_expand_frame", "tq40_expandmorelist_expand_frame",
-    "oxu_expandmorelist_expand_frame", "qvga49_sublist_expand_frame"};
-
-// Along the top of an open sub-list's frame, the contrast of each of its pixels the screen shows with the
-// pixel above it, outside the window, or the one under it, inside: the window's edge reads against one side.
-// The middle of those contrasts must reach FRAME_CONTRAST.
-void CheckSubListFramesStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
-{
-    const wxImage& picture = screen.picture;
-    const auto colour = [&](int x, int y)
-    { return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}; };
-    for (const ItemTrace& frame : screen.items)
-    {
-        if (frame.element.find("expand_frame") == std::string::npos || frame.words.back() != "frame" ||
-            frame.shown == 0 || FRAMES_STILL_IN_THE_LISTS_COLOURS.count(frame.clip) > 0)
-            continue;
-        const int y = frame.rect.y;
-        std::vector<double> contrasts;
-        for (int x = frame.rect.x + 2; x < frame.rect.GetRight() - 1; ++x)
-            if (frame.mark.At(x, y) && y > 0 && y + 1 < picture.GetHeight())
-                contrasts.push_back(std::max(ContrastRatio(colour(x, y), colour(x, y - 1)),
-                                             ContrastRatio(colour(x, y), colour(x, y + 1))));
-        if (contrasts.empty())
-            continue;
-        std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
-        const double middle = contrasts[contrasts.size() / 2];
-        if (middle < FRAME_CONTRAST)
-            faults.push_back(Where(screen, frame) + " stands at " + std::to_string(middle).substr(0, 4) +
-                             ":1 against the list and the window it parts");
-    }
-}
-
 // Whether the clip's rectangle is the published one rather than ours to lay.
 bool RectangleGiven(const ItemTrace& item)
 {
@@ -307,14 +268,13 @@ bool IsWindowFrame(const ItemTrace& item)
 const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
 // The models whose window frames still merge into the screen around them, in colours of our own: still to
 // mend, each taken out once it is. The pop-up frames of the 101x80 F2 phones and the 128x160 2.0 phones on
-// their title bands; the open sub-lists of the 128x160 4.0 phones and of the 4.6 128x160 ones; the pop-ups,
+// their title bands; the open sub-lists of the 4.6 128x160 phones; the pop-ups,
 // Input 1 pop-ups and sub-lists of the 240x320 4.5 to 4.8 phones of families F29 to F31, F36 and F41, of the
 // 176x220 Li2 phones and of the 4.9 phones.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  37,
-                                             38,  64,  69,  70,  71,  72,  75,  76,  83,  84,  85,  86,  87,
-                                             88,  89,  90,  91,  93,  94,  95,  96,  99,  100, 101, 102, 103,
-                                             104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-                                             118, 119, 120, 121, 122, 123, 127, 128};
+const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 64, 69, 70, 71, 72, 75, 76,
+                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 99, 100, 101, 102,
+                                             103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
+                                             118, 120, 121, 122, 123, 127, 128};
 
 // A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
 // the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
@@ -602,16 +562,6 @@ TEST(ScreenLayout, EveryUprightScreenOfThe49PhonesNamesItsSoftKeys)
 TEST(ScreenLayout, AnOpenSubListShowsItsFrame)
 {
     FailEach(FaultsOf(CheckSubListFrames));
-}
-
-// An open sub-list's frame reads as the window's edge in a new theme's colours and in a user's.
-TEST(ScreenLayout, AnOpenSubListsFrameStandsOut)
-{
-    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
-    {
-        SCOPED_TRACE(ColouringName(colouring));
-        FailEach(FaultsOf(CheckSubListFramesStandOut, colouring));
-    }
 }
 
 // Two highlight bars of a screen stand apart: an entry's bar does not run into its open sub-list's.
