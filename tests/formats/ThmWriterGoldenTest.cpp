@@ -71,7 +71,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <qsn_bg_screen_idle Source="Wall.png"/>
   <active_wallpaper_color Color="0xffffff"/>
   <S60_2_6_qsn_fr_grid Source="grid.png"/>
-  <S60_2_6_qsn_fr_grid_color Color="0xdde7eb"/>
+  <S60_2_6_qsn_fr_grid_color Color="0xaa82d7"/>
   <S60_2_6_qsn_fr_list_color Color="0xc8aae6"/>
   <icon13 Color="0xd4c5e9"/>
   <icon16 Color="0xdde7eb"/>
@@ -83,7 +83,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <icon9 Color="0xb0d1e1"/>
   <line1 Color="0x789cb8"/>
   <line2 Color="0xb0d1e1"/>
-  <qgn_graf_tab_active_color Color="0xd1b9f3"/>
+  <qgn_graf_tab_active_color Color="0x7854aa"/>
   <qgn_graf_tab_passive_color Color="0x25475a"/>
   <qgn_indi_submenu Color="0xb0d1e1"/>
   <qsn_bg_area_control_layer1_color Color="0x4a3566"/>
