@@ -96,7 +96,7 @@ bool PaleHills(const std::string& model)
 
 // The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one of
 // them, so that the tabs stand apart on the band. The other models of the shared layout whose skin pictures draw
-// their tabs lay the other tabs on a band in the model's colour.
+// their tabs lay the other tabs' labels on a band of those tabs' greyed face.
 bool OtherTabsStandApart(const std::string& model)
 {
     return model == "kestra";
@@ -135,6 +135,7 @@ private:
     void MenuLineHighlight();
     void Icons(const std::string& screen);
     void ListIcons();
+    void Portraits();
     void FlipStandbyGrid();
     void LauncherGrid();
     void StatusIcons(double top);
@@ -146,7 +147,8 @@ private:
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
-    void Tabs(bool selected, bool onBand);
+    void Tabs(bool selected);
+    void OtherTabsBand();
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -181,6 +183,8 @@ void KeltoPainter::Draw(const std::string& element)
         Wallpaper();
     else if (Has(element, "icons"))
         Icons(element.substr(0, element.find('_')));
+    else if (Has(element, "portraits"))
+        Portraits();
     else if (whole && (Has(element, "applicationbackground") || Has(element, "appbackground") ||
                        Has(element, "applicationlauncher")))
         Surface();
@@ -215,10 +219,12 @@ void KeltoPainter::Draw(const std::string& element)
         Arrows(element);
     // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
-        Tabs(false, false);
-    // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
+        Tabs(false);
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true, m_otherTabsOnBand && !Has(element, "decor"));
+        Tabs(true);
+    // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
+    else if (m_otherTabsOnBand && Has(element, "tabs_background"))
+        OtherTabsBand();
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -356,6 +362,23 @@ wxColour FaceBottom(const wxColour& tone)
 {
     return AtLuminance(tone, FACE_LUMINANCE - FACE_SPREAD);
 }
+
+// The face of the tabs that are not chosen beside a chosen one: the model's colour greyed (by `greyness`, 0 to 1),
+// at a highlight's tone, so that the same labels read on it and the chosen tab stands apart by its colour.
+wxColour GreyedFace(const wxColour& tone, double greyness)
+{
+    return AtLuminance(Mix(tone, wxColour(150, 150, 150), greyness), FACE_LUMINANCE);
+}
+
+wxColour GreyedFaceBottom(const wxColour& tone, double greyness)
+{
+    return AtLuminance(Mix(tone, wxColour(150, 150, 150), greyness), FACE_LUMINANCE - FACE_SPREAD);
+}
+
+// How grey the other tabs stand: tabs of their own keep a trace of the model's colour; a band under their labels
+// is greyer, so that the chosen tab stands apart from it on the models of a less vivid colour too.
+const double OTHER_TABS_GREYNESS = 0.7;
+const double OTHER_TABS_BAND_GREYNESS = 0.85;
 
 // A picture of one day's size: a cell of the month view, repeated across it.
 bool IsDayCell(const Box& b)
@@ -534,6 +557,15 @@ void KeltoPainter::ListIcons()
                       WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
+// The contacts' pictures of a list whose icon layer stops above it, one a row from the picture's top, as the
+// icon column of the shared layout draws them.
+void KeltoPainter::Portraits()
+{
+    const Box& b = m_box;
+    for (int k = 0; b.y + (k + 1) * LIST_ROW <= b.Bottom(); ++k)
+        Portrait({b.x, b.y + k * LIST_ROW, LIST_ROW, LIST_ROW}, k);
+}
+
 // Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
 // clip's top): the first ticked.
 // A lone check box of the dialog stands beside the first of the dialog's lines it reaches, its middle on the
@@ -620,9 +652,8 @@ void KeltoPainter::Arrows(const std::string& element)
                        WithAlpha(m_tone, 40));
 }
 
-// A tab with rounded top corners, or a row of the tabs that are not chosen; `onBand`: a chosen tab whose others
-// lie on a band of the model's colour.
-void KeltoPainter::Tabs(bool selected, bool onBand)
+// A tab with rounded top corners, or a row of the tabs that are not chosen.
+void KeltoPainter::Tabs(bool selected)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
@@ -638,33 +669,37 @@ void KeltoPainter::Tabs(bool selected, bool onBand)
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
         // The chosen tab stands open to the page below it with the face of a highlighted entry, and so does a
-        // row of tabs alike where the layout draws no chosen tab of its own. Where the other tabs lie on a band
-        // of the model's colour at much the same tone (the skin's own tab pictures), the chosen tab's face is
-        // the model's colour softened towards grey, at the lighter end of a highlight's tone. On the shared
-        // layout the other tabs' label takes the chosen tab's kind of colour, so their face is the model's colour
-        // greyed, at a highlight's tone that a dark or a light label reads on, apart from the chosen tab by its
-        // greyness; the last of them, the greyed tab, stays light and faded.
+        // row of tabs alike where the layout draws no chosen tab of its own. On the shared layout the other
+        // tabs' label takes the chosen tab's kind of colour, so their face is the model's colour greyed, at a
+        // highlight's tone that a dark or a light label reads on, apart from the chosen tab by its greyness;
+        // the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
         const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
-        const wxColour soft = Lighter(m_tone, 0.5), grey = Mix(m_tone, wxColour(150, 150, 150), 0.7);
-        if (selected && onBand)
-            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD),
-                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD / 3)));
-        else if (selected || !m_sharedLayout)
+        if (selected || !m_sharedLayout)
             m_gc.SetBrush(
                 m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
         else if (muted)
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                         AtLuminance(grey, FACE_LUMINANCE),
-                                                         AtLuminance(grey, FACE_LUMINANCE - FACE_SPREAD)));
+                                                         GreyedFace(m_tone, OTHER_TABS_GREYNESS),
+                                                         GreyedFaceBottom(m_tone, OTHER_TABS_GREYNESS)));
         else
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
                                                          Lighter(m_tone, 0.5)));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
+}
+
+// The band the other tabs' labels lie on beside the chosen tab, where the skin's pictures draw no tab of their
+// own for them: a greyed face across it, with a band's light top line and dark foot.
+void KeltoPainter::OtherTabsBand()
+{
+    const Box& b = m_box;
+    m_canvas.VerticalGradient(b.x, b.y, b.w, b.h, GreyedFace(m_tone, OTHER_TABS_BAND_GREYNESS),
+                              GreyedFaceBottom(m_tone, OTHER_TABS_BAND_GREYNESS));
+    m_canvas.Line(b.x, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(*wxWHITE, 110));
+    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
 }
 
 // Lines across the clip at a pitch (a separator between each pair of menu lines).
