@@ -4,11 +4,13 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "PhoneScreensTool.h"
 #include "ScreenAnalysis.h"
+#include "theme/Theme.h"
 
 namespace
 {
@@ -44,7 +46,43 @@ struct Found
     std::string line;
     std::string element;
     std::string colours; // "ink on backdrop"
+    int ink = -1;        // the properties the text and what lies under it draw from; -1 for none
+    int backdrop = -1;
 };
+
+// The tags by which a colouring reaches the property: a colour's, both of a pair, a skin element's, a picture's.
+std::string TagsOf(CTheme& theme, int property)
+{
+    if (property < 0)
+        return "-";
+    const int kind = static_cast<int>(theme.GetPropertyType(property));
+    if (kind == 3 || kind == 6 || kind == 8 || kind == 28)
+        return theme.GetColorTag(property).ToStdString();
+    if (kind == 4 || kind == 7 || kind == 9)
+        return (theme.GetColorTagA(property) + "/" + theme.GetColorTagB(property)).ToStdString();
+    if (kind == 5 || kind == 24)
+        return theme.GetColorSchemeTag(property).ToStdString();
+    if (kind == 16 || kind == 20 || kind == 30)
+        return (theme.GetSkinID(property) + "/" + theme.GetSkinTag(property)).ToStdString();
+    if (kind == 11 || kind == 31)
+        return theme.GetImageTag(property).ToStdString();
+    return "property " + std::to_string(property);
+}
+
+// Ends each line that names a property with the tags of the text's property and of its backdrop's.
+void AddTags(std::vector<Found>& found, Colouring colouring)
+{
+    std::map<int, std::unique_ptr<CTheme>> themes;
+    for (Found& f : found)
+    {
+        if (f.ink < 0 && f.backdrop < 0)
+            continue;
+        auto& theme = themes[f.model];
+        if (!theme)
+            theme = PhoneTheme(f.model, colouring);
+        f.line += " [" + TagsOf(*theme, f.ink) + " on " + TagsOf(*theme, f.backdrop) + "]";
+    }
+}
 
 struct Counts
 {
@@ -135,7 +173,8 @@ void Measure(const ScreenTrace& screen, Totals& totals)
             line += ", outlined " + HexOf(*text.halo) + " " + Ratio(text.haloContrast);
         if (text.glyphsShown == 0)
             line += ", not shown";
-        totals.low.push_back({screen.model, line, item.element, colours});
+        const ItemTrace* under = BackdropOf(screen, item);
+        totals.low.push_back({screen.model, line, item.element, colours, item.property, under ? under->property : -1});
     }
 }
 
@@ -191,6 +230,7 @@ void PrintContrastReport(std::ostream& out, const std::vector<Colouring>& colour
         const auto byModel = [](const Found& a, const Found& b) { return a.model < b.model; };
         std::stable_sort(totals.low.begin(), totals.low.end(), byModel);
         std::stable_sort(totals.absent.begin(), totals.absent.end(), byModel);
+        AddTags(totals.low, colouring);
         out << "== " << ColouringName(colouring) << ": sample texts under " << READABLE
             << ":1 (disabled entries aside)\n";
         for (const Found& found : totals.low)

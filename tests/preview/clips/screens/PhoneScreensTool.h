@@ -18,8 +18,9 @@ int WritePictures(const std::string& folder, const std::vector<int>& only = {});
 // ("none" for no style; own, scheme, coloured); answers 0 when every file was written.
 int WriteStylePictures(const std::string& folder, const std::vector<int>& only = {});
 
-// Prints, for each colouring, every sample text (disabled entries aside) under 4.5:1 against its backdrop,
-// the texts that leave no mark, the totals, the worst texts of each family and how long the tracing took.
+// Prints, for each colouring, every sample text (disabled entries aside) under 4.5:1 against its backdrop with
+// the tags of the properties the text and its backdrop draw from, the texts that leave no mark, the totals, the
+// worst texts of each family and how long the tracing took.
 void PrintContrastReport(std::ostream& out, const std::vector<Colouring>& colourings);
 
 // Prints every item of every preview screen of the model (wearing the shipped style set, if one is named) as traced: kind, clip, role, rectangle, the pixels

@@ -248,10 +248,15 @@ const char* ColouringName(Colouring colouring)
     return "own colours";
 }
 
+bool HasBasicEditor(int model)
+{
+    return !(Phones::models[model].flags & 0x800);
+}
+
 std::vector<std::string> ShippedStyles(int model)
 {
     const unsigned flags = Phones::models[model].flags;
-    if (flags & 0x800)
+    if (!HasBasicEditor(model))
         return {};
     if (flags & 0x8000)
         return {"brenn_zorv", "brenn_simple"};

@@ -35,6 +35,9 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme);
 // The style sets the basic editor's Style page ships for the model (file names without ".sets"), in the page's
 // order; none for a model without that page.
 std::vector<std::string> ShippedStyles(int model);
+// Whether the model has the basic editor, whose colour-scheme tab gives every new theme its scheme: a model
+// without it never wears the scheme colouring.
+bool HasBasicEditor(int model);
 // Colours the theme as the basic editor's colour-scheme tab colours a new theme.
 void ColourAsANewThemeOfTheBasicEditor(CTheme& theme);
 // The shipped style set of that name (file name without ".sets"), loaded; throws when it does not load.

@@ -491,11 +491,12 @@ std::vector<ScreenTrace> TraceScreens(CTheme& theme, int model)
 
 int ForEachScreenTrace(Colouring colouring, const std::function<void(const ScreenTrace&)>& f)
 {
-    const int models = CPhoneModels().GetMaxModel();
     // models that share sheets one after another, so that each sheet is decoded once
-    std::vector<int> order(models);
-    for (int model = 0; model < models; ++model)
-        order[model] = model;
+    std::vector<int> order;
+    for (int model = 0; model < CPhoneModels().GetMaxModel(); ++model)
+        if (colouring != Colouring::Scheme || HasBasicEditor(model))
+            order.push_back(model);
+    const int models = static_cast<int>(order.size());
     const auto sheets = [](int model) {
         return std::make_pair(Narrow(Phones::models[model].maskSheet),
                               Narrow(Phones::models[model].imageSheet));

@@ -157,8 +157,9 @@ ScreenTrace TraceScreen(CTheme& theme, int model, const CTheme::CPreviewScreen& 
 // Every preview screen of the theme.
 std::vector<ScreenTrace> TraceScreens(CTheme& theme, int model);
 // Calls f for every preview screen of every model of the phone database in the colouring, each model's
-// theme made once; models that share sheets come one after another, not in the order of their indices.
-// Answers the number of models.
+// theme made once; models that share sheets come one after another, not in the order of their indices. The
+// scheme colouring leaves out the models without a basic editor, which never wear it. Answers the number of
+// models.
 int ForEachScreenTrace(Colouring colouring, const std::function<void(const ScreenTrace&)>& f);
 
 // Calls f(bare, styled) for every preview screen of one model of each family whose Style page ships style sets

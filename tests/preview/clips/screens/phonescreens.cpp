@@ -2,7 +2,7 @@
 //   phonescreens pictures DIR [MODEL...]  each model's (or the models') screens and contact sheets, in both
 //                                         colourings
 //   phonescreens styles DIR [MODEL...]    one model of each family (or the models) in every shipped style
-//   phonescreens report [own|coloured]  the contrast of every sample text against what lies behind it
+//   phonescreens report [own|coloured|scheme]  the contrast of every sample text against what lies behind it
 //   phonescreens items MODEL [own|coloured|scheme [STYLE]]  every item of the model's screens as traced, in a
 //                                         colouring and wearing a shipped style set
 #include <algorithm>
@@ -46,7 +46,8 @@ int main(int argc, char** argv)
     const bool pictures = (command == "pictures" || command == "styles") && argc >= 3 &&
                           std::none_of(only.begin(), only.end(), [](int m) { return m < 0; });
     const bool report =
-        command == "report" && argc <= 3 && (argument.empty() || argument == "own" || argument == "coloured");
+        command == "report" && argc <= 3 &&
+        (argument.empty() || argument == "own" || argument == "coloured" || argument == "scheme");
     const std::string colouring = command == "items" ? (argc > 3 ? argv[3] : "own") : argument;
     const std::string style = command == "items" && argc > 4 ? argv[4] : "";
     const bool items = command == "items" && argc <= 5 && !argument.empty() &&
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
                        (colouring == "own" || colouring == "coloured" || colouring == "scheme");
     if (!pictures && !report && !items)
     {
-        std::cerr << "usage: phonescreens pictures|styles DIR [MODEL...] | phonescreens report [own|coloured] |\n"
+        std::cerr << "usage: phonescreens pictures|styles DIR [MODEL...] |\n"
+                     "       phonescreens report [own|coloured|scheme] |\n"
                      "       phonescreens items MODEL [own|coloured|scheme [STYLE]]\n";
         return 2;
     }
