@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <iomanip>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
+#include "color/scheme/NewThemeScheme.h"
 #include "theme/PhoneDb.h"
 #include "theme/PreviewElements.h"
 #include "theme/Theme.h"
@@ -261,6 +264,123 @@ TEST(ScreenContrast, NoTextIsLostOnThePhonesOwnPicturesInAUsersColours)
     ForEachScreenTrace(Colouring::Coloured,
                        [&](const ScreenTrace& screen) { CheckOnThePhonesPictures(screen, faults); });
     FailEach(faults);
+}
+
+namespace
+{
+// The scheme colour (0 to 5) the colour is, within a few levels of blending; -1 for none.
+int SchemeColourOf(const Rgb& colour, const ColorScheme& scheme)
+{
+    const int NEAR = 3;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::abs(colour.red - scheme[i].Red()) <= NEAR && std::abs(colour.green - scheme[i].Green()) <= NEAR &&
+            std::abs(colour.blue - scheme[i].Blue()) <= NEAR)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Texts (their properties' tags) that the published scheme groups colour too like the backdrop the published
+// records give them (the scheme colour, 0 to 5, of that backdrop): the tags fix both groups, the default rule
+// both colours.
+const std::map<std::string, int> HELD_ON_THEIR_BACKDROP = {
+    // the prompts on the background and the pop-up's (the 101x80 family's records pair "Prompt" with "Background",
+    // "Popup_Prompt" with "Popup_background"), coloured with the highlights
+    {"Prompt", 0},
+    {"Popup_Prompt", 0},
+    // the greyed entries of a list and of a pop-up on their backgrounds, in the highlighted texts' grey
+    {"Text/Disabled_text", 0},
+    {"Popup_text/Popup_disabled_text", 0},
+    // the weekend's days on the month view, in the highlighted texts' grey; a highlighted weekend day in its pair's
+    // text colour, the texts' dark grey, on the highlight
+    {"Calendar_weekend_text", 0},
+    {"Calendar_weekend_highlight_text/Calendar_weekend_highlight", 1},
+    // a list's title in the highlighted texts' grey on its title bar, in the tabs' and titles' colour
+    {"Morelist_title_text/Morelist_title_text_shadow", 2},
+    // the soft keys' labels, in the texts' dark grey, on keys coloured with the highlights
+    {"Softkey_text_left/Softkey_text_left_pressed", 1},
+    {"Softkey_text_left/Softkey_text_right", 1},
+};
+
+// Whether the scheme holds the text as it is: the highlighted texts' grey on the highlights' colour (3.03:1, the
+// best either reaches: no other scheme colour reads on the highlights'), or a text the published groups hold on
+// its backdrop.
+bool HeldByTheScheme(const TextTrace& text, const std::string& tags, const ColorScheme& scheme)
+{
+    const int ink = SchemeColourOf(text.ink, scheme), under = SchemeColourOf(text.backdrop, scheme);
+    if (ink == 5 && under == 1)
+        return true;
+    const auto held = HELD_ON_THEIR_BACKDROP.find(tags);
+    return held != HELD_ON_THEIR_BACKDROP.end() && held->second == under;
+}
+
+// The texts of a screen in the colour scheme a new theme gets that do not read: under their kind's contrast on a
+// colour the scheme sets, under 3:1 on a picture of the phone's own, or not seen at all; the texts the scheme holds
+// as they are aside.
+void CheckSchemeScreen(const ScreenTrace& screen, const CTheme& theme, const ColorScheme& scheme,
+                       std::vector<std::string>& faults)
+{
+    for (const ItemTrace& item : screen.items)
+    {
+        if (!item.text)
+            continue;
+        const TextTrace& text = *item.text;
+        const ItemTrace* backdrop = BackdropOf(screen, item);
+        const double wanted = UserColoured(backdrop) ? WantedContrast(text.kind)
+                                                     : std::min(ON_THE_PHONES_PICTURE, WantedContrast(text.kind));
+        const std::pair<std::string, std::string> tags = {
+            ColourTagsOf(theme, item.property), ColourTagsOf(theme, backdrop ? backdrop->property : -1)};
+        const std::string which = " [" + tags.first + " on " + tags.second + "]";
+        if (text.glyphsShown == 0)
+        {
+            if (!ReadsByItsOutline(text) && !CoveredOnPurpose(screen, item))
+                faults.push_back(Describe(screen, item) +
+                                 (text.glyphsMarked == 0 ? ", drawn in its backdrop's colour"
+                                                         : ", covered by a later item") +
+                                 which);
+        }
+        else if (text.contrast < wanted && !ReadsByItsOutline(text) && !HeldByTheScheme(text, tags.first, scheme))
+            faults.push_back(Describe(screen, item) + " under " + Ratio(wanted) + which);
+    }
+}
+
+// The models whose screens do not all read yet in the colour scheme a new theme gets, for causes of our own
+// rows: still to mend, each taken out once it is. Their texts take a colour of one scheme group on a backdrop the
+// scheme colours alike or close: titles, list rows and pop-up texts drawn in the highlighted texts' grey
+// ("Highlight_text", "Morelist_title_text") on the screen; pop-up texts on a face drawn from "Popup_dim", which the
+// scheme colours as the scroll bars' tracks; marked words in the highlights' colour on the input field; standby
+// clocks and operator names on a band drawn from "Highlight"; soft-key labels in the pressed labels' colour on the
+// screen; greyed entries drawn from "Tab_active"; the media lists' texts; and the like.
+const std::set<int> SCHEME_STILL_TO_MEND = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
+                                            30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 51, 52,
+                                            53, 54, 55, 56, 57, 58, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
+                                            73, 75, 76, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92,
+                                            93, 94, 95, 96, 99, 100, 101, 102, 103, 104, 105, 106, 107, 109, 110, 111,
+                                            112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 127, 128};
+} // namespace
+
+// The colour-scheme tab of the basic editor gives every new theme its scheme: in it every text reads on a colour
+// the scheme sets, and stands out at 3:1 from a picture of the phone's own, but where the scheme's own groups
+// leave a text and its backdrop too alike.
+TEST(ScreenContrast, EveryTextReadsInTheColourSchemeANewThemeGets)
+{
+    UseScreenServices();
+    std::map<int, std::vector<std::string>> faults;
+    std::unique_ptr<CTheme> theme;
+    ForEachScreenTrace(Colouring::Scheme,
+                       [&](const ScreenTrace& screen)
+                       {
+                           if (!faults.count(screen.model))
+                               theme = PhoneTheme(screen.model, Colouring::Scheme);
+                           CheckSchemeScreen(screen, *theme, NewThemeSchemeColors(theme->GetFlags()),
+                                             faults[screen.model]);
+                       });
+    std::vector<std::string> failed;
+    for (const auto& [model, found] : faults)
+        if (!SCHEME_STILL_TO_MEND.count(model))
+            failed.insert(failed.end(), found.begin(), found.end());
+        else if (found.empty())
+            failed.push_back(std::to_string(model) + " reads in the scheme now: take it off the list to mend");
+    FailEach(failed);
 }
 
 // A designer may pick any light More-list text colour: a greyed entry, a dimmed form of its own list's text,

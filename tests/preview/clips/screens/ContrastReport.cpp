@@ -10,7 +10,6 @@
 
 #include "PhoneScreensTool.h"
 #include "ScreenAnalysis.h"
-#include "theme/Theme.h"
 
 namespace
 {
@@ -50,25 +49,6 @@ struct Found
     int backdrop = -1;
 };
 
-// The tags by which a colouring reaches the property: a colour's, both of a pair, a skin element's, a picture's.
-std::string TagsOf(CTheme& theme, int property)
-{
-    if (property < 0)
-        return "-";
-    const int kind = static_cast<int>(theme.GetPropertyType(property));
-    if (kind == 3 || kind == 6 || kind == 8 || kind == 28)
-        return theme.GetColorTag(property).ToStdString();
-    if (kind == 4 || kind == 7 || kind == 9)
-        return (theme.GetColorTagA(property) + "/" + theme.GetColorTagB(property)).ToStdString();
-    if (kind == 5 || kind == 24)
-        return theme.GetColorSchemeTag(property).ToStdString();
-    if (kind == 16 || kind == 20 || kind == 30)
-        return (theme.GetSkinID(property) + "/" + theme.GetSkinTag(property)).ToStdString();
-    if (kind == 11 || kind == 31)
-        return theme.GetImageTag(property).ToStdString();
-    return "property " + std::to_string(property);
-}
-
 // Ends each line that names a property with the tags of the text's property and of its backdrop's.
 void AddTags(std::vector<Found>& found, Colouring colouring)
 {
@@ -80,7 +60,7 @@ void AddTags(std::vector<Found>& found, Colouring colouring)
         auto& theme = themes[f.model];
         if (!theme)
             theme = PhoneTheme(f.model, colouring);
-        f.line += " [" + TagsOf(*theme, f.ink) + " on " + TagsOf(*theme, f.backdrop) + "]";
+        f.line += " [" + ColourTagsOf(*theme, f.ink) + " on " + ColourTagsOf(*theme, f.backdrop) + "]";
     }
 }
 

@@ -207,6 +207,24 @@ std::set<std::tuple<int, int, int>> Colour(CTheme& theme)
     return given;
 }
 
+std::string ColourTagsOf(const CTheme& theme, int property)
+{
+    if (property < 0)
+        return "-";
+    const int kind = static_cast<int>(theme.GetPropertyType(property));
+    if (kind == 2 || kind == 3 || kind == 6 || kind == 8 || kind == 22 || kind == 28)
+        return theme.GetColorTag(property).ToStdString();
+    if (kind == 4 || kind == 7 || kind == 9)
+        return (theme.GetColorTagA(property) + "/" + theme.GetColorTagB(property)).ToStdString();
+    if (kind == 5 || kind == 24)
+        return theme.GetColorSchemeTag(property).ToStdString();
+    if (kind == 16 || kind == 20 || kind == 30)
+        return (theme.GetSkinID(property) + "/" + theme.GetSkinTag(property)).ToStdString();
+    if (kind == 11 || kind == 31)
+        return theme.GetImageTag(property).ToStdString();
+    return "property " + std::to_string(property);
+}
+
 void ColourAsANewThemeOfTheBasicEditor(CTheme& theme)
 {
     const ColorScheme colours = NewThemeSchemeColors(theme.GetFlags());

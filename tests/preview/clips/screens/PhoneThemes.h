@@ -32,6 +32,9 @@ const char* ColouringName(Colouring colouring);
 // Colours every plain colour, colour pair and skin text of the theme as a user's theme might, and recolours
 // its pictures with the colour of their tag; answers the colours it gave.
 std::set<std::tuple<int, int, int>> Colour(CTheme& theme);
+// The tags by which a colouring reaches the theme's property: a colour's, both of a pair ("A/B"), a skin element's
+// ("skin/tag"), a picture's; "-" for none (a negative index).
+std::string ColourTagsOf(const CTheme& theme, int property);
 // The style sets the basic editor's Style page ships for the model (file names without ".sets"), in the page's
 // order; none for a model without that page.
 std::vector<std::string> ShippedStyles(int model);
