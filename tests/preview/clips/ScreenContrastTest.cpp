@@ -112,13 +112,22 @@ bool IsEntry(TextKind kind)
            kind == TextKind::CalendarDay || kind == TextKind::SoftKey;
 }
 
+// Whether two backdrops are one colour to the eye: a few levels apart at most in each of red, green and blue (a
+// dialog's gradient face under its lines).
+bool Alike(const Rgb& a, const Rgb& b)
+{
+    const int LEVELS = 8;
+    return std::abs(a.red - b.red) <= LEVELS && std::abs(a.green - b.green) <= LEVELS &&
+           std::abs(a.blue - b.blue) <= LEVELS;
+}
+
 // A disabled entry that does not stay visibly under the entries of its screen on the same backdrop.
 void CheckDimmer(const ScreenTrace& screen, const ItemTrace& item, std::vector<std::string>& faults)
 {
     const TextTrace& disabled = *item.text;
     for (const ItemTrace& other : screen.items)
         if (other.text && IsEntry(other.text->kind) && other.text->glyphsShown > 0 &&
-            other.text->backdrop == disabled.backdrop && disabled.contrast > DIMMER * other.text->contrast)
+            Alike(other.text->backdrop, disabled.backdrop) && disabled.contrast > DIMMER * other.text->contrast)
         {
             faults.push_back(Describe(screen, item) + ", no dimmer than " + other.element + " " +
                              Ratio(other.text->contrast));
