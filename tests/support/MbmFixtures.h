@@ -31,6 +31,8 @@ struct MbmBitmap
     uint32_t color;
     uint32_t compression;
     std::string data;
+    uint32_t twipsWidth = 0;
+    uint32_t twipsHeight = 0;
 
     // Header and data; the size field counts both.
     std::string Bytes() const;
