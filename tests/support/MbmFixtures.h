@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ImageFile.h"
 #include "support/LittleEndianBytes.h"
 #include "support/LogCapture.h"
 #include "theme/MbmTheme.h"
@@ -10,10 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class CImageFile;
-class CMemoryFile;
-
 
 // One bitmap of a multi-bitmap file: its header fields and the bytes behind the header.
 struct MbmBitmap
