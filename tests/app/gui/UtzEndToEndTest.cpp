@@ -1,6 +1,6 @@
 // ".utz" themes of a Kelto smartphone as a person uses them (real pointer and key input, nothing answered for
-// the person; see InputSteps.h): a theme whose multi-bitmap files a phone made, opened and saved at once, holds
-// them byte for byte. The pictures go to the suite's build folder under "screenshots/".
+// the person; see InputSteps.h): a theme whose multi-bitmap files a phone made, opened and saved at once,
+// holds them byte for byte. The pictures go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
 #include "support/MbmFixtures.h"
@@ -51,13 +51,15 @@ TEST_F(UtzAsAPerson, AThemeOpenedAndSavedAtOnceHoldsTheMultiBitmapFilesThePhoneM
     const std::string two = Work("late/Harbour.utz");
     std::vector<std::string> steps =
         Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(one));
-    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.utz", "wait frame", "click tab Dialog", Shot("utz-phone-skins"),
-                         "click tool saveas"});
-    steps = Join(Join(steps, ChooseFile(two)), {"wait title Morvane Vellumo - Harbour.utz", "wait frame", "quit"});
+    steps = Join(steps, {"wait title Morvane Vellumo - Harbour.utz", "wait frame", "click tab Dialog",
+                         Shot("utz-phone-skins"), "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(two)),
+                 {"wait title Morvane Vellumo - Harbour.utz", "wait frame", "quit"});
     WriteConfig(kMarrokConfig);
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     for (const auto& [name, bytes] : phoneFiles)
         EXPECT_TRUE(CaptureTool("unzip -p '" + two + "' " + name) == bytes) << name << "\n" << transcript;
-    EXPECT_EQ(CaptureTool("unzip -p '" + two + "' Theme.xml"), CaptureTool("unzip -p '" + one + "' Theme.xml"));
+    EXPECT_EQ(CaptureTool("unzip -p '" + two + "' Theme.xml"),
+              CaptureTool("unzip -p '" + one + "' Theme.xml"));
 }
