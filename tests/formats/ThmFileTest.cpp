@@ -373,6 +373,46 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     EXPECT_EQ(reread->GetImageFile(idle)->GetName(), "idle_wallpaper.bmp");
 }
 
+// The still frame of a Flash wallpaper that the file held with it is written again as it was, whatever frame
+// the player shows by then; a wallpaper the user replaced gets the frame it shows.
+TEST_F(ThmFileTest, AStillFrameReadWithItsFlashWallpaperIsWrittenAgainAsItWas)
+{
+    const auto frame = [](unsigned char red)
+    {
+        wxImage picture(8, 6);
+        picture.SetRGB(wxRect(0, 0, 8, 6), red, 100, 50);
+        return picture;
+    };
+    const auto stillFrame = [](const std::string& file)
+    {
+        for (const auto& [name, bytes] : Members(file))
+            if (name == "idle_wallpaper.bmp")
+            {
+                wxMemoryInputStream png(bytes.data(), bytes.size());
+                return wxImage(png, wxBITMAP_TYPE_PNG);
+            }
+        return wxImage();
+    };
+    auto theme = NewTheme("Morvane Sobrint");
+    const int wallpaper = FindProperty(*theme, CTheme::TYPE_ACTIVE_WALLPAPER, "active_wallpaper");
+    SetImage(*theme, wallpaper, "anim.swf", "FWS\x08 swf bytes");
+    CFixedFrameSources::s_frames["anim.swf"] = frame(200);
+    const std::string saved = WriteTheme(*theme);
+
+    auto reopened = NewTheme("Morvane Sobrint");
+    ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
+    CFixedFrameSources::s_frames["anim.swf"] = frame(90); // the animation has moved on
+    EXPECT_EQ(Format(*reopened).GetThemeSize(*reopened), saved.size());
+    EXPECT_EQ(DifferingMembers(Members(saved), Members(WriteTheme(*reopened))), std::vector<std::string>());
+
+    SetImage(*reopened, wallpaper, "anim.swf", "FWS\x08 other swf bytes");
+    const std::string replaced = WriteTheme(*reopened);
+    ASSERT_TRUE(stillFrame(replaced).IsOk());
+    EXPECT_EQ(stillFrame(replaced).GetRed(1, 1), 90);
+    const std::vector<wxString> names = TarNames(replaced);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "idle_wallpaper.bmp"), 1);
+}
+
 // One S60 model's picture tag holds "%", which no XML name may: the picture is written under a name the
 // description can hold, and read back into its property.
 TEST_F(ThmFileTest, APictureWhoseTagNoXmlNameMayHoldIsWrittenSoThatTheThemeReadsAgain)
