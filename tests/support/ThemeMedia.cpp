@@ -4,6 +4,7 @@
 #include "support/GifBuilder.h"
 #include "support/JpegBuilder.h"
 #include "support/PictureBytes.h"
+#include "theme/PhoneModels.h"
 #include "theme/ThemeKinds.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,16 @@ std::vector<MediaFile> TakenBy(const wxString& filter, const std::vector<MediaFi
             taken.push_back(file);
     }
     return taken;
+}
+
+std::unique_ptr<CTheme> NewModelTheme(const wxString& model)
+{
+    const CPhoneModels models;
+    for (int i = 0; i < models.GetMaxModel(); ++i)
+        if (models.GetName(i) == model)
+            return models.NewTheme(i, ArrayTextId(), nullptr);
+    ADD_FAILURE() << "no phone model " << model;
+    return nullptr;
 }
 
 void FillWithMedia(CTheme& theme)

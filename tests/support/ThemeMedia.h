@@ -1,13 +1,15 @@
 #pragma once
 
-// One file of every kind of picture and sound that themes carry and a theme that holds them, for the tests
-// that save a theme, open it and save it again, and the members of archives to compare the files by.
+// Themes of the phone models, one file of every kind of picture and sound that themes carry and a theme that
+// holds them, for the tests that save a theme, open it and save it again, and the members of archives to
+// compare the files by.
 
 #include "foundation/ArchiveFile.h"
 #include "theme/Theme.h"
 
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,8 @@ std::vector<MediaFile> SoundFiles(const wxString& stem);
 // The files whose extension the file-dialog filter lists ("*.png"), as a person choosing or dropping files
 // on a property may take them; all of them for a filter that lists "*.*".
 std::vector<MediaFile> TakenBy(const wxString& filter, const std::vector<MediaFile>& files);
+// A new theme of the phone model of that name; a test failure and null when there is none.
+std::unique_ptr<CTheme> NewModelTheme(const wxString& model);
 // Gives every picture property of the theme a picture and every sound property a sound, of the kinds that
 // their file dialogs take, in turn, imported into the theme as the file manager leaves them; the names tell
 // the properties apart. Transparent patches, which get a picture only while the theme is saved, and the
