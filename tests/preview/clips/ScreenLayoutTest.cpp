@@ -271,11 +271,7 @@ const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
 // their title bands; the open sub-lists of the 128x160 4.0 phones and of the 4.6 128x160 ones; the pop-ups,
 // Input 1 pop-ups and sub-lists of the 240x320 4.5 to 4.8 phones of families F29 to F31, F36 and F41, of the
 // 176x220 Li2 phones and of the 4.9 phones.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  37,
-                                             38,  64,  69,  70,  71,  72,  75,  76,  83,  84,  85,  86,  87,
-                                             88,  89,  90,  91,  93,  94,  95,  96,  99,  100, 101, 102, 103,
-                                             104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-                                             118, 119, 120, 121, 122, 123, 127, 128};
+const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 37, 38, 64, 69, 70, 71, 72, 75, 76, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 119};
 
 // A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
 // the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
@@ -310,7 +306,7 @@ int DrawnWidth(const ItemTrace& bar)
 // The models whose entry that opens a sub-list still keeps a bar as wide as its word, the sub-list's window
 // standing beside it in its rows: the 240x320 4.5 small-screen phones, the 176x220 Li2 ones and the 4.9
 // 240x320 ones. Still to mend, each taken out once it is.
-const std::set<int> OPENER_BARS_TO_MEND = {64, 72, 83, 85, 87, 88, 118, 127, 128};
+const std::set<int> OPENER_BARS_TO_MEND = {64, 72, 83, 85, 87, 88};
 
 // The bar of the entry that opens a sub-list is as wide as the sub-list's own bar or wider, however much of
 // it the window hides: not a stub as wide as its word beside a bar across the window (the 176x220 4.5 "Mail"
