@@ -161,12 +161,13 @@ bool BarMeetsSubList(const ClipSheet& sheet)
 
 const int SUB_LIST_BAR_INSET = 2;
 
-// On the small 4.5 phones and the 4.9 240x320 ones the bar of the entry that opens a sub-list ends a few
-// columns before the sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
+// On the small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the sub-list's
+// window, which stands beside it in the bar's rows: the two bars read as two. (The 4.9 240x320 window lies
+// over the foot of a full-width bar, as the 4.5 240x320 one does.)
 int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
                           int bottom)
 {
-    if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v49_240x320")
+    if (!IsSmall45Sheet(sheet))
         return row.width;
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
@@ -180,13 +181,32 @@ int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std:
 // opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
 // window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
 // clip its tight box.
+// On the 4.9 240x320 phones the window lies over the foot of the full-width bar: in the rows the window
+// covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on under
+// the window into the sub-list's own bar.
 void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
+    const bool underTheFoot = sheet.Family() == "zir_v49_240x320";
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
-    if (!sheet.tightBoxes || !window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
-        window->x >= row.x + row.width || !Overlap(window->y, window->height, row.y, row.height))
+    if (!(sheet.tightBoxes || underTheFoot) || !window || words.size() < 2 || words[1] == "expand" ||
+        window->x <= row.x || window->x >= row.x + row.width ||
+        !Overlap(window->y, window->height, row.y, row.height))
         return;
+    if (underTheFoot)
+    {
+        const int end = window->x - 1;
+        int foot = -1;
+        for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
+        {
+            foot = bar.At(end - 1, y) ? y : foot;
+            bar.Fill(end, y, row.x + row.width - end, 1, false);
+        }
+        // the corner of the bar's foot beside the window rounded like its others
+        if (foot >= 0)
+            bar.Set(end - 1, foot, false);
+        return;
+    }
     for (int y = row.y; y < row.y + row.height; ++y)
         if (y < window->y || y >= window->y + window->height)
             bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
