@@ -161,13 +161,22 @@ bool BarMeetsSubList(const ClipSheet& sheet)
 
 const int SUB_LIST_BAR_INSET = 2;
 
-// On the small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the sub-list's
-// window, which stands beside it in the bar's rows: the two bars read as two. (The 4.9 240x320 window lies
-// over the foot of a full-width bar, as the 4.5 240x320 one does.)
+// The sheets whose published rows lay the sub-list's window over the foot of the bar of the entry that opens
+// it, the bar reaching across the list above the window: the 4.9 240x320 sheet, and the 4.5 240x320 small-screen
+// and 176x220 Li2 ones.
+bool WindowLiesOverTheBarsFoot(const ClipSheet& sheet)
+{
+    static const std::set<std::string> families = {"zir_v49_240x320", "zir_v45_240x320S", "zir_v45_176x220Li2"};
+    return families.count(sheet.Family()) > 0;
+}
+
+// On the other small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the
+// sub-list's window, which stands beside it in the bar's rows: the two bars read as two. (Where the window
+// lies over the foot of a full-width bar, as on the 4.5 240x320 phones, the bar keeps its width.)
 int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
                           int bottom)
 {
-    if (!IsSmall45Sheet(sheet))
+    if (!IsSmall45Sheet(sheet) || WindowLiesOverTheBarsFoot(sheet))
         return row.width;
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
@@ -181,12 +190,12 @@ int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std:
 // opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
 // window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
 // clip its tight box.
-// On the 4.9 240x320 phones the window lies over the foot of the full-width bar: in the rows the window
-// covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on under
-// the window into the sub-list's own bar.
+// Where the window lies over the foot of the full-width bar (WindowLiesOverTheBarsFoot): in the rows the
+// window covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on
+// under the window into the sub-list's own bar.
 void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const bool underTheFoot = sheet.Family() == "zir_v49_240x320";
+    const bool underTheFoot = WindowLiesOverTheBarsFoot(sheet);
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
     if (!(sheet.tightBoxes || underTheFoot) || !window || words.size() < 2 || words[1] == "expand" ||

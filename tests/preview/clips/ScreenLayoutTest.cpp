@@ -303,7 +303,7 @@ int DrawnWidth(const ItemTrace& bar)
 // The models whose entry that opens a sub-list still keeps a bar as wide as its word, the sub-list's window
 // standing beside it in its rows: the 240x320 4.5 small-screen phones and the 176x220 Li2 ones. Still to
 // mend, each taken out once it is.
-const std::set<int> OPENER_BARS_TO_MEND = {64, 72, 83, 85, 87, 88};
+const std::set<int> OPENER_BARS_TO_MEND = {};
 
 // The bar of the entry that opens a sub-list is as wide as the sub-list's own bar or wider, however much of
 // it the window hides: not a stub as wide as its word beside a bar across the window (the 176x220 4.5 "Mail"
