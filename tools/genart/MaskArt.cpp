@@ -170,22 +170,6 @@ bool WindowLiesOverTheBarsFoot(const ClipSheet& sheet)
     return families.count(sheet.Family()) > 0;
 }
 
-// On the other small 4.5 phones the bar of the entry that opens a sub-list ends a few columns before the
-// sub-list's window, which stands beside it in the bar's rows: the two bars read as two. (Where the window
-// lies over the foot of a full-width bar, as on the 4.5 240x320 phones, the bar keeps its width.)
-int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
-                          int bottom)
-{
-    if (!IsSmall45Sheet(sheet) || WindowLiesOverTheBarsFoot(sheet))
-        return row.width;
-    const auto words = ElementWords(row.Element(prefix));
-    const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
-    if (!window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
-        window->x >= row.x + row.width || !Overlap(window->y, window->height, top, bottom - top))
-        return row.width;
-    return window->x - (BarMeetsSubList(sheet) ? 0 : 3) - row.x;
-}
-
 // On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
 // opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
 // window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
@@ -1036,8 +1020,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         {
             const auto [top, bottom] = *band;
             const int inset = SubListBarInset(m_sheet, row, prefix);
-            DrawRounded(grid, row.x + inset, top,
-                        BarWidthBeforeSubList(m_sheet, row, prefix, top, bottom) - 2 * inset, bottom - top, true);
+            DrawRounded(grid, row.x + inset, top, row.width - 2 * inset, bottom - top, true);
             KeepBarBesideSubList(grid, m_sheet, row, prefix);
         }
         else

@@ -300,18 +300,11 @@ int DrawnWidth(const ItemTrace& bar)
     return BoxOf(bar.mark).width;
 }
 
-// The models whose entry that opens a sub-list still keeps a bar as wide as its word, the sub-list's window
-// standing beside it in its rows: the 240x320 4.5 small-screen phones and the 176x220 Li2 ones. Still to
-// mend, each taken out once it is.
-const std::set<int> OPENER_BARS_TO_MEND = {};
-
 // The bar of the entry that opens a sub-list is as wide as the sub-list's own bar or wider, however much of
 // it the window hides: not a stub as wide as its word beside a bar across the window (the 176x220 4.5 "Mail"
 // bar 52 columns wide beside a 114-column "Inbox").
 void CheckOpenersBarWidth(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
-    if (OPENER_BARS_TO_MEND.count(screen.model))
-        return;
     const auto isBar = [](const ItemTrace& item)
     { return item.role == ItemRole::Highlight && !item.text && item.shown > 0 && !item.words.empty(); };
     for (const ItemTrace& inner : screen.items)
