@@ -83,7 +83,7 @@ TEST(SvgPlayerHost, ProgramFilesOpenByTheirExtension)
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
     const CMemoryFile packed = File("WALL.SVGZ", Gzip(DOCUMENT));
     const CMemoryFile picture = File("wall.png", DOCUMENT);
-    SvgHostContext context{&plain, &packed};
+    SvgHostContext context{&plain, &packed, {}};
     {
         HostStream stream(&context, &plain);
         ASSERT_EQ(stream.Result(), ZP_OK);
@@ -115,7 +115,7 @@ TEST(SvgPlayerHost, AFileIsKnownByItsAddressNotByItsContent)
 {
     const CMemoryFile document = File("wall.svg", DOCUMENT);
     const CMemoryFile twin = document; // same name, same bytes, another object
-    SvgHostContext context{&document, nullptr};
+    SvgHostContext context{&document, nullptr, {}};
     HostStream stream(&context, &twin);
     // Not the program's file, so it is read as a reference text: nothing to open.
     EXPECT_EQ(stream.Result(), ZP_OK);
@@ -125,7 +125,7 @@ TEST(SvgPlayerHost, AFileIsKnownByItsAddressNotByItsContent)
 TEST(SvgPlayerHost, ReadResultsFollowTheStreamState)
 {
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
-    SvgHostContext context{&plain, nullptr};
+    SvgHostContext context{&plain, nullptr, {}};
     const struct
     {
         wxStreamError state;
@@ -158,7 +158,7 @@ TEST(SvgPlayerHost, DamagedCompressedDocumentEndsInBadData)
     std::string cut = Gzip(DOCUMENT + std::string(5000, ' '));
     cut.resize(cut.size() - 12);
     const CMemoryFile packed = File("cut.svgz", cut);
-    SvgHostContext context{&packed, nullptr};
+    SvgHostContext context{&packed, nullptr, {}};
     HostStream stream(&context, &packed);
     ASSERT_EQ(stream.Result(), ZP_OK);
     ZPResult last = ZP_OK;
@@ -169,7 +169,7 @@ TEST(SvgPlayerHost, DamagedCompressedDocumentEndsInBadData)
 TEST(SvgPlayerHost, ReferenceTextsOpenOnlyAsDataReferences)
 {
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
-    SvgHostContext context{&plain, nullptr};
+    SvgHostContext context{&plain, nullptr, {}};
     const struct
     {
         const char* href;
@@ -268,7 +268,7 @@ TEST(SvgPlayerHost, FontDataReachesThePlayerThroughTheCompressedStream)
     const std::vector<unsigned char>& data = SvgFonts();
     const CMemoryFile fonts(wxString("fonts") + SvgFonts_Ext, data.data(),
                             static_cast<unsigned long>(data.size()));
-    SvgHostContext context{nullptr, &fonts};
+    SvgHostContext context{nullptr, &fonts, {}};
     ZPPlayer* player = ZPCreatePlayer(GetCallbacks(), &context);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(ZPPreLoadData(player, &fonts), ZP_OK);

@@ -1,5 +1,7 @@
 #include "preview/svg/SvgPlayerHost.h"
 
+#include "foundation/GifBlockParser.h"
+#include "foundation/ImageFile.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
 
@@ -79,6 +81,37 @@ bool ReadRest(wxInputStream& stream, std::vector<unsigned char>& bytes, size_t l
             return false;
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
+}
+// A GIF's first image placed on its logical screen, where the screen is larger than the image.
+wxImage OnItsScreen(const unsigned char* data, size_t size, const wxImage& image, const wxSize& screen)
+{
+    if (!image.IsOk() || image.GetSize() == screen)
+        return image;
+    GifBlockParser parser(data, size);
+    for (const GifGraphicBlock& block : parser.WalkGraphicBlocks())
+    {
+        if (!block.isImage)
+            continue;
+        wxImage canvas(screen.x, screen.y, true);
+        canvas.Paste(image, block.left, block.top);
+        return canvas;
+    }
+    return image;
+}
+
+// The picture of an embedded picture file, checked as the file would be: the size its header declares
+// first, so that a small file that claims a huge picture costs nothing.
+wxImage DecodeEmbeddedPicture(const std::vector<unsigned char>& bytes, wxSize& declared)
+{
+    declared = wxSize();
+    if (bytes.empty() || !ReadPictureSize(bytes.data(), static_cast<unsigned long>(bytes.size()), declared) ||
+        !IsPictureSizeAcceptable(declared))
+        return wxImage();
+    const wxImage picture = DecodePicture(bytes.data(), bytes.size());
+    const CImageFile::ImageType type = DetectImageType(bytes.data(), bytes.size(), wxString());
+    if (type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF)
+        return OnItsScreen(bytes.data(), bytes.size(), picture, declared);
+    return picture;
 }
 } // namespace
 
@@ -186,7 +219,7 @@ void ZP_WINAPI_CloseStreamHandler(void*, void* stream)
     delete static_cast<SvgStreamRecord*>(stream);
 }
 
-ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void*, void* stream, void*, void** session)
+ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void* context, void* stream, void*, void** session)
 {
     if (!stream || !session)
         return ZP_ERR_BAD_DATA;
@@ -195,8 +228,11 @@ ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void*, void* stream, void*, voi
     {
         auto picture = std::make_unique<wxImage>();
         std::vector<unsigned char> bytes;
+        wxSize declared;
         if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES))
-            *picture = DecodePicture(bytes.data(), bytes.size());
+            *picture = DecodeEmbeddedPicture(bytes, declared);
+        if (!picture->IsOk() && context)
+            static_cast<SvgHostContext*>(context)->refusedPicture = declared;
         *session = picture.release();
         return ZP_OK;
     }
