@@ -369,12 +369,15 @@ extern "C" ZPResult ZPGetClippedWidthHeightAt(ZPPlayer* player, ZPTime, int* wid
         return ZP_OK;
     const double boxWidth = *width;
     const double boxHeight = *height;
-    if (boxWidth * contentHeight <= boxHeight * contentWidth)
-        *height =
-            std::clamp(static_cast<int>(std::lround(boxWidth * contentHeight / contentWidth)), 1, *height);
+    // A document may declare sides so large or so far apart that their products overflow: the ratio alone
+    // stays in range (0 or infinite at the worst), and each side is clamped before it is rounded.
+    const double ratio = contentHeight / contentWidth;
+    const auto fitted = [](double length, int most)
+    { return static_cast<int>(std::lround(std::clamp(length, 1.0, static_cast<double>(most)))); };
+    if (boxWidth * ratio <= boxHeight)
+        *height = fitted(boxWidth * ratio, *height);
     else
-        *width =
-            std::clamp(static_cast<int>(std::lround(boxHeight * contentWidth / contentHeight)), 1, *width);
+        *width = fitted(boxHeight / ratio, *width);
     return ZP_OK;
 }
 

@@ -80,7 +80,7 @@ enum
 enum
 {
     ZP_REFUSED_NONE = 0,
-    /* Not well-formed XML, or an entity that is external or undefined. */
+    /* Not well-formed XML, or a reference to an entity it does not declare. */
     ZP_REFUSED_MALFORMED = 1,
     /* More than ZP_MAX_ELEMENTS elements: value is the limit. */
     ZP_REFUSED_ELEMENTS = 2,
@@ -102,7 +102,9 @@ enum
     /* Embedded pictures of more than ZP_MAX_PICTURE_PIXELS together: value is their pixels. */
     ZP_REFUSED_PICTURES = 10,
     /* SVG pictures nested more than ZP_MAX_NESTED_DOCUMENTS deep. */
-    ZP_REFUSED_NESTING = 11
+    ZP_REFUSED_NESTING = 11,
+    /* A declaration of an entity: librsvg would expand it unchecked, or read it from elsewhere. */
+    ZP_REFUSED_ENTITY = 12
 };
 
 typedef struct ZPRefusal

@@ -1,6 +1,6 @@
-// The document's first reading: expat, namespace-aware, with the same expansion of internal entities that
-// librsvg's parser makes, so that both see the same elements. Element and attribute names are matched by
-// their local part in any namespace, which checks at least what librsvg reads.
+// The document's first reading: expat, namespace-aware. Documents that declare entities are refused, so that
+// what expat reads is what librsvg reads. Element and attribute names are matched by their local part in any
+// namespace, which checks at least what librsvg reads.
 #include "svgplayer/SvgScan.h"
 
 #include "svgplayer/SvgCss.h"
@@ -154,12 +154,12 @@ private:
         if (SvgCss::MentionsData(target) || SvgCss::MentionsData(data))
             scanner->Refuse(ZP_REFUSED_DATA);
     }
-    static void XMLCALL OnEntity(void* self, const char*, int, const char*, int, const char*, const char* systemId,
-                                 const char*, const char* notation)
+    static void XMLCALL OnEntity(void* self, const char*, int, const char*, int, const char*, const char*,
+                                 const char*, const char*)
     {
-        // An internal entity expands in both parsers alike; an external one would be read from elsewhere.
-        if (systemId || notation)
-            static_cast<Scanner*>(self)->Refuse(ZP_REFUSED_MALFORMED);
+        // An external entity would be read from elsewhere, an internal one expands into what the check cannot
+        // see before it runs, and librsvg keeps the memory of every one it reads.
+        static_cast<Scanner*>(self)->Refuse(ZP_REFUSED_ENTITY);
     }
     static void XMLCALL OnSkipped(void* self, const char*, int)
     {
@@ -190,7 +190,7 @@ void Scanner::Refuse(int reason, long long value, long long limit, std::string_v
     m_refusal.value = value;
     m_refusal.limit = limit;
     const size_t length = std::min(what.size(), sizeof m_refusal.name - 1);
-    std::memcpy(m_refusal.name, what.data(), length);
+    what.copy(m_refusal.name, length);
     m_refusal.name[length] = '\0';
     XML_StopParser(m_parser, XML_FALSE);
 }
@@ -347,9 +347,6 @@ bool Scanner::Run(const unsigned char* data, size_t size)
         return false;
     }
     m_parser = parser.get();
-    // Entities that expand to much more than the document are refused, whatever the document's size.
-    XML_SetBillionLaughsAttackProtectionActivationThreshold(m_parser, 1 << 20);
-    XML_SetBillionLaughsAttackProtectionMaximumAmplification(m_parser, 2.0f);
     XML_SetUserData(m_parser, this);
     XML_SetElementHandler(m_parser, &OnStart, &OnEnd);
     XML_SetCharacterDataHandler(m_parser, &OnText);

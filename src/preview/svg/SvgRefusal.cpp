@@ -40,6 +40,8 @@ wxString DescribeSvgRefusal(const ZPRefusal& refusal, const wxString& fileName, 
     case ZP_REFUSED_PICTURES:
         return wxString::Format(GetTextString(TextId::SVG_PICTURES_TOO_LARGE), fileName, refusal.value / 1000000,
                                 refusal.limit / 1000000);
+    case ZP_REFUSED_ENTITY:
+        return wxString::Format(GetTextString(TextId::SVG_ENTITIES), fileName);
     case ZP_REFUSED_NESTING:
         return wxString::Format(GetTextString(TextId::SVG_NESTED_TOO_DEEP), fileName, refusal.limit);
     default:
