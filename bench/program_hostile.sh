@@ -11,19 +11,38 @@
 #   phoneinfo-clean    the same service with a plain description and a small front image, for comparison
 #   jpeg-8192-scaled   an 8192 x 8192 baseline colour JPEG imported into the desktop wallpaper, the question
 #                      "Scale it down" answered Yes, the crop dialog confirmed
+#   svg-...            a ".thm" theme of the Morvane F300 whose standby picture is an SVG member, opened with the
+#                      tool bar's Open; "held" runs from before the open until the picture is shown (or refused)
+#                      and its message answered:
+#     svg-control      a plain drawing (a rectangle and a circle)
+#     svg-png-20000    an image of a data PNG whose header declares 20000 x 20000 pixels (341 bytes)
+#     svg-png-65535    the same, 65535 x 65535: one allocation of 17 GB where nothing bounds it
+#     svgz-png-20000   svg-png-20000 as a compressed ".svgz" member
+#     svg-jpeg-20000   a data JPEG whose frame header declares 20000 x 20000, its scan cut short
+#     svg-gif-20000    a data GIF of one pixel on a logical screen of 20000 x 20000
+#     svg-svg-20000    a data SVG picture that declares 20000 x 20000
+#     svg-nested-uses  ten uses of the level below on each of nine levels (a thousand million squares)
+#     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
+#   The SVG runs are limited to 8 GB of address space (ulimit -v), so that a picture nothing bounds fails there
+#   instead of taking the machine's memory.
 # Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
-# 400 MB peak. Fails when a row is over or its run did not reach its end.
+# 400 MB peak; each SVG row under 300 MB peak and held under 2000 ms, a refused picture with the message that
+# names its file and cause. Fails when a row is over or its run did not reach its end.
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 
 python3 - "$work" "$root/bench" <<'EOF'
+import gzip
+import io
 import struct
 import sys
+import tarfile
 from pathlib import Path
 
 sys.path.insert(0, sys.argv[2])
-from hostile_inputs import jpeg_segment, padded_entities, png
+from hostile_inputs import (gif, gif_frame, jpeg_baseline, jpeg_segment, padded_entities, png, png_declaring,
+                            svg_control, svg_inside_svg, svg_nested_uses, svg_showing)
 
 work = Path(sys.argv[1])
 
@@ -48,6 +67,36 @@ assert len(description) == 1044711
     b'<frontImage href="http://127.0.0.1:PORT/images/front.png"/></phone>\n')
 (work / "front.png").write_bytes(png(200, 160, [bytes([70, 130, 200]) * 200] * 160))
 (work / "big.jpg").write_bytes(jpeg_baseline_colour(8192))
+
+
+
+def thm(member, data):
+    """A ".thm" theme of the Morvane F300 whose standby picture is the member."""
+    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme><Standby_image Source="' + member +
+                   '"/></Morvane_theme>\n').encode()
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
+        for name, content in (("Theme.xml", description), (member, data)):
+            info = tarfile.TarInfo(name)
+            info.size = len(content)
+            info.uname = "Morvane+ACA-F300"
+            archive.addfile(info, io.BytesIO(content))
+    return out.getvalue()
+
+
+pictures = {
+    "control": svg_control(),
+    "png-20000": svg_showing("image/png", png_declaring(20000, 20000)),
+    "png-65535": svg_showing("image/png", png_declaring(65535, 65535)),
+    "jpeg-20000": svg_showing("image/jpeg", b"\xff\xd8" + jpeg_baseline(20000, 20000, 64)),
+    "gif-20000": svg_showing("image/gif", gif(20000, 20000, [gif_frame(1, 1, b"\x02\x02\x44\x01\0")])),
+    "svg-20000": svg_inside_svg(20000, 20000),
+    "nested-uses": svg_nested_uses(),
+}
+for name, data in pictures.items():
+    (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
+(work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(pictures["png-20000"])))
+(work / "import.svg").write_bytes(pictures["png-20000"])
 EOF
 
 # The phone-information service: every description the document of the folder's "answer.xml".
@@ -130,5 +179,28 @@ drive "$work/script.txt" "$work/log.txt"
 report jpeg-8192-scaled "$(cat "$work/peak")" 400 "" "" "$work/log.txt"
 grep -q '^image Desktop_background_image -> big' "$work/log.txt" ||
     { echo "the scaled picture was not imported:" >&2; grep -E '^(message|image|import)' "$work/log.txt" >&2; failed=1; }
-echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB"
+# The SVG rows: the Morvane F300, whose standby picture the theme's SVG member is. The picture is drawn (or
+# refused) once the theme is open; the run waits for its message, or for the control's first frame to have
+# been shown by a few steps more.
+said() { # transcript: "said" when the refused picture's message names its file and cause
+    grep -qE "^message .*Error loading SVG animation: '[^']+' (embeds|would take)" "$1" && echo said || echo silent
+}
+svg_row() { # row script-steps... : drives them with the address space limited, reports the gap after "ticks"
+    local row=$1
+    shift
+    printf '%s\n' "$@" > "$work/script.txt"
+    (ulimit -v 8000000; drive "$work/script.txt" "$work/log.txt")
+    local gap
+    gap=$(sed -n 's/^longest tick gap \([0-9]*\) ms$/\1/p' "$work/log.txt" | tail -n 1)
+    report "$row" "$(cat "$work/peak")" 300 "$gap" "" "$work/log.txt"
+    echo "    $(said "$work/log.txt")"
+}
+printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
+for name in control png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses; do
+    svg_row "svg-$name" ticks "open $work/svg-$name.thm" title title title ticks quit
+done
+svg_row svgz-png-20000 ticks "open $work/svgz-png-20000.thm" title title title ticks quit
+svg_row svg-import-png-20000 "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title title ticks quit
+echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB;"
+echo "         each SVG row under 300 MB and held under 2000 ms (\"said\": the refusal names the file and cause)"
 exit "$failed"

@@ -2,9 +2,11 @@
 #include "SvgTestSupport.h"
 #include "foundation/MemoryFile.h"
 #include "preview/svg/SvgFonts.h"
+#include "support/PngBuilder.h"
 #include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/base64.h>
 #include <wx/stream.h>
 
 #include <cstdint>
@@ -246,6 +248,46 @@ TEST(SvgPlayerHost, UndecodableDataStillGivesASession)
     EXPECT_EQ(ZP_WINAPI_GetImageSizeHandler(nullptr, session.Session(), &width, &height), ZP_ERR_BAD_DATA);
     unsigned char pixels[16];
     EXPECT_EQ(ZP_WINAPI_DecodeImageHandler(nullptr, session.Session(), pixels), ZP_ERR_BAD_DATA);
+}
+
+TEST(SvgPlayerHost, DataGifIsItsFirstImageOnItsScreen)
+{
+    GifImage blue;
+    blue.left = 3;
+    blue.top = 2;
+    blue.width = blue.height = 2;
+    blue.indices.assign(4, 2);
+    const std::string gif = GifBuilder(8, 6).Image(blue).Bytes();
+    DecodeSession session("data:image/gif;base64," + std::string(wxBase64Encode(gif.data(), gif.size()).utf8_str()));
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(ZP_WINAPI_GetImageSizeHandler(nullptr, session.Session(), &width, &height), ZP_OK);
+    EXPECT_EQ(wxSize(width, height), wxSize(8, 6)) << "the screen, which is what librsvg allocates";
+    std::vector<unsigned char> pixels(8 * 6 * 4);
+    ASSERT_EQ(ZP_WINAPI_DecodeImageHandler(nullptr, session.Session(), pixels.data()), ZP_OK);
+    const auto At = [&pixels](int x, int y)
+    {
+        const unsigned char* pixel = pixels.data() + 4 * (y * 8 + x);
+        return std::vector<int>{pixel[0], pixel[1], pixel[2]};
+    };
+    EXPECT_EQ(At(3, 2), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(4, 3), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(2, 2), (std::vector<int>{0, 0, 0})) << "outside the image";
+}
+
+TEST(SvgPlayerHost, PictureLargerThanAFileMayBeLeavesItsDeclaredSizeInTheContext)
+{
+    const std::vector<unsigned char> png = PngDeclaring(20000, 20000);
+    const std::string href = "data:image/png;base64," + std::string(wxBase64Encode(png.data(), png.size()).utf8_str());
+    SvgHostContext context;
+    HostStream stream(&context, href.c_str());
+    void* session = nullptr;
+    ASSERT_EQ(ZP_WINAPI_OpenDecodeImageSessionHandler(&context, stream.Record(), nullptr, &session), ZP_OK);
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(ZP_WINAPI_GetImageSizeHandler(&context, session, &width, &height), ZP_ERR_BAD_DATA);
+    EXPECT_EQ(context.refusedPicture, wxSize(20000, 20000));
+    ZP_WINAPI_CloseDecodeImageSessionHandler(&context, session);
 }
 
 TEST(SvgPlayerHost, MemoryIsGrantedInFullOrNotAtAll)
