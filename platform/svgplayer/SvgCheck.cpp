@@ -8,7 +8,9 @@
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace
@@ -35,7 +37,9 @@ public:
     // The document at nesting (0 the one the player loads); work gets the work of drawing it.
     bool Document(const unsigned char* data, size_t size, int nesting, uint64_t& work)
     {
-        SvgTree tree;
+        // Kept to the end of the check: the references seen point into it.
+        m_trees.push_back(std::make_unique<SvgTree>());
+        SvgTree& tree = *m_trees.back();
         if (!ScanSvgDocument(data, size, tree, m_refusal))
             return false;
         const SvgWork measured = MeasureSvgWork(tree);
@@ -130,7 +134,8 @@ private:
     SvgEmbedded& m_embedded;
     ZPRefusal& m_refusal;
     uint64_t m_pixels = 0;
-    std::unordered_set<std::string> m_seen;
+    std::vector<std::unique_ptr<SvgTree>> m_trees;
+    std::unordered_set<std::string_view> m_seen;
 };
 } // namespace
 

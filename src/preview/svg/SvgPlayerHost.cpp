@@ -101,17 +101,32 @@ wxImage OnItsScreen(const unsigned char* data, size_t size, const wxImage& image
 
 // The picture of an embedded picture file, checked as the file would be: the size its header declares
 // first, so that a small file that claims a huge picture costs nothing.
-wxImage DecodeEmbeddedPicture(const std::vector<unsigned char>& bytes, wxSize& declared)
+wxImage DecodeEmbeddedPicture(const unsigned char* data, size_t size, wxSize& declared)
 {
     declared = wxSize();
-    if (bytes.empty() || !ReadPictureSize(bytes.data(), static_cast<unsigned long>(bytes.size()), declared) ||
+    if (size == 0 || !ReadPictureSize(data, static_cast<unsigned long>(size), declared) ||
         !IsPictureSizeAcceptable(declared))
         return wxImage();
-    const wxImage picture = DecodePicture(bytes.data(), bytes.size());
-    const CImageFile::ImageType type = DetectImageType(bytes.data(), bytes.size(), wxString());
+    const wxImage picture = DecodePicture(data, size);
+    const CImageFile::ImageType type = DetectImageType(data, static_cast<unsigned long>(size), wxString());
     if (type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF)
-        return OnItsScreen(bytes.data(), bytes.size(), picture, declared);
+        return OnItsScreen(data, size, picture, declared);
     return picture;
+}
+
+// The picture of the rest of the stream; a data reference's decoded bytes are read where they are.
+wxImage DecodeRest(SvgStreamRecord& record, wxSize& declared)
+{
+    declared = wxSize();
+    if (record.kind == SvgStreamRecord::KIND_DATA && record.stream->TellI() == 0)
+    {
+        const size_t length = static_cast<size_t>(record.stream->GetLength());
+        return DecodeEmbeddedPicture(record.buffer.get(), length, declared);
+    }
+    std::vector<unsigned char> bytes;
+    if (!ReadRest(*record.stream, bytes, ZP_MAX_DOCUMENT_BYTES))
+        return wxImage();
+    return DecodeEmbeddedPicture(bytes.data(), bytes.size(), declared);
 }
 } // namespace
 
@@ -226,11 +241,8 @@ ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void* context, void* stream, vo
     *session = nullptr;
     try
     {
-        auto picture = std::make_unique<wxImage>();
-        std::vector<unsigned char> bytes;
         wxSize declared;
-        if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES))
-            *picture = DecodeEmbeddedPicture(bytes, declared);
+        auto picture = std::make_unique<wxImage>(DecodeRest(*static_cast<SvgStreamRecord*>(stream), declared));
         if (!picture->IsOk() && context)
             static_cast<SvgHostContext*>(context)->refusedPicture = declared;
         *session = picture.release();
