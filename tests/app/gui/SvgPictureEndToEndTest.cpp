@@ -1,6 +1,7 @@
 // An SVG picture past the player's limits, end to end: inside a theme that is opened, and imported into a
 // property, the real program says which file and why, once each, in memory that stays bounded (the run's
-// address space is limited to well below what the picture declares).
+// address space is limited to well below what the picture declares). The advanced editor shows no preview
+// screen, so it is the picture's panel that says it.
 #include "DriverTest.h"
 #include "support/PngBuilder.h"
 
@@ -11,7 +12,8 @@
 
 namespace
 {
-const char* const kFirstModelConfig = "[Default]\nPhoneID=0\n";
+// The first model, in the advanced editor without the start-up question.
+const char* const kFirstModelConfig = "[Default]\nPhoneID=0\nStartupMode=2\n";
 const std::string kWallpaper = "Desktop_background_image";
 
 class SvgPictureEndToEnd : public DriverTest
@@ -53,8 +55,8 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
     const std::string cause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 pixels, "
                               "more than Vellumo can take (16 million pixels at most)";
     const std::string transcript =
-        Drive({"open " + theme, "wait message " + cause, "editor 1", "page 1",
-               "import " + kWallpaper + " " + picture, "wait message could not open", "image " + kWallpaper, "quit"},
+        Drive({"open " + theme, "page 1", "wait message " + cause, "import " + kWallpaper + " " + picture,
+               "wait message could not open", "image " + kWallpaper, "quit"},
               "-r", "ulimit -v 4000000;");
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - huge.thm")) << transcript;
