@@ -52,7 +52,9 @@ def png(width, height, rows):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     colour = 6 if len(rows[0]) == 4 * width else 2
     header = struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)
-    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    # Row by row: a picture of the largest scalable size would be 256 MB at once.
+    squeeze = zlib.compressobj(9)
+    pixels = b"".join(squeeze.compress(b"\0" + row) for row in rows) + squeeze.flush()
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
 
 
@@ -67,6 +69,45 @@ def noisy_png():
 def blank_png():
     """The largest RGB picture, all black: a few tens of kilobytes."""
     return png(SIDE, SIDE, [bytes(3 * SIDE)] * SIDE)
+
+
+def plain_png(width, height, pixel):
+    """A PNG whose every pixel is pixel (3 bytes RGB, 4 bytes RGBA)."""
+    return png(width, height, [pixel * width] * height)
+
+
+def rle8_bmp(width, height):
+    """An 8-bit run-length encoded BMP of colour 0: runs of at most 255 pixels, each row ended."""
+    row = b"\xff\x00" * (width // 255) + (bytes([width % 255, 0]) if width % 255 else b"") + b"\0\0"
+    pixels = row * (height - 1) + row[:-2] + b"\0\1"
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(pixels), 0, 0, 256, 0)
+    palette = b"".join(bytes([i, i, i, 0]) for i in range(256))
+    start = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", start + len(pixels), 0, 0, start) + info + palette + pixels
+
+
+def tiff(width, height, samples, rows_per_strip=64):
+    """A little-endian TIFF of 8-bit grey (samples 1) or RGB (samples 3) pixels, all mid-grey, in strips
+    compressed with deflate."""
+    strips = (height + rows_per_strip - 1) // rows_per_strip
+    strip = zlib.compress(bytes([128]) * (width * samples * rows_per_strip), 9)
+    last = zlib.compress(bytes([128]) * (width * samples * (height - (strips - 1) * rows_per_strip)), 9)
+    data = strip * (strips - 1) + last
+    at = 8 + len(data)
+    offsets = struct.pack(f"<{strips}I", *[8 + i * len(strip) for i in range(strips)])
+    counts = struct.pack(f"<{strips}I", *([len(strip)] * (strips - 1) + [len(last)]))
+    bits = struct.pack("<3H", 8, 8, 8)
+    arrays = offsets + counts + bits
+    short = lambda tag, value: struct.pack("<HHIHH", tag, 3, 1, value, 0)
+    long_ = lambda tag, count, value: struct.pack("<HHII", tag, 4, count, value)
+    entries = [long_(256, 1, width), long_(257, 1, height),
+               short(258, 8) if samples == 1 else struct.pack("<HHII", 258, 3, 3, at + 8 * strips),
+               short(259, 8), short(262, 1 if samples == 1 else 2),
+               long_(273, strips, at) if strips > 1 else long_(273, 1, 8), short(277, samples),
+               long_(278, 1, rows_per_strip),
+               long_(279, strips, at + 4 * strips) if strips > 1 else long_(279, 1, len(last)), short(284, 1)]
+    directory = struct.pack("<H", len(entries)) + b"".join(entries) + struct.pack("<I", 0)
+    return b"II*\0" + struct.pack("<I", at + len(arrays)) + data + arrays + directory
 
 
 def short_bmp():
@@ -121,6 +162,18 @@ def jpeg_size_bomb(width=20000, height=20000):
     hidden = jpeg_segment(0xC0, struct.pack(">BHHB", 8, 16, 16, 1) + bytes([1, 0x11, 0]))[2:]
     start = b"\xff\xd8\xff\x00\x00\x04\xff\xe1\xff\xc0" + hidden
     return start + bytes(0xFFC0 + 8 - len(start)) + jpeg_baseline(width, height, 64)
+
+
+def jpeg_baseline_colour(side):
+    """A baseline JPEG of three full-size components, every coefficient zero: each block is the DC code and
+    the end-of-block code, one bit each."""
+    table = lambda kind: jpeg_segment(0xC4, bytes([kind, 1] + [0] * 15 + [0]))
+    frame = struct.pack(">BHHB", 8, side, side, 3) + b"".join(bytes([c, 0x11, 0]) for c in (1, 2, 3))
+    scan = bytes([3]) + b"".join(bytes([c, 0x00]) for c in (1, 2, 3)) + bytes([0, 63, 0])
+    blocks = (side // 8) ** 2 * 3
+    data = bytes((blocks * 2 + 7) // 8)
+    return (b"\xff\xd8" + jpeg_segment(0xDB, bytes([0] + [1] * 64)) + jpeg_segment(0xC0, frame) +
+            table(0x00) + table(0x10) + jpeg_segment(0xDA, scan) + data + b"\xff\xd9")
 
 
 def jpeg_scan_bomb(scans, side=SIDE):
@@ -470,6 +523,10 @@ def cases():
         ("picture", "jpeg-size-bomb", jpeg_size_bomb),
         ("picture", "jpeg-100-scans", functools.partial(jpeg_scan_bomb, 100)),
         ("picture", "jpeg-2000-scans", functools.partial(jpeg_scan_bomb, 2000)),
+        # The largest pictures an import scales down, which the target decodes at half their size.
+        ("picture", "png-8192x8192-rgba", lambda: plain_png(2 * SIDE, 2 * SIDE, bytes([70, 130, 200, 255]))),
+        ("picture", "tiff-8192x8192-grey", lambda: tiff(2 * SIDE, 2 * SIDE, 1)),
+        ("picture", "jpeg-8192x8192-progressive", lambda: jpeg_scan_bomb(2, 2 * SIDE)),
         ("mbm", "rle-4096x4096", mbm_largest),
         ("mbm", "rle-4-bitmaps", functools.partial(mbm_largest, 4)),
         ("swatches", "many-colours", many_swatches),

@@ -45,9 +45,25 @@ std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path)
     }
 }
 
+namespace
+{
+// Whether the picture is one of the theme's wallpapers, which are the user's own whatever the style.
+bool IsWallpaper(const CScalableTheme::CStyleImage& picture)
+{
+    const auto& tags = picture.GetTags();
+    return std::all_of(tags.begin(), tags.end(),
+                       [](const wxString& tag)
+                       { return tag == CCabFile::BACKGROUND_TAG || tag == CCabFile::STANDBY_TAG; });
+}
+} // namespace
+
 int FindShippedChoiceOfCabinet(const std::vector<StyleChoice>& choices, const CScalableTheme& read)
 {
-    if (read.GetImages().empty())
+    std::vector<const CScalableTheme::CStyleImage*> styled;
+    for (const auto& picture : read.GetImages())
+        if (!IsWallpaper(*picture))
+            styled.push_back(picture.get());
+    if (styled.empty())
         return -1;
     for (size_t i = 0; i < choices.size(); ++i)
     {
@@ -58,8 +74,8 @@ int FindShippedChoiceOfCabinet(const std::vector<StyleChoice>& choices, const CS
             continue;
         const auto& images = shipped->GetImages();
         const bool allShipped = std::all_of(
-            read.GetImages().begin(), read.GetImages().end(),
-            [&](const auto& picture)
+            styled.begin(), styled.end(),
+            [&](const CScalableTheme::CStyleImage* picture)
             {
                 return std::any_of(images.begin(), images.end(),
                                    [&](const auto& own)

@@ -33,7 +33,8 @@ std::vector<StyleChoice> GetStyleChoices(unsigned int modelFlags);
 std::unique_ptr<CScalableTheme> ReadStyle(const wxString& path);
 
 // The index of the shipped choice whose pictures a ".cab" theme carries as the style it was read with (by
-// their names in the file); -1 when the pictures are none of the shipped styles'.
+// their names in the file; its wallpapers, the user's own, aside); -1 when the pictures are none of the shipped
+// styles'.
 int FindShippedChoiceOfCabinet(const std::vector<StyleChoice>& choices, const CScalableTheme& read);
 
 // Makes style the current style of the document: takes the current one, if any, off the theme and

@@ -15,12 +15,13 @@ class CTskWriter;
 // The format object of the ".cab" Windows Mobile theme: a cabinet that the phone installs, holding the
 // provisioning document "_setup.xml", the portrait and landscape wallpapers, one PNG per themed element of
 // the user interface (the current style's picture for it, coloured with the property's colorization
-// colour unless the style was read back from a ".cab" theme) and an inner ".tsk" cabinet with a provisioning document and two
-// wallpapers of its own. The format carries images only; reading rebuilds a style from the pictures the
-// document installs and makes it the current style (CDocumentSettings::m_pScalableTheme); a wallpaper the
-// document installs from a built-in picture reads as none of the theme's own. A picture of one of the
-// program's own styles for the model takes back that style's margins, so that the theme reopens looking as
-// it did when it was saved; any other picture takes the margins of the image key tables.
+// colour unless the style was read back from a ".cab" theme) and an inner ".tsk" cabinet with a provisioning
+// document and two wallpapers of its own. The format carries images only; reading rebuilds a style from the
+// pictures the document installs, each property taking back the member written for it, and makes it the
+// current style (CDocumentSettings::m_pScalableTheme), so that a save right after writes the pictures it
+// read; a wallpaper the document installs from a built-in picture reads as none of the theme's own. A picture
+// of one of the program's own styles for the model takes back that style's margins, so that the theme reopens
+// looking as it did when it was saved; any other picture takes the margins of the image key tables.
 class CCabFile : public CThemeFile
 {
 public:

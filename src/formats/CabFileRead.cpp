@@ -17,6 +17,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -102,15 +103,16 @@ const XmlElement* FirstChild(const XmlElement* parent)
     return parent && !parent->GetChildren().empty() ? parent->GetChildren().front().get() : nullptr;
 }
 
-// The first member whose name equals name in any letter case, both taken by the one rule for names
-// beyond ASCII.
-const CMemoryFile* FindMember(const CCab& cabinet, const wxString& name)
+// The members whose names equal name in any letter case, both taken by the one rule for names beyond ASCII,
+// in cabinet order.
+std::vector<const CMemoryFile*> FindMembers(const CCab& cabinet, const wxString& name)
 {
     const wxString wanted = MobileThemeFiles::AsciiName(name);
+    std::vector<const CMemoryFile*> found;
     for (const CMemoryFile* member : cabinet)
         if (MobileThemeFiles::AsciiName(member->GetName()).IsSameAs(wanted, false))
-            return member;
-    return nullptr;
+            found.push_back(member);
+    return found;
 }
 
 // The member name the document installs under target: the value of the "Source" parm of the target's
@@ -175,6 +177,16 @@ VK::Rect MarginsOf(const wxString& source, const wxString& tag,
     return BRENN_IMAGE_KEYS::GetMargins(tag);
 }
 
+// The picture decoded already from a member of the same bytes as member; invalid when there is none.
+wxImage DecodedAlike(const std::map<const CMemoryFile*, wxImage>& decoded, const CMemoryFile& member)
+{
+    for (const auto& [other, picture] : decoded)
+        if (member.GetSize() > 0 && other->GetSize() == member.GetSize() &&
+            std::memcmp(other->GetData(), member.GetData(), member.GetSize()) == 0)
+            return picture;
+    return wxImage();
+}
+
 // A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
 // a picture that does not decode. Reading that takes long shows its progress, a step for each picture.
 std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
@@ -189,6 +201,8 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
     };
     std::vector<Installed> installed;
     std::set<const CMemoryFile*> members;
+    // How many properties before install from each name, as names are compared.
+    std::map<wxString, size_t> uses;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
     {
         if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
@@ -196,11 +210,16 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
         const wxString& tag = theme.GetImageTag(i);
         const wxString source = GetSource(entries, GetTarget(tag));
         // The built-in wallpaper stands in for one the theme does not have: it stays without.
-        if (IsDefaultWallpaper(source))
+        if (source.empty() || IsDefaultWallpaper(source))
             continue;
-        const CMemoryFile* member = source.empty() ? nullptr : FindMember(cabinet, source);
-        if (!member)
+        const std::vector<const CMemoryFile*> named = FindMembers(cabinet, source);
+        if (named.empty())
             continue;
+        // A picture that serves several properties is written once for each, in property order, each time
+        // in that property's colours: each property takes back its own, and the first when the file holds
+        // fewer.
+        const size_t use = uses[MobileThemeFiles::AsciiName(source).Lower()]++;
+        const CMemoryFile* member = use < named.size() ? named[use] : named.front();
         installed.push_back({tag, source, member});
         members.insert(member);
     }
@@ -211,24 +230,30 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
     const std::vector<std::pair<wxString, VK::Rect>> shipped =
         installed.empty() ? std::vector<std::pair<wxString, VK::Rect>>() : ShippedMargins();
     CDelayedProgress progress(READING_PICTURES, static_cast<int>(members.size()));
-    // Each member is decoded once, however many properties it serves; a picture is added to the style under
-    // the first name the document gives it, as a second picture of the same name would serve no tag.
+    // Each member is decoded once, however many properties it serves, and members of the same bytes (a
+    // picture a save wrote again for each property it serves) share one decoded picture. The style holds a
+    // picture for each name the document gives a member, serving the properties installed from that member
+    // under that name.
     std::map<const CMemoryFile*, wxImage> decoded;
-    std::set<wxString> added;
+    std::map<std::pair<wxString, const CMemoryFile*>, CScalableTheme::CStyleImage*> added;
     for (const Installed& entry : installed)
     {
         auto found = decoded.find(entry.member);
         if (found == decoded.end())
         {
-            wxImage picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
+            wxImage picture = DecodedAlike(decoded, *entry.member);
+            if (!picture.IsOk())
+                picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
             if (!picture.IsOk())
                 throw new CPictureException(entry.source);
             found = decoded.emplace(entry.member, std::move(picture)).first;
             progress.Step();
         }
-        if (added.insert(entry.source).second)
-            style->AddImage(entry.source, found->second, MarginsOf(entry.source, entry.tag, shipped));
-        style->AddElement(entry.source, entry.tag);
+        CScalableTheme::CStyleImage*& picture = added[{entry.source, entry.member}];
+        if (!picture)
+            picture =
+                &style->AddImage(entry.source, found->second, MarginsOf(entry.source, entry.tag, shipped));
+        picture->AddTag(entry.tag);
     }
     return style;
 }
@@ -259,7 +284,8 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
     CCab cabinet;
     cabinet.SetSizeLimit(GetSizeLimit(theme));
     cabinet.Read(stream);
-    const CMemoryFile* setup = FindMember(cabinet, SETUP_NAME);
+    const std::vector<const CMemoryFile*> setups = FindMembers(cabinet, SETUP_NAME);
+    const CMemoryFile* setup = setups.empty() ? nullptr : setups.front();
     std::unique_ptr<XmlElement> root;
     std::unique_ptr<CScalableTheme> style;
     if (setup)

@@ -80,9 +80,11 @@ void CScalableTheme::Read(const wxString& path)
     m_bLoaded = true;
 }
 
-void CScalableTheme::AddImage(const wxString& name, const wxImage& image, const VK::Rect& margins)
+CScalableTheme::CStyleImage& CScalableTheme::AddImage(const wxString& name, const wxImage& image,
+                                                      const VK::Rect& margins)
 {
     m_images.push_back(std::make_unique<CStyleImage>(name, image, margins));
+    return *m_images.back();
 }
 
 void CScalableTheme::AddElement(const wxString& imageName, const wxString& tag)

@@ -29,8 +29,8 @@ public:
     CScalableTheme& operator=(const CScalableTheme&) = delete;
     ~CScalableTheme();
 
-    // Appends a picture that serves no tag yet.
-    void AddImage(const wxString& name, const wxImage& image, const VK::Rect& margins);
+    // Appends a picture that serves no tag yet; answers it, for the tags to be added to it alone.
+    CStyleImage& AddImage(const wxString& name, const wxImage& image, const VK::Rect& margins);
     // Adds the tag to the first picture of that exact name; nothing when there is none.
     void AddElement(const wxString& imageName, const wxString& tag);
     // The first picture serving the tag in any letter case; null when none does.

@@ -246,6 +246,12 @@ std::string HttpTransfer::OriginOf(const std::string& url)
     return scheme + "://" + host + ":" + port;
 }
 
+std::string HttpTransfer::HostOf(const std::string& url)
+{
+    std::string scheme, host, port;
+    return SplitAddress(url, &scheme, &host, &port) ? host : std::string();
+}
+
 std::string HttpTransfer::AsSent(const std::string& url)
 {
     CURLU* parsed = curl_url();

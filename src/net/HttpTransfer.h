@@ -56,6 +56,10 @@ std::string ToCurlText(const wxString& text);
 // empty for anything else.
 std::string OriginOf(const std::string& url);
 
+// The host of an absolute http or https address, in lower case (an IPv6 literal in its brackets); empty for
+// anything else.
+std::string HostOf(const std::string& url);
+
 // The address as libcurl sends it: its path without dot segments ("a/b/../c" is "a/c"). A request signed for
 // an address signs this form. The address itself when libcurl cannot read it.
 std::string AsSent(const std::string& url);

@@ -5,6 +5,7 @@
 #include "host/UserMessages.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
+#include "net/PeerCertificate.h"
 #include "net/ProxyPassword.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
@@ -123,6 +124,7 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
         curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
+    PeerCertificate::Keep(handle.get());
     // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
     bool refused = false;
     const auto result = static_cast<CURLcode>(ProxyPassword::PerformThrough(
@@ -142,7 +144,8 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
     {
         answer.body.clear();
         if (result == CURLE_PEER_FAILED_VERIFICATION)
-            answer.failure = UNTRUSTED_CERTIFICATE;
+            answer.failure = PeerCertificate::IsOfOtherHost(handle.get(), address) ? CERTIFICATE_OF_OTHER_HOST
+                                                                                   : UNTRUSTED_CERTIFICATE;
         return answer;
     }
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &answer.status);

@@ -49,8 +49,10 @@ public:
         UNEXPECTED_RESPONSE = 6,
         // The proxy refused the request (407) and the user gave it nothing new; nothing reached the service.
         PROXY_REFUSED = 7,
-        // The service's certificate is not trusted (or not for its host): the request was not sent.
-        UNTRUSTED_CERTIFICATE = 8
+        // The service's certificate is not trusted: the request was not sent.
+        UNTRUSTED_CERTIFICATE = 8,
+        // The service's certificate is trusted but made out to another host: the request was not sent.
+        CERTIFICATE_OF_OTHER_HOST = 9
     };
 
     // The caption of the online service's message boxes.
@@ -78,8 +80,8 @@ public:
     static CVornClient* Instance();
 
     // First step: a new request token; on success url is the service's page where the user signs in and
-    // grants access. 2, 3, 4, 6, 7 or 8 otherwise (url unchanged). A request that the proxy refuses for want
-    // of its password is made again once the user gives it (ProxyPassword).
+    // grants access. 2, 3, 4, 6, 7, 8 or 9 otherwise (url unchanged). A request that the proxy refuses for
+    // want of its password is made again once the user gives it (ProxyPassword).
     int GetAuthorizeUrl(wxString& url);
     // The verifier that the service's completion page shows or carries in its address; sent with the
     // access-token request.
@@ -87,10 +89,10 @@ public:
     // The value of "oauth_verifier" in the query of an address (the completion page's); empty when none.
     static wxString VerifierFromAddress(const wxString& address);
     // Second step: the access token for the request token (the held one when signed in already), which the
-    // caller then owns. 2 to 8 otherwise.
+    // caller then owns. 2 to 9 otherwise.
     int GetAccessToken(CToken*& token);
     // Third step: with token null, GetAccessToken first; then reads the user's identity and keeps the token,
-    // the identity and a new session number. A token passed in stays the caller's. Results 0 to 8.
+    // the identity and a new session number. A token passed in stays the caller's. Results 0 to 9.
     int LogIn(CToken* token);
     // Forgets the tokens, the user's home address and display name; harmless when nobody is signed in.
     void LogOut();
@@ -102,9 +104,10 @@ public:
     // texts; with a request handler, reports progress to it and stops as soon as it is cancelled (then -1
     // at once). A transfer that fails is tried again at once, up to DOWNLOAD_TRIES times. The status, -1,
     // -2 or -3. Redirects are not followed here. Like every resource request, one that the proxy refuses for
-    // want of its password is made again once the user gives it (ProxyPassword).
+    // want of its password is made again once the user gives it (ProxyPassword). With transferError,
+    // libcurl's result of the last try goes there (0 when an answer came).
     int DownloadResource(const wxString& address, std::string* body, std::string* headers,
-                         CRequestHandler* requestHandler);
+                         CRequestHandler* requestHandler, int* transferError = nullptr);
     // Sends the item's details, its content file (streamed, when it holds bytes) and its preview picture
     // (when it holds bytes) as one multipart POST signed in the Authorization header. Signing out while it
     // sends, or cancelling the request handler when one is given, stops it with -1. The status, -1, -2 or -3.
@@ -125,6 +128,9 @@ public:
     static wxString GetBooleanText(bool value);
     // "404 Not Found"; a code without a known reason gives "<code> Unknown".
     static wxString GetResponseCodeString(int code);
+    // Why a download failed, in plain words that follow a colon: from the status DownloadResource answered
+    // (200 for an empty answer) and libcurl's result of its last try.
+    static wxString DownloadFailureText(int status, int transferError);
     // The base of the community lists (a setting).
     static wxString GetCommunityBase();
 
@@ -151,7 +157,9 @@ private:
     struct CAnswer
     {
         bool performed = false; // false: no transfer could be made, or it failed
-        int failure = NO_CONNECTION; // why it was not performed: NO_CONNECTION, PROXY_REFUSED, UNTRUSTED_CERTIFICATE
+        // Why it was not performed: NO_CONNECTION, PROXY_REFUSED, UNTRUSTED_CERTIFICATE,
+        // CERTIFICATE_OF_OTHER_HOST.
+        int failure = NO_CONNECTION;
         long status = 0;
         std::string body;
     };
@@ -164,8 +172,10 @@ private:
     static OAuthSigning::CCredentials Consumer();
     // The consumer with the access token, copied under the lock; false when nobody is signed in.
     bool SigningCredentials(OAuthSigning::CCredentials* credentials) const;
-    int DownloadOnce(const std::string& address, const OAuthSigning::CCredentials& credentials, std::string* body,
-                     std::string* headers, CRequestHandler* requestHandler, bool* stopped);
+    // One try; libcurl's result goes to transferError.
+    int DownloadOnce(const std::string& address, const OAuthSigning::CCredentials& credentials,
+                     std::string* body, std::string* headers, CRequestHandler* requestHandler,
+                     int* transferError);
     static std::string Endpoint(const char* path);
     // Reads the current-user document into the identity fields; false when it is not as expected.
     bool ReadCurrentUser(const std::string& body);

@@ -2,6 +2,8 @@
 #include "online/VornClient.h"
 
 #include "foundation/ImageFile.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "online/RequestHandler.h"
 #include "online/VornResource.h"
 #include "net/HttpProxySettings.h"
@@ -221,28 +223,32 @@ bool CVornClient::SigningCredentials(OAuthSigning::CCredentials* credentials) co
 }
 
 int CVornClient::DownloadResource(const wxString& address, std::string* body, std::string* headers,
-                                  CRequestHandler* requestHandler)
+                                  CRequestHandler* requestHandler, int* transferError)
 {
     OAuthSigning::CCredentials credentials;
     if (!SigningCredentials(&credentials))
         return NOT_SIGNED_IN;
     const std::string target = HttpTransfer::ToCurlText(address);
+    int code = CURLE_OK;
+    int status = NO_STATUS;
     for (int tries = 0; tries < DOWNLOAD_TRIES; ++tries)
     {
-        bool stopped = false;
-        const int status = DownloadOnce(target, credentials, body, headers, requestHandler, &stopped);
-        if (status != NO_STATUS || stopped)
-            return status;
+        status = DownloadOnce(target, credentials, body, headers, requestHandler, &code);
+        if (status != NO_STATUS || StoppedByCaller(static_cast<CURLcode>(code)))
+            break;
     }
-    return NO_STATUS;
+    if (transferError)
+        *transferError = code;
+    return status;
 }
 
 int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CCredentials& credentials,
                               std::string* body, std::string* headers, CRequestHandler* requestHandler,
-                              bool* stopped)
+                              int* transferError)
 {
     body->clear();
     headers->clear();
+    *transferError = CURLE_FAILED_INIT;
     const std::string signedAddress = OAuthSigning::SignUrl(address, credentials);
     HttpTransfer::CHeaderList lines;
     lines.Add(HttpTransfer::ToCurlText(GetUserAgent()));
@@ -254,7 +260,7 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &target, headers, requestHandler);
-    *stopped = StoppedByCaller(code);
+    *transferError = code;
     return status;
 }
 
@@ -372,6 +378,40 @@ wxString CVornClient::GetResponseCodeString(int code)
         {504, "Gateway Timeout"}, {505, "HTTP Version Not Supported"}};
     const auto found = reasons.find(code);
     return wxString::Format(wxS("%d %s"), code, found == reasons.end() ? "Unknown" : found->second);
+}
+
+wxString CVornClient::DownloadFailureText(int status, int transferError)
+{
+    if (status == 200)
+        return GetTextString(TextId::DOWNLOAD_EMPTY_ANSWER);
+    if (status > 0)
+        return wxString::Format(GetTextString(TextId::DOWNLOAD_ANSWERED), GetResponseCodeString(status));
+    if (status == NOT_SIGNED_IN)
+        return GetTextString(TextId::DOWNLOAD_NOT_SIGNED_IN);
+    if (status == NOT_THROUGH_PROXY)
+        return GetTextString(TextId::DOWNLOAD_PROXY_REFUSED);
+    switch (transferError)
+    {
+    case CURLE_OPERATION_TIMEDOUT:
+        return GetTextString(TextId::DOWNLOAD_TIMED_OUT);
+    case CURLE_COULDNT_CONNECT:
+        return GetTextString(TextId::DOWNLOAD_NOT_REACHED);
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return GetTextString(TextId::DOWNLOAD_HOST_NOT_FOUND);
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return GetTextString(TextId::DOWNLOAD_PROXY_NOT_FOUND);
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return GetTextString(TextId::DOWNLOAD_CUT_OFF);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return GetTextString(TextId::DOWNLOAD_NOT_SECURE);
+    default:
+        return wxString::Format(GetTextString(TextId::DOWNLOAD_TRANSFER_FAILED),
+                                wxString::FromUTF8(curl_easy_strerror(static_cast<CURLcode>(transferError))));
+    }
 }
 
 wxString CVornClient::GetCommunityBase()

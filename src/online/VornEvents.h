@@ -32,6 +32,7 @@ public:
         CONNECTION_LOST = 244,
         TRANSFER_STARTED = 245,
         TRANSFER_ENDED = 246,
+        // A download failed: what was asked for in _asked, why in plain words as the event's text.
         DOWNLOAD_FAILED = 248,
         SET_READ_ONLY = 249,
         SET_READ_WRITE = 250,
@@ -39,7 +40,10 @@ public:
         UPLOAD_ENDED = 251,
         // An answer of the service could not be read: what was wrong with it as the event's text. It rises
         // from the list that asked for it to the side panel, which says so.
-        ANSWER_REFUSED = 252
+        ANSWER_REFUSED = 252,
+        // A list page or search could not be had from the service: why in plain words as the event's text. It
+        // rises from the list that asked for it to the side panel, which says so and offers to ask again.
+        LIST_FAILED = 253
     };
 
     explicit CVornActionEvent(int action = 0, const CVornResource* item = nullptr);
@@ -49,6 +53,9 @@ public:
 
     CVornResource _resource;
     wxString _text;
+    // Of a failed download: the kind, sign-in session, cache name and request number of what was asked for;
+    // no data.
+    CVornRawResource _asked;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(CVornActionEvent);

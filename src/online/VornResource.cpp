@@ -8,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+
 const CVornRawResource VornNullRawResource;
 
 namespace
@@ -40,7 +42,16 @@ wxBitmap BrokenThumbnail(const wxSize& size)
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    const wxBitmap& sign = BrokenPhoto();
+    wxBitmap sign = BrokenPhoto();
+    // A thumbnail narrower than the sign (a theme's) shows it whole, made smaller.
+    if (sign.IsOk() && (sign.GetWidth() > size.x || sign.GetHeight() > size.y))
+    {
+        const double scale = std::min(static_cast<double>(size.x) / sign.GetWidth(),
+                                      static_cast<double>(size.y) / sign.GetHeight());
+        sign = wxBitmap(sign.ConvertToImage().Scale(std::max(1, static_cast<int>(sign.GetWidth() * scale)),
+                                                    std::max(1, static_cast<int>(sign.GetHeight() * scale)),
+                                                    wxIMAGE_QUALITY_HIGH));
+    }
     if (sign.IsOk())
         dc.DrawBitmap(sign, (size.x - sign.GetWidth()) / 2, (size.y - sign.GetHeight()) / 2, true);
     dc.SelectObject(wxNullBitmap);
@@ -189,5 +200,15 @@ bool CVornResource::SetThumbnailBitmap(const wxString& fileName, const CMemoryFi
             picture.Rescale(size.x, size.y, wxIMAGE_QUALITY_NEAREST);
         thumbnail->bitmap = wxBitmap(picture);
     }
+    return true;
+}
+
+bool CVornResource::SetThumbnailFailed(const wxString& fileName)
+{
+    Thumbnail* thumbnail = FindThumbnail(fileName);
+    if (!thumbnail || thumbnail->bitmap.IsOk())
+        return false;
+    if (IsDrawable(thumbnail->size))
+        thumbnail->bitmap = BrokenThumbnail(thumbnail->size);
     return true;
 }

@@ -87,6 +87,10 @@ public:
     // the thumbnail's size; data that is no picture gives a black picture with the broken-photo sign in its
     // middle. False when no thumbnail has that name (nothing is decoded).
     bool SetThumbnailBitmap(const wxString& fileName, const CMemoryFile& data);
+    // The download of the first thumbnail with that cache name failed: while it has no picture it gets the
+    // broken-photo picture, as for data that is no picture. False when no thumbnail has that name, or it has
+    // its picture already (a later request brought it).
+    bool SetThumbnailFailed(const wxString& fileName);
 
     int _type = TYPE_NONE;
     wxString _name;

@@ -267,11 +267,13 @@ void CVornResourceManager::NotifyResourceReceived(wxEvtHandler* handler, const w
     }
 }
 
-void CVornResourceManager::NotifyLoadFailed(wxEvtHandler* handler)
+void CVornResourceManager::NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked,
+                                            const wxString& why)
 {
     if (!handler)
         return;
-    CVornActionEvent event(CVornActionEvent::DOWNLOAD_FAILED);
+    CVornActionEvent event(why, CVornActionEvent::DOWNLOAD_FAILED);
+    event._asked = asked;
     handler->AddPendingEvent(event);
 }
 
@@ -298,19 +300,34 @@ void CVornResourceManager::Reap()
 
 void CVornResourceManager::Report(int request, std::shared_ptr<CVornRawResource> answer)
 {
-    m_relay.CallAfter([this, request, answer] { Forward(request, answer); });
+    m_relay.CallAfter(
+        [this, request, answer]
+        {
+            if (wxEvtHandler* handler = TakeHandler(request))
+                NotifyResourceReceived(handler, answer->_fileName, answer->_kind, answer->_data,
+                                       answer->_sessionId, false, request);
+        });
 }
 
-void CVornResourceManager::Forward(int request, const std::shared_ptr<CVornRawResource>& answer)
+void CVornResourceManager::ReportFailure(int request, std::shared_ptr<CVornRawResource> asked,
+                                         CFailure failure)
+{
+    m_relay.CallAfter(
+        [this, request, asked, failure]
+        {
+            asked->_request = request;
+            if (wxEvtHandler* handler = TakeHandler(request))
+                NotifyLoadFailed(handler, *asked,
+                                 CVornClient::DownloadFailureText(failure.status, failure.transferError));
+        });
+}
+
+wxEvtHandler* CVornResourceManager::TakeHandler(int request)
 {
     const auto found = m_handlers.find(request);
     if (found == m_handlers.end())
-        return;
+        return nullptr;
     wxEvtHandler* handler = found->second.get();
     m_handlers.erase(found);
-    if (answer)
-        NotifyResourceReceived(handler, answer->_fileName, answer->_kind, answer->_data, answer->_sessionId, false,
-                               request);
-    else
-        NotifyLoadFailed(handler);
+    return handler;
 }

@@ -113,10 +113,11 @@ public:
     bool IsDownloadsBusy();
 
     // The two ways an answer reaches its handler, queued: the answer to the request of that number (kept in
-    // the file cache first when cacheIt is set and it is not there yet), or the action 248.
+    // the file cache first when cacheIt is set and it is not there yet), or the action 248 with what was
+    // asked for (its kind, session, cache name and request number) and why it failed in plain words.
     static void NotifyResourceReceived(wxEvtHandler* handler, const wxString& fileName, int kind,
                                        const CMemoryFile& data, int sessionId, bool cacheIt, int request = 0);
-    static void NotifyLoadFailed(wxEvtHandler* handler);
+    static void NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked, const wxString& why);
 
 private:
     class CTransfer;
@@ -125,13 +126,23 @@ private:
     friend class CGetThread;
     friend class CPostThread;
 
+    // Why a download failed: the status of its last answer (or CVornClient's result without one) and
+    // libcurl's result of its last try.
+    struct CFailure
+    {
+        int status = -1;
+        int transferError = 0;
+    };
+
     void Run(std::unique_ptr<CTransfer> transfer);
     // Joins the threads whose transfers have ended.
     void Reap();
-    // From a transfer thread: hands the answer (or, with a null answer, the failure) of the request to the
-    // main thread, which queues it to the request's handler if that still exists.
+    // From a transfer thread: hands the answer of the request, or its failure (asked: what it asked for, with
+    // no data), to the main thread, which queues it to the request's handler if that still exists.
     void Report(int request, std::shared_ptr<CVornRawResource> answer);
-    void Forward(int request, const std::shared_ptr<CVornRawResource>& answer);
+    void ReportFailure(int request, std::shared_ptr<CVornRawResource> asked, CFailure failure);
+    // The request's handler, forgotten; null when it is gone or was never known.
+    wxEvtHandler* TakeHandler(int request);
 
     wxEvtHandler m_relay; // runs the transfers' reports and ends on the main thread
     std::list<std::unique_ptr<CTransfer>> _threads;

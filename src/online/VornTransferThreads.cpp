@@ -89,19 +89,24 @@ void CVornResourceManager::CGetThread::Entry()
 {
     _requestHandler->Start();
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
-    if (!Fetch())
-        _manager->Report(_request, nullptr);
+    CFailure failure;
+    if (!Fetch(&failure))
+        _manager->ReportFailure(
+            _request, std::make_shared<CVornRawResource>(_kind, _sessionId, _fileName, CMemoryFile()),
+            failure);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
     _requestHandler->Done();
 }
 
-bool CVornResourceManager::CGetThread::Fetch()
+bool CVornResourceManager::CGetThread::Fetch(CFailure* failure)
 {
     wxString address = _uri;
     for (int redirects = 0;;)
     {
         std::string body, headers;
-        const int status = CVornClient::Instance()->DownloadResource(address, &body, &headers, _requestHandler);
+        const int status = CVornClient::Instance()->DownloadResource(
+            address, &body, &headers, _requestHandler, &failure->transferError);
+        failure->status = status;
         if (status == 200 && !body.empty())
         {
             CMemoryFile file(CVornFileCache::GetShownName(_fileName),

@@ -49,8 +49,8 @@ protected:
     void Entry() override;
 
 private:
-    // The download's outcome: true when an answer was reported.
-    bool Fetch();
+    // The download's outcome: true when an answer was reported; otherwise why it failed.
+    bool Fetch(CFailure* failure);
 
     int _request;
     wxString _uri;

@@ -1,5 +1,7 @@
 #include "phone/Obex.h"
 
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "phone/ModemPorts.h"
 #include "phone/SerialPort.h"
 
@@ -222,6 +224,8 @@ int CObex::ReceivePacket()
         received = std::min(received, std::max(DeclaredLength(received), PACKET_PREFIX));
         std::fill(m_reply.begin() + received, m_reply.end(), 0);
     }
+    else
+        m_bStopped = true;
     return received;
 }
 
@@ -325,25 +329,25 @@ bool CObex::OpAbort()
 
 bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
 {
-    m_sendError.clear();
+    m_transferError.clear();
     const size_t size = data.GetLength();
     const int packetLength = m_nMaxPacketLength;
     if (size > 0xFFFFFFFFu)
-        return FailSend(wxS("the file is too large for the phone"));
+        return FailTransfer(GetTextString(TextId::PHONE_FILE_TOO_LARGE));
     // A phone packet of 6 bytes or less has no room for data.
     if (packetLength <= 6)
-        return FailSend(wxS("the phone takes no packets large enough to carry it"));
+        return FailTransfer(GetTextString(TextId::PHONE_PACKETS_TOO_SMALL));
     Packet first;
     AppendNameHeader(first, name);
     first.push_back(HI_LENGTH);
     for (int shift = 24; shift >= 0; shift -= 8)
         first.push_back(static_cast<unsigned char>(size >> shift));
     if (first.size() + PACKET_PREFIX > static_cast<size_t>(packetLength))
-        return FailSend(wxS("its name is too long for the phone"));
+        return FailTransfer(GetTextString(TextId::PHONE_NAME_TOO_LONG));
     Send(MakePacket(OP_PUT, first));
     int received = ReceivePacket();
     if (received < PACKET_PREFIX || !IsContinue(m_reply.data()))
-        return FailSendOnReply(received);
+        return FailOnReply();
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(Bytes(data));
     const size_t chunk = static_cast<size_t>(packetLength) - 6;
@@ -357,7 +361,7 @@ bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
             Send(MakePacket(OP_PUT, body));
             received = ReceivePacket();
             if (received < PACKET_PREFIX || !IsContinue(m_reply.data()))
-                return FailSendOnReply(received);
+                return FailOnReply();
             ReportProgress(sent + chunk, size);
         }
     }
@@ -367,7 +371,7 @@ bool CObex::OpPutFile(const wxMemoryOutputStream& data, const wxString& name)
     Send(MakePacket(OP_PUT_FINAL, last));
     received = ReceivePacket();
     if (received < PACKET_PREFIX || !IsSuccess(m_reply.data()))
-        return FailSendOnReply(received);
+        return FailOnReply();
     ReportProgress(size, size);
     return true;
 }
@@ -383,12 +387,13 @@ int CObex::ReceiveGetReply(bool& last)
 
 bool CObex::OpGetFile(const wxString& name)
 {
+    m_transferError.clear();
     m_pFileStream = std::make_unique<wxMemoryOutputStream>();
     Packet rest{HI_CONNECTION_ID};
     rest.insert(rest.end(), m_connectionId.begin(), m_connectionId.end());
     AppendNameHeader(rest, name);
     if (rest.size() + PACKET_PREFIX > MAX_PACKET)
-        return false;
+        return FailTransfer(GetTextString(TextId::PHONE_NAME_TOO_LONG));
     Send(MakePacket(OP_GET_FINAL, rest));
     // Many phones never give the size in their replies; their listings do.
     const auto listed = m_listedSizes.find(name);
@@ -398,10 +403,11 @@ bool CObex::OpGetFile(const wxString& name)
         bool last = false;
         const int received = ReceiveGetReply(last);
         if (received < 0)
-            return false;
+            return FailOnReply();
         const int pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, last ? HI_END_OF_BODY : HI_BODY);
+        // A reply cut short runs past its end too: the phone stopped answering then.
         if (pos == HEADER_MALFORMED)
-            return false;
+            return m_bStopped ? FailOnReply() : FailTransfer(GetTextString(TextId::PHONE_PACKET_MALFORMED));
         const int lengthAt = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_LENGTH);
         if (lengthAt >= 0)
             total = (static_cast<size_t>(Read16(&m_reply[static_cast<size_t>(lengthAt) + 1])) << 16) |
@@ -409,14 +415,15 @@ bool CObex::OpGetFile(const wxString& name)
         // A Continue without a body moves on; a Success without one ends a file sent in Body headers.
         const wxFileOffset before = m_pFileStream->GetLength();
         if (pos >= 0 && !AppendHeaderData(m_reply.data(), pos, *m_pFileStream))
-            return false;
+            return FailTransfer(wxString::Format(GetTextString(TextId::PHONE_FILE_BEYOND_LIMIT),
+                                                 static_cast<int>(MAX_OBJECT_SIZE / (1024 * 1024))));
         ReportProgress(static_cast<size_t>(m_pFileStream->GetLength()), total);
         if (last)
             return true;
         // A phone that only ever answers Continue would keep the transfer going for good.
         emptyRounds = m_pFileStream->GetLength() > before ? 0 : emptyRounds + 1;
         if (emptyRounds >= MAX_EMPTY_ROUNDS)
-            return false;
+            return FailTransfer(GetTextString(TextId::PHONE_SENDS_NOTHING));
         Send(MakePacket(OP_GET_FINAL, {}));
     }
 }
@@ -426,27 +433,28 @@ bool CObex::FailListing(const wxString& reason)
     if (m_bCancelled)
         m_listingError.clear();
     else
-        m_listingError = wxString::Format(wxS("The phone's folder listing could not be read: %s."),
-                                          m_bStopped ? wxString(wxS("the phone stopped answering")) : reason);
+        m_listingError =
+            wxString::Format(wxS("The phone's folder listing could not be read: %s."),
+                             m_bStopped ? GetTextString(TextId::PHONE_STOPPED_ANSWERING) : reason);
     return false;
 }
 
-bool CObex::FailSend(const wxString& reason)
+bool CObex::FailTransfer(const wxString& reason)
 {
     if (m_bCancelled)
-        m_sendError.clear();
+        m_transferError.clear();
     else
-        m_sendError = reason;
+        m_transferError = reason;
     return false;
 }
 
-bool CObex::FailSendOnReply(int received)
+bool CObex::FailOnReply()
 {
-    if (m_bStopped || received < PACKET_PREFIX)
-        return FailSend(wxS("the phone stopped answering"));
+    if (m_bStopped)
+        return FailTransfer(GetTextString(TextId::PHONE_STOPPED_ANSWERING));
     if (IsContinue(m_reply.data()))
-        return FailSend(wxS("the phone did not confirm it"));
-    return FailSend(wxString::Format(wxS("the phone refused it (%s)"), ResponseName(m_reply[0])));
+        return FailTransfer(GetTextString(TextId::PHONE_DID_NOT_CONFIRM));
+    return FailTransfer(wxString::Format(GetTextString(TextId::PHONE_REFUSED_IT), ResponseName(m_reply[0])));
 }
 
 bool CObex::OpGetFolderListing(wxArrayString& folders, wxArrayString& files)
@@ -474,12 +482,12 @@ bool CObex::OpGetFolderListingDocument(wxMemoryOutputStream& listing)
             pos = GetHeaderPos(m_reply.data(), PACKET_PREFIX, received, HI_END_OF_BODY);
         const wxFileOffset before = listing.GetLength();
         if (pos == HEADER_MALFORMED || (pos >= 0 && !AppendHeaderData(m_reply.data(), pos, listing)))
-            return FailListing(wxS("a reply packet is malformed"));
+            return FailListing(GetTextString(TextId::PHONE_PACKET_MALFORMED));
         if (last)
             return true;
         emptyRounds = listing.GetLength() > before ? 0 : emptyRounds + 1;
         if (emptyRounds >= MAX_EMPTY_ROUNDS)
-            return FailListing(wxS("the phone answered again and again without sending it"));
+            return FailListing(GetTextString(TextId::PHONE_SENDS_NOTHING));
     }
 }
 

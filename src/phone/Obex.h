@@ -69,13 +69,16 @@ public:
     bool ReadFolderListing(const wxMemoryOutputStream& listing, wxArrayString& folders, wxArrayString& files);
     const wxString& GetListingError() const { return m_listingError; }
     // Sends the bytes written into data as the file name in the current folder; true once the phone
-    // confirmed the last packet. False otherwise; unless the operation was cancelled, GetSendError() then
+    // confirmed the last packet. False otherwise; unless the operation was cancelled, GetTransferError() then
     // says why.
     bool OpPutFile(const wxMemoryOutputStream& data, const wxString& name);
-    const wxString& GetSendError() const { return m_sendError; }
     // Fetches the file name of the current folder into GetFileStream(). The progress reported is of the size
-    // the phone gives in its reply, else of the one the last listing read gave.
+    // the phone gives in its reply, else of the one the last listing read gave. False when the file did not
+    // come whole; unless the operation was cancelled, GetTransferError() then says why.
     bool OpGetFile(const wxString& name);
+    // Why the last file sent or fetched did not arrive, in words that follow a colon ("the phone stopped
+    // answering"); empty after one that did, and after a cancel.
+    const wxString& GetTransferError() const { return m_transferError; }
     bool OpDisconnect();
     bool OpAbort();
 
@@ -125,10 +128,11 @@ private:
     // Fails the listing with the reason the user is told ("The phone's folder listing could not be read:
     // reason."); none after a cancel, when the phone stopped answering that is the reason.
     bool FailListing(const wxString& reason);
-    // Fails the send with the reason the user is told; none after a cancel. A reply that did not come whole
-    // makes the reason that the phone stopped answering, an error reply that the phone refused the file.
-    bool FailSend(const wxString& reason);
-    bool FailSendOnReply(int received);
+    // Fails the send or fetch with the reason the user is told; none after a cancel. After a reply that did
+    // not come whole the reason is that the phone stopped answering, after an error reply that the phone
+    // refused the file.
+    bool FailTransfer(const wxString& reason);
+    bool FailOnReply();
     void ReportProgress(size_t done, size_t total) const;
 
     std::array<unsigned char, REPLY_BUFFER_SIZE> m_reply = {};
@@ -139,7 +143,7 @@ private:
     wxString m_strPortPath;
     std::unique_ptr<wxMemoryOutputStream> m_pFileStream;
     wxString m_listingError;
-    wxString m_sendError;
+    wxString m_transferError;
     // The file sizes of the last listing read.
     std::map<wxString, size_t> m_listedSizes;
     std::atomic<bool> m_bCancelled{false};

@@ -18,6 +18,13 @@ void Tell(unsigned long text, const wxString& caption = MESSAGE_CAPTION)
     Host::Ask(GetTextString(text), caption, wxOK);
 }
 
+// The message followed by the reason, when there is one: "Unable to retrieve file: the phone stopped
+// answering."
+wxString WithReason(const wxString& message, const wxString& reason)
+{
+    return reason.empty() ? message : message + wxS(": ") + reason + wxS(".");
+}
+
 // Ends the OBEX connection, as work of a job; a phone that stopped answering is not asked again.
 void Disconnect(CObex& obex)
 {
@@ -92,7 +99,7 @@ bool PhoneTransfer::SendFile(CObex& obex, const wxMemoryOutputStream& data, cons
         // progress window for a theme sent.
         if (done)
             Host::Ask(wxString::Format(wxS("The theme '%s' was not sent to the phone: %s."), name,
-                                       obex.GetSendError()),
+                                       obex.GetTransferError()),
                       MESSAGE_CAPTION, wxOK);
         obex.ForgetPort();
     }
@@ -120,8 +127,10 @@ wxString PhoneTransfer::FetchFile(CObex& obex, wxWindow* parent, const wxString&
                                             fetched = obex.OpGetFile(chosen);
                                             Disconnect(obex);
                                         });
+        // A phone pulled away or refusing the file: the user is told why, as for a theme sent.
         if (done && !fetched)
-            Tell(TextId::PHONE_FILE_NOT_RETRIEVED, GetTextString(TextId::PHONE_DOWNLOAD_ERROR));
+            Host::Ask(WithReason(GetTextString(TextId::PHONE_FILE_NOT_RETRIEVED), obex.GetTransferError()),
+                      GetTextString(TextId::PHONE_DOWNLOAD_ERROR), wxOK);
     }
     else if (!obex.HasStoppedAnswering())
         PhoneJob::Run(obex, wxS("Closing the connection to the phone..."), [&obex] { obex.OpDisconnect(); });

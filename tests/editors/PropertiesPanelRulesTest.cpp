@@ -2,6 +2,7 @@
 // colour panel of their own, how many panels a screen needs, and the properties of one kind.
 #include "SmallTheme.h"
 #include "editors/properties/PropertiesPanel.h"
+#include "theme/PhoneModels.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,23 @@ TEST(PropertiesPanelRulesTest, ThePropertiesOfAKindComeInSlotOrderOwnedByTheCall
     count = -1;
     EXPECT_EQ(CPropertiesPanel::GetScreenPropertiesOfType(*theme, 0, CTheme::TYPE_SOUND, count), nullptr);
     EXPECT_EQ(count, 0);
+}
+
+// Every editor tab of every model that holds properties shows something to edit: a screen whose only
+// properties are of kinds without a panel would be an empty page (the Kelto launchers' tabs once were).
+TEST(PropertiesPanelRulesTest, EveryModelsTabWithPropertiesHasAPanel)
+{
+    const CPhoneModels models;
+    for (int model = 0; model < models.GetMaxModel(); ++model)
+    {
+        const std::unique_ptr<CTheme> theme = models.NewTheme(model, ArrayTextId(), nullptr);
+        for (int screen = 0; screen < theme->GetMaxScreen(); ++screen)
+        {
+            if (theme->GetMaxProperty(screen) > 0)
+            {
+                EXPECT_GT(CPropertiesPanel::CountNbrNeededPanels(*theme, screen), 0)
+                    << models.GetName(model) << " " << theme->GetScreenName(screen);
+            }
+        }
+    }
 }

@@ -20,6 +20,9 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 const wxColour MENU_COLOUR(200, 40, 40);
@@ -111,9 +114,9 @@ TEST_F(CabFileTest, TheCabinetHoldsTheDocumentWallpapersColouredPicturesAndTheIn
 
 // A style picture that serves two properties is written once per property, under its one name and coloured
 // with that property's colour, even where both colourings come out the same: the phone installs each
-// property's file from the member the document names, and reading takes the first member of the name for
-// both.
-TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadBackAsTheFirst)
+// property's file from the member the document names. Reading gives each property back its own member, and
+// the first of the name where the file holds fewer; a save right after writes the members it read.
+TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadBackEachAsItsOwn)
 {
     SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
                       {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
@@ -121,35 +124,42 @@ TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadB
     {
         const char* name;
         wxColour thumb;
-    } cases[] = {{"own colours", THUMB_COLOUR}, {"one colour", MENU_COLOUR}};
+        size_t members;
+    } cases[] = {{"own colours", THUMB_COLOUR, 2}, {"one colour", MENU_COLOUR, 1}};
     for (const auto& with : cases)
     {
+        SCOPED_TRACE(with.name);
         auto theme = StyledTheme();
         theme->SetImageColorizationColor(ImageProperty(*theme, "ScrollBarThumbThemeImage"), with.thumb);
-        const auto outer = ReadCabinet(WriteTheme(*theme));
+        const std::string saved = WriteTheme(*theme);
+        const auto outer = ReadCabinet(saved);
         EXPECT_EQ(MemberNames(*outer),
-                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg", "frame.png",
-                                         "frame.png", "Harbour.tsk"}))
-            << with.name;
-        std::vector<wxImage> pictures;
-        for (const CMemoryFile* member : *outer)
-            if (member->GetName() == "frame.png")
-            {
-                wxMemoryInputStream in(member->GetData(), member->GetSize());
-                pictures.emplace_back(in, wxBITMAP_TYPE_PNG);
-            }
-        ASSERT_EQ(pictures.size(), 2u) << with.name;
-        EXPECT_TRUE(SamePixels(pictures[0], Coloured("frame.png", MENU_COLOUR))) << with.name;
-        EXPECT_TRUE(SamePixels(pictures[1], Coloured("frame.png", with.thumb))) << with.name;
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "Standby_image.jpg",
+                                         "frame.png", "frame.png", "Harbour.tsk"}));
+        const std::vector<std::string> written = MembersNamed(*outer, "frame.png");
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_TRUE(SamePixels(Decoded(written[0]), Coloured("frame.png", MENU_COLOUR)));
+        EXPECT_TRUE(SamePixels(Decoded(written[1]), Coloured("frame.png", with.thumb)));
 
-        auto read = NewCabTheme("Other");
-        ASSERT_EQ(ReadTheme(*read, WriteTheme(*theme)), nullptr) << with.name;
+        auto read = NewCabTheme();
+        ASSERT_EQ(ReadTheme(*read, saved), nullptr);
+        const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+        EXPECT_TRUE(SamePixels(style.GetImage("MenuBorderThemeImage")->GetImage(), Decoded(written[0])));
+        EXPECT_TRUE(SamePixels(style.GetImage("ScrollBarThumbThemeImage")->GetImage(), Decoded(written[1])));
+        EXPECT_TRUE(MembersNamed(*ReadCabinet(WriteTheme(*read)), "frame.png") == written);
+
+        // A file of one member for both gives it to both.
+        CCab single;
+        bool kept = false;
+        for (const CMemoryFile* member : *outer)
+            if (member->GetName() != "frame.png" || !std::exchange(kept, true))
+                single.push_back(NewMember(member->GetName(), Bytes(*member)));
+        auto shared = NewCabTheme();
+        ASSERT_EQ(ReadTheme(*shared, ArchiveBytes(single, wxString())), nullptr);
+        const CScalableTheme& both = *CDocumentSettings::m_pScalableTheme;
         for (const char* tag : {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"})
-        {
-            const auto* image = CDocumentSettings::m_pScalableTheme->GetImage(tag);
-            ASSERT_NE(image, nullptr) << with.name << tag;
-            EXPECT_TRUE(SamePixels(image->GetImage(), pictures[0])) << with.name << tag;
-        }
+            EXPECT_TRUE(SamePixels(both.GetImage(tag)->GetImage(), Decoded(written[0]))) << tag;
+
         // Reading made the rebuilt style current; the next case starts from the shared picture again.
         SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)),
                           {"MenuBorderThemeImage", "ScrollBarThumbThemeImage"}}});
@@ -322,38 +332,48 @@ int64_t SlowClock()
 {
     return g_now += 600;
 }
+
+// Work of three steps done quickly, which shows nothing, and slowly, which shows its progress from the second
+// step on.
+struct ProgressCase
+{
+    const char* what;
+    CDelayedProgress::Clock clock;
+    std::vector<std::string> progress;
+};
+
+std::vector<ProgressCase> ProgressOfThreeSteps(const std::string& message)
+{
+    return {{"quick", nullptr, {}}, {"slow", SlowClock, {"open " + message + " 3", "2 ", "3 ", "close"}}};
+}
+
+// A provisioning document installing each (tag, member) pair.
+std::string InstallingDocument(const std::vector<std::pair<const char*, const char*>>& installs)
+{
+    std::string entries;
+    for (const auto& [tag, source] : installs)
+        entries += std::string(R"(<characteristic type="vl_)") + tag +
+                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
+                   R"("/></characteristic></characteristic>)";
+    return R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+           entries + "</characteristic></characteristic></wap-provisioningdoc>";
+}
 } // namespace
 
 // A picture that serves several properties is decoded once and its pixels held once; reading that runs longer than a
 // second shows its progress from then on, a step for each picture, and closes it at the end.
 TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
 {
-    std::string entries;
-    for (const auto& [tag, source] : {std::pair{"MenuBorderThemeImage", "frame.png"},
-                                      {"ScrollBarThumbThemeImage", "FRAME.PNG"},
-                                      {"MenuSelectorThemeImage", "frame.png"},
-                                      {"TaskBarThemeImage", "bar.png"},
-                                      {"SoftKeyBarThemeImage", "box.png"}})
-        entries += std::string(R"(<characteristic type="vl_)") + tag +
-                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
-                   R"("/></characteristic></characteristic>)";
-    const std::string document =
-        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
-        entries + "</characteristic></characteristic></wap-provisioningdoc>";
+    const std::string document = InstallingDocument({{"MenuBorderThemeImage", "frame.png"},
+                                                     {"ScrollBarThumbThemeImage", "FRAME.PNG"},
+                                                     {"MenuSelectorThemeImage", "frame.png"},
+                                                     {"TaskBarThemeImage", "bar.png"},
+                                                     {"SoftKeyBarThemeImage", "box.png"}});
     const std::string cabinet =
         CabinetWithDocument(document, {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))},
                                        {"bar.png", PngBytes(Plain(20, 8, *wxBLUE))},
                                        {"box.png", PngBytes(Plain(8, 8, *wxRED))}});
-    const struct
-    {
-        const char* what;
-        CDelayedProgress::Clock clock;
-        std::vector<std::string> progress;
-    } cases[] = {
-        {"quick", nullptr, {}},
-        {"slow", SlowClock, {"open Reading the theme's pictures... 3", "2 ", "3 ", "close"}},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : ProgressOfThreeSteps("Reading the theme's pictures..."))
     {
         SCOPED_TRACE(c.what);
         CScriptedHost host;
@@ -378,6 +398,42 @@ TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
         EXPECT_EQ(style.GetImage("TaskBarThemeImage")->GetImage().GetSize(), wxSize(20, 8));
         EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "ScrollBarThumbThemeImage")), nullptr);
     }
+}
+
+// A picture that serves several properties in one colour (here read back, its colours its own already) is saved
+// as a member for each property, all of the same bytes, and a save that runs longer than a second shows its
+// progress, a step for each property; read again, the members of the same bytes share one decoded picture.
+TEST_F(CabFileTest, OnePictureForSeveralPropertiesIsSavedAlikeForEachAndReadBackOnce)
+{
+    const char* const tags[] = {"MenuBorderThemeImage", "ScrollBarThumbThemeImage", "MenuSelectorThemeImage"};
+    const std::string cabinet = CabinetWithDocument(
+        InstallingDocument({{tags[0], "frame.png"}, {tags[1], "frame.png"}, {tags[2], "frame.png"}}),
+        {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
+    auto theme = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*theme, cabinet), nullptr);
+    std::string saved;
+    for (const auto& c : ProgressOfThreeSteps("Writing the theme's pictures..."))
+    {
+        SCOPED_TRACE(c.what);
+        CScriptedHost host;
+        g_now = 0;
+        CDelayedProgress::SetClock(c.clock);
+        saved = WriteTheme(*theme);
+        CDelayedProgress::SetClock(nullptr);
+        EXPECT_EQ(host.m_progress, c.progress);
+        const std::vector<std::string> written = MembersNamed(*ReadCabinet(saved), "frame.png");
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[1], written[0]);
+        EXPECT_EQ(written[2], written[0]);
+        EXPECT_TRUE(SamePixels(Decoded(written[0]), Plain(20, 20, *wxGREEN)));
+    }
+
+    auto read = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*read, saved), nullptr);
+    const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+    const unsigned char* pixels = style.GetImage(tags[0])->GetImage().GetData();
+    for (const char* tag : tags)
+        EXPECT_EQ(style.GetImage(tag)->GetImage().GetData(), pixels) << tag;
 }
 
 TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)

@@ -1,6 +1,7 @@
 #include "CabThemeTestSupport.h"
 
 #include "ThmTestSupport.h"
+#include "support/ArchiveTestSupport.h"
 #include "support/HomeTheme.h"
 
 #include "formats/StyleImage.h"
@@ -96,9 +97,22 @@ std::string CabThemeTest::MemberBytes(const CCab& cabinet, const wxString& name)
     return std::string();
 }
 
+std::vector<std::string> CabThemeTest::MembersNamed(const CCab& cabinet, const wxString& name)
+{
+    std::vector<std::string> named;
+    for (const CMemoryFile* member : cabinet)
+        if (member->GetName() == name)
+            named.push_back(Bytes(*member));
+    return named;
+}
+
 wxImage CabThemeTest::MemberPicture(const CCab& cabinet, const wxString& name)
 {
-    const std::string bytes = MemberBytes(cabinet, name);
+    return Decoded(MemberBytes(cabinet, name));
+}
+
+wxImage Decoded(const std::string& bytes)
+{
     wxMemoryInputStream in(bytes.data(), bytes.size());
     return wxImage(in, wxBITMAP_TYPE_ANY);
 }

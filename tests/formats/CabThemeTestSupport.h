@@ -42,10 +42,14 @@ protected:
     static std::unique_ptr<CCab> ReadCabinet(const std::string& bytes);
     static std::vector<wxString> MemberNames(const CCab& cabinet);
     static std::string MemberBytes(const CCab& cabinet, const wxString& name);
+    // The bytes of every member of that name, in cabinet order.
+    static std::vector<std::string> MembersNamed(const CCab& cabinet, const wxString& name);
     static wxImage MemberPicture(const CCab& cabinet, const wxString& name);
 };
 
 // A picture with a pattern of the colour over a grey ramp, so that colouring and scaling both show.
 wxImage Patterned(int width, int height, const wxColour& colour);
+// The picture the bytes hold; not ok when they hold none.
+wxImage Decoded(const std::string& bytes);
 // Whether the pictures have the same size and pixels.
 bool SamePixels(const wxImage& one, const wxImage& two);

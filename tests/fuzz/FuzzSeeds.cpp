@@ -238,9 +238,8 @@ int main(int argc, char** argv)
         {"styleset", StyleSetSeeds}, {"icons", IconSeeds}, {"theme", ThemeSeeds},
         {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
-        {"httpheader", fuzz::HttpHeaderSeeds}, {"online", fuzz::OnlineSeeds},
-        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds},
-        {"svg", fuzz::SvgSeeds}};
+        {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
+        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"svg", fuzz::SvgSeeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))

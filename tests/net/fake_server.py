@@ -6,8 +6,8 @@
 
 STATE_DIR receives "ports" (name=port lines: http, https, https_second, https_wrong_name, proxy,
 proxy_auth, https_proxied), "ca.pem" (the authority that signed the HTTPS certificates, made with openssl at start) and
-"requests.log" (one JSON object a line for every request any server saw: server, request line, Host,
-Authorization, Proxy-Authorization).
+"requests.log" (one line for every request any server saw: server, request line, Host, Authorization,
+Proxy-Authorization, User-Agent and, as JSON, every header as received, tab-separated).
 
 "proxy" forwards every request; "proxy_auth" forwards only those that carry the basic credentials
 "proxy-user" : "proxy-secret" and refuses the others with 407, and reaches the servers from the address
@@ -42,6 +42,10 @@ Paths of the HTTP and HTTPS servers:
     /down/KEY/restful-server-webapp/...  the phone-information service above, closing every connection
                                          without an answer until a test brings KEY up (the file "up/KEY" in
                                          STATE_DIR, FakeServer::BringUp)
+    /down/KEY/community/...              the community lists below, closing every connection without an
+                                         answer until a test brings KEY up
+    /stalled/KEY/community/...           the community lists below as a service that never answers: the
+                                         headers of a list, then nothing until the client goes
     /beyond/restful-server-webapp/...    the phone-information service above, whose descriptions hold the
                                          bytes F4 92 9E 98 (a character past U+10FFFF, no UTF-8) before the
                                          phone's name in both texts
@@ -76,7 +80,9 @@ anything else is refused with 401.
                                           ends with it: two items "aN" and "bN", its items 2N-1 and 2N of 2N,
                                           each with a thumbnail /images/NAME-thumb.png of the view's size
     GET    /users/ana/KINDs?q=TEXT        a search: one item named TEXT when TEXT begins with "taken", else none;
-                                          a list that declares nested entities when TEXT begins with "padded"
+                                          a list that declares nested entities when TEXT begins with "padded";
+                                          when TEXT holds "dropped", the item's thumbnail is under /dropped/ on
+                                          the HTTP server, which the proxies close without an answer
     GET    /users/ana/KINDs/              the empty search: no item
     GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
                                           /files/pictures/ID.png; a theme's suffix, resolution and
@@ -177,12 +183,14 @@ def log_upload(state, handler, body):
 THUMB_SIZES = {"image": (63, 63), "sound": (63, 63), "theme": (48, 63)}
 
 
-def resource_list(kind, page, names, base=""):
-    """Page N (from 1) of a list of two items to a page that ends with it: the names are its last items."""
+def resource_list(kind, page, names, base="", thumbnails=None):
+    """Page N (from 1) of a list of two items to a page that ends with it: the names are its last items; their
+    thumbnails under thumbnails (base when None)."""
     width, height = THUMB_SIZES[kind]
+    thumbnails = base if thumbnails is None else thumbnails
     items = "".join('<%s-ref name="%s" uri="%s/users/ana/%ss/%s" object-id="%s">'
                     '<thumbnail width="%d" height="%d" uri="%s/images/%s-thumb.png"/></%s-ref>'
-                    % (kind, n, base, kind, n, n, width, height, base, n, kind) for n in names)
+                    % (kind, n, base, kind, n, n, width, height, thumbnails, n, kind) for n in names)
     start, end = (0, 0) if not names else ((page - 1) * 2 + 1, (page - 1) * 2 + len(names))
     return ('<?xml version="1.0" encoding="UTF-8"?><%s-list page="%d" start="%d" end="%d" total="%d">%s</%s-list>'
             % (kind, page, start, end, end, items, kind)).encode()
@@ -245,6 +253,7 @@ def log_request(state, server, handler):
         "auth": handler.headers.get("Authorization", ""),
         "proxy_auth": handler.headers.get("Proxy-Authorization", ""),
         "agent": handler.headers.get("User-Agent", ""),
+        "headers": json.dumps(handler.headers.items()),
     }
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
         log.write("\t".join(entry.values()) + "\n")
@@ -460,6 +469,20 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "text/html", b"<html><body>counted</body></html>")
             if path == "/redirect":
                 return self.answer(302, "text/html", b"moved", [("Location", query.get("to", "/"))])
+            if path.startswith("/down/") and "/community/" in path:
+                if not os.path.exists(os.path.join(state, "up", os.path.basename(path.split("/")[2]))):
+                    self.close_connection = True
+                    return
+                return self.resources(base, "GET", b"", 2)
+            if path.startswith("/stalled/") and "/community/" in path:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/xml")
+                self.send_header("Content-Length", "100")
+                self.end_headers()
+                self.wfile.flush()
+                self.hold(3600)
+                self.close_connection = True
+                return
             if path.startswith("/users/") or path.startswith("/community/"):
                 return self.resources(base, "GET", b"")
             if path.startswith("/files/pictures/"):
@@ -527,8 +550,9 @@ def make_handler(state, server_name, ports):
                 rest = "%s://127.0.0.1:%d%s" % (scheme, ports[other], rest)
             return self.answer(int(query.get("code", "302")), "text/plain", b"moved", [("Location", rest)])
 
-        def resources(self, base, method, body):
-            """The signed-in user's lists, searches, details, uploads and deletes, and the community lists."""
+        def resources(self, base, method, body, prefix=0):
+            """The signed-in user's lists, searches, details, uploads and deletes, and the community lists; the
+            first prefix segments of the path are not the service's."""
             url = urllib.parse.urlsplit(self.path)
             path = urllib.parse.unquote(url.path)
             query = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
@@ -544,7 +568,7 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "application/xml", b"<ok/>")
             if method == "DELETE":
                 return self.answer(204, None, b"")
-            segments = [s for s in path.split("/") if s]
+            segments = [s for s in path.split("/") if s][prefix:]
             owner = 1 if segments[0] == "community" else 2
             kind = segments[owner][:-1] if len(segments) > owner else ""
             if kind not in ("image", "theme", "sound"):
@@ -555,7 +579,8 @@ def make_handler(state, server_name, ports):
                                    resource_details(state, base, kind, segments[owner + 1], user))
             if "q" in query:
                 names = [query["q"]] if query["q"].startswith(("taken", "padded")) else []
-                answer = resource_list(kind, 1, names, base)
+                dropped = "http://127.0.0.1:%d/dropped" % ports["http"] if "dropped" in query["q"] else None
+                answer = resource_list(kind, 1, names, base, dropped)
                 if query["q"].startswith("padded"):
                     answer = padded_entities(answer, b"<%s-list " % kind.encode())
                 return self.answer(200, "application/xml", answer)
@@ -621,7 +646,8 @@ PROXIED_SOURCE = "127.0.0.2"  # where "proxy_auth" connects from
 
 
 class ProxyHandler(http.server.BaseHTTPRequestHandler):
-    """A logging HTTP proxy: absolute-form requests are forwarded, CONNECT opens a tunnel."""
+    """A logging HTTP proxy: absolute-form requests are forwarded (those for a path under /dropped/ are closed
+    without an answer), CONNECT opens a tunnel."""
     protocol_version = "HTTP/1.1"
     state = ""
     name = "proxy"
@@ -683,6 +709,10 @@ class ProxyHandler(http.server.BaseHTTPRequestHandler):
         url = urllib.parse.urlsplit(self.path)
         if url.hostname != "127.0.0.1":
             self.send_error(403)
+            return
+        if url.path.startswith("/dropped/"):
+            # A proxy that drops the connection: no answer at all.
+            self.close_connection = True
             return
         upstream = self.connect_upstream(url.hostname, url.port or 80)
         target = url.path + ("?" + url.query if url.query else "")

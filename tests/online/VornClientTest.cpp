@@ -142,7 +142,9 @@ TEST_F(VornClientTest, AnUntrustedCertificateIsToldApartFromNoConnection)
         int result;
     } cases[] = {
         {"https", false, CVornClient::UNTRUSTED_CERTIFICATE},
-        {"https_wrong_name", true, CVornClient::UNTRUSTED_CERTIFICATE},
+        {"https_wrong_name", true, CVornClient::CERTIFICATE_OF_OTHER_HOST},
+        // Made out to another host and signed by an authority nobody trusts: the authority is what to fix.
+        {"https_wrong_name", false, CVornClient::UNTRUSTED_CERTIFICATE},
         {"http", true, CVornClient::NO_CONNECTION}, // TLS spoken to a server that speaks none
     };
     for (const auto& c : cases)

@@ -108,6 +108,34 @@ TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
     EXPECT_EQ(FakeServer::Requests("key=always" + run).size(), 5u);
 }
 
+// What a failed download tells the user, from what its transfer met: a connection cut within the answer, a
+// port nobody listens on, an error status, an empty answer.
+TEST_F(VornRequestsTest, AFailedDownloadSaysWhyInPlainWords)
+{
+    const std::string run = std::to_string(wxGetProcessId());
+    const struct
+    {
+        std::string address;
+        const char* told;
+    } cases[] = {
+        {FakeServer::Address("https", "/cut?key=told" + run + "&fails=9"),
+         "the connection broke off before the online service's answer came"},
+        {"https://127.0.0.1:1/users/ana/themes?p=1", "the online service could not be reached"},
+        {FakeServer::Address("https", "/type?status=503&body=down"),
+         "the online service answered 503 Service Unavailable"},
+        {FakeServer::Address("https", "/type?status=200"), "the online service's answer was empty"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string body, headers;
+        int transferError = 0;
+        const int status = Client().DownloadResource(wxString::FromUTF8(c.address), &body, &headers, nullptr,
+                                                     &transferError);
+        EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError), wxString::FromUTF8(c.told))
+            << c.address;
+    }
+}
+
 // The server holds the answer back for an hour and the transfer has no time-out that would end it first:
 // only the cancel can.
 TEST_F(VornRequestsTest, ACancelledDownloadStopsAtOnceWithoutAnotherTry)

@@ -379,22 +379,30 @@ TEST(Obex, AFailedListingSaysWhatFailed)
     EXPECT_TRUE(client->OpGetFolderListing(folders, files));
 }
 
-// Why a send failed, as the user is told: a phone that hangs up or goes silent half way stopped answering; one
-// that refuses the first or the last packet refused the file, with its answer named.
-TEST(Obex, AFailedSendSaysWhatFailed)
+// Why a send or a fetch failed, as the user is told: a phone that hangs up or goes silent half way stopped
+// answering; one that refuses the first or the last packet of a send, or has no such file, refused it, with
+// its answer named; a reply whose header runs past it is malformed; a phone that answers Continue without
+// sending anything gave nothing.
+TEST(Obex, AFailedSendOrFetchSaysWhatFailed)
 {
     struct Case
     {
+        bool fetch;
         Fault fault;
         int on;
         const char* error;
     };
     const Case cases[] = {
-        {Fault::HangUp, -1, "the phone stopped answering"},
-        {Fault::Silence, 0x02, "the phone stopped answering"},
-        {Fault::Short, 0x82, "the phone stopped answering"},
-        {Fault::RefusePut, -1, "the phone refused it (forbidden)"},
-        {Fault::RefuseLastPut, -1, "the phone refused it (forbidden)"},
+        {false, Fault::HangUp, -1, "the phone stopped answering"},
+        {false, Fault::Silence, 0x02, "the phone stopped answering"},
+        {false, Fault::Short, 0x82, "the phone stopped answering"},
+        {false, Fault::RefusePut, -1, "the phone refused it (forbidden)"},
+        {false, Fault::RefuseLastPut, -1, "the phone refused it (forbidden)"},
+        {true, Fault::Silence, 0x83, "the phone stopped answering"},
+        {true, Fault::Short, 0x83, "the phone stopped answering"},
+        {true, Fault::None, -1, "the phone refused it (not found)"},
+        {true, Fault::BadHeader, 0x83, "a reply packet is malformed"},
+        {true, Fault::Endless, -1, "the phone answered again and again without sending it"},
     };
     for (const Case& c : cases)
     {
@@ -404,21 +412,33 @@ TEST(Obex, AFailedSendSaysWhatFailed)
         options.faultOn = c.on;
         options.maxPacket = 600;
         FakePhone phone(options);
+        // The fetch that the phone has no file for asks for another name.
+        phone.AddFile("p.png", Pattern(1500));
         PhoneClient client(phone);
         ASSERT_TRUE(client->ConnectPort(phone.PortName()));
         ASSERT_TRUE(client->OpConnect());
-        EXPECT_FALSE(Put(*client, Pattern(1500), wxS("sent.thm")));
-        EXPECT_EQ(client->GetSendError(), wxString::FromUTF8(c.error));
+        if (c.fetch)
+            EXPECT_FALSE(client->OpGetFile(c.fault == Fault::None ? wxS("gone.png") : wxS("p.png")));
+        else
+            EXPECT_FALSE(Put(*client, Pattern(1500), wxS("sent.thm")));
+        EXPECT_EQ(client->GetTransferError(), wxString::FromUTF8(c.error));
     }
 
-    // A file the phone confirmed leaves no reason behind; nor does a cancelled send.
+    // A file the phone confirmed, or sent whole, leaves no reason behind; nor does a cancelled transfer.
     FakePhone phone;
+    phone.AddFile("p.png", Pattern(1500));
     PhoneClient client(phone);
     ASSERT_TRUE(client->ConnectPort(phone.PortName()));
     ASSERT_TRUE(client->OpConnect());
+    EXPECT_FALSE(client->OpGetFile(wxS("gone.png")));
     EXPECT_TRUE(Put(*client, Pattern(1500), wxS("sent.thm")));
-    EXPECT_TRUE(client->GetSendError().empty());
+    EXPECT_TRUE(client->GetTransferError().empty());
+    EXPECT_FALSE(client->OpGetFile(wxS("gone.png")));
+    EXPECT_TRUE(client->OpGetFile(wxS("p.png")));
+    EXPECT_TRUE(client->GetTransferError().empty());
     client->Cancel();
     EXPECT_FALSE(Put(*client, Pattern(1500), wxS("again.thm")));
-    EXPECT_TRUE(client->GetSendError().empty());
+    EXPECT_TRUE(client->GetTransferError().empty());
+    EXPECT_FALSE(client->OpGetFile(wxS("p.png")));
+    EXPECT_TRUE(client->GetTransferError().empty());
 }

@@ -491,6 +491,11 @@ void FakePhone::ContinueGet(int request)
     if (last)
         m_getPending = false;
     Reply(request, Packet(last ? SUCCESS : CONTINUE, headers));
+    if (m_options.fault == Fault::HangUpFetch && !m_get.listing && !last)
+    {
+        HangUpLine();
+        return;
+    }
     std::lock_guard<std::mutex> hold(m_withheldLock);
     if (m_partSent && !m_get.listing)
         m_partSent(m_get.sent);

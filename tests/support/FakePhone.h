@@ -31,6 +31,8 @@ public:
         Endless,       // GETs are answered Continue without a body, ENDLESS_ROUNDS times, then not at all
         HangUp,        // once the first packet of a PUT is answered, the phone closes its end of the line for good,
                        // as a phone pulled away mid-upload
+        HangUpFetch,   // once the first part of a file it sends has gone, the phone closes its end of the line for
+                       // good, as a phone pulled away mid-fetch
     };
     static constexpr int ENDLESS_ROUNDS = 100;
 

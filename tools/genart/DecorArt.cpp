@@ -16,6 +16,7 @@
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
+#include "MonthView.h"
 #include "S60Decor.h"
 #include "SampleText.h"
 #include "ScreenDecor.h"
@@ -422,6 +423,44 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
     for (double cy : centres)
         canvas.Circle(row.x + row.width / 2.0, cy, d / 2, Named("teallight"), Named("teal"),
                       Named("tealdark"));
+}
+
+// The month views whose decor picture lies over part of their grid only (its rectangle is given, the grid
+// stands where the day texts' given rectangles, or the room under the title band, put it): lines across a
+// few of the weeks or columns read as a fault, so they draw none.
+bool DrawsNoWeekLines(const ClipSheet& masks)
+{
+    static const std::set<std::string> families = {"zir_v20_128x128", "zir_v45_128x160", "zir_v45_176x220"};
+    return families.count(masks.Family()) > 0;
+}
+
+// A month view without lines between its weeks marks that it pages from month to month: three dots in a row
+// centred under its grid where the decor reaches far enough below the last week, else at the right end of
+// the band over the grid, clear of the texts there. False where the decor has room for neither.
+bool MonthPager(Canvas& canvas, const ClipRow& row, const MonthGrid& grid, const std::vector<Box>& texts)
+{
+    const double d = 4, step = d * 1.6, half = step + d / 2 + 1;
+    const auto fits = [&](double cx, double cy)
+    {
+        const Box dots{cx - half, cy - d / 2 - 1, 2 * half, d + 2};
+        return dots.x >= row.x && dots.Right() <= row.x + row.width && dots.y >= row.y &&
+               dots.Bottom() <= row.y + row.height &&
+               std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& t)
+                            { return dots.x < t.Right() && t.x < dots.Right() && dots.y < t.Bottom() && t.y < dots.Bottom(); });
+    };
+    const std::pair<double, double> places[] = {
+        {grid.left + 3.5 * grid.column, grid.CellTop(grid.Rows()) + 10 + d / 2},
+        {row.x + row.width - half - 2, (std::max<double>(row.y, grid.top - 40) + grid.top) / 2},
+    };
+    for (const auto& [cx, cy] : places)
+        if (fits(cx, cy))
+        {
+            for (int k = -1; k <= 1; ++k)
+                canvas.Circle(cx + k * step, cy, d / 2, Named("teallight"), Named("teal"), Named("tealdark"));
+            return true;
+        }
+    return false;
 }
 
 // Faint lines between the week rows of the month view, across its seven columns.
@@ -959,6 +998,10 @@ std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const
 std::vector<Box> ClearOf(const ClipSheet* masks, const ClipRow& row, const std::string& screen)
 {
     std::vector<Box> boxes = TextsOfScreen(masks, row, screen);
+    // a month view without lines between its weeks keeps its ornament off the whole grid, not only its days
+    if (const MonthGrid* grid = masks ? masks->MonthOf(masks->PrefixOf(row)) : nullptr;
+        grid && IsCalendar(screen) && DrawsNoWeekLines(*masks))
+        boxes.push_back({grid->left, grid->top, 7 * grid->column, grid->Rows() * grid->row});
     if (masks && masks->Family() == "zir_v45_240x320")
         for (const ClipRow* steps : MasksWhere(masks, row, [&](const auto& w)
                                                { return HasWord(w, screen) && HasWord(w, "staples"); }))
@@ -1073,8 +1116,13 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
-// The 240x320 4.5 progress note's picture: a page on its way from one folder to another, dots marking its
-// path.
+// The 240x320 and 176x220 4.5 phones' progress window shows what it copies above its words.
+bool ShowsCopyingFiles(const ClipSheet* masks)
+{
+    return masks && (masks->Family() == "zir_v45_240x320" || masks->Family() == "zir_v45_176x220");
+}
+
+// The progress note's picture: a page on its way from one folder to another, dots marking its path.
 void CopyingFiles(Canvas& canvas, const Box& box)
 {
     const double side = std::min(box.h * 0.5, 40.0), page = side * 0.7;
@@ -1175,10 +1223,12 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         Bullets(canvas, row, screen, masks);
     else if (screen == "illumination")
         LightBulb(canvas, BoxOf(row));
-    else if (screen == "progress" && masks && masks->Family() == "zir_v45_240x320")
+    else if (screen == "progress" && ShowsCopyingFiles(masks))
         CopyingFiles(canvas, BoxOf(row));
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
+    else if (IsCalendar(screen) && masks && DrawsNoWeekLines(*masks) && masks->MonthOf(masks->PrefixOf(row)))
+        MonthPager(canvas, row, *masks->MonthOf(masks->PrefixOf(row)), ClearOf(masks, row, screen));
     else if (IsCalendar(screen) && masks)
         CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
     else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")

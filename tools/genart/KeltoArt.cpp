@@ -909,7 +909,9 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
         painter.ContinueBoxes({double(listBoxes->x), double(listBoxes->y), double(listBoxes->width),
                                double(listBoxes->height)},
                               ModelTone(model));
-    painter.Draw(element);
+    // The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one
+    // of them, so that the tabs stand apart on the band.
+    painter.Draw(model == "kestra" && Has(element, "tabs_background") ? "unseltab" : element);
     if (month && weekNumbers)
         WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();

@@ -176,6 +176,25 @@ int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std:
     return window->x - (BarMeetsSubList(sheet) ? 0 : 3) - row.x;
 }
 
+// On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
+// opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
+// window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
+// clip its tight box.
+void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const auto words = ElementWords(row.Element(prefix));
+    const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
+    if (!sheet.tightBoxes || !window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
+        window->x >= row.x + row.width || !Overlap(window->y, window->height, row.y, row.height))
+        return;
+    for (int y = row.y; y < row.y + row.height; ++y)
+        if (y < window->y || y >= window->y + window->height)
+            bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
+    // the bar's corner beside the window's foot rounded like its others
+    if (window->y + window->height < row.y + row.height)
+        bar.Set(window->x - 1, row.y + row.height - 1, false);
+}
+
 // Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).
 int SubListBarInset(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
@@ -751,6 +770,19 @@ const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
     return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
 }
 
+int MaskSheetArt::TrackRowsInsideItsFrame(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (words.size() != 3 || words[1] != "scrollbar" || words[2] != "background")
+        return 0;
+    const ClipRow* frame = Find(prefix, words.front() + "_frame");
+    if (!frame || row.y <= frame->y || row.y >= frame->y + frame->height - 1)
+        return 0;
+    const int inside = frame->y + frame->height - 1 - row.y;
+    return inside < row.height ? inside : 0;
+}
+
 const ClipRow* MaskSheetArt::SliderOfTheFill(const ClipRow& row) const
 {
     // the 4.9 240x320 fill's clip reaches the track's frame, its slider's stays a row inside it
@@ -944,6 +976,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             const int inset = SubListBarInset(m_sheet, row, prefix);
             DrawRounded(grid, row.x + inset, top,
                         BarWidthBeforeSubList(m_sheet, row, prefix, top, bottom) - 2 * inset, bottom - top, true);
+            KeepBarBesideSubList(grid, m_sheet, row, prefix);
         }
         else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
@@ -1029,6 +1062,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         if (const ClipRow* slider = SliderOfTheFill(row))
         {
             grid.Fill(row.x, slider->y, row.width, slider->height);
+            return grid;
+        }
+        if (const int rows = TrackRowsInsideItsFrame(row); rows > 0)
+        {
+            grid.Fill(row.x, row.y, row.width, rows);
             return grid;
         }
         break;

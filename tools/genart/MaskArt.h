@@ -66,6 +66,9 @@ private:
     ShapeGrid DrawShadow(const ClipRow& row);
     // The slider whose rows a progress bar's fill keeps to, where the sheet draws it so; else null.
     const ClipRow* SliderOfTheFill(const ClipRow& row) const;
+    // The rows of a list's scroll track inside the frame of its list, where the track's clip runs on below
+    // the frame's foot; 0 for a track that ends within its frame, or that has none.
+    int TrackRowsInsideItsFrame(const ClipRow& row) const;
     // On the 4.0 phones and the 4.1 240x320 one the filled steps of a volume scale stand on the steps its
     // larger shadow outlines: that shadow's clip, else null.
     const ClipRow* StepsShadow(const ClipRow& row) const;

@@ -41,6 +41,17 @@ void Wallpaper(Canvas& canvas, const ClipRow& row)
     }
 }
 
+// The shading of a bar that the preview tints with a colour of the theme: a neutral grey, which takes the
+// colour unchanged, lighter towards its top edge and darker towards its bottom, `height` rows from `top`.
+void TintedBar(Canvas& canvas, const ClipRow& row, double top, double height)
+{
+    canvas.FillRect(row.x, top, row.width, height, wxColour(127, 127, 127));
+    canvas.VerticalGradient(row.x, top, row.width, height * 0.4, WithAlpha(*wxWHITE, 70), WithAlpha(*wxWHITE, 0));
+    canvas.VerticalGradient(row.x, top + height * 0.7, row.width, height * 0.3, WithAlpha(*wxBLACK, 0),
+                            WithAlpha(*wxBLACK, 60));
+    canvas.Line(row.x, top + 0.5, row.x + row.width, top + 0.5, WithAlpha(*wxWHITE, 90));
+}
+
 // A dark bar with a lighter top edge, as wide as the clip, `height` rows from `top`.
 void Bar(Canvas& canvas, const ClipRow& row, double top, double height)
 {
@@ -241,8 +252,8 @@ bool DrawLayer(Canvas& canvas, const ClipRow& row, const std::vector<std::string
     }
     else if (Has(words, {"navigation", "barx"}))
     {
-        Bar(canvas, row, row.y, 25);
-        Bar(canvas, row, row.y + row.height - 25, 25);
+        TintedBar(canvas, row, row.y, 25);
+        TintedBar(canvas, row, row.y + row.height - 25, 25);
     }
     else if (Has(words, {"navigation", "bar"}))
         Bar(canvas, row, row.y, row.height);

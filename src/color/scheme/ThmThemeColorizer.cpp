@@ -3,6 +3,10 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
 bool IsColorKind(CTheme::types kind)
@@ -118,6 +122,47 @@ void ThmThemeColorizer::ColorizeTheme(const SmallColorItemArray& colors, int ind
             ForEachReached(*tag,
                            [&](int property, Reach reach) { Write(property, reach, colors[p].m_color); });
     }
+}
+
+wxColour ThmThemeColorizer::GetThemeColor(const wxString& name) const
+{
+    const PropertyGroup* group = FindGroup(name);
+    if (!group)
+        return wxColour();
+    // The colours met, first met first, with how often each was met.
+    std::vector<std::pair<wxColour, int>> met;
+    for (const wxString* tag = group->m_properties; *tag != END_OF_ARRAY(); ++tag)
+    {
+        if (IsColoredLater(group, *tag))
+            continue;
+        ForEachReached(*tag,
+                       [&](int property, Reach reach)
+                       {
+                           if (reach == REACH_IMAGE)
+                               return;
+                           const wxColour colour = reach == REACH_COLOR     ? m_pTheme->GetColor(property)
+                                                   : reach == REACH_COLOR_A ? m_pTheme->GetColorA(property)
+                                                                            : m_pTheme->GetColorB(property);
+                           const auto same = std::find_if(met.begin(), met.end(), [&](const auto& entry)
+                                                          { return entry.first == colour; });
+                           if (same == met.end())
+                               met.emplace_back(colour, 1);
+                           else
+                               ++same->second;
+                       });
+    }
+    const auto most = std::max_element(met.begin(), met.end(), [](const auto& a, const auto& b)
+                                       { return a.second < b.second; });
+    return most == met.end() ? wxColour() : most->first;
+}
+
+bool ThmThemeColorizer::IsColoredLater(const PropertyGroup* group, const wxString& tag)
+{
+    for (const PropertyGroup* later = group + 1; later->m_properties; ++later)
+        for (const wxString* other = later->m_properties; *other != END_OF_ARRAY(); ++other)
+            if (*other == tag)
+                return true;
+    return false;
 }
 
 void ThmThemeColorizer::SaveThemeColors()

@@ -33,6 +33,11 @@ public:
     // The group of the scheme colour's name (compared exactly), or null.
     static const PropertyGroup* FindGroup(const wxString& name);
 
+    // The colour that the theme holds for the scheme colour of the name: the one most of the colours its
+    // group reaches have (the first of them on a tie), leaving out the tags that a later group colours and
+    // the images, whose colours theme files do not keep; unset when the group reaches none.
+    wxColour GetThemeColor(const wxString& name) const;
+
 private:
     // What is done with each property that a tag reaches: by its kind, the colour, colour A, colour B or
     // the image colorization colour.
@@ -47,6 +52,8 @@ private:
     template <class Visit> void ForEachReached(const wxString& tag, Visit visit) const;
     // Calls visit(tag, property, reach) for every tag of every group.
     template <class Visit> void ForEachGroupTag(Visit visit) const;
+    // Whether a group after the given one lists the tag too, so that its colour is the one the tag ends with.
+    static bool IsColoredLater(const PropertyGroup* group, const wxString& tag);
     // Writes the colour into the property as the reach says; announces all but image colours.
     void Write(int property, Reach reach, const wxColour& colour) const;
 

@@ -54,14 +54,15 @@ void CVornContentCtrl::Clear()
     ClearAll();
 }
 
-void CVornContentCtrl::SetThumbnailFile(const wxString& fileName, const CMemoryFile& data)
+void CVornContentCtrl::RefreshThumbnails(const wxString& fileName,
+                                         const std::function<bool(CVornResource&)>& set)
 {
     if (!HasItems())
         return;
     const std::list<CVornResource*> resources = _currentPage._resources;
     for (CVornResource* resource : resources)
     {
-        if (!resource->SetThumbnailBitmap(fileName, data))
+        if (!set(*resource))
             continue;
         const wxSize size = resource->GetThumbnailSize(fileName);
         if (size == _thumbnailSize)
@@ -69,6 +70,32 @@ void CVornContentCtrl::SetThumbnailFile(const wxString& fileName, const CMemoryF
         else if (size == _previewSize)
             RefreshItem(resource, REFRESH_PREVIEW);
     }
+}
+
+void CVornContentCtrl::SetThumbnailFile(const wxString& fileName, const CMemoryFile& data)
+{
+    RefreshThumbnails(fileName, [&](CVornResource& item) { return item.SetThumbnailBitmap(fileName, data); });
+}
+
+void CVornContentCtrl::SetThumbnailFailed(const wxString& fileName)
+{
+    RefreshThumbnails(fileName, [&](CVornResource& item) { return item.SetThumbnailFailed(fileName); });
+}
+
+void CVornContentCtrl::SetFailure(const wxString& why)
+{
+    _failure = why;
+    if (_currentPage._page != -1)
+        _requestedPage = _currentPage._page;
+    RefreshFailure();
+}
+
+void CVornContentCtrl::ListRequested()
+{
+    if (_failure.empty())
+        return;
+    _failure.clear();
+    RefreshFailure();
 }
 
 CVornResource* CVornContentCtrl::GetResourceFromObjectId(const wxString& objectId) const

@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     virtual void RefreshAll() = 0;
     // The current page was emptied and a new one is awaited.
     virtual void ClearAll() = 0;
+    // The last list request failed (GetFailure() says why), or a new one was made after a failure.
+    virtual void RefreshFailure() = 0;
 
     // The current page's total; -1 without a page or when the page is empty.
     int GetTotal() const;
@@ -48,6 +51,16 @@ public:
     // Hands downloaded picture data to every item of the current page that has a thumbnail of that cache
     // name.
     void SetThumbnailFile(const wxString& fileName, const CMemoryFile& data);
+    // The download of that cache name failed: the items' thumbnails of that name that have no picture show
+    // that they failed.
+    void SetThumbnailFailed(const wxString& fileName);
+    // The list request failed, for the reason why: the requested page goes back to the page shown (a page
+    // button asks for the next one again), and nothing is awaited until the next request.
+    void SetFailure(const wxString& why);
+    // A list request was made: a failure before it is forgotten.
+    void ListRequested();
+    // Why the last list request failed; empty when it did not, or while a request is awaited.
+    const wxString& GetFailure() const { return _failure; }
     // The first item of the current page with exactly that object id; null when none.
     CVornResource* GetResourceFromObjectId(const wxString& objectId) const;
     // Copies the details of a parsed item into the page's item with its object id, if there is one.
@@ -64,6 +77,10 @@ public:
 private:
     // A page number and at least one index: something arrived and it was not "nothing found".
     bool HasItems() const;
+    // Gives each item of the current page with a thumbnail of that cache name to set, and refreshes those
+    // it changed by the thumbnail's size.
+    void RefreshThumbnails(const wxString& fileName, const std::function<bool(CVornResource&)>& set);
 
     std::vector<std::shared_ptr<CVornResource>> _pageItems; // the items of _currentPage, owned
+    wxString _failure;
 };

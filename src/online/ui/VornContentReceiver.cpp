@@ -13,6 +13,7 @@
 namespace
 {
 using ResourceReceivedFunction = void (wxEvtHandler::*)(CVornResourceReceivedEvent&);
+using ActionFunction = void (wxEvtHandler::*)(CVornActionEvent&);
 
 std::unique_ptr<CVornListParser> ListParser(int kind)
 {
@@ -49,6 +50,8 @@ std::unique_ptr<CVornDetailsParser> DetailsParser(int kind)
 wxBEGIN_EVENT_TABLE(CVornContentReceiver, wxEvtHandler)
     wx__DECLARE_EVT0(wxEVT_RESOURCE_RECEIVED,
                      wxEVENT_HANDLER_CAST(ResourceReceivedFunction, CVornContentReceiver::OnResourceReceived))
+    wx__DECLARE_EVT1(wxEVT_ACTION, CVornActionEvent::DOWNLOAD_FAILED,
+                     wxEVENT_HANDLER_CAST(ActionFunction, CVornContentReceiver::OnLoadFailed))
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -67,8 +70,30 @@ CVornContentReceiver::~CVornContentReceiver()
 void CVornContentReceiver::UpdateFromServer(const wxString& query)
 {
     wxMutexLocker lock(_mutex);
+    _holder->ListRequested();
     _awaitedList = !query.empty() ? _provider->RequestContent(this, query)
                                   : _provider->RequestPage(this, _holder->_requestedPage);
+}
+
+void CVornContentReceiver::OnLoadFailed(CVornActionEvent& event)
+{
+    wxMutexLocker lock(_mutex);
+    const CVornRawResource& asked = event._asked;
+    if (asked._sessionId != CVornClient::Instance()->GetSessionId())
+        return;
+    if (asked._kind == CVornResourceManager::KIND_THUMBNAIL)
+    {
+        _holder->SetThumbnailFailed(asked._fileName);
+    }
+    else if (asked._kind >= CVornResourceManager::KIND_IMAGE_LIST &&
+             asked._kind <= CVornResourceManager::KIND_SOUND_LIST)
+    {
+        // Only the list awaited: a request overtaken by a later one has nothing to tell.
+        if (asked._request != _awaitedList)
+            return;
+        _holder->SetFailure(event._text);
+        Report(CVornActionEvent::LIST_FAILED, event._text);
+    }
 }
 
 void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
@@ -94,7 +119,7 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
             CVornResourcePage empty;
             empty._page = _holder->_requestedPage;
             _holder->SetPage(empty);
-            ReportRefusedAnswer(list->GetError());
+            Report(CVornActionEvent::ANSWER_REFUSED, list->GetError().GetErrorMessage());
             return;
         }
         _holder->SetPage(list->TakePage());
@@ -103,7 +128,7 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
     {
         if (!details->Parse(answer._data))
         {
-            ReportRefusedAnswer(details->GetError());
+            Report(CVornActionEvent::ANSWER_REFUSED, details->GetError().GetErrorMessage());
             return;
         }
         if (const std::unique_ptr<CVornResource> resource = details->TakeResource())
@@ -111,13 +136,12 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
     }
 }
 
-void CVornContentReceiver::ReportRefusedAnswer(const CXmlException& error)
+void CVornContentReceiver::Report(int action, const wxString& why)
 {
     auto* window = dynamic_cast<wxWindow*>(_holder);
     if (!window)
         return;
-    CVornActionEvent refused(CVornActionEvent::ANSWER_REFUSED);
-    refused._text = error.GetErrorMessage();
-    refused.SetEventObject(window);
-    window->GetEventHandler()->AddPendingEvent(refused);
+    CVornActionEvent report(why, action);
+    report.SetEventObject(window);
+    window->GetEventHandler()->AddPendingEvent(report);
 }

@@ -5,15 +5,17 @@
 
 class CVornContentCtrl;
 class CVornContentProvider;
+class CVornActionEvent;
 class CVornResourceReceivedEvent;
-class CXmlException;
 
 // Feeds a page holder from a list source: asks the source for a page or a search and reads every answer of
 // the service addressed to it (list pages, thumbnails, details documents) into the holder. Answers asked for
 // before the latest sign-in are dropped, and so is a list answer to any but the latest page or search asked
 // for: a slow first page never replaces the search typed after it. An answer that is no well-formed document
 // shows nothing: a list so refused ends its wait empty, and the holder's window is sent ANSWER_REFUSED with
-// the reader's error, which rises to the side panel. Owns neither the source nor the holder.
+// the reader's error, which rises to the side panel. A list request that failed ends its wait too: the
+// holder keeps what it shows and learns why, and its window is sent LIST_FAILED, which rises to the side
+// panel; a thumbnail that failed shows so. Owns neither the source nor the holder.
 class CVornContentReceiver : public wxEvtHandler
 {
 public:
@@ -24,9 +26,11 @@ public:
     // answer arrives later, as an event.
     void UpdateFromServer(const wxString& query);
     void OnResourceReceived(CVornResourceReceivedEvent& event);
+    void OnLoadFailed(CVornActionEvent& event);
 
 private:
-    void ReportRefusedAnswer(const CXmlException& error);
+    // Sends the holder's window the action with why as its text; it rises to the side panel.
+    void Report(int action, const wxString& why);
 
     CVornContentProvider* _provider;
     CVornContentCtrl* _holder;

@@ -31,8 +31,8 @@ const wxBitmap NO_PICTURE;
 } // namespace
 
 const wxBitmap* const CVornMessagePanel::_messageBitmaps[MSG_COUNT] = {
-    &_loadingMsg, &_timeOutMsg, &_loginRefused, &_serverError, &_connectFailed, &NO_PICTURE, &NO_PICTURE, &NO_PICTURE,
-    &NO_PICTURE};
+    &_loadingMsg, &_timeOutMsg, &_loginRefused, &_serverError, &_connectFailed, &NO_PICTURE,
+    &NO_PICTURE,  &NO_PICTURE,  &NO_PICTURE,    &NO_PICTURE,   &NO_PICTURE};
 
 wxBEGIN_EVENT_TABLE(CVornMessagePanel, CBackgroundPanel)
     EVT_PAINT(CVornMessagePanel::OnPaint)

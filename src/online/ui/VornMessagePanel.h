@@ -34,7 +34,9 @@ public:
         MSG_UNTRUSTED_CERTIFICATE = 6,
         MSG_PROXY_REFUSED = 7,
         MSG_ANSWER_REFUSED = 8,
-        MSG_COUNT = 9,
+        MSG_LIST_FAILED = 9,
+        MSG_CERTIFICATE_OF_OTHER_HOST = 10,
+        MSG_COUNT = 11,
     };
     enum Kind
     {

@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
 #include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "foundation/UserConfigFile.h"
 #include "host/UserMessages.h"
 #include "net/HtmlBrowserLauncher.h"
@@ -18,6 +19,7 @@
 #include "online/ui/VornLoginPanel.h"
 #include "online/ui/VornMessagePanel.h"
 #include "online/ui/VornResourcePanel.h"
+#include "online/ui/VornThumbnailView.h"
 
 #include <wx/confbase.h>
 #include <wx/utils.h>
@@ -64,6 +66,7 @@ CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     Bind(wxEVT_ACTION, &CVornPanel::OnConnectionLost, this, CVornActionEvent::CONNECTION_LOST);
     Bind(wxEVT_ACTION, &CVornPanel::OnDelete, this, CVornActionEvent::DELETE_ITEM);
     Bind(wxEVT_ACTION, &CVornPanel::OnAnswerRefused, this, CVornActionEvent::ANSWER_REFUSED);
+    Bind(wxEVT_ACTION, &CVornPanel::OnListFailed, this, CVornActionEvent::LIST_FAILED);
 }
 
 CVornPanel::~CVornPanel()
@@ -258,6 +261,9 @@ bool CVornPanel::ShowSignInFailure(int result)
     case CVornClient::UNTRUSTED_CERTIFICATE:
         ShowUntrustedCertificateMessage();
         return true;
+    case CVornClient::CERTIFICATE_OF_OTHER_HOST:
+        ShowOtherHostCertificateMessage();
+        return true;
     case CVornClient::PROXY_REFUSED:
         ShowProxyRefusedMessage();
         return true;
@@ -405,6 +411,18 @@ void CVornPanel::ShowUntrustedCertificateMessage()
                 why, wxString(), CVornMessagePanel::NO_LINK);
 }
 
+void CVornPanel::ShowOtherHostCertificateMessage()
+{
+    const wxString service = wxString::FromUTF8(
+        HttpTransfer::OriginOf(HttpTransfer::ToCurlText(ServiceSettings::OnlineSignInAddress())));
+    ShowMessage(CVornMessagePanel::MSG_CERTIFICATE_OF_OTHER_HOST, CVornMessagePanel::KIND_WARNING,
+                TEXT_MESSAGE_LEFT,
+                wxString::Format(GetTextString(TextId::SIGN_IN_CERTIFICATE_OF_OTHER_HOST), service),
+                wxString::Format(GetTextString(TextId::SIGN_IN_CHECK_ADDRESS),
+                                 ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY, UserConfigFile()),
+                wxString(), CVornMessagePanel::NO_LINK);
+}
+
 void CVornPanel::ShowProxyRefusedMessage()
 {
     ShowMessage(CVornMessagePanel::MSG_PROXY_REFUSED, CVornMessagePanel::KIND_WARNING, TEXT_MESSAGE_LEFT,
@@ -419,6 +437,13 @@ void CVornPanel::ShowAnswerRefusedMessage(const wxString& error)
                 wxS("Vellumo could not read the online service's answer: ") + error + wxS("."),
                 wxS("Nothing of it is shown. You can try again later, or go "), wxS("back to the library >"),
                 TabPanel::ID_LIBRARY_TAB);
+}
+
+void CVornPanel::ShowListFailedMessage(const wxString& list, const wxString& why, int linkId)
+{
+    ShowMessage(CVornMessagePanel::MSG_LIST_FAILED, CVornMessagePanel::KIND_WARNING, TEXT_MESSAGE_LEFT,
+                wxString::Format(GetTextString(TextId::LIST_NOT_LOADED), list.Lower(), why),
+                GetTextString(TextId::LIST_NOT_LOADED_HINT), GetTextString(TextId::LIST_TRY_AGAIN), linkId);
 }
 
 void CVornPanel::ShowTimeOutMessage()
@@ -446,6 +471,17 @@ void CVornPanel::OnAnswerRefused(CVornActionEvent& event)
     // An answer that comes after the sign-in ended, or while the panel is folded, says nothing.
     if (Client()->IsLoggedIn() && _expanded)
         ShowAnswerRefusedMessage(event._text);
+}
+
+void CVornPanel::OnListFailed(CVornActionEvent& event)
+{
+    // Only the list the user is looking at is told of; another one says so when its category is shown.
+    auto* view = dynamic_cast<CVornThumbnailView*>(event.GetEventObject());
+    if (!view || !view->IsShownOnScreen() || !Client()->IsLoggedIn() || !_expanded)
+        return;
+    const int tab =
+        view->GetParent() == _communityPanel ? TabPanel::ID_COMMUNITY_TAB : TabPanel::ID_LIBRARY_TAB;
+    ShowListFailedMessage(view->GetResourceTypeName(), event._text, tab);
 }
 
 void CVornPanel::OnDelete(CVornActionEvent& event)

@@ -61,6 +61,12 @@ public:
     void ShowProxyRefusedMessage();
     // An answer of the service could not be read: says why, with a link back to the library.
     void ShowAnswerRefusedMessage(const wxString& error);
+    // A list of the kind named (its category's name) could not be had, for the reason why: says so, with a
+    // link that shows the panel of the tab linkId again, which asks again.
+    void ShowListFailedMessage(const wxString& list, const wxString& why, int linkId);
+    // The service's certificate names another host than the one asked for: says so and where its address
+    // is set.
+    void ShowOtherHostCertificateMessage();
 
     TabPanel* GetTabPanel() const { return _tabPanel; }
     CVornLoginPanel* GetLoginPanel() const { return _loginPanel; }
@@ -88,6 +94,7 @@ private:
     void OnConnectionLost(CVornActionEvent& event);
     void OnDelete(CVornActionEvent& event);
     void OnAnswerRefused(CVornActionEvent& event);
+    void OnListFailed(CVornActionEvent& event);
 
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;

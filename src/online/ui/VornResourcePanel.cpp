@@ -254,8 +254,15 @@ void CVornResourcePanel::OnSelectionChange(CSelectionChangedEvent& event)
     if (!_currentTab)
         return;
     const int index = event.GetInt();
-    if (index == _currentTab->currentView || index < 0 || index >= static_cast<int>(_currentTab->views.size()))
+    if (index < 0 || index >= static_cast<int>(_currentTab->views.size()))
         return;
+    // A click on the category shown asks again only when its list failed.
+    if (index == _currentTab->currentView)
+    {
+        if (!_currentTab->views[index]->GetFailure().empty())
+            UpdateFromServer();
+        return;
+    }
     _currentTab->views[_currentTab->currentView]->Hide();
     _currentTab->currentView = index;
     _currentTab->views[index]->Show();

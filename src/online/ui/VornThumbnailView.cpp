@@ -1,6 +1,8 @@
 #include "online/ui/VornThumbnailView.h"
 
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "online/VornEvents.h"
 #include "online/VornResourceManager.h"
 #include "online/ui/VornContentReceiver.h"
@@ -287,6 +289,14 @@ void CVornThumbnailView::ClearAll()
     UpdateRangeTextAndIcons();
 }
 
+void CVornThumbnailView::RefreshFailure()
+{
+    // The page asked for is not coming: the page buttons answer again.
+    _paging = false;
+    _showLastPart = false;
+    UpdateRangeTextAndIcons();
+}
+
 void CVornThumbnailView::RefreshItem(const CVornResource* resource, int kind)
 {
     if (kind == REFRESH_THUMBNAIL)
@@ -319,6 +329,8 @@ void CVornThumbnailView::UpdateRangeTextAndIcons()
     if (total >= 1 && count > 0)
         _rangeText->SetLabel(
             wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
+    else if (!GetFailure().empty())
+        _rangeText->SetLabel(wxString::Format(GetTextString(TextId::LIST_NOT_SHOWN), GetResourceTypeName()));
     else if (_loading)
         _rangeText->SetLabel(wxS("Loading, please wait..."));
     else

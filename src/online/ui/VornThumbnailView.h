@@ -66,6 +66,7 @@ public:
     void RefreshItem(const CVornResource* resource, int kind) override;
     void RefreshAll() override;
     void ClearAll() override;
+    void RefreshFailure() override;
 
     // Redraws the cells that need it, now.
     void RefreshThumbnails();
@@ -92,7 +93,8 @@ public:
     // The index, in the current page, of the first item shown.
     int GetFirstShown() const { return _firstShown; }
     int GetSelectedCell() const { return _selectedCell; }
-    bool IsLoading() const { return _loading; }
+    // No page has come since the view was made or emptied, and one is awaited.
+    bool IsLoading() const { return _loading && GetFailure().empty(); }
     bool IsPaging() const { return _paging; }
     CVornInfoPopUp* GetPopUp() const { return _popUp; }
     CStaticText* GetRangeText() const { return _rangeText; }

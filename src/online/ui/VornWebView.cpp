@@ -1,9 +1,12 @@
 #include "online/ui/VornWebView.h"
 
 #include "foundation/PrivateFolder.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
+#include "net/ProxyRelay.h"
 #include "net/ServiceSettings.h"
 
 #include <algorithm>
@@ -104,6 +107,12 @@ wxString CVornWebView::UntrustedCertificateText(const wxString& host)
            setting + wxS(".");
 }
 
+wxString CVornWebView::OtherHostCertificateText(const wxString& host)
+{
+    return wxString::Format(GetTextString(TextId::PAGE_CERTIFICATE_OF_OTHER_HOST), host) + wxS("\n\n") +
+           GetTextString(TextId::CERTIFICATE_OF_OTHER_HOST_WHY);
+}
+
 CProxyChoice CVornWebView::PageProxy()
 {
     return CHttpProxySettings::Instance()->Refresh()->Choice();
@@ -141,6 +150,18 @@ void CVornWebView::SetFactory(Factory factory)
 CVornWebView::CVornWebView(wxWindow* parent, const wxSize& size)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, size, 0, WINDOW_NAME)
 {
+}
+
+CVornWebView::~CVornWebView() = default;
+
+std::string CVornWebView::PageProxyAddress()
+{
+    const CProxyChoice proxy = PageProxy();
+    if (!proxy.enabled)
+        return std::string();
+    if (!_relay)
+        _relay = CProxyRelay::Start();
+    return _relay ? _relay->Address() : "http://" + proxy.host + ":" + proxy.port;
 }
 
 void CVornWebView::ReportLoad(int state, const wxString& address)

@@ -175,7 +175,12 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
 {
     const wxString& arg = step.argument;
     if (step.command == wxS("online"))
-        UseFakeService(arg.empty() ? wxString(wxS("vellumo")) : arg);
+    {
+        const wxString key = arg.BeforeFirst(' ');
+        const wxString community = arg.AfterFirst(' ');
+        UseFakeService(key.empty() ? wxString(wxS("vellumo")) : key,
+                       community.empty() ? wxString(wxS("/community")) : community);
+    }
     else if (step.command == wxS("offer"))
         Offer(frame, arg);
     else if (step.command == wxS("signin"))
@@ -219,6 +224,10 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
         }
         return result;
     }
+    else if (step.command == wxS("community"))
+        return ShowCommunity(frame, arg);
+    else if (step.command == wxS("communityshown"))
+        return CommunityAnswered(frame);
     else if (step.command == wxS("pop"))
         return OpenPopUp(frame, arg);
     else if (step.command == wxS("view"))
@@ -231,14 +240,14 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     return Result::Done;
 }
 
-void COnlineSteps::UseFakeService(const wxString& consumerKey)
+void COnlineSteps::UseFakeService(const wxString& consumerKey, const wxString& communityPath)
 {
     wxConfigBase* config = wxConfigBase::Get();
     const wxString section = ServiceSettings::SECTION + wxS("/");
     config->Write(section + ServiceSettings::ONLINE_SIGN_IN_ADDRESS_KEY,
                   wxString(FakeServer::Address("https", "")));
     config->Write(section + ServiceSettings::ONLINE_COMMUNITY_ADDRESS_KEY,
-                  wxString(FakeServer::Address("http", "/community")));
+                  wxString(FakeServer::Address("http", std::string(communityPath.utf8_str()))));
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_KEY_KEY, consumerKey);
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_SECRET_KEY, wxS("fake-consumer-secret"));
     SecretStore::Set(std::make_unique<CSessionSecretStore>());
@@ -400,14 +409,8 @@ COnlineSteps::Result COnlineSteps::SearchThemes(CThemeFrame& frame, const wxStri
     default:
     {
         // The side panel may answer the search with a message in place of the library.
-        const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
-        if (message->IsShownOnScreen())
-        {
-            m_record(wxS("search answered by the message: ") + message->GetFirstLine() + wxS(" | ") +
-                     message->GetSecondLine());
-            m_nPhase = 0;
+        if (AnsweredByMessage(frame, wxS("search")))
             return Result::Done;
-        }
         if (!ShowsItem(ShownLibraryView(frame), text))
             return Wait(wxS("the theme ") + text);
         m_nPhase = 0;
@@ -432,6 +435,63 @@ COnlineSteps::Result COnlineSteps::ClickMessageLink(CThemeFrame& frame)
     }
     if (message->IsShownOnScreen())
         return Wait(wxS("the message to go"));
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxString& category)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    CVornResourcePanel* community = panel->GetCommunityPanel();
+    switch (m_nPhase)
+    {
+    case 0:
+        if (!community->IsShownOnScreen())
+            Click(panel->GetTabPanel()->GetCommunityTab());
+        return Next();
+    case 1:
+    {
+        // The community's first category, asked for as it shows, may have failed already.
+        if (panel->GetMessagePanel()->IsShownOnScreen())
+            return CommunityAnswered(frame);
+        const CVornResourcePanel::Tab* tab = community->GetCurrentTab();
+        if (!community->IsShownOnScreen() || !tab)
+            return Wait(wxS("the community"));
+        for (int row = 0; row < tab->list->GetItemCount(); ++row)
+        {
+            if (tab->list->GetItemText(row) == category)
+                Click(tab->list->GetButtonFromId(row));
+        }
+        return Next();
+    }
+    default:
+        return CommunityAnswered(frame);
+    }
+}
+
+bool COnlineSteps::AnsweredByMessage(CThemeFrame& frame, const wxString& what)
+{
+    const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+    if (!message->IsShownOnScreen())
+        return false;
+    m_record(what + wxS(" answered by the message: ") + message->GetFirstLine() + wxS(" | ") +
+             message->GetSecondLine());
+    m_nPhase = 0;
+    return true;
+}
+
+COnlineSteps::Result COnlineSteps::CommunityAnswered(CThemeFrame& frame)
+{
+    if (AnsweredByMessage(frame, wxS("community")))
+        return Result::Done;
+    CVornResourcePanel* community = frame.GetVornPanel()->GetCommunityPanel();
+    const CVornResourcePanel::Tab* tab = community->GetCurrentTab();
+    CVornThumbnailView* view = tab && community->IsShownOnScreen() ? tab->views[tab->currentView] : nullptr;
+    if (!view || !view->GetCellResource(0) ||
+        view->HitTest(view->GetPicturePosition(0) + wxPoint(10, 10)) != 0)
+        return Wait(wxS("the community's page"));
+    m_record(wxS("community ") + tab->list->GetItemText(tab->currentView) + wxS(": ") +
+             view->GetRangeText()->GetLabel());
     m_nPhase = 0;
     return Result::Done;
 }

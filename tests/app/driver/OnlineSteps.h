@@ -18,9 +18,10 @@ class wxWindow;
 // Steps with the online service's side panel against the fake service of the tests (tests/net/fake_server.py,
 // started by the fixture net_fake_server), with real pointer and key input (see VellumoDriver.cpp for the
 // script format):
-//     online [KEY]    the online service becomes the fake one (its sign-in host and the user's home on it,
-//                     its certificate authority trusted; KEY the consumer key, which chooses the fake's
-//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20),
+//     online [KEY [PATH]]  the online service becomes the fake one (its sign-in host and the user's home on
+//                     it, its certificate authority trusted; KEY the consumer key, which chooses the fake's
+//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20; PATH
+//                     the path of the community lists on the fake's HTTP server, "/community" by default),
 //                     token secrets are kept for the session only, and the sign-in page is the tests' web
 //                     view (its "Allow" ends at the completion address of the token it was opened with); a
 //                     library item dragged out of its view goes through the desktop's own drag and drop
@@ -48,7 +49,13 @@ class wxWindow;
 //     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
 //                     done when their first page shows; "library images|themes click" only clicks the
 //                     button, and a later "library images|themes shown" waits for the first page
-//     serviceup KEY   the fake's phone-information service under "/down/KEY/" answers from now on
+//     serviceup KEY   the fake's services under "/down/KEY/" answer from now on
+//     community CATEGORY  the side panel's "Community" tab button (unless the community shows), then the
+//                     category's row (Themes, Images or Sounds) in its list; done when the category's first
+//                     page shows its first thumbnail ("community CATEGORY: RANGE TEXT"), or when the side
+//                     panel shows a message in place of the community ("community answered by the message:
+//                     LINE1 | LINE2")
+//     communityshown  done when the community's shown category shows its first page, as "community" above
 //     pop N           a click on the N-th thumbnail of the library's shown view; done when its pop-up shows
 //     view            "view RANGE TEXT: ID ID ...", what the library's shown view shows
 //     pagebutton next|previous  that page button of the library's shown view, clicked; done when the view
@@ -80,7 +87,7 @@ public:
     Result Run(CThemeFrame& frame, const DriverStep& step);
 
 private:
-    void UseFakeService(const wxString& consumerKey);
+    void UseFakeService(const wxString& consumerKey, const wxString& communityPath);
     void Offer(CThemeFrame& frame, const wxString& argument);
     // The first two phases of signing in: the side panel's "Log in" tab button, then the sign-in panel's
     // "Log in" once that panel shows.
@@ -92,6 +99,12 @@ private:
     Result Allow(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
     Result ClickMessageLink(CThemeFrame& frame);
+    Result ShowCommunity(CThemeFrame& frame, const wxString& category);
+    // When the side panel shows a message in place of its panels: "WHAT answered by the message: LINE1 |
+    // LINE2" goes into the transcript, the step ends, and the answer is true.
+    bool AnsweredByMessage(CThemeFrame& frame, const wxString& what);
+    // Done once the community's shown category shows its first page or the side panel a message instead.
+    Result CommunityAnswered(CThemeFrame& frame);
     Result Drag(CThemeFrame& frame, const wxString& argument);
     // The point the drag lets go at: the M-th picture of the Background tab when the argument names one,
     // else the frame's bottom strip.

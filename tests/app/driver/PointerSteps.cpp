@@ -3,7 +3,11 @@
 #include "EditorSteps.h"
 #include "InputSteps.h"
 
+#include "color/scheme/ui/ColorSchemePanel2.h"
+#include "color/scheme/ui/SchemeColorButton.h"
+#include "color/ui/ColorWheelControl2.h"
 #include "editors/properties/SoundPropertyPanel.h"
+#include "support/RealInput.h"
 #include "widgets/ControlButton.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
@@ -46,6 +50,13 @@ std::vector<wxWindow*> ShownPopups(const wxWindow& frame)
 int Playbacks(const CSoundPropertyPanel& panel)
 {
     return panel.GetTemporaryFiles().GetCounter() / 2;
+}
+
+// The colour-scheme tab the person sees; null when none shows.
+CColorSchemePanel2* ShownSchemePanel(wxWindow& frame)
+{
+    return static_cast<CColorSchemePanel2*>(FindWindowBelow(
+        &frame, [](wxWindow* w) { return dynamic_cast<CColorSchemePanel2*>(w) && w->IsShownOnScreen(); }));
 }
 
 wxString Place(const wxRect& rect)
@@ -102,6 +113,10 @@ CPointerSteps::Result CPointerSteps::Run(wxWindow& frame, const DriverStep& step
         SavePopup(frame, arg);
     else if (step.command == wxS("sound"))
         RecordSound(frame, arg);
+    else if (step.command == wxS("dragwheel"))
+        DragHandle(frame, arg);
+    else if (step.command == wxS("scheme"))
+        RecordScheme(frame);
     else
         return Result::NotMine;
     return Result::Done;
@@ -261,4 +276,48 @@ void CPointerSteps::RecordSound(wxWindow& frame, const wxString& argument)
                               panel->GetImportButton()->IsEnabled() ? 1 : 0,
                               panel->GetRemoveButton()->IsEnabled() ? 1 : 0, Playbacks(*panel),
                               panel->GetFileNameText()->GetLabel()));
+}
+
+void CPointerSteps::DragHandle(wxWindow& frame, const wxString& argument)
+{
+    long cursor = -1;
+    long dx = 0;
+    long dy = 0;
+    const wxArrayString words = wxSplit(argument, ' ');
+    CColorSchemePanel2* panel = ShownSchemePanel(frame);
+    if (!panel || words.size() != 3 || !words[0].ToLong(&cursor) || cursor < 0 || cursor > 3 ||
+        !words[1].ToLong(&dx) || !words[2].ToLong(&dy))
+    {
+        m_record(wxS("dragwheel: no cursor ") + argument);
+        return;
+    }
+    const ColorWheelControl2* wheel = panel->GetColorWheel();
+    const wxPoint from = wheel->ClientToScreen(wheel->GetCursor(static_cast<int>(cursor)));
+    m_input.MouseMove(from);
+    RealInput::Delivered();
+    m_input.MouseDown();
+    RealInput::Delivered();
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+    {
+        m_input.MouseMove(from + wxPoint(static_cast<int>(dx) * i / steps, static_cast<int>(dy) * i / steps));
+        RealInput::Delivered();
+    }
+    m_input.MouseUp();
+    RealInput::Delivered();
+    m_record(wxString::Format(wxS("dragged wheel cursor %ld from %d,%d by %ld,%ld"), cursor, from.x, from.y, dx, dy));
+}
+
+void CPointerSteps::RecordScheme(wxWindow& frame)
+{
+    CColorSchemePanel2* panel = ShownSchemePanel(frame);
+    if (!panel)
+    {
+        m_record(wxS("scheme: no colour-scheme tab"));
+        return;
+    }
+    wxString line = wxS("scheme");
+    for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+        line += wxS(" ") + panel->GetColorButton(i)->m_color.GetAsString(wxC2S_HTML_SYNTAX);
+    m_record(line);
 }

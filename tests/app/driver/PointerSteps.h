@@ -20,6 +20,9 @@ class wxWindow;
 //                         on the screen
 //     popupshot PNG       the screen under the first pop-up window shown, as PNG
 //     sound N             the state of the N-th sound panel on the screen goes into the transcript
+//     dragwheel K DX DY   the pointer presses on the K-th cursor of the colour-scheme tab's wheel, moves DX, DY
+//                         pixels in a few steps and lets go
+//     scheme              the six colours the colour-scheme tab's buttons show go into the transcript
 //     wait WHAT           the next step runs once the program shows it: "shown TARGET" the target is on the
 //                         screen and has painted since the step began, "popup" a pop-up window is shown and
 //                         has painted, "nopopup" none is shown, "message TEXT" a message box whose text
@@ -56,6 +59,8 @@ private:
     void Point(wxWindow& frame, const wxString& target, bool click);
     void RecordPopups(const wxWindow& frame);
     void RecordSound(wxWindow& frame, const wxString& argument);
+    void DragHandle(wxWindow& frame, const wxString& argument);
+    void RecordScheme(wxWindow& frame);
     void SavePopup(const wxWindow& frame, const wxString& path);
     Result Wait(wxWindow& frame, const wxString& argument);
     // Whether the program shows what the wait waits for; none for a wait of another kind.

@@ -1,7 +1,7 @@
 // ".cab" themes of the Windows Mobile model as a person uses them (real pointer and key input, nothing
 // answered for the person; see InputSteps.h): a wallpaper chosen on the basic editor, the theme saved as a
-// ".cab", opened again and saved once more, the same theme both times. The pictures go to the suite's build
-// folder under "screenshots/".
+// ".cab", opened again in the style it was saved in and saved once more, the same theme both times. The
+// pictures go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
 #include <wx/image.h>
@@ -102,12 +102,15 @@ TEST_F(CabAsAPerson, ChoosesAWallpaperSavesACabThemeAndOpensItAgainTheSame)
     // Opened again with the tool bar's Open and saved under the same name in another folder.
     steps = Join({"person", "timelimit 150", "wait frame", "click tool open"}, ChooseFile(one));
     steps = Join(steps, {"wait title Morvane Vellumo - Harbour.cab", "wait frame", "click tab Background",
-                         Shot("cab-reopened"), "click tool saveas"});
+                         Shot("cab-reopened"), "click tab Style", "wait frame", "styleshown",
+                         Shot("cab-reopened-style"), "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(two)), {"wait frame", "title", "quit"});
     WriteConfig(kCabConfig);
     transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - Harbour.cab")) << transcript;
+    // The wallpaper is the person's own: the theme keeps the style it was saved in, the first.
+    EXPECT_TRUE(Contains(transcript, "styleshown ZORV\n")) << transcript;
 
     // The same theme: the same members, the same document, the same pictures.
     EXPECT_EQ(Members(two), members);

@@ -70,6 +70,16 @@ long DriverTest::CountPixels(const std::string& png, const wxColour& colour)
     return CountColour(image, colour);
 }
 
+long DriverTest::CountPixelsApart(const std::string& one, const std::string& two, int by)
+{
+    EnsurePngHandler();
+    wxImage first;
+    wxImage second;
+    if (!first.LoadFile(one, wxBITMAP_TYPE_PNG) || !second.LoadFile(two, wxBITMAP_TYPE_PNG))
+        return -1;
+    return ::CountPixelsApart(first, second, by);
+}
+
 std::string DriverTest::CabinetMember(const std::string& cabinet, const std::string& name)
 {
     return CaptureTool("cabextract -q -p -F '" + name + "' '" + cabinet + "' 2>/dev/null");

@@ -29,6 +29,9 @@ protected:
 
     // How many pixels of the PNG picture have the colour; -1 when it does not load.
     static long CountPixels(const std::string& png, const wxColour& colour);
+    // How many pixels of two PNG pictures of one size differ by more than by in a channel; -1 when either
+    // does not load or their sizes differ.
+    static long CountPixelsApart(const std::string& one, const std::string& two, int by);
 
     // Runs the driver with the script's lines and the program's arguments; answers the transcript. The shell
     // runs setup (such as limits) first, in the driver's own process.

@@ -151,14 +151,13 @@ TEST_F(AsAPerson, PicksABackgroundOnTheBasicEditorAndSavesIt)
                                                         {"Background", "background"}};
     for (const auto& [tab, picture] : tabs)
         steps = Join(steps, {std::string("click tab ") + tab, Shot(std::string("basic-") + picture)});
-    // The model's own colours are too alike for the phone: saving says so.
-    const std::vector<std::string> similarColours = {"wait dialog Morvane Vellumo", "click label OK",
-                                                     "wait frame"};
+    // The colours the new theme's scheme gives pass the phone's check: saving asks nothing.
     steps = Join(steps, Join(Join({"click import"}, ChooseFile(picture)), {"wait frame"}));
     steps = Join(steps, Join(Join({Shot("basic-background-picked"), "click tool saveas"}, ChooseFile(one)),
-                             similarColours));
+                             {"wait title Morvane Vellumo - morning.thm", "wait frame"}));
     steps = Join(steps, Reopen(one));
-    steps = Join(steps, Join(Join({"click tool saveas"}, ChooseFile(two)), similarColours));
+    steps = Join(steps, Join(Join({"click tool saveas"}, ChooseFile(two)),
+                             {"wait title Morvane Vellumo - evening.thm", "wait frame"}));
     const std::string transcript = Drive(Join(steps, {"title", "quit"}));
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(ThemeXml(one), "dawn")) << ThemeXml(one);
@@ -273,9 +272,8 @@ TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModel)
     std::vector<std::string> steps = {"person", "timelimit 240", "wait frame", "click tool saveas"};
     steps = Join(Join(steps, ChooseFile(quirren)), {"wait title Morvane Vellumo - quirren.utz"});
     steps = Join(Join(Join(steps, PickModel("Morvane L695")), {"click tool saveas"}), ChooseFile(l695));
-    // The model's own colours are too alike for the phone: saving says so.
     steps =
-        Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait title Morvane Vellumo - l695.thm",
+        Join(steps, {"wait title Morvane Vellumo - l695.thm",
                      "modify", "history", "key Alt+f", "wait menu", Shot("file-history"), "key 2",
                      "wait dialog Vellumo", Shot("history-save-question"), "click label No",
                      "wait phone Morvane Quirren", "wait title Morvane Vellumo - quirren.utz",
@@ -340,9 +338,7 @@ TEST_F(AsAPerson, ImportsAPictureTooLargeToTakeByScalingItDown)
                  {"wait dialog Morvane Vellumo", Shot("large-picture-question"), "click label Yes",
                   "wait dialog", Shot("large-picture-crop"), "click id 5100", "wait frame",
                   Shot("large-picture-imported"), "click tool saveas"});
-    // The model's own colours are too alike for the phone: saving says so.
-    steps = Join(Join(steps, ChooseFile(theme)),
-                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "quit"});
+    steps = Join(Join(steps, ChooseFile(theme)), {"wait title Morvane Vellumo - large.thm", "wait frame", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     const std::string listing = CaptureTool("tar -tf '" + theme + "' 2>/dev/null");

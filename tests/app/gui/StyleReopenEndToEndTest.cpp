@@ -41,6 +41,21 @@ protected:
     {
         return std::string("style-") + GetParam().model + "-" + GetParam().style + "-" + what;
     }
+
+    // The Style tab's phone screens, one picture each, named after when they are taken.
+    std::vector<std::string> PreviewShots(const std::string& when) const
+    {
+        std::vector<std::string> steps;
+        for (int screen = 0; screen < kPreviews; ++screen)
+            steps.push_back("previewshot " + std::to_string(screen) + " " + PreviewShot(when, screen));
+        return steps;
+    }
+    std::string PreviewShot(const std::string& when, int screen) const
+    {
+        return Work(when + "-" + std::to_string(screen) + ".png");
+    }
+
+    static constexpr int kPreviews = 3;
 };
 } // namespace
 
@@ -62,32 +77,48 @@ TEST_P(StyleReopenAsAPerson, ReopensTheFileWithTheStyleItWasSavedWith)
                                       "click label " + std::string(c.style),
                                       "wait frame",
                                       "styleshown",
-                                      Shot(ShotName("chosen")),
-                                      "click tool saveas"};
+                                      Shot(ShotName("chosen"))};
+    const bool cab = std::string(c.extension) == "cab";
+    if (cab)
+        steps = Join(steps, PreviewShots("chosen"));
+    steps.push_back("click tool saveas");
     steps = Join(Join(steps, ChooseFile(one)), Saved(title));
     steps = Join(
         steps, {"click tool new", "wait title Morvane Vellumo - unnamed2", "wait frame", "click tool open"});
     steps = Join(Join(steps, ChooseFile(one)), {"wait title " + title, "wait frame"});
     // The advanced editor shows after an open where the model has one: the person switches back.
-    if (std::string(c.extension) != "cab")
+    if (!cab)
         steps = Join(steps, {"wait editor 1", "click tool mode", "wait editor 0"});
-    steps = Join(steps, {"click tab Style", "wait frame", "styleshown", Shot(ShotName("reopened")),
-                         "click tool saveas"});
+    steps = Join(steps, {"click tab Style", "wait frame", "styleshown", Shot(ShotName("reopened"))});
+    if (cab)
+        steps = Join(steps, PreviewShots("reopened"));
+    steps.push_back("click tool saveas");
     steps = Join(Join(Join(steps, ChooseFile(two)), Saved(title)), {"quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     const std::string shown = "styleshown " + std::string(c.style);
     const size_t chosen = transcript.find(shown);
     ASSERT_NE(chosen, std::string::npos) << transcript;
-    EXPECT_NE(transcript.find(shown, chosen + 1), std::string::npos) << "reopened without its style\n"
-                                                                     << transcript;
-    // The second save writes the same theme: the same file for the same pictures.
-    if (std::string(c.extension) == "cab")
+    const size_t reopened = transcript.find(shown, chosen + 1);
+    ASSERT_NE(reopened, std::string::npos) << "reopened without its style\n" << transcript;
+    if (!cab)
+        return;
+    // Opening the file changed nothing: the title has no "*", and the screens show what they showed.
+    EXPECT_EQ(LineAfter(transcript.substr(reopened), "title "), title) << transcript;
+    for (int screen = 0; screen < kPreviews; ++screen)
     {
-        EXPECT_EQ(CaptureTool("cabextract -l '" + two + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort"),
-                  CaptureTool("cabextract -l '" + one + "' | grep -o '[a-z]*-[a-z]*\\.png' | sort"));
-        EXPECT_TRUE(Contains(CaptureTool("cabextract -l '" + two + "'"), "simple-bar.png"));
+        // A picture's edge shades a little otherwise where it was coloured before it was stretched, rather
+        // than after; a band of another colour differs by far more.
+        const long apart =
+            CountPixelsApart(PreviewShot("chosen", screen), PreviewShot("reopened", screen), 8);
+        EXPECT_GE(apart, 0) << "screen " << screen;
+        EXPECT_LE(apart, 200) << "screen " << screen;
     }
+    // The second save writes the pictures the first wrote, member for member: the same bytes.
+    const std::string pictures = CabinetMember(one, "*.png");
+    EXPECT_TRUE(Contains(CaptureTool("cabextract -l '" + two + "'"), "simple-bar.png"));
+    EXPECT_FALSE(pictures.empty());
+    EXPECT_TRUE(CabinetMember(two, "*.png") == pictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormatWithAStyle, StyleReopenAsAPerson, ::testing::ValuesIn(kStyleCases),

@@ -1,5 +1,9 @@
 #include "color/scheme/ThmThemeColorizer.h"
 #include "ColorizerFixtures.h"
+#include "color/ColorRuleManager.h"
+#include "color/ColorRules.h"
+#include "color/scheme/NewThemeScheme.h"
+#include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -306,4 +310,56 @@ TEST_F(ThmThemeColorizerTest, ImagesToBeRecolouredAreSavedInTheirSchemeColour)
     // Colour 1 is a strong red: the grey picture comes out reddish.
     EXPECT_GT(picture.GetRed(50, 40), picture.GetBlue(50, 40) + 40);
     EXPECT_GT(picture.GetRed(50, 40), picture.GetGreen(50, 40) + 40);
+}
+
+// A theme read from a file tells its scheme back: each scheme colour is the colour most of its group's colours
+// have, so a colour changed by hand afterwards does not displace it; a tag that a later group colours, the
+// images and the kinds this colorizer leaves alone do not count.
+TEST_F(ThmThemeColorizerTest, TheThemeTellsTheSchemeColourMostOfItsGroupHas)
+{
+    std::unique_ptr<CTheme> theme = SmallTheme({
+        {T::TYPE_COLOR, "Background"},
+        {T::TYPE_CON_CON_COLOR, "Desktop"},
+        {T::TYPE_COLOR_PAIR, "Popup", "Standby_operatorname_outline"},
+        {T::TYPE_IMAGE, "Background_image"},
+        {T::TYPE_COLOR_SCHEME, "Home_screen"},
+        {T::TYPE_COLOR, "Highlight"},
+    });
+    ThmThemeColorizer colorizer(theme.get());
+    colorizer.ColorizeTheme(SixColors(), -1);
+    for (int k = 1; k <= 6; ++k)
+    {
+        const wxColour expected = k == 1 || k == 2 || k == 6 ? SchemeColor(k) : wxColour();
+        EXPECT_EQ(colorizer.GetThemeColor(wxString::Format("Color%d", k)), expected) << k;
+    }
+
+    theme->SetColor(0, *wxRED);
+    theme->SetImageColorizationColor(3, *wxRED);
+    EXPECT_EQ(colorizer.GetThemeColor("Color1"), SchemeColor(1)) << "two of three colours";
+    theme->SetColor(1, *wxBLUE);
+    EXPECT_EQ(colorizer.GetThemeColor("Color1"), *wxRED) << "a tie: the first tag's colour";
+    EXPECT_EQ(colorizer.GetThemeColor("Color6"), SchemeColor(6)) << "the outline is Color6's";
+    for (const char* name : {"Color7", "color1", ""})
+        EXPECT_FALSE(colorizer.GetThemeColor(name).IsOk()) << name;
+}
+
+// The scheme a new theme gets, and one the wheel derives from magenta, never make a model's theme fail its own
+// contrast check: no two colours that a phone must tell apart are coloured by one scheme colour.
+TEST_F(ThmThemeColorizerTest, TheWheelsSchemesPassEveryModelsContrastCheck)
+{
+    ColorScheme magenta;
+    CColorRuleManager::Instance()->GetDefaultRule()->GetColors(wxColour(255, 0, 255), magenta);
+    const CPhoneModels models;
+    for (int model = 0; model < models.GetMaxModel(); ++model)
+    {
+        const std::unique_ptr<CTheme> theme = models.NewTheme(model, ArrayTextId(), nullptr);
+        for (const ColorScheme& scheme : {NewThemeSchemeColors(theme->GetFlags()), magenta})
+        {
+            SmallColorItemArray items;
+            for (size_t i = 0; i < scheme.size(); ++i)
+                items.emplace_back(wxString::Format("Color%zu", i + 1), scheme[i]);
+            ThmThemeColorizer(theme.get()).ColorizeTheme(items, -1);
+            EXPECT_EQ(theme->GetConInfo().ToStdString(), "") << model << " " << models.GetName(model);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "editors/StyleSelector.h"
 #include "editors/preview/PreviewPanel.h"
 #include "formats/ScalableTheme.h"
+#include "formats/StyleImage.h"
 #include "foundation/DataFolder.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
@@ -129,15 +130,20 @@ TEST(StylePanel, WindowsMobileModelStartsWithTheFirstStyleApplied)
 }
 
 // A ".cab" theme's reader installs the style of the pictures the file carries before the theme's page is
-// made: the page keeps it and shows the shipped style of those pictures' names, else "Custom"; the page of
-// the theme before it, going, leaves it alone.
+// made: the page keeps it and shows the shipped style of those pictures' names, else "Custom", whatever
+// wallpapers of the user's own the file carries; the page of the theme before it, going, leaves it alone.
 TEST(StylePanel, AWindowsMobileThemeReadFromAFileKeepsTheStyleItsReaderInstalled)
 {
     const struct
     {
-        const char* picture; // as the ".cab" names the style's picture
+        const char* picture;   // as the ".cab" names the style's picture
+        const char* wallpaper; // the tag of a wallpaper the file carries too; null: none
         int shown;
-    } cases[] = {{"simple-bar.png", 1}, {"zorv-bar.png", 0}, {"harbour-bar.png", 2}};
+    } cases[] = {{"simple-bar.png", nullptr, 1},
+                 {"zorv-bar.png", nullptr, 0},
+                 {"harbour-bar.png", nullptr, 2},
+                 {"simple-bar.png", "Background_image", 1},
+                 {"zorv-bar.png", "Standby_image", 0}};
     for (const auto& c : cases)
     {
         ModelTheme before(WINDOWS_MOBILE_MODEL);
@@ -149,6 +155,9 @@ TEST(StylePanel, AWindowsMobileThemeReadFromAFileKeepsTheStyleItsReaderInstalled
         wxImage picture(12, 12);
         installed->AddImage(c.picture, picture, VK::Rect{2, 2, 2, 2});
         installed->AddElement(c.picture, "TaskBarThemeImage");
+        if (c.wallpaper)
+            installed->AddImage(wxString(c.wallpaper) + ".jpg", picture, VK::Rect{0, 0, 0, 0})
+                .AddTag(c.wallpaper);
         ReplaceCurrentStyle(read.Get(), std::move(installed));
         const CScalableTheme* fromFile = CDocumentSettings::m_pScalableTheme;
         old->Destroy();

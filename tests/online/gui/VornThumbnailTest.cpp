@@ -63,6 +63,29 @@ TEST(VornThumbnails, DataThatIsNoPictureGivesTheBrokenPhotoOnBlack)
     EXPECT_EQ(shown.GetRed(98, 88) + shown.GetGreen(98, 88) + shown.GetBlue(98, 88), 0);
 }
 
+// A thumbnail whose download failed shows so, with the sign of a picture that cannot be shown; a picture that
+// a later request brought is never replaced by it.
+TEST(VornThumbnails, AFailedDownloadGivesTheBrokenPhotoButNeverReplacesAPictureThatCame)
+{
+    wxXmlResource::Get()->InitAllHandlers();
+    InitVornGui();
+    CVornResource resource;
+    resource.AddThumbnail(wxSize(48, 63), wxS("https://svc.test/thumbs/lost.png"));
+    resource.AddThumbnail(wxSize(63, 63), wxS("https://svc.test/thumbs/came.png"));
+    ASSERT_TRUE(resource.SetThumbnailBitmap(wxS("came.png"), PngOf(Solid(63, 63, 200))));
+
+    EXPECT_TRUE(resource.SetThumbnailFailed(wxS("lost.png")));
+    const wxImage lost = resource.GetThumbnailBitmap(wxSize(48, 63)).ConvertToImage();
+    ASSERT_EQ(lost.GetSize(), wxSize(48, 63));
+    EXPECT_EQ(lost.GetRed(24, 1) + lost.GetGreen(24, 1) + lost.GetBlue(24, 1), 0) << "black around the sign";
+    EXPECT_GT(lost.GetRed(24, 31) + lost.GetGreen(24, 31) + lost.GetBlue(24, 31), 0)
+        << "the sign in the middle";
+
+    EXPECT_FALSE(resource.SetThumbnailFailed(wxS("came.png")));
+    EXPECT_EQ(resource.GetThumbnailBitmap(wxSize(63, 63)).ConvertToImage().GetRed(30, 30), 200);
+    EXPECT_FALSE(resource.SetThumbnailFailed(wxS("other.png")));
+}
+
 TEST(VornThumbnails, ASizeFromTheServiceThatNoPanelDrawsMakesNoPicture)
 {
     CVornResource resource;

@@ -1,6 +1,7 @@
 // The page holder and its receiver with a list source that only records what it is asked and answers the test
 // hands in, as the resource manager queues them: pages, searches, thumbnails by size, details, empty pages,
-// answers that cannot be read, answers of an earlier sign-in and list answers overtaken by a later request.
+// answers that cannot be read, answers of an earlier sign-in, list answers overtaken by a later request, and
+// failed requests.
 #include "online/ui/VornContentReceiver.h"
 #include "online/ui/VornContentCtrl.h"
 
@@ -51,10 +52,12 @@ public:
     }
     void RefreshAll() override { ++pagesInstalled; }
     void ClearAll() override { ++clears; }
+    void RefreshFailure() override { failures.push_back(GetFailure()); }
 
     std::vector<std::pair<const CVornResource*, int>> refreshed;
     int pagesInstalled = 0;
     int clears = 0;
+    std::vector<wxString> failures; // what GetFailure() said at each RefreshFailure
 };
 
 CMemoryFile Bytes(const std::string& text, const wxString& name = wxS("answer"))
@@ -109,6 +112,17 @@ protected:
         CVornRawResource answer(kind, session, fileName, data);
         answer._request = request < 0 ? m_provider.lastRequest : request;
         wxQueueEvent(&m_receiver, new CVornResourceReceivedEvent(answer));
+        m_receiver.ProcessPendingEvents();
+    }
+
+    // Queues the failure of the request of that number (by default the latest), as the resource manager
+    // reports it, and lets it be handled.
+    void Fail(int kind, const wxString& fileName = wxS("answer"), int session = Session(), int request = -1)
+    {
+        CVornActionEvent failed(wxS("it did not answer"), CVornActionEvent::DOWNLOAD_FAILED);
+        failed._asked = CVornRawResource(kind, session, fileName, CMemoryFile());
+        failed._asked._request = request < 0 ? m_provider.lastRequest : request;
+        wxQueueEvent(&m_receiver, failed.Clone());
         m_receiver.ProcessPendingEvents();
     }
 
@@ -317,6 +331,38 @@ TEST_F(ContentReceiverTest, AnAnswerThatCannotBeReadShowsNothingAndKeepsThePageA
            Bytes(R"(<image object-id="i2" name="Renamed" description="Cut"><tags><tag>sea)"));
     EXPECT_TRUE(m_holder.refreshed.empty());
     EXPECT_EQ(m_holder.GetResourceFromObjectId(wxS("i2"))->_name, wxS("Reef"));
+}
+
+// A list request that failed ends the holder's wait with why; the page shown stays and the next page request
+// asks for it again (a page button asks for the next one once more). A failure of a request overtaken by a
+// later one, or of an earlier sign-in, tells nothing; the next request forgets the failure.
+TEST_F(ContentReceiverTest, AFailedListRequestTellsTheHolderWhyAndKeepsThePageShown)
+{
+    m_receiver.UpdateFromServer(wxString());
+    AnswerPage();
+    m_holder._requestedPage = 3; // a page button stepped on from page 2
+    m_receiver.UpdateFromServer(wxString());
+    const int stepped = m_provider.lastRequest;
+    m_receiver.UpdateFromServer(wxS("red car"));
+    Fail(CVornResourceManager::KIND_IMAGE_LIST, wxS("answer"), Session(), stepped);
+    Fail(CVornResourceManager::KIND_IMAGE_LIST, wxS("answer"), Session() + 1);
+    EXPECT_TRUE(m_holder.failures.empty()) << "overtaken, or of another sign-in";
+
+    Fail(CVornResourceManager::KIND_IMAGE_LIST);
+    EXPECT_EQ(m_holder.failures, std::vector<wxString>{wxS("it did not answer")});
+    EXPECT_EQ(m_holder.GetFailure(), wxS("it did not answer"));
+    EXPECT_EQ(PageIds(), (std::vector<wxString>{wxS("i1"), wxS("i2"), wxS("i3")}));
+    EXPECT_EQ(m_holder._requestedPage, 2);
+
+    m_receiver.UpdateFromServer(wxString());
+    EXPECT_EQ(m_provider.pages.back().second, 2);
+    EXPECT_TRUE(m_holder.GetFailure().empty());
+    EXPECT_EQ(m_holder.failures.size(), 2u) << "the holder learns that the failure is over";
+
+    // Details that failed change nothing.
+    Fail(CVornResourceManager::KIND_IMAGE_DETAILS);
+    EXPECT_TRUE(m_holder.refreshed.empty());
+    EXPECT_EQ(m_holder.failures.size(), 2u);
 }
 
 TEST_F(ContentReceiverTest, AHolderWithoutAPageChangesNothing)

@@ -1,7 +1,8 @@
 // The phone link as a person uses it, with a fake phone on a pseudo-terminal that the test starts and stops:
 // the saved theme sent to the phone through the tool bar's upload and the connect dialog, a picture fetched
 // from the phone's folders through the phone browser onto the basic editor's background, the guide the
-// connect dialog's link opens, and a phone that stops answering when its folders are listed. The
+// connect dialog's link opens, a phone that stops answering when its folders are listed, and phones pulled
+// away while a theme goes to them or a picture comes from them. The
 // screenshots go to the suite's build folder under "screenshots/".
 #include "DriverTest.h"
 
@@ -84,6 +85,13 @@ protected:
                 "wait field 0 " + port, "click id 136"};
     }
 
+    // The person clicks the phone button of the basic editor's Background tab and connects to the phone.
+    static std::vector<std::string> PhoneButtonTo(const std::string& port, const std::string& shot)
+    {
+        return Join({"person", "timelimit 150", "wait frame", "click tab Background", "click phone"},
+                    ConnectTo(port, shot));
+    }
+
     static std::vector<std::string> ChooseFile(const std::string& path)
     {
         return {"choose " + path};
@@ -105,10 +113,9 @@ TEST_F(PhoneEndToEnd, TheSavedThemeArrivesOnThePhoneByteForByte)
 {
     PhoneProcess phone(PortFile(), Phone(), Received());
     const std::string theme = Work("sent.thm");
-    // The model's own colours are too alike for the phone: saving says so.
     std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
                                           ChooseFile(theme));
-    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, {"wait title Morvane Vellumo - sent.thm", "wait frame", "click tool upload"});
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-dialog"));
     steps = Join(steps, {"wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
@@ -132,15 +139,13 @@ TEST_F(PhoneEndToEnd, APictureFromThePhonesFoldersBecomesTheBackground)
             "/Pictures/notes.txt'");
     PhoneProcess phone(PortFile(), Phone(), Received());
     const std::string theme = Work("fetched.thm");
-    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
-                                      "click phone"};
-    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-for-picture"));
+    std::vector<std::string> steps = PhoneButtonTo(phone.Port(), "phone-connect-for-picture");
     steps = Join(steps, {"wait dialog Download image from phone", "wait entry Pictures", "wait text Path: /",
                          "doubleclick entry Pictures", "wait entry sunrise.png", "wait text Path: /Pictures",
                          Shot("phone-browser-pictures"), "click entry sunrise.png",
                          "click id 136", "wait frame", Shot("phone-picture-background"), "click tool saveas"});
     steps = Join(Join(steps, ChooseFile(theme)),
-                 {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "title", "quit"});
+                 {"wait title Morvane Vellumo - fetched.thm", "wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(CaptureTool("tar -tf '" + theme + "'"), "sunrise")) << transcript;
@@ -175,9 +180,7 @@ TEST_F(PhoneEndToEnd, APhoneThatStopsAnsweringIsReportedInsteadOfAnEmptyBrowser)
 {
     RunTool("echo notes > '" + Phone() + "/Pictures/notes.txt'");
     PhoneProcess phone(PortFile(), Phone(), Received(), "silent-listing");
-    std::vector<std::string> steps = {"person", "timelimit 150", "wait frame", "click tab Background",
-                                      "click phone"};
-    steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-silent"));
+    std::vector<std::string> steps = PhoneButtonTo(phone.Port(), "phone-connect-silent");
     steps = Join(steps, {"wait text Reading the phone's folders...", Shot("phone-progress-listing"),
                          "wait text the phone stopped answering.", Shot("phone-listing-failed"), "click label OK",
                          "wait frame", "title", "quit"});
@@ -194,7 +197,7 @@ TEST_F(PhoneEndToEnd, AnUploadThatLosesThePhoneIsReportedAsNotSent)
     const std::string theme = Work("lost.thm");
     std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool saveas"},
                                           ChooseFile(theme));
-    steps = Join(steps, {"wait dialog Morvane Vellumo", "click label OK", "wait frame", "click tool upload"});
+    steps = Join(steps, {"wait title Morvane Vellumo - lost.thm", "wait frame", "click tool upload"});
     steps = Join(steps, ConnectTo(phone.Port(), "phone-connect-lost"));
     steps = Join(steps, {"wait text The theme 'lost.thm' was not sent to the phone: the phone stopped answering.",
                          Shot("phone-upload-lost"), "click label OK", "wait frame", "title", "quit"});
@@ -202,4 +205,21 @@ TEST_F(PhoneEndToEnd, AnUploadThatLosesThePhoneIsReportedAsNotSent)
     ExpectEveryStepReached(transcript);
     EXPECT_FALSE(ReadFileBytes(theme).empty()) << transcript;
     EXPECT_TRUE(ReadFileBytes(Received() + "/lost.thm").empty()) << "the phone kept a theme it never got whole";
+}
+
+// The phone is pulled away while a picture comes from it: the person is told that the file was not
+// retrieved and why.
+TEST_F(PhoneEndToEnd, AFetchThatLosesThePhoneSaysWhy)
+{
+    // Larger than one packet of the phone's, so that it goes after the first part.
+    RunTool("head -c 40000 /dev/zero > '" + Phone() + "/Pictures/large.png'");
+    PhoneProcess phone(PortFile(), Phone(), Received(), "hang-up-mid-get");
+    std::vector<std::string> steps = PhoneButtonTo(phone.Port(), "phone-connect-for-lost-fetch");
+    steps = Join(steps, {"wait dialog Download image from phone", "wait entry Pictures",
+                         "doubleclick entry Pictures", "wait entry large.png", "wait text Path: /Pictures",
+                         "click entry large.png", "click id 136", "wait dialog Download Error",
+                         "wait text Unable to retrieve file: the phone stopped answering.",
+                         Shot("phone-fetch-lost"), "click label OK", "wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
 }

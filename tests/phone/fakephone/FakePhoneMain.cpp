@@ -1,12 +1,13 @@
 // A phone on a pseudo-terminal until it is stopped (SIGTERM or SIGINT):
 //
-//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | hang-up-mid-put]
+//     fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | hang-up-mid-put | hang-up-mid-get]
 //
 // The phone holds the files under FILES_FOLDER, at their paths below it. Once it serves, it writes its port
 // name (the terminal's path below /dev) into PORT_FILE. Each file the phone receives is written into
 // RECEIVED_FOLDER under its name. With "silent-listing" it never answers a GET (of a folder listing or a
 // file); with "hang-up-mid-put" it closes its end of the line once it has answered the first packet of a
-// file sent to it, as a phone pulled away mid-upload.
+// file sent to it, as a phone pulled away mid-upload; with "hang-up-mid-get" once it has sent the first part
+// of a file asked for, as a phone pulled away mid-fetch.
 #include "support/FakePhone.h"
 
 #include <csignal>
@@ -49,10 +50,11 @@ int main(int argc, char** argv)
     const std::string fault = argc == 5 ? argv[4] : "";
     const bool silentListing = fault == "silent-listing";
     const bool hangUp = fault == "hang-up-mid-put";
-    if (argc != 4 && !silentListing && !hangUp)
+    const bool hangUpFetch = fault == "hang-up-mid-get";
+    if (argc != 4 && !silentListing && !hangUp && !hangUpFetch)
     {
-        std::fprintf(stderr,
-                     "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | hang-up-mid-put]\n");
+        std::fprintf(stderr, "usage: fake_phone PORT_FILE FILES_FOLDER RECEIVED_FOLDER [silent-listing | "
+                             "hang-up-mid-put | hang-up-mid-get]\n");
         return 2;
     }
     std::signal(SIGTERM, Stop);
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
     }
     if (hangUp)
         options.fault = FakePhone::Fault::HangUp;
+    if (hangUpFetch)
+        options.fault = FakePhone::Fault::HangUpFetch;
     FakePhone phone(options);
     const std::filesystem::path files(argv[2]);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files))

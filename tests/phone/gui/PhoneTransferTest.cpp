@@ -260,7 +260,8 @@ TEST_F(PhoneTransferTest, APictureChosenInTheBrowserIsFetchedUnderAPlainName)
     EXPECT_TRUE(m_host.m_messages.empty());
 }
 
-TEST_F(PhoneTransferTest, APictureThatDoesNotComeIsReported)
+// A picture deleted on the phone while the browser listed it: the phone refuses it, and the message says so.
+TEST_F(PhoneTransferTest, APictureThatDoesNotComeIsReportedWithWhy)
 {
     FakePhone phone;
     phone.AddFile("Pictures/gone.png", "bytes");
@@ -272,7 +273,7 @@ TEST_F(PhoneTransferTest, APictureThatDoesNotComeIsReported)
     m_host.ExpectMessage(EMessageAnswer::Ok);
     EXPECT_TRUE(PhoneTransfer::FetchFile(*m_client, nullptr, PICTURES_ONLY).empty());
     ASSERT_EQ(m_host.m_messages.size(), 1u);
-    EXPECT_EQ(m_host.m_messages[0].text, wxS("Unable to retrieve file"));
+    EXPECT_EQ(m_host.m_messages[0].text, wxS("Unable to retrieve file: the phone refused it (not found)."));
     EXPECT_EQ(m_host.m_messages[0].caption, wxS("Download Error"));
     EXPECT_FALSE(m_client->IsOpen());
 }

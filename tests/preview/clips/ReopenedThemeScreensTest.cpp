@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -97,25 +96,6 @@ bool Open(CTheme& theme, const std::string& bytes)
     return true;
 }
 
-// Gives every property the style lays one picture into the colour of the first of them. A ".cab" theme holds
-// one picture of a name, coloured for the first property that takes it, and gives it to them all: the file
-// cannot tell two colourings of one picture apart.
-void ShareColoursOfOnePicture(CTheme& theme, const CScalableTheme& style)
-{
-    std::map<const CScalableTheme::CStyleImage*, wxColour> colours;
-    for (int i = 0; i < theme.GetMaxProperty(); ++i)
-    {
-        if (theme.GetPropertyType(i) != CTheme::TYPE_IMAGE)
-            continue;
-        const CScalableTheme::CStyleImage* picture = style.GetImage(theme.GetImageTag(i));
-        if (!picture)
-            continue;
-        const auto [first, added] = colours.emplace(picture, theme.GetImageColorizationColor(i));
-        if (!added)
-            theme.SetImageColorizationColor(i, first->second);
-    }
-}
-
 // The style pictures of a ".cab" theme, by member name, as written.
 std::vector<std::pair<wxString, std::string>> Pictures(const std::string& theme)
 {
@@ -169,9 +149,7 @@ TEST(ReopenedThemeScreens, ACabThemeInAShippedStyleReopensAsItWasDrawn)
             CurrentStyle current;
             const auto theme = PhoneTheme(brenn, colouring);
             theme->SetSaveName("Harbour");
-            auto set = ShippedStyle(style);
-            ShareColoursOfOnePicture(*theme, *set);
-            current.Wear(std::move(set), *theme);
+            current.Wear(ShippedStyle(style), *theme);
             const std::vector<wxImage> before = ScreenPictures(*theme);
             const std::string saved = Saved(*theme);
             ASSERT_FALSE(saved.empty());

@@ -64,6 +64,17 @@ void CColorSchemePanel2::CreateColorizer()
 void CColorSchemePanel2::InitColors()
 {
     m_colors = NewThemeSchemeColors(m_pTheme->GetFlags());
+    if (!CDocumentSettings::m_bKeepThemeColors)
+        return;
+    // A theme read from a file keeps its colours, and the tab shows them as its scheme: a drag on the wheel
+    // starts from the theme's colours. A scheme colour that the theme has no property for keeps the new one.
+    const ThmThemeColorizer groups(m_pTheme);
+    for (int i = 0; i < N_KEY_COLORS; ++i)
+    {
+        const wxColour own = groups.GetThemeColor(wxString::Format("Color%d", i + 1));
+        if (own.IsOk())
+            m_colors[i] = own;
+    }
 }
 
 void CColorSchemePanel2::UpdateColorRects(bool force)

@@ -1,7 +1,5 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
-#include "net/HttpProxySettings.h"
-
 #include <gio/gio.h>
 #include <webkit2/webkit2.h>
 
@@ -28,50 +26,49 @@ gboolean OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gp
     return TRUE;
 }
 
-// The pages go through the program's proxy; without one, through the desktop's (as the program's own
-// requests follow the environment's).
-void UseProxy(WebKitWebView* view, const CProxyChoice& proxy)
+// The pages go through the proxy at the address, "http://host:port"; without one, through the desktop's (as
+// the program's own requests follow the environment's).
+void UseProxy(WebKitWebView* view, const std::string& address)
 {
     WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
-    if (!proxy.enabled)
+    if (address.empty())
     {
         webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_DEFAULT, nullptr);
         return;
     }
-    const std::string address = "http://" + proxy.host + ":" + proxy.port;
     WebKitNetworkProxySettings* settings = webkit_network_proxy_settings_new(address.c_str(), nullptr);
     webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, settings);
     webkit_network_proxy_settings_free(settings);
 }
 
 gboolean OnTlsErrors(WebKitWebView*, const gchar* failingUri, GTlsCertificate* certificate,
-                     GTlsCertificateFlags, gpointer view)
+                     GTlsCertificateFlags problems, gpointer view)
 {
     static_cast<CVornToolkitWebView*>(view)->OnUntrustedCertificate(wxString::FromUTF8(failingUri),
-                                                                    certificate);
+                                                                    certificate, problems);
     return TRUE;
 }
 
-// Whether the certificate (with the issuers it came with) is signed by an authority of the file and names
-// the host and port of the address.
-bool VerifiesAgainst(const std::string& authorities, GTlsCertificate* certificate,
-                     GSocketConnectable* identity)
+// What is wrong with the certificate (with the issuers it came with) for the host and port of the address:
+// the engine's problems, or those the authorities of the file find when one of them signed it.
+GTlsCertificateFlags ProblemsWith(const std::string& authorities, GTlsCertificate* certificate,
+                                  GSocketConnectable* identity, GTlsCertificateFlags engine)
 {
     if (authorities.empty())
-        return false;
+        return engine;
     GError* error = nullptr;
     GOwned<GTlsDatabase> database(g_tls_file_database_new(authorities.c_str(), &error));
     if (!database)
     {
         g_clear_error(&error);
-        return false;
+        return engine;
     }
     const GTlsCertificateFlags flags =
         g_tls_database_verify_chain(database.get(), certificate, G_TLS_DATABASE_PURPOSE_AUTHENTICATE_SERVER,
                                     identity, nullptr, G_TLS_DATABASE_VERIFY_NONE, nullptr, &error);
-    const bool verified = !error && flags == 0;
+    const bool signedByFile = !error && !(flags & G_TLS_CERTIFICATE_UNKNOWN_CA);
     g_clear_error(&error);
-    return verified;
+    return signedByFile ? flags : engine;
 }
 
 // The certificate's PEM text with the host: what was accepted.
@@ -97,7 +94,6 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
         _view->Bind(wxEVT_WEBVIEW_ERROR, &CVornToolkitWebView::OnError, this);
         _view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVornToolkitWebView::OnNavigating, this);
         auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
-        UseProxy(web, PageProxy());
         g_signal_connect(web, "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors), this);
         g_signal_connect(web, "authenticate", G_CALLBACK(OnAuthenticate), this);
         sizer->Add(_view, 1, wxEXPAND);
@@ -130,7 +126,8 @@ wxString CVornToolkitWebView::GetRefusal() const
     return _refusal && _refusal->IsShown() ? _refusal->GetLabel() : wxString();
 }
 
-void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate)
+void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate,
+                                                 unsigned int problems)
 {
     // The end of this load is no page, whatever follows.
     _failedAddress = address;
@@ -150,8 +147,14 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
     // shown again may still meet the refusal; a certificate refused again after a few tries stays refused,
     // so the page never loops.
     const int maxTries = 3;
-    if (!VerifiesAgainst(TrustedAuthoritiesFile(), certificate, identity.get()) ||
-        ++_accepted[AcceptedKey(certificate, host)] > maxTries)
+    const GTlsCertificateFlags left = ProblemsWith(TrustedAuthoritiesFile(), certificate, identity.get(),
+                                                   static_cast<GTlsCertificateFlags>(problems));
+    if (left == G_TLS_CERTIFICATE_BAD_IDENTITY)
+    {
+        Refuse(address, OtherHostCertificateText(wxString::FromUTF8(host)));
+        return;
+    }
+    if (left != 0 || ++_accepted[AcceptedKey(certificate, host)] > maxTries)
     {
         Refuse(address, UntrustedCertificateText(wxString::FromUTF8(host)));
         return;
@@ -165,22 +168,20 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
 
 void CVornToolkitWebView::OnProxyAuthentication(WebKitAuthenticationRequest* request)
 {
-    const CProxyChoice proxy = PageProxy();
-    // Credentials the proxy refused once are not offered again: the load fails and the view says why.
-    if (proxy.user.empty() || webkit_authentication_request_is_retry(request))
-    {
-        _proxyRefused = true;
-        webkit_authentication_request_cancel(request);
-        return;
-    }
-    WebKitCredential* credential =
-        webkit_credential_new(proxy.user.c_str(), proxy.password.c_str(), WEBKIT_CREDENTIAL_PERSISTENCE_NONE);
-    webkit_authentication_request_authenticate(request, credential);
-    webkit_credential_free(credential);
+    // The engine is given no credentials: it would send them on inside its tunnels, to the sites. The relay
+    // it goes through adds them and has asked the user already when it answers that the proxy wants them.
+    _proxyRefused = true;
+    webkit_authentication_request_cancel(request);
 }
 
 void CVornToolkitWebView::ShowPage(const wxString& address)
 {
+    // The proxy's relay starts with the first page that may need it, and goes with the view.
+    if (!_proxyChosen)
+    {
+        UseProxy(static_cast<WebKitWebView*>(_view->GetNativeBackend()), PageProxyAddress());
+        _proxyChosen = true;
+    }
     _failedAddress.clear();
     _proxyRefused = false;
     if (_refusal->IsShown())

@@ -2,7 +2,8 @@
 // certificate is signed by an authority of the file named as "Certificate Authority File" (the fake
 // service's, made with openssl when it starts), which the program's own requests trust and the page trusts
 // as well: the consent page shows, and a click on its "Allow" signs in and shows the library. Without that
-// setting "Log in" says the certificate is not trusted and names the setting.
+// setting "Log in" says the certificate is not trusted and names the setting; for a certificate of another
+// host it says so instead.
 #include "DriverTest.h"
 
 #include "support/FakeServer.h"
@@ -53,4 +54,26 @@ TEST_F(SignInPage, AnUntrustedServiceCertificateAtLogInNamesTheSetting)
         << transcript;
     EXPECT_TRUE(Contains(message, "\"Certificate Authority File\" in [Services] of " + ConfigPath())) << transcript;
     EXPECT_FALSE(Contains(message, "firewall")) << transcript;
+}
+
+// The service's certificate is signed by the authority of the setting but made out to another host: "Log in"
+// says that it belongs to another address and where the service's address is set, not that it is untrusted.
+TEST_F(SignInPage, ACertificateOfAnotherHostAtLogInSaysItBelongsToAnotherAddress)
+{
+    WriteConfig(
+        "[Default]\nPhoneID=19\nStartupMode=2\n[Services]\nSend Usage Ping=0\nOnline Sign-In Address=" +
+        FakeServer::Address("https_wrong_name", "") +
+        "\nOnline Consumer Key=vellumo\nCertificate Authority File=" + FakeServer::CaFile() + "\n");
+    const std::string transcript = Drive({"person", "timelimit 90", "wait frame", "login",
+                                          Shot("other-host-certificate-at-log-in"), "message", "quit"});
+    ExpectEveryStepReached(transcript);
+    const std::string message = LineAfter(transcript, "online message: ");
+    EXPECT_TRUE(Contains(message, "the certificate that the online service at " +
+                                      FakeServer::Address("https_wrong_name", "") +
+                                      " showed belongs to another address"))
+        << transcript;
+    EXPECT_TRUE(Contains(message, "check \"Online Sign-In Address\" in [Services] of " + ConfigPath()))
+        << transcript;
+    EXPECT_FALSE(Contains(message, "not trusted")) << transcript;
+    EXPECT_FALSE(Contains(message, "Certificate Authority File")) << transcript;
 }

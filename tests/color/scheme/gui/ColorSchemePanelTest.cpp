@@ -2,7 +2,9 @@
 
 #include "color/ColorRuleManager.h"
 #include "color/ColorRules.h"
+#include "color/ColorUtil.h"
 #include "color/scheme/ThemeColorizer.h"
+#include "color/scheme/ThmThemeColorizer.h"
 #include "color/scheme/ui/CsColorSwatch.h"
 #include "color/scheme/ui/PreviewHolder.h"
 #include "color/scheme/ui/SchemeColorButton.h"
@@ -242,6 +244,38 @@ TEST_F(SchemePanelTest, PortraitAndLandscapeModelsStartFromFixedColours)
     EXPECT_EQ(m_pPanel->GetColors(), expected);
     for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
         EXPECT_EQ(CDocumentSettings::m_pColorizationColors[i], expected[i]);
+}
+
+// A tab built for a theme read from a file shows the theme's own scheme on its buttons, selector and wheel, and
+// a drag on the wheel starts from it: the colours the other cursors stand for stay, and the dragged one keeps the
+// theme's brightness.
+TEST_F(SchemePanelTest, TabBuiltForAThemeReadFromAFileShowsTheThemesScheme)
+{
+    const ColorScheme theirs = {wxColour(200, 30, 160), wxColour(90, 20, 140), wxColour(240, 200, 230),
+                                wxColour(60, 10, 50),   wxColour(20, 20, 20),  wxColour(250, 250, 250)};
+    CDocumentSettings::m_bKeepThemeColors = true;
+    Build(33,
+          [&](CTheme& theme)
+          {
+              SmallColorItemArray items;
+              for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+                  items.emplace_back(wxString::Format("Color%d", i + 1), theirs[i]);
+              ThmThemeColorizer(&theme).ColorizeTheme(items, -1);
+          });
+    CDocumentSettings::m_bKeepThemeColors = false;
+    EXPECT_EQ(m_pPanel->GetColors(), theirs);
+    for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+        EXPECT_EQ(m_pPanel->GetColorButton(i)->m_color, theirs[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_pPanel->GetRuleSelector()->m_colors[i], theirs[i]) << i;
+
+    DragWheelCursor(1, 15, 15, 2);
+    const ColorScheme dragged = m_pPanel->GetColors();
+    EXPECT_NE(dragged[1], theirs[1]);
+    EXPECT_NEAR(ColorUtil::wxColourToHsb(dragged[1]).brightness, ColorUtil::wxColourToHsb(theirs[1]).brightness,
+                1.0);
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_EQ(dragged[i], theirs[i]) << i;
 }
 
 // A tab built for a theme read from a file shows its scheme and leaves the user's colours alone; a tab built

@@ -95,10 +95,12 @@ void SchemePanelTest::TearDown()
     SchemeGuiTest::TearDown();
 }
 
-void SchemePanelTest::Build(int model)
+void SchemePanelTest::Build(int model, const std::function<void(CTheme&)>& before)
 {
     m_theme = CPhoneModels().NewTheme(model, ArrayTextId(), nullptr);
     ASSERT_TRUE(m_theme);
+    if (before)
+        before(*m_theme);
     CThemePreviewManager::Instance()->SetTheme(m_theme.get());
     m_pPanel = new CColorSchemePanel2(m_pReceiver, wxID_ANY, m_theme.get(), wxPoint(3, 0), wxSize(1000, 700));
     FlushEvents();

@@ -5,6 +5,7 @@
 #include "color/scheme/ui/ColorSchemePanel2.h"
 #include "theme/Theme.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -35,8 +36,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the tab on a new theme of the model.
-    void Build(int model);
+    // Builds the tab on a new theme of the model; before runs on the theme first.
+    void Build(int model, const std::function<void(CTheme&)>& before = {});
     // Drags cursor `cursor` of the tab's wheel by (dx, dy) pixels in `steps` steps; beforeRelease runs
     // with the button still down.
     void DragWheelCursor(int cursor, int dx, int dy, int steps,

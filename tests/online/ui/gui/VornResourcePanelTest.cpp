@@ -103,7 +103,7 @@ TEST_F(VornResourcePanelTest, ShowingTheLibraryFirstAsksForTheImagePage)
     EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-library-panel")));
 }
 
-TEST_F(VornResourcePanelTest, ClickingTabsAndCategoriesAsksOnlyForWhatIsNewlyShown)
+TEST_F(VornResourcePanelTest, ClickingTabsAndCategoriesAsksOnlyForWhatIsNewlyShownOrFailed)
 {
     auto* panel = MakeShown<CVornLibraryPanel>();
     CVornThumbnailView* images = ViewShown(panel);
@@ -117,8 +117,11 @@ TEST_F(VornResourcePanelTest, ClickingTabsAndCategoriesAsksOnlyForWhatIsNewlySho
     EXPECT_TRUE(ViewShown(panel)->IsShown());
     ClickOn(panel->GetToolBar()->GetButtons()[0]); // back to "Assets": its category was kept
     EXPECT_EQ(panel->GetCurrentTab()->currentView, 1);
+    // The category shown whose list failed: a click on it asks again.
+    ViewShown(panel)->SetFailure(wxS("the online service did not answer in time"));
+    ClickOn(Row(panel, 1));
     const std::vector<wxString> expected = {wxS("1/0 page 1"), wxS("3/0 page 1"), wxS("2/0 page 1"),
-                                            wxS("3/0 page 1")};
+                                            wxS("3/0 page 1"), wxS("3/0 page 1")};
     EXPECT_EQ(g_requests, expected);
 }
 

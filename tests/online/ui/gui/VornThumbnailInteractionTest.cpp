@@ -39,7 +39,8 @@ protected:
             });
     }
 
-    // A view of ten images (or themes), the first `pictured` of them loaded, the rest with the hourglass.
+    // A view of ten images (or themes), the first `pictured` of them loaded, the rest with the hourglass
+    // (their pictures have no address, so none is asked for and none fails).
     void ShowPage(int type = CVornResource::TYPE_IMAGE, int items = 10, int pictured = 10,
                   bool community = false)
     {
@@ -50,6 +51,11 @@ protected:
         for (int i = 0; i < items; ++i)
         {
             CVornResource* item = MakeItem(type, wxString::Format(wxS("r%d"), i), thumb, i < pictured);
+            if (i >= pictured)
+            {
+                item->_thumbnails.clear();
+                item->AddThumbnail(thumb, wxString());
+            }
             item->_fileUri =
                 wxS("https://service.invalid/files/") + item->_objectId; // details loaded already
             page.AddResource(item);

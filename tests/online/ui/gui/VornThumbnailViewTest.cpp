@@ -166,7 +166,9 @@ TEST_F(VornThumbnailViewTest, NothingFoundAndAwaitingAPageEachHaveTheirText)
     EXPECT_FALSE(NextShown());
     EXPECT_EQ(TakeActions(), std::vector<int>(4, COUNT_CHANGED));
 
-    // Pictures not arrived yet (nothing in the cache) show the hourglass.
+    // Pictures not arrived yet show the hourglass: without a receiver the view asks for none, so none fails
+    // (nobody is signed in here).
+    m_receiver.reset();
     m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 4, 4, IMAGE_THUMB, false, wxS("none")));
     EXPECT_TRUE(SaveScreenshot(m_pPanel, wxS("vorn-thumbnail-view-hourglass")));
 }
@@ -194,6 +196,41 @@ TEST_F(VornThumbnailViewTest, APageButtonMovesTheRequestedPageOnceUntilThePageAr
     ClickOn(m_pView->GetPreviousPageButton());
     EXPECT_EQ(m_pView->_requestedPage, 2);
     EXPECT_EQ(TakeActions(), (std::vector<int>{COUNT_CHANGED, RELOAD_LIST}));
+    pointer.reset();
+}
+
+// A failed request ends the view's wait: a first page that fails says so in place of "Loading" until the
+// view asks again; a page asked for by a page button that fails leaves the page shown, its buttons answering
+// again; thumbnails that fail (here: asked for with nobody signed in) show the broken picture in place of the
+// hourglass, and their items can be pressed.
+TEST_F(VornThumbnailViewTest, AFailedRequestEndsTheViewsWait)
+{
+    auto pointer = std::make_unique<RealInput::PointerReturn>();
+    const RealInput::NoDoubleClicks separate;
+    MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
+    m_pView->SetFailure(wxS("the online service did not answer in time"));
+    EXPECT_EQ(RangeText(), wxS("Images could not be loaded"));
+    EXPECT_FALSE(m_pView->IsLoading());
+    EXPECT_TRUE(SaveScreenshot(m_pPanel, wxS("vorn-thumbnail-view-failed")));
+    m_pView->ListRequested();
+    EXPECT_EQ(RangeText(), wxS("Loading, please wait..."));
+
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 19, 35, IMAGE_THUMB, false, wxS("lost")));
+    ClickOn(m_pView->GetNextPageButton());
+    ASSERT_TRUE(m_pView->IsPaging());
+    m_pView->SetFailure(wxS("the online service did not answer in time"));
+    EXPECT_FALSE(m_pView->IsPaging());
+    EXPECT_EQ(m_pView->_requestedPage, 2);
+    EXPECT_EQ(RangeText(), wxS("Showing Images 11 to 19 of 35"));
+    TakeActions();
+    ClickOn(m_pView->GetNextPageButton());
+    EXPECT_EQ(m_pView->_requestedPage, 3);
+    EXPECT_EQ(TakeActions(), std::vector<int>{RELOAD_LIST});
+
+    EXPECT_TRUE(RealInput::RunUntil(
+        [this] { return m_pView->HitTest(m_pView->GetPicturePosition(8) + wxPoint(10, 10)) == 8; }));
+    EXPECT_EQ(m_pView->HitTest(m_pView->ScreenToClient(CellOnScreen(0))), 0);
+    EXPECT_TRUE(SaveScreenshot(m_pPanel, wxS("vorn-thumbnail-view-thumbnails-failed")));
     pointer.reset();
 }
 

@@ -63,12 +63,15 @@ bool IsScrollTrack(const wxString& tag)
 // highlight's colour. Shadows keep their own.
 bool ThemeColour(const wxString& tag, wxColour& colour)
 {
-    // the Windows Mobile models' colours are numbered: list text, bars, highlight, labels on them, lines
+    // the Windows Mobile models' colours are numbered: the start menu's text, the today screen's text over the
+    // wallpaper, the navigation bars, the today screen's lines and the labels on the bars; the start menu's
+    // lines are grey too
     static const std::map<wxString, wxColour> numbered = {{"39", wxColour(25, 35, 45)},
-                                                          {"4", wxColour(20, 95, 120)},
-                                                          {"5", wxColour(160, 64, 8)},
-                                                          {"6", wxColour(255, 255, 255)},
-                                                          {"9", wxColour(140, 150, 155)}};
+                                                          {"4", wxColour(255, 255, 255)},
+                                                          {"5", wxColour(20, 95, 120)},
+                                                          {"6", wxColour(140, 150, 155)},
+                                                          {"9", wxColour(255, 255, 255)},
+                                                          {"tempID_05", wxColour(140, 150, 155)}};
     if (const auto it = numbered.find(tag); it != numbered.end())
     {
         colour = it->second;
