@@ -13,13 +13,13 @@
 namespace
 {
 // The first model, in the advanced editor without the start-up question.
-const char* const kFirstModelConfig = "[Default]\nPhoneID=0\nStartupMode=2\n";
-const std::string kWallpaper = "Desktop_background_image";
+const char* const kAdvancedFirstModel = "[Default]\nPhoneID=0\nStartupMode=2\n";
+const std::string kDesktopPicture = "Desktop_background_image";
 
 class SvgPictureEndToEnd : public DriverTest
 {
 protected:
-    void SetUp() override { WriteConfig(kFirstModelConfig); }
+    void SetUp() override { WriteConfig(kAdvancedFirstModel); }
 
     // An SVG picture that shows a PNG whose header declares 20000 x 20000 pixels, as Work(name).
     std::string WriteHugePicture(const std::string& name)
@@ -46,7 +46,7 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
     const std::string folder = Work("theme");
     RunTool("mkdir -p '" + folder + "'");
     const std::string picture = WriteHugePicture("theme/huge.svg");
-    std::ofstream(folder + "/Theme.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Morvane_theme><" << kWallpaper
+    std::ofstream(folder + "/Theme.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Morvane_theme><" << kDesktopPicture
                                          << " Source=\"huge.svg\"/></Morvane_theme>\n";
     const std::string theme = Work("huge.thm");
     RunTool("tar --format=ustar --owner='Morvane+ACA-A100:0' --group=0 -cf '" + theme + "' -C '" + folder +
@@ -55,8 +55,8 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
     const std::string cause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 pixels, "
                               "more than Vellumo can take (16 million pixels at most)";
     const std::string transcript =
-        Drive({"open " + theme, "page 1", "wait message " + cause, "import " + kWallpaper + " " + picture,
-               "wait message could not open", "image " + kWallpaper, "quit"},
+        Drive({"open " + theme, "page 1", "wait message " + cause, "import " + kDesktopPicture + " " + picture,
+               "wait message could not open", "image " + kDesktopPicture, "quit"},
               "-r", "ulimit -v 4000000;");
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - huge.thm")) << transcript;
@@ -64,7 +64,7 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
         << "the theme's picture, reported once:\n" << transcript;
     EXPECT_EQ(Count(transcript, "message [Morvane Vellumo] Vellumo could not open 'huge.svg'. " + cause + ". ->"), 1u)
         << "the import:\n" << transcript;
-    EXPECT_TRUE(Contains(transcript, "image " + kWallpaper + " -> huge.svg")) << "the theme's own stays:\n"
+    EXPECT_TRUE(Contains(transcript, "image " + kDesktopPicture + " -> huge.svg")) << "the theme's own stays:\n"
                                                                                << transcript;
 }
 } // namespace
