@@ -83,7 +83,14 @@ std::string Unescape(std::string_view text)
 
 bool MentionsData(std::string_view text)
 {
-    return Unescape(text).find("data:") != std::string::npos;
+    // Without escapes the text is read where it is: path data can be as long as the document.
+    if (text.find('\\') != std::string_view::npos)
+        return Unescape(text).find("data:") != std::string::npos;
+    for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1))
+        if (at >= 4 && LowerAscii(text[at - 4]) == 'd' && LowerAscii(text[at - 3]) == 'a' &&
+            LowerAscii(text[at - 2]) == 't' && LowerAscii(text[at - 1]) == 'a')
+            return true;
+    return false;
 }
 
 void ForEachDeclaration(std::string_view text,
@@ -128,6 +135,8 @@ void ForEachUrlId(std::string_view value, const std::function<void(const std::st
 
 bool MakesLayer(const std::string& name, std::string_view value)
 {
+    if (!IsOneOf(name, {"opacity", "clip-path", "mask", "filter", "mix-blend-mode", "isolation"}))
+        return false;
     const std::string lower = Unescape(Trim(value));
     if (name == "opacity")
     {
