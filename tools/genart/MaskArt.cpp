@@ -685,8 +685,15 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
         return true;
     const std::string prefix = m_sheet.PrefixOf(row);
     const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    // a partner elsewhere on the screen leaves the outline a ring of its own (the Sellan dialog's title stands
+    // under its title bar, away from the outline that no preview draws)
     return std::any_of(candidates.begin(), candidates.end(),
-                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+                       [&](const std::string& element)
+                       {
+                           const ClipRow* partner = Find(prefix, element);
+                           return partner && partner->x < row.x + row.width && row.x < partner->x + partner->width &&
+                                  partner->y < row.y + row.height && row.y < partner->y + partner->height;
+                       });
 }
 
 namespace
@@ -911,6 +918,32 @@ void MaskSheetArt::CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const
         CutWords(grid, row, WeekNumberWords(*month));
 }
 
+void MaskSheetArt::CutTabCorners(ShapeGrid& grid, const ClipRow& row)
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (!IsZir4Family(m_sheet) || m_sheet.tightBoxes || words.size() != 3 || words[1] != "title" ||
+        words[2] != "background")
+        return;
+    std::vector<const ClipRow*> tabs;
+    for (const char* element : {"_other", "_active"})
+        if (const ClipRow* tab = Find(prefix, words.front() + element); tab && tab->y == row.y)
+            tabs.push_back(tab);
+    // the corners' rows: a rounded corner cuts at most four
+    const int corner = 4;
+    for (const ClipRow* tab : tabs)
+    {
+        const ShapeGrid& shape = Shape(*tab);
+        const auto inTab = [&](int x, int y)
+        { return std::any_of(tabs.begin(), tabs.end(), [&](const ClipRow* t) { return Shape(*t).At(x, y); }); };
+        for (int x = tab->x; x < tab->x + tab->width; ++x)
+            if (tab->height > corner && shape.At(x, tab->y + corner))
+                for (int y = row.y; y < row.y + corner; ++y)
+                    if (!inTab(x, y))
+                        grid.Set(x, y, false);
+    }
+}
+
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
 {
     ShapeGrid grid(row.x, row.y, row.width, row.height);
@@ -1074,6 +1107,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     grid.Fill(row.x, row.y, row.width, row.height);
     CutKeltoStandbyShapes(grid, row);
     CutMonthViewWords(grid, row);
+    CutTabCorners(grid, row);
     // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
     // dark, so that its labels stand on a bar as on every other screen.
     if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")

@@ -60,6 +60,9 @@ private:
     // digits cut out.
     void CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) const;
     void CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const;
+    // A tab screen's title band whose top row is its tabs' top row leaves out the pixels the tabs' rounded
+    // corners leave out: what lies above the band shows there, not the band's colour.
+    void CutTabCorners(ShapeGrid& grid, const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;

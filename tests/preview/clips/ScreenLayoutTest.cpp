@@ -1,8 +1,8 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
-// open sub-list without its frame, two highlight bars run together, an empty tab, a selected tab in the others'
-// colour, a window framed in its screen's colour or with a word on its frame, a stub of a bar beside an open
-// sub-list's, a title crowding the text under it.
+// open sub-list without its frame or with a frame in the colours around it, two highlight bars run together,
+// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word on
+// its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,14 +268,13 @@ bool IsWindowFrame(const ItemTrace& item)
 const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
 // The models whose window frames still merge into the screen around them, in colours of our own: still to
 // mend, each taken out once it is. The pop-up frames of the 101x80 F2 phones and the 128x160 2.0 phones on
-// their title bands; the open sub-lists of the 128x160 4.0 phones and of the 4.6 128x160 ones; the pop-ups,
+// their title bands; the open sub-lists of the 4.6 128x160 phones; the pop-ups,
 // Input 1 pop-ups and sub-lists of the 240x320 4.5 to 4.8 phones of families F29 to F31, F36 and F41, of the
 // 176x220 Li2 phones and of the 4.9 phones.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  37,
-                                             38,  64,  69,  70,  71,  72,  75,  76,  83,  84,  85,  86,  87,
-                                             88,  89,  90,  91,  93,  94,  95,  96,  99,  100, 101, 102, 103,
-                                             104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-                                             118, 119, 120, 121, 122, 123, 127, 128};
+const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 64, 69, 70, 71, 72, 75, 76,
+                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 99, 100, 101, 102,
+                                             103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
+                                             118, 120, 121, 122, 123, 127, 128};
 
 // A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
 // the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
