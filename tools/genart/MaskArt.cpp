@@ -151,9 +151,9 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
-// The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge: the bar of
-// the entry that opens it runs on up to the window's frame, into the window, and the sub-list's own bar
-// stands a little in from the window's sides, so the two read as two.
+// The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge, under the
+// full-width bar of the entry that opens it: the sub-list's own bar stands a little in from the window's
+// sides, so the two read as two.
 bool BarMeetsSubList(const ClipSheet& sheet)
 {
     return sheet.Family() == "zir_v45_176x220";
