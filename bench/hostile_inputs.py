@@ -6,6 +6,7 @@ names. Each input is laid out as its fuzz target takes it (tests/fuzz/*Fuzz.cpp)
 
     hostile_inputs.py OUT    writes OUT/<target>-<case> and prints "target case path" for each
 """
+import base64
 import functools
 import io
 import random
@@ -51,7 +52,9 @@ def png(width, height, rows):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     colour = 6 if len(rows[0]) == 4 * width else 2
     header = struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)
-    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    # Row by row: a picture of the largest scalable size would be 256 MB at once.
+    squeeze = zlib.compressobj(9)
+    pixels = b"".join(squeeze.compress(b"\0" + row) for row in rows) + squeeze.flush()
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
 
 
@@ -66,6 +69,45 @@ def noisy_png():
 def blank_png():
     """The largest RGB picture, all black: a few tens of kilobytes."""
     return png(SIDE, SIDE, [bytes(3 * SIDE)] * SIDE)
+
+
+def plain_png(width, height, pixel):
+    """A PNG whose every pixel is pixel (3 bytes RGB, 4 bytes RGBA)."""
+    return png(width, height, [pixel * width] * height)
+
+
+def rle8_bmp(width, height):
+    """An 8-bit run-length encoded BMP of colour 0: runs of at most 255 pixels, each row ended."""
+    row = b"\xff\x00" * (width // 255) + (bytes([width % 255, 0]) if width % 255 else b"") + b"\0\0"
+    pixels = row * (height - 1) + row[:-2] + b"\0\1"
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(pixels), 0, 0, 256, 0)
+    palette = b"".join(bytes([i, i, i, 0]) for i in range(256))
+    start = 14 + len(info) + len(palette)
+    return b"BM" + struct.pack("<IHHI", start + len(pixels), 0, 0, start) + info + palette + pixels
+
+
+def tiff(width, height, samples, rows_per_strip=64):
+    """A little-endian TIFF of 8-bit grey (samples 1) or RGB (samples 3) pixels, all mid-grey, in strips
+    compressed with deflate."""
+    strips = (height + rows_per_strip - 1) // rows_per_strip
+    strip = zlib.compress(bytes([128]) * (width * samples * rows_per_strip), 9)
+    last = zlib.compress(bytes([128]) * (width * samples * (height - (strips - 1) * rows_per_strip)), 9)
+    data = strip * (strips - 1) + last
+    at = 8 + len(data)
+    offsets = struct.pack(f"<{strips}I", *[8 + i * len(strip) for i in range(strips)])
+    counts = struct.pack(f"<{strips}I", *([len(strip)] * (strips - 1) + [len(last)]))
+    bits = struct.pack("<3H", 8, 8, 8)
+    arrays = offsets + counts + bits
+    short = lambda tag, value: struct.pack("<HHIHH", tag, 3, 1, value, 0)
+    long_ = lambda tag, count, value: struct.pack("<HHII", tag, 4, count, value)
+    entries = [long_(256, 1, width), long_(257, 1, height),
+               short(258, 8) if samples == 1 else struct.pack("<HHII", 258, 3, 3, at + 8 * strips),
+               short(259, 8), short(262, 1 if samples == 1 else 2),
+               long_(273, strips, at) if strips > 1 else long_(273, 1, 8), short(277, samples),
+               long_(278, 1, rows_per_strip),
+               long_(279, strips, at + 4 * strips) if strips > 1 else long_(279, 1, len(last)), short(284, 1)]
+    directory = struct.pack("<H", len(entries)) + b"".join(entries) + struct.pack("<I", 0)
+    return b"II*\0" + struct.pack("<I", at + len(arrays)) + data + arrays + directory
 
 
 def short_bmp():
@@ -120,6 +162,18 @@ def jpeg_size_bomb(width=20000, height=20000):
     hidden = jpeg_segment(0xC0, struct.pack(">BHHB", 8, 16, 16, 1) + bytes([1, 0x11, 0]))[2:]
     start = b"\xff\xd8\xff\x00\x00\x04\xff\xe1\xff\xc0" + hidden
     return start + bytes(0xFFC0 + 8 - len(start)) + jpeg_baseline(width, height, 64)
+
+
+def jpeg_baseline_colour(side):
+    """A baseline JPEG of three full-size components, every coefficient zero: each block is the DC code and
+    the end-of-block code, one bit each."""
+    table = lambda kind: jpeg_segment(0xC4, bytes([kind, 1] + [0] * 15 + [0]))
+    frame = struct.pack(">BHHB", 8, side, side, 3) + b"".join(bytes([c, 0x11, 0]) for c in (1, 2, 3))
+    scan = bytes([3]) + b"".join(bytes([c, 0x00]) for c in (1, 2, 3)) + bytes([0, 63, 0])
+    blocks = (side // 8) ** 2 * 3
+    data = bytes((blocks * 2 + 7) // 8)
+    return (b"\xff\xd8" + jpeg_segment(0xDB, bytes([0] + [1] * 64)) + jpeg_segment(0xC0, frame) +
+            table(0x00) + table(0x10) + jpeg_segment(0xDA, scan) + data + b"\xff\xd9")
 
 
 def jpeg_scan_bomb(scans, side=SIDE):
@@ -196,6 +250,83 @@ def gif_large_canvas(width):
 def gif_many_frames():
     frame = gif_frame(1, 1, b"\x02\x02\x44\x01\0")
     return gif(SIDE, SIDE, [frame] * (SIZE // len(frame)))
+
+
+# SVG pictures, each laid out as the SVG target takes it: a first byte of 0, then the document.
+
+SVG_HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="176" '
+            'height="220" viewBox="0 0 176 220">')
+
+
+def data_href(media_type, data):
+    return f"data:{media_type};base64,{base64.b64encode(data).decode()}"
+
+
+def svg(body, head=SVG_HEAD):
+    return (head + body + "</svg>").encode()
+
+
+def png_declaring(width, height):
+    """A PNG whose header declares the size, with no pixels."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + \
+        chunk(b"IEND", b"")
+
+
+def svg_showing(media_type, data):
+    """A green screen with the picture over it."""
+    return svg(f'<rect width="176" height="220" fill="#3a6"/><image width="176" height="220" '
+               f'xlink:href="{data_href(media_type, data)}"/>')
+
+
+def svg_control():
+    return svg('<rect width="176" height="220" fill="#3a6"/><circle cx="88" cy="110" r="60" fill="#fc3"/>')
+
+
+def svg_nested_uses(fan=10, levels=9):
+    """fan uses of the level below on each level: fan ** levels squares."""
+    body = '<defs><rect id="u0" width="4" height="4" fill="#a33"/>'
+    for level in range(1, levels + 1):
+        body += f'<g id="u{level}">' + f'<use xlink:href="#u{level - 1}" x="1"/>' * fan + "</g>"
+    return svg(body + f'</defs><use xlink:href="#u{levels}"/>')
+
+
+def svg_pattern_scaled():
+    """A pattern whose tile a transform scales to 20000 x 20000 pixels."""
+    return svg('<defs><pattern id="p" width="10" height="10" patternUnits="userSpaceOnUse"><rect width="10" '
+               'height="10"/></pattern></defs><g transform="scale(2000)"><rect width="1" height="1" '
+               'fill="url(#p)"/></g>')
+
+
+def svg_convolution(order=21):
+    """A convolution kernel larger than librsvg takes without stopping the program."""
+    kernel = " ".join(["1"] * (order * order))
+    return svg(f'<filter id="f"><feConvolveMatrix order="{order}" kernelMatrix="{kernel}"/></filter>'
+               '<rect width="176" height="220" filter="url(#f)"/>')
+
+
+def svg_turbulence(octaves=1000000):
+    return svg(f'<filter id="f"><feTurbulence baseFrequency="0.1" numOctaves="{octaves}"/></filter>'
+               '<rect width="176" height="220" filter="url(#f)"/>')
+
+
+def svg_text_run(characters):
+    """One run of text, whose layout takes time that grows with the square of its length."""
+    return svg('<text y="100" font-size="10">' + "abcdefghij" * (characters // 10) + "</text>")
+
+
+def svg_inside_svg(width, height):
+    """An SVG picture that declares the size, shown inside the document."""
+    inner = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+             '<rect width="10" height="10"/></svg>').encode()
+    return svg_showing("image/svg+xml", inner)
+
+
+def svg_many_elements(size=SIZE):
+    item = b"<g/>"
+    return svg("", SVG_HEAD)[:-6] + item * ((size - 300) // len(item)) + b"</svg>"
 
 
 # Archives.
@@ -392,6 +523,10 @@ def cases():
         ("picture", "jpeg-size-bomb", jpeg_size_bomb),
         ("picture", "jpeg-100-scans", functools.partial(jpeg_scan_bomb, 100)),
         ("picture", "jpeg-2000-scans", functools.partial(jpeg_scan_bomb, 2000)),
+        # The largest pictures an import scales down, which the target decodes at half their size.
+        ("picture", "png-8192x8192-rgba", lambda: plain_png(2 * SIDE, 2 * SIDE, bytes([70, 130, 200, 255]))),
+        ("picture", "tiff-8192x8192-grey", lambda: tiff(2 * SIDE, 2 * SIDE, 1)),
+        ("picture", "jpeg-8192x8192-progressive", lambda: jpeg_scan_bomb(2, 2 * SIDE)),
         ("mbm", "rle-4096x4096", mbm_largest),
         ("mbm", "rle-4-bitmaps", functools.partial(mbm_largest, 4)),
         ("swatches", "many-colours", many_swatches),
@@ -438,6 +573,16 @@ def cases():
         ("s60", "padded-entities", lambda: b"\x00" + padded_entities(
             "Morvane_theme", '<Cursor Color="{refs}"/>', 30, 3670000)),
         ("s60", "nine-slice-picture", s60_nine_slice),
+        ("svg", "png-20000x20000", lambda: b"\0" + svg_showing("image/png", png_declaring(20000, 20000))),
+        ("svg", "png-65535x65535", lambda: b"\0" + svg_showing("image/png", png_declaring(65535, 65535))),
+        ("svg", "gif-screen-20000", lambda: b"\0" + svg_showing("image/gif", gif(20000, 20000, [gif_frame(
+            1, 1, b"\x02\x02\x44\x01\0")]))),
+        ("svg", "svg-20000x20000", lambda: b"\0" + svg_inside_svg(20000, 20000)),
+        ("svg", "png-4096x4096", lambda: b"\0" + svg_showing("image/png", noisy_png())),
+        ("svg", "nested-uses", lambda: b"\0" + svg_nested_uses()),
+        ("svg", "pattern-scaled", lambda: b"\0" + svg_pattern_scaled()),
+        ("svg", "text-run-100000", lambda: b"\0" + svg_text_run(100000)),
+        ("svg", "many-elements", lambda: b"\0" + svg_many_elements()),
     ]
 
 

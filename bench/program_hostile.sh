@@ -2,43 +2,61 @@
 # Measures hostile outside input through the release program, as the end-to-end driver (the real application
 # object) plays a person at the screen under a virtual display with two cores, with a private home. Each row
 # is one run of the driver: its peak resident memory (from /usr/bin/time), and where the row says so the
-# longest time the window's thread went without running the driver's 100-ms step timer ("held"), at start-up
-# and after a change of phone model; and the run's wall time, which includes the waits for the fetches to end.
+# longest time the window's thread went without serving the driver's 100-ms heartbeat ("held"); and the run's
+# wall time, which includes the waits for the fetches to end.
 #   phoneinfo-padded   a local phone-information service answers every description with a document of
 #                      1,044,711 bytes that declares nested entities behind a comment of padding (expanded, its
-#                      short description would hold 95 MB); the description is asked for at start-up and again
-#                      at the phone change; the card's failure is what the person then sees
+#                      short description would hold 95 MB); the description is asked for at start-up (held 1)
+#                      and again at the phone change (held 2); the card's failure is what the person then sees
 #   phoneinfo-clean    the same service with a plain description and a small front image, for comparison
-#   jpeg-8192-scaled   an 8192 x 8192 baseline colour JPEG imported into the desktop wallpaper, the question
-#                      "Scale it down" answered Yes, the crop dialog confirmed
+#   scaled-<format>    an 8192 x 8192 picture imported into the desktop wallpaper of the Morvane A100, the
+#                      question "Scale it down" answered Yes, the crop dialog confirmed: PNG in RGBA and RGB (a few
+#                      hundred KB each), baseline colour and progressive grey JPEG, 8-bit run-length and 24-bit
+#                      BMP (192 MB), deflated grey TIFF, still GIF
+#   tiff-2000          a 2000 x 2000 RGB TIFF imported there and cropped, which needs no scaling
+#   cab-cmyk-open      a ".cab" theme of the Morvane Brenn whose style picture is a 4096 x 4096 progressive CMYK
+#                      JPEG, opened
+#   cab-save-shared    a ".cab" theme whose one 4096 x 4096 RGBA PNG (of about 65 KB) serves every style tag,
+#                      opened, then saved as another file (held 1: over the save)
+#   cab-save-four      the same with four such pictures, each serving its share of the tags
+#   cab-reopen-shared  the file cab-save-shared wrote, opened: it holds the picture once for each property
+#   svg-<case>         a ".thm" theme of the Morvane F300 whose standby picture is an SVG member, opened with the
+#                      tool bar's Open (held 1: from before the open until the picture is shown, or refused and
+#                      its message answered); a refused picture must be named with its cause:
+#     svg-control      a plain drawing (a rectangle and a circle)
+#     svg-png-20000    an image of a data PNG whose header declares 20000 x 20000 pixels (341 bytes)
+#     svg-png-65535    the same, 65535 x 65535: one allocation of 17 GB where nothing bounds it
+#     svgz-png-20000   svg-png-20000 as a compressed ".svgz" member
+#     svg-jpeg-20000   a data JPEG whose frame header declares 20000 x 20000, its scan cut short
+#     svg-gif-20000    a data GIF of one pixel on a logical screen of 20000 x 20000
+#     svg-svg-20000    a data SVG picture that declares 20000 x 20000
+#     svg-nested-uses  ten uses of the level below on each of nine levels (a thousand million squares)
+#     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
+#   The SVG runs are limited to 8 GB of address space (ulimit -v), so that a picture nothing bounds fails there
+#   instead of taking the machine's memory.
 # Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
-# 400 MB peak. Fails when a row is over or its run did not reach its end.
+# 400 MB peak for every format; the ".cab" style picture under 300 MB; the window held under 2000 ms by a
+# ".cab" save; each SVG row under 300 MB and held under 2000 ms. Fails when a row is over, or its run did not
+# reach its end or the result it must show.
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 
 python3 - "$work" "$root/bench" <<'EOF'
+import gzip
+import io
 import struct
 import sys
+import tarfile
 from pathlib import Path
 
 sys.path.insert(0, sys.argv[2])
-from hostile_inputs import jpeg_segment, padded_entities, png
+from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline,
+                            jpeg_baseline_colour, jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png,
+                            png_declaring, rle8_bmp, svg_control, svg_inside_svg, svg_nested_uses, svg_showing, tiff)
 
 work = Path(sys.argv[1])
-
-
-def jpeg_baseline_colour(side):
-    """A baseline JPEG of three full-size components, every coefficient zero: each block is the DC code and
-    the end-of-block code, one bit each."""
-    table = lambda kind: jpeg_segment(0xC4, bytes([kind, 1] + [0] * 15 + [0]))
-    frame = struct.pack(">BHHB", 8, side, side, 3) + b"".join(bytes([c, 0x11, 0]) for c in (1, 2, 3))
-    scan = bytes([3]) + b"".join(bytes([c, 0x00]) for c in (1, 2, 3)) + bytes([0, 63, 0])
-    blocks = (side // 8) ** 2 * 3
-    data = bytes((blocks * 2 + 7) // 8)
-    return (b"\xff\xd8" + jpeg_segment(0xDB, bytes([0] + [1] * 64)) + jpeg_segment(0xC0, frame) +
-            table(0x00) + table(0x10) + jpeg_segment(0xDA, scan) + data + b"\xff\xd9")
-
+side = 8192
 
 description = padded_entities("phone", '<shortDescription a="{refs}">x</shortDescription>', 10, 1044711)
 assert len(description) == 1044711
@@ -47,7 +65,66 @@ assert len(description) == 1044711
     b'<?xml version="1.0" encoding="UTF-8"?>\n<phone><shortDescription>Morvane</shortDescription>'
     b'<frontImage href="http://127.0.0.1:PORT/images/front.png"/></phone>\n')
 (work / "front.png").write_bytes(png(200, 160, [bytes([70, 130, 200]) * 200] * 160))
-(work / "big.jpg").write_bytes(jpeg_baseline_colour(8192))
+
+(work / "big-png-rgba.png").write_bytes(plain_png(side, side, bytes([70, 130, 200, 255])))
+(work / "big-png-rgb.png").write_bytes(plain_png(side, side, bytes([70, 130, 200])))
+(work / "big-jpeg-baseline.jpg").write_bytes(jpeg_baseline_colour(side))
+(work / "big-jpeg-progressive.jpg").write_bytes(jpeg_scan_bomb(2, side))  # a DC scan and an AC scan
+(work / "big-bmp-rle8.bmp").write_bytes(rle8_bmp(side, side))
+with open(work / "big-bmp-24bit.bmp", "wb") as bmp:  # written row by row: 192 MB
+    bmp.write(b"BM" + struct.pack("<IHHI", 54 + 3 * side * side, 0, 0, 54) +
+              struct.pack("<IiiHHIIiiII", 40, side, side, 1, 24, 0, 3 * side * side, 0, 0, 0, 0))
+    row = bytes([40, 120, 200]) * side
+    for _ in range(side):
+        bmp.write(row)
+(work / "big-tiff-grey.tif").write_bytes(tiff(side, side, 1))
+(work / "big-gif.gif").write_bytes(gif(side, side, [gif_frame(side, side, lzw_fill(side * side))]))
+(work / "plain.tif").write_bytes(tiff(2000, 2000, 3))
+
+# The tags of the Morvane Brenn's image properties that a style serves.
+tags = ["Bitmap", "ListViewSelectorThemeImage", "MenuBorderThemeImage", "MenuDownArrowBackgroundThemeImage",
+        "MenuSelectorThemeImage", "MenuUpArrowBackgroundThemeImage", "MenuUpArrowDisabledThemeImage",
+        "MenuUpArrowThemeImage", "MessageBoxBorderThemeImage", "MessageBoxCaptionThemeImage", "PushedBitmap",
+        "RightBitmap", "RightPushedBitmap", "ScrollBarThumbThemeImage", "ScrollBarTrackThemeImage",
+        "ScrollBarUpArrowButtonDisabledThemeImage", "ScrollBarUpArrowButtonSelectedThemeImage",
+        "ScrollBarUpArrowButtonThemeImage", "SoftKeyBarThemeHighlight", "SoftKeyBarThemeImage",
+        "SoftKeyBarThemeSipHighlight", "TaskBarThemeImage", "ToastBorderThemeImage"]
+assert set(CAB_STYLE_TAGS) <= set(tags)
+picture = lambda i: plain_png(4096, 4096, bytes([200, 120 - 20 * i, 40 + 30 * i, 160]))
+(work / "cmyk.cab").write_bytes(cab_cmyk_theme(1))
+(work / "shared.cab").write_bytes(cab_theme([(tag, "picture.png", picture(0) if i == 0 else None)
+                                             for i, tag in enumerate(tags)]))
+(work / "four.cab").write_bytes(cab_theme([(tag, f"picture{i % 4}.png", picture(i) if i < 4 else None)
+                                           for i, tag in enumerate(tags)]))
+
+
+def thm(member, data):
+    """A ".thm" theme of the Morvane F300 whose standby picture is the member."""
+    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme><Standby_image Source="' + member +
+                   '"/></Morvane_theme>\n').encode()
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
+        for name, content in (("Theme.xml", description), (member, data)):
+            info = tarfile.TarInfo(name)
+            info.size = len(content)
+            info.uname = "Morvane+ACA-F300"
+            archive.addfile(info, io.BytesIO(content))
+    return out.getvalue()
+
+
+svgs = {
+    "control": svg_control(),
+    "png-20000": svg_showing("image/png", png_declaring(20000, 20000)),
+    "png-65535": svg_showing("image/png", png_declaring(65535, 65535)),
+    "jpeg-20000": svg_showing("image/jpeg", b"\xff\xd8" + jpeg_baseline(20000, 20000, 64)),
+    "gif-20000": svg_showing("image/gif", gif(20000, 20000, [gif_frame(1, 1, b"\x02\x02\x44\x01\0")])),
+    "svg-20000": svg_inside_svg(20000, 20000),
+    "nested-uses": svg_nested_uses(),
+}
+for name, data in svgs.items():
+    (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
+(work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(svgs["png-20000"])))
+(work / "import.svg").write_bytes(svgs["png-20000"])
 EOF
 
 # The phone-information service: every description the document of the folder's "answer.xml".
@@ -96,18 +173,21 @@ drive() { # script transcript: the peak in MB goes to $work/peak, the run's wall
     echo "$seconds" > "$work/seconds"
 }
 
-printf '%-18s %8s %14s %15s %7s  %s\n' row "peak MB" "held start ms" "held change ms" "run s" verdict
+printf '%-24s %8s %10s %10s %7s  %s\n' row "peak MB" "held 1 ms" "held 2 ms" "run s" verdict
 failed=0
-report() { # row peak limit start change transcript
+report() { # row peak limit held1 held2 transcript [what the transcript must show]
     local verdict=ok
     if ! grep -q '^step quit' "$6"; then
         verdict="FAIL (the run did not end: $(grep -m1 -E 'aborted|waited in vain' "$6" || echo unknown))"
+    elif [ -n "${7:-}" ] && ! grep -q -- "$7" "$6"; then
+        verdict="FAIL (not shown: $7)"
     elif [ "$2" -ge "$3" ] || [ "${4:-0}" -ge 2000 ] || [ "${5:-0}" -ge 2000 ]; then
         verdict=OVER
     fi
     [ "$verdict" = ok ] || failed=1
-    printf '%-18s %8d %14s %15s %7s  %s\n' "$1" "$2" "${4:--}" "${5:--}" "$(cat "$work/seconds")" "$verdict"
+    printf '%-24s %8d %10s %10s %7s  %s\n' "$1" "$2" "${4:--}" "${5:--}" "$(cat "$work/seconds")" "$verdict"
 }
+gaps() { sed -n 's/^longest tick gap \([0-9]*\) ms$/\1/p' "$work/log.txt"; }
 
 # Model 0 (Morvane A100) in the advanced editor, no start-up question; the change goes to the Morvane C195.
 for kind in padded clean; do
@@ -119,16 +199,64 @@ for kind in padded clean; do
     printf '%s\n' person "timelimit 120" "wait frame" ticks "wait enabled info" ticks "phone Morvane C195" \
         "wait enabled info" ticks quit > "$work/script.txt"
     drive "$work/script.txt" "$work/log.txt"
-    gaps=($(sed -n 's/^longest tick gap \([0-9]*\) ms$/\1/p' "$work/log.txt"))
-    report "phoneinfo-$kind" "$(cat "$work/peak")" 300 "${gaps[1]:-}" "${gaps[2]:-}" "$work/log.txt"
+    held=($(gaps))
+    report "phoneinfo-$kind" "$(cat "$work/peak")" 300 "${held[1]:-}" "${held[2]:-}" "$work/log.txt"
 done
 
+# Each picture into the desktop wallpaper of model 0; what the row must show is the picture imported under its
+# own name.
 printf '[Default]\nPhoneID=0\n' > "$work/home/.config/vellumo/vellumo.conf"
-printf '%s\n' "answer 2" "editor 1" "page 1" "import Desktop_background_image $work/big.jpg" title title \
-    "dialogpress 5100" "image Desktop_background_image" quit > "$work/script.txt"
+for picture in big-png-rgba.png big-png-rgb.png big-jpeg-baseline.jpg big-jpeg-progressive.jpg big-bmp-rle8.bmp \
+    big-bmp-24bit.bmp big-tiff-grey.tif big-gif.gif plain.tif; do
+    name=${picture%.*}
+    row=scaled-${name#big-}
+    scale=("answer 2")
+    shows="^image Desktop_background_image -> ${name}_6\."
+    [ "$picture" = plain.tif ] && row=tiff-2000 scale=()
+    printf '%s\n' "${scale[@]}" "editor 1" "page 1" "import Desktop_background_image $work/$picture" title title \
+        "dialogpress 5100" "image Desktop_background_image" quit > "$work/script.txt"
+    drive "$work/script.txt" "$work/log.txt"
+    report "$row" "$(cat "$work/peak")" 400 "" "" "$work/log.txt" "$shows"
+done
+
+# Model 124 (Morvane Brenn), ".cab" themes; a save must end in the title of the file saved. The four pictures of
+# cab-save-four are 256 MB together, beyond the one picture's target: that row is held to 1000 MB.
+printf '[Default]\nPhoneID=124\n' > "$work/home/.config/vellumo/vellumo.conf"
+printf '%s\n' "open $work/cmyk.cab" title quit > "$work/script.txt"
 drive "$work/script.txt" "$work/log.txt"
-report jpeg-8192-scaled "$(cat "$work/peak")" 400 "" "" "$work/log.txt"
-grep -q '^image Desktop_background_image -> big' "$work/log.txt" ||
-    { echo "the scaled picture was not imported:" >&2; grep -E '^(message|image|import)' "$work/log.txt" >&2; failed=1; }
-echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB"
+report cab-cmyk-open "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - cmyk.cab"
+for kind in shared four; do
+    printf '%s\n' "open $work/$kind.cab" ticks "saveas $work/saved-$kind.cab" ticks quit > "$work/script.txt"
+    drive "$work/script.txt" "$work/log.txt"
+    held=($(gaps))
+    limit=300
+    [ "$kind" = four ] && limit=1000
+    report "cab-save-$kind" "$(cat "$work/peak")" "$limit" "${held[1]:-}" "" "$work/log.txt" \
+        "^title .* - saved-$kind.cab"
+done
+# The file the shared save wrote holds the picture again for each of the 23 properties.
+printf '%s\n' "open $work/saved-shared.cab" title quit > "$work/script.txt"
+drive "$work/script.txt" "$work/log.txt"
+report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - saved-shared.cab"
+# The Morvane F300, whose standby picture the theme's SVG member is: drawn, or refused with its message, once the
+# theme is open; a few steps more let the first frame be shown.
+refused="^message .*Error loading SVG animation: '[^']*' \(embeds\|would take\)"
+svg_row() { # row what-the-transcript-must-show steps...: driven with the address space limited
+    local row=$1 shown=$2
+    shift 2
+    printf '%s\n' "$@" > "$work/script.txt"
+    (ulimit -v 8000000; drive "$work/script.txt" "$work/log.txt")
+    report "$row" "$(cat "$work/peak")" 300 "$(gaps | tail -n 1)" "" "$work/log.txt" "$shown"
+}
+printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
+svg_row svg-control "^title .* - svg-control.thm" ticks "open $work/svg-control.thm" title title title ticks quit
+for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses; do
+    svg_row "svg-$name" "$refused" ticks "open $work/svg-$name.thm" title title title ticks quit
+done
+svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit
+svg_row svg-import-png-20000 "$refused" "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title \
+    title ticks quit
+echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB;"
+echo "a .cab style picture under 300 MB; a .cab save held under 2000 ms; each SVG picture under 300 MB and held"
+echo "under 2000 ms, a refused one named with its cause"
 exit "$failed"

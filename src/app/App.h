@@ -13,6 +13,10 @@ namespace HttpTransfer
 {
 class CLibrary;
 }
+namespace SingleInstanceLink
+{
+enum class Request;
+}
 class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
@@ -50,6 +54,8 @@ public:
     void MacOpenFile(const wxString& file);
     // Raises the main window.
     void MacReopenApp();
+    // A later start of the program asks for the main window, and to open file when the request says so.
+    void AnswerLink(SingleInstanceLink::Request request, const wxString& file);
     // A file that a later start of the program handed over: once start-up has ended the frame opens it as
     // a start with the file does (CThemeFrame::OpenThemeFile), before that it is the start-up file.
     void OpenForwardedFile(const wxString& file);

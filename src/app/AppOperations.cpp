@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/LinkProtocol.h"
 #include "app/PhoneModelChoice.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
@@ -125,6 +126,19 @@ void CApp::MacOpenFile(const wxString& file)
         m_strStartupFile = file;
 }
 
+void CApp::AnswerLink(SingleInstanceLink::Request request, const wxString& file)
+{
+    if (m_pFrame)
+    {
+        if (m_pFrame->IsIconized())
+            m_pFrame->Restore();
+        else if (wxWindow* top = GetTopWindow())
+            top->Raise();
+    }
+    if (request == SingleInstanceLink::Request::RAISE_AND_OPEN)
+        OpenForwardedFile(file);
+}
+
 void CApp::OpenForwardedFile(const wxString& file)
 {
     if (!m_bInitialized || !m_pFrame)
@@ -186,7 +200,7 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(CThemeFrame::GetAboutText());
+        label->SetLabel(AboutText());
     dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
     Host::ShowModal(dialog);
@@ -194,14 +208,5 @@ void CApp::ShowAbout()
 
 void CApp::ShowFullVersion()
 {
-    wxString version = gDisplayVersion;
-    version.Replace(wxS(" "), wxString());
-    version.Replace(wxS(","), wxS("."));
-    wxString revision = wxS("$Rev: 7559 $");
-    revision.Replace(wxS("$"), wxString());
-    wxString date = wxS("$Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) $");
-    date.Replace(wxS("$"), wxString());
-    const wxString text = gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") +
-                          revision + wxS("\n") + date;
-    Host::Ask(text, wxString(), wxOK, nullptr);
+    Host::Ask(FullVersionText(), wxString(), wxOK, nullptr);
 }

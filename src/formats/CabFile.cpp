@@ -7,15 +7,20 @@
 #include "formats/TskWriter.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
+#include "host/DelayedProgress.h"
 #include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeServices.h"
 
 #include <wx/mstream.h>
 
+#include <map>
+#include <tuple>
+
 namespace
 {
 const size_t PICTURE_EXTENSION_LENGTH = 4;
+const wxString WRITING_PICTURES = wxS("Writing the theme's pictures...");
 
 // The document's member, appended to the cabinet.
 void AppendDocument(CCab& cabinet, const CTskWriter& document)
@@ -77,14 +82,11 @@ std::vector<CCabFile::StyledProperty> CCabFile::GetStyledProperties(const CTheme
 std::unique_ptr<CMemoryFile> CCabFile::CreateWallPaper(const CTheme& theme, const wxString& tag,
                                                        const wxString& defaultBitmap) const
 {
-    wxImage picture;
-    wxString name = tag;
-    if (!MobileThemeFiles::GetPropertyFrame(theme, GetPropertyId(tag, theme), picture))
-    {
-        picture = GetThemeServices().LoadResourcePicture(defaultBitmap);
-        name = defaultBitmap;
-    }
-    return ConvertImageToMemoryFile(picture, name + ".jpg", wxBITMAP_TYPE_JPEG);
+    if (std::unique_ptr<CMemoryFile> own =
+            MobileThemeFiles::CreateJpegMember(theme, GetPropertyId(tag, theme), tag + ".jpg"))
+        return own;
+    return ConvertImageToMemoryFile(GetThemeServices().LoadResourcePicture(defaultBitmap),
+                                    defaultBitmap + ".jpg", wxBITMAP_TYPE_JPEG);
 }
 
 void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
@@ -109,13 +111,31 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     // read back from a ".cab" theme: they hold their colours already, and saving again must not colour them
     // twice.
     const bool colour = !CDocumentSettings::m_pScalableTheme || !CDocumentSettings::m_pScalableTheme->IsColoured();
-    for (const auto& [index, image] : GetStyledProperties(theme))
+    const std::vector<StyledProperty> styled = GetStyledProperties(theme);
+    // Every property gets its member, but pixels that serve several properties under one name in the same
+    // colours are encoded once: their members share the bytes.
+    std::map<std::tuple<const unsigned char*, wxString, wxUint32>, const CMemoryFile*> encoded;
+    CDelayedProgress progress(WRITING_PICTURES, static_cast<int>(styled.size()));
+    for (const auto& [index, image] : styled)
     {
-        wxImage coloured = image->GetImage().Copy();
-        if (colour)
-            ImageOps::ApplyOverlayBlending(coloured, theme.GetImageColorizationColor(index));
-        outer.push_back(
-            ConvertImageToMemoryFile(coloured, GetStyleMemberName(*image), wxBITMAP_TYPE_PNG).release());
+        const wxColour tint = colour ? theme.GetImageColorizationColor(index) : wxColour();
+        const wxString name = GetStyleMemberName(*image);
+        const CMemoryFile*& member =
+            encoded[{image->GetImage().GetData(), name, tint.IsOk() ? tint.GetRGBA() : 0}];
+        if (member)
+            outer.push_back(new CMemoryFile(*member));
+        else
+        {
+            wxImage coloured = image->GetImage();
+            if (tint.IsOk())
+            {
+                coloured = coloured.Copy();
+                ImageOps::ApplyOverlayBlending(coloured, tint);
+            }
+            outer.push_back(ConvertImageToMemoryFile(coloured, name, wxBITMAP_TYPE_PNG).release());
+            member = outer.back();
+        }
+        progress.Step();
     }
     outer.push_back(MobileThemeFiles::FileOf(GetTskMemberName(theme), innerBytes).release());
     outer.Write(stream, theme.GetSaveName());

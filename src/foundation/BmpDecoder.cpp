@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -195,43 +196,66 @@ bool ReadLayout(const unsigned char* data, size_t size, long long limit, BmpLayo
     return layout.pixelStart >= layout.tableStart && layout.pixelStart < size;
 }
 
-// Writes palette indices into a picture, one at a time, at the position the file's row order gives.
+// The palette indices of a picture, one byte a pixel, every pixel the table's first colour until it is put.
 class CIndexedPixels
 {
 public:
-    CIndexedPixels(wxImage& picture, const BmpLayout& layout, const std::vector<unsigned char>& palette)
-        : m_pixels(picture.GetData()), m_width(layout.width), m_height(layout.height), m_topDown(layout.topDown),
-          m_palette(palette)
+    explicit CIndexedPixels(const BmpLayout& layout)
+        : m_width(layout.width), m_height(layout.height), m_indices(size_t(layout.width) * layout.height)
     {
     }
 
     // The pixel at x of the row the file stores as row y (0 its first).
     void Put(uint64_t x, uint64_t y, unsigned index)
     {
-        if (x >= uint64_t(m_width) || y >= uint64_t(m_height))
-            return;
-        const uint64_t row = m_topDown ? y : m_height - 1 - y;
-        unsigned char* pixel = m_pixels + 3 * (row * m_width + x);
-        if (3 * uint64_t(index) + 2 < m_palette.size())
-            std::memcpy(pixel, &m_palette[3 * index], 3);
-        else
-            std::memset(pixel, 0, 3);
+        if (x < uint64_t(m_width) && y < uint64_t(m_height))
+            m_indices[y * m_width + x] = static_cast<unsigned char>(index);
     }
 
-    // Every pixel the table's first colour.
-    void Clear()
+    const unsigned char* Row(uint64_t y) const { return m_indices.data() + y * m_width; }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<unsigned char> m_indices;
+};
+
+// Hands over rows of the file's order (0 its first) in the picture's order, from the top.
+class CRowWriter
+{
+public:
+    CRowWriter(const BmpLayout& layout, const std::vector<unsigned char>& palette, IPictureRows& rows)
+        : m_layout(layout), m_palette(palette), m_rows(rows), m_rgb(size_t(3) * layout.width)
     {
-        for (uint64_t y = 0; y < uint64_t(m_height); ++y)
-            for (uint64_t x = 0; x < uint64_t(m_width); ++x)
-                Put(x, y, 0);
+    }
+
+    unsigned char* Rgb() { return m_rgb.data(); }
+
+    void Write(uint64_t y, const unsigned char* alpha)
+    {
+        const int top = static_cast<int>(m_layout.topDown ? y : m_layout.height - 1 - y);
+        m_rows.Add(top, 0, 1, m_layout.width, m_rgb.data(), alpha);
+    }
+
+    // A row of palette indices; an index beyond the table is black.
+    void WriteIndices(uint64_t y, const unsigned char* indices)
+    {
+        for (int x = 0; x < m_layout.width; ++x)
+        {
+            unsigned char* pixel = &m_rgb[3 * size_t(x)];
+            if (3 * size_t(indices[x]) + 2 < m_palette.size())
+                std::memcpy(pixel, &m_palette[3 * size_t(indices[x])], 3);
+            else
+                std::memset(pixel, 0, 3);
+        }
+        Write(y, nullptr);
     }
 
 private:
-    unsigned char* m_pixels;
-    int m_width;
-    int m_height;
-    bool m_topDown;
+    const BmpLayout& m_layout;
     const std::vector<unsigned char>& m_palette;
+    IPictureRows& m_rows;
+    std::vector<unsigned char> m_rgb;
 };
 
 // Run-length encoded 4- or 8-bit pixels; data that ends early leaves the rest as cleared.
@@ -242,7 +266,6 @@ void DecodeRunLength(const unsigned char* data, size_t size, const BmpLayout& la
     const auto indexOf = [nibbles](unsigned char byte, unsigned i)
     { return nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
     const uint64_t width = layout.width;
-    out.Clear();
     uint64_t x = 0;
     uint64_t y = 0;
     size_t at = layout.pixelStart;
@@ -284,64 +307,78 @@ void DecodeRunLength(const unsigned char* data, size_t size, const BmpLayout& la
     }
 }
 
-// Uncompressed rows; false when the pixels do not all lie in the data (the last row may lack its padding).
-bool DecodeRows(const unsigned char* data, size_t size, const BmpLayout& layout, wxImage& picture,
-                CIndexedPixels& indexed)
+uint64_t Stride(const BmpLayout& layout)
 {
-    const uint64_t width = layout.width;
-    const uint64_t stride = (width * layout.bits + 31) / 32 * 4;
-    const uint64_t lastRow = (width * layout.bits + 7) / 8;
-    if (layout.pixelStart + stride * (layout.height - 1) + lastRow > size)
+    return (uint64_t(layout.width) * layout.bits + 31) / 32 * 4;
+}
+
+// Whether the pixels of uncompressed rows all lie in the data (the last row may lack its padding).
+bool RowsFit(size_t size, const BmpLayout& layout)
+{
+    const uint64_t lastRow = (uint64_t(layout.width) * layout.bits + 7) / 8;
+    return layout.pixelStart + Stride(layout) * (layout.height - 1) + lastRow <= size;
+}
+
+// Whether the picture has alpha: a mask names it, or, without masks, any 32-bit pixel has a non-zero fourth byte.
+bool HasAlpha(const unsigned char* data, const BmpLayout& layout)
+{
+    if (!layout.alpha.IsPresent())
         return false;
-    const bool alpha = layout.alpha.IsPresent();
-    if (alpha)
-        picture.InitAlpha();
-    bool anyAlpha = false;
+    if (!layout.alphaIfAny)
+        return true;
     for (uint64_t y = 0; y < uint64_t(layout.height); ++y)
     {
-        const unsigned char* row = data + layout.pixelStart + stride * y;
-        const uint64_t top = layout.topDown ? y : layout.height - 1 - y;
-        for (uint64_t x = 0; x < width; ++x)
-        {
-            uint32_t pixel;
-            switch (layout.bits)
-            {
-            case 1:
-                indexed.Put(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
-                continue;
-            case 4:
-                indexed.Put(x, y, x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
-                continue;
-            case 8:
-                indexed.Put(x, y, row[x]);
-                continue;
-            case 16:
-                pixel = ReadLittleEndian16(row + 2 * x);
-                break;
-            case 24:
-                pixel = row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16;
-                break;
-            default:
-                pixel = ReadLittleEndian32(row + 4 * x);
-                break;
-            }
-            const int px = static_cast<int>(x);
-            const int py = static_cast<int>(top);
-            if (layout.bits == 24)
-                picture.SetRGB(px, py, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-            else
-                picture.SetRGB(px, py, layout.red.Of(pixel), layout.green.Of(pixel), layout.blue.Of(pixel));
-            if (alpha)
-            {
-                const unsigned char a = layout.alpha.Of(pixel);
-                picture.SetAlpha(px, py, a);
-                anyAlpha = anyAlpha || a != 0;
-            }
-        }
+        const unsigned char* row = data + layout.pixelStart + Stride(layout) * y;
+        for (uint64_t x = 0; x < uint64_t(layout.width); ++x)
+            if (layout.alpha.Of(ReadLittleEndian32(row + 4 * x)) != 0)
+                return true;
     }
-    if (alpha && layout.alphaIfAny && !anyAlpha)
-        picture.ClearAlpha();
-    return true;
+    return false;
+}
+
+// Uncompressed rows of 1, 4 or 8 bits into indices, of 16, 24 or 32 bits into colours.
+void DecodeRows(const unsigned char* data, const BmpLayout& layout, bool alpha, CRowWriter& out)
+{
+    const uint64_t width = layout.width;
+    std::vector<unsigned char> indices(layout.bits <= 8 ? width : 0);
+    std::vector<unsigned char> alphas(alpha ? width : 0);
+    for (uint64_t y = 0; y < uint64_t(layout.height); ++y)
+    {
+        const unsigned char* row = data + layout.pixelStart + Stride(layout) * y;
+        if (layout.bits <= 8)
+        {
+            for (uint64_t x = 0; x < width; ++x)
+            {
+                if (layout.bits == 1)
+                    indices[x] = (row[x / 8] >> (7 - x % 8)) & 1;
+                else if (layout.bits == 4)
+                    indices[x] = x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+                else
+                    indices[x] = row[x];
+            }
+            out.WriteIndices(y, indices.data());
+            continue;
+        }
+        unsigned char* rgb = out.Rgb();
+        for (uint64_t x = 0; x < width; ++x, rgb += 3)
+        {
+            if (layout.bits == 24)
+            {
+                rgb[0] = row[3 * x + 2];
+                rgb[1] = row[3 * x + 1];
+                rgb[2] = row[3 * x];
+                continue;
+            }
+            const uint32_t pixel =
+                layout.bits == 16 ? ReadLittleEndian16(row + 2 * x) : ReadLittleEndian32(row + 4 * x);
+            rgb[0] = layout.red.Of(pixel);
+            rgb[1] = layout.green.Of(pixel);
+            rgb[2] = layout.blue.Of(pixel);
+            if (alpha)
+                alphas[x] = layout.alpha.Of(pixel);
+        }
+        out.Write(y, alpha ? alphas.data() : nullptr);
+    }
 }
 } // namespace
 
@@ -350,19 +387,39 @@ bool IsBmp(const unsigned char* data, size_t size)
     return data && size >= 2 && data[0] == 'B' && data[1] == 'M';
 }
 
-wxImage DecodeBmpPicture(const unsigned char* data, size_t size, long long limit)
+bool DecodeBmpRows(const unsigned char* data, size_t size, long long limit, const RowsMaker& make)
 {
     BmpLayout layout;
     std::vector<unsigned char> palette;
     if (!IsBmp(data, size) || !ReadLayout(data, size, limit, layout) || !ReadPalette(data, layout, palette))
-        return wxImage();
-    wxImage picture(layout.width, layout.height, false);
-    if (!picture.IsOk())
-        return wxImage();
-    CIndexedPixels indexed(picture, layout, palette);
-    if (layout.compression == BI_RLE4 || layout.compression == BI_RLE8)
-        DecodeRunLength(data, size, layout, indexed);
-    else if (!DecodeRows(data, size, layout, picture, indexed))
-        return wxImage();
-    return picture;
+        return false;
+    const bool runLength = layout.compression == BI_RLE4 || layout.compression == BI_RLE8;
+    if (!runLength && !RowsFit(size, layout))
+        return false;
+    const bool alpha = !runLength && HasAlpha(data, layout);
+    IPictureRows* rows = make(wxSize(layout.width, layout.height), alpha);
+    if (!rows)
+        return false;
+    CRowWriter out(layout, palette, *rows);
+    if (!runLength)
+    {
+        DecodeRows(data, layout, alpha, out);
+        return true;
+    }
+    CIndexedPixels indexed(layout);
+    DecodeRunLength(data, size, layout, indexed);
+    for (uint64_t y = 0; y < uint64_t(layout.height); ++y)
+        out.WriteIndices(y, indexed.Row(y));
+    return true;
+}
+
+wxImage DecodeBmpPicture(const unsigned char* data, size_t size, long long limit)
+{
+    std::unique_ptr<CPictureRows> picture;
+    const RowsMaker make = [&picture](const wxSize& declared, bool alpha) -> IPictureRows*
+    {
+        picture = std::make_unique<CPictureRows>(declared, alpha);
+        return picture->Picture().IsOk() ? picture.get() : nullptr;
+    };
+    return DecodeBmpRows(data, size, limit, make) ? picture->Picture() : wxImage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/PictureSize.h"
+#include "foundation/RowDecoders.h"
 
 #include <wx/image.h>
 
@@ -14,6 +15,9 @@
 // skips take the table's first colour. 32-bit pixels keep their fourth byte as alpha when a mask names it,
 // or, without masks, when any pixel has a non-zero one. An invalid image for anything else.
 wxImage DecodeBmpPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS);
+// The same decoding, its rows handed over from the top as they are decoded (RowDecoders.h); false where
+// DecodeBmpPicture gives an invalid image.
+bool DecodeBmpRows(const unsigned char* data, size_t size, long long limit, const RowsMaker& make);
 
 // Whether the bytes start as a bitmap file does.
 bool IsBmp(const unsigned char* data, size_t size);

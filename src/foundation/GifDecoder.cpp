@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -36,14 +37,14 @@ struct CGifCloser
     void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
 };
 
-bool IsDecodable(const GifBlockParser& parser, const GifGraphicBlock& block)
+bool IsDecodable(const GifBlockParser& parser, const GifGraphicBlock& block, long long limit)
 {
     if (!block.isImage || block.width <= 0 || block.height <= 0)
         return false;
     if ((parser.GetScreenWidth() > 0 && block.width > parser.GetScreenWidth()) ||
         (parser.GetScreenHeight() > 0 && block.height > parser.GetScreenHeight()))
         return false;
-    return static_cast<long long>(block.width) * block.height <= MAX_PICTURE_PIXELS;
+    return static_cast<long long>(block.width) * block.height <= limit;
 }
 
 // The image's colour table, else the file's; a grey ramp when the file has neither.
@@ -63,9 +64,10 @@ std::vector<unsigned char> Palette(const GifFileType& gif, const SavedImage& ima
 }
 } // namespace
 
-bool DecodeGifImage(const GifBlockParser& parser, const GifGraphicBlock& block, GifPicture& picture)
+bool DecodeGifImage(const GifBlockParser& parser, const GifGraphicBlock& block, GifPicture& picture,
+                    long long limit)
 {
-    if (!parser.GetData() || !IsDecodable(parser, block) || block.end <= block.start)
+    if (!parser.GetData() || !IsDecodable(parser, block, limit) || block.end <= block.start)
         return false;
     const unsigned char* data = parser.GetData();
     CGifSource source;
@@ -89,19 +91,31 @@ bool DecodeGifImage(const GifBlockParser& parser, const GifGraphicBlock& block, 
     return true;
 }
 
-wxImage DecodeGifPicture(const unsigned char* data, size_t size, int index)
+namespace
+{
+// The image of the GIF at index decoded, with the index of its transparent colour (-1 for none).
+bool DecodeIndexed(const unsigned char* data, size_t size, int index, long long limit, GifPicture& picture,
+                   int& transparent)
 {
     GifBlockParser parser(data, size);
     const std::vector<GifGraphicBlock> blocks = parser.WalkGraphicBlocks();
     std::vector<GifGraphicBlock> images;
     std::copy_if(blocks.begin(), blocks.end(), std::back_inserter(images),
                  [](const GifGraphicBlock& block) { return block.isImage; });
-    GifPicture picture;
     if (index < 0 || static_cast<size_t>(index) >= images.size() ||
-        !DecodeGifImage(parser, images[index], picture))
-        return wxImage();
+        !DecodeGifImage(parser, images[index], picture, limit))
+        return false;
+    transparent = images[index].transparentIndex;
+    return true;
+}
+} // namespace
 
-    const int transparent = images[index].transparentIndex;
+wxImage DecodeGifPicture(const unsigned char* data, size_t size, int index)
+{
+    GifPicture picture;
+    int transparent = -1;
+    if (!DecodeIndexed(data, size, index, MAX_PICTURE_PIXELS, picture, transparent))
+        return wxImage();
     const size_t colours = picture.palette.size() / 3;
     if (transparent >= 0)
     {
@@ -132,4 +146,33 @@ wxImage DecodeGifPicture(const unsigned char* data, size_t size, int index)
     if (transparent >= 0)
         result.SetMaskColour(255, 0, 255);
     return result;
+}
+
+bool DecodeGifRows(const unsigned char* data, size_t size, long long limit, const RowsMaker& make)
+{
+    GifPicture picture;
+    int transparent = -1;
+    if (!DecodeIndexed(data, size, 0, limit, picture, transparent))
+        return false;
+    IPictureRows* rows = make(wxSize(picture.width, picture.height), transparent >= 0);
+    if (!rows)
+        return false;
+    const size_t colours = picture.palette.size() / 3;
+    std::vector<unsigned char> rgb(size_t(3) * picture.width);
+    std::vector<unsigned char> alpha(static_cast<size_t>(picture.width));
+    for (int y = 0; y < picture.height; ++y)
+    {
+        const unsigned char* indices = picture.indices.data() + size_t(picture.width) * y;
+        for (int x = 0; x < picture.width; ++x)
+        {
+            const unsigned char colour = indices[x];
+            if (colour < colours)
+                std::memcpy(&rgb[3 * size_t(x)], &picture.palette[3 * size_t(colour)], 3);
+            else
+                std::memset(&rgb[3 * size_t(x)], 0, 3);
+            alpha[x] = colour == transparent ? 0 : 255;
+        }
+        rows->Add(y, 0, 1, picture.width, rgb.data(), transparent >= 0 ? alpha.data() : nullptr);
+    }
+    return true;
 }

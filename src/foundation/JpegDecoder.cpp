@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <jpeglib.h>
 
@@ -91,26 +93,28 @@ void CmykToRgb(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width)
     }
 }
 
-// Decodes the picture whose header was read into the image, as RGB rows.
-void ReadRows(jpeg_decompress_struct& info, wxImage& picture)
+// Decodes the picture whose header was read, handing its RGB rows over to what make gives for its size.
+void ReadRows(jpeg_decompress_struct& info, const RowsMaker& make)
 {
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
     const JDIMENSION width = info.output_width;
-    picture.Create(static_cast<int>(width), static_cast<int>(info.output_height), false);
-    if (!picture.IsOk())
+    IPictureRows* rows = make(wxSize(static_cast<int>(width), static_cast<int>(info.output_height)), false);
+    if (!rows)
         return;
-    JSAMPARRAY inks =
-        cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, 4 * width, 1) : nullptr;
+    const auto common = reinterpret_cast<j_common_ptr>(&info);
+    // In libjpeg's pool, which goes with the decompressor whatever way the decoding ends.
+    JSAMPARRAY samples = (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, (cmyk ? 4 : 3) * width, 1);
+    JSAMPARRAY rgb = cmyk ? (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, 3 * width, 1) : samples;
     while (info.output_scanline < info.output_height)
     {
-        unsigned char* rgb = picture.GetData() + size_t(3) * width * info.output_scanline;
-        JSAMPROW row = cmyk ? inks[0] : rgb;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+        const int y = static_cast<int>(info.output_scanline);
+        if (jpeg_read_scanlines(&info, samples, 1) != 1)
             break;
         if (cmyk)
-            CmykToRgb(inks[0], rgb, width);
+            CmykToRgb(samples[0], rgb[0], width);
+        rows->Add(y, 0, 1, static_cast<int>(width), rgb[0], nullptr);
     }
 }
 
@@ -148,6 +152,87 @@ unsigned int ScaleToFit(const wxSize& declared, const wxSize& fit)
     }
     return JPEG_SCALE_DENOMINATOR;
 }
+
+// The picture's rows decoded straight from the bytes; false when the header's size or the coefficients are
+// over their limits or the data does not decode whole.
+bool DecodeRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make)
+{
+    CJpegSession session;
+    bool made = false;
+    const RowsMaker counted = [&made, &make](const wxSize& decoded, bool alpha)
+    {
+        IPictureRows* rows = make(decoded, alpha);
+        made = rows != nullptr;
+        return rows;
+    };
+    const bool decoded = session.Run(
+        data, size,
+        [&counted, limit, fit](jpeg_decompress_struct& info)
+        {
+            jpeg_read_header(&info, TRUE);
+            const wxSize declared(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+            // A picture whose coefficients alone are over the budget is refused before any of it is read.
+            if (!IsPictureSizeAcceptable(declared, limit) || CoefficientBytes(info) >= MAX_JPEG_WORK_BYTES)
+                return;
+            info.mem->max_memory_to_use = static_cast<long>(MAX_JPEG_WORK_BYTES);
+            info.scale_num = ScaleToFit(declared, fit);
+            info.scale_denom = JPEG_SCALE_DENOMINATOR;
+            ReadRows(info, counted);
+        });
+    const jpeg_decompress_struct& info = session.Info();
+    return decoded && made && info.output_scanline >= info.output_height;
+}
+
+// A baseline JPEG of the same coefficients as a JPEG of several scans, written by libjpeg in memory: libjpeg
+// decodes it a row at a time, without the coefficients of the whole picture beside the rows it makes.
+class CBaselineCopy
+{
+public:
+    CBaselineCopy() { std::memset(&m_target, 0, sizeof m_target); }
+    ~CBaselineCopy()
+    {
+        jpeg_destroy_compress(&m_target);
+        std::free(m_bytes);
+    }
+    CBaselineCopy(const CBaselineCopy&) = delete;
+    CBaselineCopy& operator=(const CBaselineCopy&) = delete;
+
+    // False where libjpeg cannot read the coefficients within MAX_JPEG_WORK_BYTES or cannot write them again
+    // (values no baseline picture holds).
+    bool Make(const unsigned char* data, size_t size)
+    {
+        CJpegSession source;
+        const bool made = source.Run(data, size,
+                                     [this](jpeg_decompress_struct& info)
+                                     {
+                                         jpeg_read_header(&info, TRUE);
+                                         if (CoefficientBytes(info) >= MAX_JPEG_WORK_BYTES)
+                                             return;
+                                         info.mem->max_memory_to_use = static_cast<long>(MAX_JPEG_WORK_BYTES);
+                                         jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&info);
+                                         // The writer's errors end the source's run too.
+                                         m_target.err = info.err;
+                                         jpeg_create_compress(&m_target);
+                                         jpeg_copy_critical_parameters(&info, &m_target);
+                                         jpeg_mem_dest(&m_target, &m_bytes, &m_size);
+                                         jpeg_write_coefficients(&m_target, coefficients);
+                                         jpeg_finish_compress(&m_target);
+                                         m_written = true;
+                                     });
+        // Before the source, whose error handling the writer shares, is gone.
+        jpeg_destroy_compress(&m_target);
+        return made && m_written && m_bytes && m_size > 0;
+    }
+
+    const unsigned char* Data() const { return m_bytes; }
+    size_t Size() const { return m_size; }
+
+private:
+    jpeg_compress_struct m_target;
+    unsigned char* m_bytes = nullptr;
+    unsigned long m_size = 0;
+    bool m_written = false;
+};
 } // namespace
 
 long long ReadJpegCoefficientBytes(const unsigned char* data, size_t size)
@@ -184,28 +269,26 @@ bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
     return true;
 }
 
-wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit)
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make)
 {
     if (!data || size == 0)
-        return wxImage();
-    CJpegSession session;
-    wxImage picture;
-    const bool decoded = session.Run(
-        data, size,
-        [&picture, limit, fit](jpeg_decompress_struct& info)
-        {
-            jpeg_read_header(&info, TRUE);
-            const wxSize declared(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
-            // A picture whose coefficients alone are over the budget is refused before any of it is read.
-            if (!IsPictureSizeAcceptable(declared, limit) || CoefficientBytes(info) >= MAX_JPEG_WORK_BYTES)
-                return;
-            info.mem->max_memory_to_use = static_cast<long>(MAX_JPEG_WORK_BYTES);
-            info.scale_num = ScaleToFit(declared, fit);
-            info.scale_denom = JPEG_SCALE_DENOMINATOR;
-            ReadRows(info, picture);
-        });
-    const jpeg_decompress_struct& info = session.Info();
-    if (!decoded || !picture.IsOk() || info.output_scanline < info.output_height)
-        return wxImage();
-    return picture;
+        return false;
+    if (ReadJpegCoefficientBytes(data, size) > MAX_JPEG_KEPT_COEFFICIENT_BYTES)
+    {
+        CBaselineCopy copy;
+        if (copy.Make(data, size))
+            return DecodeRows(copy.Data(), copy.Size(), limit, fit, make);
+    }
+    return DecodeRows(data, size, limit, fit, make);
+}
+
+wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit)
+{
+    std::unique_ptr<CPictureRows> picture;
+    const RowsMaker make = [&picture](const wxSize& decoded, bool) -> IPictureRows*
+    {
+        picture = std::make_unique<CPictureRows>(decoded, false);
+        return picture->Picture().IsOk() ? picture.get() : nullptr;
+    };
+    return DecodeJpegRows(data, size, limit, fit, make) ? picture->Picture() : wxImage();
 }

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "foundation/PictureSize.h"
+#include "foundation/RowDecoders.h"
 
 #include <wx/image.h>
 
 #include <cstddef>
+
+// A JPEG of several scans whose coefficients take more than this is first written again by libjpeg as a
+// baseline JPEG of the same coefficients, which is then decoded a row at a time: the rows are not made while
+// every coefficient of the picture is held beside them.
+inline constexpr long long MAX_JPEG_KEPT_COEFFICIENT_BYTES = 32LL << 20;
 
 // A progressive JPEG ordinarily has about ten scans; one with more than this many is refused.
 inline constexpr int MAX_JPEG_SCANS = 100;
@@ -31,6 +37,11 @@ bool IsJpegAffordable(const unsigned char* data, size_t size);
 // of more than MAX_JPEG_SCANS scans stops at the scan past that. With a size to fit, libjpeg scales the
 // picture down as it decodes, by the largest of its eighths that leaves both sides at least as large as fit
 // (the caller scales the rest of the way). An invalid image for anything else and for data that does not
-// decode; warnings about damaged data that libjpeg decodes through are kept quiet.
+// decode; warnings about damaged data that libjpeg decodes through are kept quiet. A picture of several scans
+// whose coefficients take more than MAX_JPEG_KEPT_COEFFICIENT_BYTES is decoded through its baseline copy, and
+// straight from the file where libjpeg cannot write that copy.
 wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                           const wxSize& fit = wxDefaultSize);
+// The same decoding, its rows handed over from the top as they are decoded (RowDecoders.h); false where
+// DecodeJpegPicture gives an invalid image.
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make);

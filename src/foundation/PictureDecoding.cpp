@@ -5,13 +5,16 @@
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
 #include "foundation/JpegDecoder.h"
+#include "foundation/PictureReducer.h"
 #include "foundation/PictureSize.h"
+#include "foundation/RowDecoders.h"
 #include "foundation/Streams.h"
 
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -194,6 +197,31 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit, c
     if (!picture.LoadFile(stream, type) || !IsPictureSizeAcceptable(picture.GetSize(), limit))
         return wxImage();
     return picture;
+}
+
+wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSize& target, long long limit)
+{
+    if (!data || size == 0)
+        return wxImage();
+    std::unique_ptr<CPictureReducer> reducer;
+    const RowsMaker make = [&reducer, target](const wxSize& decoded, bool alpha) -> IPictureRows*
+    {
+        reducer = std::make_unique<CPictureReducer>(decoded, target, alpha);
+        return reducer->IsOk() ? reducer.get() : nullptr;
+    };
+    wxLogNull quiet; // a picture that does not decode is an answer here, not an error
+    bool decoded = false;
+    if (IsGif(data, size))
+        decoded = DecodeGifRows(data, size, limit, make);
+    else if (IsBmp(data, size))
+        decoded = DecodeBmpRows(data, size, limit, make);
+    else if (IsJpeg(data, size))
+        decoded = DecodeJpegRows(data, size, limit, target, make);
+    else if (ToolkitType(data, size) == wxBITMAP_TYPE_PNG)
+        decoded = DecodePngRows(data, size, limit, make);
+    else if (ToolkitType(data, size) == wxBITMAP_TYPE_TIFF)
+        decoded = DecodeTiffRows(data, size, limit, make);
+    return decoded && reducer ? reducer->Finish() : wxImage();
 }
 
 wxImage LoadPictureFile(const wxString& path)

@@ -17,6 +17,15 @@
 wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                       const wxSize& fit = wxDefaultSize);
 
+// A PNG, JPEG, BMP or TIFF picture, or the first image of a GIF, of up to limit pixels decoded at the smaller
+// size target (each side at most CPictureReducer::MAX_BOX_SIDE times smaller), without the picture being held
+// at its own size: each pixel is the mean of its box of the picture's pixels (a JPEG is first scaled down by
+// libjpeg as far as it goes while no side falls below target). The picture keeps an alpha channel where it
+// has one, a GIF where it has a transparent colour. An invalid image for a picture too large, smaller than
+// target or not decoding whole.
+wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSize& target,
+                             long long limit = MAX_SCALABLE_PICTURE_PIXELS);
+
 // DecodePicture of a file's content; an invalid image when the file cannot be read or is larger than any
 // picture it could hold.
 wxImage LoadPictureFile(const wxString& path);

@@ -62,8 +62,9 @@ private:
     CImageFile* PlaceImage(CImageFile* file, int index);
     // A still picture larger than the program decodes is scaled down to the largest size it takes, once the
     // user agreed; the scaled picture takes its place in the theme's files. Null, with the user told why,
-    // when they decline or it cannot be done; any other picture is answered as it is.
-    CImageFile* ScaleDownIfTooLarge(CImageFile* file, const wxFileName& name);
+    // when they decline or it cannot be done; any other picture is answered as it is. name becomes that of the
+    // scaled picture.
+    CImageFile* ScaleDownIfTooLarge(CImageFile* file, wxFileName& name);
     // A picture of the wrong size on a model that demands exact sizes: cropped when its tag allows it.
     CImageFile* CropToExactSize(CImageFile* file, const wxFileName& name, int index, bool upload);
     // A picture of the wrong size for a property that checks sizes: cropped, scaled or kept.

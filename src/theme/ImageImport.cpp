@@ -62,7 +62,8 @@ const Encoding ENCODINGS[] = {
     {"jpg", wxBITMAP_TYPE_JPEG},  {"JPG", wxBITMAP_TYPE_JPEG}, {"jpeg", wxBITMAP_TYPE_JPEG},
     {"JPEG", wxBITMAP_TYPE_JPEG}, {"gif", wxBITMAP_TYPE_PNG},  {"GIF", wxBITMAP_TYPE_PNG},
     {"png", wxBITMAP_TYPE_PNG},   {"PNG", wxBITMAP_TYPE_PNG},  {"bmp", wxBITMAP_TYPE_BMP},
-    {"BMP", wxBITMAP_TYPE_BMP},
+    {"BMP", wxBITMAP_TYPE_BMP},   {"tif", wxBITMAP_TYPE_TIFF}, {"TIF", wxBITMAP_TYPE_TIFF},
+    {"tiff", wxBITMAP_TYPE_TIFF}, {"TIFF", wxBITMAP_TYPE_TIFF},
 };
 
 // The encoding of the extension; with prefix an extension that begins with a listed one counts.
@@ -77,6 +78,18 @@ wxBitmapType EncodingOf(const wxString& extension, bool prefix)
 void ShowInvalidImage(const wxFileName& name)
 {
     Host::ErrorBox(wxString::Format(GetTextString(TextId::INVALID_IMAGE), name.GetFullName()));
+}
+
+// Whether a picture of that name can be stored again once it is cropped or scaled; if not, the user is told
+// so before any crop dialog.
+bool CanStoreAgain(const wxFileName& name, bool prefix)
+{
+    if (EncodingOf(name.GetExt(), prefix) != wxBITMAP_TYPE_INVALID)
+        return true;
+    Host::ErrorBox(wxString::Format("'%s' does not have the size the phone needs, and Vellumo can crop or scale "
+                                    "only JPEG, PNG, GIF, BMP and TIFF pictures: save it as one of those first.",
+                                    name.GetFullName()));
+    return false;
 }
 
 // The size divided by 2 (half), then taken by 3/4 (threeQuarters), each rounded toward zero.
@@ -98,8 +111,9 @@ struct FileManager::CropRun
     CCropState m_state;
 };
 
-CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, int index, bool upload)
+CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& imported, int index, bool upload)
 {
+    wxFileName name(imported);
     if (!file)
     {
         ShowInvalidImage(name);
@@ -117,6 +131,15 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
     const wxSize required = m_pTheme->GetImageSize(index);
     CThemeFrameSources& sources = m_pTheme->GetFrameSources();
     const wxSize own = sources.GetFrameSize(file);
+    // A player that refused the file says why (an SVG picture past a limit); that is the message, not the
+    // size's.
+    const wxString failure = sources.TakeFailure(file);
+    if (!failure.empty())
+    {
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), name.GetFullName(), failure));
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
     sources.ForceImageSize(file, required);
     const bool differs = own != required;
     const unsigned int flags = m_pTheme->GetFlags();
@@ -133,7 +156,7 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& name, i
     return file ? PlaceImage(file, index) : nullptr;
 }
 
-CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName& name)
+CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, wxFileName& name)
 {
     wxSize size;
     if (!ReadPictureSize(file->GetData(), file->GetSize(), size) || IsPictureSizeAcceptable(size))
@@ -143,12 +166,13 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
                          "pixels at most).",
                          name.GetFullName(), size.x, size.y, MAX_PICTURE_PIXELS / 1000000);
     const CImageFile::ImageType type = file->GetImageType();
-    // GIF pictures are decoded by a reader of their own, which takes none this large.
-    const bool gif = type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF;
-    if (gif || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
+    // Only the still picture of a GIF is scaled: the frames of an animation are composed, which no reader does
+    // at this size.
+    const bool animated = type == CImageFile::IMAGE_ANIMATED_GIF;
+    if (animated || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
     {
         const wxString why =
-            gif ? wxString("A GIF picture cannot be scaled down: save it as PNG or JPEG first.")
+            animated ? wxString("An animated GIF picture cannot be scaled down: save it as PNG or JPEG first.")
                 : wxString::Format(
                       "Pictures of up to %lld million pixels can be scaled down as they are imported.",
                       MAX_SCALABLE_PICTURE_PIXELS / 1000000);
@@ -179,11 +203,8 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
     ui.BeginBusyCursor();
     wxImage scaled;
     {
-        // A JPEG comes already scaled most of the way; the picture as decoded goes before the encoding.
-        const wxImage picture =
-            DecodePicture(file->GetData(), file->GetSize(), MAX_SCALABLE_PICTURE_PIXELS, fitted);
-        if (picture.IsOk())
-            scaled = picture.GetSize() == fitted ? picture : picture.Scale(fitted.x, fitted.y, wxIMAGE_QUALITY_HIGH);
+        // Scaled as it is decoded: the picture is never held at its own size.
+        scaled = DecodeReducedPicture(file->GetData(), file->GetSize(), fitted);
     }
     ui.EndBusyCursor();
     m_pTheme->RemoveImageFile(file);
@@ -197,6 +218,8 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, const wxFileName&
     CImageFile* made = ImportEncoded(scaled, encoding, scaledName.GetFullName());
     if (!made)
         ShowInvalidImage(name);
+    // What follows names its pictures after the one stored.
+    name = scaledName;
     return made;
 }
 
@@ -206,6 +229,11 @@ CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& nam
     const bool tagged = kind == CTheme::TYPE_IMAGE || kind == CTheme::TYPE_ICON;
     const wxString tag = tagged ? m_pTheme->GetImageTag(index) : wxString();
     const wxSize required = m_pTheme->GetImageSize(index);
+    if (IsOneOf(tag, MAIN_WALLPAPER_TAGS) && !CanStoreAgain(name, false))
+    {
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
     CropRun run;
     if (!IsOneOf(tag, MAIN_WALLPAPER_TAGS) ||
         !RunCropDialog(file, required, m_pTheme->GetFlags() & MODEL_HALF_SIZE_CROP, false, run))
@@ -221,10 +249,8 @@ CImageFile* FileManager::CropToExactSize(CImageFile* file, const wxFileName& nam
     if (upload)
         GetImportUi().UploadImage(file);
     m_pTheme->RemoveImageFile(file);
-    const wxBitmapType type = EncodingOf(name.GetExt(), false);
-    if (type == wxBITMAP_TYPE_INVALID)
-        return nullptr;
-    return ImportEncoded(run.m_cropped, type, name.GetName() + wxString::Format("_%i", index));
+    return ImportEncoded(run.m_cropped, EncodingOf(name.GetExt(), false),
+                         name.GetName() + wxString::Format("_%i", index));
 }
 
 CImageFile* FileManager::FitWrongSize(CImageFile* file, wxSize own, const wxFileName& name, int index,
@@ -239,16 +265,23 @@ CImageFile* FileManager::FitWrongSize(CImageFile* file, wxSize own, const wxFile
         ThemeKinds::In(kind, ThemeKinds::IMAGE_TAG) ? m_pTheme->GetImageTag(index) : wxString();
     const wxString newName = name.GetName() + wxString::Format("_%i.", index) + name.GetExt();
     if (kind == CTheme::TYPE_WALLPAPER || IsOneOf(tag, CROP_TAGS))
-        return CropToRequiredSize(file, name, newName, index, upload);
+    {
+        if (CanStoreAgain(name, true))
+            return CropToRequiredSize(file, name, newName, index, upload);
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
 
     Host::WarningBox(
         wxString::Format(GetTextString(TextId::WRONG_SIZE), own.x, own.y, required.x, required.y));
     if (!(m_pTheme->GetFlags() & MODEL_SCALE_TO_SIZE))
         return file;
+    // A picture that cannot be re-encoded stays in the theme's files, unused, until they are flushed.
+    if (!CanStoreAgain(name, true))
+        return nullptr;
     const wxImage picture = m_pTheme->GetFrameSources().GetImage(file);
     const wxBitmapType type = EncodingOf(name.GetExt(), true);
-    // A picture that cannot be re-encoded stays in the theme's files, unused, until they are flushed.
-    if (!picture.IsOk() || type == wxBITMAP_TYPE_INVALID)
+    if (!picture.IsOk())
         return nullptr;
     const wxImage scaled = picture.Scale(required.x, required.y, wxIMAGE_QUALITY_HIGH);
     m_pTheme->RemoveImageFile(file);
@@ -279,10 +312,7 @@ CImageFile* FileManager::CropToRequiredSize(CImageFile* file, const wxFileName& 
         result = ReplayCrop(run.m_full, run.m_state, required, 2, 1);
     else if (threeQuarters)
         result = ReplayCrop(run.m_full, run.m_state, required, 4, 3);
-    const wxBitmapType type = EncodingOf(name.GetExt(), true);
-    if (type == wxBITMAP_TYPE_INVALID)
-        return nullptr;
-    return ImportEncoded(result, type, newName);
+    return ImportEncoded(result, EncodingOf(name.GetExt(), true), newName);
 }
 
 bool FileManager::RunCropDialog(const CImageFile* file, wxSize required, bool half, bool threeQuarters,

@@ -115,8 +115,10 @@ TEST(PropertiesPanelRulesTest, EveryModelsTabWithPropertiesHasAPanel)
         for (int screen = 0; screen < theme->GetMaxScreen(); ++screen)
         {
             if (theme->GetMaxProperty(screen) > 0)
+            {
                 EXPECT_GT(CPropertiesPanel::CountNbrNeededPanels(*theme, screen), 0)
                     << models.GetName(model) << " " << theme->GetScreenName(screen);
+            }
         }
     }
 }

@@ -20,6 +20,7 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -123,7 +124,8 @@ TEST_F(CabFileTest, APictureServingTwoPropertiesIsWrittenOncePerPropertyAndReadB
     {
         const char* name;
         wxColour thumb;
-    } cases[] = {{"own colours", THUMB_COLOUR}, {"one colour", MENU_COLOUR}};
+        size_t members;
+    } cases[] = {{"own colours", THUMB_COLOUR, 2}, {"one colour", MENU_COLOUR, 1}};
     for (const auto& with : cases)
     {
         SCOPED_TRACE(with.name);
@@ -330,38 +332,48 @@ int64_t SlowClock()
 {
     return g_now += 600;
 }
+
+// Work of three steps done quickly, which shows nothing, and slowly, which shows its progress from the second
+// step on.
+struct ProgressCase
+{
+    const char* what;
+    CDelayedProgress::Clock clock;
+    std::vector<std::string> progress;
+};
+
+std::vector<ProgressCase> ProgressOfThreeSteps(const std::string& message)
+{
+    return {{"quick", nullptr, {}}, {"slow", SlowClock, {"open " + message + " 3", "2 ", "3 ", "close"}}};
+}
+
+// A provisioning document installing each (tag, member) pair.
+std::string InstallingDocument(const std::vector<std::pair<const char*, const char*>>& installs)
+{
+    std::string entries;
+    for (const auto& [tag, source] : installs)
+        entries += std::string(R"(<characteristic type="vl_)") + tag +
+                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
+                   R"("/></characteristic></characteristic>)";
+    return R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
+           entries + "</characteristic></characteristic></wap-provisioningdoc>";
+}
 } // namespace
 
 // A picture that serves several properties is decoded once and its pixels held once; reading that runs longer than a
 // second shows its progress from then on, a step for each picture, and closes it at the end.
 TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
 {
-    std::string entries;
-    for (const auto& [tag, source] : {std::pair{"MenuBorderThemeImage", "frame.png"},
-                                      {"ScrollBarThumbThemeImage", "FRAME.PNG"},
-                                      {"MenuSelectorThemeImage", "frame.png"},
-                                      {"TaskBarThemeImage", "bar.png"},
-                                      {"SoftKeyBarThemeImage", "box.png"}})
-        entries += std::string(R"(<characteristic type="vl_)") + tag +
-                   R"(.png"><characteristic type="Extract"><parm name="Source" value=")" + source +
-                   R"("/></characteristic></characteristic>)";
-    const std::string document =
-        R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)" +
-        entries + "</characteristic></characteristic></wap-provisioningdoc>";
+    const std::string document = InstallingDocument({{"MenuBorderThemeImage", "frame.png"},
+                                                     {"ScrollBarThumbThemeImage", "FRAME.PNG"},
+                                                     {"MenuSelectorThemeImage", "frame.png"},
+                                                     {"TaskBarThemeImage", "bar.png"},
+                                                     {"SoftKeyBarThemeImage", "box.png"}});
     const std::string cabinet =
         CabinetWithDocument(document, {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))},
                                        {"bar.png", PngBytes(Plain(20, 8, *wxBLUE))},
                                        {"box.png", PngBytes(Plain(8, 8, *wxRED))}});
-    const struct
-    {
-        const char* what;
-        CDelayedProgress::Clock clock;
-        std::vector<std::string> progress;
-    } cases[] = {
-        {"quick", nullptr, {}},
-        {"slow", SlowClock, {"open Reading the theme's pictures... 3", "2 ", "3 ", "close"}},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : ProgressOfThreeSteps("Reading the theme's pictures..."))
     {
         SCOPED_TRACE(c.what);
         CScriptedHost host;
@@ -386,6 +398,42 @@ TEST_F(CabFileTest, EachPictureIsDecodedOnceAndALongReadShowsItsProgress)
         EXPECT_EQ(style.GetImage("TaskBarThemeImage")->GetImage().GetSize(), wxSize(20, 8));
         EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "ScrollBarThumbThemeImage")), nullptr);
     }
+}
+
+// A picture that serves several properties in one colour (here read back, its colours its own already) is saved
+// as a member for each property, all of the same bytes, and a save that runs longer than a second shows its
+// progress, a step for each property; read again, the members of the same bytes share one decoded picture.
+TEST_F(CabFileTest, OnePictureForSeveralPropertiesIsSavedAlikeForEachAndReadBackOnce)
+{
+    const char* const tags[] = {"MenuBorderThemeImage", "ScrollBarThumbThemeImage", "MenuSelectorThemeImage"};
+    const std::string cabinet = CabinetWithDocument(
+        InstallingDocument({{tags[0], "frame.png"}, {tags[1], "frame.png"}, {tags[2], "frame.png"}}),
+        {{"frame.png", PngBytes(Plain(20, 20, *wxGREEN))}});
+    auto theme = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*theme, cabinet), nullptr);
+    std::string saved;
+    for (const auto& c : ProgressOfThreeSteps("Writing the theme's pictures..."))
+    {
+        SCOPED_TRACE(c.what);
+        CScriptedHost host;
+        g_now = 0;
+        CDelayedProgress::SetClock(c.clock);
+        saved = WriteTheme(*theme);
+        CDelayedProgress::SetClock(nullptr);
+        EXPECT_EQ(host.m_progress, c.progress);
+        const std::vector<std::string> written = MembersNamed(*ReadCabinet(saved), "frame.png");
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[1], written[0]);
+        EXPECT_EQ(written[2], written[0]);
+        EXPECT_TRUE(SamePixels(Decoded(written[0]), Plain(20, 20, *wxGREEN)));
+    }
+
+    auto read = NewCabTheme();
+    ASSERT_EQ(ReadTheme(*read, saved), nullptr);
+    const CScalableTheme& style = *CDocumentSettings::m_pScalableTheme;
+    const unsigned char* pixels = style.GetImage(tags[0])->GetImage().GetData();
+    for (const char* tag : tags)
+        EXPECT_EQ(style.GetImage(tag)->GetImage().GetData(), pixels) << tag;
 }
 
 TEST_F(CabFileTest, DocumentsThatNameNothingUsableReadAsThemesWithoutThosePictures)

@@ -125,6 +125,16 @@ Seeds fuzz::HttpHeaderSeeds()
             {"picture", "HTTP/1.1 200 OK\r\nContent-Type: image/x-png\r\n\r\n"}};
 }
 
+Seeds fuzz::RelayHeadSeeds()
+{
+    return {{"tunnel", "CONNECT 127.0.0.1:443 HTTP/1.1\r\nHost: 127.0.0.1:443\r\nProxy-Connection: keep-alive\r\n"
+                       "User-Agent: engine\r\n\r\n"},
+            {"plain", "POST http://127.0.0.1:8080/form HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nProxy-Authorization: "
+                      "Basic eDp5\r\nContent-Length: 3\r\nCookie: a=b\r\n\r\n"},
+            {"refused", "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"p\"\r\n"
+                        "Content-Length: 0\r\n\r\n"}};
+}
+
 Seeds fuzz::OnlineSeeds()
 {
     const std::string item = "name=\"Dawn\" uri=\"https://127.0.0.1/r/1\" object-id=\"1\" width=\"240\" height=\"320\" "

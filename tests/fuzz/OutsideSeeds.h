@@ -17,6 +17,7 @@ Seeds ObexSeeds();
 Seeds PhoneInfoSeeds();
 Seeds FeedSeeds();
 Seeds HttpHeaderSeeds();
+Seeds RelayHeadSeeds();
 Seeds OnlineSeeds();
 Seeds FileCacheSeeds();
 Seeds S60Seeds();

@@ -6,8 +6,8 @@
 
 STATE_DIR receives "ports" (name=port lines: http, https, https_second, https_wrong_name, proxy,
 proxy_auth, https_proxied), "ca.pem" (the authority that signed the HTTPS certificates, made with openssl at start) and
-"requests.log" (one JSON object a line for every request any server saw: server, request line, Host,
-Authorization, Proxy-Authorization).
+"requests.log" (one line for every request any server saw: server, request line, Host, Authorization,
+Proxy-Authorization, User-Agent and, as JSON, every header as received, tab-separated).
 
 "proxy" forwards every request; "proxy_auth" forwards only those that carry the basic credentials
 "proxy-user" : "proxy-secret" and refuses the others with 407, and reaches the servers from the address
@@ -253,6 +253,7 @@ def log_request(state, server, handler):
         "auth": handler.headers.get("Authorization", ""),
         "proxy_auth": handler.headers.get("Proxy-Authorization", ""),
         "agent": handler.headers.get("User-Agent", ""),
+        "headers": json.dumps(handler.headers.items()),
     }
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
         log.write("\t".join(entry.values()) + "\n")

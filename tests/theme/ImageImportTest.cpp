@@ -4,7 +4,9 @@
 #include "theme/CropReplay.h"
 #include "theme/FileManager.h"
 #include "foundation/JpegDecoder.h"
+#include "support/GifBuilder.h"
 #include "support/JpegBuilder.h"
+#include "support/TiffBuilder.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -80,6 +82,12 @@ wxPoint PositionAt(const wxImage& image, int x, int y)
     return wxPoint(image.GetRed(x, y) | (blue >> 4) << 8, image.GetGreen(x, y) | (blue & 0xF) << 8);
 }
 
+CMemoryFile FileOf(const wxString& name, const std::string& bytes)
+{
+    return CMemoryFile(name, reinterpret_cast<const unsigned char*>(bytes.data()),
+                       static_cast<unsigned long>(bytes.size()));
+}
+
 CMemoryFile Encoded(const wxImage& image, const wxString& name)
 {
     wxMemoryOutputStream out;
@@ -148,9 +156,11 @@ TEST_F(ImageImportTest, WallpapersAreCroppedToTheRequiredSize)
     EXPECT_EQ(Log(), (EventLog{"crop", "upload photo.gif"}));
 }
 
-TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionEndsIt)
+// A crop-tagged picture takes the crop path and is stored again in its own format, TIFF too; one of a format that
+// cannot be stored again is refused with the reason before the crop dialog, on every path that would store it.
+TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionIsRefusedFirst)
 {
-    const auto theme = MakeTheme(0);
+    const auto theme = MakeTheme(0x1);
     m_ui->m_confirmCrop = true;
     const CImageFile* cropped = Import(*theme, PROP_DESKTOP_BG, "bg.JPG", 300, 300);
     ASSERT_NE(cropped, nullptr);
@@ -158,10 +168,38 @@ TEST_F(ImageImportTest, ACropTaggedImageTakesTheCropPathAndAnUnknownExtensionEnd
     EXPECT_EQ(cropped->GetImageType(), CImageFile::IMAGE_JPEG);
 
     Log().clear();
-    EXPECT_EQ(Import(*theme, PROP_DESKTOP_BG, "bg.tif", 300, 300), nullptr);
+    const CImageFile* tiff = Import(*theme, PROP_DESKTOP_BG, "bg.tif", 300, 300);
+    ASSERT_NE(tiff, nullptr);
     EXPECT_EQ(Log(), (EventLog{"crop"}));
-    EXPECT_EQ(theme->GetImageFile(PROP_DESKTOP_BG), cropped);
-    EXPECT_EQ(ImageCount(*theme), 1u);
+    EXPECT_EQ(tiff->GetName(), "bg_3.tif");
+    EXPECT_EQ(tiff->GetImageType(), CImageFile::IMAGE_RASTER);
+    EXPECT_EQ(Picture(tiff).GetSize(), wxSize(176, 220));
+
+    const std::string refusal = "error 'bg.pcx' does not have the size the phone needs, and Vellumo can crop or scale "
+                                "only JPEG, PNG, GIF, BMP and TIFF pictures: save it as one of those first.";
+    const auto exact = MakeTheme(0x8);
+    const struct
+    {
+        CTheme* theme;
+        int index;
+        const char* path;
+        EventLog log;
+    } paths[] = {
+        {theme.get(), PROP_DESKTOP_BG, "crop", {refusal}},
+        {theme.get(),
+         PROP_POPUP,
+         "scale",
+         {"warning Image dimensions 300 × 300 differ from recommended 176 × 220.", refusal}},
+        {exact.get(), PROP_STANDBY, "exact crop", {refusal}},
+    };
+    for (const auto& path : paths)
+    {
+        Log().clear();
+        const CImageFile* held = path.theme->GetImageFile(path.index);
+        EXPECT_EQ(Import(*path.theme, path.index, "bg.pcx", 300, 300), nullptr) << path.path;
+        EXPECT_EQ(Log(), path.log) << path.path;
+        EXPECT_EQ(path.theme->GetImageFile(path.index), held) << path.path;
+    }
 }
 
 TEST_F(ImageImportTest, ModelsThatDemandExactSizesCropOnlyTheMainWallpapers)
@@ -354,38 +392,56 @@ TEST_F(ImageImportTest, TheBusyCursorGivesWayToTheWarning)
 }
 
 // A picture larger than the program decodes is offered to be scaled down to the largest size it takes,
-// then goes on as any other large picture (here into the crop dialog); declined, it leaves nothing behind.
+// then goes on as any other large picture (here into the crop dialog); declined, it leaves nothing behind. A
+// TIFF picture (here grey) goes the same way as a PNG one and keeps its format.
 TEST_F(ImageImportTest, APictureTooLargeToDecodeIsScaledDownWhenTheUserAgrees)
 {
-    const auto theme = MakeTheme(0x1);
-    const CMemoryFile huge = Encoded(wxImage(4100, 4100), "huge.png");
-    const wxString question =
-        "'huge.png' is 4100 x 4100 pixels, more than Vellumo can take (16 million pixels "
-        "at most).\nScale it down to 4096 x 4096 pixels and import it?";
-    const auto import = [&]
+    const struct
     {
-        CImageFile* file = theme->ImportImageFile(huge, wxDefaultSize);
-        return theme->GetFileManager()->ImportImage(file, wxFileName("huge.png"), PROP_WALLPAPER, false);
+        CMemoryFile file;
+        const char* placed;
+    } pictures[] = {
+        {Encoded(wxImage(4100, 4100), "huge.png"), "huge_1.png"},
+        {FileOf("huge.tif", TiffOf(wxImage(4100, 4100), {ETiffInks::Grey, 8, COMPRESSION_ADOBE_DEFLATE, false})),
+         "huge_1.tif"},
     };
+    for (const auto& picture : pictures)
+    {
+        const wxString name = picture.file.GetName();
+        SCOPED_TRACE(name);
+        const auto theme = MakeTheme(0x1);
+        m_ui->m_answer = EMessageAnswer::No;
+        m_ui->m_confirmCrop = false;
+        const wxString question = "'" + name +
+                                  "' is 4100 x 4100 pixels, more than Vellumo can take (16 million pixels "
+                                  "at most).\nScale it down to 4096 x 4096 pixels and import it?";
+        const auto import = [&]
+        {
+            CImageFile* file = theme->ImportImageFile(picture.file, wxDefaultSize);
+            return theme->GetFileManager()->ImportImage(file, wxFileName(name), PROP_WALLPAPER, false);
+        };
 
-    EXPECT_EQ(import(), nullptr);
-    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string()}));
-    EXPECT_EQ(ImageCount(*theme), 0u) << "declined: the picture is gone";
+        Log().clear();
+        EXPECT_EQ(import(), nullptr);
+        EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string()}));
+        EXPECT_EQ(ImageCount(*theme), 0u) << "declined: the picture is gone";
 
-    Log().clear();
-    m_ui->m_answer = EMessageAnswer::Yes;
-    m_ui->m_confirmCrop = true;
-    const CImageFile* placed = import();
-    ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string(), "crop"}));
-    EXPECT_EQ(m_ui->m_shownSize, wxSize(4096, 4096)) << "the crop dialog shows the scaled picture";
-    EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
-    EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), placed);
-    EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
+        Log().clear();
+        m_ui->m_answer = EMessageAnswer::Yes;
+        m_ui->m_confirmCrop = true;
+        const CImageFile* placed = import();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(Log(), (EventLog{"question " + question.utf8_string(), "crop"}));
+        EXPECT_EQ(m_ui->m_shownSize, wxSize(4096, 4096)) << "the crop dialog shows the scaled picture";
+        EXPECT_EQ(placed->GetName(), picture.placed);
+        EXPECT_EQ(Picture(placed).GetSize(), wxSize(176, 220));
+        EXPECT_EQ(theme->GetImageFile(PROP_WALLPAPER), placed);
+        EXPECT_EQ(ImageCount(*theme), 1u) << "neither the huge nor the scaled picture stays beside the crop";
+    }
 }
 
 // What cannot be scaled down is refused with the reason, its header alone read and before any question: a
-// still picture beyond what even a scaling takes, a GIF picture, whose reader takes none so large, and a
+// still picture beyond what even a scaling takes, an animated GIF, whose frames no reader composes so large, and a
 // progressive JPEG whose decoding would cost too much memory.
 TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
 {
@@ -399,8 +455,9 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
         png[at + 2] = 9000 >> 8;
         png[at + 3] = 9000 & 0xFF;
     }
-    // A GIF of 5000 x 5000 pixels with no image in it.
-    const std::string gif = std::string("GIF89a\x88\x13\x88\x13", 10) + std::string(3, '\0') + ";";
+    // An animated GIF of 5000 x 5000 pixels: two frames of a pixel each.
+    GifImage dot;
+    const std::string gif = GifBuilder(5000, 5000).Image(dot).Image(dot).Bytes();
     // A progressive JPEG of 8192 x 8192 pixels: within what a scaling takes, but libjpeg would keep all its
     // coefficients, 192 MB of them, however far it scales.
     const std::string progressive =
@@ -416,7 +473,7 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
          "Pictures of up to 67 million pixels can be scaled down as they are imported."},
         {"wide.gif", std::vector<unsigned char>(gif.begin(), gif.end()),
          "error 'wide.gif' is 5000 x 5000 pixels, more than Vellumo can take (16 million pixels at most).\n"
-         "A GIF picture cannot be scaled down: save it as PNG or JPEG first."},
+         "An animated GIF picture cannot be scaled down: save it as PNG or JPEG first."},
         {"photo.jpg", std::vector<unsigned char>(progressive.begin(), progressive.end()),
          "error 'photo.jpg' is 8192 x 8192 pixels, more than Vellumo can take (16 million pixels at most).\n"
          "It is a progressive JPEG, which would need more than 160 MB to read: save it as a baseline JPEG or as "
@@ -433,4 +490,22 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
         EXPECT_EQ(Log(), (EventLog{c.error}));
         EXPECT_EQ(ImageCount(*theme), 0u) << c.name;
     }
+}
+
+// The player of an animated picture that refused it (an SVG past a limit) says why, and the picture leaves the
+// theme: its size, which it has none of, is not the question.
+TEST_F(ImageImportTest, PictureWhosePlayerRefusedItGivesTheReason)
+{
+    auto theme = MakeTheme(0);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    CImageFile* file = theme->ImportImageFile(
+        CMemoryFile("vector.svg", reinterpret_cast<const unsigned char*>(svg.data()), svg.size()), wxDefaultSize);
+    ASSERT_NE(file, nullptr);
+    CTestFrameSources::s_failures[file] = "Error loading SVG animation: 'vector.svg' holds more than 9 elements";
+    EXPECT_EQ(theme->GetFileManager()->ImportImage(file, wxFileName("/pictures/vector.svg"), PROP_STANDBY, false),
+              nullptr);
+    EXPECT_EQ(Log(), (EventLog{"error Vellumo could not open 'vector.svg'. Error loading SVG animation: "
+                               "'vector.svg' holds more than 9 elements."}));
+    EXPECT_EQ(ImageCount(*theme), 0u);
+    CTestFrameSources::s_failures.clear();
 }

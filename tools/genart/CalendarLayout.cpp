@@ -201,8 +201,10 @@ int FaceDayRows(const ClipSheet& sheet, const std::string& prefix)
         while (rows > SMALLEST_DAY && RasterLine(digits, rows, true).Width() > width)
             --rows;
     };
-    // two digits leave a fifth of a column between the days of two cells, and every day text holds the days
-    // of its cells whole, in their middles; a key holds its one digit
+    // two digits leave a fifth of a column between the days of two cells (four columns on the 128x160 4.0
+    // phones, whose bold teens ran together three columns apart), and every day text holds the days of its
+    // cells whole, in their middles; a key holds its one digit
+    const double apart = sheet.Family() == "zir_v40_128x160" ? 4.0 : 2.0;
     for (const ClipRow* text : texts)
     {
         if (text != &days)
@@ -211,7 +213,7 @@ int FaceDayRows(const ClipSheet& sheet, const std::string& prefix)
         if (cells.empty())
             fit("8", text->width);
         for (const DayCell& cell : cells)
-            fit("28", std::min({cell.width - std::max(2.0, cell.width / 5), 2 * (cell.CentreX() - text->x),
+            fit("28", std::min({cell.width - std::max(apart, cell.width / 5), 2 * (cell.CentreX() - text->x),
                                 2 * (text->x + text->width - cell.CentreX())}));
     }
     return std::max(rows, SMALLEST_DAY);
@@ -240,6 +242,23 @@ int DayRows(const ClipSheet& sheet, const std::string& prefix)
     return PixelDays(sheet, prefix) ? PixelDigitRows(sheet) : FaceDayRows(sheet, prefix);
 }
 
+bool NamesWeekdaysOverGrid(const ClipSheet& sheet, const std::string& prefix)
+{
+    // the month's own day text reaches a line above the grid (the 128x160 2.0 phones' grid, whose text is its
+    // only clip of day numbers)
+    const MonthGrid* grid = sheet.MonthOf(prefix);
+    if (!grid)
+        return false;
+    for (const ClipRow& row : sheet.rows)
+        if (sheet.PrefixOf(row) == prefix && HoldsGlyphs(row) && IsDayText(WordsOf(sheet, row)) &&
+            !IsOtherMonth(WordsOf(sheet, row)))
+        {
+            const ClipRow* days = Widest(DayTexts(sheet, prefix, row.screenWidth));
+            return days->y + DayRows(sheet, prefix) + 3 <= grid->top;
+        }
+    return false;
+}
+
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     const MonthGrid& grid = GridOf(sheet, row, prefix);
@@ -256,6 +275,16 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
                                row.x, row.width, Align::Centre});
         return block;
     }
+    const int above = static_cast<int>(grid.top) - row.y;
+    if (NamesWeekdaysOverGrid(sheet, prefix) && row.name == Widest(DayTexts(sheet, prefix, row.screenWidth))->name)
+        for (int c = 0; c < 7; ++c)
+        {
+            const int left = std::max(row.x, static_cast<int>(std::ceil(grid.CellLeft(c))));
+            const int right = std::min(row.x + row.width, static_cast<int>(std::floor(grid.CellLeft(c) + grid.column)));
+            const std::string name = WeekdayName(c);
+            block.lines.push_back({block.pixelDigitRows > 0 ? Alternatives(name).back() : name,
+                                   row.y + (above - block.lineHeight) / 2, left, right - left, Align::Centre});
+        }
     for (const DayCell& cell : cells)
     {
         // the day stands in the middle of its cell, as much of the cell as the clip holds either side of it
@@ -271,11 +300,23 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     return block;
 }
 
+// The rows between the weekdays' names and the grid's first week, where the names' clip reaches below them.
+const int NAMES_CLEAR_OF_GRID = 4;
+
 TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     TextBlock block;
-    block.lineHeight = row.height;
     const MonthGrid& grid = GridOf(sheet, row, prefix);
+    // A clip that reaches down the column left of the grid holds the weeks' numbers too, each in the middle of
+    // its week's row at the names' size; the names keep the band above the grid.
+    const bool weeks = row.y + row.height > grid.top && row.x < grid.left;
+    block.lineHeight =
+        weeks ? std::min(row.height, static_cast<int>(grid.top) - row.y - NAMES_CLEAR_OF_GRID) : row.height;
+    if (weeks)
+        for (int r = 0; r < grid.Rows(); ++r)
+            block.lines.push_back({std::to_string(grid.WeekOf(r)),
+                                   static_cast<int>(std::lround(grid.CellTop(r) + (grid.row - block.lineHeight) / 2)),
+                                   row.x, static_cast<int>(std::lround(grid.left)) - 2 - row.x, Align::Centre});
     for (int c = 0; c < 7; ++c)
     {
         const double middle = grid.CellLeft(c) + grid.column / 2;

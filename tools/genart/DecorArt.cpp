@@ -1,6 +1,7 @@
 #include "DecorArt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "Glyphs.h"
 #include "MaskArt.h"
 #include "MaskShapes.h"
+#include "MonthView.h"
 #include "S60Decor.h"
 #include "SampleText.h"
 #include "ScreenDecor.h"
@@ -424,17 +426,96 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
                       Named("tealdark"));
 }
 
-// Faint lines between the week rows of the month view, across its seven columns.
-void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
+// The month views whose decor picture lies over part of their grid only (its rectangle is given, the grid
+// stands where the day texts' given rectangles, or the room under the title band, put it): lines across a
+// few of the weeks or columns read as a fault, so they draw none.
+bool DrawsNoWeekLines(const ClipSheet& masks)
 {
+    static const std::set<std::string> families = {"zir_v20_128x128", "zir_v45_128x160", "zir_v45_176x220"};
+    return families.count(masks.Family()) > 0;
+}
+
+// A month view without lines between its weeks marks that it pages from month to month: three dots in a row
+// centred under its grid where the decor reaches far enough below the last week, else at the right end of
+// the band over the grid, clear of the texts there. False where the decor has room for neither.
+bool MonthPager(Canvas& canvas, const ClipRow& row, const MonthGrid& grid, const std::vector<Box>& texts)
+{
+    const double d = 4, step = d * 1.6, half = step + d / 2 + 1;
+    const auto fits = [&](double cx, double cy)
+    {
+        const Box dots{cx - half, cy - d / 2 - 1, 2 * half, d + 2};
+        return dots.x >= row.x && dots.Right() <= row.x + row.width && dots.y >= row.y &&
+               dots.Bottom() <= row.y + row.height &&
+               std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& t)
+                            { return dots.x < t.Right() && t.x < dots.Right() && dots.y < t.Bottom() && t.y < dots.Bottom(); });
+    };
+    const std::pair<double, double> places[] = {
+        {grid.left + 3.5 * grid.column, grid.CellTop(grid.Rows()) + 10 + d / 2},
+        {row.x + row.width - half - 2, (std::max<double>(row.y, grid.top - 40) + grid.top) / 2},
+    };
+    for (const auto& [cx, cy] : places)
+        if (fits(cx, cy))
+        {
+            for (int k = -1; k <= 1; ++k)
+                canvas.Circle(cx + k * step, cy, d / 2, Named("teallight"), Named("teal"), Named("tealdark"));
+            return true;
+        }
+    return false;
+}
+
+// The faint rules between the columns of a month view's weeks: in each week down the middle of the blank
+// columns between two days' digits, so that a rule keeps a column clear of the digits either side, else on
+// the cells' edge.
+void RuleColumns(Canvas& canvas, const ClipRow& row, const ClipSheet& masks, const MonthGrid& grid)
+{
+    const std::string prefix = masks.PrefixOf(row);
+    std::vector<SampleLine> days;
+    for (const ClipRow* text : MasksWhere(&masks, row, [](const auto& w) { return IsDayText(w); }))
+        if (masks.PrefixOf(*text) == prefix)
+            for (const SampleLine& line : SampleLines(masks, *text, prefix))
+                if (!line.text.empty() && std::isdigit(static_cast<unsigned char>(line.text.front())))
+                    days.push_back(line);
+    for (int r = 0; r < grid.Rows(); ++r)
+    {
+        const double top = grid.CellTop(r), bottom = grid.CellTop(r + 1);
+        for (int c = 1; c < 7; ++c)
+        {
+            double x = std::floor(grid.CellLeft(c)) + 0.5;
+            const auto inkIn = [&](double from, double to)
+            {
+                return std::find_if(days.begin(), days.end(),
+                                    [&](const SampleLine& d)
+                                    {
+                                        const double middle = d.inkLeft + d.inkWidth / 2.0;
+                                        return d.top >= top && d.top < bottom && middle >= from && middle < to;
+                                    });
+            };
+            const auto left = inkIn(grid.CellLeft(c - 1), grid.CellLeft(c));
+            const auto right = inkIn(grid.CellLeft(c), grid.CellLeft(c + 1));
+            if (left != days.end() && right != days.end())
+                x = std::floor((left->inkLeft + left->inkWidth + right->inkLeft - 1) / 2.0) + 0.5;
+            canvas.Line(x, top + 2, x, bottom - 2, WithAlpha(Named("teal"), 50));
+        }
+    }
+}
+
+// Faint lines between the week rows of the month view, across its seven columns. A grid of the phone's own
+// small digits with the weekdays named over it is ruled under their heading and between its columns too:
+// its days stand only a few columns apart.
+void CalendarGrid(Canvas& canvas, const ClipRow& row, const ClipSheet& masks)
+{
+    const std::string prefix = masks.PrefixOf(row);
+    const MonthGrid* grid = masks.MonthOf(prefix);
     if (!grid)
         return;
+    const bool ruled = PixelDays(masks, prefix) && NamesWeekdaysOverGrid(masks, prefix);
     const double left = std::max<double>(row.x, grid->left),
                  right = std::min<double>(row.x + row.width, grid->CellLeft(7));
     if (left >= right)
         return;
     bool drawn = false;
-    for (int k = 1; k < grid->Rows(); ++k)
+    for (int k = ruled ? 0 : 1; k < grid->Rows(); ++k)
     {
         const double y = std::floor(grid->CellTop(k)) + 0.5;
         if (y > row.y && y < row.y + row.height)
@@ -443,6 +524,8 @@ void CalendarGrid(Canvas& canvas, const ClipRow& row, const MonthGrid* grid)
             drawn = true;
         }
     }
+    if (ruled)
+        RuleColumns(canvas, row, masks, *grid);
     // a band above the weeks (the weekdays' heading) is underlined
     if (!drawn && row.y + row.height <= grid->top + 1)
         canvas.Line(left, row.y + row.height - 0.5, right, row.y + row.height - 0.5,
@@ -861,9 +944,9 @@ std::optional<Box> FocusPlate(const ClipRow& row)
     if (row.name == "sq45_desktop_highlight_image")
         return Box{49, 60, 28, 28};
     // the 240x320 4.1 plate (given at 76,137 87x42) reaches 9 columns left of the ring around the raised
-    // icon (given at 85,117 73x53) and 9 rows below it: it stands under the ring's columns and ends at its foot
+    // icon (given at 85,117 73x53) and 9 rows below it: it stands inside the ring and ends at its foot
     if (row.name == "qv41_desktop_highlight_image")
-        return Box{85, 137, 73, 117 + 53 - 137};
+        return Box{88, 137, 73 - 6, 117 + 53 - 3 - 137};
     if (row.name != "dovin_desktop_highlight_image")
         return std::nullopt;
     const double iconBottom = 117 + 53;
@@ -884,8 +967,11 @@ bool DrawPicture(Canvas& canvas, const ClipRow& row, const std::string& element,
     else if (HasWord(words, "highlight") && last == "image")
     {
         const Box plate = FocusPlate(row).value_or(whole);
+        // the 240x320 4.1 plate fills only the lower rows of its ring: as a glow rising from the ring's foot,
+        // without a top edge, it lights the icon from below rather than standing low in the ring
+        const bool glow = row.name == "qv41_desktop_highlight_image";
         canvas.RoundRect(plate.x, plate.y, plate.w, plate.h, std::min(plate.w, plate.h) * 0.2,
-                         WithAlpha(Named("amber"), 90), WithAlpha(Named("amber"), 40));
+                         WithAlpha(Named("amber"), glow ? 0 : 90), WithAlpha(Named("amber"), glow ? 110 : 40));
     }
     else if (words.front() == "desktop" && HasWord(words, "highlight"))
         HighlightRing(canvas, whole);
@@ -959,6 +1045,10 @@ std::vector<Box> TextsOfScreen(const ClipSheet* masks, const ClipRow& row, const
 std::vector<Box> ClearOf(const ClipSheet* masks, const ClipRow& row, const std::string& screen)
 {
     std::vector<Box> boxes = TextsOfScreen(masks, row, screen);
+    // a month view without lines between its weeks keeps its ornament off the whole grid, not only its days
+    if (const MonthGrid* grid = masks ? masks->MonthOf(masks->PrefixOf(row)) : nullptr;
+        grid && IsCalendar(screen) && DrawsNoWeekLines(*masks))
+        boxes.push_back({grid->left, grid->top, 7 * grid->column, grid->Rows() * grid->row});
     if (masks && masks->Family() == "zir_v45_240x320")
         for (const ClipRow* steps : MasksWhere(masks, row, [&](const auto& w)
                                                { return HasWord(w, screen) && HasWord(w, "staples"); }))
@@ -1073,8 +1163,13 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
-// The 240x320 4.5 progress note's picture: a page on its way from one folder to another, dots marking its
-// path.
+// The 240x320 and 176x220 4.5 phones' progress window shows what it copies above its words.
+bool ShowsCopyingFiles(const ClipSheet* masks)
+{
+    return masks && (masks->Family() == "zir_v45_240x320" || masks->Family() == "zir_v45_176x220");
+}
+
+// The progress note's picture: a page on its way from one folder to another, dots marking its path.
 void CopyingFiles(Canvas& canvas, const Box& box)
 {
     const double side = std::min(box.h * 0.5, 40.0), page = side * 0.7;
@@ -1175,12 +1270,14 @@ void MarkScreen(Canvas& canvas, const ClipRow& row, const std::vector<std::strin
         Bullets(canvas, row, screen, masks);
     else if (screen == "illumination")
         LightBulb(canvas, BoxOf(row));
-    else if (screen == "progress" && masks && masks->Family() == "zir_v45_240x320")
+    else if (screen == "progress" && ShowsCopyingFiles(masks))
         CopyingFiles(canvas, BoxOf(row));
     else if (screen == "input2" && MarksNotesWithPad(masks))
         NotePad(canvas, row, masks);
+    else if (IsCalendar(screen) && masks && DrawsNoWeekLines(*masks) && masks->MonthOf(masks->PrefixOf(row)))
+        MonthPager(canvas, row, *masks->MonthOf(masks->PrefixOf(row)), ClearOf(masks, row, screen));
     else if (IsCalendar(screen) && masks)
-        CalendarGrid(canvas, row, masks->MonthOf(masks->PrefixOf(row)));
+        CalendarGrid(canvas, row, *masks);
     else if (screen == "popup" && masks && masks->Family() == "zir_v20_128x160")
         WindowTopRim(canvas, row, masks);
 }

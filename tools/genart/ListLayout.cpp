@@ -609,14 +609,16 @@ std::optional<std::string> NewsOf(const ClipSheet& sheet, const std::string& scr
     return ListEntries().at("menu").front();
 }
 
-// On the small 4.5 phones a message that ends at the pop-up window is signed on the line of the cursor,
-// the cursor right after the name: the cursor does not stand alone on an empty line.
+// On the small 4.5 phones and the 176x220 4.1 ones a message that ends at the pop-up window is signed on
+// the line of the cursor, the cursor right after the name: the cursor does not stand alone on an empty line.
 void SignAtTheCursor(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, TextBlock& block)
 {
-    if (!IsSmall45Sheet(sheet) || block.lines.size() < 2)
+    if (!(IsSmall45Sheet(sheet) || sheet.Family() == "zir_v41_176x220") || block.lines.size() < 2)
         return;
     const std::string screen = ElementWords(row.Element(prefix)).front();
     const ClipRow* cursor = FindRow(sheet, prefix, screen + "_cursor");
+    if (!cursor)
+        cursor = FindRow(sheet, prefix, screen + "_popup_cursor");
     const int pitch = block.lines[1].top - block.lines[0].top;
     const int next = block.lines.back().top + pitch;
     if (!cursor || pitch <= 0 || std::abs(next - cursor->y) > 2 || next + block.lineHeight > row.y + row.height)
@@ -824,6 +826,19 @@ std::optional<int> LineUnderTheBar(const ClipSheet& sheet, const std::string& pr
     return bar->y + bar->height + (room - lineHeight) / 2;
 }
 
+// On the 128x160 4.0 phones no bar of the list marks the entry whose sub-list stands open: the entry right
+// above the sub-list's window is that one, and names what the sub-list holds. Its pitch index, or nothing
+// on another list or sheet.
+std::optional<size_t> ParentAboveSubList(const ClipSheet& sheet, const std::string& prefix,
+                                         const std::string& group, const Neighbours& n)
+{
+    const ClipRow* window = FindRow(sheet, prefix, group + "_expand_frame");
+    if (!IsZir4Family(sheet) || !window || FindRow(sheet, prefix, group + "_highlight_background") ||
+        window->y < n.top + n.lineHeight)
+        return std::nullopt;
+    return PitchIndex(n, n.top + (window->y - n.lineHeight - n.top) / n.pitch * n.pitch);
+}
+
 // A list clip: one line when it is one line high, and one highlighted entry; else a line at every pitch
 // that no more specific text of the list holds.
 TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
@@ -833,11 +848,13 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
     const std::string group = ScreenOf(words);
     const Neighbours n = ListNeighbours(sheet, row, prefix, group);
     const bool sendersOnly = OneLinePerMessage(sheet, prefix, group, screen, n);
-    const auto& entries = sendersOnly                              ? ListEntries().at("senders")
-                          : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
-                          : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
-                          : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
-                                                                   : EntriesOn(sheet, screen);
+    std::vector<std::string> entries = sendersOnly                              ? ListEntries().at("senders")
+                                       : NamesRecipient(screen, words)          ? ListEntries().at("recipient")
+                                       : ShortEntriesOnly(sheet, group, screen) ? ListEntries().at("short")
+                                       : NamesChoices(sheet, screen)            ? ListEntries().at("choices")
+                                                                                : EntriesOn(sheet, screen);
+    if (const auto parent = ParentAboveSubList(sheet, prefix, group, n); parent && ListOf(screen) == "menu")
+        std::swap(entries[*parent % entries.size()], entries.front());
     const auto spare = static_cast<size_t>((n.bottom - n.top) / n.pitch + 1);
     const auto indexAt = [&](int top) { return PitchIndex(n, top); };
     // on a sheet of tight boxes an entry may be any word of its list, to fill its clip

@@ -151,9 +151,9 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
-// The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge: the bar of
-// the entry that opens it runs on up to the window's frame, into the window, and the sub-list's own bar
-// stands a little in from the window's sides, so the two read as two.
+// The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge, under the
+// full-width bar of the entry that opens it: the sub-list's own bar stands a little in from the window's
+// sides, so the two read as two.
 bool BarMeetsSubList(const ClipSheet& sheet)
 {
     return sheet.Family() == "zir_v45_176x220";
@@ -161,19 +161,51 @@ bool BarMeetsSubList(const ClipSheet& sheet)
 
 const int SUB_LIST_BAR_INSET = 2;
 
-// On the small 4.5 phones and the 4.9 240x320 ones the bar of the entry that opens a sub-list ends a few
-// columns before the sub-list's window, which stands beside it in the bar's rows: the two bars read as two.
-int BarWidthBeforeSubList(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix, int top,
-                          int bottom)
+// The sheets whose published rows lay the sub-list's window over the foot of the bar of the entry that opens
+// it, the bar reaching across the list above the window: the 4.9 240x320 sheet, and the 4.5 240x320 small-screen
+// and 176x220 Li2 ones.
+bool WindowLiesOverTheBarsFoot(const ClipSheet& sheet)
 {
-    if (!IsSmall45Sheet(sheet) && sheet.Family() != "zir_v49_240x320")
-        return row.width;
+    static const std::set<std::string> families = {"zir_v49_240x320", "zir_v45_240x320S", "zir_v45_176x220Li2"};
+    return families.count(sheet.Family()) > 0;
+}
+
+// On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
+// opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
+// window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
+// clip its tight box.
+// Where the window lies over the foot of the full-width bar (WindowLiesOverTheBarsFoot): in the rows the
+// window covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on
+// under the window into the sub-list's own bar.
+void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    const bool underTheFoot = WindowLiesOverTheBarsFoot(sheet);
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
-    if (!window || words.size() < 2 || words[1] == "expand" || window->x <= row.x ||
-        window->x >= row.x + row.width || !Overlap(window->y, window->height, top, bottom - top))
-        return row.width;
-    return window->x - (BarMeetsSubList(sheet) ? 0 : 3) - row.x;
+    if (!(sheet.tightBoxes || underTheFoot) || !window || words.size() < 2 || words[1] == "expand" ||
+        window->x <= row.x || window->x >= row.x + row.width ||
+        !Overlap(window->y, window->height, row.y, row.height))
+        return;
+    if (underTheFoot)
+    {
+        const int end = window->x - 1;
+        int foot = -1;
+        for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
+        {
+            foot = bar.At(end - 1, y) ? y : foot;
+            bar.Fill(end, y, row.x + row.width - end, 1, false);
+        }
+        // the corner of the bar's foot beside the window rounded like its others
+        if (foot >= 0)
+            bar.Set(end - 1, foot, false);
+        return;
+    }
+    for (int y = row.y; y < row.y + row.height; ++y)
+        if (y < window->y || y >= window->y + window->height)
+            bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
+    // the bar's corner beside the window's foot rounded like its others
+    if (window->y + window->height < row.y + row.height)
+        bar.Set(window->x - 1, row.y + row.height - 1, false);
 }
 
 // Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).
@@ -666,8 +698,15 @@ bool MaskSheetArt::HasOutlinePartner(const ClipRow& row) const
         return true;
     const std::string prefix = m_sheet.PrefixOf(row);
     const auto candidates = PartnerCandidates(ElementWords(row.Element(prefix)), MaskForm::Outline);
+    // a partner elsewhere on the screen leaves the outline a ring of its own (the Sellan dialog's title stands
+    // under its title bar, away from the outline that no preview draws)
     return std::any_of(candidates.begin(), candidates.end(),
-                       [&](const std::string& element) { return Find(prefix, element) != nullptr; });
+                       [&](const std::string& element)
+                       {
+                           const ClipRow* partner = Find(prefix, element);
+                           return partner && partner->x < row.x + row.width && row.x < partner->x + partner->width &&
+                                  partner->y < row.y + row.height && row.y < partner->y + partner->height;
+                       });
 }
 
 namespace
@@ -749,6 +788,19 @@ const ClipRow* MaskSheetArt::ScaleOfTheSheet(const ClipRow& row) const
     const std::string prefix = m_sheet.PrefixOf(row), element = row.Element(prefix);
     const size_t shadow = element.rfind("_shadow");
     return shadow == std::string::npos ? nullptr : Find(prefix, element.substr(0, shadow));
+}
+
+int MaskSheetArt::TrackRowsInsideItsFrame(const ClipRow& row) const
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (words.size() != 3 || words[1] != "scrollbar" || words[2] != "background")
+        return 0;
+    const ClipRow* frame = Find(prefix, words.front() + "_frame");
+    if (!frame || row.y <= frame->y || row.y >= frame->y + frame->height - 1)
+        return 0;
+    const int inside = frame->y + frame->height - 1 - row.y;
+    return inside < row.height ? inside : 0;
 }
 
 const ClipRow* MaskSheetArt::SliderOfTheFill(const ClipRow& row) const
@@ -860,23 +912,44 @@ void CutWords(ShapeGrid& grid, const ClipRow& row, const std::vector<GridWord>& 
 // The shared Kelto 3.0 sheet's month view: models without a header picture of their own draw their skin's
 // header over the band and down a column left of the grid, through these masks. The weekdays' names in the
 // band and the weeks' numbers in the column are left out of them, so they read in the colour underneath.
-// The S60 month view's side pane, left of the grid, holds the weeks' numbers the same way.
+// (The S60 month view's weekday text draws the weeks' numbers over its side pane in the text's colour.)
 void MaskSheetArt::CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const
 {
     const std::string prefix = m_sheet.PrefixOf(row);
     const MonthGrid* month = m_sheet.MonthOf(prefix);
-    if (!month)
+    if (!month || m_sheet.name != "kelto_v30_240x320_masks_feldan")
         return;
     const std::string element = row.Element(prefix);
-    if (m_sheet.Family() == "S60_5th_360x640" && element == "calendar_side_frame_image" &&
-        row.x + row.width <= month->left)
-        CutWords(grid, row, WeekNumberWords(*month));
-    if (m_sheet.name != "kelto_v30_240x320_masks_feldan")
-        return;
     if (element == "ca_header_bg")
         CutWords(grid, row, WeekdayWords(*month, row.y));
     else if (element == "ca_currentmonth_bg" && row.x < month->left)
         CutWords(grid, row, WeekNumberWords(*month));
+}
+
+void MaskSheetArt::CutTabCorners(ShapeGrid& grid, const ClipRow& row)
+{
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const auto words = ElementWords(row.Element(prefix));
+    if (!IsZir4Family(m_sheet) || m_sheet.tightBoxes || words.size() != 3 || words[1] != "title" ||
+        words[2] != "background")
+        return;
+    std::vector<const ClipRow*> tabs;
+    for (const char* element : {"_other", "_active"})
+        if (const ClipRow* tab = Find(prefix, words.front() + element); tab && tab->y == row.y)
+            tabs.push_back(tab);
+    // the corners' rows: a rounded corner cuts at most four
+    const int corner = 4;
+    for (const ClipRow* tab : tabs)
+    {
+        const ShapeGrid& shape = Shape(*tab);
+        const auto inTab = [&](int x, int y)
+        { return std::any_of(tabs.begin(), tabs.end(), [&](const ClipRow* t) { return Shape(*t).At(x, y); }); };
+        for (int x = tab->x; x < tab->x + tab->width; ++x)
+            if (tab->height > corner && shape.At(x, tab->y + corner))
+                for (int y = row.y; y < row.y + corner; ++y)
+                    if (!inTab(x, y))
+                        grid.Set(x, y, false);
+    }
 }
 
 ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
@@ -942,8 +1015,8 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         {
             const auto [top, bottom] = *band;
             const int inset = SubListBarInset(m_sheet, row, prefix);
-            DrawRounded(grid, row.x + inset, top,
-                        BarWidthBeforeSubList(m_sheet, row, prefix, top, bottom) - 2 * inset, bottom - top, true);
+            DrawRounded(grid, row.x + inset, top, row.width - 2 * inset, bottom - top, true);
+            KeepBarBesideSubList(grid, m_sheet, row, prefix);
         }
         else
             DrawRounded(grid, row.x, row.y, row.width, row.height, true);
@@ -1031,11 +1104,17 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             grid.Fill(row.x, slider->y, row.width, slider->height);
             return grid;
         }
+        if (const int rows = TrackRowsInsideItsFrame(row); rows > 0)
+        {
+            grid.Fill(row.x, row.y, row.width, rows);
+            return grid;
+        }
         break;
     }
     grid.Fill(row.x, row.y, row.width, row.height);
     CutKeltoStandbyShapes(grid, row);
     CutMonthViewWords(grid, row);
+    CutTabCorners(grid, row);
     // A pop-up's screen that reaches under the soft-key band but names no band of its own leaves the band
     // dark, so that its labels stand on a bar as on every other screen.
     if (row.Element(m_sheet.PrefixOf(row)) == "popup_common_background")

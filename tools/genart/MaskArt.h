@@ -60,12 +60,18 @@ private:
     // digits cut out.
     void CutKeltoStandbyShapes(ShapeGrid& grid, const ClipRow& row) const;
     void CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const;
+    // A tab screen's title band whose top row is its tabs' top row leaves out the pixels the tabs' rounded
+    // corners leave out: what lies above the band shows there, not the band's colour.
+    void CutTabCorners(ShapeGrid& grid, const ClipRow& row);
     ShapeGrid DrawOutline(const ClipRow& row);
     // The steps whose shadow a staples shadow holds, where the sheet draws them so; else null.
     const ClipRow* ScaleOfTheSheet(const ClipRow& row) const;
     ShapeGrid DrawShadow(const ClipRow& row);
     // The slider whose rows a progress bar's fill keeps to, where the sheet draws it so; else null.
     const ClipRow* SliderOfTheFill(const ClipRow& row) const;
+    // The rows of a list's scroll track inside the frame of its list, where the track's clip runs on below
+    // the frame's foot; 0 for a track that ends within its frame, or that has none.
+    int TrackRowsInsideItsFrame(const ClipRow& row) const;
     // On the 4.0 phones and the 4.1 240x320 one the filled steps of a volume scale stand on the steps its
     // larger shadow outlines: that shadow's clip, else null.
     const ClipRow* StepsShadow(const ClipRow& row) const;

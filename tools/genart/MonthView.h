@@ -62,3 +62,7 @@ bool PixelDays(const ClipSheet& sheet, const std::string& prefix);
 // The rows every day number of the view is drawn at: one size for all, as large as the list lines of its
 // screen where the cells and every day text leave room for two digits.
 int DayRows(const ClipSheet& sheet, const std::string& prefix);
+
+// Whether the month's day text names the weekdays over the grid's columns, in a line it holds above the first
+// week.
+bool NamesWeekdaysOverGrid(const ClipSheet& sheet, const std::string& prefix);

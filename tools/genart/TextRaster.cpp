@@ -162,28 +162,60 @@ int InkBottom(const ShapeGrid& glyphs)
     return 0;
 }
 
+namespace
+{
+// A glyph of the phone's own small face: its rows top to bottom, `width` bits each, the left column the
+// highest bit.
+struct PixelGlyph
+{
+    int width = 3;
+    unsigned char rows[TALL_PIXEL_DIGIT_ROWS] = {};
+};
+
+const PixelGlyph* GlyphOf(char c, bool tall)
+{
+    // the one is a column narrower than the other digits, so that the teens keep apart in a narrow grid
+    static const PixelGlyph digits[10] = {
+        {3, {7, 5, 5, 5, 7}}, {2, {1, 3, 1, 1, 1}}, {3, {7, 1, 7, 4, 7}}, {3, {7, 1, 7, 1, 7}},
+        {3, {5, 5, 7, 1, 1}}, {3, {7, 4, 7, 1, 7}}, {3, {7, 4, 7, 5, 7}}, {3, {7, 1, 1, 2, 2}},
+        {3, {7, 5, 7, 5, 7}}, {3, {7, 5, 7, 1, 7}}};
+    static const PixelGlyph tallDigits[10] = {
+        {3, {7, 5, 5, 5, 5, 5, 7}}, {3, {2, 6, 2, 2, 2, 2, 7}}, {3, {7, 1, 1, 7, 4, 4, 7}},
+        {3, {7, 1, 1, 7, 1, 1, 7}}, {3, {5, 5, 5, 7, 1, 1, 1}}, {3, {7, 4, 4, 7, 1, 1, 7}},
+        {3, {7, 4, 4, 7, 5, 5, 7}}, {3, {7, 1, 1, 1, 2, 2, 2}}, {3, {7, 5, 5, 7, 5, 5, 7}},
+        {3, {7, 5, 5, 7, 1, 1, 7}}};
+    // the weekdays' initials over a month view's columns
+    static const std::map<char, PixelGlyph> letters = {{'M', {5, {17, 27, 21, 17, 17}}},
+                                                       {'T', {3, {7, 2, 2, 2, 2}}},
+                                                       {'W', {5, {17, 17, 21, 27, 17}}},
+                                                       {'F', {3, {7, 4, 6, 4, 4}}},
+                                                       {'S', {3, {7, 4, 7, 1, 7}}}};
+    if (c >= '0' && c <= '9')
+        return tall ? &tallDigits[c - '0'] : &digits[c - '0'];
+    const auto letter = letters.find(c);
+    return letter != letters.end() && !tall ? &letter->second : nullptr;
+}
+} // namespace
+
 ShapeGrid PixelDigits(const std::string& digits, int rows)
 {
-    // rows top to bottom, three bits each, the left column the highest bit
-    static const unsigned char glyphs[10][PIXEL_DIGIT_ROWS] = {
-        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
-    static const unsigned char tall[10][TALL_PIXEL_DIGIT_ROWS] = {
-        {7, 5, 5, 5, 5, 5, 7}, {2, 6, 2, 2, 2, 2, 7}, {7, 1, 1, 7, 4, 4, 7}, {7, 1, 1, 7, 1, 1, 7},
-        {5, 5, 5, 7, 1, 1, 1}, {7, 4, 4, 7, 1, 1, 7}, {7, 4, 4, 7, 5, 5, 7}, {7, 1, 1, 1, 2, 2, 2},
-        {7, 5, 5, 7, 5, 5, 7}, {7, 5, 5, 7, 1, 1, 7}};
     const bool taller = rows == TALL_PIXEL_DIGIT_ROWS;
     const int height = taller ? TALL_PIXEL_DIGIT_ROWS : PIXEL_DIGIT_ROWS;
-    const int width = digits.empty() ? 0 : static_cast<int>(digits.size()) * 4 - 1;
-    ShapeGrid line(0, 0, width, height);
-    for (size_t i = 0; i < digits.size(); ++i)
+    int width = -1;
+    for (const char c : digits)
+        if (const PixelGlyph* glyph = GlyphOf(c, taller))
+            width += glyph->width + 1;
+    ShapeGrid line(0, 0, std::max(0, width), height);
+    int left = 0;
+    for (const char c : digits)
     {
-        if (digits[i] < '0' || digits[i] > '9')
+        const PixelGlyph* glyph = GlyphOf(c, taller);
+        if (!glyph)
             continue;
-        const unsigned char* glyph = taller ? tall[digits[i] - '0'] : glyphs[digits[i] - '0'];
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < 3; ++x)
-                line.Set(static_cast<int>(i) * 4 + x, y, (glyph[y] >> (2 - x)) & 1);
+            for (int x = 0; x < glyph->width; ++x)
+                line.Set(left + x, y, (glyph->rows[y] >> (glyph->width - 1 - x)) & 1);
+        left += glyph->width + 1;
     }
     return line;
 }

@@ -15,11 +15,12 @@ ShapeGrid RasterLine(const std::string& text, int height, bool bold);
 // One past the lowest row of a line's ink; 0 for a line without ink.
 int InkBottom(const ShapeGrid& glyphs);
 
-// The rows of PixelDigits: a small phone's own digits, three columns by five rows each, or by seven on the
-// phones whose digits stand taller.
+// The rows of PixelDigits: a small phone's own digits, three columns by five rows each (the one two), or by
+// seven on the phones whose digits stand taller.
 const int PIXEL_DIGIT_ROWS = 5;
 const int TALL_PIXEL_DIGIT_ROWS = 7;
 
 // A number in those digits, a column apart: legible where the face's digits at a few rows run into each
-// other (two-digit days in cells ten pixels wide). Characters other than digits draw nothing.
+// other (two-digit days in cells ten pixels wide). At five rows the weekdays' initials (M, T, W, F, S) draw
+// too, M and W five columns wide; other characters draw nothing.
 ShapeGrid PixelDigits(const std::string& digits, int rows = PIXEL_DIGIT_ROWS);

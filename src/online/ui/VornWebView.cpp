@@ -6,6 +6,7 @@
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
+#include "net/ProxyRelay.h"
 #include "net/ServiceSettings.h"
 
 #include <algorithm>
@@ -149,6 +150,18 @@ void CVornWebView::SetFactory(Factory factory)
 CVornWebView::CVornWebView(wxWindow* parent, const wxSize& size)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, size, 0, WINDOW_NAME)
 {
+}
+
+CVornWebView::~CVornWebView() = default;
+
+std::string CVornWebView::PageProxyAddress()
+{
+    const CProxyChoice proxy = PageProxy();
+    if (!proxy.enabled)
+        return std::string();
+    if (!_relay)
+        _relay = CProxyRelay::Start();
+    return _relay ? _relay->Address() : "http://" + proxy.host + ":" + proxy.port;
 }
 
 void CVornWebView::ReportLoad(int state, const wxString& address)

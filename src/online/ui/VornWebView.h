@@ -4,8 +4,10 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+class CProxyRelay;
 class CWebKitStateChangedEvent;
 struct CProxyChoice;
 // A load of an embedded web view has ended; the event rises from the web view to its parents.
@@ -72,6 +74,8 @@ public:
     // Replaces the toolkit's web view by the factory's (a null factory restores it).
     static void SetFactory(Factory factory);
 
+    ~CVornWebView() override;
+
     // False when there is no browser to show pages with; then loading does nothing.
     virtual bool HasNativeView() const = 0;
     virtual void LoadURL(const wxString& address) = 0;
@@ -81,4 +85,13 @@ protected:
     CVornWebView(wxWindow* parent, const wxSize& size);
     // Tells the parents that a load ended at the address.
     void ReportLoad(int state, const wxString& address);
+    // The address of the proxy the pages go through, "http://host:port"; empty when the program's proxy is
+    // off. With the proxy on, a relay of the program's own on the loopback, which this web view holds from
+    // the first call on, until it goes: it adds the proxy's credentials to the requests to the proxy alone, so the pages
+    // need none and none reaches the sites. Where no relay can start, the program's proxy itself, reached
+    // without credentials.
+    std::string PageProxyAddress();
+
+private:
+    std::unique_ptr<CProxyRelay> _relay;
 };

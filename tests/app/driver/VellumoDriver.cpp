@@ -45,9 +45,10 @@
 //                     it has been so far
 //     trace MASK      the program's trace messages of that mask go into the transcript from now on, as
 //                     "trace (MASK) TEXT" ("trace timing": the phases of a phone change)
-//     ticks           "longest tick gap N ms": the longest time between two ticks of the steps' timer (every
-//                     100 ms while nothing holds the main thread) since the run's first tick or the last
-//                     ticks step
+//     ticks           "longest tick gap N ms": the longest time between two ticks of the driver's heartbeat (a
+//                     timer of its own every 100 ms, which the toolkit serves whenever the main thread runs its
+//                     events, within a step too, as a progress window does) since the steps began or the
+//                     last ticks step
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
 //                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
@@ -204,9 +205,10 @@ public:
         m_watchdog = std::make_unique<CWatchdog>(std::string(m_transcript.GetName().utf8_str()),
                                                  std::chrono::milliseconds(m_nTimeLimit));
         m_stepper.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { NextStep(); });
+        m_heartbeat.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Beat(); });
         // The person at the screen answers the dialogs of the start-up too.
         if (m_bPerson)
-            m_stepper.Start(STEP_INTERVAL_MS);
+            StartStepping();
         const bool started = CApp::OnInit();
         Record(wxString::Format(wxS("init %s"), started ? wxS("ok") : wxS("ended")));
         if (!started)
@@ -217,7 +219,7 @@ public:
                                 GetFrame()->GetClientSize().y, real.x, real.y));
         Bind(wxEVT_IDLE, &CDriverApp::OnFirstIdle, this);
         if (!m_bPerson)
-            m_stepper.Start(STEP_INTERVAL_MS);
+            StartStepping();
         return true;
     }
 
@@ -274,6 +276,7 @@ private:
         wxString flat = message;
         flat.Replace(wxS("\n"), wxS("\\n"));
         Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+        m_pointer.NoteMessage(message);
         return answer;
     }
 
@@ -409,14 +412,26 @@ private:
 #endif
     }
 
+    // The first gap runs from here: a first step that holds the main thread counts.
+    void StartStepping()
+    {
+        m_lastTick = std::chrono::steady_clock::now();
+        m_stepper.Start(STEP_INTERVAL_MS);
+        m_heartbeat.Start(STEP_INTERVAL_MS);
+    }
+
+    // The heartbeat's tick: the steps' timer cannot tick while a step runs, the heartbeat can.
+    void Beat()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        m_longestTickGap =
+            std::max(m_longestTickGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastTick));
+        m_lastTick = now;
+    }
+
     void NextStep()
     {
         m_watchdog->Beat(STEP_STALL_LIMIT);
-        const auto now = std::chrono::steady_clock::now();
-        if (m_lastTick != std::chrono::steady_clock::time_point())
-            m_longestTickGap = std::max(
-                m_longestTickGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastTick));
-        m_lastTick = now;
         // A screenshot lets the toolkit run until the picture has settled: the next step waits for it.
         if (m_bShooting)
             return;
@@ -846,6 +861,7 @@ private:
     CDriverHost m_host{*this};
     wxFFile m_transcript;
     wxTimer m_stepper;
+    wxTimer m_heartbeat;
     std::unique_ptr<CWatchdog> m_watchdog;
     std::chrono::steady_clock::time_point m_lastTick;
     std::chrono::milliseconds m_longestTickGap{0};

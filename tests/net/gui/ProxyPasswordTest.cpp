@@ -7,6 +7,7 @@
 #include "net/PopupInfo.h"
 #include "net/ProxyPassword.h"
 #include "net/ProxyPasswordDialog.h"
+#include "net/ProxyRelay.h"
 #include "net/RssReader.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
@@ -19,10 +20,13 @@
 #include "widgets/MessageDialog.h"
 #include "widgets/StaticText.h"
 
+#include <curl/curl.h>
 #include <wx/textctrl.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -188,5 +192,72 @@ TEST_F(ProxyPasswordTest, CredentialsTheUserGaveNothingForAreNotSentAgain)
     const auto thirdReader = CRssReader::Start(&third, Feed("http", "declined-3"));
     ASSERT_TRUE(third.WaitForFeed(30000));
     EXPECT_EQ(Sent("/feeds/one-declined-3/"), (std::vector<std::string>{"proxy_auth " + RIGHT_CREDENTIALS, "http "}));
+}
+
+// The program's own requests through a tunnel, the phone information and a feed: the proxy alone is given its
+// credentials; the service behind it, which records every header, sees none of them.
+TEST_F(ProxyPasswordTest, TheProgramsOwnRequestsThroughATunnelBringTheSiteNoProxyCredentials)
+{
+    Answer(CProxyPasswordDialog::RESULT_OK, wxS("proxy-secret"));
+    m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::PHONE_INFO_ADDRESS_KEY,
+                   wxString::FromUTF8(FakeServer::Address("https_proxied", "/restful-server-webapp/")));
+    CPhoneInfoProvider provider;
+    int step = provider.StartGettingPhoneInfo(wxS("Brenn Tunnelled"));
+    CFeedOwner owner;
+    const auto reader = CRssReader::Start(&owner, Feed("https_proxied", "tunnelled"));
+    ASSERT_TRUE(CFeedOwner::RunFor(30000,
+                                   [&]
+                                   {
+                                       step = step > 0 ? provider.GettingPhoneInfo() : step;
+                                       return step <= 0 && !owner.m_documents.empty();
+                                   }));
+    EXPECT_EQ(step, 0);
+    const std::unique_ptr<CPhoneInfo> info(provider.TakePhoneInfo());
+    ASSERT_NE(info, nullptr);
+    // The description, its picture and the feed.
+    std::vector<FakeServer::CRequest> reached;
+    for (const char* path : {"/phones/Brenn%20Tunnelled", "/images/Brenn%20Tunnelled.png", "/feeds/one-tunnelled/"})
+    {
+        const auto requests = FakeServer::Requests(path);
+        ASSERT_FALSE(requests.empty()) << path;
+        reached.insert(reached.end(), requests.begin(), requests.end());
+    }
+    for (const auto& request : reached)
+    {
+        EXPECT_EQ(request.server, "https_proxied") << request.line;
+        EXPECT_EQ(FakeServer::ProxySecretsIn(request), std::vector<std::string>()) << request.line;
+    }
+}
+
+// The sign-in page's relay meets the proxy's refusal as every request does: the user is asked, and with
+// nothing given the client hears that the proxy refused, and the next tunnel goes nowhere near the proxy.
+TEST_F(ProxyPasswordTest, TheSignInPagesRelayAsksAndSendsNothingMoreWhenNothingIsGiven)
+{
+    Answer(CProxyPasswordDialog::RESULT_CANCELLED, wxString());
+    const auto relay = CProxyRelay::Start();
+    ASSERT_NE(relay, nullptr);
+    // A port no other test's tunnel goes to.
+    const std::string target = "https://127.0.0.1:9/relay-declined";
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        long tunnel = 0;
+        std::atomic<bool> done{false};
+        std::thread client(
+            [&]
+            {
+                const HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
+                curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
+                curl_easy_setopt(handle.get(), CURLOPT_PROXY, relay->Address().c_str());
+                curl_easy_perform(handle.get());
+                curl_easy_getinfo(handle.get(), CURLINFO_HTTP_CONNECTCODE, &tunnel);
+                done = true;
+            });
+        const bool ended = CFeedOwner::RunFor(30000, [&done] { return done.load(); });
+        client.join();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(tunnel, 407) << attempt;
+    }
+    EXPECT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(Sent("CONNECT 127.0.0.1:9 "), std::vector<std::string>{"proxy_auth " + USER_ONLY});
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include "support/FakeServer.h"
 
 #include <nlohmann/json.hpp>
+#include <wx/base64.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,11 +55,46 @@ std::vector<FakeServer::CRequest> FakeServer::Requests(const std::string& marker
     while (std::getline(log, line))
     {
         std::vector<std::string> fields = Split(line, '\t');
-        fields.resize(6);
-        if (fields[1].find(marker) != std::string::npos)
-            requests.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        fields.resize(7);
+        if (fields[1].find(marker) == std::string::npos)
+            continue;
+        CRequest request{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], {}};
+        if (!fields[6].empty())
+            request.headers = nlohmann::json::parse(fields[6]).get<std::vector<std::pair<std::string, std::string>>>();
+        requests.push_back(request);
     }
     return requests;
+}
+
+std::vector<std::string> FakeServer::ProxySecretsIn(const CRequest& request, const std::string& password)
+{
+    const auto base64 = [](const std::string& text)
+    {
+        std::string encoded(wxBase64Encode(text.data(), text.size()).ToAscii());
+        return encoded.substr(0, encoded.find('='));
+    };
+    const std::string forms[] = {password, base64(password), base64("proxy-user:" + password)};
+    const auto holdsSecret = [&forms](const std::string& text)
+    {
+        for (const std::string& form : forms)
+        {
+            if (text.find(form) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> found;
+    if (holdsSecret(request.line))
+        found.push_back(request.line);
+    for (const auto& header : request.headers)
+    {
+        std::string name = header.first;
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.rfind("proxy-", 0) == 0 || holdsSecret(header.second))
+            found.push_back(header.first + ": " + header.second);
+    }
+    return found;
 }
 
 std::vector<std::vector<FakeServer::CUploadPart>> FakeServer::Uploads(const std::string& marker)

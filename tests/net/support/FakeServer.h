@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The fake servers that fake_server.py runs on 127.0.0.1 for the fixture net_fake_server.
@@ -25,9 +26,15 @@ struct CRequest
     std::string authorization;
     std::string proxyAuthorization;
     std::string userAgent;
+    std::vector<std::pair<std::string, std::string>> headers; // every header as received, in order
 };
 // Every request the servers saw whose request line contains marker, in order.
 std::vector<CRequest> Requests(const std::string& marker);
+
+// What a request to a service must never carry: the request line and the headers of the request that are
+// proxy headers or hold the password of "proxy_auth" ("proxy-secret", or another password given), in the
+// clear or in base64, alone or with the user name.
+std::vector<std::string> ProxySecretsIn(const CRequest& request, const std::string& password = "proxy-secret");
 
 // One part of a multipart upload: a text part has its value, a file part its file name, content type and
 // length (in value).

@@ -109,7 +109,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "qcif45_popup_decor",
                                            "qcif45_input1_decor",
                                            "qcif45_input2_decor",
-                                           "qcif45_progress_decor",
                                            "qcif45_volumeinput_decor",
                                            "tq40_bg",
                                            "tq40_popup_decor",
@@ -328,7 +327,8 @@ TEST(PhoneItems, TheFamilyAndClassListsDrawTheirOwnDesktops)
 
 // The three lists of the 4.5 176x220 family: the list of the models without Flash content names exactly the
 // clips of the family's list; the class list trades 36 of the family's masks for 16 of its own, and names the
-// desktop's middle label shadow, once, by a clip of its own.
+// desktop's middle label shadow, once, by a clip of its own. Of the family's 203 clips the lists leave four
+// pictures undrawn (the Popup's, the two inputs' and the volume scale's decor).
 TEST(PhoneItems, The45QcifListsNameTheirFamilysClips)
 {
     const auto clips = [](int index)
@@ -350,10 +350,10 @@ TEST(PhoneItems, The45QcifListsNameTheirFamilysClips)
     const std::multiset<std::string> classItems = clips(81);
     const std::set<std::string> classes = distinct(classItems);
     EXPECT_EQ(noFlash, family);
-    EXPECT_EQ(family.size(), 198u);
+    EXPECT_EQ(family.size(), 203u - 4u);
     EXPECT_EQ(count(family, "qc46_"), 0);
     EXPECT_EQ(count(classes, "qc46_"), 16);
-    EXPECT_EQ(classes.size(), 198u - 36u + 16u);
+    EXPECT_EQ(classes.size(), 203u - 4u - 36u + 16u);
     EXPECT_EQ(classItems.count("qc46_msk_select"), 1u);
     EXPECT_FALSE(classes.count("qcif45_common_statusbar_clock"));
     EXPECT_TRUE(classes.count("qc46_statusbar_clock"));

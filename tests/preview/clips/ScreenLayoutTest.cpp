@@ -1,11 +1,13 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
-// open sub-list without its frame, two highlight bars run together, an empty tab, a selected tab in the others'
-// colour.
+// open sub-list without its frame or with a frame in the colours around it, two highlight bars run together,
+// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word on
+// its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -182,12 +184,14 @@ void CheckMessageBoxesClearOfTheirBars(const ScreenTrace& screen, std::vector<st
         }
 }
 
-// The commonest colour of the finished screen along row y, over the columns [left, right).
-Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
+// The commonest colour of the finished screen over the box (within the picture).
+Rgb CommonestIn(const wxImage& picture, const wxRect& box)
 {
     std::map<std::tuple<int, int, int>, int> counts;
-    for (int x = std::max(0, left); x < std::min(right, picture.GetWidth()); ++x)
-        ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
+    const wxRect inside = box.Intersect(wxRect(picture.GetSize()));
+    for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
+        for (int x = inside.x; x < inside.GetRight() + 1; ++x)
+            ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
     if (counts.empty())
         return {};
     const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
@@ -196,19 +200,25 @@ Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
     return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
 }
 
-// The models whose pop-up window still lies unseen on the band under it: the 101x80 and 128x128 2.0 phones'
-// windows. No picture lies over them to mark their edge, and the colours are the published ones: the band's
-// (F1 record 12, "Title", and 17, "Popup_title", 0xff555555) and the frame's (F1 record 34, "Popup_frame",
-// 0xff585858), shared by the 128x128 family as its records 13 and 28.
-const std::set<int> POPUP_EDGES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5, 47, 48, 49, 50};
+// The commonest colour of the finished screen along row y, over the columns [left, right).
+Rgb CommonestAlongRow(const wxImage& picture, int y, int left, int right)
+{
+    return CommonestIn(picture, wxRect(left, y, right - left, 1));
+}
+
+// The models whose pop-up window still lies unseen on the band under it in their own colours: the 101x80 2.0
+// phones' windows. No picture lies over them to mark their edge, and the colours are the published ones: the
+// band's (F1 record 12, "Title", and 17, "Popup_title", 0xff555555) and the frame's (F1 record 34,
+// "Popup_frame", 0xff585858).
+const std::set<int> POPUP_EDGES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
 
 // A pop-up window whose top edge lies on the screen's title band stands out from that band: its frame's top
 // row or the row right under it differs from the row over the frame (the 128x160 2.0 phones' "Edit" window
 // lay on the screen's title band in the band's own colour, under a frame as grey as the band).
-void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& faults)
+void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& faults, bool ownColours)
 {
     constexpr double least = 1.5;
-    if (POPUP_EDGES_STILL_UNSEEN.count(screen.model))
+    if (ownColours && POPUP_EDGES_STILL_UNSEEN.count(screen.model))
         return;
     for (const ItemTrace& frame : screen.items)
     {
@@ -235,6 +245,130 @@ void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& fau
         if (edge < least)
             faults.push_back(Where(screen, frame) + ": its top edge stands " + std::to_string(edge) +
                              " from the row over it (" + HexOf(above) + ")");
+    }
+}
+
+// The commonest colour of the finished screen down column x, over the rows [top, bottom).
+Rgb CommonestAlongColumn(const wxImage& picture, int x, int top, int bottom)
+{
+    return CommonestIn(picture, wxRect(x, top, 1, bottom - top));
+}
+
+// The frame of a window laid over a screen: a pop-up's, or an open sub-list's.
+bool IsWindowFrame(const ItemTrace& item)
+{
+    return item.words.size() > 1 && item.words.back() == "frame" && !item.text && item.shown > 0 &&
+           (HasWord(item.words, "popup") || HasWord(item.words, "expand")) && item.rect.width >= 8 &&
+           item.rect.height >= 8;
+}
+
+// The models whose window frames merge into the screen around them in their own colours, held by the
+// published colours: the 101x80 2.0 phones' pop-up frame (F1 record 34, "Popup_frame", 0xff585858) on the
+// band of their title (F1 record 12, "Title", 0xff555555).
+const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
+// The models whose window frames still merge into the screen around them, in colours of our own: still to
+// mend, each taken out once it is: the pop-up frames of the 128x160 2.0 phones on their title bands.
+const std::set<int> WINDOW_FRAMES_TO_MEND = {10, 11, 12, 13, 14, 15, 16, 17};
+
+// A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
+// the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
+// Input 1 pop-up framed in the note paper's near-white, the 176x220 ones' open sub-list in the list's own).
+void CheckWindowFramesShow(const ScreenTrace& screen, std::vector<std::string>& faults, bool ownColours)
+{
+    constexpr double least = 1.5;
+    if ((ownColours && WINDOW_FRAMES_STILL_UNSEEN.count(screen.model)) || WINDOW_FRAMES_TO_MEND.count(screen.model))
+        return;
+    const wxImage& picture = screen.picture;
+    for (const ItemTrace& frame : screen.items)
+    {
+        const wxRect& r = frame.rect;
+        if (!IsWindowFrame(frame) || r.x < 1 || r.y < 1)
+            continue;
+        const double top = ContrastRatio(CommonestAlongRow(picture, r.y, r.x + 2, r.GetRight() - 1),
+                                         CommonestAlongRow(picture, r.y - 1, r.x + 2, r.GetRight() - 1));
+        const double left = ContrastRatio(CommonestAlongColumn(picture, r.x, r.y + 2, r.GetBottom() - 1),
+                                          CommonestAlongColumn(picture, r.x - 1, r.y + 2, r.GetBottom() - 1));
+        if (std::min(top, left) < least)
+            faults.push_back(Where(screen, frame) + ": its frame stands " + std::to_string(top) +
+                             " from the screen over it and " + std::to_string(left) + " from the screen left of it");
+    }
+}
+
+// The drawn width of a bar: the columns its step changed.
+int DrawnWidth(const ItemTrace& bar)
+{
+    return BoxOf(bar.mark).width;
+}
+
+// The bar of the entry that opens a sub-list is as wide as the sub-list's own bar or wider, however much of
+// it the window hides: not a stub as wide as its word beside a bar across the window (the 176x220 4.5 "Mail"
+// bar 52 columns wide beside a 114-column "Inbox").
+void CheckOpenersBarWidth(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto isBar = [](const ItemTrace& item)
+    { return item.role == ItemRole::Highlight && !item.text && item.shown > 0 && !item.words.empty(); };
+    for (const ItemTrace& inner : screen.items)
+    {
+        if (!isBar(inner) || inner.words.size() < 2 || inner.words[1] != "expand")
+            continue;
+        for (const ItemTrace& opener : screen.items)
+            if (isBar(opener) && opener.words.front() == inner.words.front() &&
+                !HasWord(opener.words, "expand") && DrawnWidth(opener) < DrawnWidth(inner))
+                faults.push_back(Where(screen, opener) + " is drawn " + std::to_string(DrawnWidth(opener)) +
+                                 " columns wide, the open sub-list's bar " + inner.clip + " " +
+                                 std::to_string(DrawnWidth(inner)));
+    }
+}
+
+// The frame of the window that holds the text: a pop-up's, an activity menu's or an open sub-list's whose
+// rectangle holds the text's glyphs, drawn before them.
+const ItemTrace* WindowAround(const ScreenTrace& screen, const ItemTrace& text)
+{
+    const wxRect ink = BoxOf(text.text->glyphs);
+    const ItemTrace* around = nullptr;
+    for (const ItemTrace& frame : screen.items)
+        if (frame.index < text.index && frame.words.size() > 1 && frame.words.back() == "frame" && !frame.text &&
+            frame.shown > 0 && wxRect(frame.rect).Deflate(1).Contains(ink) &&
+            (!around || around->rect.Contains(frame.rect)))
+            around = &frame;
+    return around;
+}
+
+// A window's words keep a row clear of its frame: no glyph touches it (the 128x160 4.5 Activity Small's
+// "Settings" stood on the window's foot).
+void CheckWordsClearOfTheirWindow(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    for (const ItemTrace& text : screen.items)
+    {
+        if (!text.text || text.text->glyphsShown == 0 || text.role != ItemRole::Text)
+            continue;
+        if (const ItemTrace* frame = WindowAround(screen, text); frame && MarksTouch(text.text->glyphs, frame->mark))
+            faults.push_back(Where(screen, text) + " touches the frame " + frame->clip + " of its window");
+    }
+}
+
+// A title stands a few rows clear of the texts under it: the rows between its glyphs and theirs (the 4.1
+// 128x160 Input 1's "Text" stood two rows over "Hello Anna,").
+void CheckTitlesClearOfTheTextsUnder(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr int clearRows = 3;
+    const auto shows = [](const ItemTrace& item)
+    { return item.role == ItemRole::Text && item.text && item.text->glyphsShown > 0; };
+    for (const ItemTrace& title : screen.items)
+    {
+        if (!shows(title) || !HasWord(title.words, "title"))
+            continue;
+        const wxRect above = BoxOf(title.text->glyphs);
+        for (const ItemTrace& text : screen.items)
+        {
+            if (!shows(text) || HasWord(text.words, "title") || text.text->kind == TextKind::SoftKey)
+                continue;
+            const wxRect under = BoxOf(text.text->glyphs);
+            const int gap = under.y - (above.GetBottom() + 1);
+            if (gap >= 0 && gap < clearRows && under.x <= above.GetRight() && above.x <= under.GetRight())
+                faults.push_back(Where(screen, text) + " stands " + std::to_string(gap) + " rows under the title " +
+                                 title.clip);
+        }
     }
 }
 
@@ -374,13 +508,27 @@ void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::strin
 
 // What the check finds on every preview screen of every model, in the colouring (the phone's own colours
 // unless told otherwise).
-std::vector<std::string> FaultsOf(void (*check)(const ScreenTrace&, std::vector<std::string>&),
+std::vector<std::string> FaultsOf(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check,
                                   Colouring colouring = Colouring::Own)
 {
     UseScreenServices();
     std::vector<std::string> faults;
     ForEachScreenTrace(colouring, [&](const ScreenTrace& screen) { check(screen, faults); });
     return faults;
+}
+
+// Fails once for each fault the check finds in a new theme's colours and in a user's; the check is told
+// which, for what only the published colours hold.
+void FailEachInBothColourings(void (*check)(const ScreenTrace&, std::vector<std::string>&, bool ownColours))
+{
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        const bool own = colouring == Colouring::Own;
+        FailEach(FaultsOf([&](const ScreenTrace& screen, std::vector<std::string>& faults)
+                          { check(screen, faults, own); },
+                          colouring));
+    }
 }
 } // namespace
 
@@ -421,10 +569,34 @@ TEST(ScreenLayout, AMonthViewsTitleStandsInTheMiddle)
     FailEach(FaultsOf(CheckMonthTitlesCentred));
 }
 
-// A pop-up window's top edge shows over whatever band it lies on.
+// A pop-up window's top edge shows over whatever band it lies on, in a new theme's colours and in a user's.
 TEST(ScreenLayout, APopUpWindowsTopEdgeShows)
 {
-    FailEach(FaultsOf(CheckPopUpTopEdges));
+    FailEachInBothColourings(CheckPopUpTopEdges);
+}
+
+// A title stands clear of the texts under it.
+TEST(ScreenLayout, ATitleStandsClearOfTheTextsUnderIt)
+{
+    FailEach(FaultsOf(CheckTitlesClearOfTheTextsUnder));
+}
+
+// A window's frame shows against the screen around it, in a new theme's colours and in a user's.
+TEST(ScreenLayout, AWindowsFrameShows)
+{
+    FailEachInBothColourings(CheckWindowFramesShow);
+}
+
+// The entry that opens a sub-list keeps a bar as wide as the sub-list's own.
+TEST(ScreenLayout, TheBarOfAnEntryThatOpensASubListIsNoStub)
+{
+    FailEach(FaultsOf(CheckOpenersBarWidth));
+}
+
+// A window's words stand clear of its frame.
+TEST(ScreenLayout, AWindowsWordsStandClearOfItsFrame)
+{
+    FailEach(FaultsOf(CheckWordsClearOfTheirWindow));
 }
 
 // Every whole tab of a tab row shows an icon or a label of its own.

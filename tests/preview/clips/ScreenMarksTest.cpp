@@ -1,6 +1,6 @@
 // Every preview screen of every model, traced (ScreenAnalysis.h), against faults a person sees at once:
 // a month view whose days are not seven columns of the month's days, each once and in order, at one size and
-// apart; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
+// apart, or whose weekdays stand off their columns; a highlight bar with no text on it, a text under two bars, or a highlight of two bars; a decor laid
 // over a text's glyphs, or a tab under, over or against a title's; a tab row that holds or ends in a sliver
 // of a tab, or two of whose labels stand on one tab; a message whose marked word stands beside it or between
 // its lines, whose lines do not begin together or stand far apart, whose words stand off the paper laid under
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,7 @@ std::map<double, int> Clusters(std::vector<double> values, double tolerance)
 void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     std::vector<Day> grid, all;
+    std::vector<SampleLine> weekdays;
     std::vector<const ItemTrace*> blocks;
     for (const ItemTrace& item : screen.items)
         if (IsDayItem(item) && item.text->glyphsShown > 0 && SampleLinesOf(item).size() > 1)
@@ -112,6 +114,12 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
         if (IsDayItem(item) && item.text->glyphsShown > 0)
             for (const SampleLine& line : SampleLinesOf(item))
             {
+                // the weekdays a grid's text names over its columns are no days
+                if (line.text.empty() || !std::isdigit(static_cast<unsigned char>(line.text.front())))
+                {
+                    weekdays.push_back(line);
+                    continue;
+                }
                 Day day{std::atoi(line.text.c_str()), line, &item};
                 all.push_back(day);
                 const bool inGrid =
@@ -153,6 +161,31 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
         const int place = first + day.number - 1;
         if (columns.at(day.CentreX()) != place % 7 || rows.at(day.CentreY()) != place / 7)
             faults.push_back(where + ": day " + day.line.text + " is out of its week's order");
+    }
+    // the weekdays a grid's text names stand in a row above the days, Monday first, each over its column
+    if (!weekdays.empty())
+    {
+        static const char initials[] = "MTWTFSS";
+        std::sort(weekdays.begin(), weekdays.end(),
+                  [](const SampleLine& a, const SampleLine& b) { return a.inkLeft < b.inkLeft; });
+        std::vector<double> middles(7, 0.0);
+        std::vector<int> counted(7, 0);
+        for (const Day& day : grid)
+        {
+            middles[static_cast<size_t>(columns.at(day.CentreX()))] += day.CentreX();
+            ++counted[static_cast<size_t>(columns.at(day.CentreX()))];
+        }
+        if (weekdays.size() != 7)
+            faults.push_back(where + ": " + std::to_string(weekdays.size()) + " weekdays named over the grid");
+        for (size_t c = 0; c < weekdays.size() && c < 7; ++c)
+        {
+            const SampleLine& name = weekdays[c];
+            const double middle = name.inkLeft + name.inkWidth / 2.0;
+            if (name.text.front() != initials[c] || name.top + name.height > grid.front().line.top ||
+                (counted[c] > 0 && std::abs(middle - middles[c] / counted[c]) > 2))
+                faults.push_back(where + ": the weekday '" + name.text + "' stands off the days of column " +
+                                 std::to_string(c + 1));
+        }
     }
     // one size, and at least three columns apart: two-digit days of neighbouring cells read as two numbers
     for (const Day& day : all)
@@ -992,8 +1025,14 @@ bool IsSubListWindow(const ItemTrace& item)
            item.words.back() == "frame";
 }
 
+// The parents (by clip) that still stand apart from the sub-list they open: their family's screens are looked
+// at again when they are mended; the check holds every other.
+const std::set<std::string> PARENTS_STILL_APART = {"sq41_expandmorelist_highlight_text"};
+
 // The entry whose sub-list stands open names what holds the sub-list's items (Inbox, Drafts): it says
-// "Messages" or "Mail", and every glyph of it stands on its highlight bar.
+// "Messages" or "Mail", every glyph of it stands on its highlight bar, and it stands by the window: right
+// above it, no more than a line of its own height from the window's top, or beside the window's first rows
+// (the 176x220 4.1 "Mail" stood beside the lower half of its sub-list).
 void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const auto window = std::find_if(screen.items.begin(), screen.items.end(), IsSubListWindow);
@@ -1018,6 +1057,13 @@ void CheckSubListParents(const ScreenTrace& screen, std::vector<std::string>& fa
                             [&](const Bar& bar) { return Overlap(Filled(bar.shape), glyphs) == count; });
             if (!onABar)
                 faults.push_back(Where(screen, item) + " '" + line.text + "' runs off its highlight bar");
+            const wxRect ink = BoxOf(glyphs), frame = window->rect;
+            const bool above = ink.GetBottom() < frame.y && frame.y - ink.GetBottom() <= line.rows;
+            const bool beside = ink.GetRight() < frame.x && ink.y < frame.y + frame.height / 3 &&
+                                ink.GetBottom() >= frame.y;
+            if (!above && !beside && PARENTS_STILL_APART.count(item.clip) == 0)
+                faults.push_back(Where(screen, item) + " '" + line.text + "' stands neither right above nor beside " +
+                                 "the top of the sub-list it opens (" + window->clip + ")");
         }
     }
 }
@@ -1260,8 +1306,8 @@ const Findings& Find()
 } // namespace
 
 // Every month view shows the days of its month once each, in seven columns along the weeks, all at one size
-// and clear of each other; its highlight lies under one day and its meeting marks under, not over, the
-// digits.
+// and clear of each other, and the weekdays it names over their columns; its highlight lies under one day and
+// its meeting marks under, not over, the digits.
 TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
 {
     FailEach(Find().months);

@@ -95,9 +95,11 @@ const std::map<std::string, const char*> TEXTS_LARGER_THAN_THEIR_PICTURE = {
     {"qv41_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"sq45_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"sq40_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
+    {"sq40_calender_title_text", "a title in the middle of a band taller than the title picture the phone takes"},
     {"sq40_morelist_disabled_text", "the list's last entries below the window picture the phone takes (112x80)"},
     {"qvga49_rowtitle_title_text", "a title of two lines on a band taller than the title picture the phone takes"},
     {"qvga49_tab_highlight_text", "an entry of two lines (name and number) on a highlight taller than its picture"},
+    {"qv41_tab_highlight_text", "an entry of two lines (name and number) on a highlight taller than its picture"},
     {"qvga49_activity_highlight_text", "an entry of two lines (name and news) on a highlight taller than its picture"},
 };
 

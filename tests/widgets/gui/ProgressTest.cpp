@@ -80,6 +80,30 @@ TEST_F(ProgressBarTest, FilledWidthFollowsProgressAndRange)
     }
 }
 
+// On the white window the trough shows the bar's whole length, with no progress too, inside its edge; the
+// filled part lies in it.
+TEST_F(ProgressBarTest, TheTroughShowsTheWholeBar)
+{
+    for (int progress : {0, 5, 10})
+    {
+        CProgressBar* bar = Make(10);
+        bar->SetProgress(progress);
+        const wxImage image = Render(bar->GetClientSize(), [&](wxMemoryDC& dc) { bar->DrawBar(dc); });
+        for (int x = 0; x < 100; ++x)
+        {
+            EXPECT_EQ(PixelAt(image, x, 0), CProgressBar::TROUGH_EDGE_COLOR) << progress << " top at " << x;
+            EXPECT_EQ(PixelAt(image, x, 11), CProgressBar::TROUGH_EDGE_COLOR) << progress << " bottom at " << x;
+        }
+        for (int x : {0, 99})
+            EXPECT_EQ(PixelAt(image, x, 6), CProgressBar::TROUGH_EDGE_COLOR) << progress << " side at " << x;
+        for (int x = 1; x < 99; ++x)
+        {
+            const bool filled = x < progress * 10;
+            EXPECT_EQ(PixelAt(image, x, 6) == CProgressBar::TROUGH_COLOR, !filled) << progress << " at " << x;
+        }
+    }
+}
+
 TEST_F(ProgressBarTest, ProgressAboveTheRangeIsIgnored)
 {
     CProgressBar* bar = Make(10);

@@ -1,7 +1,5 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
-#include "net/HttpProxySettings.h"
-
 #include <gio/gio.h>
 #include <webkit2/webkit2.h>
 
@@ -28,17 +26,16 @@ gboolean OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gp
     return TRUE;
 }
 
-// The pages go through the program's proxy; without one, through the desktop's (as the program's own
-// requests follow the environment's).
-void UseProxy(WebKitWebView* view, const CProxyChoice& proxy)
+// The pages go through the proxy at the address, "http://host:port"; without one, through the desktop's (as
+// the program's own requests follow the environment's).
+void UseProxy(WebKitWebView* view, const std::string& address)
 {
     WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
-    if (!proxy.enabled)
+    if (address.empty())
     {
         webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_DEFAULT, nullptr);
         return;
     }
-    const std::string address = "http://" + proxy.host + ":" + proxy.port;
     WebKitNetworkProxySettings* settings = webkit_network_proxy_settings_new(address.c_str(), nullptr);
     webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, settings);
     webkit_network_proxy_settings_free(settings);
@@ -97,7 +94,6 @@ CVornToolkitWebView::CVornToolkitWebView(wxWindow* parent, const wxString& first
         _view->Bind(wxEVT_WEBVIEW_ERROR, &CVornToolkitWebView::OnError, this);
         _view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVornToolkitWebView::OnNavigating, this);
         auto* web = static_cast<WebKitWebView*>(_view->GetNativeBackend());
-        UseProxy(web, PageProxy());
         g_signal_connect(web, "load-failed-with-tls-errors", G_CALLBACK(OnTlsErrors), this);
         g_signal_connect(web, "authenticate", G_CALLBACK(OnAuthenticate), this);
         sizer->Add(_view, 1, wxEXPAND);
@@ -172,22 +168,20 @@ void CVornToolkitWebView::OnUntrustedCertificate(const wxString& address, GTlsCe
 
 void CVornToolkitWebView::OnProxyAuthentication(WebKitAuthenticationRequest* request)
 {
-    const CProxyChoice proxy = PageProxy();
-    // Credentials the proxy refused once are not offered again: the load fails and the view says why.
-    if (proxy.user.empty() || webkit_authentication_request_is_retry(request))
-    {
-        _proxyRefused = true;
-        webkit_authentication_request_cancel(request);
-        return;
-    }
-    WebKitCredential* credential =
-        webkit_credential_new(proxy.user.c_str(), proxy.password.c_str(), WEBKIT_CREDENTIAL_PERSISTENCE_NONE);
-    webkit_authentication_request_authenticate(request, credential);
-    webkit_credential_free(credential);
+    // The engine is given no credentials: it would send them on inside its tunnels, to the sites. The relay
+    // it goes through adds them and has asked the user already when it answers that the proxy wants them.
+    _proxyRefused = true;
+    webkit_authentication_request_cancel(request);
 }
 
 void CVornToolkitWebView::ShowPage(const wxString& address)
 {
+    // The proxy's relay starts with the first page that may need it, and goes with the view.
+    if (!_proxyChosen)
+    {
+        UseProxy(static_cast<WebKitWebView*>(_view->GetNativeBackend()), PageProxyAddress());
+        _proxyChosen = true;
+    }
     _failedAddress.clear();
     _proxyRefused = false;
     if (_refusal->IsShown())

@@ -19,9 +19,11 @@ typedef struct _WebKitAuthenticationRequest WebKitAuthenticationRequest;
 // says in place of the page that its certificate belongs to another address (when its authority is trusted
 // and only its host is wrong), or else that it is not trusted and names the setting; the load is reported as
 // failed.
-// The pages go through the program's proxy (its settings when the view is made) with its user name and
-// password; where the proxy refuses them, the window says so in place of the page, naming the proxy and where
-// to give its password, and the load is reported as failed.
+// The pages go through the program's proxy (its settings at the first page) by way of the program's relay
+// on the loopback (CVornWebView::PageProxyAddress), which alone holds the proxy's user name and password: the
+// engine never has them, so its requests to the sites carry none. Where the proxy refuses them and the user
+// gives no others, the window says so in place of the page, naming the proxy and where to give its password,
+// and the load is reported as failed.
 class CVornToolkitWebView : public CVornWebView
 {
 public:
@@ -35,7 +37,7 @@ public:
     // accepts it and loads the page again when it verifies against the program's authorities (once for a
     // certificate and host), else shows why the page is not shown.
     void OnUntrustedCertificate(const wxString& address, GTlsCertificate* certificate, unsigned int problems);
-    // The proxy asks for credentials: the program's, unless the proxy refused them already.
+    // The proxy asks the engine for credentials: the relay's answer that the proxy refused them. None are given.
     void OnProxyAuthentication(WebKitAuthenticationRequest* request);
     // The text shown in place of a page that was not shown; empty while pages show.
     wxString GetRefusal() const;
@@ -54,6 +56,8 @@ private:
     wxString _failedAddress;
     // The proxy refused the credentials of the load under way.
     bool _proxyRefused = false;
+    // The engine was given the proxy of the pages.
+    bool _proxyChosen = false;
     // The certificates accepted, each with its host, and how often the page was shown again for it.
     std::map<std::string, int> _accepted;
 };

@@ -1,7 +1,7 @@
 // The program behind a proxy that asks for a password, started again where no keyring runs: the proxy's user
 // name is set but its password was kept only for the last session. The first refusal brings the proxy's
 // question; the password typed there carries the start-up requests and the sign-in, whose page reaches a
-// service that takes nothing but what comes through the proxy. Where the person gives no password, nothing is
+// service that takes nothing but what comes through the proxy, and which never receives the password. Where the person gives no password, nothing is
 // sent with the refused credentials again, and every message says that the proxy refused.
 #include "DriverTest.h"
 
@@ -90,6 +90,20 @@ TEST_F(BehindAProxy, ThePasswordAskedForAtTheFirstRefusalCarriesTheRequestsAndTh
         completed = completed || request.server == "https_proxied";
     EXPECT_TRUE(completed) << transcript;
     EXPECT_TRUE(Contains(transcript, "\nview Showing Images 1 to 2 of 2: a1 b1\n")) << transcript;
+    // The proxy's credentials reached the proxy alone: nothing the service received inside the tunnels, from
+    // the sign-in page or from the program's own signed requests, carries them.
+    size_t seen = 0;
+    for (const char* marker : {"/oauth/", "/current-user", "/users/ana/", "/images/"})
+    {
+        for (const auto& request : FakeServer::Requests(marker))
+        {
+            if (request.server != "https_proxied")
+                continue;
+            ++seen;
+            EXPECT_EQ(FakeServer::ProxySecretsIn(request), std::vector<std::string>()) << request.line;
+        }
+    }
+    EXPECT_GT(seen, 0u);
 }
 
 TEST_F(BehindAProxy, WithoutThePasswordNothingIsSentAgainAndEveryMessageSaysTheProxyRefused)

@@ -3,15 +3,19 @@
 #include "online/ui/webview/VornToolkitWebView.h"
 
 #include "net/HttpTransfer.h"
+#include "net/ProxyPassword.h"
+#include "net/ProxyPasswordDialog.h"
 #include "net/SecretStore.h"
 #include "support/DialogRunning.h"
 #include "support/FakeServer.h"
 #include "support/GuiFixture.h"
 #include "support/RealInput.h"
 #include "support/ScopedConfig.h"
+#include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/webview.h>
 
 #include <vector>
@@ -122,10 +126,11 @@ TEST_F(VornToolkitWebViewTest, APageOverTlsShowsOnlyWhenTheSettingsAuthoritiesVe
     }
 }
 
-// The pages go through the program's proxy with its user name and password: the service here takes nothing
-// but what comes through the proxy. Where the proxy does not accept the password, the view says so in place of
-// the page, naming the proxy and where to give the password, and the load ends as failed.
-TEST_F(VornToolkitWebViewTest, PagesGoThroughTheProgramsProxyWithItsPassword)
+// The pages go through the program's proxy with its user name and password, which only the proxy receives: the
+// service here takes nothing but what comes through the proxy, and records every header. A password the proxy
+// refuses brings the proxy's question; where the person gives no other, the view says in place of the page that
+// the proxy refused, naming the proxy and where to give the password, and the load ends as failed.
+TEST_F(VornToolkitWebViewTest, PagesGoThroughTheProgramsProxyWhichAloneReceivesItsPassword)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
         GTEST_SKIP() << "the toolkit has no browser engine here";
@@ -136,17 +141,33 @@ TEST_F(VornToolkitWebViewTest, PagesGoThroughTheProgramsProxyWithItsPassword)
     config.Set(wxS("Proxy Host"), wxS("127.0.0.1"));
     config.Set(wxS("Proxy Port"), wxString::Format(wxS("%d"), FakeServer::Port("proxy_auth")));
     config.Set(wxS("Proxy Username"), wxS("proxy-user"));
-    // The refused password first: a tunnel the proxy opened may carry the next page without asking.
     const struct
     {
-        const char* password;
-        bool shows;
-    } cases[] = {{"wrong", false}, {"proxy-secret", true}};
+        const char* name;
+        const char* kept;     // the password the program knows
+        bool asked;           // the proxy's question comes
+        const char* answered; // the password given in it; none: Cancel
+    } cases[] = {
+        {"cancelled", "wrong", true, nullptr},
+        {"answered", "wrong", true, "proxy-secret"},
+        {"known", "proxy-secret", false, nullptr},
+    };
     for (const auto& c : cases)
     {
-        SecretStore::Keep(wxS("Proxy Password"), wxString::FromUTF8(c.password));
+        SecretStore::Keep(wxS("Proxy Password"), wxString::FromUTF8(c.kept));
+        ProxyPassword::Forget();
+        std::vector<wxString> questions;
+        if (c.asked)
+            m_host.ExpectDialog(c.answered ? CProxyPasswordDialog::RESULT_OK : CProxyPasswordDialog::RESULT_CANCELLED,
+                                [&questions, &c](wxDialog& dialog)
+                                {
+                                    auto& question = dynamic_cast<CProxyPasswordDialog&>(dialog);
+                                    questions.push_back(question.GetMessage()->GetLabel());
+                                    if (c.answered)
+                                        question.GetPasswordField()->ChangeValue(wxString::FromUTF8(c.answered));
+                                });
         auto* view = new CVornToolkitWebView(m_pFrame, wxS("about:blank"), wxSize(400, 300));
-        const std::string path = std::string("/oauth/authorize?oauth_token=through-") + c.password;
+        const std::string path = std::string("/oauth/authorize?oauth_token=through-") + c.name;
         const wxString page = wxString::FromUTF8(FakeServer::Address("https_proxied", path));
         std::vector<int> loads;
         view->Bind(wxEVT_WEBKIT_STATE_CHANGED,
@@ -156,16 +177,19 @@ TEST_F(VornToolkitWebViewTest, PagesGoThroughTheProgramsProxyWithItsPassword)
                            loads.push_back(event.GetState());
                    });
         view->LoadURL(page);
-        ASSERT_TRUE(RealInput::RunUntil([&loads] { return !loads.empty(); }, 60000)) << c.password;
+        ASSERT_TRUE(RealInput::RunUntil([&loads] { return !loads.empty(); }, 60000)) << c.name;
         wxString told = view->GetRefusal();
         told.Replace(wxS("\n"), wxS(" "));
+        EXPECT_EQ(questions.size(), c.asked ? 1u : 0u) << c.name;
         const auto reached = FakeServer::Requests("GET " + path);
-        if (c.shows)
+        if (!c.asked || c.answered)
         {
-            EXPECT_EQ(loads.front(), CWebKitStateChangedEvent::STATE_STOP);
+            EXPECT_EQ(loads.front(), CWebKitStateChangedEvent::STATE_STOP) << c.name;
             EXPECT_TRUE(told.empty()) << told;
-            ASSERT_EQ(reached.size(), 1u);
+            ASSERT_EQ(reached.size(), 1u) << c.name;
             EXPECT_EQ(reached[0].server, "https_proxied");
+            EXPECT_FALSE(reached[0].headers.empty());
+            EXPECT_EQ(FakeServer::ProxySecretsIn(reached[0]), std::vector<std::string>()) << c.name;
         }
         else
         {
