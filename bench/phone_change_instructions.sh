@@ -9,23 +9,10 @@
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 rounds=${ROUNDS:-2}
-bench=${BENCH:-$root/build/bin/thm_bench}
-[ -x "$bench" ] || { echo "missing $bench: build the project with libbenchmark-dev installed" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "missing valgrind" >&2; exit 1; }
-models=("Morvane C215" "Morvane Quirren" "Morvane Brenn" "Morvane Pellor" "Morvane L695" "Morvane G355")
-
-mkdir -p "$work/home/.config/vellumo" "$work/counts"
-printf '[Default]\nPhoneID=51\nStartupMode=1\n' > "$work/home/.config/vellumo/vellumo.conf"
-"$bench" --export-thm="$work/qvga.thm" >/dev/null
-{
-    printf 'timelimit 1800\n'
-    for ((i = 1; i <= rounds; i++)); do
-        for model in "${models[@]}"; do
-            printf 'phone %s\n' "$model"
-        done
-    done
-    printf 'quit\n'
-} > "$work/script.txt"
+. "$(dirname "$0")/phone_change_setup.sh"
+mkdir -p "$work/counts"
+phone_rounds "$rounds" 'timelimit 1800\n' 'quit\n' > "$work/script.txt"
 
 HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" \
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/counts/out.%p" \
