@@ -919,19 +919,14 @@ void CutWords(ShapeGrid& grid, const ClipRow& row, const std::vector<GridWord>& 
 // The shared Kelto 3.0 sheet's month view: models without a header picture of their own draw their skin's
 // header over the band and down a column left of the grid, through these masks. The weekdays' names in the
 // band and the weeks' numbers in the column are left out of them, so they read in the colour underneath.
-// The S60 month view's side pane, left of the grid, holds the weeks' numbers the same way.
+// (The S60 month view's weekday text draws the weeks' numbers over its side pane in the text's colour.)
 void MaskSheetArt::CutMonthViewWords(ShapeGrid& grid, const ClipRow& row) const
 {
     const std::string prefix = m_sheet.PrefixOf(row);
     const MonthGrid* month = m_sheet.MonthOf(prefix);
-    if (!month)
+    if (!month || m_sheet.name != "kelto_v30_240x320_masks_feldan")
         return;
     const std::string element = row.Element(prefix);
-    if (m_sheet.Family() == "S60_5th_360x640" && element == "calendar_side_frame_image" &&
-        row.x + row.width <= month->left)
-        CutWords(grid, row, WeekNumberWords(*month));
-    if (m_sheet.name != "kelto_v30_240x320_masks_feldan")
-        return;
     if (element == "ca_header_bg")
         CutWords(grid, row, WeekdayWords(*month, row.y));
     else if (element == "ca_currentmonth_bg" && row.x < month->left)

@@ -531,14 +531,17 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
 
 // The boxes that saving shows after the desktop's file dialog has closed take the keyboard as they show:
 // the one that says the folder is read-only takes Return for its OK, and the one that says the colours are too
-// alike moves its focus with Tab, from OK to its close button and back, and takes Return for OK, after which
+// alike, and how to set them apart, moves its focus with Tab, from OK to its close button and back, and takes Return for OK, after which
 // the theme is saved.
 TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
 {
     WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
     // A theme whose operator name has its outline in the colour of its text.
     const std::string alike = Work("alike.thm");
-    ASSERT_TRUE(Contains(Drive({"colour 0 1 363636", "saveas " + alike, "quit"}), "too similar"));
+    const std::string first = Drive({"colour 0 1 363636", "saveas " + alike, "quit"});
+    ASSERT_TRUE(Contains(first, "too similar")) << first;
+    // The box says how the colours can be set apart.
+    EXPECT_TRUE(Contains(first, "To mend it, change each colour named above")) << first;
     ASSERT_EQ(RunTool("mkdir '" + Work("locked") + "' && chmod 555 '" + Work("locked") + "'"), 0);
     const std::string theme = Work("saved.thm");
     std::vector<std::string> steps = {"person", "timelimit 150", "wait title Morvane Vellumo - alike.thm",

@@ -341,8 +341,8 @@ template <typename Visit> void ForEachLineOfTheList(const ClipSheet& sheet, cons
 }
 
 // A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting
-// shows under its name) and no other, and a list shows one band, even where the highlight's clip holds the
-// highlighted and the highlighted disabled entry.
+// shows under its name, which may stand in a text of the values) and no other, and a list shows one band, even
+// where the highlight's clip holds the highlighted and the highlighted disabled entry.
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0, own = 0;
@@ -365,8 +365,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                                  });
             ++bands;
             ++own;
-            EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            EXPECT_LE(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            EXPECT_GE(holders.size() + values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
         });
     EXPECT_GT(bands, 20);
 }
