@@ -260,6 +260,7 @@ private:
         wxString flat = message;
         flat.Replace(wxS("\n"), wxS("\\n"));
         Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+        m_pointer.NoteMessage(message);
         return answer;
     }
 
