@@ -251,7 +251,8 @@ int main(int argc, char** argv)
         {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
         {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
-        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"link", LinkSeeds}};
+        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"link", LinkSeeds},
+        {"svg", fuzz::SvgSeeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))
