@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AllocatorOptions.h"
 #include "app/AppHost.h"
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
@@ -66,6 +67,7 @@ std::vector<wxString> Arguments(int argc, const wxCmdLineArgsArray& argv)
 CApp::CApp()
 {
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
+    AllocatorOptions::ReturnLargeBlocks();
     ToolkitOptions::SkipGlDriver();
     ToolkitOptions::LogAssertions();
 }

@@ -70,7 +70,8 @@ public:
     bool IsDocumentModified() const;
     // The main frame refreshes its title; the document calls it when its modified flag changes.
     void NotifyDocumentModifyStateChange();
-    // The current document's file name without folder and extension; empty without a document.
+    // The current document's file name without folder and extension, while it is saved the name of the file
+    // being written; empty without a document.
     wxString GetDocumentName() const;
     bool GetKeepFamilyProperties() const;
     void SetKeepFamilyProperties(bool keep);

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/LinkProtocol.h"
 #include "app/PhoneModelChoice.h"
+#include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
@@ -61,9 +62,13 @@ void CApp::NotifyDocumentModifyStateChange()
 
 wxString CApp::GetDocumentName() const
 {
-    if (!m_pDocManager || !m_pDocManager->GetCurrentDocument())
+    const wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
+    if (!document)
         return wxString();
-    return wxFileName(m_pDocManager->GetCurrentDocument()->GetFilename()).GetName();
+    // While a save runs, the file it writes: a Save As gives the document that name only once it is written,
+    // and a theme names itself after the file it is stored in.
+    const auto* theme = dynamic_cast<const CThemeDoc*>(document);
+    return wxFileName(theme ? theme->GetSavePath() : document->GetFilename()).GetName();
 }
 
 bool CApp::GetKeepFamilyProperties() const

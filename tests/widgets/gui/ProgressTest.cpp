@@ -160,6 +160,49 @@ TEST_F(GuiTest, ProgressFrameShowsAReportWithoutHandlingEvents)
     frame.Hide();
 }
 
+namespace
+{
+int64_t g_now = 0;
+int64_t TestClock()
+{
+    return g_now;
+}
+} // namespace
+
+// Work of many small steps (a phone change makes dozens) repaints at its first report, then only once the
+// interval has passed since the last repaint; the bar follows every report all the same.
+TEST_F(GuiTest, ProgressFrameReportsInQuickSuccessionHandleEventsOncePerInterval)
+{
+    g_now = 5000;
+    ProgressClock::Set(TestClock);
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { ProgressClock::Set(nullptr); }
+    } steadyAgain;
+    CProgressFrame frame(m_pFrame, "Vellumo", 10);
+    frame.Centre(wxBOTH);
+    frame.Show();
+    int handled = 0;
+    const auto report = [&](int position)
+    {
+        m_pFrame->CallAfter([&handled] { ++handled; });
+        frame.UpdateProgress(position, "");
+        EXPECT_EQ(frame.GetBar()->GetProgress(), position);
+    };
+    report(1);
+    EXPECT_EQ(handled, 1) << "the first report repaints";
+    report(2);
+    g_now += CProgressFrame::YIELD_INTERVAL_MS - 1;
+    report(3);
+    EXPECT_EQ(handled, 1) << "too soon";
+    g_now += 1;
+    report(4);
+    EXPECT_EQ(handled, 4) << "what waited is handled with the next repaint";
+    report(5);
+    EXPECT_EQ(handled, 4);
+    frame.Hide();
+}
+
 // Work on a worker thread offers Cancel: the button stands beside the bar, inside the window and clear of the
 // bar, and it (or Escape) asks to cancel once; the window's modal run lasts until the work is done.
 TEST_F(GuiTest, ProgressFrameOffersCancelBesideTheBarAndRunsUntilDone)
