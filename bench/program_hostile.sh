@@ -32,8 +32,26 @@
 #     svg-svg-20000    a data SVG picture that declares 20000 x 20000
 #     svg-nested-uses  ten uses of the level below on each of nine levels (a thousand million squares)
 #     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
+#   tdf-<model>-<case>  a ".tdf" theme of the Morvane Sobrint whose active wallpaper, or of the Morvane Pellor
+#                      whose idle background, is an SVG member: opened with the tool bar's Open (held 1), then
+#                      exported as a signed package (held 2: over the export, which copies the Sobrint's wallpaper
+#                      into the package as it is and, as it draws no SVG, gives the Pellor a plain idle background);
+#                      the package must be written. Cases: control (a plain drawing of the wallpaper's size),
+#                      png-20000 and nested-uses as above
+#   utz-<case>         a ".utz" theme of the Morvane Marrok whose standby wallpaper is an SVG member, opened (held 1)
+#   online-<case>      an SVG picture of the fake online library (tests/net/fake_server.py) dragged onto the standby
+#                      picture of the Morvane C220 and downloaded, by a person at the screen (held 1: over the
+#                      download and the import)
+#   phone-<case>       the fake phone (tests/phone/fakephone) holds the SVG picture as "picture.svg" and again under
+#                      the name "disguised.png"; a person fetches a picture for the standby background of the
+#                      Morvane C215 through the phone browser: the browser lists only the formats the picture takes
+#                      (the SVG is not offered), and the copy of another name is fetched and refused (held 1: over
+#                      the fetch and the import)
 #   The SVG runs are limited to 8 GB of address space (ulimit -v), so that a picture nothing bounds fails there
-#   instead of taking the machine's memory.
+#   instead of taking the machine's memory. The online rows start the fake service in the folder the driver's
+#   build gives it (its build's tests/net/fake-server, so not while that build's suite runs), with SYSTEM_PYTHON
+#   (default /usr/bin/python3, which needs python3-oauthlib); the phone rows run the fake phone built beside the
+#   driver.
 # Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
 # 400 MB peak for every format; the ".cab" style picture under 300 MB; the window held under 2000 ms by a
@@ -48,12 +66,14 @@ import io
 import struct
 import sys
 import tarfile
+import zipfile
 from pathlib import Path
 
 sys.path.insert(0, sys.argv[2])
 from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline,
                             jpeg_baseline_colour, jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png,
-                            png_declaring, rle8_bmp, svg_control, svg_inside_svg, svg_nested_uses, svg_showing, tiff)
+                            png_declaring, rle8_bmp, svg, svg_control, svg_inside_svg, svg_nested_uses, svg_showing,
+                            tiff)
 
 work = Path(sys.argv[1])
 side = 8192
@@ -98,18 +118,37 @@ picture = lambda i: plain_png(4096, 4096, bytes([200, 120 - 20 * i, 40 + 30 * i,
                                            for i, tag in enumerate(tags)]))
 
 
-def thm(member, data):
-    """A ".thm" theme of the Morvane F300 whose standby picture is the member."""
-    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme><Standby_image Source="' + member +
-                   '"/></Morvane_theme>\n').encode()
+def thm(member, data, model="F300", tag="Standby_image", version=""):
+    """A ".thm" (or ".tdf") theme of the model whose picture of that tag is the member."""
+    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme' + version + '><' + tag + ' Source="' +
+                   member + '"/></Morvane_theme>\n').encode()
     out = io.BytesIO()
     with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
         for name, content in (("Theme.xml", description), (member, data)):
             info = tarfile.TarInfo(name)
             info.size = len(content)
-            info.uname = "Morvane+ACA-F300"
+            info.uname = "Morvane+ACA-" + model
             archive.addfile(info, io.BytesIO(content))
     return out.getvalue()
+
+
+def utz(member, data):
+    """A ".utz" theme of the Morvane Marrok whose standby wallpaper is the member."""
+    description = ('<?xml version="1.0"?>\n<theme title="svg" screenWidth="208" screenHeight="320"><wallpaper '
+                   'id="FcStandby_208x189">' + member + '</wallpaper></theme>\n').encode()
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as archive:
+        archive.comment = b"Morvane+ACA-Marrok"
+        archive.writestr("Theme.xml", description)
+        archive.writestr(member, data)
+    return out.getvalue()
+
+
+def sized_control(width, height):
+    """svg_control's drawing at the size of the picture it stands for."""
+    return svg(f'<rect width="{width}" height="{height}" fill="#3a6"/><circle cx="{width // 2}" '
+               f'cy="{height // 2}" r="{min(width, height) // 3}" fill="#fc3"/>',
+               f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">')
 
 
 svgs = {
@@ -125,6 +164,17 @@ for name, data in svgs.items():
     (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
 (work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(svgs["png-20000"])))
 (work / "import.svg").write_bytes(svgs["png-20000"])
+# The other ways in: S60 themes, a Kelto theme, the online library and the phone.
+for model, tag, width, height in (("Sobrint", "active_wallpaper", 360, 640),
+                                  ("Pellor", "qsn_bg_screen_idle", 270, 480)):
+    for name, data in (("control", sized_control(width, height)), ("png-20000", svgs["png-20000"]),
+                       ("nested-uses", svgs["nested-uses"])):
+        (work / f"tdf-{model.lower()}-{name}.tdf").write_bytes(thm("picture.svg", data, model, tag, ' version=""'))
+for name, data in (("control", sized_control(208, 189)), ("png-20000", svgs["png-20000"]),
+                   ("nested-uses", svgs["nested-uses"])):
+    (work / f"utz-{name}.utz").write_bytes(utz("picture.svg", data))
+for name in ("png-20000", "nested-uses"):
+    (work / f"{name}.svg").write_bytes(svgs[name])
 EOF
 
 # The phone-information service: every description the document of the folder's "answer.xml".
@@ -175,12 +225,14 @@ drive() { # script transcript: the peak in MB goes to $work/peak, the run's wall
 
 printf '%-24s %8s %10s %10s %7s  %s\n' row "peak MB" "held 1 ms" "held 2 ms" "run s" verdict
 failed=0
-report() { # row peak limit held1 held2 transcript [what the transcript must show]
+report() { # row peak limit held1 held2 transcript [what the transcript must show [and what else]]
     local verdict=ok
     if ! grep -q '^step quit' "$6"; then
         verdict="FAIL (the run did not end: $(grep -m1 -E 'aborted|waited in vain' "$6" || echo unknown))"
     elif [ -n "${7:-}" ] && ! grep -q -- "$7" "$6"; then
         verdict="FAIL (not shown: $7)"
+    elif [ -n "${8:-}" ] && ! grep -q -- "$8" "$6"; then
+        verdict="FAIL (not shown: $8)"
     elif [ "$2" -ge "$3" ] || [ "${4:-0}" -ge 2000 ] || [ "${5:-0}" -ge 2000 ]; then
         verdict=OVER
     fi
@@ -241,12 +293,17 @@ report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title
 # The Morvane F300, whose standby picture the theme's SVG member is: drawn, or refused with its message, once the
 # theme is open; a few steps more let the first frame be shown.
 refused="^message .*Error loading SVG animation: '[^']*' \(embeds\|would take\)"
-svg_row() { # row what-the-transcript-must-show steps...: driven with the address space limited
+svg_row() { # row what-the-transcript-must-show steps...: driven with the address space limited; held 1 and 2
+    # are the gaps that the second and the third ticks steps measure. With also set, the transcript must show
+    # that too; a package the run exported (to $work/out.sis) is noted in the transcript.
     local row=$1 shown=$2
     shift 2
     printf '%s\n' "$@" > "$work/script.txt"
+    rm -f "$work/out.sis"
     (ulimit -v 8000000; drive "$work/script.txt" "$work/log.txt")
-    report "$row" "$(cat "$work/peak")" 300 "$(gaps | tail -n 1)" "" "$work/log.txt" "$shown"
+    [ -s "$work/out.sis" ] && echo "package written" >> "$work/log.txt"
+    local held=($(gaps))
+    report "$row" "$(cat "$work/peak")" 300 "${held[1]:-}" "${held[2]:-}" "$work/log.txt" "$shown" "${also:-}"
 }
 printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
 svg_row svg-control "^title .* - svg-control.thm" ticks "open $work/svg-control.thm" title title title ticks quit
@@ -256,7 +313,72 @@ done
 svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit
 svg_row svg-import-png-20000 "$refused" "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title \
     title ticks quit
+
+# S60 themes: opened, then exported with the default certificate; the export must write its package.
+also="^package written"
+for model in sobrint pellor; do
+    printf '[Default]\nPhoneID=%s\n' "$([ $model = sobrint ] && echo 126 || echo 125)" \
+        > "$work/home/.config/vellumo/vellumo.conf"
+    for name in control png-20000 nested-uses; do
+        shown=$refused
+        [ $name = control ] && shown="^title .* - tdf-$model-control.tdf"
+        svg_row "tdf-$model-$name" "$shown" ticks "open $work/tdf-$model-$name.tdf" title title title ticks \
+            "file $work/out.sis" "command 181" ticks quit
+    done
+done
+also=
+printf '[Default]\nPhoneID=25\n' > "$work/home/.config/vellumo/vellumo.conf"
+svg_row utz-control "^title .* - utz-control.utz" ticks "open $work/utz-control.utz" title title title ticks quit
+for name in png-20000 nested-uses; do
+    svg_row "utz-$name" "$refused" ticks "open $work/utz-$name.utz" title title title ticks quit
+done
+
+# A person at the screen sees the refusal in a box of its own, whose texts the read step records.
+read_refused="^read .*Error loading SVG animation: '[^']*' \(embeds\|would take\)"
+# The online library of the fake service: its first picture, Bea's "bea1", is the SVG picture.
+state=$(cd "$(dirname "$driver")/.." && pwd)/tests/net/fake-server
+python=${SYSTEM_PYTHON:-/usr/bin/python3}
+phone=
+trap 'kill "$server" $phone 2>/dev/null; "$python" "$root/tests/net/fake_server.py" stop "$state"
+      rm -rf "$work"' EXIT
+"$python" "$root/tests/net/fake_server.py" start "$state"
+for name in png-20000 nested-uses; do
+    # A home of its own: the picture downloaded before stays in the online file cache under the same name.
+    rm -rf "$work/home" "$state/offered/pictures"
+    mkdir -p "$work/home/.config/vellumo"
+    printf '[Default]\nPhoneID=24\nStartupMode=1\n' > "$work/home/.config/vellumo/vellumo.conf"
+    mkdir -p "$state/offered/pictures"
+    cp "$work/$name.svg" "$state/offered/pictures/bea1.svg"
+    svg_row "online-$name" "$read_refused" person "timelimit 150" "wait frame" "online big-library" signin \
+        "library images" ticks "drag 0 picture 0" "wait dialog Morvane Vellumo" read ticks "click label OK" \
+        "wait frame" quit
+done
+rm -rf "$state/offered/pictures"
+
+# The fake phone, on a pseudo-terminal of its own for each row.
+printf '[Default]\nPhoneID=23\nStartupMode=1\n' > "$work/home/.config/vellumo/vellumo.conf"
+also="nothing to click for entry picture.svg"
+for name in png-20000 nested-uses; do
+    rm -rf "$work/phone" "$work/phone-port"
+    mkdir -p "$work/phone/Pictures" "$work/received"
+    cp "$work/$name.svg" "$work/phone/Pictures/picture.svg"
+    cp "$work/$name.svg" "$work/phone/Pictures/disguised.png"
+    "$(dirname "$driver")/fake_phone" "$work/phone-port" "$work/phone" "$work/received" &
+    phone=$!
+    for _ in $(seq 100); do [ -s "$work/phone-port" ] && break; sleep 0.1; done
+    port=$(cat "$work/phone-port")
+    svg_row "phone-$name" "^read .*could not import 'disguised.png'" person "timelimit 150" "wait frame" \
+        "click tab Background" "click phone" "wait dialog Select connection:" "click field 0" "key Ctrl+a" \
+        "type $port" "wait field 0 $port" "click id 136" "wait dialog Download image from phone" \
+        "wait entry Pictures" "doubleclick entry Pictures" "wait entry disguised.png" "click entry picture.svg" \
+        ticks "click entry disguised.png" "click id 136" "wait dialog Morvane Vellumo" read ticks \
+        "click label OK" "wait frame" quit
+    kill "$phone"
+    wait "$phone" 2>/dev/null || true
+    phone=
+done
+also=
 echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB;"
 echo "a .cab style picture under 300 MB; a .cab save held under 2000 ms; each SVG picture under 300 MB and held"
-echo "under 2000 ms, a refused one named with its cause"
+echo "under 2000 ms, a refused one named with its cause, by every way it comes in"
 exit "$failed"

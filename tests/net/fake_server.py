@@ -85,7 +85,9 @@ anything else is refused with 401.
                                           the HTTP server, which the proxies close without an answer
     GET    /users/ana/KINDs/              the empty search: no item
     GET    /users/ana/KINDs/ID            the item's details; its file is /files/ID.KIND, an image's
-                                          /files/pictures/ID.png; a theme's suffix, resolution and
+                                          /files/pictures/ID.png, or /files/pictures/ID.EXT where a test put
+                                          the picture ID.EXT into STATE_DIR/offered/pictures; a theme's
+                                          suffix, resolution and
                                           theme-version are "thm", "QVGA" and "4.5", or those a test offered
                                           for ID in STATE_DIR/offered/ID.json
     POST   /users/ana/...                 a multipart upload; its parts go to "uploads.log"; "expired" in the
@@ -94,8 +96,9 @@ anything else is refused with 401.
     GET    /community/KINDs?...           as the lists above
     GET    /files/NAME                    the bytes "content of NAME" (slowly, in pieces, for names that start with "b"),
                                           or those of the file NAME a test offered (FakeServer::OfferTheme)
-    GET    /files/pictures/NAME           the picture of /images/, in pieces: over about 5 s when NAME begins
-                                          with "b", in a third of a second otherwise
+    GET    /files/pictures/NAME           the picture a test put there under NAME, as it is; else the picture of
+                                          /images/, in pieces: over about 5 s when NAME begins with "b", in a
+                                          third of a second otherwise
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
     POST   /hop?...                       with away=1 the first goes to the other server (another origin)
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
@@ -225,14 +228,22 @@ def padded_entities(document, holder):
     return (head + b"?>\n<!DOCTYPE " + root + b" [\n" + dtd + b"]>\n<!-- " + b"p" * 4096 + b" -->" + rest)
 
 
-def offered(state, name):
-    """The path of a file a test offered under that name, or None."""
-    path = os.path.join(state, "offered", os.path.basename(name))
+def offered(state, name, folder=""):
+    """The path of a file a test offered under that name (in that folder of STATE_DIR/offered), or None."""
+    path = os.path.join(state, "offered", folder, os.path.basename(name))
     return path if os.path.isfile(path) else None
 
 
+def offered_picture(state, item):
+    """The name of the picture a test put into STATE_DIR/offered/pictures for the image item, or None."""
+    folder = os.path.join(state, "offered", "pictures")
+    names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    return next((name for name in names if os.path.splitext(name)[0] == item), None)
+
+
 def resource_details(state, base, kind, item, user="ana"):
-    file = "pictures/%s.png" % item if kind == "image" else "%s.%s" % (item, kind)
+    file = "pictures/%s" % (offered_picture(state, item) or item + ".png") if kind == "image" else \
+        "%s.%s" % (item, kind)
     theme = {"theme-version": "4.5", "suffix": "thm", "resolution": "QVGA"}
     attributes = offered(state, item + ".json") if kind == "theme" else None
     if attributes:
@@ -485,6 +496,9 @@ def make_handler(state, server_name, ports):
                 return
             if path.startswith("/users/") or path.startswith("/community/"):
                 return self.resources(base, "GET", b"")
+            if path.startswith("/files/pictures/") and offered(state, path[16:], "pictures"):
+                with open(offered(state, path[16:], "pictures"), "rb") as offer:
+                    return self.answer(200, "application/octet-stream", offer.read())
             if path.startswith("/files/pictures/"):
                 return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
             if path.startswith("/files/") and offered(state, path[7:]):

@@ -1,7 +1,9 @@
 #include "DriverTest.h"
 
 #include "support/Pixels.h"
+#include "support/PngBuilder.h"
 
+#include <wx/base64.h>
 #include <wx/image.h>
 
 namespace
@@ -83,6 +85,15 @@ long DriverTest::CountPixelsApart(const std::string& one, const std::string& two
 std::string DriverTest::CabinetMember(const std::string& cabinet, const std::string& name)
 {
     return CaptureTool("cabextract -q -p -F '" + name + "' '" + cabinet + "' 2>/dev/null");
+}
+
+std::string DriverTest::HugeSvgPicture()
+{
+    const std::vector<unsigned char> png = PngDeclaring(20000, 20000);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "viewBox=\"0 0 10 "
+           "10\"><image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64," +
+           std::string(wxBase64Encode(png.data(), png.size()).utf8_str()) + "\"/></svg>\n";
 }
 
 std::string DriverTest::WriteDawnPicture()

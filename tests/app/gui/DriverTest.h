@@ -26,6 +26,8 @@ protected:
     // A picture of a 240 x 320 screen's own size, so that no cropping is asked for (a dawn sky), as
     // Work("dawn.png"); answers its path.
     std::string WriteDawnPicture();
+    // An SVG picture that shows a PNG whose header declares 20000 x 20000 pixels, past what the program takes.
+    static std::string HugeSvgPicture();
 
     // How many pixels of the PNG picture have the colour; -1 when it does not load.
     static long CountPixels(const std::string& png, const wxColour& colour);

@@ -1,11 +1,8 @@
-// An SVG picture past the player's limits, end to end: inside a theme that is opened, and imported into a
-// property, the real program says which file and why, once each, in memory that stays bounded (the run's
-// address space is limited to well below what the picture declares). The advanced editor shows no preview
-// screen, so it is the picture's panel that says it.
+// An SVG picture past the player's limits, end to end: inside a theme that is opened (of every format whose
+// themes hold SVG pictures), and imported into a property, the real program says which file and why, once
+// each, in memory that stays bounded (the run's address space is limited to well below what the picture
+// declares). The advanced editor shows no preview screen, so it is the picture's panel that says it.
 #include "DriverTest.h"
-#include "support/PngBuilder.h"
-
-#include <wx/base64.h>
 
 #include <fstream>
 #include <string>
@@ -15,20 +12,20 @@ namespace
 // The first model, in the advanced editor without the start-up question.
 const char* const kAdvancedFirstModel = "[Default]\nPhoneID=0\nStartupMode=2\n";
 const std::string kDesktopPicture = "Desktop_background_image";
+// Why HugeSvgPicture is refused, as the program says it.
+const std::string kHugeCause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 "
+                               "pixels, more than Vellumo can take (16 million pixels at most)";
 
 class SvgPictureEndToEnd : public DriverTest
 {
 protected:
     void SetUp() override { WriteConfig(kAdvancedFirstModel); }
 
-    // An SVG picture that shows a PNG whose header declares 20000 x 20000 pixels, as Work(name).
+    // HugeSvgPicture as Work(name).
     std::string WriteHugePicture(const std::string& name)
     {
-        const std::vector<unsigned char> png = PngDeclaring(20000, 20000);
         const std::string path = Work(name);
-        std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                               "viewBox=\"0 0 10 10\"><image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
-                            << wxBase64Encode(png.data(), png.size()).utf8_str() << "\"/></svg>\n";
+        std::ofstream(path) << HugeSvgPicture();
         return path;
     }
 
@@ -52,8 +49,7 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
     RunTool("tar --format=ustar --owner='Morvane+ACA-A100:0' --group=0 -cf '" + theme + "' -C '" + folder +
             "' Theme.xml huge.svg");
 
-    const std::string cause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 pixels, "
-                              "more than Vellumo can take (16 million pixels at most)";
+    const std::string& cause = kHugeCause;
     const std::string transcript =
         Drive({"open " + theme, "page 1", "wait message " + cause, "import " + kDesktopPicture + " " + picture,
                "wait message could not open", "image " + kDesktopPicture, "quit"},
@@ -66,5 +62,62 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
         << "the import:\n" << transcript;
     EXPECT_TRUE(Contains(transcript, "image " + kDesktopPicture + " -> huge.svg")) << "the theme's own stays:\n"
                                                                                << transcript;
+}
+
+// The S60 wallpapers and a Kelto theme's wallpaper: the picture is refused once as the theme opens, and an
+// S60 export afterwards still writes its package (which carries the theme's files, not drawings of them).
+TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsInAnS60OrKeltoThemeSaysWhichFileAndWhy)
+{
+    struct Case
+    {
+        const char* model;
+        int phoneId;
+        const char* description; // Theme.xml, naming the member huge.svg
+        const char* theme;
+        // The shell command that packs Theme.xml and huge.svg of the model's folder into the theme beside it.
+        const char* pack;
+        bool exported;
+    };
+    const Case cases[] = {
+        {"Sobrint", 126,
+         "<Morvane_theme version=\"\"><active_wallpaper Source=\"huge.svg\"/></Morvane_theme>", "Sobrint.tdf",
+         "tar --format=ustar --owner='Morvane+ACA-Sobrint:0' --group=0 -cf ../Sobrint.tdf Theme.xml huge.svg",
+         true},
+        {"Pellor", 125,
+         "<Morvane_theme version=\"\"><qsn_bg_screen_idle Source=\"huge.svg\"/></Morvane_theme>",
+         "Pellor.tdf",
+         "tar --format=ustar --owner='Morvane+ACA-Pellor:0' --group=0 -cf ../Pellor.tdf Theme.xml huge.svg",
+         true},
+        {"Marrok", 25,
+         "<theme title=\"huge\" screenWidth=\"208\" screenHeight=\"320\"><wallpaper "
+         "id=\"FcStandby_208x189\">huge.svg</wallpaper></theme>",
+         "Marrok.utz",
+         "zip -q -X ../Marrok.utz Theme.xml huge.svg && printf 'Morvane+ACA-Marrok' | zip -q -z "
+         "../Marrok.utz",
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.model);
+        WriteConfig("[Default]\nPhoneID=" + std::to_string(c.phoneId) + "\n");
+        const std::string folder = Work(c.model);
+        RunTool("mkdir -p '" + folder + "'");
+        WriteHugePicture(std::string(c.model) + "/huge.svg");
+        std::ofstream(folder + "/Theme.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             << c.description << "\n";
+        ASSERT_EQ(RunTool("cd '" + folder + "' && " + c.pack), 0);
+
+        const std::string package = Work(std::string(c.model) + ".sis");
+        std::vector<std::string> steps = {"open " + Work(c.theme), "wait message " + kHugeCause};
+        if (c.exported)
+            steps = Join(steps, {"file " + package, "command 181"});
+        const std::string transcript = Drive(Join(steps, {"quit"}), "-r", "ulimit -v 4000000;");
+        ExpectEveryStepReached(transcript);
+        EXPECT_EQ(Count(transcript, "message [Morvane Vellumo] " + kHugeCause + " ->"), 1u) << transcript;
+        if (c.exported)
+        {
+            EXPECT_FALSE(ReadFileBytes(package).empty()) << "no package:\n" << transcript;
+        }
+    }
 }
 } // namespace

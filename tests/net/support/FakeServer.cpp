@@ -138,6 +138,13 @@ void FakeServer::OfferTheme(const std::string& name, const std::map<std::string,
     std::ofstream(folder + "/" + name + ".json") << nlohmann::json(attributes).dump();
 }
 
+void FakeServer::OfferPicture(const std::string& fileName, const std::string& bytes)
+{
+    const std::string folder = STATE + "/offered/pictures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + fileName, std::ios::binary) << bytes;
+}
+
 void FakeServer::BringUp(const std::string& key)
 {
     const std::string folder = STATE + "/up";

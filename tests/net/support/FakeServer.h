@@ -55,6 +55,10 @@ std::vector<std::vector<CUploadPart>> Uploads(const std::string& marker);
 void OfferTheme(const std::string& name, const std::map<std::string, std::string>& attributes,
                 const std::string& bytes);
 
+// Makes the bytes the file of the library's image whose name is fileName without its extension ("bea3.svg" for
+// the image "bea3"): its details name that file, which is served as it is.
+void OfferPicture(const std::string& fileName, const std::string& bytes);
+
 // The phone-information service under "/down/KEY/" answers nothing until this brings it up.
 void BringUp(const std::string& key);
 } // namespace FakeServer

@@ -278,6 +278,27 @@ TEST_F(OnlineEndToEnd, ALibraryPictureDraggedOntoTheStandbyBackgroundIsFetchedFo
     EXPECT_FALSE(FakeServer::Requests("/files/pictures/bea2.png?").empty()) << transcript;
 }
 
+// An SVG picture of the library past the player's limits, dragged onto the Standby background: downloaded
+// and refused with the file's name and the cause, in memory that stays bounded (the run's address space is
+// limited to well below what the picture declares).
+TEST_F(OnlineEndToEnd, AnSvgPictureOfTheLibraryBeyondTheLimitsIsRefusedWithItsCause)
+{
+    // The third picture of Bea's library, which no other test drags.
+    FakeServer::OfferPicture("bea3.svg", HugeSvgPicture());
+    WriteConfig("[Default]\nPhoneID=24\nStartupMode=1\n");
+    const std::string cause = "Vellumo could not open 'bea3.svg'. Error loading SVG animation: 'bea3.svg' "
+                              "embeds a picture of 20000 x 20000 pixels, more than Vellumo can take (16 million "
+                              "pixels at most).";
+    const std::string transcript =
+        Drive({"timelimit 150", "online big-library", "signin", "library images", "drag 2 picture 0",
+               "wait message " + cause, "image Standby_image", "quit"},
+              "-r", "ulimit -v 4000000;");
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "picture asked for")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "image Standby_image -> (nothing)")) << transcript;
+    EXPECT_FALSE(FakeServer::Requests("/files/pictures/bea3.svg?").empty()) << transcript;
+}
+
 // A theme of the library published from its pop-up, as a person does it (its details came with the pop-up,
 // so it goes at once): the first click is answered with a word that it worked, not only a second one.
 TEST_F(OnlineEndToEnd, PublishingALibraryThemeTellsThePersonItWasPublished)
