@@ -1,5 +1,6 @@
 #include "widgets/CompositeDataObject.h"
 
+#include "widgets/BoundedBitmapDataObject.h"
 #include "widgets/VornResourceDataObject.h"
 
 CCompositeDataObject::CCompositeDataObject(bool acceptBitmaps, bool acceptResources)
@@ -8,7 +9,7 @@ CCompositeDataObject::CCompositeDataObject(bool acceptBitmaps, bool acceptResour
     Add(m_pFiles, true);
     if (acceptBitmaps)
     {
-        m_pBitmap = new wxBitmapDataObject;
+        m_pBitmap = new CBoundedBitmapDataObject;
         Add(m_pBitmap);
     }
     if (acceptResources)
@@ -16,4 +17,14 @@ CCompositeDataObject::CCompositeDataObject(bool acceptBitmaps, bool acceptResour
         m_pResource = new CVornResourceDataObject;
         Add(m_pResource);
     }
+}
+
+const wxBitmapDataObject* CCompositeDataObject::GetBitmap() const
+{
+    return m_pBitmap;
+}
+
+wxString CCompositeDataObject::TakeBitmapRefusal()
+{
+    return m_pBitmap ? m_pBitmap->TakeRefusal() : wxString();
 }

@@ -41,7 +41,13 @@ CFilteredFileDropTarget::CFilteredFileDropTarget(wxEvtHandler* handler, const wx
 wxDragResult CFilteredFileDropTarget::OnData(wxCoord, wxCoord, wxDragResult defaultResult)
 {
     if (!GetData())
+    {
+        // Shown once the drop has ended, as a refused file is.
+        const wxString refusal = m_pData->TakeBitmapRefusal();
+        if (!refusal.empty())
+            m_pHandler->CallAfter([refusal] { Host::WarningBox(refusal); });
         return wxDragNone;
+    }
     const wxDataFormat format = m_pData->GetReceivedFormat();
     bool taken = false;
     if (format == wxDF_FILENAME)

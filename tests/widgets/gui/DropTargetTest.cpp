@@ -1,5 +1,6 @@
 #include "foundation/TextIds.h"
 #include "support/GuiFixture.h"
+#include "support/PngBuilder.h"
 
 #include "foundation/Texts.h"
 #include "widgets/CompositeDataObject.h"
@@ -110,6 +111,29 @@ TEST_F(DropTargetTest, Flag2AcceptsBitmaps)
     Deliver();
     ASSERT_EQ(m_bitmaps.size(), 1u);
     EXPECT_EQ(m_bitmaps[0].GetSize(), wxSize(4, 4));
+}
+
+// A picture another program drops arrives as PNG bytes, decoded within the program's picture limit: one
+// that declares a picture past it is refused with its size before anything of that size is allocated, and the
+// refusal is told once.
+TEST_F(DropTargetTest, APictureDroppedIsDecodedWithinThePictureLimit)
+{
+    CCompositeDataObject data(true, false);
+    const std::vector<unsigned char> small = OneBitPng(6, 3);
+    ASSERT_TRUE(data.SetData(wxDF_BITMAP, small.size(), small.data()));
+    EXPECT_EQ(data.GetBitmap()->GetBitmap().GetSize(), wxSize(6, 3));
+    EXPECT_TRUE(data.TakeBitmapRefusal().empty());
+
+    const std::vector<unsigned char> huge = PngDeclaring(65535, 65535);
+    EXPECT_FALSE(data.SetData(wxDF_BITMAP, huge.size(), huge.data()));
+    EXPECT_FALSE(data.GetBitmap()->GetBitmap().IsOk()) << "the picture before is not kept";
+    const wxString refusal = data.TakeBitmapRefusal();
+    EXPECT_TRUE(refusal.Contains("65535 x 65535")) << refusal;
+    EXPECT_TRUE(data.TakeBitmapRefusal().empty());
+
+    const unsigned char noPicture[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    EXPECT_FALSE(data.SetData(wxDF_BITMAP, sizeof noPicture, noPicture));
+    EXPECT_TRUE(data.TakeBitmapRefusal().empty());
 }
 
 TEST_F(DropTargetTest, Flag4AcceptsServiceResources)
