@@ -271,7 +271,7 @@ const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
 // their title bands; the open sub-lists of the 4.6 128x160 phones; the pop-ups,
 // Input 1 pop-ups and sub-lists of the 240x320 4.5 to 4.8 phones of families F29 to F31, F36 and F41, of the
 // 176x220 Li2 phones and of the 4.9 phones.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 64, 69, 70, 71, 72, 75, 76,
+const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 64, 69, 70, 71, 72, 75, 76,
                                              83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 99, 100, 101, 102,
                                              103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
                                              118, 120, 121, 122, 123, 127, 128};
