@@ -370,6 +370,20 @@ int InBox(const ShapeGrid& shape, const wxRect& box)
     return inside;
 }
 
+// Whether a decor draws words over the bar's box: its pixels there reach across half the bar at least, from
+// the bar's left edge, and make up a tenth of the box as far as they reach (a bar as wide as its list holds
+// its entry's words in its left part; an icon alone, or a mark at the bar's end, is no words).
+bool DecorWordsOver(const ShapeGrid& decor, const wxRect& box)
+{
+    int last = -1;
+    for (int y = std::max(box.y, decor.Top()); y < std::min(box.GetBottom() + 1, decor.Top() + decor.Height()); ++y)
+        for (int x = std::max(box.x, decor.Left()); x < std::min(box.GetRight() + 1, decor.Left() + decor.Width()); ++x)
+            if (decor.At(x, y))
+                last = std::max(last, x);
+    const wxRect reached(box.x, box.y, last + 1 - box.x, box.height);
+    return 2 * reached.width >= box.width && 10 * InBox(decor, reached) >= reached.width * reached.height;
+}
+
 // The glyphs of one line of a text: those in the box of its ink.
 ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 {
@@ -382,7 +396,7 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 }
 
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
+// draws over it (DecorWordsOver); no line under two bars, and no highlight that shows two bars (a list
 // shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
@@ -418,8 +432,7 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
             }
         const bool words = std::any_of(screen.items.begin(), screen.items.end(),
                                        [&](const ItemTrace& item) {
-                                           return item.role == ItemRole::Decor &&
-                                                  10 * InBox(item.mark, box) >= box.width * box.height;
+                                           return item.role == ItemRole::Decor && DecorWordsOver(item.mark, box);
                                        });
         if (held == 0 && !words)
             faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
