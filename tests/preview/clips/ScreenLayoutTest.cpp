@@ -132,12 +132,6 @@ void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// Whether the clip's rectangle is the published one rather than ours to lay.
-bool RectangleGiven(const ItemTrace& item)
-{
-    return item.row && (item.row->provenance == "given" || item.row->provenance.rfind("rectangle given", 0) == 0);
-}
-
 // Whether one bar stands above the other, in rows of its own, while their clips share a row or meet with no
 // row between them. Two published rectangles are left as they are.
 bool StackedClipsMeet(const ItemTrace& one, const ItemTrace& other)
