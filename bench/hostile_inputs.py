@@ -6,6 +6,7 @@ names. Each input is laid out as its fuzz target takes it (tests/fuzz/*Fuzz.cpp)
 
     hostile_inputs.py OUT    writes OUT/<target>-<case> and prints "target case path" for each
 """
+import base64
 import functools
 import io
 import random
@@ -249,6 +250,83 @@ def gif_large_canvas(width):
 def gif_many_frames():
     frame = gif_frame(1, 1, b"\x02\x02\x44\x01\0")
     return gif(SIDE, SIDE, [frame] * (SIZE // len(frame)))
+
+
+# SVG pictures, each laid out as the SVG target takes it: a first byte of 0, then the document.
+
+SVG_HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="176" '
+            'height="220" viewBox="0 0 176 220">')
+
+
+def data_href(media_type, data):
+    return f"data:{media_type};base64,{base64.b64encode(data).decode()}"
+
+
+def svg(body, head=SVG_HEAD):
+    return (head + body + "</svg>").encode()
+
+
+def png_declaring(width, height):
+    """A PNG whose header declares the size, with no pixels."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + \
+        chunk(b"IEND", b"")
+
+
+def svg_showing(media_type, data):
+    """A green screen with the picture over it."""
+    return svg(f'<rect width="176" height="220" fill="#3a6"/><image width="176" height="220" '
+               f'xlink:href="{data_href(media_type, data)}"/>')
+
+
+def svg_control():
+    return svg('<rect width="176" height="220" fill="#3a6"/><circle cx="88" cy="110" r="60" fill="#fc3"/>')
+
+
+def svg_nested_uses(fan=10, levels=9):
+    """fan uses of the level below on each level: fan ** levels squares."""
+    body = '<defs><rect id="u0" width="4" height="4" fill="#a33"/>'
+    for level in range(1, levels + 1):
+        body += f'<g id="u{level}">' + f'<use xlink:href="#u{level - 1}" x="1"/>' * fan + "</g>"
+    return svg(body + f'</defs><use xlink:href="#u{levels}"/>')
+
+
+def svg_pattern_scaled():
+    """A pattern whose tile a transform scales to 20000 x 20000 pixels."""
+    return svg('<defs><pattern id="p" width="10" height="10" patternUnits="userSpaceOnUse"><rect width="10" '
+               'height="10"/></pattern></defs><g transform="scale(2000)"><rect width="1" height="1" '
+               'fill="url(#p)"/></g>')
+
+
+def svg_convolution(order=21):
+    """A convolution kernel larger than librsvg takes without stopping the program."""
+    kernel = " ".join(["1"] * (order * order))
+    return svg(f'<filter id="f"><feConvolveMatrix order="{order}" kernelMatrix="{kernel}"/></filter>'
+               '<rect width="176" height="220" filter="url(#f)"/>')
+
+
+def svg_turbulence(octaves=1000000):
+    return svg(f'<filter id="f"><feTurbulence baseFrequency="0.1" numOctaves="{octaves}"/></filter>'
+               '<rect width="176" height="220" filter="url(#f)"/>')
+
+
+def svg_text_run(characters):
+    """One run of text, whose layout takes time that grows with the square of its length."""
+    return svg('<text y="100" font-size="10">' + "abcdefghij" * (characters // 10) + "</text>")
+
+
+def svg_inside_svg(width, height):
+    """An SVG picture that declares the size, shown inside the document."""
+    inner = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+             '<rect width="10" height="10"/></svg>').encode()
+    return svg_showing("image/svg+xml", inner)
+
+
+def svg_many_elements(size=SIZE):
+    item = b"<g/>"
+    return svg("", SVG_HEAD)[:-6] + item * ((size - 300) // len(item)) + b"</svg>"
 
 
 # Archives.
@@ -495,6 +573,16 @@ def cases():
         ("s60", "padded-entities", lambda: b"\x00" + padded_entities(
             "Morvane_theme", '<Cursor Color="{refs}"/>', 30, 3670000)),
         ("s60", "nine-slice-picture", s60_nine_slice),
+        ("svg", "png-20000x20000", lambda: b"\0" + svg_showing("image/png", png_declaring(20000, 20000))),
+        ("svg", "png-65535x65535", lambda: b"\0" + svg_showing("image/png", png_declaring(65535, 65535))),
+        ("svg", "gif-screen-20000", lambda: b"\0" + svg_showing("image/gif", gif(20000, 20000, [gif_frame(
+            1, 1, b"\x02\x02\x44\x01\0")]))),
+        ("svg", "svg-20000x20000", lambda: b"\0" + svg_inside_svg(20000, 20000)),
+        ("svg", "png-4096x4096", lambda: b"\0" + svg_showing("image/png", noisy_png())),
+        ("svg", "nested-uses", lambda: b"\0" + svg_nested_uses()),
+        ("svg", "pattern-scaled", lambda: b"\0" + svg_pattern_scaled()),
+        ("svg", "text-run-100000", lambda: b"\0" + svg_text_run(100000)),
+        ("svg", "many-elements", lambda: b"\0" + svg_many_elements()),
     ]
 
 

@@ -1,45 +1,76 @@
 #!/usr/bin/env bash
-# Times the change of phone model under a virtual display with two cores, as the end-to-end driver (the real
-# application object) measures it: from choosing the model in the tool bar's phone selector until the change
-# has run and the frame has drawn the new model's editor, whose previews are rendered by then. One model of
-# each format and the largest screen, each chosen RUNS times (default 5) from another model; prints each
-# model's mean and the preview sheets loaded for it (a model without previews loads none and keeps the sheets
-# of the model before). Build first (scripts/build.sh). Target: under 300 ms.
+# Times the change of phone model and measures the memory it leaves behind, under a virtual display with two
+# cores, as the end-to-end driver (the real application object) sees it. The program starts on a real QVGA
+# theme of pictures of the Morvane G355 and goes RUNS rounds (default 8) through six models
+# (phone_change_setup.sh). Each change is timed from choosing the model in the tool bar's phone selector
+# until the change has run and the frame has drawn the new model's editor, whose previews are rendered by
+# then; the processor time of the program's threads over the same span is beside it. Prints each model's
+# median and range of both, the preview sheets loaded for it, the median of each phase of the change as the
+# program traces them ("timing"; the wait for the preview sheets is part of "theme created", and what is
+# left until the frame is drawn is "drawing"), and the resident memory with the theme just open, after the
+# rounds and at its highest. Build first (scripts/build.sh, with libbenchmark-dev for thm_bench). Targets:
+# every change under 300 ms; under 180 MB resident after the rounds.
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
-# ".thm" (QVGA), ".utz", Windows Mobile, S60 (".tdf") and the largest screen (".tdf", 270 x 480).
-models=("Morvane C215" "Morvane Quirren" "Morvane Brenn" "Morvane Pellor" "Morvane Sobrint")
-# Each change starts from the model before it; the first from model 23 (Morvane C215) via this one.
-start="Morvane J570"
-
-mkdir -p "$work/home/.config/vellumo"
-# Starts in the basic editor without asking.
-printf '[Default]\nPhoneID=23\nStartupMode=1\n' > "$work/home/.config/vellumo/vellumo.conf"
-
-{
-    printf 'timelimit 600\n'
-    for ((i = 1; i <= runs; i++)); do
-        printf 'phone %s\n' "$start"
-        for model in "${models[@]}"; do
-            printf 'phone %s\n' "$model"
-        done
-    done
-    printf 'quit\n'
-} > "$work/script.txt"
+runs=${RUNS:-8}
+. "$(dirname "$0")/phone_change_setup.sh"
+phone_rounds "$runs" 'timelimit 900\ntrace timing\nrss\n' 'rss\nquit\n' > "$work/script.txt"
 
 HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$work/script.txt" "$work/log.txt" -r >/dev/null 2>&1 || true
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$work/script.txt" "$work/log.txt" -r "$work/qvga.thm" \
+    >/dev/null 2>&1 || true
+grep -q '^title Morvane Vellumo - qvga.thm' "$work/log.txt" ||
+    { echo "the theme did not open:" >&2; cat "$work/log.txt" >&2; exit 1; }
+[ "$(grep -c '^phone change ' "$work/log.txt")" -eq $((runs * ${#models[@]})) ] ||
+    { echo "not every phone change was timed:" >&2; cat "$work/log.txt" >&2; exit 1; }
 
-# Each timed change names its model and the preview sheets loaded by then.
-awk -v start="$start" '
+# "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
+# "trace (timing) phone change: PHASE N ms" and "trace (timing) preview sheets: waited for the decoding N ms"
+# (within "theme created"). For each model: the median and range of the times, then the median of each phase.
+awk '
+    function sorted(key, n,    i, j, t) {
+        for (i = 1; i <= n; i++) a[i] = v[key, i]
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    }
+    function median(key, n) { sorted(key, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+    function range(key, n) { sorted(key, n); return a[1] "-" a[n] }
+    /^trace \(timing\) (phone change|preview sheets): / {
+        phase = $0; sub(/^trace \(timing\) (phone change: )?/, "", phase); sub(/ [0-9]+ ms$/, "", phase)
+        if (!(phase in seen)) { seen[phase] = 1; order[++phases] = phase }
+        pending[phase] += $(NF - 1)
+        if ($3 == "phone") traced += $(NF - 1)
+        next
+    }
     /^phone change / {
         model = $0; sub(/.* model /, "", model)
-        total[model] += $3; count[model]++; sheets[model] = $6 " " $7
+        if (!(model in count)) models[++nmodels] = model
+        n = ++count[model]
+        v[model, "wall", n] = $3; v[model, "cpu", n] = $6; sheets[model] = $9 " " $10
+        for (p = 1; p <= phases; p++) { v[model, order[p], n] = pending[order[p]] + 0; pending[order[p]] = 0 }
+        v[model, "drawing", n] = $3 - traced; traced = 0
     }
     END {
-        for (model in total)
-            if (model != start)
-                printf "%-16s mean of %d: %4d ms  sheets %s\n", model, count[model], total[model] / count[model], sheets[model]
-    }' "$work/log.txt" | sort
-grep -q '^phone change ' "$work/log.txt" || { echo "no phone change was timed:" >&2; cat "$work/log.txt" >&2; exit 1; }
-echo "target: under 300 ms each"
+        order[++phases] = "drawing"
+        for (m = 1; m <= nmodels; m++) {
+            model = models[m]; n = count[model]
+            printf "%-16s %d changes: median %4d ms (%s), processor %4d ms (%s)  sheets %s\n", model, n,
+                median(model SUBSEP "wall", n), range(model SUBSEP "wall", n), median(model SUBSEP "cpu", n),
+                range(model SUBSEP "cpu", n), sheets[model]
+        }
+        print "target: under 300 ms each"
+        print "median ms of each phase:"
+        for (m = 1; m <= nmodels; m++) {
+            line = sprintf("%-16s", models[m])
+            for (p = 1; p <= phases; p++)
+                line = line sprintf("  %s %d", order[p], median(models[m] SUBSEP order[p], count[models[m]]))
+            print line
+        }
+    }' "$work/log.txt"
+awk -v pictures="$pictures" -v runs="$runs" '
+    /^rss [0-9]+ kB$/ { rss[++n] = $2 }
+    /^rss peak [0-9]+ kB$/ { peak = $3 }
+    END {
+        printf "resident memory with the QVGA theme of %d pictures open: %d kB\n", pictures, rss[1]
+        printf "resident memory after %d rounds of changes: %d kB, at its highest %d kB\n", runs, rss[2], peak
+    }' "$work/log.txt"
+echo "target: under 184320 kB after the rounds"

@@ -20,21 +20,40 @@
 #                      opened, then saved as another file (held 1: over the save)
 #   cab-save-four      the same with four such pictures, each serving its share of the tags
 #   cab-reopen-shared  the file cab-save-shared wrote, opened: it holds the picture once for each property
+#   svg-<case>         a ".thm" theme of the Morvane F300 whose standby picture is an SVG member, opened with the
+#                      tool bar's Open (held 1: from before the open until the picture is shown, or refused and
+#                      its message answered); a refused picture must be named with its cause:
+#     svg-control      a plain drawing (a rectangle and a circle)
+#     svg-png-20000    an image of a data PNG whose header declares 20000 x 20000 pixels (341 bytes)
+#     svg-png-65535    the same, 65535 x 65535: one allocation of 17 GB where nothing bounds it
+#     svgz-png-20000   svg-png-20000 as a compressed ".svgz" member
+#     svg-jpeg-20000   a data JPEG whose frame header declares 20000 x 20000, its scan cut short
+#     svg-gif-20000    a data GIF of one pixel on a logical screen of 20000 x 20000
+#     svg-svg-20000    a data SVG picture that declares 20000 x 20000
+#     svg-nested-uses  ten uses of the level below on each of nine levels (a thousand million squares)
+#     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
+#   The SVG runs are limited to 8 GB of address space (ulimit -v), so that a picture nothing bounds fails there
+#   instead of taking the machine's memory.
 # Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
 # 400 MB peak for every format; the ".cab" style picture under 300 MB; the window held under 2000 ms by a
-# ".cab" save. Fails when a row is over, or its run did not reach its end or the result it must show.
+# ".cab" save; each SVG row under 300 MB and held under 2000 ms. Fails when a row is over, or its run did not
+# reach its end or the result it must show.
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 
 python3 - "$work" "$root/bench" <<'EOF'
+import gzip
+import io
 import struct
 import sys
+import tarfile
 from pathlib import Path
 
 sys.path.insert(0, sys.argv[2])
-from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline_colour,
-                            jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png, rle8_bmp, tiff)
+from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline,
+                            jpeg_baseline_colour, jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png,
+                            png_declaring, rle8_bmp, svg_control, svg_inside_svg, svg_nested_uses, svg_showing, tiff)
 
 work = Path(sys.argv[1])
 side = 8192
@@ -77,6 +96,35 @@ picture = lambda i: plain_png(4096, 4096, bytes([200, 120 - 20 * i, 40 + 30 * i,
                                              for i, tag in enumerate(tags)]))
 (work / "four.cab").write_bytes(cab_theme([(tag, f"picture{i % 4}.png", picture(i) if i < 4 else None)
                                            for i, tag in enumerate(tags)]))
+
+
+def thm(member, data):
+    """A ".thm" theme of the Morvane F300 whose standby picture is the member."""
+    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme><Standby_image Source="' + member +
+                   '"/></Morvane_theme>\n').encode()
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
+        for name, content in (("Theme.xml", description), (member, data)):
+            info = tarfile.TarInfo(name)
+            info.size = len(content)
+            info.uname = "Morvane+ACA-F300"
+            archive.addfile(info, io.BytesIO(content))
+    return out.getvalue()
+
+
+svgs = {
+    "control": svg_control(),
+    "png-20000": svg_showing("image/png", png_declaring(20000, 20000)),
+    "png-65535": svg_showing("image/png", png_declaring(65535, 65535)),
+    "jpeg-20000": svg_showing("image/jpeg", b"\xff\xd8" + jpeg_baseline(20000, 20000, 64)),
+    "gif-20000": svg_showing("image/gif", gif(20000, 20000, [gif_frame(1, 1, b"\x02\x02\x44\x01\0")])),
+    "svg-20000": svg_inside_svg(20000, 20000),
+    "nested-uses": svg_nested_uses(),
+}
+for name, data in svgs.items():
+    (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
+(work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(svgs["png-20000"])))
+(work / "import.svg").write_bytes(svgs["png-20000"])
 EOF
 
 # The phone-information service: every description the document of the folder's "answer.xml".
@@ -190,6 +238,25 @@ done
 printf '%s\n' "open $work/saved-shared.cab" title quit > "$work/script.txt"
 drive "$work/script.txt" "$work/log.txt"
 report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - saved-shared.cab"
+# The Morvane F300, whose standby picture the theme's SVG member is: drawn, or refused with its message, once the
+# theme is open; a few steps more let the first frame be shown.
+refused="^message .*Error loading SVG animation: '[^']*' \(embeds\|would take\)"
+svg_row() { # row what-the-transcript-must-show steps...: driven with the address space limited
+    local row=$1 shown=$2
+    shift 2
+    printf '%s\n' "$@" > "$work/script.txt"
+    (ulimit -v 8000000; drive "$work/script.txt" "$work/log.txt")
+    report "$row" "$(cat "$work/peak")" 300 "$(gaps | tail -n 1)" "" "$work/log.txt" "$shown"
+}
+printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
+svg_row svg-control "^title .* - svg-control.thm" ticks "open $work/svg-control.thm" title title title ticks quit
+for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses; do
+    svg_row "svg-$name" "$refused" ticks "open $work/svg-$name.thm" title title title ticks quit
+done
+svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit
+svg_row svg-import-png-20000 "$refused" "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title \
+    title ticks quit
 echo "targets: the phone description under 300 MB and held under 2000 ms; the scaled import under 400 MB;"
-echo "a .cab style picture under 300 MB; a .cab save held under 2000 ms"
+echo "a .cab style picture under 300 MB; a .cab save held under 2000 ms; each SVG picture under 300 MB and held"
+echo "under 2000 ms, a refused one named with its cause"
 exit "$failed"

@@ -14,7 +14,7 @@ seconds=${FUZZ_SECONDS:-15}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(tar zip gif picture mbm swatches styleset icons theme cab cabtheme hme obex
-    phoneinfo feed httpheader relayhead online filecache s60)
+    phoneinfo feed httpheader relayhead online filecache s60 link svg)
 
 scripts/deps.sh
 # The generators of the build run uninstrumented; nothing else of the build runs before the targets.
@@ -30,6 +30,7 @@ build-fuzz/bin/fuzz_seeds "$out/seeds"
 symbolizer=$(command -v llvm-symbolizer || ls /usr/lib/llvm-*/bin/llvm-symbolizer 2>/dev/null | head -n 1 || true)
 export ASAN_SYMBOLIZER_PATH=${symbolizer:-}
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
 
 run() {

@@ -2,6 +2,8 @@
 // from memory, with no base address, so that librsvg resolves no reference outside the document.
 #include "svgplayer/SvgPlayer.h"
 
+#include "svgplayer/SvgCheck.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -10,12 +12,14 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 struct ZPPlayer
 {
     const ZPHostCallbacks* host;
     void* context;
     RsvgHandle* document;
+    ZPRefusal refusal; // why the last document was refused
 };
 
 namespace
@@ -119,12 +123,11 @@ ZPResult ReadDocument(const ZPPlayer& player, const void* location, HostBuffer& 
 // Parses the bytes as an SVG document; null when they are none. Compressed documents arrive
 // inflated through the host's stream: compressed bytes here would be inflated by librsvg without a
 // bound, so they are refused.
-RsvgHandle* ParseDocument(const HostBuffer& buffer)
+RsvgHandle* ParseDocument(const unsigned char* data, size_t size)
 {
-    const unsigned char* data = buffer.Data();
-    if (buffer.Size() == 0 || (buffer.Size() >= 2 && data[0] == 0x1f && data[1] == 0x8b))
+    if (size == 0 || (size >= 2 && data[0] == 0x1f && data[1] == 0x8b))
         return nullptr;
-    GInputStream* stream = g_memory_input_stream_new_from_data(data, buffer.Size(), nullptr);
+    GInputStream* stream = g_memory_input_stream_new_from_data(data, static_cast<gssize>(size), nullptr);
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
@@ -134,10 +137,16 @@ RsvgHandle* ParseDocument(const HostBuffer& buffer)
     return handle;
 }
 
+bool IsUsableLength(double length)
+{
+    return std::isfinite(length) && length > 0;
+}
+
 // The document's own width and height, or its view box's; false when it has neither.
 bool GetContentSize(RsvgHandle* document, double& width, double& height)
 {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height) && width > 0 && height > 0)
+    if (rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height) && IsUsableLength(width) &&
+        IsUsableLength(height))
         return true;
     gboolean hasWidth = FALSE;
     gboolean hasHeight = FALSE;
@@ -147,7 +156,7 @@ bool GetContentSize(RsvgHandle* document, double& width, double& height)
     RsvgRectangle viewBox;
     rsvg_handle_get_intrinsic_dimensions(document, &hasWidth, &unusedWidth, &hasHeight, &unusedHeight,
                                          &hasViewBox, &viewBox);
-    if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0)
+    if (!hasViewBox || !IsUsableLength(viewBox.width) || !IsUsableLength(viewBox.height))
         return false;
     width = viewBox.width;
     height = viewBox.height;
@@ -191,6 +200,79 @@ bool IsHostComplete(const ZPHostCallbacks* host)
 {
     return host && host->Malloc && host->Free && host->OpenStream && host->ReadStream && host->CloseStream;
 }
+
+// What the check asks about embedded pictures: the host decodes the PNG, JPEG and GIF ones, librsvg measures
+// the SVG ones.
+class HostEmbedded : public SvgEmbedded
+{
+public:
+    explicit HostEmbedded(const ZPPlayer& player) : m_player(player) {}
+
+    bool PictureSize(const char* href, int& width, int& height) override
+    {
+        const ZPHostCallbacks& host = *m_player.host;
+        if (!host.OpenDecodeImageSession || !host.GetImageSize || !host.CloseDecodeImageSession)
+            return false;
+        int content = ZP_CONTENT_UNKNOWN;
+        void* stream = nullptr;
+        if (host.OpenStream(m_player.context, nullptr, href, &content, &stream) != ZP_OK || !stream)
+            return false;
+        void* session = nullptr;
+        const bool decoded =
+            host.OpenDecodeImageSession(m_player.context, stream, nullptr, &session) == ZP_OK && session &&
+            host.GetImageSize(m_player.context, session, &width, &height) == ZP_OK;
+        if (session)
+            host.CloseDecodeImageSession(m_player.context, session);
+        host.CloseStream(m_player.context, stream);
+        return decoded;
+    }
+
+    bool ReadDocument(const char* href, std::vector<unsigned char>& bytes) override
+    {
+        HostBuffer buffer(m_player);
+        if (::ReadDocument(m_player, href, buffer) != ZP_OK)
+            return false;
+        bytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
+        return true;
+    }
+
+    bool DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height) override
+    {
+        RsvgHandle* handle = ParseDocument(bytes.data(), bytes.size());
+        if (!handle)
+            return false;
+        const bool sized = GetContentSize(handle, width, height);
+        g_object_unref(handle);
+        return sized;
+    }
+
+private:
+    const ZPPlayer& m_player;
+};
+
+// Reads the document at location and checks it; the bytes stay in buffer.
+ZPResult ReadCheckedDocument(ZPPlayer& player, const void* location, HostBuffer& buffer)
+{
+    player.refusal = ZPRefusal{};
+    const ZPResult result = ReadDocument(player, location, buffer);
+    if (result != ZP_OK)
+        return result;
+    HostEmbedded embedded(player);
+    if (CheckSvgDocument(buffer.Data(), buffer.Size(), embedded, player.refusal))
+        return ZP_OK;
+    switch (player.refusal.reason)
+    {
+    case ZP_REFUSED_ELEMENTS:
+    case ZP_REFUSED_DEPTH:
+    case ZP_REFUSED_WORK:
+    case ZP_REFUSED_PICTURE_SIZE:
+    case ZP_REFUSED_PICTURES:
+    case ZP_REFUSED_NESTING:
+        return ZP_ERR_TOO_LARGE;
+    default:
+        return ZP_ERR_BAD_DATA;
+    }
+}
 } // namespace
 
 extern "C" ZPPlayer* ZPCreatePlayer(const ZPHostCallbacks* host, void* context)
@@ -206,7 +288,7 @@ extern "C" ZPPlayer* ZPCreatePlayer(const ZPHostCallbacks* host, void* context)
         host->Free(context, memory);
         return nullptr;
     }
-    return new (memory) ZPPlayer{host, context, nullptr};
+    return new (memory) ZPPlayer{host, context, nullptr, ZPRefusal{}};
 }
 
 extern "C" void ZPDeletePlayer(ZPPlayer* player)
@@ -225,10 +307,10 @@ extern "C" ZPResult ZPPreLoadData(ZPPlayer* player, const void* location)
     if (!player)
         return ZP_ERR_ARGUMENT;
     HostBuffer buffer(*player);
-    const ZPResult result = ReadDocument(*player, location, buffer);
+    const ZPResult result = ReadCheckedDocument(*player, location, buffer);
     if (result != ZP_OK)
         return result;
-    RsvgHandle* fonts = ParseDocument(buffer);
+    RsvgHandle* fonts = ParseDocument(buffer.Data(), buffer.Size());
     if (!fonts)
         return ZP_ERR_BAD_DATA;
     g_object_unref(fonts);
@@ -241,10 +323,10 @@ extern "C" ZPResult ZPLoadAnimation(ZPPlayer* player, const void* location)
         return ZP_ERR_ARGUMENT;
     ZPUnloadAnimation(player);
     HostBuffer buffer(*player);
-    const ZPResult result = ReadDocument(*player, location, buffer);
+    const ZPResult result = ReadCheckedDocument(*player, location, buffer);
     if (result != ZP_OK)
         return result;
-    player->document = ParseDocument(buffer);
+    player->document = ParseDocument(buffer.Data(), buffer.Size());
     return player->document ? ZP_OK : ZP_ERR_BAD_DATA;
 }
 
@@ -255,6 +337,14 @@ extern "C" void ZPUnloadAnimation(ZPPlayer* player)
         g_object_unref(player->document);
         player->document = nullptr;
     }
+}
+
+extern "C" ZPResult ZPGetRefusal(ZPPlayer* player, ZPRefusal* refusal)
+{
+    if (!player || !refusal)
+        return ZP_ERR_ARGUMENT;
+    *refusal = player->refusal;
+    return ZP_OK;
 }
 
 extern "C" ZPResult ZPSetAntiAlias(ZPPlayer* player, int shapes, int text)
@@ -279,12 +369,15 @@ extern "C" ZPResult ZPGetClippedWidthHeightAt(ZPPlayer* player, ZPTime, int* wid
         return ZP_OK;
     const double boxWidth = *width;
     const double boxHeight = *height;
-    if (boxWidth * contentHeight <= boxHeight * contentWidth)
-        *height =
-            std::clamp(static_cast<int>(std::lround(boxWidth * contentHeight / contentWidth)), 1, *height);
+    // A document may declare sides so large or so far apart that their products overflow: the ratio alone
+    // stays in range (0 or infinite at the worst), and each side is clamped before it is rounded.
+    const double ratio = contentHeight / contentWidth;
+    const auto fitted = [](double length, int most)
+    { return static_cast<int>(std::lround(std::clamp(length, 1.0, static_cast<double>(most)))); };
+    if (boxWidth * ratio <= boxHeight)
+        *height = fitted(boxWidth * ratio, *height);
     else
-        *width =
-            std::clamp(static_cast<int>(std::lround(boxHeight * contentWidth / contentHeight)), 1, *width);
+        *width = fitted(boxHeight / ratio, *width);
     return ZP_OK;
 }
 

@@ -56,6 +56,67 @@ enum
     ZP_MAX_DOCUMENT_BYTES = 32 * 1024 * 1024
 };
 
+/* What a document may hold and cost before librsvg reads it; one that goes beyond is refused and
+ * ZPGetRefusal says why. Work is counted in units of about the time librsvg takes to draw one simple
+ * element on a phone screen of 240 x 320 pixels; it grows with the screen. */
+enum
+{
+    /* Elements of a document, each of its embedded SVG pictures on its own. */
+    ZP_MAX_ELEMENTS = 100000,
+    /* Levels of elements, counting the levels that references (use, clip paths, masks, filters,
+     * markers) add where they draw the elements they name. */
+    ZP_MAX_DEPTH = 256,
+    /* Work units of drawing one frame: every element as often as references draw it, path segments,
+     * runs of text, filter effects, embedded SVG pictures at their own size. */
+    ZP_MAX_FRAME_WORK = 200000,
+    /* Pixels of the pictures a document embeds, together: each picture once, an SVG picture at the
+     * size it is drawn at before it is placed. */
+    ZP_MAX_PICTURE_PIXELS = 4096 * 4096,
+    /* SVG pictures inside SVG pictures. */
+    ZP_MAX_NESTED_DOCUMENTS = 4
+};
+
+/* Why the last ZPLoadAnimation or ZPPreLoadData refused its document. */
+enum
+{
+    ZP_REFUSED_NONE = 0,
+    /* Not well-formed XML, or a reference to an entity it does not declare. */
+    ZP_REFUSED_MALFORMED = 1,
+    /* More than ZP_MAX_ELEMENTS elements: value is the limit. */
+    ZP_REFUSED_ELEMENTS = 2,
+    /* Deeper than ZP_MAX_DEPTH: value is the depth reached. */
+    ZP_REFUSED_DEPTH = 3,
+    /* A frame would take more than ZP_MAX_FRAME_WORK units: value is the work counted. */
+    ZP_REFUSED_WORK = 4,
+    /* An element that draws itself through its references. */
+    ZP_REFUSED_REFERENCE_LOOP = 5,
+    /* An element the player does not draw, named in name: a pattern (whose tiles librsvg makes as large
+     * as transforms scale them) or a convolution filter (which librsvg cannot always take). */
+    ZP_REFUSED_FEATURE = 6,
+    /* A data reference other than a base64 PNG, JPEG, GIF or SVG picture of an image element. */
+    ZP_REFUSED_DATA = 7,
+    /* An embedded picture that the host does not decode (too large for it, or damaged). */
+    ZP_REFUSED_PICTURE = 8,
+    /* An embedded SVG picture larger than ZP_MAX_PICTURE_PIXELS: width and height are its size. */
+    ZP_REFUSED_PICTURE_SIZE = 9,
+    /* Embedded pictures of more than ZP_MAX_PICTURE_PIXELS together: value is their pixels. */
+    ZP_REFUSED_PICTURES = 10,
+    /* SVG pictures nested more than ZP_MAX_NESTED_DOCUMENTS deep. */
+    ZP_REFUSED_NESTING = 11,
+    /* A declaration of an entity: librsvg would expand it unchecked, or read it from elsewhere. */
+    ZP_REFUSED_ENTITY = 12
+};
+
+typedef struct ZPRefusal
+{
+    int reason;
+    long long value;
+    long long limit;
+    int width;
+    int height;
+    char name[32];
+} ZPRefusal;
+
 typedef char ZPChar8;
 typedef int ZPBool;
 typedef unsigned long ZPTime; /* milliseconds */
@@ -108,12 +169,18 @@ ZP_API ZPPlayer* ZPCreatePlayer(const ZPHostCallbacks* host, void* context);
 ZP_API void ZPDeletePlayer(ZPPlayer* player);
 
 /* Reads the data at location (fonts). librsvg draws text with the system's fonts, so the data is
- * only read and checked. */
+ * only read and checked, as a document is. */
 ZP_API ZPResult ZPPreLoadData(ZPPlayer* player, const void* location);
 /* Reads and parses the SVG document at location, replacing any loaded one. The document has no base
- * address: references outside it (files, addresses) are never fetched; data references are drawn. */
+ * address: references outside it (files, addresses) are never fetched; data references are drawn. The
+ * document is checked against the limits above first: each embedded PNG, JPEG or GIF picture is opened
+ * through the host and must decode in a session of its own. ZP_ERR_BAD_DATA or ZP_ERR_TOO_LARGE when it is
+ * refused. */
 ZP_API ZPResult ZPLoadAnimation(ZPPlayer* player, const void* location);
 ZP_API void ZPUnloadAnimation(ZPPlayer* player);
+/* Why the last document was refused; reason ZP_REFUSED_NONE when it was not, or was refused for another
+ * cause (no memory, a stream that fails, bytes librsvg does not take). */
+ZP_API ZPResult ZPGetRefusal(ZPPlayer* player, ZPRefusal* refusal);
 /* Anti-aliasing levels for shapes and text. librsvg anti-aliases as each element's rendering hints
  * ask, so the levels are checked (0 to 3) and change nothing. */
 ZP_API ZPResult ZPSetAntiAlias(ZPPlayer* player, int shapes, int text);

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AllocatorOptions.h"
 #include "app/AppHost.h"
 #include "app/AppPaths.h"
 #include "app/AppThemeServices.h"
@@ -66,6 +67,7 @@ std::vector<wxString> Arguments(int argc, const wxCmdLineArgsArray& argv)
 CApp::CApp()
 {
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
+    AllocatorOptions::ReturnLargeBlocks();
     ToolkitOptions::SkipGlDriver();
     ToolkitOptions::LogAssertions();
 }
@@ -131,6 +133,9 @@ bool CApp::OnInit()
     m_pFrame->InitMenuBarMenu();
     m_pFrame->Centre(wxBOTH);
     m_pFrame->Show(true);
+    // The splash took the keyboard when it showed, and would keep it, behind the frame, until its time is
+    // out: a key the person presses now is meant for the frame.
+    m_pFrame->Raise();
     m_pFrame->ChangePhoneDependentThings();
     if (!m_strStartupFile.empty())
         LoadStartupFile(m_strStartupFile);
@@ -213,7 +218,10 @@ bool CApp::CheckSingleInstance(bool runMulti, const wxString& file)
 
 void CApp::OpenSingleInstanceServer()
 {
-    m_pDdeServer = std::make_unique<CDdeServer>();
+    // Later, so that nothing the request starts runs inside the link's own reading.
+    m_pDdeServer = std::make_unique<CDdeServer>(
+        [this](SingleInstanceLink::Request request, const wxString& file)
+        { CallAfter([this, request, file] { AnswerLink(request, file); }); });
     const int port = SingleInstanceLink::OpenServer(
         *m_pDdeServer, SingleInstanceLink::LinkFolder(wxFileName(AppPaths::ConfigFile()).GetPath()));
     wxConfigBase* config = wxConfigBase::Get();

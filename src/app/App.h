@@ -13,6 +13,10 @@ namespace HttpTransfer
 {
 class CLibrary;
 }
+namespace SingleInstanceLink
+{
+enum class Request;
+}
 class CDdeServer;
 class CPhoneModels;
 class CProgressTracker;
@@ -50,6 +54,8 @@ public:
     void MacOpenFile(const wxString& file);
     // Raises the main window.
     void MacReopenApp();
+    // A later start of the program asks for the main window, and to open file when the request says so.
+    void AnswerLink(SingleInstanceLink::Request request, const wxString& file);
     // A file that a later start of the program handed over: once start-up has ended the frame opens it as
     // a start with the file does (CThemeFrame::OpenThemeFile), before that it is the start-up file.
     void OpenForwardedFile(const wxString& file);
@@ -64,7 +70,8 @@ public:
     bool IsDocumentModified() const;
     // The main frame refreshes its title; the document calls it when its modified flag changes.
     void NotifyDocumentModifyStateChange();
-    // The current document's file name without folder and extension; empty without a document.
+    // The current document's file name without folder and extension, while it is saved the name of the file
+    // being written; empty without a document.
     wxString GetDocumentName() const;
     bool GetKeepFamilyProperties() const;
     void SetKeepFamilyProperties(bool keep);

@@ -2,7 +2,9 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/LinkProtocol.h"
 #include "app/PhoneModelChoice.h"
+#include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
@@ -60,9 +62,13 @@ void CApp::NotifyDocumentModifyStateChange()
 
 wxString CApp::GetDocumentName() const
 {
-    if (!m_pDocManager || !m_pDocManager->GetCurrentDocument())
+    const wxDocument* document = m_pDocManager ? m_pDocManager->GetCurrentDocument() : nullptr;
+    if (!document)
         return wxString();
-    return wxFileName(m_pDocManager->GetCurrentDocument()->GetFilename()).GetName();
+    // While a save runs, the file it writes: a Save As gives the document that name only once it is written,
+    // and a theme names itself after the file it is stored in.
+    const auto* theme = dynamic_cast<const CThemeDoc*>(document);
+    return wxFileName(theme ? theme->GetSavePath() : document->GetFilename()).GetName();
 }
 
 bool CApp::GetKeepFamilyProperties() const
@@ -123,6 +129,19 @@ void CApp::MacOpenFile(const wxString& file)
         LoadStartupFile(file);
     else
         m_strStartupFile = file;
+}
+
+void CApp::AnswerLink(SingleInstanceLink::Request request, const wxString& file)
+{
+    if (m_pFrame)
+    {
+        if (m_pFrame->IsIconized())
+            m_pFrame->Restore();
+        else if (wxWindow* top = GetTopWindow())
+            top->Raise();
+    }
+    if (request == SingleInstanceLink::Request::RAISE_AND_OPEN)
+        OpenForwardedFile(file);
 }
 
 void CApp::OpenForwardedFile(const wxString& file)
@@ -186,7 +205,7 @@ void CApp::ShowAbout()
     if (!wxXmlResource::Get()->LoadDialog(&dialog, GetTopWindow(), wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(dialog, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(CThemeFrame::GetAboutText());
+        label->SetLabel(AboutText());
     dialog.SetTitle(CThemeFrame::GetAboutTitle());
     dialog.Fit();
     Host::ShowModal(dialog);
@@ -194,14 +213,5 @@ void CApp::ShowAbout()
 
 void CApp::ShowFullVersion()
 {
-    wxString version = gDisplayVersion;
-    version.Replace(wxS(" "), wxString());
-    version.Replace(wxS(","), wxS("."));
-    wxString revision = wxS("$Rev: 7559 $");
-    revision.Replace(wxS("$"), wxString());
-    wxString date = wxS("$Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) $");
-    date.Replace(wxS("$"), wxString());
-    const wxString text = gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") +
-                          revision + wxS("\n") + date;
-    Host::Ask(text, wxString(), wxOK, nullptr);
+    Host::Ask(FullVersionText(), wxString(), wxOK, nullptr);
 }

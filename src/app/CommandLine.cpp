@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "foundation/Constants.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 
 #include <wx/cmdline.h>
+#include <wx/msgout.h>
 
 #include <vector>
 
@@ -49,6 +51,18 @@ private:
     std::vector<wxString> m_copies;
     std::vector<wxChar*> m_pointers;
 };
+
+// Swallows what the parser reports of a command line it cannot parse: such a command line is discarded silently.
+class CQuietOutput : public wxMessageOutput
+{
+public:
+    CQuietOutput() : m_pPrevious(wxMessageOutput::Set(this)) {}
+    ~CQuietOutput() override { wxMessageOutput::Set(m_pPrevious); }
+    void Output(const wxString&) override {}
+
+private:
+    wxMessageOutput* m_pPrevious;
+};
 } // namespace
 
 CCommandLine CCommandLine::Parse(int argc, const wxString* argv)
@@ -58,7 +72,11 @@ CCommandLine CCommandLine::Parse(int argc, const wxString* argv)
     CArguments arguments(argc, argv);
     arguments.SetOn(parser);
     AddCommandLineArguments(parser, COMMAND_LINE_ALL);
-    const int status = parser.Parse(false);
+    int status = 0;
+    {
+        CQuietOutput quiet;
+        status = parser.Parse(false);
+    }
     if (status == -1)
     {
         result.parsed = true;
@@ -88,4 +106,45 @@ void ShowUsage(int argc, const wxString* argv)
     arguments.SetOn(parser);
     AddCommandLineArguments(parser, COMMAND_LINE_USAGE);
     parser.Usage();
+}
+
+wxString AboutText()
+{
+    return wxString::Format(GetTextString(TextId::ABOUT_VERSION), gCompanyName, gAppFullName, gDisplayVersion,
+                            gCompanyFullName);
+}
+
+wxString FullVersionText()
+{
+    wxString version = gDisplayVersion;
+    version.Replace(wxS(" "), wxString());
+    version.Replace(wxS(","), wxS("."));
+    wxString revision = wxS("$Rev: 7559 $");
+    revision.Replace(wxS("$"), wxString());
+    wxString date = wxS("$Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) $");
+    date.Replace(wxS("$"), wxString());
+    return gCompanyFullName + wxS("\n") + gAppFullName + wxS("\nVer: ") + version + wxS("\n") + revision +
+           wxS("\n") + date;
+}
+
+wxString TerminalAnswer(int argc, const wxString* argv, bool display)
+{
+    if (argc < 2)
+        return wxString();
+    const CCommandLine commandLine = CCommandLine::Parse(argc, argv);
+    if (commandLine.help)
+    {
+        wxCmdLineParser parser;
+        CArguments arguments(argc, argv);
+        arguments.SetOn(parser);
+        AddCommandLineArguments(parser, COMMAND_LINE_USAGE);
+        return parser.GetUsageString();
+    }
+    if (display || !commandLine.parsed)
+        return wxString();
+    if (commandLine.about)
+        return AboutText() + wxS("\n");
+    if (commandLine.fullVersion)
+        return FullVersionText() + wxS("\n");
+    return wxString();
 }

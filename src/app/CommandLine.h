@@ -60,3 +60,12 @@ struct CCommandLine
 
 // Prints the usage text (the options of COMMAND_LINE_USAGE) through the toolkit's message output.
 void ShowUsage(int argc, const wxString* argv);
+
+// The text of the About box ("about"): the maker, the product and its version, then the maker's notice.
+wxString AboutText();
+// The five lines that "full-version" shows.
+wxString FullVersionText();
+// What a start with argv prints on its terminal before the toolkit opens the display (which a terminal may
+// not have), and then ends with: the usage text for "help"; where there is no display to show their boxes on,
+// the text of "about" or "full-version". Empty when start-up goes on.
+wxString TerminalAnswer(int argc, const wxString* argv, bool display);

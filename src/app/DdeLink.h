@@ -1,29 +1,71 @@
 #pragma once
 
-#include <wx/sckipc.h>
+#include "app/LinkProtocol.h"
+
+#include <wx/event.h>
+#include <wx/timer.h>
+
+#include <memory>
+#include <vector>
+
+class wxSocketBase;
+class wxSocketEvent;
+class wxSocketServer;
+
+class CDdeServer;
+
+// One conversation of the link on the running instance's side: the peer's bytes go to the conversation as
+// they arrive, its answers go back, and the connection closes when the conversation ends or has not ended
+// within its time.
+class CDdeConnection : public wxEvtHandler
+{
+public:
+    CDdeConnection(CDdeServer& server, wxSocketBase* socket, int timeLimitMs);
+    ~CDdeConnection() override;
+
+private:
+    void OnSocket(wxSocketEvent& event);
+    void OnTimeLimit(wxTimerEvent& event);
+    void ReadWhatCame();
+    void End();
+
+    CDdeServer& m_server;
+    wxSocketBase* m_pSocket; // the toolkit destroys it once closed
+    SingleInstanceLink::CConversation m_conversation;
+    wxTimer m_timeLimit;
+};
 
 // The single-instance link: the first instance opens a small server; a later start connects to it, asks it
 // to come to the front (and to open the file the later start was given), and ends. The server listens on a
 // socket file in a private folder of the user (mode 0700), named after the "port" it stores in the
-// configuration, so that no other user and no other machine can reach it.
-class CDdeServer : public wxTCPServer
+// configuration, so that no other user and no other machine can reach it. It reads every conversation itself
+// (see CConversation): no length a peer declares makes it hold more than a message's bounded size, and a
+// peer that stalls or breaks the rules loses its connection while the others are served.
+class CDdeServer : public wxEvtHandler
 {
 public:
-    // Accepts the topic "vellumo" in any case; refuses every other topic.
-    wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
-};
+    // How long a conversation may take from its connection on.
+    static constexpr int TIME_LIMIT_MS = 5000;
 
-class CDdeClient : public wxTCPClient
-{
-public:
-    wxConnectionBase* OnMakeConnection() override;
-};
+    explicit CDdeServer(SingleInstanceLink::CConversation::Answer answer, int timeLimitMs = TIME_LIMIT_MS);
+    // Closes every connection and removes the socket file.
+    ~CDdeServer() override;
 
-// One conversation of the link: only its execute request does anything.
-class CDdeConnection : public wxTCPConnection
-{
-public:
-    bool OnExecute(const wxString& topic, const void* data, size_t size, wxIPCFormat format) override;
+    // Listens on the socket file service, in place of any file of that name left behind.
+    bool Create(const wxString& service);
+
+    const SingleInstanceLink::CConversation::Answer& GetAnswer() const { return m_answer; }
+    // The connection has ended: it goes once its own event is over.
+    void Drop(CDdeConnection* connection);
+
+private:
+    void OnConnection(wxSocketEvent& event);
+
+    SingleInstanceLink::CConversation::Answer m_answer;
+    int m_nTimeLimitMs;
+    wxSocketServer* m_pServer = nullptr; // the toolkit destroys it once closed
+    wxString m_strSocketFile;
+    std::vector<std::unique_ptr<CDdeConnection>> m_connections;
 };
 
 namespace SingleInstanceLink
@@ -32,23 +74,8 @@ constexpr int FIRST_PORT = 9000;
 constexpr int LAST_PORT = 64999;
 constexpr int FALLBACK_PORT = 8000;
 constexpr int CONNECT_DELAY_MS = 100;
-inline const wxString HOST = wxS("localhost");
-inline const wxString TOPIC = wxS("Vellumo");
-inline const wxString REQUEST = wxS("Vellumo");
-
-enum class Request
-{
-    REFUSED,
-    RAISE,
-    RAISE_AND_OPEN,
-};
-
-bool AcceptsTopic(const wxString& topic);
-// The request text that raises the running instance and, when file is not empty, has it open file.
-wxString MakeRequest(const wxString& file);
-// What a request text asks: exactly REQUEST raises; REQUEST, a line feed and an absolute path raises and
-// opens that file (stored in *file); anything else is refused.
-Request ParseRequest(const wxString& text, wxString* file);
+// How long a later start waits for the running instance's answer.
+constexpr int ANSWER_WAIT_S = 5;
 
 // The private folder of the link's socket files, made (mode 0700) when missing; empty when the folder is not
 // the user's own or others may enter it.
@@ -57,7 +84,10 @@ wxString LinkFolder(const wxString& configFolder);
 wxString Service(const wxString& folder, int port);
 // Opens the server on the first port that works from FIRST_PORT to LAST_PORT; FALLBACK_PORT when none does
 // (whether or not that opens). Returns the port.
-int OpenServer(wxTCPServer& server, const wxString& folder);
-// Connects to the running instance's port and sends the request; false when no connection was made.
+int OpenServer(CDdeServer& server, const wxString& folder);
+// Connects to the running instance's port and sends the request; false when no connection was made or the
+// running instance refused it.
 bool BringToFront(const wxString& folder, int port, const wxString& file);
+// The same on a socket file, without the wait before it.
+bool SendRequest(const wxString& service, const wxString& file);
 } // namespace SingleInstanceLink

@@ -116,7 +116,10 @@ void CWarningDialog::Layout(const wxString& message, const wxString& buttonText,
     content->Add(boxRow, 0);
 
     auto* okRow = new wxBoxSizer(wxHORIZONTAL);
-    okRow->Add(new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK)));
+    auto* ok = new CDialogButton(m_pPanel, wxID_OK, GetTextString(TextId::OK));
+    // The default item: the warning takes the keyboard with it when it shows, and Return presses OK.
+    SetDefaultItem(ok);
+    okRow->Add(ok);
     content->Add(okRow, 0, wxALIGN_CENTER_HORIZONTAL);
     content->Add(10, 10);
     m_pSizer->Add(content, 0);

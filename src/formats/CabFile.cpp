@@ -82,14 +82,11 @@ std::vector<CCabFile::StyledProperty> CCabFile::GetStyledProperties(const CTheme
 std::unique_ptr<CMemoryFile> CCabFile::CreateWallPaper(const CTheme& theme, const wxString& tag,
                                                        const wxString& defaultBitmap) const
 {
-    wxImage picture;
-    wxString name = tag;
-    if (!MobileThemeFiles::GetPropertyFrame(theme, GetPropertyId(tag, theme), picture))
-    {
-        picture = GetThemeServices().LoadResourcePicture(defaultBitmap);
-        name = defaultBitmap;
-    }
-    return ConvertImageToMemoryFile(picture, name + ".jpg", wxBITMAP_TYPE_JPEG);
+    if (std::unique_ptr<CMemoryFile> own =
+            MobileThemeFiles::CreateJpegMember(theme, GetPropertyId(tag, theme), tag + ".jpg"))
+        return own;
+    return ConvertImageToMemoryFile(GetThemeServices().LoadResourcePicture(defaultBitmap),
+                                    defaultBitmap + ".jpg", wxBITMAP_TYPE_JPEG);
 }
 
 void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const

@@ -19,7 +19,8 @@ class CTskWriter;
 // document and two wallpapers of its own. The format carries images only; reading rebuilds a style from the
 // pictures the document installs, each property taking back the member written for it, and makes it the
 // current style (CDocumentSettings::m_pScalableTheme), so that a save right after writes the pictures it
-// read; a wallpaper the document installs from a built-in picture reads as none of the theme's own. A picture
+// read; a wallpaper the document installs from a built-in picture reads as none of the theme's own, and one
+// the file holds at the phone's size keeps the file's bytes, which a save writes unchanged. A picture
 // of one of the program's own styles for the model takes back that style's margins, so that the theme reopens
 // looking as it did when it was saved; any other picture takes the margins of the image key tables.
 class CCabFile : public CThemeFile
@@ -63,8 +64,9 @@ public:
     // The device file of an image key: "vl_" + key + ".png".
     static wxString GetFileFromName(const char* key);
 
-    // The JPEG member of the wallpaper with the tag: the property's picture, named after the tag, or the
-    // built-in picture defaultBitmap, named after it.
+    // The JPEG member of the wallpaper with the tag: the property's picture, named after the tag (the bytes
+    // the file held when it was read from a ".cab" theme and fits as it is), or the built-in picture
+    // defaultBitmap, named after it.
     std::unique_ptr<CMemoryFile> CreateWallPaper(const CTheme& theme, const wxString& tag,
                                                  const wxString& defaultBitmap) const;
     int GetPropertyId(const wxString& tag, const CTheme& theme) const;

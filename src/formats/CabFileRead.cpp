@@ -8,6 +8,7 @@
 #include "formats/TskFile.h"
 #include "foundation/DataFolder.h"
 #include "foundation/Exception.h"
+#include "foundation/ImageFile.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
 #include "foundation/XmlElement.h"
@@ -187,20 +188,21 @@ wxImage DecodedAlike(const std::map<const CMemoryFile*, wxImage>& decoded, const
     return wxImage();
 }
 
-// A style of the pictures the document installs for the theme's image properties. Throws CPictureException for
-// a picture that does not decode. Reading that takes long shows its progress, a step for each picture.
-std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
+// An image property and the member the document installs for it, under the name source.
+struct Installed
+{
+    int index;
+    wxString tag;
+    wxString source;
+    const CMemoryFile* member;
+};
+
+// The members the document installs for the theme's image properties, in flat order.
+std::vector<Installed> GetInstalled(const CCab& cabinet, const XmlElement& root, const CTheme& theme)
 {
     const XmlElement* fileOps = GetCharacteristic(&root, "FileOperation");
     const XmlElement* entries = GetCharacteristic(fileOps, "%InstallDir%");
-    struct Installed
-    {
-        wxString tag;
-        wxString source;
-        const CMemoryFile* member;
-    };
     std::vector<Installed> installed;
-    std::set<const CMemoryFile*> members;
     // How many properties before install from each name, as names are compared.
     std::map<wxString, size_t> uses;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
@@ -219,11 +221,18 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
         // in that property's colours: each property takes back its own, and the first when the file holds
         // fewer.
         const size_t use = uses[MobileThemeFiles::AsciiName(source).Lower()]++;
-        const CMemoryFile* member = use < named.size() ? named[use] : named.front();
-        installed.push_back({tag, source, member});
-        members.insert(member);
+        installed.push_back({i, tag, source, use < named.size() ? named[use] : named.front()});
     }
+    return installed;
+}
 
+// A style of the pictures installed. Throws CPictureException for a picture that does not decode. Reading
+// that takes long shows its progress, a step for each picture.
+std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& installed)
+{
+    std::set<const CMemoryFile*> members;
+    for (const Installed& entry : installed)
+        members.insert(entry.member);
     auto style = std::make_unique<CScalableTheme>();
     // the pictures were written coloured with their properties' colours
     style->SetColoured(true);
@@ -258,8 +267,34 @@ std::unique_ptr<CScalableTheme> BuildStyle(const CCab& cabinet, const XmlElement
     return style;
 }
 
+// A wallpaper that the file holds as a JPEG of the phone's size is the file's own picture, byte for byte, in
+// place of the same pixels the style drew of it: a save right after writes the bytes the file held.
+void KeepWallpaperBytes(const std::vector<Installed>& installed, CTheme& theme)
+{
+    for (const Installed& entry : installed)
+    {
+        if (entry.tag != CCabFile::BACKGROUND_TAG && entry.tag != CCabFile::STANDBY_TAG)
+            continue;
+        const CMemoryFile& member = *entry.member;
+        wxSize declared;
+        if (DetectImageType(member.GetData(), member.GetSize(), member.GetName()) != CImageFile::IMAGE_JPEG ||
+            !ReadPictureSize(member.GetData(), member.GetSize(), declared) ||
+            declared != theme.GetImageSize(entry.index))
+            continue;
+        CImageFile* own = theme.ImportImageFile(member, wxDefaultSize);
+        if (!own)
+            continue;
+        own->m_bReadFromTheme = true;
+        const CImageFile* drawn = theme.GetImageFile(entry.index);
+        theme.SetImageFile(entry.index, own, false);
+        if (drawn && drawn != own)
+            theme.RemoveImageFileIfNotReferenced(drawn);
+    }
+}
+
 // Makes the style the current one in place of the old, and the pictures it gives the theme the user's own.
-void ApplyStyle(std::unique_ptr<CScalableTheme> style, CTheme& theme, const CThemeFile& format)
+void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Installed>& installed, CTheme& theme,
+                const CThemeFile& format)
 {
     std::unique_ptr<CScalableTheme> old(CDocumentSettings::m_pScalableTheme);
     CDocumentSettings::m_pScalableTheme = nullptr;
@@ -267,6 +302,7 @@ void ApplyStyle(std::unique_ptr<CScalableTheme> style, CTheme& theme, const CThe
         old->Remove(&theme);
     CDocumentSettings::m_pScalableTheme = style.release();
     CDocumentSettings::m_pScalableTheme->Apply(&theme);
+    KeepWallpaperBytes(installed, theme);
     for (CImageFile* image : format.GetImageList())
         image->m_bFromStyle = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
@@ -287,13 +323,15 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
     const std::vector<const CMemoryFile*> setups = FindMembers(cabinet, SETUP_NAME);
     const CMemoryFile* setup = setups.empty() ? nullptr : setups.front();
     std::unique_ptr<XmlElement> root;
+    std::vector<Installed> installed;
     std::unique_ptr<CScalableTheme> style;
     if (setup)
     {
         root = CProvisioningTreeReader().Read(*setup);
         if (root->GetTag() != CTskFile::MAIN_TAG)
             throw new CArchiveException(CArchiveException::GARBLED);
-        style = BuildStyle(cabinet, *root, theme);
+        installed = GetInstalled(cabinet, *root, theme);
+        style = BuildStyle(installed);
     }
 
     theme.clear();
@@ -301,5 +339,5 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
     if (!style)
         return;
     CPreviewUpdateSuspension suspension;
-    ApplyStyle(std::move(style), theme, *this);
+    ApplyStyle(std::move(style), installed, theme, *this);
 }

@@ -13,8 +13,9 @@ class CMemoryFile;
 class wxArrayString;
 
 // Converts between the Symbian multi-bitmap files of ".utz" themes and the Windows BMP images of their
-// bitmap properties: every bitmap of a file unpacks to a 24-bit BMP, and a complete set of BMP images
-// rebuilds the file as uncompressed 16-bit colour bitmaps. One object serves one operation on one theme.
+// bitmap properties: every bitmap of a file unpacks to a 24-bit BMP, and a complete set of BMP images that
+// the user changed rebuilds the file as uncompressed 16-bit colour bitmaps. One object serves one operation
+// on one theme.
 class CMbmParser
 {
 public:
@@ -76,8 +77,9 @@ public:
     // A bitmap that cannot be read is logged and skipped: its property keeps what it had.
     void ExtractMbm(int property);
     // Rebuilds the file of the multi-bitmap property from the BMP images of its bitmap properties and has
-    // the theme take (and unpack) it. Returns what the user is to be told, empty for nothing: the missing
-    // bitmaps (only when showMessages is set) or the image that holds no valid BMP (always).
+    // the theme take (and unpack) it; a file that unpacks to those very images stays as it is. Returns what
+    // the user is to be told, empty for nothing: the missing bitmaps (only when showMessages is set) or the
+    // image that holds no valid BMP (always).
     wxString UpdateMBM(int property, bool showMessages);
 
     // Checks the file's header and its bitmap table, whose count must equal themeCount, and the pixels its
@@ -122,6 +124,9 @@ private:
     // value modulo size, never negative.
     static int WrapCoordinate(int value, int size);
 
+    // Whether every bitmap of the property's file reads and unpacks to the bytes of the BMP image that its
+    // bitmap property holds.
+    bool UnpacksToItsBitmaps(int property, const std::vector<int>& bmpProperties);
     wxString MissingBitmapsMessage(int property, const wxArrayString& missing) const;
 
     CMbmTheme* m_pTheme;

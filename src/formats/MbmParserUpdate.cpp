@@ -7,6 +7,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,6 +92,10 @@ wxString CMbmParser::UpdateMBM(int property, bool showMessages)
         return wxString();
     if (!missing.empty())
         return showMessages ? MissingBitmapsMessage(property, missing) : wxString();
+    // A file that unpacks to the very images its bitmaps hold is written back as it is: a rebuild would
+    // drop its depths, compressions and sizes in twips though the user changed none of its pictures.
+    if (UnpacksToItsBitmaps(property, bmpProperties))
+        return wxString();
 
     m_bitmaps.clear();
     for (int bmpProperty : bmpProperties)
@@ -128,6 +133,37 @@ wxString CMbmParser::UpdateMBM(int property, bool showMessages)
                                                static_cast<unsigned long>(file.size()));
     m_pTheme->SetMbmFile(property, mbm);
     return wxString();
+}
+
+bool CMbmParser::UnpacksToItsBitmaps(int property, const std::vector<int>& bmpProperties)
+{
+    const CMemoryFile* file = m_pTheme->GetMbmFile(property);
+    if (!file)
+        return false;
+    // A bitmap that does not read was reported when the file was opened; this look is silent.
+    wxLogNull quiet;
+    const int count = static_cast<int>(bmpProperties.size());
+    const auto unpacksToItsImage = [&](int i)
+    {
+        if (LoadEpocBitmap(file->GetData(), file->GetSize(), i, count) != EMbmOk)
+            return false;
+        const std::vector<unsigned char> unpacked = EpocToNormal();
+        const CImageFile& image = *m_pTheme->GetBmpFile(bmpProperties[i]);
+        return image.GetSize() == unpacked.size() &&
+               std::equal(unpacked.begin(), unpacked.end(), image.GetData());
+    };
+    bool same = true;
+    try
+    {
+        for (int i = 0; i < count && same; ++i)
+            same = unpacksToItsImage(i);
+    }
+    catch (const std::bad_alloc&)
+    {
+        same = false;
+    }
+    m_data.clear();
+    return same;
 }
 
 wxString CMbmParser::MissingBitmapsMessage(int property, const wxArrayString& missing) const

@@ -3,6 +3,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PictureSize.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFrameSources.h"
 
@@ -57,18 +58,42 @@ int FindTaggedProperty(const wxString& tag, const CTheme& theme)
     return -1;
 }
 
-bool GetPropertyFrame(const CTheme& theme, int index, wxImage& frame)
+namespace
+{
+// The current frame of the image file of property index, at the property's nominal size.
+wxImage GetPropertyFrame(const CTheme& theme, int index, const CImageFile& file)
+{
+    const wxSize size = theme.GetImageSize(index);
+    CThemeFrameSources& sources = theme.GetFrameSources();
+    sources.ForceImageSize(&file, size);
+    wxImage frame = sources.GetImage(&file);
+    if (frame.IsOk() && size.x > 0 && size.y > 0 && frame.GetSize() != size)
+        frame.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+    return frame;
+}
+
+// Whether the picture of property index may be stored as the theme file it was read from held it. A picture
+// the user replaced or recoloured is another file, which no reader marked.
+bool KeepsReadBytes(const CTheme& theme, int index, const CImageFile& file)
+{
+    wxSize declared;
+    return file.m_bReadFromTheme && file.GetImageType() == CImageFile::IMAGE_JPEG &&
+           ReadPictureSize(file.GetData(), file.GetSize(), declared) && declared == theme.GetImageSize(index);
+}
+} // namespace
+
+std::unique_ptr<CMemoryFile> CreateJpegMember(const CTheme& theme, int index, const wxString& name)
 {
     const CImageFile* file = index < 0 ? nullptr : theme.GetImageFile(index);
     if (!file)
-        return false;
-    const wxSize size = theme.GetImageSize(index);
-    CThemeFrameSources& sources = theme.GetFrameSources();
-    sources.ForceImageSize(file, size);
-    frame = sources.GetImage(file);
-    if (frame.IsOk() && size.x > 0 && size.y > 0 && frame.GetSize() != size)
-        frame.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
-    return true;
+        return nullptr;
+    if (KeepsReadBytes(theme, index, *file))
+    {
+        auto member = std::make_unique<CMemoryFile>(*file);
+        member->SetPathName(name);
+        return member;
+    }
+    return ConvertImageToMemoryFile(GetPropertyFrame(theme, index, *file), name, wxBITMAP_TYPE_JPEG);
 }
 
 wxString ExtensionOf(const wxString& name)

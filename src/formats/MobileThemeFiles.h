@@ -13,7 +13,8 @@ class CTheme;
 class wxMemoryOutputStream;
 
 // What the Windows Mobile theme formats (".tsk", ".cab", ".hme") share: finding a property by its tag,
-// taking a property's picture at its size, and turning pictures and written streams into cabinet members.
+// storing a property's picture as a JPEG member, and turning pictures and written streams into cabinet
+// members.
 namespace MobileThemeFiles
 {
 bool IsColorKind(int kind);
@@ -28,9 +29,11 @@ void ForEachWrittenColor(const CTheme& theme,
 // equals tag exactly; -1 when none does.
 int FindTaggedProperty(const wxString& tag, const CTheme& theme);
 
-// The current frame of the image that property index holds, at the property's nominal size. False, with
-// frame unchanged, when the property holds no image.
-bool GetPropertyFrame(const CTheme& theme, int index, wxImage& frame);
+// The JPEG member, named name, of the picture that property index holds: the picture's own bytes when they
+// are those the theme file it was read from held and fit the phone as they are (a JPEG of the property's
+// nominal size), so that saving what was opened loses nothing; else its frame at that size, encoded
+// (CStreamException(4) when it cannot be). Null when the property holds no picture.
+std::unique_ptr<CMemoryFile> CreateJpegMember(const CTheme& theme, int index, const wxString& name);
 
 // The text after the last "." of a member name; empty when it has none.
 wxString ExtensionOf(const wxString& name);

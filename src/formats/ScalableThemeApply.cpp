@@ -2,6 +2,7 @@
 #include "formats/ScalableTheme.h"
 
 #include "formats/StyleImage.h"
+#include "formats/StylePictureStore.h"
 #include "foundation/ImageFile.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
@@ -96,8 +97,13 @@ std::vector<unsigned char> EncodePng(const wxImage& picture)
 bool WritePicture(CTheme& theme, int index, const wxString& tag, const CScalableTheme::CStyleImage& style,
                   bool colorize)
 {
-    const std::vector<unsigned char> png =
-        EncodePng(MakePicture(theme.GetFlags(), tag, style, theme.GetImageSize(index)));
+    const unsigned int flags = theme.GetFlags();
+    const wxSize size = theme.GetImageSize(index);
+    const VK::Rect& margins = style.GetMargins();
+    const wxString how = wxString::Format("%s %ux%dx%d %d,%d,%d,%d", tag, flags, size.x, size.y, margins.left,
+                                          margins.top, margins.right, margins.bottom);
+    const std::vector<unsigned char> png = StylePictureStore::Encoded(
+        style.GetImage(), how, [&] { return EncodePng(MakePicture(flags, tag, style, size)); });
     if (png.empty())
         return false;
     CImageFile* made =

@@ -85,6 +85,19 @@ std::vector<CImageFile*> StillFrames(const CThemeFile& format)
     return frames;
 }
 
+// The still frame that the file read held beside the Flash wallpaper it was made of, when the theme holds
+// that very wallpaper still: it is written again as it is, since the frame the player shows now may be
+// another. Null when a still frame is to be made.
+const CImageFile* KeptStillFrame(const CThemeFile& format, const CImageFile& wallpaper)
+{
+    if (!wallpaper.m_bReadFromTheme)
+        return nullptr;
+    for (const CImageFile* frame : StillFrames(format))
+        if (frame->m_bReadFromTheme)
+            return frame;
+    return nullptr;
+}
+
 // Puts the new still frame in place of the earlier ones, so that the theme holds one: the properties that
 // held an earlier one (the idle screen of a file read before) hold the new one.
 void ReplaceStillFrame(CTheme& theme, const CImageFile& frame)
@@ -150,6 +163,8 @@ void CThmFile::Read(wxInputStream& stream, CTheme& theme)
         Host::WarningBox(syntaxError.GetErrorMessage());
     if (!unknown.m_elements.empty())
         KeepUnknownElements(theme, unknown.m_elements);
+    for (CImageFile* image : GetImageList())
+        image->m_bReadFromTheme = true;
     // The images already carry their extensions in lower case: loading an image file lower-cases it.
 }
 
@@ -192,7 +207,8 @@ void CThmFile::Write(wxOutputStream& stream, const CTheme& theme) const
 {
     CThmWriter writer;
     writer.Create(theme);
-    if (const CImageFile* wallpaper = writer.GetStillFrameWallpaper())
+    const CImageFile* wallpaper = writer.GetStillFrameWallpaper();
+    if (wallpaper && !KeptStillFrame(*this, *wallpaper))
     {
         // Writing is the one moment the still frame joins the theme. The theme is the caller's own, writable
         // one (CTheme::Write hands itself over).
@@ -209,7 +225,8 @@ unsigned long CThmFile::GetThemeSize(const CTheme& theme) const
     CThmWriter writer;
     writer.Create(theme);
     std::unique_ptr<CImageFile> frame;
-    if (const CImageFile* wallpaper = writer.GetStillFrameWallpaper())
+    const CImageFile* wallpaper = writer.GetStillFrameWallpaper();
+    if (wallpaper && !KeptStillFrame(*this, *wallpaper))
         frame = CThmWriter::MakeStillFrame(theme, *wallpaper, writer.GetStillFrameProperty());
     CTar archive;
     BuildArchive(archive, theme, writer, frame.get());

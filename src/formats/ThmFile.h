@@ -37,12 +37,13 @@ public:
     static const char* const m_paszID;
     static const wchar_t* const m_pszID;
 
-    // Clears the theme and this object, then fills both from the archive on the stream. Errors of the
-    // archive and a missing description (CArchiveException(1)) are thrown as pointers; the theme is then
-    // left cleared.
+    // Clears the theme and this object, then fills both from the archive on the stream; the images are
+    // marked as read from the file. Errors of the archive and a missing description (CArchiveException(1))
+    // are thrown as pointers; the theme is then left cleared.
     void Read(wxInputStream& stream, CTheme& theme) override;
     // Writes "Theme.xml", the images and the sounds, in that order. The still frame of a Flash active
-    // wallpaper is made now and replaces the one the last write left in the image list.
+    // wallpaper is made now and replaces the one the last write left in the image list, unless the file read
+    // held both the wallpaper and its still frame: that one is written again as it was.
     void Write(wxOutputStream& stream, const CTheme& theme) const override;
     // The bytes Write would produce now; changes nothing.
     unsigned long GetThemeSize(const CTheme& theme) const override;

@@ -73,13 +73,15 @@ void CTskFile::ApplyWallpaper(const CMemoryFile& member, const wxString& tag, CT
         return;
     CImageFile image;
     image.Load(member, wxDefaultSize, theme.GetImageFileLoadFlags());
+    image.m_bReadFromTheme = true;
     theme.SetImageFile(index, AddImageFile(image), false);
     CThemeEventHandler::NotifyPropertyChanged(index, nullptr);
 }
 
-bool CTskFile::GetWallpaper(const CTheme& theme, const wxString& tag, wxImage& frame) const
+std::unique_ptr<CMemoryFile> CTskFile::CreateWallpaper(const CTheme& theme, const wxString& tag,
+                                                       const wxString& member) const
 {
-    return MobileThemeFiles::GetPropertyFrame(theme, GetPropertyId(tag, theme), frame);
+    return MobileThemeFiles::CreateJpegMember(theme, GetPropertyId(tag, theme), member);
 }
 
 void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
@@ -89,14 +91,18 @@ void CTskFile::Write(wxOutputStream& stream, const CTheme& theme) const
     CreateInfSimple(setup, theme);
     archive.push_back(MobileThemeFiles::FileOf(GetSetupMemberName(theme.GetSaveName()), setup).release());
 
-    wxImage today;
-    if (!GetWallpaper(theme, TODAY_WALLPAPER_TAG, today))
-        today = GetThemeServices().LoadResourcePicture(DEFAULT_WALLPAPER);
-    archive.push_back(ConvertImageToMemoryFile(today, TODAY_WALLPAPER_MEMBER).release());
-    wxImage start;
-    if (!GetWallpaper(theme, START_WALLPAPER_TAG, start))
-        start = today;
-    archive.push_back(ConvertImageToMemoryFile(start, START_WALLPAPER_MEMBER).release());
+    std::unique_ptr<CMemoryFile> today = CreateWallpaper(theme, TODAY_WALLPAPER_TAG, TODAY_WALLPAPER_MEMBER);
+    if (!today)
+        today = ConvertImageToMemoryFile(GetThemeServices().LoadResourcePicture(DEFAULT_WALLPAPER),
+                                         TODAY_WALLPAPER_MEMBER);
+    std::unique_ptr<CMemoryFile> start = CreateWallpaper(theme, START_WALLPAPER_TAG, START_WALLPAPER_MEMBER);
+    if (!start)
+    {
+        start = std::make_unique<CMemoryFile>(*today);
+        start->SetPathName(START_WALLPAPER_MEMBER);
+    }
+    archive.push_back(today.release());
+    archive.push_back(start.release());
     archive.Write(stream, theme.GetSaveName());
 }
 

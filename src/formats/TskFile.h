@@ -11,7 +11,6 @@
 #include <vector>
 
 class CCab;
-class wxImage;
 class wxMemoryOutputStream;
 
 // The format object of the ".tsk" Windows Mobile theme: a cabinet archive holding a Windows CE setup file,
@@ -42,8 +41,9 @@ public:
     // Then the theme and this object are cleared, and every member applied in cabinet order with the
     // previews' updates suspended; they are resumed however the reading ends.
     void Read(wxInputStream& stream, CTheme& theme) override;
-    // Writes the setup file and the two wallpapers as a cabinet. A wallpaper that cannot be encoded
-    // throws CStreamException(4).
+    // Writes the setup file and the two wallpapers as a cabinet; a wallpaper read from a ".tsk" file and
+    // left as it was keeps the bytes the file held. A wallpaper that cannot be encoded throws
+    // CStreamException(4).
     void Write(wxOutputStream& stream, const CTheme& theme) const override;
     unsigned long GetThemeSize(const CTheme& theme) const override;
     // A ".tsk" theme has no XML text.
@@ -70,9 +70,11 @@ private:
     void ApplyRegistryValues(const std::vector<RegistryValue>& values, CTheme& theme) const;
     // Sets the wallpaper of the property with the tag from the member.
     void ApplyWallpaper(const CMemoryFile& member, const wxString& tag, CTheme& theme);
-    // The picture written for the wallpaper with the tag: the current frame of the property's image at
-    // the property's size. False, with frame unchanged, when the theme has no image for it.
-    bool GetWallpaper(const CTheme& theme, const wxString& tag, wxImage& frame) const;
+    // The member written for the wallpaper with the tag: the picture the file held when it is the one read
+    // and fits, else the current frame of the property's image at the property's size, encoded. Null when
+    // the theme has no image for it.
+    std::unique_ptr<CMemoryFile> CreateWallpaper(const CTheme& theme, const wxString& tag,
+                                                 const wxString& member) const;
     // The colour that the property with the tag holds under it; invalid when none does.
     wxColour GetTaggedColor(const wxString& tag, const CTheme& theme) const;
 };

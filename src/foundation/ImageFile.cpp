@@ -48,7 +48,7 @@ CImageFile::CImageFile(const wxString& name, const unsigned char* data, unsigned
 
 CImageFile::CImageFile(const CImageFile& other)
     : CMemoryFile(other), m_bDither(other.m_bDither), m_bFromStyle(other.m_bFromStyle),
-      m_nImageType(other.m_nImageType)
+      m_bReadFromTheme(other.m_bReadFromTheme), m_nImageType(other.m_nImageType)
 {
 }
 
@@ -57,6 +57,7 @@ CImageFile& CImageFile::operator=(const CImageFile& other)
     CMemoryFile::operator=(other);
     m_bDither = other.m_bDither;
     m_bFromStyle = other.m_bFromStyle;
+    m_bReadFromTheme = other.m_bReadFromTheme;
     m_nImageType = other.m_nImageType;
     return *this;
 }

@@ -25,7 +25,7 @@ public:
     CImageFile() = default;
     // A copy of the bytes under that name; the type is not detected yet.
     CImageFile(const wxString& name, const unsigned char* data, unsigned long size);
-    // Shares the bytes; copies name, type and both marks.
+    // Shares the bytes; copies name, type and the marks.
     CImageFile(const CImageFile& other);
     CImageFile& operator=(const CImageFile& other);
 
@@ -47,6 +47,9 @@ public:
     bool m_bDither = false;
     // Set on the images a style set generates.
     bool m_bFromStyle = false;
+    // Set on a picture that a reader took byte for byte from the theme file it read: a writer that encodes
+    // its pictures may store such a one unchanged, so that saving what was opened loses nothing.
+    bool m_bReadFromTheme = false;
 
 private:
     ImageType m_nImageType = IMAGE_NONE;

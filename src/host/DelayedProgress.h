@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/ProgressTracker.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
 #include <memory>
-
-class CProgressTracker;
 
 // The progress of work that is mostly quick, on the main thread: the progress window opens only once the
 // work has run longer than DELAY_MS, showing how far it got, and follows every step after that; it closes
@@ -14,8 +14,7 @@ class CDelayedProgress
 {
 public:
     static constexpr int64_t DELAY_MS = 1000;
-    // Milliseconds of a clock that never goes back.
-    using Clock = int64_t (*)();
+    using Clock = ProgressClock::Clock;
 
     CDelayedProgress(const wxString& message, int total);
     ~CDelayedProgress();
@@ -25,7 +24,7 @@ public:
     // One more step of the total is done.
     void Step();
 
-    // Where the time is read: a test installs a clock it moves itself; null puts the steady clock back.
+    // Where the time is read (ProgressClock::Set).
     static void SetClock(Clock clock);
 
 private:

@@ -4,7 +4,30 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 
+#include <chrono>
 #include <memory>
+
+namespace
+{
+int64_t SteadyMillis()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+ProgressClock::Clock g_clock = SteadyMillis;
+} // namespace
+
+int64_t ProgressClock::Now()
+{
+    return g_clock();
+}
+
+void ProgressClock::Set(Clock clock)
+{
+    g_clock = clock ? clock : SteadyMillis;
+}
 
 bool CProgressTracker::Step(int increment, const wxString& text)
 {

@@ -2,9 +2,19 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 
 class wxEventLoopBase;
+
+// The clock that progress reporting reads: milliseconds that never go back.
+namespace ProgressClock
+{
+using Clock = int64_t (*)();
+int64_t Now();
+// A test installs a clock it moves itself; null puts the steady clock back.
+void Set(Clock clock);
+} // namespace ProgressClock
 
 // What long work reports its progress to: a running total that grows by steps, each with an optional line of
 // text. Whoever makes the implementation chooses the scale. Work that runs on a worker thread may offer the

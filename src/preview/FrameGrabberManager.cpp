@@ -23,7 +23,16 @@ FrameGrabberManager::Entry& FrameGrabberManager::GetEntry(const CImageFile* file
     // The placeholder answers a request for the same file that re-enters while the source is made,
     // and stays when making it fails, so a source that cannot start is tried once only.
     m_entries[file].source = std::make_shared<EmptyFrameGrabber>();
-    auto source = std::make_shared<AutoFrameGrabber>(file, m_pTheme);
+    std::shared_ptr<AutoFrameGrabber> source;
+    try
+    {
+        source = std::make_shared<AutoFrameGrabber>(file, m_pTheme);
+    }
+    catch (const FrameGrabber::init_failed& failure)
+    {
+        m_entries[file].failure = failure.GetErrorMessage();
+        throw;
+    }
     Entry& entry = m_entries[file];
     entry.source = std::move(source);
     entry.wrapper.reset(); // one made meanwhile wraps the placeholder
@@ -67,6 +76,16 @@ bool FrameGrabberManager::HasImageFile(const CImageFile* file) const
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     return m_entries.count(file) != 0;
+}
+
+wxString FrameGrabberManager::TakeFailure(const CImageFile* file)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    wxString failure;
+    const auto found = m_entries.find(file);
+    if (found != m_entries.end())
+        failure.swap(found->second.failure);
+    return failure;
 }
 
 void FrameGrabberManager::RemoveImageFile(const CImageFile* file)

@@ -36,6 +36,9 @@ public:
                                                                    bool synchronized);
     // Whether the file has a source, the empty one left by a failed start included.
     bool HasImageFile(const CImageFile* file) const;
+    // The message of the failed start of the file's source, once: empty afterwards, and for a file whose source
+    // started. Whoever made the first request may have had no way to show it (a preview thread).
+    wxString TakeFailure(const CImageFile* file);
     // Drops the file's source and wrapper; a file without one is left so.
     void RemoveImageFile(const CImageFile* file);
     // Drops every source and wrapper.
@@ -46,6 +49,7 @@ private:
     {
         std::shared_ptr<FrameGrabber> source;
         std::shared_ptr<SynchronizedFrameGrabber> wrapper;
+        wxString failure; // the message of a failed start that no one has taken yet
     };
 
     Entry& GetEntry(const CImageFile* file);

@@ -41,6 +41,11 @@ bool FrameGrabberSources::HasImageFile(const CImageFile* file) const
     return m_manager.HasImageFile(file);
 }
 
+wxString FrameGrabberSources::TakeFailure(const CImageFile* file)
+{
+    return m_manager.TakeFailure(file);
+}
+
 void FrameGrabberSources::RemoveImageFile(const CImageFile* file)
 {
     m_manager.RemoveImageFile(file);

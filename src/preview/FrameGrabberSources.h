@@ -13,6 +13,7 @@ public:
     wxSize GetFrameSize(const CImageFile* file) override;
     wxImage GetImage(const CImageFile* file) override;
     bool HasImageFile(const CImageFile* file) const override;
+    wxString TakeFailure(const CImageFile* file) override;
     void RemoveImageFile(const CImageFile* file) override;
     void Clear() override;
 

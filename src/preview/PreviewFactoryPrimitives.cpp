@@ -123,11 +123,12 @@ void DrawPlaced(tagwxRGBTRIP* buffer, const CResourceMask* mask, const wxImage& 
         const int from = std::max({p.u0, -p.dx, row.x0 - p.dx, -p.sx});
         const int to = std::min({p.u1, width - p.dx, row.x1 - p.dx, picture.Width() - p.sx});
         tagwxRGBTRIP* line = &buffer[static_cast<size_t>(y) * width];
-        for (int u = from; u < to; ++u)
-        {
-            if (row.red[3 * static_cast<size_t>(p.dx + u - row.x0)])
-                picture.Composite(p.sx + u, sy, line[p.dx + u], recolour);
-        }
+        row.ForEachRun(p.dx + from, p.dx + to,
+                       [&](int start, int end)
+                       {
+                           for (int x = start; x < end; ++x)
+                               picture.Composite(p.sx + x - p.dx, sy, line[x], recolour);
+                       });
     }
 }
 } // namespace
@@ -154,19 +155,22 @@ void PreviewFactory::DrawColor(tagwxRGBTRIP* buffer, const CResourceMask* mask, 
         const int from = std::max(j0, row.x0);
         const int to = std::min(j1, row.x1);
         tagwxRGBTRIP* line = &buffer[static_cast<size_t>(dy + i) * width];
-        for (int j = from; j < to; ++j)
-        {
-            if (!row.red[3 * static_cast<size_t>(j - row.x0)])
-                continue;
-            if (a == 255)
-            {
-                line[dx + j] = opaque;
-                continue;
-            }
-            unsigned char* target = &line[dx + j].red;
-            for (int c = 0; c < 3; ++c)
-                target[c] = static_cast<unsigned char>(D255(weighted[c] + target[c] * (255 - a)));
-        }
+        row.ForEachRun(from, to,
+                       [&](int start, int end)
+                       {
+                           if (a == 255)
+                           {
+                               std::fill(line + dx + start, line + dx + end, opaque);
+                               return;
+                           }
+                           for (int j = start; j < end; ++j)
+                           {
+                               unsigned char* target = &line[dx + j].red;
+                               for (int c = 0; c < 3; ++c)
+                                   target[c] =
+                                       static_cast<unsigned char>(D255(weighted[c] + target[c] * (255 - a)));
+                           }
+                       });
     }
 }
 

@@ -53,12 +53,13 @@ inline Span ClipSpan(const CResourceClip& clip, int width, int height)
 }
 
 // Where row y of a clip lies on a sheet of that size: the screen columns [x0, x1) of the row that are on
-// both the clip and the sheet, and the sheet pixel index of column x0. False when there are none.
-inline bool SheetRow(const CResourceClip& clip, int y, int sheetWidth, int sheetHeight, size_t& first,
+// both the clip and the sheet, the sheet row sy and the sheet column sx0 of column x0. False when there are
+// none.
+inline bool SheetRow(const CResourceClip& clip, int y, int sheetWidth, int sheetHeight, int& sy, int& sx0,
                      int& x0, int& x1)
 {
-    const long long sy = static_cast<long long>(clip.GetSheetTop()) + y - clip.GetTop();
-    if (y < clip.GetTop() || y - clip.GetTop() >= clip.GetHeight() || sy < 0 || sy >= sheetHeight)
+    const long long row = static_cast<long long>(clip.GetSheetTop()) + y - clip.GetTop();
+    if (y < clip.GetTop() || y - clip.GetTop() >= clip.GetHeight() || row < 0 || row >= sheetHeight)
         return false;
     // Screen column x lies at sheet column sheetLeft + x - left.
     const long long shift = static_cast<long long>(clip.GetSheetLeft()) - clip.GetLeft();
@@ -67,21 +68,64 @@ inline bool SheetRow(const CResourceClip& clip, int y, int sheetWidth, int sheet
         std::min<long long>(static_cast<long long>(clip.GetLeft()) + clip.GetWidth(), sheetWidth - shift);
     if (from >= to)
         return false;
-    first = static_cast<size_t>(sy * sheetWidth + from + shift);
+    sy = static_cast<int>(row);
+    sx0 = static_cast<int>(from + shift);
     x0 = static_cast<int>(from);
     x1 = static_cast<int>(to);
     return true;
 }
 
 // One row of a mask clip as the drawing loops read it, without a call per pixel: screen pixel (x, y) is
-// drawable when x0 <= x < x1 and red[3 * (x - x0)] is not 0, the answer of CResourceMask::Unmasked.
+// drawable when x0 <= x < x1 and At(x), the answer of CResourceMask::Unmasked.
 struct MaskRow
 {
-    const unsigned char* red = nullptr;
+    const unsigned char* bits = nullptr; // the sheet row's
+    int sx0 = 0;                         // the sheet column of x0
     int x0 = 0;
     int x1 = 0;
 
-    bool Unmasked(int x) const { return x >= x0 && x < x1 && red[3 * static_cast<size_t>(x - x0)] != 0; }
+    // Column x, which must lie in [x0, x1).
+    bool At(int x) const { return CMaskPlane::Test(bits, sx0 + x - x0); }
+    bool Unmasked(int x) const { return x >= x0 && x < x1 && At(x); }
+    // Calls visit(start, end) for every run of drawable columns in [from, to), left to right, eight columns
+    // of the sheet at a time where they are all alike.
+    template <typename Visit> void ForEachRun(int from, int to, Visit visit) const
+    {
+        from = std::max(from, x0);
+        to = std::min(to, x1);
+        int x = from;
+        while (x < to)
+        {
+            // Past the clear columns.
+            int bit = sx0 + x - x0;
+            unsigned rest = static_cast<unsigned>(bits[bit >> 3]) >> (bit & 7);
+            if (rest == 0)
+            {
+                x += 8 - (bit & 7);
+                continue;
+            }
+            x += __builtin_ctz(rest);
+            if (x >= to)
+                return;
+            // Along the set ones.
+            const int start = x;
+            while (x < to)
+            {
+                bit = sx0 + x - x0;
+                const int left = 8 - (bit & 7);
+                const unsigned clear =
+                    ~(static_cast<unsigned>(bits[bit >> 3]) >> (bit & 7)) & ((1u << left) - 1);
+                if (clear == 0)
+                {
+                    x += left;
+                    continue;
+                }
+                x += __builtin_ctz(clear);
+                break;
+            }
+            visit(start, std::min(x, to));
+        }
+    }
 };
 
 // The row y of the mask clip on the current mask sheet; empty where the row is off the clip or the sheet.
@@ -89,9 +133,9 @@ inline MaskRow MaskRowOf(const CResourceClip& mask, int y)
 {
     const CResources::MaskResource& sheet = CResources::m_maskResource;
     MaskRow row;
-    size_t first;
-    if (sheet.data && SheetRow(mask, y, sheet.width, sheet.height, first, row.x0, row.x1))
-        row.red = sheet.data + 3 * first;
+    int sy;
+    if (sheet.data && SheetRow(mask, y, sheet.width, sheet.height, sy, row.sx0, row.x0, row.x1))
+        row.bits = sheet.data + static_cast<size_t>(sy) * sheet.stride;
     else
         row.x0 = row.x1 = 0;
     return row;
@@ -124,12 +168,13 @@ inline ImageRow ImageRowOf(const CResourceClip& image, int y)
 {
     const CResources::ImageResource& sheet = CResources::m_imageResource;
     ImageRow row;
-    size_t first;
-    if (!sheet.data || !SheetRow(image, y, sheet.width, sheet.height, first, row.x0, row.x1))
+    int sy, sx0;
+    if (!sheet.data || !SheetRow(image, y, sheet.width, sheet.height, sy, sx0, row.x0, row.x1))
     {
         row.x0 = row.x1 = 0;
         return row;
     }
+    const size_t first = static_cast<size_t>(sy) * sheet.width + sx0;
     row.rgb = sheet.data + 3 * first;
     row.alpha = sheet.alpha ? sheet.alpha + first : nullptr;
     row.sheet = &sheet;

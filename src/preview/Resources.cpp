@@ -1,13 +1,12 @@
 #include "preview/Resources.h"
 
+#include "foundation/PhaseTrace.h"
 #include "host/UserMessages.h"
 
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
-
-#include <png.h>
 
 #include <algorithm>
 #include <future>
@@ -25,9 +24,9 @@ const char EMBEDDED_FOLDER[] = "memory:XRC_resource/";
 
 // Reports a sheet that could not be had in a message box naming it: the previews of its model then show
 // nothing, which the user must not take for a theme without colours.
-bool CheckSheet(const wxString& name, const wxImage& sheet)
+bool CheckSheet(const wxString& name, bool ok)
 {
-    if (sheet.IsOk())
+    if (ok)
         return true;
     Host::Ask(name, LOAD_ERROR_CAPTION, wxOK);
     return false;
@@ -61,67 +60,64 @@ wxImage DecodeEmbeddedFile(std::unique_ptr<wxFSFile> file)
     return image;
 }
 
-// Decodes a mask sheet's PNG to its colour bytes, on any thread; invalid when it cannot. A mask reads
-// only the red byte, so the alpha bytes are left out (the toolkit's reader takes three times as long
-// over the sheets' mostly transparent pixels).
-wxImage DecodeMaskSheet(std::unique_ptr<wxFSFile> file)
+// Decodes a mask sheet's PNG to its plane of bits, on any thread; invalid when it cannot.
+CMaskPlane DecodeMaskSheet(std::unique_ptr<wxFSFile> file)
 {
     wxInputStream* stream = file ? file->GetStream() : nullptr;
     if (!stream || stream->GetLength() <= 0)
-        return wxImage();
+        return CMaskPlane();
     std::vector<unsigned char> bytes(static_cast<size_t>(stream->GetLength()));
     if (!stream->ReadAll(bytes.data(), bytes.size()))
-        return wxImage();
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
-        return wxImage();
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr))
-        return wxImage();
-    wxImage sheet(static_cast<int>(png.width), static_cast<int>(png.height), false);
-    unsigned char* to = sheet.GetData();
-    const unsigned char* from = rgba.data();
-    const unsigned char* const end = from + rgba.size();
-    for (; from != end; from += 4, to += 3)
-        std::copy_n(from, 3, to);
-    return sheet;
+        return CMaskPlane();
+    return DecodeMaskPlane(bytes.data(), bytes.size());
 }
 
 // A sheet being decoded on a thread of its own.
-struct PendingSheet
+template <typename Sheet> struct PendingSheet
 {
     wxString name;
-    std::future<wxImage> picture;
+    std::future<Sheet> picture;
 };
 
-PendingSheet& PendingMasks()
+PendingSheet<CMaskPlane>& PendingMasks()
 {
-    static PendingSheet pending;
+    static PendingSheet<CMaskPlane> pending;
     return pending;
 }
 
-PendingSheet& PendingImages()
+PendingSheet<wxImage>& PendingImages()
 {
-    static PendingSheet pending;
+    static PendingSheet<wxImage> pending;
     return pending;
 }
 
-// Starts decoding the named sheet unless it is current or on its way already.
-void StartDecoding(const wxString& name, const wxString& current, PendingSheet& pending,
-                   wxImage (*decode)(std::unique_ptr<wxFSFile>))
+// Every mask sheet decoded in this run, by name.
+std::unordered_map<wxString, CMaskPlane, wxStringHash>& DecodedMasks()
 {
-    if (name == current || name == pending.name)
+    static std::unordered_map<wxString, CMaskPlane, wxStringHash> masks;
+    return masks;
+}
+
+bool IsDecodedMask(const wxString& name)
+{
+    return DecodedMasks().count(name) != 0;
+}
+
+// Starts decoding the named sheet unless it is current, at hand or on its way already.
+template <typename Sheet>
+void StartDecoding(const wxString& name, const wxString& current, bool atHand, PendingSheet<Sheet>& pending,
+                   Sheet (*decode)(std::unique_ptr<wxFSFile>))
+{
+    if (name == current || atHand || name == pending.name)
         return;
     pending.name = name;
     pending.picture = std::async(std::launch::async, decode, OpenEmbeddedFile(name));
 }
 
-wxImage TakeDecoded(PendingSheet& pending)
+template <typename Sheet> Sheet TakeDecoded(PendingSheet<Sheet>& pending)
 {
-    wxImage picture = pending.picture.get();
-    pending = PendingSheet();
+    Sheet picture = pending.picture.get();
+    pending = PendingSheet<Sheet>();
     return picture;
 }
 } // namespace
@@ -141,27 +137,28 @@ CResourceClip::CResourceClip(int sheetLeft, int sheetTop, int screenWidth, int s
 {
 }
 
-bool CResourceClip::SheetOffset(int x, int y, int sheetWidth, int sheetHeight, size_t& offset) const
+bool CResourceClip::SheetPoint(int x, int y, int sheetWidth, int sheetHeight, int& sx, int& sy) const
 {
     const long long dx = static_cast<long long>(x) - m_left;
     const long long dy = static_cast<long long>(y) - m_top;
     if (dx < 0 || dy < 0 || dx >= m_width || dy >= m_height)
         return false;
-    const long long sx = m_sheetLeft + dx;
-    const long long sy = m_sheetTop + dy;
-    if (sx < 0 || sy < 0 || sx >= sheetWidth || sy >= sheetHeight)
+    const long long column = m_sheetLeft + dx;
+    const long long row = m_sheetTop + dy;
+    if (column < 0 || row < 0 || column >= sheetWidth || row >= sheetHeight)
         return false;
-    offset = static_cast<size_t>(sx + sy * sheetWidth);
+    sx = static_cast<int>(column);
+    sy = static_cast<int>(row);
     return true;
 }
 
 bool CResourceMask::Unmasked(int x, int y) const
 {
     const CResources::MaskResource& sheet = CResources::m_maskResource;
-    size_t offset;
-    if (!sheet.data || !SheetOffset(x, y, sheet.width, sheet.height, offset))
+    int sx, sy;
+    if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
         return false;
-    return sheet.data[3 * offset] != 0;
+    return CMaskPlane::Test(sheet.data + static_cast<size_t>(sy) * sheet.stride, sx);
 }
 
 bool CResourceMask::GetLineRows(int n, int& top, int& bottom) const
@@ -199,18 +196,19 @@ CResourceMask CResourceMask::Rows(int top, int bottom) const
 const unsigned char* CResourceImage::GetPixel(int x, int y) const
 {
     const CResources::ImageResource& sheet = CResources::m_imageResource;
-    size_t offset;
-    if (!sheet.data || !SheetOffset(x, y, sheet.width, sheet.height, offset))
+    int sx, sy;
+    if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
         return NullColor;
-    return sheet.data + 3 * offset;
+    return sheet.data + 3 * (static_cast<size_t>(sy) * sheet.width + sx);
 }
 
 unsigned char CResourceImage::GetAlpha(int x, int y) const
 {
     const CResources::ImageResource& sheet = CResources::m_imageResource;
-    size_t offset;
-    if (!sheet.data || !SheetOffset(x, y, sheet.width, sheet.height, offset))
+    int sx, sy;
+    if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
         return 0;
+    const size_t offset = static_cast<size_t>(sy) * sheet.width + sx;
     if (sheet.alpha)
         return sheet.alpha[offset];
     if (sheet.hasMask)
@@ -257,7 +255,10 @@ const CResourceImage* CResources::GetImage(const wxString& name)
 
 void CResources::LoadMaskResource(const wxString& name)
 {
-    SetMaskSheet(name, DecodeMaskSheet(OpenEmbeddedFile(name)));
+    const CMaskPlane sheet = DecodeMaskSheet(OpenEmbeddedFile(name));
+    if (sheet.IsOk())
+        DecodedMasks()[name] = sheet;
+    SetMaskSheet(name, sheet);
 }
 
 void CResources::LoadImageResource(const wxString& name)
@@ -270,33 +271,43 @@ void CResources::LoadSheets(const wxString& masks, const wxString& images)
     const bool newMasks = masks != m_maskResource.name;
     const bool newImages = images != m_imageResource.name;
     PrefetchSheets(masks, images);
-    if (newMasks)
-        SetMaskSheet(masks, TakeDecoded(PendingMasks()));
+    CPhaseTrace phases("preview sheets");
+    if (newMasks && IsDecodedMask(masks))
+        SetMaskSheet(masks, DecodedMasks()[masks]);
+    else if (newMasks)
+    {
+        const CMaskPlane sheet = TakeDecoded(PendingMasks());
+        if (sheet.IsOk())
+            DecodedMasks()[masks] = sheet;
+        SetMaskSheet(masks, sheet);
+    }
     if (newImages)
         SetImageSheet(images, TakeDecoded(PendingImages()));
+    phases.Mark("waited for the decoding");
 }
 
 void CResources::PrefetchSheets(const wxString& masks, const wxString& images)
 {
-    StartDecoding(masks, m_maskResource.name, PendingMasks(), DecodeMaskSheet);
-    StartDecoding(images, m_imageResource.name, PendingImages(), DecodeEmbeddedFile);
+    StartDecoding(masks, m_maskResource.name, IsDecodedMask(masks), PendingMasks(), DecodeMaskSheet);
+    StartDecoding(images, m_imageResource.name, false, PendingImages(), DecodeEmbeddedFile);
 }
 
-void CResources::SetMaskSheet(const wxString& name, const wxImage& sheet)
+void CResources::SetMaskSheet(const wxString& name, const CMaskPlane& sheet)
 {
-    if (!CheckSheet(name, sheet))
+    if (!CheckSheet(name, sheet.IsOk()))
         return;
     MaskResource& mask = m_maskResource;
-    mask.image = sheet;
-    mask.data = mask.image.GetData();
-    mask.width = mask.image.GetWidth();
-    mask.height = mask.image.GetHeight();
+    mask.plane = sheet;
+    mask.data = sheet.bits->data();
+    mask.stride = sheet.stride;
+    mask.width = sheet.width;
+    mask.height = sheet.height;
     mask.name = name;
 }
 
 void CResources::SetImageSheet(const wxString& name, const wxImage& sheet)
 {
-    if (!CheckSheet(name, sheet))
+    if (!CheckSheet(name, sheet.IsOk()))
         return;
     ImageResource& image = m_imageResource;
     image.image = sheet;

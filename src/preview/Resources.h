@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/MaskPlane.h"
+
 #include <wx/hashmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -30,8 +32,8 @@ public:
     int GetScreenHeight() const { return m_screenHeight; }
 
 protected:
-    // The sheet offset of screen pixel (x, y): false when the point is outside the clip or the sheet.
-    bool SheetOffset(int x, int y, int sheetWidth, int sheetHeight, size_t& offset) const;
+    // The sheet column and row of screen pixel (x, y): false when the point is outside the clip or the sheet.
+    bool SheetPoint(int x, int y, int sheetWidth, int sheetHeight, int& sx, int& sy) const;
 
 private:
     int m_left = 0;
@@ -77,10 +79,12 @@ public:
 class CResources
 {
 public:
+    // The current mask sheet: its plane (see CMaskPlane), and its rows' bits where a mask reads them.
     struct MaskResource
     {
-        wxImage image;
-        const unsigned char* data = nullptr;
+        CMaskPlane plane;
+        const unsigned char* data = nullptr; // rows of `stride` bytes
+        size_t stride = 0;
         int width = 0;
         int height = 0;
         wxString name;
@@ -117,8 +121,9 @@ public:
     // logged and the current one stays.
     static void LoadMaskResource(const wxString& name);
     static void LoadImageResource(const wxString& name);
-    // Makes the two named sheets current, as the two calls above do, decoding only a sheet that is not
-    // current already (embedded sheets never change) and the two at the same time.
+    // Makes the two named sheets current, as the two calls above do, decoding the two at the same time and
+    // only what is not at hand: the current sheets stay, and a mask sheet decoded once is kept for the rest
+    // of the run (embedded sheets never change; all of them together take a few megabytes as bits).
     static void LoadSheets(const wxString& masks, const wxString& images);
     // Starts decoding the two named sheets on threads of their own, for a LoadSheets to come: the phone
     // change asks for them before it tears down the old model's windows.
@@ -128,7 +133,7 @@ public:
     static ImageResource m_imageResource;
 
 private:
-    static void SetMaskSheet(const wxString& name, const wxImage& sheet);
+    static void SetMaskSheet(const wxString& name, const CMaskPlane& sheet);
     static void SetImageSheet(const wxString& name, const wxImage& sheet);
     static std::unordered_map<wxString, std::unique_ptr<CResourceClip>, wxStringHash>& Clips();
 };

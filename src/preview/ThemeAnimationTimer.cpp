@@ -103,11 +103,16 @@ void CThemeAnimationTimer::UpdateFrameGrabbers()
             // Through the wrapper, so the step never runs inside a preview thread's call.
             manager->GetFrameGrabber(image, true)->UpdateTime(static_cast<long>(elapsed));
         }
-        catch (const FrameGrabber::init_failed& failure)
+        catch (const FrameGrabber::init_failed&)
         {
-            // The file keeps an empty source, so this is reported once. The error box runs an event
-            // loop in which the theme may be replaced: then this tick is over.
-            Host::ReportError(failure.GetErrorMessage(), GetTextString(TextId::PRODUCT_TITLE));
+            // The file keeps an empty source; its failure is taken below.
+        }
+        // Reported once, whoever made the request that failed: a preview thread cannot show it. The error
+        // box runs an event loop in which the theme may be replaced: then this tick is over.
+        const wxString failure = manager->TakeFailure(image);
+        if (!failure.empty())
+        {
+            Host::ReportError(failure, GetTextString(TextId::PRODUCT_TITLE));
             if (m_pTheme != theme)
                 return;
         }

@@ -131,6 +131,15 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& importe
     const wxSize required = m_pTheme->GetImageSize(index);
     CThemeFrameSources& sources = m_pTheme->GetFrameSources();
     const wxSize own = sources.GetFrameSize(file);
+    // A player that refused the file says why (an SVG picture past a limit); that is the message, not the
+    // size's.
+    const wxString failure = sources.TakeFailure(file);
+    if (!failure.empty())
+    {
+        Host::ErrorBox(wxString::Format(GetTextString(TextId::COULD_NOT_OPEN), name.GetFullName(), failure));
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
     sources.ForceImageSize(file, required);
     const bool differs = own != required;
     const unsigned int flags = m_pTheme->GetFlags();

@@ -89,8 +89,13 @@ CImageFile* CThemeFile::ImportImageFile(const wxString& member, const CArchiveFi
                                         const wxString& newName)
 {
     const CMemoryFile& entry = archive[member];
+    // A member stored under a name of the archive's own ("Blue.001") is known by the name it takes: an SVG
+    // or Flash file shows its kind by its extension alone.
+    CMemoryFile named(entry);
+    if (!newName.empty())
+        named.SetPathName(newName);
     auto image = std::make_unique<CImageFile>();
-    if (!image->Load(entry, wxDefaultSize, flags))
+    if (!image->Load(newName.empty() ? entry : named, wxDefaultSize, flags))
         return nullptr;
     if (!newName.empty())
         image->SetPathName(newName);

@@ -28,6 +28,11 @@ bool CThemeFrameSources::HasImageFile(const CImageFile*) const
     return false;
 }
 
+wxString CThemeFrameSources::TakeFailure(const CImageFile*)
+{
+    return wxString();
+}
+
 void CThemeFrameSources::RemoveImageFile(const CImageFile*)
 {
 }

@@ -28,6 +28,8 @@ public:
     virtual void ForceImageSize(const CImageFile* file, wxSize size);
     // Whether the image has a source.
     virtual bool HasImageFile(const CImageFile* file) const;
+    // Why the image's source could not start, once; empty when it started or the reason was taken.
+    virtual wxString TakeFailure(const CImageFile* file);
     // Drops the image's source.
     virtual void RemoveImageFile(const CImageFile* file);
     // Drops every source.

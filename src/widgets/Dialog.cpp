@@ -297,9 +297,7 @@ bool CDialog::ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event)
     wxWindow* target = dialog.FindWindow(id);
     if (!target || !target->IsShown() || !target->IsEnabled())
         return false;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(target);
-    target->GetEventHandler()->ProcessEvent(click);
+    Click(*target);
     return true;
 }
 
@@ -311,10 +309,15 @@ bool CDialog::ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event)
     auto* button = dynamic_cast<CButton*>(wxWindow::FindFocus());
     if (!button || !button->IsEnabled() || wxGetTopLevelParent(button) != &dialog)
         return false;
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    Click(*button);
     return true;
+}
+
+void CDialog::Click(wxWindow& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    button.GetEventHandler()->ProcessEvent(click);
 }
 
 void CDialog::OnCharHook(wxKeyEvent& event)

@@ -81,6 +81,8 @@ public:
     // Return (or Enter) clicks the skinned button of the dialog that holds the focus, as Space does; answers
     // whether it did.
     static bool ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event);
+    // Sends the button's click, as the pointer would.
+    static void Click(wxWindow& button);
 
 protected:
     void OnSize(wxSizeEvent& event);

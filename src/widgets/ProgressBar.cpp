@@ -4,6 +4,8 @@
 
 const wxColour CProgressBar::START_COLOR(200, 200, 200);
 const wxColour CProgressBar::END_COLOR(100, 100, 100);
+const wxColour CProgressBar::TROUGH_COLOR(232, 232, 232);
+const wxColour CProgressBar::TROUGH_EDGE_COLOR(160, 160, 160);
 
 wxBEGIN_EVENT_TABLE(CProgressBar, CTransparentPanel)
     EVT_PAINT(CProgressBar::OnPaint)
@@ -53,12 +55,28 @@ void CProgressBar::DoGradientFillLinear(wxDC& dc)
     dc.SetBrush(wxNullBrush);
 }
 
+void CProgressBar::DrawBar(wxDC& dc)
+{
+    const wxRect bar(GetClientSize());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(TROUGH_COLOR));
+    dc.DrawRectangle(bar);
+    DoGradientFillLinear(dc);
+    // The edge in one-pixel rectangles, as the columns: an outline would be smoothed at its corners.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(TROUGH_EDGE_COLOR));
+    dc.DrawRectangle(bar.x, bar.y, bar.width, 1);
+    dc.DrawRectangle(bar.x, bar.GetBottom(), bar.width, 1);
+    dc.DrawRectangle(bar.x, bar.y, 1, bar.height);
+    dc.DrawRectangle(bar.GetRight(), bar.y, 1, bar.height);
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
 void CProgressBar::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     if (!IsShown())
         return;
-    const wxRegion update = GetUpdateRegion();
-    DrawBackground(dc, &update);
-    DoGradientFillLinear(dc);
+    DrawBar(dc);
 }

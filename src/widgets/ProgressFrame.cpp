@@ -82,9 +82,16 @@ void CProgressFrame::ShowProgress(int position, const wxString& text)
 bool CProgressFrame::UpdateProgress(int position, const wxString& text)
 {
     ShowProgress(position, text);
-    // A modal wait runs the events already.
-    if (!IsModal())
+    // A modal wait runs the events already. Each yield blocks and unblocks every window and repaints what
+    // that changed, which costs more than a small step of work: reports that come closer together than the
+    // eye follows are only shown at the next yield.
+    const int64_t now = ProgressClock::Now();
+    if (!IsModal() && (!m_bYielded || now - m_lastYield >= YIELD_INTERVAL_MS))
+    {
         wxSafeYield(nullptr, false);
+        m_bYielded = true;
+        m_lastYield = ProgressClock::Now();
+    }
     return true;
 }
 

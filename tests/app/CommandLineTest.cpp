@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <wx/msgout.h>
 
 #include <vector>
 
@@ -68,6 +69,71 @@ TEST(CommandLine, HelpWinsOverEveryOtherOption)
     const CCommandLine line = Parse({"-r", "-t", "x", "--help", "a.thm"});
     EXPECT_TRUE(line.help);
     EXPECT_TRUE(Parse({"-h"}).help);
+}
+
+// Nothing of a command line that cannot be parsed reaches the user.
+TEST(CommandLine, AParseErrorIsSilent)
+{
+    class CCapture : public wxMessageOutput
+    {
+    public:
+        void Output(const wxString& text) override { m_text += text; }
+        wxString m_text;
+    } capture;
+    wxMessageOutput* previous = wxMessageOutput::Set(&capture);
+    EXPECT_FALSE(Parse({"--bogus", "-t"}).parsed);
+    wxMessageOutput::Set(previous);
+    EXPECT_EQ(capture.m_text, "");
+}
+
+struct TerminalCase
+{
+    std::vector<wxString> args;
+    bool display;
+    const char* answer; // "usage", "about", "full" or "" (start-up goes on)
+};
+
+class CommandLineTerminal : public ::testing::TestWithParam<TerminalCase>
+{
+};
+
+TEST_P(CommandLineTerminal, AnswersWhatNeedsNoWindow)
+{
+    std::vector<wxString> args = GetParam().args;
+    args.insert(args.begin(), wxS("/usr/bin/vellumo"));
+    const wxString answer = TerminalAnswer(static_cast<int>(args.size()), args.data(), GetParam().display);
+    const std::string wanted = GetParam().answer;
+    if (wanted == "usage")
+    {
+        EXPECT_TRUE(answer.StartsWith("Usage: vellumo [-h] [-a] [-r] [-f <str>]")) << answer;
+        EXPECT_FALSE(answer.Contains("--icons") || answer.Contains("--full-version")) << answer;
+    }
+    else if (wanted == "about")
+        EXPECT_EQ(answer, AboutText() + "\n");
+    else if (wanted == "full")
+        EXPECT_EQ(answer, FullVersionText() + "\n");
+    else
+        EXPECT_EQ(answer, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTerminal,
+                         ::testing::Values(
+                             // The usage, with a display or without, whatever else is given.
+                             TerminalCase{{"--help"}, true, "usage"}, TerminalCase{{"-h"}, false, "usage"},
+                             TerminalCase{{"-r", "-t", "x", "--help", "a.thm"}, false, "usage"},
+                             TerminalCase{{"--help", "--bogus"}, false, "usage"},
+                             // The version boxes print where there is no display to show them on.
+                             TerminalCase{{"--about"}, false, "about"}, TerminalCase{{"--about"}, true, ""},
+                             TerminalCase{{"-r", "--full-version"}, false, "full"},
+                             TerminalCase{{"--full-version"}, true, ""},
+                             // Everything else starts the program, a command line it cannot parse too.
+                             TerminalCase{{}, false, ""}, TerminalCase{{"a.thm"}, false, ""},
+                             TerminalCase{{"--bogus", "--about"}, false, ""}));
+
+TEST(CommandLine, FullVersionHasItsFiveLines)
+{
+    EXPECT_EQ(FullVersionText(), "Morvane Mobile Communications AB\nVellumo\nVer: 4.16.2.6\nRev: 7559 \n"
+                                 "Date: 2010-05-05 15:09:13 +0800 (Wed, 05 May 2010) ");
 }
 
 TEST(CommandLine, EmptyValuesStayEmpty)

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/frame/ThemeFrame.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(InformationPages, TheHintsPageIsACompleteDocumentInItsOrder)
 TEST(InformationPages, TheAboutBoxIsTitledWithoutItsAmpersand)
 {
     EXPECT_EQ(CThemeFrame::GetAboutTitle(), "About...");
-    EXPECT_EQ(CThemeFrame::GetAboutText(), "Morvane Vellumo Version 4.16.2.6\n\nCopyright (c) Morvane Mobile "
+    EXPECT_EQ(AboutText(), "Morvane Vellumo Version 4.16.2.6\n\nCopyright (c) Morvane Mobile "
                                            "Communications AB. All rights reserved.");
 }
 } // namespace

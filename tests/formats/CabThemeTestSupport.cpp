@@ -80,6 +80,20 @@ std::unique_ptr<CCab> CabThemeTest::ReadCabinet(const std::string& bytes)
     return cabinet;
 }
 
+ArchiveMembers CabThemeTest::AllMembers(const std::string& bytes)
+{
+    ArchiveMembers members;
+    for (const auto& [name, member] : MembersOf(*ReadCabinet(bytes)))
+    {
+        if (member.compare(0, 4, "MSCF") != 0)
+            members.emplace_back(name, member);
+        else
+            for (const auto& [innerName, innerMember] : AllMembers(member))
+                members.emplace_back(name + "/" + innerName, innerMember);
+    }
+    return members;
+}
+
 std::vector<wxString> CabThemeTest::MemberNames(const CCab& cabinet)
 {
     std::vector<wxString> names;

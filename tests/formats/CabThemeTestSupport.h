@@ -7,6 +7,7 @@
 
 #include "formats/Cab.h"
 #include "formats/CabFile.h"
+#include "support/ThemeMedia.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ protected:
     static int ImageProperty(const CTheme& theme, const wxString& tag);
 
     static std::unique_ptr<CCab> ReadCabinet(const std::string& bytes);
+    // Every member of the cabinet, those of a cabinet inside it by their path in that one
+    // ("Harbour.tsk/_setup.xml") in place of the inner cabinet, whose own bytes hold the time it was written.
+    static ArchiveMembers AllMembers(const std::string& bytes);
     static std::vector<wxString> MemberNames(const CCab& cabinet);
     static std::string MemberBytes(const CCab& cabinet, const wxString& name);
     // The bytes of every member of that name, in cabinet order.

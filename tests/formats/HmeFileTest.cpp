@@ -10,6 +10,7 @@
 #include "foundation/MemoryFile.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/Crlf.h"
+#include "support/ThemeMedia.h"
 
 #include <wx/mstream.h>
 
@@ -239,6 +240,39 @@ TEST_F(HmeTest, WritingThenReadingGivesBackTheColoursAndTheWallpaper)
     ASSERT_EQ(ReadTheme(*other, bytes), nullptr);
     EXPECT_EQ(other->GetImageFile(0), nullptr);
     EXPECT_EQ(other->GetColor(1), BACK);
+}
+
+// A wallpaper of each kind of picture, and none: the default one written in its place reads back as the
+// theme's own, "Wallpaper.jpg", which the colour scheme written again names as the wallpaper shown.
+TEST_F(HmeTest, OpenedAndSavedAtOnceTheFileHoldsWhatItHeld)
+{
+    std::vector<MediaFile> wallpapers = PictureFiles("sky", 120, 160, 3);
+    wallpapers.push_back({wxString(), std::string()});
+    for (const MediaFile& wallpaper : wallpapers)
+    {
+        SCOPED_TRACE(wallpaper.name.ToStdString());
+        auto theme = NewHomeTheme("Blue");
+        theme->SetColorA(2, wxColour(1, 2, 3));
+        if (!wallpaper.name.empty())
+        {
+            const CMemoryFile file(wallpaper.name,
+                                   reinterpret_cast<const unsigned char*>(wallpaper.bytes.data()),
+                                   wallpaper.bytes.size());
+            theme->SetImageFile(0, theme->ImportImageFile(file, wxDefaultSize), false);
+        }
+        const std::string saved = WriteTheme(*theme);
+
+        auto reopened = NewHomeTheme("Blue");
+        ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
+        const std::string resaved = WriteTheme(*reopened);
+        EXPECT_EQ(DifferingMembers(AllMembers(saved), AllMembers(resaved)),
+                  wallpaper.name.empty() ? std::vector<std::string>{"Blue.002"} : std::vector<std::string>());
+        if (wallpaper.name.empty())
+        {
+            EXPECT_NE(MemberBytes(*ReadCabinet(resaved), "Blue.002").find("<BackgroundDisplay>Wallpaper<"),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(HmeTest, AThemeWithoutWallpaperGetsTheDefaultOne)

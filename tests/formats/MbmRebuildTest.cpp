@@ -8,6 +8,8 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <functional>
+
 namespace
 {
 // The bottom-up rows of a 2 x 2 24-bit BMP whose top row is a, b and bottom row c, d.
@@ -63,6 +65,52 @@ TEST(MbmRebuild, TwoSmallBitmapsGiveTheExactFile)
     EXPECT_EQ(theme.Bmp(1)->GetName(), "bitmap2.bmp");
     const std::string grey = BytesOf(*theme.Bmp(1));
     EXPECT_EQ(grey.substr(54, 3), "\x7B\x7D\x7B");
+}
+
+// A file of a 16-bit bitmap with its size in twips, a 24-bit one in twenty-four-bit runs and an 8-bit one
+// in byte runs: what a rebuild, which writes uncompressed 16-bit bitmaps without twips, would not give back.
+TEST(MbmRebuild, AFileWhosePicturesTheUserLeftAloneIsKeptByteForByte)
+{
+    MbmBitmap sized{2, 1, 16, 1, 0, Le16(0xF800) + Le16(0x001F)};
+    sized.twipsWidth = 0x10;
+    sized.twipsHeight = 0x08;
+    const std::string file = MbmFile({sized, MbmBitmap{2, 2, 24, 1, 4, std::string("\x07\x10\x20\x30", 4)},
+                                      MbmBitmap{2, 2, 8, 1, 1, "\x07\x2A"}});
+    const std::string other = BmpImage{2, 2, 24, {}, Rows2x2(0x102030, 0x102030, 0x102030, 0x405060)}.Bytes();
+    const struct
+    {
+        const char* what;
+        std::function<void(FakeMbmTheme&)> change;
+        bool rebuilt;
+    } cases[] = {
+        {"left alone", [](FakeMbmTheme&) {}, false},
+        {"a bitmap replaced by the same picture",
+         [](FakeMbmTheme& theme) { theme.SetBmpBytes(1, BytesOf(*theme.Bmp(1))); }, false},
+        {"a bitmap replaced by another picture",
+         [&other](FakeMbmTheme& theme) { theme.SetBmpBytes(1, other); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeMbmTheme theme(3);
+        theme.SetMbmBytes(file);
+        c.change(theme);
+        const CMemoryFile* before = theme.Mbm();
+        const CImageFile* first = theme.Bmp(0);
+        EXPECT_EQ(CMbmParser(&theme).UpdateMBM(0, true), wxString());
+        ASSERT_NE(theme.Mbm(), nullptr);
+        if (c.rebuilt)
+        {
+            // Each bitmap is written afresh: 16 bits per pixel, uncompressed, rows of whole words.
+            EXPECT_NE(theme.Mbm(), before);
+            EXPECT_EQ(theme.Mbm()->GetSize(), 20u + 44 + 48 + 48 + 4 + 12);
+            EXPECT_EQ(BytesOf(*theme.Mbm()).substr(20 + 24, 4), Le32(16));
+            continue;
+        }
+        EXPECT_EQ(theme.Mbm(), before);
+        EXPECT_EQ(BytesOf(*theme.Mbm()), file);
+        EXPECT_EQ(theme.Bmp(0), first);
+    }
 }
 
 TEST(MbmRebuild, RowsArePaddedWithFF)

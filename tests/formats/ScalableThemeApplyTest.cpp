@@ -2,6 +2,7 @@
 #include "formats/ScalableTheme.h"
 #include "formats/StyleFixtures.h"
 #include "formats/StyleImage.h"
+#include "formats/StylePictureStore.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -244,4 +245,69 @@ TEST_F(StyleSetTest, APictureTheThemeRefusesLeavesThePropertyAsItWas)
     EXPECT_EQ(theme->GetImageFile(0), own);
     EXPECT_TRUE(m_changed.empty());
     EXPECT_EQ(m_host.m_previewUpdates, 1);
+}
+
+// Every new theme of the Windows Mobile model gets its default style: the pictures made for one theme
+// serve the next, as long as the style's picture and what it is made for are the same.
+TEST_F(StyleSetTest, StylePicturesAreMadeOnceForTheSamePictureAndPlace)
+{
+    StylePictureStore::Clear();
+    int made = 0;
+    const auto make = [&made]
+    {
+        ++made;
+        return std::vector<unsigned char>{1, 2, 3};
+    };
+    const wxImage picture = SlicedPicture(20, 4);
+    wxImage other = picture.Copy();
+    other.SetRGB(10, 10, 1, 2, 3);
+    EXPECT_EQ(StylePictureStore::Encoded(picture, "Title_image 30x10", make),
+              (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(StylePictureStore::Encoded(picture.Copy(), "Title_image 30x10", make).size(), 3u);
+    EXPECT_EQ(made, 1) << "the same pixels for the same place";
+    StylePictureStore::Encoded(other, "Title_image 30x10", make);
+    EXPECT_EQ(made, 2) << "one pixel of the style's picture differs";
+    StylePictureStore::Encoded(picture, "Title_image 30x12", make);
+    EXPECT_EQ(made, 3) << "another size";
+    EXPECT_TRUE(
+        StylePictureStore::Encoded(picture, "failed", [] { return std::vector<unsigned char>(); }).empty());
+    EXPECT_EQ(StylePictureStore::Encoded(picture, "failed", make).size(), 3u) << "a failure is not kept";
+}
+
+TEST_F(StyleSetTest, AStyleAppliedToAnotherNewThemeWritesThePicturesAFreshOneWould)
+{
+    const std::vector<StyleProperty> properties = {{CTheme::TYPE_IMAGE, "Title_image", {30, 10}},
+                                                   {CTheme::TYPE_IMAGE, "Background_image", {40, 40}}};
+    const auto picturesOf = [&](const CScalableTheme& style)
+    {
+        auto theme = MakeStyleTheme(WINDOWS_MOBILE, properties);
+        style.Apply(theme.get());
+        return std::vector<wxImage>{PictureOf(*theme, 0), PictureOf(*theme, 1)};
+    };
+    auto changed = std::make_unique<CScalableTheme>();
+    wxImage recoloured = SlicedPicture(20, 4);
+    recoloured.SetRGB(wxRect(8, 8, 4, 4), 9, 99, 199);
+    changed->AddImage("skin.png", recoloured, VK::Rect{4, 4, 4, 4});
+    for (const wxString& tag : kAllTags)
+        changed->AddElement("skin.png", tag);
+
+    StylePictureStore::Clear();
+    const std::vector<wxImage> fresh = picturesOf(*MemoryStyle(kAllTags));
+    StylePictureStore::Clear();
+    const std::vector<wxImage> freshChanged = picturesOf(*changed);
+    const std::vector<wxImage> again = picturesOf(*MemoryStyle(kAllTags));
+    const std::vector<wxImage> againChanged = picturesOf(*changed);
+    for (size_t i = 0; i < fresh.size(); ++i)
+    {
+        ASSERT_TRUE(fresh[i].IsOk() && again[i].IsOk() && againChanged[i].IsOk()) << i;
+        const size_t bytes = 3u * fresh[i].GetWidth() * fresh[i].GetHeight();
+        EXPECT_EQ(again[i].GetSize(), fresh[i].GetSize()) << i;
+        EXPECT_TRUE(std::equal(again[i].GetData(), again[i].GetData() + bytes, fresh[i].GetData())) << i;
+        EXPECT_TRUE(std::equal(againChanged[i].GetData(), againChanged[i].GetData() + bytes,
+                               freshChanged[i].GetData()))
+            << i;
+        EXPECT_FALSE(
+            std::equal(againChanged[i].GetData(), againChanged[i].GetData() + bytes, fresh[i].GetData()))
+            << i << ": the changed picture, not the one made before under the same name";
+    }
 }

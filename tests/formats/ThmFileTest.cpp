@@ -8,6 +8,7 @@
 #include "foundation/XmlElement.h"
 #include "foundation/XmlParser.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/ThemeMedia.h"
 
 #include <wx/mstream.h>
 
@@ -21,15 +22,12 @@ std::string Xml(const std::string& body, const std::string& root = "<Morvane_the
 }
 
 // The members of a theme file, in archive order.
-std::vector<std::pair<wxString, std::string>> Members(const std::string& bytes)
+ArchiveMembers Members(const std::string& bytes)
 {
     wxMemoryInputStream in(bytes.data(), bytes.size());
     CTar archive;
     archive.Read(in);
-    std::vector<std::pair<wxString, std::string>> members;
-    for (const CMemoryFile* member : archive)
-        members.emplace_back(member->GetName(), Bytes(*member));
-    return members;
+    return MembersOf(archive);
 }
 
 std::vector<wxString> TarNames(const std::string& bytes)
@@ -291,6 +289,42 @@ TEST_F(ThmFileTest, ReadingWhatWasWrittenGivesTheSameDescription)
     }
 }
 
+// A theme of each generation and of both S60 models, with every kind of picture and sound that its file
+// dialogs take, a Flash active wallpaper's still frame among them.
+TEST_F(ThmFileTest, AThemeOpenedAndSavedAtOnceWritesTheMembersItRead)
+{
+    for (const char* model :
+         {"Morvane A100", "Morvane B150", "Morvane C190", "Morvane D235", "Morvane D240", "Morvane E265",
+          "Morvane F295", "Morvane G355", "Morvane H450", "Morvane Q373", "Morvane J545", "Morvane K635",
+          "Morvane L690", "Morvane Pellor", "Morvane Sobrint"})
+    {
+        SCOPED_TRACE(model);
+        auto theme = NewTheme(model);
+        FillWithMedia(*theme);
+        for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        {
+            if (theme->GetPropertyType(i) != CTheme::TYPE_ACTIVE_WALLPAPER)
+                continue;
+            // As the file manager does, a picture replaced goes once nothing holds it. The active wallpaper
+            // stands for the idle screen, whose own picture the description then leaves out: a member that
+            // nothing names, which no reading takes.
+            const int idle = FindProperty(*theme, CTheme::TYPE_IMAGE, "qsn_bg_screen_idle");
+            const CImageFile* replaced[] = {theme->GetImageFile(i), theme->GetImageFile(idle)};
+            SetImage(*theme, i, "wallpaper.swf", "FWS\x08 swf bytes");
+            theme->SetImageFile(idle, nullptr, false);
+            for (const CImageFile* image : replaced)
+                theme->RemoveImageFileIfNotReferenced(image);
+        }
+        const std::string saved = WriteTheme(*theme);
+
+        auto reopened = NewTheme(model);
+        ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
+        EXPECT_EQ(DifferingMembers(Members(saved), Members(WriteTheme(*reopened))),
+                  std::vector<std::string>());
+        EXPECT_TRUE(m_messages.empty());
+    }
+}
+
 TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
 {
     auto theme = NewTheme("Morvane Sobrint");
@@ -337,6 +371,46 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     EXPECT_EQ(std::count(names.begin(), names.end(), "idle_wallpaper.bmp"), 1);
     ASSERT_NE(reread->GetImageFile(idle), nullptr);
     EXPECT_EQ(reread->GetImageFile(idle)->GetName(), "idle_wallpaper.bmp");
+}
+
+// The still frame of a Flash wallpaper that the file held with it is written again as it was, whatever frame
+// the player shows by then; a wallpaper the user replaced gets the frame it shows.
+TEST_F(ThmFileTest, AStillFrameReadWithItsFlashWallpaperIsWrittenAgainAsItWas)
+{
+    const auto frame = [](unsigned char red)
+    {
+        wxImage picture(8, 6);
+        picture.SetRGB(wxRect(0, 0, 8, 6), red, 100, 50);
+        return picture;
+    };
+    const auto stillFrame = [](const std::string& file)
+    {
+        for (const auto& [name, bytes] : Members(file))
+            if (name == "idle_wallpaper.bmp")
+            {
+                wxMemoryInputStream png(bytes.data(), bytes.size());
+                return wxImage(png, wxBITMAP_TYPE_PNG);
+            }
+        return wxImage();
+    };
+    auto theme = NewTheme("Morvane Sobrint");
+    const int wallpaper = FindProperty(*theme, CTheme::TYPE_ACTIVE_WALLPAPER, "active_wallpaper");
+    SetImage(*theme, wallpaper, "anim.swf", "FWS\x08 swf bytes");
+    CFixedFrameSources::s_frames["anim.swf"] = frame(200);
+    const std::string saved = WriteTheme(*theme);
+
+    auto reopened = NewTheme("Morvane Sobrint");
+    ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
+    CFixedFrameSources::s_frames["anim.swf"] = frame(90); // the animation has moved on
+    EXPECT_EQ(Format(*reopened).GetThemeSize(*reopened), saved.size());
+    EXPECT_EQ(DifferingMembers(Members(saved), Members(WriteTheme(*reopened))), std::vector<std::string>());
+
+    SetImage(*reopened, wallpaper, "anim.swf", "FWS\x08 other swf bytes");
+    const std::string replaced = WriteTheme(*reopened);
+    ASSERT_TRUE(stillFrame(replaced).IsOk());
+    EXPECT_EQ(stillFrame(replaced).GetRed(1, 1), 90);
+    const std::vector<wxString> names = TarNames(replaced);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "idle_wallpaper.bmp"), 1);
 }
 
 // One S60 model's picture tag holds "%", which no XML name may: the picture is written under a name the

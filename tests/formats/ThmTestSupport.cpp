@@ -5,7 +5,7 @@
 #include "foundation/Exception.h"
 #include "foundation/Tar.h"
 #include "support/ArchiveTestSupport.h"
-#include "theme/PhoneModels.h"
+#include "support/ThemeMedia.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeServices.h"
 
@@ -66,12 +66,7 @@ void ThmTest::TearDown()
 
 std::unique_ptr<CTheme> ThmTest::NewTheme(const wxString& model)
 {
-    const CPhoneModels models;
-    for (int i = 0; i < models.GetMaxModel(); ++i)
-        if (models.GetName(i) == model)
-            return models.NewTheme(i, ArrayTextId(), nullptr);
-    ADD_FAILURE() << "no phone model " << model;
-    return nullptr;
+    return NewModelTheme(model);
 }
 
 CThmFile& ThmTest::Format(CTheme& theme)

@@ -105,7 +105,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <qsn_cp_scroll_handle_top_pressed_color Color="0x8fcceb"/>
   <qsn_fr_cale_color Color="0xd4c5e9"/>
   <qsn_fr_cale_heading_color Color="0xc6b0e0"/>
-  <qsn_fr_cale_side_color Color="0x8060b0"/>
+  <qsn_fr_cale_side_color Color="0xb8a0d4"/>
   <qsn_fr_function_button_inactive_color Color="0x8fcceb"/>
   <qsn_fr_function_button_normal_color Color="0xd4c5e9"/>
   <qsn_fr_function_button_pressed_color Color="0xd1b9f3"/>

@@ -129,13 +129,16 @@ TEST(ImageFile, CopyKeepsTypeAndMarks)
     image.Load(source, wxSize(), 0);
     image.m_bDither = true;
     image.m_bFromStyle = true;
+    image.m_bReadFromTheme = true;
     const CImageFile copy(image);
     EXPECT_EQ(copy.GetImageType(), CImageFile::IMAGE_ANIMATED_GIF);
     EXPECT_TRUE(copy.FormatSupportsAnimation());
     EXPECT_TRUE(copy.m_bDither);
     EXPECT_TRUE(copy.m_bFromStyle);
+    EXPECT_TRUE(copy.m_bReadFromTheme);
     EXPECT_EQ(copy.GetData(), image.GetData());
     EXPECT_FALSE(CImageFile().m_bDither);
+    EXPECT_FALSE(CImageFile().m_bReadFromTheme);
 }
 
 TEST(ImageFile, PaletteToFilterTable)

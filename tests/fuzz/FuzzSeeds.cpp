@@ -4,6 +4,7 @@
 #include "OutsideSeeds.h"
 #include "PictureSeeds.h"
 #include "SampleThemes.h"
+#include "app/LinkProtocol.h"
 #include "editors/usericons/UserDefinedIconManager.h"
 #include "formats/Cab.h"
 #include "formats/TskFile.h"
@@ -153,6 +154,17 @@ Seeds IconSeeds()
     return {{"icons.xml", icons.Serialize()}};
 }
 
+// A later start's conversations as its first instance reads them, each after a byte that sets the size of the
+// reads (see LinkFuzz.cpp): with a file and without, and one in another topic.
+Seeds LinkSeeds()
+{
+    using namespace SingleInstanceLink;
+    const std::string hello = EncodeConnect(TOPIC);
+    return {{"open", "\x07" + hello + EncodeExecute(MakeRequest(wxS("/home/me/Themes/sea.thm"))) + EncodeDisconnect()},
+            {"raise", "\x3f" + hello + EncodeExecute(MakeRequest(wxString())) + EncodeDisconnect()},
+            {"topic", std::string(1, '\0') + EncodeConnect(wxS("another"))}};
+}
+
 Seeds ThemeSeeds()
 {
     const size_t MAX_WHOLE_FILE = 64 * 1024;
@@ -239,7 +251,8 @@ int main(int argc, char** argv)
         {"cab", CabSeeds},           {"cabtheme", fuzz::CabThemeSeeds}, {"hme", fuzz::HmeSeeds},
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
         {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
-        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}};
+        {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"link", LinkSeeds},
+        {"svg", fuzz::SvgSeeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))

@@ -166,27 +166,54 @@ TEST(Resources, SheetPairDecodesOnlyWhatIsNotCurrent)
 
 // The generated mask sheets are RGBA pictures, mostly transparent; a mask reads their red bytes as they
 // stand, whatever the alpha beside them.
-TEST(Resources, MaskSheetKeepsTheRedBytesOfEveryPixelWhateverItsAlpha)
+TEST(Resources, MaskSheetReadsTheRedByteOfEveryPixelWhateverItsAlpha)
 {
     wxImage sheet = SolidImage(3, 2, 0, 0, 0, 0);
     const struct
     {
         int x, y;
         unsigned char red, alpha;
-    } pixels[] = {{0, 0, 255, 255}, {1, 0, 128, 255}, {2, 0, 7, 0}, {0, 1, 0, 255}, {1, 1, 1, 128}};
+    } pixels[] = {{0, 0, 255, 255}, {1, 0, 128, 255}, {2, 0, 7, 0},
+                  {0, 1, 0, 255},   {1, 1, 1, 128},   {2, 1, 0, 0}};
     for (const auto& p : pixels)
     {
         sheet.SetRGB(p.x, p.y, p.red, 9, 9);
         sheet.SetAlpha(p.x, p.y, p.alpha);
     }
     RegisterEmbeddedBitmap("res_rgba_masks", sheet);
+    CResources::AddClip("res_rgba_mask", 0, 0, 176, 220, 0, 0, 3, 2, CResources::MASK_CLIP, "res_rgba_masks");
     CResources::LoadSheets("res_rgba_masks", CResources::m_imageResource.name);
 
     ASSERT_EQ(CResources::m_maskResource.name, "res_rgba_masks");
     ASSERT_EQ(CResources::m_maskResource.width, 3);
     ASSERT_EQ(CResources::m_maskResource.height, 2);
     for (const auto& p : pixels)
-        EXPECT_EQ(CResources::m_maskResource.data[3 * (p.y * 3 + p.x)], p.red) << p.x << "," << p.y;
+        EXPECT_EQ(CResources::GetMask("res_rgba_mask")->Unmasked(p.x, p.y), p.red != 0) << p.x << "," << p.y;
+}
+
+// Going back to a model shows its mask sheet again without decoding it: the sheet decoded the first time
+// is the one the clips read.
+TEST(Resources, AMaskSheetDecodedOnceIsTakenUpAgainAfterAnother)
+{
+    RegisterEmbeddedBitmap("res_again_masks", MaskSheet());
+    RegisterEmbeddedBitmap("res_between_masks", SolidImage(2, 2, 255, 255, 255));
+    RegisterEmbeddedBitmap("res_again_images", SolidImage(1, 1, 1, 2, 3));
+    CResources::AddClip("res_again_mask", 0, 0, 176, 220, 0, 0, 4, 2, CResources::MASK_CLIP,
+                        "res_again_masks");
+
+    CResources::LoadSheets("res_again_masks", "res_again_images");
+    // Held here, so that a sheet decoded again could not land where the first one was.
+    const auto first = CResources::m_maskResource.plane.bits;
+    CResources::LoadSheets("res_between_masks", "res_again_images");
+    EXPECT_NE(CResources::m_maskResource.data, first->data());
+    EXPECT_EQ(CResources::m_maskResource.width, 2);
+
+    CResources::PrefetchSheets("res_again_masks", "res_again_images");
+    CResources::LoadSheets("res_again_masks", "res_again_images");
+    EXPECT_EQ(CResources::m_maskResource.data, first->data()) << "decoded again";
+    EXPECT_EQ(CResources::m_maskResource.width, 4);
+    EXPECT_TRUE(CResources::GetMask("res_again_mask")->Unmasked(1, 0));
+    EXPECT_FALSE(CResources::GetMask("res_again_mask")->Unmasked(2, 0));
 }
 
 TEST(Resources, PrefetchedSheetsBecomeCurrentOnlyWhenLoaded)

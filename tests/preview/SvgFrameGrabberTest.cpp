@@ -2,6 +2,8 @@
 #include "SvgTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
+#include "support/JpegBuilder.h"
+#include "support/PngBuilder.h"
 #include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
 
@@ -37,6 +39,15 @@ struct FitCase
     VL::Size forced;
     wxRect content; // where the document is drawn; the rest is margin
 };
+
+// An SVG picture shown in an SVG picture, depth times, a red square at the bottom.
+std::string NestedPictures(int depth)
+{
+    std::string document = SvgDocument("<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/>");
+    for (int level = 0; level < depth; ++level)
+        document = Showing(DataHref("image/svg+xml", document));
+    return document;
+}
 
 int GridLevel(int x, int y)
 {
@@ -269,4 +280,89 @@ TEST_F(SvgSourceTest, StillDocumentKeepsTimeZero)
         source.UpdateTime(50);
     EXPECT_EQ(source.GetAnimationTime(), 0u);
     EXPECT_EQ(source.GetImageFile(), m_files.back().get());
+}
+
+TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndTheCause)
+{
+    const auto Large = [](const std::string& size)
+    {
+        return "Error loading SVG animation: 'big.svg' embeds a picture of " + size +
+               " pixels, more than Vellumo can take (16 million pixels at most)";
+    };
+    GifImage dot;
+    const struct
+    {
+        const char* what;
+        std::string document;
+        wxString message;
+    } cases[] = {
+        {"PNG that declares 20000 x 20000", Showing(DataHref("image/png", PngDeclaring(20000, 20000))),
+         Large("20000 x 20000")},
+        {"PNG that declares 65535 x 65535", Showing(DataHref("image/png", PngDeclaring(65535, 65535))),
+         Large("65535 x 65535")},
+        {"JPEG whose frame header says 20000 x 20000",
+         Showing(DataHref("image/jpeg", WithFrameSize(JpegOf(SolidImage(8, 8, 0, 0, 255)), {20000, 20000}))),
+         Large("20000 x 20000")},
+        {"GIF of one pixel on a screen of 20000 x 20000",
+         Showing(DataHref("image/gif", GifBuilder(20000, 20000).Image(dot).Bytes())), Large("20000 x 20000")},
+        {"SVG picture of 20000 x 20000",
+         Showing(DataHref("image/svg+xml", SvgDocument("<rect width=\"1\" height=\"1\"/>",
+                                                       "width=\"20000\" height=\"20000\""))),
+         Large("20000 x 20000")},
+        {"SVG picture of 200 inches square",
+         Showing(DataHref("image/svg+xml", SvgDocument("", "width=\"200in\" height=\"200in\""))),
+         Large("18000 x 18000")}, // librsvg reckons 90 pixels an inch
+        {"PNG with a header and no pixels", Showing(DataHref("image/png", PngDeclaring(10, 10))),
+         "Error loading SVG animation: 'big.svg' embeds a picture that Vellumo cannot read as PNG, JPEG or GIF"},
+        {"two pictures of 9 million pixels",
+         SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"" + DataHref("image/png", OneBitPng(3000, 3000)) +
+                     "\"/><image width=\"5\" height=\"5\" xlink:href=\"" +
+                     DataHref("image/png", OneBitPng(3000, 3001)) + "\"/>"),
+         "Error loading SVG animation: 'big.svg' embeds pictures of 18 million pixels together, more than Vellumo "
+         "can take (16 million pixels at most)"},
+        {"SVG pictures five deep", NestedPictures(5),
+         "Error loading SVG animation: 'big.svg' holds SVG pictures inside SVG pictures more than 4 deep"},
+        {"a pattern", SvgDocument("<pattern id=\"p\" width=\"2\" height=\"2\"/>"),
+         "Error loading SVG animation: 'big.svg' uses the element <pattern>, which Vellumo's SVG player does not draw"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"big.svg", "big.svgz"})
+        {
+            const bool packed = std::string(name) == "big.svgz";
+            const auto file = MakeImageFile(name, packed ? Gzip(c.document) : c.document);
+            FrameGrabberManager manager;
+            wxString shown;
+            try
+            {
+                manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
+            }
+            catch (const FrameGrabber::init_failed& failure)
+            {
+                shown = failure.GetErrorMessage();
+            }
+            wxString expected = c.message;
+            if (packed)
+                expected.Replace("'big.svg'", "'big.svgz'");
+            EXPECT_EQ(shown.ToStdString(), expected.ToStdString()) << name;
+            EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), expected.ToStdString())
+                << "kept for whoever reports it";
+            EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), "") << "once";
+        }
+    }
+}
+
+TEST_F(SvgSourceTest, EmbeddedPicturesWithinTheLimitsAreDrawn)
+{
+    const std::string nine = DataHref("image/png", OneBitPng(3000, 3000));
+    const std::string twice =
+        SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"" + nine + "\"/><image x=\"5\" width=\"5\" "
+                    "height=\"5\" xlink:href=\"" + nine + "\"/>");
+    EXPECT_TRUE(Source("twice.svg", twice, {10, 10})->GetImage().IsOk()) << "one picture shown twice counts once";
+
+    const wxImage frame = Source("nested.svg", NestedPictures(4), {20, 20})->GetImage();
+    ASSERT_TRUE(frame.IsOk());
+    EXPECT_EQ(Rgb(frame, 10, 10), (std::vector<int>{255, 0, 0})) << "the innermost picture";
+    EXPECT_EQ(AlphaAt(frame, 10, 10), 255);
 }

@@ -2,9 +2,11 @@
 #include "SvgTestSupport.h"
 #include "foundation/MemoryFile.h"
 #include "preview/svg/SvgFonts.h"
+#include "support/PngBuilder.h"
 #include "support/PreviewTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/base64.h>
 #include <wx/stream.h>
 
 #include <cstdint>
@@ -83,7 +85,7 @@ TEST(SvgPlayerHost, ProgramFilesOpenByTheirExtension)
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
     const CMemoryFile packed = File("WALL.SVGZ", Gzip(DOCUMENT));
     const CMemoryFile picture = File("wall.png", DOCUMENT);
-    SvgHostContext context{&plain, &packed};
+    SvgHostContext context{&plain, &packed, {}};
     {
         HostStream stream(&context, &plain);
         ASSERT_EQ(stream.Result(), ZP_OK);
@@ -115,7 +117,7 @@ TEST(SvgPlayerHost, AFileIsKnownByItsAddressNotByItsContent)
 {
     const CMemoryFile document = File("wall.svg", DOCUMENT);
     const CMemoryFile twin = document; // same name, same bytes, another object
-    SvgHostContext context{&document, nullptr};
+    SvgHostContext context{&document, nullptr, {}};
     HostStream stream(&context, &twin);
     // Not the program's file, so it is read as a reference text: nothing to open.
     EXPECT_EQ(stream.Result(), ZP_OK);
@@ -125,7 +127,7 @@ TEST(SvgPlayerHost, AFileIsKnownByItsAddressNotByItsContent)
 TEST(SvgPlayerHost, ReadResultsFollowTheStreamState)
 {
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
-    SvgHostContext context{&plain, nullptr};
+    SvgHostContext context{&plain, nullptr, {}};
     const struct
     {
         wxStreamError state;
@@ -158,7 +160,7 @@ TEST(SvgPlayerHost, DamagedCompressedDocumentEndsInBadData)
     std::string cut = Gzip(DOCUMENT + std::string(5000, ' '));
     cut.resize(cut.size() - 12);
     const CMemoryFile packed = File("cut.svgz", cut);
-    SvgHostContext context{&packed, nullptr};
+    SvgHostContext context{&packed, nullptr, {}};
     HostStream stream(&context, &packed);
     ASSERT_EQ(stream.Result(), ZP_OK);
     ZPResult last = ZP_OK;
@@ -169,7 +171,7 @@ TEST(SvgPlayerHost, DamagedCompressedDocumentEndsInBadData)
 TEST(SvgPlayerHost, ReferenceTextsOpenOnlyAsDataReferences)
 {
     const CMemoryFile plain = File("wall.svg", DOCUMENT);
-    SvgHostContext context{&plain, nullptr};
+    SvgHostContext context{&plain, nullptr, {}};
     const struct
     {
         const char* href;
@@ -248,6 +250,46 @@ TEST(SvgPlayerHost, UndecodableDataStillGivesASession)
     EXPECT_EQ(ZP_WINAPI_DecodeImageHandler(nullptr, session.Session(), pixels), ZP_ERR_BAD_DATA);
 }
 
+TEST(SvgPlayerHost, DataGifIsItsFirstImageOnItsScreen)
+{
+    GifImage blue;
+    blue.left = 3;
+    blue.top = 2;
+    blue.width = blue.height = 2;
+    blue.indices.assign(4, 2);
+    const std::string gif = GifBuilder(8, 6).Image(blue).Bytes();
+    DecodeSession session("data:image/gif;base64," + std::string(wxBase64Encode(gif.data(), gif.size()).utf8_str()));
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(ZP_WINAPI_GetImageSizeHandler(nullptr, session.Session(), &width, &height), ZP_OK);
+    EXPECT_EQ(wxSize(width, height), wxSize(8, 6)) << "the screen, which is what librsvg allocates";
+    std::vector<unsigned char> pixels(8 * 6 * 4);
+    ASSERT_EQ(ZP_WINAPI_DecodeImageHandler(nullptr, session.Session(), pixels.data()), ZP_OK);
+    const auto At = [&pixels](int x, int y)
+    {
+        const unsigned char* pixel = pixels.data() + 4 * (y * 8 + x);
+        return std::vector<int>{pixel[0], pixel[1], pixel[2]};
+    };
+    EXPECT_EQ(At(3, 2), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(4, 3), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(2, 2), (std::vector<int>{0, 0, 0})) << "outside the image";
+}
+
+TEST(SvgPlayerHost, PictureLargerThanAFileMayBeLeavesItsDeclaredSizeInTheContext)
+{
+    const std::vector<unsigned char> png = PngDeclaring(20000, 20000);
+    const std::string href = "data:image/png;base64," + std::string(wxBase64Encode(png.data(), png.size()).utf8_str());
+    SvgHostContext context;
+    HostStream stream(&context, href.c_str());
+    void* session = nullptr;
+    ASSERT_EQ(ZP_WINAPI_OpenDecodeImageSessionHandler(&context, stream.Record(), nullptr, &session), ZP_OK);
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(ZP_WINAPI_GetImageSizeHandler(&context, session, &width, &height), ZP_ERR_BAD_DATA);
+    EXPECT_EQ(context.refusedPicture, wxSize(20000, 20000));
+    ZP_WINAPI_CloseDecodeImageSessionHandler(&context, session);
+}
+
 TEST(SvgPlayerHost, MemoryIsGrantedInFullOrNotAtAll)
 {
     size_t granted = 0;
@@ -268,7 +310,7 @@ TEST(SvgPlayerHost, FontDataReachesThePlayerThroughTheCompressedStream)
     const std::vector<unsigned char>& data = SvgFonts();
     const CMemoryFile fonts(wxString("fonts") + SvgFonts_Ext, data.data(),
                             static_cast<unsigned long>(data.size()));
-    SvgHostContext context{nullptr, &fonts};
+    SvgHostContext context{nullptr, &fonts, {}};
     ZPPlayer* player = ZPCreatePlayer(GetCallbacks(), &context);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(ZPPreLoadData(player, &fonts), ZP_OK);

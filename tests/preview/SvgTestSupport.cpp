@@ -1,6 +1,6 @@
 #include "SvgTestSupport.h"
 
-#include "support/PreviewTestSupport.h"
+#include "support/PictureBytes.h"
 
 #include <wx/base64.h>
 #include <wx/mstream.h>
@@ -27,8 +27,36 @@ std::string Gzip(const std::string& bytes)
 
 std::string PngDataHref(const wxImage& image)
 {
-    const std::string png = PngBytes(image);
-    return "data:image/png;base64," + std::string(wxBase64Encode(png.data(), png.size()).utf8_str());
+    return DataHref("image/png", EncodedPicture(image, wxBITMAP_TYPE_PNG));
+}
+
+std::string DataHref(const std::string& mediaType, const std::string& bytes)
+{
+    return "data:" + mediaType + ";base64," + std::string(wxBase64Encode(bytes.data(), bytes.size()).utf8_str());
+}
+
+std::string DataHref(const std::string& mediaType, const std::vector<unsigned char>& bytes)
+{
+    return DataHref(mediaType, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string Showing(const std::string& href)
+{
+    return SvgDocument("<image width=\"10\" height=\"10\" preserveAspectRatio=\"none\" xlink:href=\"" + href +
+                       "\"/>");
+}
+
+std::string NestedUses(int fan, int levels)
+{
+    std::string body = "<defs><rect id=\"u0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= levels; ++level)
+    {
+        body += "<g id=\"u" + std::to_string(level) + "\">";
+        for (int use = 0; use < fan; ++use)
+            body += "<use xlink:href=\"#u" + std::to_string(level - 1) + "\"/>";
+        body += "</g>";
+    }
+    return SvgDocument(body + "</defs><use xlink:href=\"#u" + std::to_string(levels) + "\"/>");
 }
 
 int AlphaAt(const wxImage& image, int x, int y)

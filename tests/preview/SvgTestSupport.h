@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include <string>
+#include <vector>
 
 // An SVG document with the SVG and XLink namespaces: <svg ATTRIBUTES>BODY</svg>.
 std::string SvgDocument(const std::string& body, const std::string& attributes = "viewBox=\"0 0 10 10\"");
@@ -10,5 +11,12 @@ std::string SvgDocument(const std::string& body, const std::string& attributes =
 std::string Gzip(const std::string& bytes);
 // "data:image/png;base64,..." of the image.
 std::string PngDataHref(const wxImage& image);
+// "data:<media type>;base64,..." of the bytes.
+std::string DataHref(const std::string& mediaType, const std::string& bytes);
+std::string DataHref(const std::string& mediaType, const std::vector<unsigned char>& bytes);
+// A document of 10 x 10 that shows the picture of the reference over its whole area.
+std::string Showing(const std::string& href);
+// fan uses of the level below on each of levels levels, a small square at the bottom: fan^levels squares.
+std::string NestedUses(int fan, int levels);
 // The alpha of pixel (x, y); 255 for an image without an alpha channel.
 int AlphaAt(const wxImage& image, int x, int y);

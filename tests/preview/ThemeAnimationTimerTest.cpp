@@ -194,6 +194,27 @@ TEST_F(ClockTest, SourceThatCannotStartIsReportedOnceAndTheTickGoesOn)
     EXPECT_EQ(m_steps, (std::vector<long>{50, 50})) << "the other source still advances";
 }
 
+TEST_F(ClockTest, SourceThatFailedForAPreviewIsReportedOnceByTheClock)
+{
+    std::vector<wxString> errors;
+    CScriptedHost host;
+    host.AnswerMessagesWith(
+        [&errors](const CScriptedHost::ShownMessage& shown)
+        {
+            errors.push_back(shown.text);
+            return EMessageAnswer::Ok;
+        });
+    const auto svg = MakeImageFile("vector.svg", "<svg/>");
+    m_theme.m_animated = {svg.get()};
+    // A preview thread asked first: it has no way to show the failure.
+    EXPECT_THROW(m_theme.GetFrameGrabberManager()->GetFrameGrabber(svg.get(), true), FrameGrabber::init_failed);
+    m_clock.m_pTheme = &m_theme;
+    m_clock.Subscribe(&m_window);
+    TickAt(m_now + 50);
+    TickAt(m_now + 50);
+    EXPECT_EQ(errors, std::vector<wxString>{"player refused"});
+}
+
 TEST_F(ClockTest, DeletedThemeLeavesTheProgramsClock)
 {
     CThemeAnimationTimer* clock = CThemeAnimationTimer::Instance();

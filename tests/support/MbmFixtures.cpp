@@ -20,8 +20,9 @@ std::string Le16(uint16_t value)
 
 std::string MbmBitmap::Bytes() const
 {
-    return Le32(static_cast<uint32_t>(40 + data.size())) + Le32(40) + Le32(width) + Le32(height) + Le32(0) +
-           Le32(0) + Le32(bitsPerPixel) + Le32(color) + Le32(0) + Le32(compression) + data;
+    return Le32(static_cast<uint32_t>(40 + data.size())) + Le32(40) + Le32(width) + Le32(height) +
+           Le32(twipsWidth) + Le32(twipsHeight) + Le32(bitsPerPixel) + Le32(color) + Le32(0) +
+           Le32(compression) + data;
 }
 
 std::string MbmFile(const std::vector<MbmBitmap>& bitmaps)

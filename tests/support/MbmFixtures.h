@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ImageFile.h"
 #include "support/LittleEndianBytes.h"
 #include "support/LogCapture.h"
 #include "theme/MbmTheme.h"
@@ -10,10 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class CImageFile;
-class CMemoryFile;
-
 
 // One bitmap of a multi-bitmap file: its header fields and the bytes behind the header.
 struct MbmBitmap
@@ -31,6 +28,8 @@ struct MbmBitmap
     uint32_t color;
     uint32_t compression;
     std::string data;
+    uint32_t twipsWidth = 0;
+    uint32_t twipsHeight = 0;
 
     // Header and data; the size field counts both.
     std::string Bytes() const;

@@ -491,3 +491,21 @@ TEST_F(ImageImportTest, APictureTooLargeEvenToScaleIsRefusedWithTheReason)
         EXPECT_EQ(ImageCount(*theme), 0u) << c.name;
     }
 }
+
+// The player of an animated picture that refused it (an SVG past a limit) says why, and the picture leaves the
+// theme: its size, which it has none of, is not the question.
+TEST_F(ImageImportTest, PictureWhosePlayerRefusedItGivesTheReason)
+{
+    auto theme = MakeTheme(0);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    CImageFile* file = theme->ImportImageFile(
+        CMemoryFile("vector.svg", reinterpret_cast<const unsigned char*>(svg.data()), svg.size()), wxDefaultSize);
+    ASSERT_NE(file, nullptr);
+    CTestFrameSources::s_failures[file] = "Error loading SVG animation: 'vector.svg' holds more than 9 elements";
+    EXPECT_EQ(theme->GetFileManager()->ImportImage(file, wxFileName("/pictures/vector.svg"), PROP_STANDBY, false),
+              nullptr);
+    EXPECT_EQ(Log(), (EventLog{"error Vellumo could not open 'vector.svg'. Error loading SVG animation: "
+                               "'vector.svg' holds more than 9 elements."}));
+    EXPECT_EQ(ImageCount(*theme), 0u);
+    CTestFrameSources::s_failures.clear();
+}

@@ -104,6 +104,16 @@ TEST_F(ThemeFileTest, ArchiveImportsTakeMembersByExactName)
     ASSERT_TRUE(kept && renamed);
     EXPECT_EQ(kept->GetName(), "Standby.png");
     EXPECT_EQ(renamed->GetName(), "Wallpaper.png");
+    // Under a name of the archive's own, an SVG or Flash member is known by the name it takes.
+    archive.push_back(NewMember("Blue.001", "<svg/>"));
+    archive.push_back(NewMember("Blue.002", "FWS\x08"));
+    const CImageFile* svg = m_file.ImportImageFile("Blue.001", archive, 0, "Sky.SVG");
+    const CImageFile* flash = m_file.ImportImageFile("Blue.002", archive, 0, "sky.swf");
+    ASSERT_TRUE(svg && flash);
+    EXPECT_EQ(svg->GetImageType(), CImageFile::IMAGE_SVG);
+    EXPECT_EQ(svg->GetName(), "Sky.SVG");
+    EXPECT_EQ(flash->GetImageType(), CImageFile::IMAGE_FLASH);
+    EXPECT_EQ(m_file.GetAnimList().size(), 2u);
 
     CMemoryFile* first = m_file.ImportSoundFile("Ring.mp3", archive);
     CMemoryFile* second = m_file.ImportSoundFile("Ring.mp3", archive);
@@ -120,7 +130,7 @@ TEST_F(ThemeFileTest, ArchiveImportsTakeMembersByExactName)
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->GetCode(), CArchiveException::FILE_NOT_FOUND);
     }
-    EXPECT_EQ(m_file.GetImageList().size(), 2u);
+    EXPECT_EQ(m_file.GetImageList().size(), 4u);
     EXPECT_EQ(m_file.GetSoundList().size(), 1u);
 }
 

@@ -11,6 +11,7 @@
 #include <wx/stream.h>
 
 std::map<const CImageFile*, wxSize> CTestFrameSources::s_forcedSizes;
+std::map<const CImageFile*, wxString> CTestFrameSources::s_failures;
 int AssertCounter::s_count = 0;
 
 namespace
@@ -69,6 +70,16 @@ wxSize CTestFrameSources::GetFrameSize(const CImageFile* file)
         return forced->second;
     const wxImage image = Decode(file);
     return image.IsOk() ? image.GetSize() : wxSize(0, 0);
+}
+
+wxString CTestFrameSources::TakeFailure(const CImageFile* file)
+{
+    const auto found = s_failures.find(file);
+    if (found == s_failures.end())
+        return wxString();
+    const wxString failure = found->second;
+    s_failures.erase(found);
+    return failure;
 }
 
 wxImage CTestFrameSources::GetImage(const CImageFile* file)

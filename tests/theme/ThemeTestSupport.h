@@ -60,8 +60,11 @@ public:
     bool HasImageFile(const CImageFile* file) const override { return m_sources.count(file) != 0; }
     void RemoveImageFile(const CImageFile* file) override { m_sources.erase(file); }
     void Clear() override { m_sources.clear(); }
+    wxString TakeFailure(const CImageFile* file) override;
 
     static std::map<const CImageFile*, wxSize> s_forcedSizes;
+    // Why the player of a file could not start, taken once.
+    static std::map<const CImageFile*, wxString> s_failures;
 
 private:
     std::set<const CImageFile*> m_sources;

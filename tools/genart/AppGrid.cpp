@@ -35,6 +35,7 @@ const int S60_LINE = 12;
 const int TONES_LINE = 16;
 const int TONES_PITCH = 72;
 const int TONES_VALUE_BELOW = 24;
+const int TONES_VALUE_INDENT = 11;
 
 struct ToneList
 {
@@ -250,19 +251,25 @@ TextBlock S60Text(const ClipSheet& sheet, const ClipRow& row, const std::string&
                      {"Ringing volume|Volume", "Message alert", "Keypad tones|Key tones", "Reminder tone",
                       "Vibrating alert", "Ringing tone", "Message tone", "Email alert", "Call waiting"},
                      14, 36);
-    // the tones' settings list: each setting's name, and its value on the line under it
-    if (element == "navigation_settings_list_item_text_color")
-        return Lines(row, ToneSettings().names, TONES_LINE, TONES_PITCH);
-    if (element == "navigation_settings_list_item_value_text_color")
+    // the tones' settings list: each setting's name from the top of the names' clip, and its value on the line
+    // under it; the highlighted setting, the first, in the values' clip, which the highlight's text colour
+    // draws, the others in the names' clip
+    if (element == "navigation_settings_list_item_text_color" ||
+        element == "navigation_settings_list_item_value_text_color")
         if (const ClipRow* names = FindRow(sheet, prefix, "navigation_settings_list_item_text_color"))
         {
+            const bool highlighted = element == "navigation_settings_list_item_value_text_color";
             TextBlock block = Lines(row, {}, TONES_LINE, TONES_PITCH);
-            const auto& values = ToneSettings().values;
-            for (size_t i = 0; i < values.size(); ++i)
+            const ToneList& tones = ToneSettings();
+            for (size_t i = highlighted ? 0 : 1; i < (highlighted ? 1 : tones.names.size()); ++i)
             {
-                const int top = names->y + static_cast<int>(i) * TONES_PITCH + TONES_VALUE_BELOW;
-                if (top >= row.y && top + block.lineHeight <= row.y + row.height)
-                    block.lines.push_back(Line(values[i], top));
+                const int top = names->y + static_cast<int>(i) * TONES_PITCH;
+                const int valueLeft = names->x + TONES_VALUE_INDENT;
+                if (top + TONES_VALUE_BELOW + block.lineHeight > row.y + row.height)
+                    break;
+                block.lines.push_back(Line(tones.names[i], top, Align::Left, names->x, row.x + row.width - names->x));
+                block.lines.push_back(Line(tones.values[i], top + TONES_VALUE_BELOW, Align::Left, valueLeft,
+                                           row.x + row.width - valueLeft));
             }
             return block;
         }

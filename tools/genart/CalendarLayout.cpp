@@ -300,11 +300,23 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     return block;
 }
 
+// The rows between the weekdays' names and the grid's first week, where the names' clip reaches below them.
+const int NAMES_CLEAR_OF_GRID = 4;
+
 TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
     TextBlock block;
-    block.lineHeight = row.height;
     const MonthGrid& grid = GridOf(sheet, row, prefix);
+    // A clip that reaches down the column left of the grid holds the weeks' numbers too, each in the middle of
+    // its week's row at the names' size; the names keep the band above the grid.
+    const bool weeks = row.y + row.height > grid.top && row.x < grid.left;
+    block.lineHeight =
+        weeks ? std::min(row.height, static_cast<int>(grid.top) - row.y - NAMES_CLEAR_OF_GRID) : row.height;
+    if (weeks)
+        for (int r = 0; r < grid.Rows(); ++r)
+            block.lines.push_back({std::to_string(grid.WeekOf(r)),
+                                   static_cast<int>(std::lround(grid.CellTop(r) + (grid.row - block.lineHeight) / 2)),
+                                   row.x, static_cast<int>(std::lround(grid.left)) - 2 - row.x, Align::Centre});
     for (int c = 0; c < 7; ++c)
     {
         const double middle = grid.CellLeft(c) + grid.column / 2;

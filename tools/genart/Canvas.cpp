@@ -63,6 +63,32 @@ wxColour Faded(const wxColour& c)
     const int grey = (c.Red() * 30 + c.Green() * 59 + c.Blue() * 11) / 100;
     return Mix(wxColour(grey, grey, grey, c.Alpha()), wxColour(214, 219, 221, c.Alpha()), 0.55);
 }
+
+double RelativeLuminance(const wxColour& c)
+{
+    const auto linear = [](unsigned char byte)
+    {
+        const double v = byte / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+}
+
+wxColour AtLuminance(const wxColour& c, double luminance)
+{
+    const bool lighter = RelativeLuminance(c) < luminance;
+    const wxColour end = lighter ? wxColour(255, 255, 255, c.Alpha()) : wxColour(0, 0, 0, c.Alpha());
+    double near = 0, far = 1;
+    for (int step = 0; step < 20; ++step)
+    {
+        const double t = (near + far) / 2;
+        if ((RelativeLuminance(Mix(c, end, t)) < luminance) == lighter)
+            near = t;
+        else
+            far = t;
+    }
+    return Mix(c, end, near);
+}
 } // namespace Palette
 
 ArtState StateFromWord(const std::string& word)

@@ -19,6 +19,10 @@ wxColour Darker(const wxColour& c, double t);
 wxColour WithAlpha(const wxColour& c, int alpha);
 // The same colour faded towards a light grey, as controls look when they are disabled.
 wxColour Faded(const wxColour& c);
+// The relative luminance of an opaque colour, 0 (black) to 1 (white).
+double RelativeLuminance(const wxColour& c);
+// The colour mixed towards white or black until its relative luminance is `luminance`.
+wxColour AtLuminance(const wxColour& c, double luminance);
 } // namespace Palette
 
 // The state of a control that a picture shows.

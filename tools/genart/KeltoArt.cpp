@@ -63,6 +63,8 @@ const double SOFTKEYS_HEIGHT = 28;
 // The launcher's rows: 46 pixels apart round the highlighted icon, so the first row's icons stand below the
 // title band (it ends at y 72).
 const double LAUNCHER_HIGHLIGHT_MIDDLE = 138;
+// The rows the status icons take at the top of an icon layer.
+const double STATUS_ICONS_ROWS = 16;
 const double LAUNCHER_ROW = 46;
 
 bool SharesListLayout(const std::string& model)
@@ -92,13 +94,23 @@ bool PaleHills(const std::string& model)
     return model == "feldan" || model == "kestra" || model == "doviel" || model == "lunnor";
 }
 
+// The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one of
+// them, so that the tabs stand apart on the band. The other models of the shared layout whose skin pictures draw
+// their tabs lay the other tabs on a band in the model's colour.
+bool OtherTabsStandApart(const std::string& model)
+{
+    return model == "kestra";
+}
+
 class KeltoPainter
 {
 public:
     KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
-                 std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month)
+                 std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month,
+                 bool otherTabsOnBand)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
-          m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month)
+          m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month),
+          m_otherTabsOnBand(otherTabsOnBand)
     {
     }
 
@@ -134,7 +146,7 @@ private:
     void ScrollPart(const std::string& element);
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
-    void Tabs(bool selected, bool chosenInColour);
+    void Tabs(bool selected, bool onBand);
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -157,6 +169,7 @@ private:
     std::optional<DialogLines> m_dialogLines;
     bool m_paleHills;
     const MonthGrid* m_month;
+    bool m_otherTabsOnBand;
     std::optional<Box> m_listBoxes;
     wxColour m_boxTone;
 };
@@ -203,10 +216,9 @@ void KeltoPainter::Draw(const std::string& element)
     // "unseltabs" holds "seltab": the row of the other tabs is told apart first
     else if (Has(element, "unseltab"))
         Tabs(false, false);
-    // the shared layout's decor draws the other tabs as tabs of one light face: its chosen tab stands out in
-    // the model's colour
+    // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
-        Tabs(true, m_sharedLayout && Has(element, "decor"));
+        Tabs(true, m_otherTabsOnBand && !Has(element, "decor"));
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -328,6 +340,23 @@ void KeltoPainter::Frames(bool rightKeyOnly)
                            wxTransparentColour, wxTransparentColour, WithAlpha(Lighter(m_tone, 0.5), 220));
 }
 
+// The face of a highlight, a chosen tab or a pressed key: its label is dark in the skin's own colours and
+// light in a user's theme that gives the highlights a deep colour. Around this luminance a near-black label
+// reads at 4.5:1 and a white one at 3.4:1, so the face takes the model's colour at it, top to bottom a
+// little lighter to a little deeper, over whatever lies beneath.
+const double FACE_LUMINANCE = 0.26;
+const double FACE_SPREAD = 0.03;
+
+wxColour FaceTop(const wxColour& tone)
+{
+    return AtLuminance(tone, FACE_LUMINANCE + FACE_SPREAD);
+}
+
+wxColour FaceBottom(const wxColour& tone)
+{
+    return AtLuminance(tone, FACE_LUMINANCE - FACE_SPREAD);
+}
+
 // A picture of one day's size: a cell of the month view, repeated across it.
 bool IsDayCell(const Box& b)
 {
@@ -337,10 +366,7 @@ bool IsDayCell(const Box& b)
 void KeltoPainter::Highlight()
 {
     const Box& b = m_box;
-    // a highlighted day stays as light over the dark cell beneath it
-    const int alpha = IsDayCell(b) && !m_month ? 245 : 200;
-    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3),
-                       WithAlpha(Lighter(m_tone, 0.45), alpha), WithAlpha(m_tone, alpha),
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), FaceTop(m_tone), FaceBottom(m_tone),
                        WithAlpha(Darker(m_tone, 0.3), 240));
 }
 
@@ -423,7 +449,7 @@ void KeltoPainter::Icons(const std::string& screen)
     if (b.y < 4 && b.h >= 14)
     {
         StatusIcons(b.y);
-        top = b.y + 16;
+        top = b.y + STATUS_ICONS_ROWS;
     }
     const double room = b.Bottom() - top;
     // the icons stay clear of the soft keys and the status bar at the foot of the screen
@@ -466,8 +492,10 @@ void KeltoPainter::Icons(const std::string& screen)
         for (double y = std::max(top, b.y + 60.0) + 4; y + 24 <= iconsBottom; y += 24)
             Portrait({b.x + 2, y, 24, 24}, static_cast<int>(y) / 24);
     }
-    // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them.
-    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
+    // The layer's last rows carry a faint line at the bottom of the screen it spans, so it reaches them; a layer
+    // of the status icons alone ends inside the status bar, where a line would show.
+    if (room > STATUS_ICONS_ROWS)
+        m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
 // The shared layout's launcher: four rows of three, the second row's middle icon in the grid highlight (given
@@ -493,15 +521,17 @@ void KeltoPainter::FlipStandbyGrid()
 }
 
 // A contact icon on each list row the layer reaches, in the column between the check boxes and the names.
-// The layer reaches its bottom edge under the scroll bar, not across a name.
+// A layer that reaches the list reaches its bottom edge under the scroll bar, not across a name; one that ends
+// above the list (the status icons alone) leaves no mark under the title.
 void KeltoPainter::ListIcons()
 {
     const Box& b = m_box;
     for (double y = LIST_FIRST_ROW; y + LIST_ROW <= b.Bottom(); y += LIST_ROW)
         Portrait({b.x + LIST_ICON_INDENT, y, LIST_ROW, LIST_ROW}, static_cast<int>((y - LIST_FIRST_ROW) / LIST_ROW));
     BoxesBelowTheirLayer();
-    m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
-                  WithAlpha(Lighter(m_tone, 0.5), 60));
+    if (b.Bottom() > LIST_FIRST_ROW)
+        m_canvas.Line(b.Right() - 12, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5,
+                      WithAlpha(Lighter(m_tone, 0.5), 60));
 }
 
 // Check boxes, one above the other at the list's pitch (on a shared layout's list rows, one a row from the
@@ -590,8 +620,9 @@ void KeltoPainter::Arrows(const std::string& element)
                        WithAlpha(m_tone, 40));
 }
 
-// A tab with rounded top corners, or a row of the tabs that are not chosen.
-void KeltoPainter::Tabs(bool selected, bool chosenInColour)
+// A tab with rounded top corners, or a row of the tabs that are not chosen; `onBand`: a chosen tab whose others
+// lie on a band of the model's colour.
+void KeltoPainter::Tabs(bool selected, bool onBand)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
@@ -606,21 +637,31 @@ void KeltoPainter::Tabs(bool selected, bool chosenInColour)
         tab.AddLineToPoint(x + w - r, b.y);
         tab.AddArcToPoint(x + w, b.y, x + w, b.y + r, r);
         tab.AddLineToPoint(x + w, b.Bottom());
-        // the chosen tab stands open to the page below it (in the model's own colour, like a highlighted
-        // entry, where the others are tabs alike); the others light. On the shared layout the other tabs'
-        // label takes the chosen tab's kind of colour, so their face is a muted mid tone that a dark or a light
-        // label reads on; the last of them, the greyed tab, stays light and faded.
+        // The chosen tab stands open to the page below it with the face of a highlighted entry, and so does a
+        // row of tabs alike where the layout draws no chosen tab of its own. Where the other tabs lie on a band
+        // of the model's colour at much the same tone (the skin's own tab pictures), the chosen tab's face is
+        // the model's colour softened towards grey, at the lighter end of a highlight's tone. On the shared
+        // layout the other tabs' label takes the chosen tab's kind of colour, so their face is the model's colour
+        // greyed, at a highlight's tone that a dark or a light label reads on, apart from the chosen tab by its
+        // greyness; the last of them, the greyed tab, stays light and faded.
         if (!selected)
             tab.CloseSubpath();
-        // Where the other tabs are a band in the model's colour, the chosen tab is a lighter tone of it, not so
-        // light that a white label is lost on it.
         const bool muted = !selected && m_sharedLayout && (count == 1 || k < count - 1);
-        const wxColour face = chosenInColour                ? m_tone
-                              : muted                       ? Mix(m_tone, wxColour(150, 150, 150), 0.5)
-                              : selected && m_sharedLayout ? Lighter(m_tone, 0.3)
-                                                            : Lighter(m_tone, 0.5);
-        m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                     Lighter(face, chosenInColour ? 0.35 : 0.2), face));
+        const wxColour soft = Lighter(m_tone, 0.5), grey = Mix(m_tone, wxColour(150, 150, 150), 0.7);
+        if (selected && onBand)
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD),
+                                                         AtLuminance(soft, FACE_LUMINANCE + FACE_SPREAD / 3)));
+        else if (selected || !m_sharedLayout)
+            m_gc.SetBrush(
+                m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
+        else if (muted)
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
+                                                         AtLuminance(grey, FACE_LUMINANCE),
+                                                         AtLuminance(grey, FACE_LUMINANCE - FACE_SPREAD)));
+        else
+            m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
+                                                         Lighter(m_tone, 0.5)));
         m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
@@ -904,14 +945,12 @@ wxImage DrawKeltoPicture(const ClipRow& row, const std::string& model, const std
     canvas.Gc().Clip(row.x, row.y, row.width, row.height);
     KeltoPainter painter(canvas, {double(row.x), double(row.y), double(row.width), double(row.height)},
                          row.screenHeight, tone, SharesListLayout(model), DialogLinesOf(model, element),
-                         PaleHills(model), month);
+                         PaleHills(model), month, SharesListLayout(model) && !OtherTabsStandApart(model));
     if (listBoxes)
         painter.ContinueBoxes({double(listBoxes->x), double(listBoxes->y), double(listBoxes->width),
                                double(listBoxes->height)},
                               ModelTone(model));
-    // The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one
-    // of them, so that the tabs stand apart on the band.
-    painter.Draw(model == "kestra" && Has(element, "tabs_background") ? "unseltab" : element);
+    painter.Draw(OtherTabsStandApart(model) && Has(element, "tabs_background") ? "unseltab" : element);
     if (month && weekNumbers)
         WeekColumn(canvas, row, *month, tone);
     wxImage image = canvas.TakeImage();

@@ -138,5 +138,6 @@ TextBlock SoftKeyText(const ClipSheet& sheet, const ClipRow& row, const std::str
 std::string MarkedWord(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix,
                        const std::string& screen);
 TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);
-// The month view's weekday names over the grid's columns.
+// The month view's weekday names over the grid's columns, and the weeks' numbers beside the grid where the clip
+// reaches there.
 TextBlock WeekdayNames(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix);

@@ -189,7 +189,8 @@ bool CThemeDoc::DoSaveDocument(const wxString& file)
         const CTheme* theme = frame->GetTheme();
         const wxString report = theme->GetConInfo();
         if (!report.empty())
-            Host::Ask(report, GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
+            Host::Ask(report + "\n\n" + GetTextString(TextId::COLORS_TOO_SIMILAR_MEND),
+                      GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_EXCLAMATION, TopWindow());
         if ((theme->GetFlags() & FLAG_WARN_MISSING_IMAGES) && !theme->AreAllImagesSet())
             Host::Ask(GetTextString(TextId::ALL_IMAGES_REQUIRED), GetTextString(TextId::WARNING),
                       wxOK | wxICON_INFORMATION, TopWindow());

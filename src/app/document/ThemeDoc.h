@@ -35,6 +35,8 @@ public:
 
     // Writes the theme as the document's file; false, after the error box, when writing failed.
     bool WriteTheme(wxOutputStream& stream, CTheme& theme);
+    // The path being saved to: during a save (also a Save As) the file being written, else the document's.
+    wxString GetSavePath() const;
 
     // Fills the empty image, wallpaper and patch properties of a model that needs default images.
     static void ImportDefaultImages(CTheme* theme);
@@ -46,8 +48,6 @@ protected:
 private:
     // Reads the stream into theme; false, after the error box, when the format object refused it.
     bool ReadInto(wxInputStream& stream, CTheme& theme);
-    // The path being saved to: during a save (also a Save As) the file being written, else the document's.
-    wxString GetSavePath() const;
     void AppendToLog(const wxString& record) const;
 
     bool m_bReadOnly = false;

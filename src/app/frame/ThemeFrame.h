@@ -79,9 +79,8 @@ public:
     static void AppendHtmlParagraph(wxString& html, const wxString& text);
     static void AppendHtmlFooter(wxString& html);
     static wxString BuildHintsPage();
-    // "About..." and the program's identity as the About box shows them.
+    // "About...": the About box's title.
     static wxString GetAboutTitle();
-    static wxString GetAboutText();
 
     FlashInfoWindow* GetFlashInfoWindow() const { return m_pFlashInfoWindow; }
     // Chooses and shows the editor tab: -1 asks or uses the stored mode, 2 a file was given.

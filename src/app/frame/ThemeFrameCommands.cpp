@@ -8,6 +8,7 @@
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
 #include "foundation/Events.h"
+#include "foundation/PhaseTrace.h"
 #include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
@@ -366,6 +367,7 @@ void CThemeFrame::InitChangePhone(int index)
 
 void CThemeFrame::ChangePhone()
 {
+    CPhaseTrace phases("phone change");
     wxBeginBusyCursor();
     // The new model's preview sheets are decoded while the old model's windows go.
     m_phoneModels.PrefetchPreviewSheets(m_nPhoneIndex, m_hiddenTextIds);
@@ -376,12 +378,14 @@ void CThemeFrame::ChangePhone()
     m_pThemePanel->DestroyEditors();
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
+    phases.Mark("old editors and theme deleted");
     auto* progress = new CProgressFrame(
         this, GetTextString(TextId::PROGRAM_NAME),
         CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
     progress->Centre(wxBOTH);
     progress->Show();
     CreateTheme(progress);
+    phases.Mark("theme created");
     wxConfigBase* config = wxConfigBase::Get();
     config->SetPath(REG_SECTION);
     config->Write(PHONE_ID_KEY, static_cast<long>(m_nPhoneIndex));
@@ -390,9 +394,11 @@ void CThemeFrame::ChangePhone()
     // A file of this model waits to be opened: it opens as a start with it does, in the stored editor and
     // without the start-up question.
     const int tab = SetStartupMode(m_pendingFile.empty() ? -1 : 2);
+    phases.Mark("document made");
     m_pThemePanel->Freeze();
     m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
     m_pThemePanel->Thaw();
+    phases.Mark("editors built");
     progress->Hide();
     progress->Destroy();
     wxGetApp().ModifyDocument(false);
@@ -410,4 +416,5 @@ void CThemeFrame::ChangePhone()
     // A theme downloaded or a file opened for this model is read now.
     LoadPendingTheme();
     OpenPendingFile();
+    phases.Mark("rest");
 }

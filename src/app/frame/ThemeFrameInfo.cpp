@@ -1,6 +1,7 @@
 // The main frame's information pages: the About box, the hints page, the list of missing theme elements and
 // the image sizes after colour reduction.
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/frame/ThemeFrame.h"
 #include "foundation/Constants.h"
 #include "foundation/TextIds.h"
@@ -95,19 +96,13 @@ wxString CThemeFrame::GetAboutTitle()
     return title;
 }
 
-wxString CThemeFrame::GetAboutText()
-{
-    return wxString::Format(GetTextString(TextId::ABOUT_VERSION), gCompanyName, gAppFullName, gDisplayVersion,
-                            gCompanyFullName);
-}
-
 void CThemeFrame::OnAbout(wxCommandEvent&)
 {
     wxDialog about;
     if (!wxXmlResource::Get()->LoadDialog(&about, this, wxS("ID_AboutDlg")))
         return;
     if (auto* label = XRCCTRL(about, "ID_About_StaticText", wxStaticText))
-        label->SetLabel(GetAboutText());
+        label->SetLabel(AboutText());
     about.SetTitle(GetAboutTitle());
     about.Fit();
     Host::ShowModal(about);

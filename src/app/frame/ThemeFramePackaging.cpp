@@ -18,6 +18,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
+#include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -106,6 +107,14 @@ wxString CThemeFrame::AskExportPath(const wxString& wildcard)
     CFileRequest request;
     request.m_title = GetTextString(TextId::EXPORT_FOR_PHONE);
     request.m_name = wxS("unnamed");
+    // A theme that has a file starts the dialog in its folder, under its name.
+    const wxDocument* document = GetDocumentManager()->GetCurrentDocument();
+    if (document && !document->GetFilename().empty())
+    {
+        const wxFileName file(document->GetFilename());
+        request.m_folder = file.GetPath();
+        request.m_name = file.GetName();
+    }
     request.m_wildcard = wildcard;
     request.m_style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     request.m_parent = this;

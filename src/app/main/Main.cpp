@@ -1,7 +1,13 @@
-// The program's entry: the toolkit's entry with the command line, whose application factory checks the
-// toolkit's build options, installs the editors and creates the application object.
+// The program's entry: what the command line asks of the terminal is answered first; otherwise the toolkit's
+// entry runs, whose application factory checks the toolkit's build options, installs the editors and creates
+// the application object.
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "editors/EditorsFactory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -13,6 +19,31 @@ wxAppConsole* CreateApp()
 }
 
 wxAppInitializer initializer(CreateApp);
+
+// Whether the desktop names a display for the toolkit to open.
+bool DisplayNamed()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
-wxIMPLEMENT_WXWIN_MAIN
+int main(int argc, char** argv)
+{
+    wxDISABLE_DEBUG_SUPPORT();
+    std::vector<wxString> args;
+    for (int i = 0; i < argc; ++i)
+        args.emplace_back(argv[i], wxConvWhateverWorks);
+    const wxString answer = TerminalAnswer(argc, args.data(), DisplayNamed());
+    if (!answer.empty())
+    {
+        std::fputs(answer.utf8_str(), stdout);
+        return 0;
+    }
+    return wxEntry(argc, argv);
+}

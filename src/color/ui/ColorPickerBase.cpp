@@ -7,8 +7,10 @@
 #include "color/ui/ColorSpinControl.h"
 #include "foundation/Texts.h"
 #include "widgets/Clock.h"
+#include "widgets/DialogButton.h"
 
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -30,6 +32,7 @@ ColorPickerBase::ColorPickerBase(wxWindow* parent, int id, const wxColour& colou
     // Colour events the dialog does not take travel on to the window that opened it.
     SetExtraStyle(GetExtraStyle() & ~wxWS_EX_BLOCK_EVENTS);
     m_pModel->AddObserver(this);
+    Bind(wxEVT_CHAR_HOOK, &ColorPickerBase::OnCharHook, this);
 }
 
 ColorPickerBase::~ColorPickerBase()
@@ -72,7 +75,39 @@ void ColorPickerBase::FinishLayout(wxSizer* mainColumn, wxWindow* okButton)
     m_pSizer->Add(outer);
     m_pPanel->Layout();
     Fit();
+    // The default item: the dialog takes the keyboard with it when it shows (CDialog::OnShow).
+    SetDefaultItem(okButton);
     okButton->SetFocus();
+    // The desktop selected the first field's text as its page came into the notebook; the focus is not there.
+    ClearSelections(this);
+}
+
+void ColorPickerBase::ClearSelections(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* field = dynamic_cast<ColorSpinControl*>(child))
+            field->GetField()->SelectNone();
+        else
+            ClearSelections(child);
+    }
+}
+
+void ColorPickerBase::OnCharHook(wxKeyEvent& event)
+{
+    // Return means OK wherever the keyboard is (a field, a spin arrow, the wheel), but on the dialog's other
+    // buttons, Cancel and the close button, which it presses as the dialog base has it.
+    const int key = event.GetKeyCode();
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* ok = GetDefaultItem();
+    const bool onOtherButton = (dynamic_cast<CDialogButton*>(focus) || focus == GetCloseButton()) && focus != ok;
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.GetModifiers() != wxMOD_NONE || onOtherButton ||
+        !ok || !ok->IsEnabled())
+    {
+        event.Skip();
+        return;
+    }
+    Click(*ok);
 }
 
 void ColorPickerBase::OnNewColor(NewColorEvent& event)

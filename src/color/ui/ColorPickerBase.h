@@ -77,7 +77,8 @@ protected:
     static void AddChannelRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* slider, wxWindow* field);
     // The window id of the notebook's selected page, or -1 without one.
     int GetSelectedPageId() const;
-    // Appends the content to the dialog, sizes the dialog to it and gives the OK button the focus.
+    // Appends the content to the dialog, sizes the dialog to it and makes the OK button its default item, with
+    // the focus.
     void FinishLayout(wxSizer* mainColumn, wxWindow* okButton);
     // Idle-time refresh after a change, beyond the page in view; nothing here.
     virtual void OnColorChangedIdle() {}
@@ -91,6 +92,9 @@ private:
     void OnTabChanged(wxBookCtrlEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnTimer(wxTimerEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // No field under window shows its text selected.
+    static void ClearSelections(wxWindow* window);
 
     bool m_sendColorEvents = false;
     int m_delay = DEFAULT_DELAY_BEFORE_SENDING_COLOR_EVENT;

@@ -134,10 +134,12 @@ void ColorSpinControl::OnValueChanged(wxCommandEvent&)
     m_lastValue = value;
 }
 
-// Text that is no number in range gives way to the last valid number.
+// Text that is no number in range gives way to the last valid number. A field shows its text selected only
+// while it has the focus: the desktop selects it as the focus comes and leaves it so when the focus goes.
 void ColorSpinControl::OnLosedFocus(wxFocusEvent& event)
 {
     SetValue(GetValue());
+    m_pField->SelectNone();
     event.Skip();
 }
 

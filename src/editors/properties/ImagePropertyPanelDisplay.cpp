@@ -3,6 +3,7 @@
 #include "editors/properties/ImagePropertyPanel.h"
 
 #include "editors/properties/PictureText.h"
+#include "editors/properties/PlayerFailure.h"
 #include "formats/UtzFile.h"
 #include "foundation/ImageFile.h"
 #include "foundation/TextIds.h"
@@ -181,6 +182,7 @@ void CImagePropertyPanel::UpdateBitmap()
             // A player that cannot start shows the picture as not previewed.
             bitmap = wxNullBitmap;
         }
+        ReportPlayerFailure(*this, *sources, m_pCurrentImageFile);
     }
     if (!bitmap.IsOk())
     {

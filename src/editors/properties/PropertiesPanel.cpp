@@ -42,14 +42,41 @@ CPropertiesPanel::CPropertiesPanel(wxWindow* parent, int id, CTheme* theme, int 
                                    const wxSize& size)
     : CScrolledBackgroundPanel(parent, id, BACKGROUND_SKIN, BACKGROUND_MARGINS, pos, size,
                                PROPERTIES_PANEL_STYLE),
-      m_nScreen(screen)
+      m_pTheme(theme), m_nScreen(screen)
 {
     m_bDecorateBackground = true;
-    m_panels.reserve(CountNbrNeededPanels(*theme, screen));
-    CreateChildren(theme, screen);
     // Every file is accepted, and only the first of a drop reported; nobody here handles it, so it climbs
     // to the main frame, which opens it as a theme.
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
+    DoLayout();
+}
+
+bool CPropertiesPanel::Show(bool show)
+{
+    if (show)
+        BuildPanels();
+    return CScrolledBackgroundPanel::Show(show);
+}
+
+const std::vector<wxWindow*>& CPropertiesPanel::GetPanels()
+{
+    BuildPanels();
+    return m_panels;
+}
+
+const wxSize& CPropertiesPanel::GetScrollableSize()
+{
+    BuildPanels();
+    return m_virtualSize;
+}
+
+void CPropertiesPanel::BuildPanels()
+{
+    if (m_bBuilt)
+        return;
+    m_bBuilt = true;
+    m_panels.reserve(CountNbrNeededPanels(*m_pTheme, m_nScreen));
+    CreateChildren(m_pTheme, m_nScreen);
     DoLayout();
 }
 

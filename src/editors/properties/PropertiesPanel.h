@@ -10,7 +10,9 @@ class CTheme;
 // The scrollable page that shows every editable property of one editor screen: one property panel per
 // colour, text, image or sound (one for all skin patches and one for all skin texts), arranged in
 // columns that fit its width, each in a light rounded frame drawn into the background. Files dropped on
-// its free area travel up to the main frame.
+// its free area travel up to the main frame. An editor makes a page for every screen at once, and most
+// are never looked at before the next phone change: a page makes its property panels when it is first
+// shown or they are asked for, from the theme's values of that moment.
 class CPropertiesPanel : public CScrolledBackgroundPanel
 {
 public:
@@ -36,17 +38,22 @@ public:
     // Arranges the panels for the current width and sets the scrollable size.
     void DoLayout();
     void DecorateBackground(wxMemoryDC& dc) override;
+    bool Show(bool show = true) override;
 
-    const std::vector<wxWindow*>& GetPanels() const { return m_panels; }
+    const std::vector<wxWindow*>& GetPanels();
     int GetScreen() const { return m_nScreen; }
-    const wxSize& GetScrollableSize() const { return m_virtualSize; }
+    const wxSize& GetScrollableSize();
 
 private:
+    // Makes the property panels, once.
+    void BuildPanels();
     void CreateChildren(CTheme* theme, int screen);
 
     void OnSize(wxSizeEvent& event);
 
+    CTheme* m_pTheme;
     int m_nScreen;
+    bool m_bBuilt = false;
     std::vector<wxWindow*> m_panels;
     wxSize m_virtualSize;
 

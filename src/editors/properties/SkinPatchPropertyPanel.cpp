@@ -4,6 +4,7 @@
 #include "editors/properties/ImagePropertyPanel.h"
 #include "editors/properties/PanelEventTable.h"
 #include "editors/properties/PictureText.h"
+#include "editors/properties/PlayerFailure.h"
 #include "editors/properties/WindowEdges.h"
 #include "foundation/Events.h"
 #include "foundation/ImageFile.h"
@@ -273,6 +274,7 @@ void CSkinPatchPropertyPanel::UpdateBitmap()
             // A player that cannot start shows the picture as not previewed.
             bitmap = wxNullBitmap;
         }
+        ReportPlayerFailure(*this, *sources, m_pCurrentImageFile);
     }
     if (!bitmap.IsOk())
         bitmap = CreateBitmapWithText(GetTextString(TextId::NOT_PREVIEWED), size,

@@ -6,7 +6,9 @@
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
 #include "preview/svg/SvgFonts.h"
+#include "preview/svg/SvgRefusal.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <vector>
@@ -38,7 +40,8 @@ bool PreparePicture(wxImage& picture, int width, int height)
 
 wxString SvgFrameGrabber::svg_init_failed::GetErrorMessage() const
 {
-    return GetTextString(TextId::ERROR_LOADING_SVG);
+    const wxString& message = GetTextString(TextId::ERROR_LOADING_SVG);
+    return m_cause.empty() ? message : message + ": " + m_cause;
 }
 
 void SvgFrameGrabber::PlayerDeleter::operator()(ZPPlayer* player) const
@@ -73,7 +76,12 @@ void SvgFrameGrabber::InitSvgPlayer()
         m_context.fonts = nullptr;
     }
     if (ZPLoadAnimation(player.get(), document) != ZP_OK)
-        throw svg_init_failed();
+    {
+        ZPRefusal refusal{};
+        ZPGetRefusal(player.get(), &refusal);
+        throw svg_init_failed(DescribeSvgRefusal(refusal, wxFileName(document->GetName()).GetFullName(),
+                                                 m_context.refusedPicture));
+    }
     ZPSetAntiAlias(player.get(), 3, 2);
     m_pPlayer = std::move(player);
     m_nTime = 0;

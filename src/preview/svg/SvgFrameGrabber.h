@@ -17,8 +17,13 @@ public:
     class svg_init_failed : public FrameGrabber::init_failed
     {
     public:
-        // "Error loading SVG animation"
+        // cause: the file and the limit it went past, when the player refused it for that.
+        explicit svg_init_failed(const wxString& cause = wxString()) : m_cause(cause) {}
+        // "Error loading SVG animation", followed by the cause when there is one.
         wxString GetErrorMessage() const override;
+
+    private:
+        wxString m_cause;
     };
 
     enum RenderOptions

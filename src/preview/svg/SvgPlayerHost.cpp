@@ -1,5 +1,7 @@
 #include "preview/svg/SvgPlayerHost.h"
 
+#include "foundation/GifBlockParser.h"
+#include "foundation/ImageFile.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
 
@@ -79,6 +81,52 @@ bool ReadRest(wxInputStream& stream, std::vector<unsigned char>& bytes, size_t l
             return false;
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
+}
+// A GIF's first image placed on its logical screen, where the screen is larger than the image.
+wxImage OnItsScreen(const unsigned char* data, size_t size, const wxImage& image, const wxSize& screen)
+{
+    if (!image.IsOk() || image.GetSize() == screen)
+        return image;
+    GifBlockParser parser(data, size);
+    for (const GifGraphicBlock& block : parser.WalkGraphicBlocks())
+    {
+        if (!block.isImage)
+            continue;
+        wxImage canvas(screen.x, screen.y, true);
+        canvas.Paste(image, block.left, block.top);
+        return canvas;
+    }
+    return image;
+}
+
+// The picture of an embedded picture file, checked as the file would be: the size its header declares
+// first, so that a small file that claims a huge picture costs nothing.
+wxImage DecodeEmbeddedPicture(const unsigned char* data, size_t size, wxSize& declared)
+{
+    declared = wxSize();
+    if (size == 0 || !ReadPictureSize(data, static_cast<unsigned long>(size), declared) ||
+        !IsPictureSizeAcceptable(declared))
+        return wxImage();
+    const wxImage picture = DecodePicture(data, size);
+    const CImageFile::ImageType type = DetectImageType(data, static_cast<unsigned long>(size), wxString());
+    if (type == CImageFile::IMAGE_GIF || type == CImageFile::IMAGE_ANIMATED_GIF)
+        return OnItsScreen(data, size, picture, declared);
+    return picture;
+}
+
+// The picture of the rest of the stream; a data reference's decoded bytes are read where they are.
+wxImage DecodeRest(SvgStreamRecord& record, wxSize& declared)
+{
+    declared = wxSize();
+    if (record.kind == SvgStreamRecord::KIND_DATA && record.stream->TellI() == 0)
+    {
+        const size_t length = static_cast<size_t>(record.stream->GetLength());
+        return DecodeEmbeddedPicture(record.buffer.get(), length, declared);
+    }
+    std::vector<unsigned char> bytes;
+    if (!ReadRest(*record.stream, bytes, ZP_MAX_DOCUMENT_BYTES))
+        return wxImage();
+    return DecodeEmbeddedPicture(bytes.data(), bytes.size(), declared);
 }
 } // namespace
 
@@ -186,17 +234,17 @@ void ZP_WINAPI_CloseStreamHandler(void*, void* stream)
     delete static_cast<SvgStreamRecord*>(stream);
 }
 
-ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void*, void* stream, void*, void** session)
+ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void* context, void* stream, void*, void** session)
 {
     if (!stream || !session)
         return ZP_ERR_BAD_DATA;
     *session = nullptr;
     try
     {
-        auto picture = std::make_unique<wxImage>();
-        std::vector<unsigned char> bytes;
-        if (ReadRest(*static_cast<SvgStreamRecord*>(stream)->stream, bytes, ZP_MAX_DOCUMENT_BYTES))
-            *picture = DecodePicture(bytes.data(), bytes.size());
+        wxSize declared;
+        auto picture = std::make_unique<wxImage>(DecodeRest(*static_cast<SvgStreamRecord*>(stream), declared));
+        if (!picture->IsOk() && context)
+            static_cast<SvgHostContext*>(context)->refusedPicture = declared;
         *session = picture.release();
         return ZP_OK;
     }

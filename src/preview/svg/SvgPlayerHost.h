@@ -2,6 +2,8 @@
 
 #include "svgplayer/SvgPlayer.h"
 
+#include <wx/gdicmn.h>
+
 #include <memory>
 
 class CMemoryFile;
@@ -14,6 +16,9 @@ struct SvgHostContext
 {
     const CMemoryFile* document = nullptr;
     const CMemoryFile* fonts = nullptr;
+    // The size the header of the last picture that a decoding session did not decode declares; 0 x 0 when
+    // it declares none.
+    wxSize refusedPicture;
 };
 
 // The stream handle the open-stream handler gives the player; the player owns it until it closes it.
@@ -45,8 +50,10 @@ ZPResult ZP_WINAPI_OpenStreamHandler(void* context, void* reserved, const void* 
                                      void** stream);
 ZPResult ZP_WINAPI_ReadStreamHandler(void* context, void* stream, void* buffer, size_t size, size_t* count);
 void ZP_WINAPI_CloseStreamHandler(void* context, void* stream);
-// Decodes the whole stream as a picture in any format the toolkit reads; a stream that does not
-// decode still gives a session, whose picture is invalid.
+// Decodes the whole stream as a picture in a format the program reads, within the pixel limit of a picture
+// file of that format, a GIF's first image on its logical screen, which is what librsvg allocates for it. A
+// stream that does not decode still gives a session, whose picture is invalid; the size its header declares
+// goes into the context.
 ZPResult ZP_WINAPI_OpenDecodeImageSessionHandler(void* context, void* stream, void* reserved, void** session);
 ZPResult ZP_WINAPI_GetImageSizeHandler(void* context, void* session, int* width, int* height);
 // Red, green and blue of every pixel; the fourth byte of each pixel is left alone, so the picture's

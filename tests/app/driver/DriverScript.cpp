@@ -39,20 +39,43 @@ std::vector<DriverStep> ReadDriverScript(const wxString& path)
     return steps;
 }
 
+void CTranscriptLog::DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info)
+{
+    // Without the time and mask the toolkit puts before a trace message.
+    if (level == wxLOG_Trace)
+        m_record(wxS("trace ") + message);
+    else
+        wxLog::DoLogRecord(level, message, info);
+}
+
 void CTranscriptLog::DoLogTextAtLevel(wxLogLevel level, const wxString& text)
 {
     if (level <= wxLOG_Message)
         m_record(wxString::Format(wxS("log %d %s"), static_cast<int>(level), text));
 }
 
-long ResidentKilobytes()
+namespace
+{
+// The value in kB of one field of the process's status ("VmRSS", "VmHWM"); -1 when it cannot be read.
+long StatusKilobytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
     {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atol(line.c_str() + field.size() + 1);
     }
     return -1;
+}
+} // namespace
+
+long ResidentKilobytes()
+{
+    return StatusKilobytes("VmRSS");
+}
+
+long PeakResidentKilobytes()
+{
+    return StatusKilobytes("VmHWM");
 }

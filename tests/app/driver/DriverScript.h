@@ -34,13 +34,15 @@ struct DriverAnswers
     std::deque<wxString> dialogShots;
 };
 
-// Toolkit log messages go into the transcript: a log window would wait for a person.
+// Toolkit log messages go into the transcript: a log window would wait for a person. So do the trace
+// messages of the masks that are on.
 class CTranscriptLog : public wxLog
 {
 public:
     explicit CTranscriptLog(std::function<void(const wxString&)> record) : m_record(std::move(record)) {}
 
 protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
     void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override;
 
 private:
@@ -49,3 +51,5 @@ private:
 
 // The resident memory of the process in kB; -1 when it cannot be read.
 long ResidentKilobytes();
+// The highest resident memory the process has had so far in kB; -1 when it cannot be read.
+long PeakResidentKilobytes();

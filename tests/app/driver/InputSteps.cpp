@@ -3,6 +3,7 @@
 #include "EditorSteps.h"
 
 #include "app/App.h"
+#include "app/SplashScreen.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
@@ -209,6 +210,7 @@ int KeyCode(const wxString& name)
     static const std::map<wxString, int> keys = {
         {"Down", WXK_DOWN},     {"Up", WXK_UP},         {"Home", WXK_HOME}, {"End", WXK_END},
         {"Return", WXK_RETURN}, {"Escape", WXK_ESCAPE}, {"Tab", WXK_TAB},   {"BackSpace", WXK_BACK},
+        {"Space", WXK_SPACE},
     };
     const auto found = keys.find(name);
     return found == keys.end() ? 0 : found->second;
@@ -264,10 +266,19 @@ int CInputSteps::CModalDialogs::Enter(wxDialog* dialog)
     return wxID_NONE;
 }
 
+wxFileDialog* CInputSteps::CModalDialogs::OpenFileDialog() const
+{
+    for (wxDialog* dialog : m_open)
+    {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+            return files;
+    }
+    return nullptr;
+}
+
 bool CInputSteps::CModalDialogs::IsFileDialogOpen() const
 {
-    return std::any_of(m_open.begin(), m_open.end(),
-                       [](wxDialog* dialog) { return dynamic_cast<wxFileDialog*>(dialog) != nullptr; });
+    return OpenFileDialog() != nullptr;
 }
 
 void CInputSteps::CModalDialogs::Exit(wxDialog* dialog)
@@ -336,6 +347,17 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Read();
     else if (step.command == wxS("focus"))
         result = Focus();
+    else if (step.command == wxS("selected"))
+        result = Selected();
+    else if (step.command == wxS("filedialog"))
+        result = FileDialog();
+    else if (step.command == wxS("splash"))
+    {
+        const bool up = std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* w)
+                                    { return dynamic_cast<CSplashScreen*>(w) && w->IsShown(); });
+        m_record(up ? wxS("splash up") : wxS("splash gone"));
+        result = Result::Done;
+    }
     m_bStepStarted = result == Result::Waiting;
     return result;
 }
@@ -582,6 +604,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
     else if (what == wxS("frame"))
         reached = frame && frame->IsShown() && frame->IsEnabled() && ShownWindows().empty() &&
                   !m_modalDialogs.AnyOpen();
+    else if (what == wxS("shown"))
+        reached = frame && frame->IsShownOnScreen() && frame->IsEnabled() && !m_modalDialogs.AnyOpen();
     else if (what == wxS("phone"))
         reached = frame && frame->GetIdleTask() == CThemeFrame::IDLE_NOTHING && !wxIsBusy() &&
                   frame->GetPhoneIndex() == CPhoneModels::GetPhoneNames().Index(name);
@@ -719,6 +743,46 @@ CInputSteps::Result CInputSteps::PreviewShot(const wxString& argument)
     const bool saved =
         screen && ScreenCapture::GrabWindow(*screen).ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
     m_record(wxString::Format(wxS("previewshot %s %s"), path, saved ? wxS("saved") : wxS("failed")));
+    return Result::Done;
+}
+
+// The shown text fields of the front-most window whose text shows selected, by their number as "click field"
+// counts them: "selected 0 '120' focus" when the first one shows its whole text selected and holds the focus.
+CInputSteps::Result CInputSteps::Selected()
+{
+    if (!Settled(SETTLE_MS))
+        return Result::Waiting;
+    wxString line = wxS("selected");
+    int number = 0;
+    FindShown(FrontWindow(),
+              [&](wxWindow* w)
+              {
+                  if (!dynamic_cast<wxTextCtrl*>(w) && !dynamic_cast<wxSpinCtrl*>(w) &&
+                      !dynamic_cast<wxComboBox*>(w))
+                      return false;
+                  long from = 0;
+                  long to = 0;
+                  if (auto* field = dynamic_cast<wxTextEntry*>(w))
+                      field->GetSelection(&from, &to);
+                  if (from != to)
+                      line += wxString::Format(wxS(" %d '%s'%s"), number,
+                                               dynamic_cast<wxTextEntry*>(w)->GetStringSelection(),
+                                               wxWindow::FindFocus() == w ? wxS(" focus") : wxS(""));
+                  ++number;
+                  return false;
+              });
+    m_record(line == wxS("selected") ? wxS("selected none") : line);
+    return Result::Done;
+}
+
+// The folder and the name the open file dialog shows.
+CInputSteps::Result CInputSteps::FileDialog()
+{
+    wxFileDialog* files = m_modalDialogs.OpenFileDialog();
+    if (!files)
+        m_record(wxS("filedialog: none open"));
+    else
+        m_record(wxS("filedialog folder ") + files->GetDirectory() + wxS(" name ") + files->GetFilename());
     return Result::Done;
 }
 

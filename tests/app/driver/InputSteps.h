@@ -11,6 +11,7 @@
 #include <vector>
 
 class CThemeToolBar;
+class wxFileDialog;
 class wxWindow;
 
 namespace InputSteps
@@ -39,7 +40,7 @@ wxWindow* FindTab(const wxString& text);
 //     doubleclick entry TEXT  double-clicks that row
 //     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
 //                         shows
-//     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace or a letter,
+//     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace, Space or a letter,
 //                         with "Ctrl+" or "Alt+" before it together with the Control or the Alt key; into
 //                         the dialog in front, the pointer moving onto its edge first when it is elsewhere
 //     keyboard NAME [COUNT]  presses the key as "key" does, wherever the keyboard is: the dialog in front is
@@ -53,7 +54,8 @@ wxWindow* FindTab(const wxString& text);
 //     wait WHAT           waits until: "dropdown" one is open, "closed" none is, "menu" a menu of the main
 //                         frame's menu bar is open, "dialog TITLE" a window of
 //                         that title shows, "file" the desktop's file dialog is open, "frame" the main frame
-//                         alone shows and takes input, "phone NAME" the model is chosen and set up, "title
+//                         alone shows and takes input, "shown" the main frame is on the screen and takes input
+//                         (the splash screen may still show), "phone NAME" the model is chosen and set up, "title
 //                         TEXT" the main frame has that title, "text TEXT" the front-most window's labels,
 //                         read one after another, hold TEXT, "notext TEXT" they do not, "field N TEXT" the
 //                         N-th text field of the front-most window holds TEXT, "rest NAME" the tool NAME is
@@ -68,6 +70,10 @@ wxWindow* FindTab(const wxString& text);
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
 //                         colour goes into the transcript
 //     previewshot N PNG   the N-th phone screen the main window shows (window order), as the screen shows it
+//     splash              "splash up" or "splash gone": whether the splash screen still shows
+//     filedialog          "filedialog folder DIR name NAME": what the open file dialog shows (after "wait file")
+//     selected            the text fields of the front-most window that show text selected, with whether they
+//                         hold the focus: "selected 0 '120' focus", or "selected none"
 //     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit or
 //                         other), its label, and how many pixels of the focus mark's ring the screen shows
 //                         over it go into the transcript: "focus button 'Cancel' mark 212"
@@ -92,6 +98,7 @@ private:
     public:
         bool AnyOpen() const { return !m_open.empty(); }
         bool IsFileDialogOpen() const;
+        wxFileDialog* OpenFileDialog() const;
         // How many file dialogs have shown so far: tells a dialog that follows another from the first.
         int FileDialogsShown() const { return m_fileDialogsShown; }
 
@@ -121,6 +128,8 @@ private:
     Result Count(const wxString& colour);
     Result PreviewShot(const wxString& argument);
     Result Focus();
+    Result Selected();
+    Result FileDialog();
     // Whether the program has run that long since the step began (its first call starts the clock).
     bool Settled(long milliseconds);
     void ClickOn(wxWindow* window);

@@ -14,6 +14,7 @@
 
 #include <wx/eventfilter.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,9 @@ std::optional<bool> CPointerSteps::Reached(wxWindow& frame, const wxString& what
         return popups.empty();
     if (what == wxS("sound"))
         return SoundReached(frame, rest);
+    if (what == wxS("message"))
+        return std::any_of(m_messages.begin(), m_messages.end(),
+                           [&rest](const wxString& text) { return text.Contains(rest); });
     return std::nullopt;
 }
 

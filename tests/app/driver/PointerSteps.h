@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class wxWindow;
 
@@ -24,7 +25,8 @@ class wxWindow;
 //     scheme              the six colours the colour-scheme tab's buttons show go into the transcript
 //     wait WHAT           the next step runs once the program shows it: "shown TARGET" the target is on the
 //                         screen and has painted since the step began, "popup" a pop-up window is shown and
-//                         has painted, "nopopup" none is shown, "sound N file NAME" the N-th sound panel
+//                         has painted, "nopopup" none is shown, "message TEXT" a message box whose text
+//                         holds TEXT has been shown since the run began, "sound N file NAME" the N-th sound panel
 //                         names the file NAME, "sound N started K" it has started K playbacks in all,
 //                         "sound N stopped" it shows Play; a wait that lasts thirty seconds goes into the
 //                         transcript as "waited in vain" and ends (in a script played by a person the waits
@@ -47,6 +49,8 @@ public:
     ~CPointerSteps();
 
     Result Run(wxWindow& frame, const DriverStep& step);
+    // A message box has shown the text.
+    void NoteMessage(const wxString& text) { m_messages.push_back(text); }
 
 private:
     class CPaintWatch;
@@ -71,4 +75,5 @@ private:
     wxStopWatch m_waitClock;
     bool m_bWaiting = false;
     std::unique_ptr<CPaintWatch> m_paints;
+    std::vector<wxString> m_messages;
 };

@@ -19,9 +19,10 @@
 //     modify          a property changes (property 0 announced)
 //     readonly        the theme becomes read-only, as one from the online service
 //     phone NAME      the phone selector picks the model of that exact name; the change runs at idle time;
-//                     once it has run and the frame is drawn, "phone change N ms sheets MASKS IMAGES model
-//                     NAME" goes into the transcript: the time from the choice on and the preview sheets then
-//                     loaded (a model without previews keeps the sheets of the one before)
+//                     once it has run and the frame is drawn, "phone change N ms cpu C ms sheets MASKS IMAGES
+//                     model NAME" goes into the transcript: the time from the choice on, the processor time
+//                     of the program's threads meanwhile and the preview sheets then loaded (a model without
+//                     previews keeps the sheets of the one before)
 //     editor N        the editor switch shows editor N (0 basic, 1 advanced)
 //     background PATH the basic editor's Background tab, then its first picture's import with PATH chosen
 //     style N         the basic editor's Style tab, then a click on the label of its N-th style (from 0)
@@ -40,7 +41,10 @@
 //     xmlcolor TAG C  in the open XML editor's text, the Color of the element TAG becomes C (0xRRGGBB)
 //     xmlshot PNG     the open XML editor's pixels on the screen, as PNG
 //     title           nothing: the title is recorded after every step
-//     rss             the resident memory in kB goes into the transcript
+//     rss             the resident memory in kB goes into the transcript, then "rss peak N kB": the highest
+//                     it has been so far
+//     trace MASK      the program's trace messages of that mask go into the transcript from now on, as
+//                     "trace (MASK) TEXT" ("trace timing": the phases of a phone change)
 //     ticks           "longest tick gap N ms": the longest time between two ticks of the driver's heartbeat (a
 //                     timer of its own every 100 ms, which the toolkit serves whenever the main thread runs its
 //                     events, within a step too, as a progress window does) since the steps began or the
@@ -108,6 +112,9 @@
 #include <wx/utils.h>
 
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +138,15 @@ constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
+
+// The processor time of all the program's threads so far.
+long long ProcessorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 } // namespace
 
 // The editors of the program, counted as the editor area has them built.
@@ -260,6 +276,7 @@ private:
         wxString flat = message;
         flat.Replace(wxS("\n"), wxS("\\n"));
         Record(wxString::Format(wxS("message [%s] %s -> %d"), caption, flat, answer));
+        m_pointer.NoteMessage(message);
         return answer;
     }
 
@@ -347,11 +364,7 @@ private:
                 .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
         // The processor time the program took: a busy machine stretches the time above, not this one.
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
-                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-        Record(wxString::Format(wxS("first idle cpu %lld ms"), cpu));
+        Record(wxString::Format(wxS("first idle cpu %lld ms"), ProcessorMilliseconds()));
     }
 
     // The first idle time after a phone change has run, when the frame has drawn the new model.
@@ -371,12 +384,32 @@ private:
         if (!frame)
             return;
         frame->Update();
+        const wxString model = CPhoneModels::GetPhoneNames()[frame->GetPhoneIndex()];
+        CountInstructions(false, model);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                               m_phoneChosen)
                             .count();
-        Record(wxString::Format(wxS("phone change %lld ms sheets %s %s model %s"), static_cast<long long>(ms),
-                                CResources::m_maskResource.name, CResources::m_imageResource.name,
-                                CPhoneModels::GetPhoneNames()[frame->GetPhoneIndex()]));
+        Record(wxString::Format(wxS("phone change %lld ms cpu %lld ms sheets %s %s model %s"),
+                                static_cast<long long>(ms), ProcessorMilliseconds() - m_phoneChosenCpu,
+                                CResources::m_maskResource.name, CResources::m_imageResource.name, model));
+    }
+
+    // Under callgrind started with --collect-atstart=no (bench/phone_change_instructions.sh), the
+    // instructions of each timed change are counted, from the choice until the frame is drawn, and written
+    // out under the model's name. Nothing otherwise.
+    static void CountInstructions(bool start, const wxString& model)
+    {
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+        if (!start)
+        {
+            const std::string name(model.utf8_str());
+            CALLGRIND_DUMP_STATS_AT(name.c_str());
+        }
+#else
+        (void)start;
+        (void)model;
+#endif
     }
 
     // The first gap runs from here: a first step that holds the main thread counts.
@@ -540,6 +573,8 @@ private:
         else if (step.command == wxS("phone"))
         {
             m_phoneChosen = std::chrono::steady_clock::now();
+            m_phoneChosenCpu = ProcessorMilliseconds();
+            CountInstructions(true, arg);
             Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
             if (frame.GetIdleTask() == CThemeFrame::IDLE_CHANGE_PHONE && !m_bTimingPhone)
             {
@@ -590,7 +625,12 @@ private:
         else if (step.command == wxS("title"))
             return;
         else if (step.command == wxS("rss"))
+        {
             Record(wxString::Format(wxS("rss %ld kB"), ResidentKilobytes()));
+            Record(wxString::Format(wxS("rss peak %ld kB"), PeakResidentKilobytes()));
+        }
+        else if (step.command == wxS("trace"))
+            wxLog::AddTraceMask(arg);
         else if (step.command == wxS("ticks"))
         {
             Record(wxString::Format(wxS("longest tick gap %lld ms"),
@@ -826,6 +866,7 @@ private:
     std::chrono::steady_clock::time_point m_lastTick;
     std::chrono::milliseconds m_longestTickGap{0};
     std::chrono::steady_clock::time_point m_phoneChosen;
+    long long m_phoneChosenCpu = 0;
     bool m_bTimingPhone = false;
     bool m_bDownloading = false;
     wxStopWatch m_downloadClock;

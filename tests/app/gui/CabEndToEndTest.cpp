@@ -56,7 +56,8 @@ class CabAsAPerson : public DriverTest
 protected:
     void SetUp() override { RunTool("mkdir -p screenshots"); }
 
-    // A portrait picture of the model's wallpaper size: a dusk sky over a green field.
+    // A portrait picture of the model's wallpaper size: a dusk sky over a field of furrows, whose fine
+    // pattern a JPEG encoded again would not keep.
     std::string WriteDuskPicture()
     {
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -64,8 +65,13 @@ protected:
         wxImage picture(240, 400);
         for (int y = 0; y < 400; ++y)
             for (int x = 0; x < 240; ++x)
-                picture.SetRGB(x, y, y < 260 ? 200 - y / 3 : 40, y < 260 ? 90 + y / 4 : 150,
-                               y < 260 ? 160 : 60);
+            {
+                const bool furrow = (x / 3 + y / 3) % 2 != 0;
+                if (y < 260)
+                    picture.SetRGB(x, y, 200 - y / 3, 90 + y / 4, 160);
+                else
+                    picture.SetRGB(x, y, furrow ? 60 : 40, furrow ? 170 : 150, furrow ? 50 : 60);
+            }
         const std::string path = Work("dusk.png");
         EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
@@ -112,14 +118,24 @@ TEST_F(CabAsAPerson, ChoosesAWallpaperSavesACabThemeAndOpensItAgainTheSame)
     // The wallpaper is the person's own: the theme keeps the style it was saved in, the first.
     EXPECT_TRUE(Contains(transcript, "styleshown ZORV\n")) << transcript;
 
-    // The same theme: the same members, the same document, the same pictures.
+    // The same theme: the same members, the same document, the same pictures byte for byte, the wallpapers
+    // of the inner cabinet too (the cabinets' dates are those of each save).
     EXPECT_EQ(Members(two), members);
     EXPECT_EQ(CabinetMember(two, "_setup.xml"), CabinetMember(one, "_setup.xml"));
     for (const std::string& member : members)
     {
-        if (member == "_setup.xml" || member == "Harbour.tsk")
-            continue;
-        EXPECT_LT(Difference(Picture(CabinetMember(two, member)), Picture(CabinetMember(one, member))), 3.0)
-            << member;
+        if (member != "Harbour.tsk")
+        {
+            EXPECT_TRUE(CabinetMember(two, member) == CabinetMember(one, member)) << member;
+        }
     }
+    WriteFileBytes(Work("early/Harbour.tsk"), CabinetMember(one, "Harbour.tsk"));
+    WriteFileBytes(Work("late/Harbour.tsk"), CabinetMember(two, "Harbour.tsk"));
+    const std::vector<std::string> inner = Members(Work("early/Harbour.tsk"));
+    ASSERT_EQ(inner.size(), 3u) << CaptureTool("cabextract -l '" + Work("early/Harbour.tsk") + "' 2>&1");
+    EXPECT_EQ(Members(Work("late/Harbour.tsk")), inner);
+    for (const std::string& member : inner)
+        EXPECT_TRUE(CabinetMember(Work("late/Harbour.tsk"), member) ==
+                    CabinetMember(Work("early/Harbour.tsk"), member))
+            << member;
 }

@@ -49,16 +49,33 @@ TEST_F(EndToEnd, StartsAndMarksTheInitializationFinished)
     EXPECT_TRUE(Contains(Config(), "PhoneID="));
 }
 
+// On the display and on a terminal without one alike.
 TEST_F(EndToEnd, HelpPrintsTheUsageAndEnds)
 {
-    const std::string usage = CaptureTool("HOME='" + Home() + "' " VELLUMO_EXE " -r --help -t x 2>&1");
-    for (const char* option :
-         {"--help", "Show this help", "--about", "--run-multi", "--file", "Open theme file", "--dir",
-          "--type", "--log", "Enable log in file", "--enable"})
-        EXPECT_TRUE(Contains(usage, option)) << option << " missing from:\n" << usage;
-    for (const char* hidden : {"--icons", "--media-app", "--full-version"})
-        EXPECT_FALSE(Contains(usage, hidden)) << hidden;
+    for (const char* display : {"", "env -u DISPLAY -u WAYLAND_DISPLAY "})
+    {
+        const std::string usage =
+            CaptureTool(std::string(display) + "HOME='" + Home() + "' " VELLUMO_EXE " -r --help -t x 2>&1; echo \"ended $?\"");
+        for (const char* option :
+             {"--help", "Show this help", "--about", "--run-multi", "--file", "Open theme file", "--dir",
+              "--type", "--log", "Enable log in file", "--enable", "ended 0"})
+            EXPECT_TRUE(Contains(usage, option)) << option << " missing from:\n" << usage;
+        for (const char* hidden : {"--icons", "--media-app", "--full-version", "GTK"})
+            EXPECT_FALSE(Contains(usage, hidden)) << hidden << " in:\n" << usage;
+    }
     EXPECT_FALSE(Contains(Config(), "FinishedInitialization"));
+}
+
+// Without a display the version options print what their boxes would show.
+TEST_F(EndToEnd, TheVersionPrintsOnATerminalWithoutADisplay)
+{
+    const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + Home() + "' " VELLUMO_EXE;
+    EXPECT_EQ(CaptureTool(run + " --about 2>&1; echo \"ended $?\""),
+              "Morvane Vellumo Version 4.16.2.6\n\nCopyright (c) Morvane Mobile Communications AB. All rights "
+              "reserved.\nended 0\n");
+    const std::string full = CaptureTool(run + " --full-version 2>&1; echo \"ended $?\"");
+    EXPECT_TRUE(Contains(full, "Vellumo\nVer: 4.16.2.6\nRev: 7559 \n")) << full;
+    EXPECT_TRUE(Contains(full, "ended 0\n")) << full;
 }
 TEST_F(EndToEnd, ShowsTheMainFrame)
 {

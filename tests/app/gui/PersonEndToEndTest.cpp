@@ -262,6 +262,53 @@ TEST_F(AsAPerson, OpensAFileOfAnotherModelThatASecondStartHandsOver)
     EXPECT_TRUE(Contains(Config(), "PhoneID=42")) << Config();
 }
 
+// Another program of the user's, broken or hostile, talks to the running program's link socket: one peer
+// declares a topic of 0xFFFFFFF0 bytes, another sends half a message and stalls. The program closes the first
+// at once and goes on; a second start made while both still hold on hands its file over as ever.
+TEST_F(AsAPerson, ASecondStartHandsOverItsFileWhileABrokenPeerHoldsTheLink)
+{
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    const std::string quirren = Work("quirren.utz");
+    ASSERT_TRUE(Contains(Drive({"saveas " + quirren, "quit"}), "title Morvane Vellumo - quirren.utz"));
+    WriteConfig("[Default]\nPhoneID=42\nStartupMode=2\n");
+    WriteFileBytes(Work("peers.py"), R"(import os, socket, struct, sys, time
+config, work = sys.argv[1], sys.argv[2]
+port = [line.split("=")[1].strip() for line in open(config) if line.startswith("PortConnection=")][0]
+path = os.path.join(os.path.dirname(config), "link", port)
+def peer(message):
+    connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    connection.connect(path)
+    connection.sendall(message)
+    return connection
+oversized = peer(b"\x0a" + struct.pack("<I", 0xFFFFFFF0))
+stalled = peer(b"\x0a\x07\x00")
+oversized.settimeout(30)
+try:
+    closed = oversized.recv(16) == b""
+except socket.timeout:
+    closed = False
+open(os.path.join(work, "oversized"), "w").write("closed" if closed else "still open")
+open(os.path.join(work, "peers"), "w").write("holding")
+time.sleep(10)
+)");
+    // Once the running program's frame shows, the peers come, then the second start.
+    const std::string transcript = Work("transcript.txt");
+    RunTool("rm -f '" + transcript + "'");
+    const std::string secondStart =
+        "( for i in $(seq 600); do grep -q '^saw frame' '" + transcript + "' 2>/dev/null && break; sleep 0.1; " +
+        "done; python3 '" + Work("peers.py") + "' '" + ConfigPath() + "' '" + Work("") + "' & for i in $(seq 600); " +
+        "do [ -e '" + Work("peers") + "' ] && break; sleep 0.1; done; cd '" + Work("") + "' && HOME='" + Home() +
+        "' XDG_CONFIG_HOME= timeout 60 " VELLUMO_EXE " quirren.utz > second.out 2>&1; echo $? > second.rc ) & ";
+    const std::string run = Drive({"person", "timelimit 180", "wait frame",
+                                   "wait title Morvane Vellumo - quirren.utz", Shot("handed-over-past-a-peer"),
+                                   "quit"},
+                                  "", secondStart);
+    ExpectEveryStepReached(run);
+    EXPECT_EQ(ReadFileBytes(Work("oversized")), "closed");
+    const std::string second = ReadFileBytes(Work("second.rc"));
+    EXPECT_TRUE(!second.empty() && second != "124\n") << second << ReadFileBytes(Work("second.out"));
+}
+
 // An entry of the file history that names a theme of another model opens it as a start with it does; the
 // history shows every entry with its folder.
 TEST_F(AsAPerson, OpensAHistoryEntryOfAnotherModel)
@@ -382,6 +429,53 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
         << transcript;
 }
 
+// A key pressed as soon as the main window shows reaches it, while the splash screen behind it still counts
+// down its time: Control+Q, wherever the keyboard is, ends the program.
+TEST_F(AsAPerson, AKeyPressedAsTheWindowShowsIsNotLost)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 40", "wait shown", "splash", "keyboard Ctrl+q"});
+    ExpectEveryStepReached(transcript);
+    if (!Contains(transcript, "splash up"))
+        GTEST_SKIP() << "the splash screen had gone before the key: nothing to tell\n" << transcript;
+}
+
+// The colour picker takes the keyboard as it opens, on OK, and no field shows its number selected unless it
+// holds the focus. Return takes the colour wherever the keyboard is: in a field a number was typed into, and
+// on the arrow beside it that Tab moved the keyboard to (which it does not step).
+TEST_F(AsAPerson, TheColourPickerTakesReturnForOk)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const auto retype = [](int field, const std::string& number)
+    {
+        return std::vector<std::string>{"click field " + std::to_string(field), "keyboard End",
+                                        "keyboard BackSpace 4", "type " + number};
+    };
+    const std::vector<std::string> open = {"click swatch 0 0", "wait dialog Color Picker"};
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tab Standby"}, open);
+    steps = Join(Join(steps, {"selected", "focus", "keyboard Tab", "focus", Shot("colour-picker-opened")}),
+                 retype(2, "100"));
+    steps = Join(Join(Join(steps, {"keyboard Tab", "focus", "keyboard Return", "wait frame", "shown 0 0"}), open),
+                 retype(1, "50"));
+    // The changed theme makes way for a new one without being saved.
+    steps = Join(steps, {"keyboard Return", "wait frame", "shown 0 0", "click tool new", "wait dialog Vellumo",
+                         "click label No", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(LineAfter(transcript, "selected "), "none") << transcript;
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
+        focus.push_back(mark[1]);
+    // OK as it opens, Cancel after Tab; then the arrow beside the brightness.
+    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "Cancel", ""})) << transcript;
+    // Brightness 100 of the grey is white; then saturation 50 of the white's red hue.
+    const std::string shown = "shown Standby Operator Name (part 0) ";
+    const size_t white = transcript.find(shown + "#FFFFFF\n");
+    EXPECT_NE(white, std::string::npos) << transcript;
+    EXPECT_NE(transcript.find(shown + "#FF8080\n", white), std::string::npos) << transcript;
+}
+
 // Text that is no XML, applied in the XML editor, shows its error and changes nothing: cancelling the editor
 // then leaves the theme unchanged, and so its title without the modified mark.
 TEST_F(AsAPerson, CancellingTheXmlEditorAfterAFailedApplyLeavesTheThemeUnchanged)
@@ -433,6 +527,39 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
     EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No", "Yes"})) << transcript;
     // No answered the first question and the frame came back with no file dialog over it (every wait
     // reached); Yes answered the second, which the crop dialog followed.
+}
+
+// The boxes that saving shows after the desktop's file dialog has closed take the keyboard as they show:
+// the one that says the folder is read-only takes Return for its OK, and the one that says the colours are too
+// alike, and how to set them apart, moves its focus with Tab, from OK to its close button and back, and takes Return for OK, after which
+// the theme is saved.
+TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    // A theme whose operator name has its outline in the colour of its text.
+    const std::string alike = Work("alike.thm");
+    const std::string first = Drive({"colour 0 1 363636", "saveas " + alike, "quit"});
+    ASSERT_TRUE(Contains(first, "too similar")) << first;
+    // The box says how the colours can be set apart.
+    EXPECT_TRUE(Contains(first, "To mend it, change each colour named above")) << first;
+    ASSERT_EQ(RunTool("mkdir '" + Work("locked") + "' && chmod 555 '" + Work("locked") + "'"), 0);
+    const std::string theme = Work("saved.thm");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait title Morvane Vellumo - alike.thm",
+                                      "wait frame", "click tool saveas"};
+    steps = Join(Join(steps, ChooseFile(Work("locked/x.thm"))),
+                 {"wait text is read-only", "focus", "keyboard Return", "wait frame", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(theme)),
+                 {"wait text too similar", "focus", "keyboard Tab", "focus", "keyboard Tab", "focus",
+                  Shot("similar-colours-keys"), "keyboard Return", "wait title Morvane Vellumo - saved.thm",
+                  "quit"});
+    const std::string transcript = Drive(steps, "-r '" + alike + "'");
+    RunTool("chmod 755 '" + Work("locked") + "'");
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
+        focus.push_back(mark[1]);
+    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "OK", "", "OK"})) << transcript;
+    EXPECT_TRUE(Contains(ThemeXml(theme), "<?xml")) << transcript;
 }
 
 // The phone list opens at the phone in use, not at its top; the wheel over the open list scrolls it a row a

@@ -7,7 +7,6 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,20 +23,6 @@ wxImage Picture(const std::string& jpeg)
         wxInitAllImageHandlers();
     wxMemoryInputStream in(jpeg.data(), jpeg.size());
     return wxImage(in, wxBITMAP_TYPE_JPEG);
-}
-
-// Whether the two wallpapers show the same picture: a JPEG saved again loses a little.
-bool SamePicture(const std::string& one, const std::string& two)
-{
-    const wxImage a = Picture(one);
-    const wxImage b = Picture(two);
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    const size_t bytes = size_t(a.GetWidth()) * a.GetHeight() * 3;
-    long long difference = 0;
-    for (size_t i = 0; i < bytes; ++i)
-        difference += std::abs(int(a.GetData()[i]) - int(b.GetData()[i]));
-    return difference / double(bytes) < 3.0;
 }
 
 class TskAsAPerson : public DriverTest
@@ -62,11 +47,11 @@ protected:
         const std::string setup = CabinetMember(one, "Harbour0.000");
         EXPECT_FALSE(setup.empty());
         EXPECT_EQ(CabinetMember(two, "Harbour0.000"), setup);
+        // The wallpapers opened are saved as the file held them, byte for byte.
         for (const char* wallpaper : {"tdywater.001", "0stwater.002"})
         {
             EXPECT_EQ(Picture(CabinetMember(one, wallpaper)).GetSize(), wxSize(240, 400)) << wallpaper;
-            EXPECT_TRUE(SamePicture(CabinetMember(one, wallpaper), CabinetMember(two, wallpaper)))
-                << wallpaper;
+            EXPECT_TRUE(CabinetMember(two, wallpaper) == CabinetMember(one, wallpaper)) << wallpaper;
         }
     }
 

@@ -2,8 +2,8 @@
 
 #include "formats/ThemeFileFactory.h"
 #include "foundation/ImageFile.h"
+#include "support/ThemeMedia.h"
 #include "theme/PhoneDb.h"
-#include "theme/PhoneModels.h"
 #include "theme/PropertyValues.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFormats.h"
@@ -184,12 +184,7 @@ void ColorizerTest::TearDown()
 
 std::unique_ptr<CTheme> ColorizerTest::NewTheme(const wxString& model)
 {
-    const CPhoneModels models;
-    for (int i = 0; i < models.GetMaxModel(); ++i)
-        if (models.GetName(i) == model)
-            return models.NewTheme(i, ArrayTextId(), nullptr);
-    ADD_FAILURE() << "no phone model " << model;
-    return nullptr;
+    return NewModelTheme(model);
 }
 
 std::unique_ptr<CTheme> ColorizerTest::SmallTheme(const std::vector<SmallProperty>& properties,

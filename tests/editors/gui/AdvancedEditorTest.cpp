@@ -2,7 +2,9 @@
 // switch.
 #include "editors/AdvancedEditor.h"
 #include "EditorTestSupport.h"
+#include "color/ui/ColorPanel.h"
 #include "editors/preview/BasicPreviewPanel.h"
+#include "editors/properties/ColorPropertyPanel.h"
 #include "editors/properties/PropertiesPanel.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
@@ -143,11 +145,45 @@ TEST_F(AdvancedEditorTest, TheWindowsMobilePagesNameTheirPropertiesInWords)
             for (wxWindow* child : window->GetChildren())
                 collect(child);
         };
-        collect(editor->GetScreenPanel(screen));
+        // A page not shown yet makes its property panels when asked for them.
+        for (wxWindow* panel : editor->GetScreenPanel(screen)->GetPanels())
+            collect(panel);
         for (const wxString& name : pages[screen].names)
             EXPECT_NE(labels.end(), std::find(labels.begin(), labels.end(), name)) << name;
         for (const wxString& label : labels)
             for (const char* key : {"39", "4", "5", "6", "9", "13", "14", "Tdywater", "Stwater", "Colour 05"})
                 EXPECT_NE(wxString(key), label);
     }
+}
+
+// The pages the user has not looked at yet wait with their property panels; a page shown later shows the
+// values the theme has by then.
+TEST_F(AdvancedEditorTest, APageMakesItsPanelsWhenFirstShownWithTheValuesOfThatMoment)
+{
+    CAdvancedEditor* editor = Make(23);
+    ASSERT_EQ(wxString("Morvane C215"), m_models.GetName(23));
+    int screen = -1;
+    int index = -1;
+    for (int s = 1; s < m_theme->GetMaxScreen() && index < 0; ++s)
+        for (int slot = 0; slot < m_theme->GetMaxProperty(s) && index < 0; ++slot)
+            if (m_theme->GetPropertyType(s, slot) == CTheme::TYPE_COLOR &&
+                !CPropertiesPanel::IsColorReferencedInImage(*m_theme, s, slot) && editor->GetScreenPanel(s))
+            {
+                screen = s;
+                index = m_theme->GetPropertyIndex(s, slot);
+            }
+    ASSERT_GE(index, 0) << "a plain colour on a page after the first";
+    CPropertiesPanel* page = editor->GetScreenPanel(screen);
+    EXPECT_TRUE(page->GetChildren().empty()) << "made before it is shown";
+    EXPECT_FALSE(editor->GetScreenPanel(0)->GetChildren().empty()) << "the first page shows at once";
+
+    ASSERT_TRUE(m_theme->SetColor(index, wxColour(1, 2, 3)));
+    editor->SetVisibleTab(page);
+    EXPECT_FALSE(page->GetChildren().empty());
+    const CColorPropertyPanel* shown = nullptr;
+    for (wxWindow* panel : page->GetPanels())
+        if (auto* colour = dynamic_cast<CColorPropertyPanel*>(panel); colour && colour->GetIndex() == index)
+            shown = colour;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetColorPanel()->GetColor(0), wxColour(1, 2, 3));
 }

@@ -4,6 +4,7 @@
 #include "net/PhoneInfo.h"
 #include "net/ServiceSettings.h"
 #include "support/GuiFixture.h"
+#include "support/PngBuilder.h"
 #include "support/RealInput.h"
 #include "support/ScopedConfig.h"
 #include "support/WindowLabels.h"
@@ -17,8 +18,6 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wfstream.h>
-
-#include <zlib.h>
 
 #include <dlfcn.h>
 
@@ -47,39 +46,6 @@ CPhoneInfo* Phone(const wxString& shortText, const wxString& longText,
         info->setImageData(bytes.data(), static_cast<unsigned long>(bytes.size()), wxBITMAP_TYPE_PNG);
     }
     return info;
-}
-
-// A grey PNG of that size, one bit a pixel: a few kilobytes that decode into a picture of any size.
-std::vector<unsigned char> OneBitPng(uint32_t width, uint32_t height)
-{
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const auto chunk = [&png](const char* kind, const std::vector<unsigned char>& data)
-    {
-        const auto put = [&png](uint32_t value)
-        {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                png.push_back(static_cast<unsigned char>(value >> shift));
-        };
-        put(static_cast<uint32_t>(data.size()));
-        const size_t start = png.size();
-        png.insert(png.end(), kind, kind + 4);
-        png.insert(png.end(), data.begin(), data.end());
-        put(static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
-    };
-    std::vector<unsigned char> header;
-    for (uint32_t value : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header.push_back(static_cast<unsigned char>(value >> shift));
-    header.insert(header.end(), {1, 0, 0, 0, 0}); // one bit, grey, no interlace
-    chunk("IHDR", header);
-    const std::vector<unsigned char> rows(static_cast<size_t>(1 + (width + 7) / 8) * height, 0);
-    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(rows.size())));
-    uLongf packedSize = static_cast<uLongf>(packed.size());
-    compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
-    packed.resize(packedSize);
-    chunk("IDAT", packed);
-    chunk("IEND", {});
-    return png;
 }
 
 CPhoneInfo* PhoneWithPicture(const std::vector<unsigned char>& picture)

@@ -11,6 +11,8 @@
 #include "phone/PhoneTransfer.h"
 #include "phone/SerialPort.h"
 #include "support/FakePhone.h"
+#include "support/OnScreen.h"
+#include "support/Pixels.h"
 #include "support/TempDir.h"
 #include "widgets/DialogButton.h"
 #include "widgets/ProgressBar.h"
@@ -108,7 +110,7 @@ private:
 
 // The program's own progress windows on the screen, with what their bar and message showed after each report
 // of the fetch's window: "position message". The first time its bar shows part of the file, the window is
-// saved as a screenshot.
+// saved as a screenshot, and the pixels of the bar's trough on the screen are counted.
 class CWatchedProgressHost : public CProgressWindowHost
 {
 public:
@@ -118,6 +120,7 @@ public:
     }
 
     std::vector<std::string> m_fetch;
+    int m_troughPixels = 0;
     // Run once the first part's progress is on the screen and shot.
     std::function<void()> m_shot;
 
@@ -141,6 +144,8 @@ private:
             {
                 m_bShot = true;
                 SaveScreenshot(shown, wxS("phone-fetch-progress"));
+                m_host.m_troughPixels =
+                    CountColour(OnScreen::ClientArea(shown->GetBar()), CProgressBar::TROUGH_COLOR);
                 if (m_host.m_shot)
                     m_host.m_shot();
             }
@@ -407,6 +412,10 @@ TEST_F(PhoneTransferTest, TheFetchsBarAdvancesWithEveryPacketFromThePhone)
         EXPECT_EQ(PhoneTransfer::FetchFile(*client, nullptr, PICTURES_ONLY), wxS("real.png"));
         EXPECT_EQ(Bytes(client->GetFileStream()), picture);
         EXPECT_EQ(host.m_fetch, c.seen);
+        if (c.seen == grows)
+        {
+            EXPECT_GT(host.m_troughPixels, 1000) << "the part still to come shows on the white window";
+        }
         EXPECT_EQ(ShownProgressWindow(), nullptr);
     }
 }

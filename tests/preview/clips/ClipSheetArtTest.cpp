@@ -229,9 +229,7 @@ TEST_F(ClipSheets, AMonthViewsBandMaskLeavesOutItsWords)
         bool weekdays; // else the weeks' numbers left of the grid
     };
     const char* const kelto = "kelto_v30_240x320_masks_feldan";
-    for (const Band& band :
-         {Band{kelto, "feldan_ca_header_bg", true}, Band{kelto, "feldan_ca_currentmonth_bg", false},
-          Band{"S60_5th_360x640_masks", "pellor_calendar_side_frame_image", false}})
+    for (const Band& band : {Band{kelto, "feldan_ca_header_bg", true}, Band{kelto, "feldan_ca_currentmonth_bg", false}})
     {
         SCOPED_TRACE(band.clip);
         const ClipSheet* sheet = FindSheet(ProgramSheets(), band.sheet);
@@ -263,6 +261,28 @@ TEST_F(ClipSheets, AMonthViewsBandMaskLeavesOutItsWords)
                 EXPECT_GT(out, 10) << "column " << c << ", week " << r;
                 EXPECT_GT(in, 2 * out) << "column " << c << ", week " << r;
             }
+    }
+}
+
+// The S60 month view numbers its weeks in the text that names the weekdays: glyphs in the side pane beside every
+// week, drawn in that text's colour over a pane that is whole (no week shows through it in the grid's colour).
+TEST_F(ClipSheets, TheS60MonthViewsWeekdayTextNumbersItsWeeksOverAWholeSidePane)
+{
+    const ClipSheet* sheet = FindSheet(ProgramSheets(), "S60_5th_360x640_masks");
+    ASSERT_TRUE(sheet);
+    const MonthGrid* month = sheet->MonthOf("pellor");
+    ASSERT_TRUE(month);
+    const CResourceMask& text = Mask("pellor_calendar_day_week_text_color");
+    const CResourceMask& pane = Mask("pellor_calendar_side_frame_image");
+    EXPECT_EQ(SetPixels(pane), pane.GetWidth() * pane.GetHeight());
+    const int paneRight = pane.GetLeft() + pane.GetWidth();
+    for (int r = 0; r < month->Rows(); ++r)
+    {
+        int glyphs = 0;
+        for (int y = static_cast<int>(month->CellTop(r)); y < month->CellTop(r) + month->row; ++y)
+            for (int x = pane.GetLeft(); x < paneRight; ++x)
+                glyphs += text.Unmasked(x, y);
+        EXPECT_GT(glyphs, 15) << "beside week " << r;
     }
 }
 

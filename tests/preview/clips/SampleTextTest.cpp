@@ -276,9 +276,11 @@ TEST(SampleTexts, AListsTextOfSeveralLinesBeginsWithAnEntry)
 }
 
 // Calls visit(sheet, highlight row, band top, band bottom) for each band of a list's highlight, as the mask
-// sheets draw it (rows where the highlight's middle column is filled), and visit(sheet, row, -1, -1) after
-// each highlight's bands. A focused input field's frame ("contacts_input_highlight") holds what is typed and
-// a month view's highlight a day's cell (ScreenMarks): neither is a list's.
+// sheets draw it (rows where the highlight's middle column is filled, or the column where it is drawn
+// tallest: the 4.9 240x320 bar whose foot an open sub-list's window covers reads beside the window), and
+// visit(sheet, row, -1, -1) after each highlight's bands. A focused input field's frame
+// ("contacts_input_highlight") holds what is typed and a month view's highlight a day's cell (ScreenMarks):
+// neither is a list's.
 template <typename Visit> void ForEachHighlightBand(Visit visit)
 {
     for (const ClipSheet& sheet : ProgramSheets())
@@ -293,7 +295,20 @@ template <typename Visit> void ForEachHighlightBand(Visit visit)
                 IsCalendar(words.front()) || HasWord(words, "input"))
                 continue;
             const ShapeGrid& shape = art.Shape(row);
-            const int x = row.x + row.width / 2;
+            const auto filled = [&](int column)
+            {
+                int rows = 0;
+                for (int y = row.y; y < row.y + row.height; ++y)
+                    rows += shape.At(column, y) ? 1 : 0;
+                return rows;
+            };
+            int x = row.x + row.width / 2, tallest = filled(x);
+            for (int column = row.x; column < row.x + row.width; ++column)
+                if (const int rows = filled(column); rows > tallest)
+                {
+                    x = column;
+                    tallest = rows;
+                }
             for (int y = row.y; y < row.y + row.height; ++y)
             {
                 if (!shape.At(x, y) || shape.At(x, y - 1))
@@ -326,8 +341,8 @@ template <typename Visit> void ForEachLineOfTheList(const ClipSheet& sheet, cons
 }
 
 // A highlight marks one entry of its list: its band holds the lines of one text (with the value a setting
-// shows under its name) and no other, and a list shows one band, even where the highlight's clip holds the
-// highlighted and the highlighted disabled entry.
+// shows under its name, which may stand in a text of the values) and no other, and a list shows one band, even
+// where the highlight's clip holds the highlighted and the highlighted disabled entry.
 TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
 {
     int bands = 0, own = 0;
@@ -350,8 +365,9 @@ TEST(SampleTexts, EveryHighlightBandHoldsOneEntry)
                                  });
             ++bands;
             ++own;
-            EXPECT_EQ(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            EXPECT_LE(holders.size(), 1u) << row.name << " rows " << y << " to " << bottom;
             EXPECT_LE(values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
+            EXPECT_GE(holders.size() + values.size(), 1u) << row.name << " rows " << y << " to " << bottom;
         });
     EXPECT_GT(bands, 20);
 }

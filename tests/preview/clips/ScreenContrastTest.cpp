@@ -209,10 +209,11 @@ std::vector<std::string> GreyedEntriesUnderLightMoreListText()
 
 // How far a text in a user's colours may fall on a picture of the phone's own before it is lost there. The
 // pictures keep their colours when a user's theme changes the texts', so such a text reads less well than on a
-// colour the user sets, but a light label still stands out on a bar, tab or highlight and a dark one on a screen.
-const double ON_THE_PHONES_PICTURE = 2.0;
+// colour the user sets, but a light label still stands out at 3:1 on a bar, tab or highlight, and a dark one on a
+// screen: the pictures under labels take a middle tone that a dark and a light label both read on.
+const double ON_THE_PHONES_PICTURE = 3.0;
 
-// The texts lost on a picture of the phone's own: under 2:1 against it and not ringed by an outline that reads.
+// The texts lost on a picture of the phone's own: under 3:1 against it and not ringed by an outline that reads.
 void CheckOnThePhonesPictures(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     for (const ItemTrace& item : screen.items)

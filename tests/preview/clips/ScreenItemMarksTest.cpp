@@ -287,13 +287,18 @@ void CheckMarks(CTheme& theme, PreviewFactory& factory, const ScreenTrace& scree
 }
 
 // A scroll bar's thumb: "navigation_scrollbar_slider", "popup_scrollbar_thumb_middle", the 3.x lists'
-// "tab_slider" on their "tab_slider_background".
+// "tab_slider" on their "tab_slider_background", the Kelto models' "scrollthumb_decor"; a skin patch that shows
+// its built-in picture of a scroll bar's thumbs where the theme has none ("tarvel_verticalscrollbar_thumbs"),
+// whatever its clip.
 bool IsScrollThumb(const ItemTrace& item)
 {
+    if (!item.builtIn.empty() && item.builtIn.find("scroll") != std::string::npos)
+        return item.builtIn.find("thumb") != std::string::npos;
     const bool scroll = item.element.find("scroll") != std::string::npos;
     return !HasWord(item.words, "background") && !HasWord(item.words, "track") &&
            ((scroll && (HasWord(item.words, "slider") || HasWord(item.words, "thumb") ||
-                        HasWord(item.words, "thumbs") || HasWord(item.words, "handle"))) ||
+                        HasWord(item.words, "thumbs") || HasWord(item.words, "handle") ||
+                        HasWord(item.words, "scrollthumb"))) ||
             (HasWord(item.words, "slider") && item.words.back() == "slider" && !HasWord(item.words, "progress")));
 }
 
@@ -387,9 +392,35 @@ void CheckThumbs(PreviewFactory& factory, const CTheme::CPreviewScreen& record, 
     }
 }
 
+// A scroll bar's track: "morelist_scrollbar_background", "desktop_scrollbar_track_middle", a skin patch that
+// shows its built-in picture of a scroll bar's shafts ("tarvel_verticalscrollbar_shafts").
+bool IsScrollTrack(const ItemTrace& item)
+{
+    const auto has = [](const std::string& name, const char* part) { return name.find(part) != std::string::npos; };
+    if (!item.builtIn.empty() && has(item.builtIn, "scroll"))
+        return has(item.builtIn, "shaft") || has(item.builtIn, "background") || has(item.builtIn, "track");
+    return has(item.element, "scroll") && !IsScrollThumb(item) &&
+           (HasWord(item.words, "track") || HasWord(item.words, "background") || HasWord(item.words, "shaft") ||
+            HasWord(item.words, "shafts"));
+}
+
+// A scroll bar that shows its track shows its thumb on it too: a list that scrolls says where it stands.
+void CheckTracksHoldThumbs(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    const auto shows = [](const ItemTrace& item) { return item.shown > 0; };
+    for (const ItemTrace& track : screen.items)
+        if (IsScrollTrack(track) && shows(track) &&
+            std::none_of(screen.items.begin(), screen.items.end(),
+                         [&](const ItemTrace& item) { return IsScrollThumb(item) && shows(item); }))
+        {
+            faults.push_back(Where(screen, track) + ": a scroll bar's track without a thumb");
+            return;
+        }
+}
+
 struct MarkFindings
 {
-    std::vector<std::string> marks, thumbs;
+    std::vector<std::string> marks, thumbs, thumbless;
 };
 
 const MarkFindings& FindMarkFaults(Colouring colouring)
@@ -406,6 +437,7 @@ const MarkFindings& FindMarkFaults(Colouring colouring)
                               const ScreenTrace screen = TraceScreen(theme, model, p);
                               CheckMarks(theme, factory, screen, found.marks);
                               CheckThumbs(factory, *theme.GetPreviewScreen(p), screen, found.thumbs);
+                              CheckTracksHoldThumbs(screen, found.thumbless);
                           }
                       });
     return found;
@@ -498,4 +530,10 @@ TEST(ScreenItems, ScrollBarThumbsStandOutFromTheirTracks)
 TEST(ScreenItems, ScrollBarThumbsStandOutFromTheirTracksInTheModelsOwnColours)
 {
     FailEach(FindMarkFaults(Colouring::Own).thumbs);
+}
+
+// Every scroll bar that shows its track shows a thumb on it.
+TEST(ScreenItems, EveryScrollBarShowsItsThumb)
+{
+    FailEach(FindMarkFaults(Colouring::Own).thumbless);
 }

@@ -260,23 +260,13 @@ bool IsWindowFrame(const ItemTrace& item)
 // published colours: the 101x80 2.0 phones' pop-up frame (F1 record 34, "Popup_frame", 0xff585858) on the
 // band of their title (F1 record 12, "Title", 0xff555555).
 const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
-// The models whose window frames still merge into the screen around them, in colours of our own: still to
-// mend, each taken out once it is. The pop-up frames of the 101x80 F2 phones and the 128x160 2.0 phones on
-// their title bands; the open sub-lists of the 4.6 128x160 phones; the pop-ups,
-// Input 1 pop-ups and sub-lists of the 240x320 4.5 to 4.8 phones of families F29 to F31, F36 and F41, of the
-// 176x220 Li2 phones and of the 4.9 phones.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {6, 7, 8, 9, 64, 69, 70, 71, 72, 75, 76,
-                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 99, 100, 101, 102,
-                                             103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-                                             118, 120, 121, 122, 123, 127, 128};
-
 // A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
 // the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
 // Input 1 pop-up framed in the note paper's near-white, the 176x220 ones' open sub-list in the list's own).
 void CheckWindowFramesShow(const ScreenTrace& screen, std::vector<std::string>& faults, bool ownColours)
 {
     constexpr double least = 1.5;
-    if ((ownColours && WINDOW_FRAMES_STILL_UNSEEN.count(screen.model)) || WINDOW_FRAMES_TO_MEND.count(screen.model))
+    if (ownColours && WINDOW_FRAMES_STILL_UNSEEN.count(screen.model))
         return;
     const wxImage& picture = screen.picture;
     for (const ItemTrace& frame : screen.items)
@@ -300,18 +290,11 @@ int DrawnWidth(const ItemTrace& bar)
     return BoxOf(bar.mark).width;
 }
 
-// The models whose entry that opens a sub-list still keeps a bar as wide as its word, the sub-list's window
-// standing beside it in its rows: the 240x320 4.5 small-screen phones, the 176x220 Li2 ones and the 4.9
-// 240x320 ones. Still to mend, each taken out once it is.
-const std::set<int> OPENER_BARS_TO_MEND = {64, 72, 83, 85, 87, 88, 118, 127, 128};
-
 // The bar of the entry that opens a sub-list is as wide as the sub-list's own bar or wider, however much of
 // it the window hides: not a stub as wide as its word beside a bar across the window (the 176x220 4.5 "Mail"
 // bar 52 columns wide beside a 114-column "Inbox").
 void CheckOpenersBarWidth(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
-    if (OPENER_BARS_TO_MEND.count(screen.model))
-        return;
     const auto isBar = [](const ItemTrace& item)
     { return item.role == ItemRole::Highlight && !item.text && item.shown > 0 && !item.words.empty(); };
     for (const ItemTrace& inner : screen.items)

@@ -5,6 +5,7 @@
 #include "DriverTest.h"
 #include "S60TestSupport.h"
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,37 @@ TEST_F(PackagingAsAPerson, PreparesAnArchiveForExpressSigning)
     EXPECT_FALSE(Exists(wxString::FromUTF8(Work("Summer.zip.zip"))));
     EXPECT_NE(CaptureTool("unzip -p '" + Work("Summer.zip") + "' Summer.pkg").find("(0x2000abcd)"),
               std::string::npos);
+}
+
+// The export of a theme that has a file offers the theme's folder and name, which Return takes; the signing
+// notice that follows takes the keyboard: Tab reaches its box, Space ticks it and Return presses OK.
+TEST_F(PackagingAsAPerson, TheExportOffersTheThemesNameAndTheNoticeTakesTheKeyboard)
+{
+    WriteConfig(std::string(kS60Config) + "DontShowTdfWarning=1\n");
+    const std::string theme = Work("Sobrint Test.tdf");
+    ASSERT_TRUE(Contains(Drive({"saveas " + theme, "quit"}), "title Morvane Vellumo - Sobrint Test.tdf"));
+    std::vector<std::string> steps = {"person", "timelimit 180", "wait title Morvane Vellumo - Sobrint Test.tdf"};
+    steps = Join(steps, Export("Use default certificate"));
+    steps = Join(steps, {"wait file", "filedialog", "keyboard Return", "wait dialog Morvane Vellumo", "focus"});
+    for (int i = 0; i < 3; ++i)
+        steps = Join(steps, {"keyboard Tab", "focus"});
+    steps = Join(steps, {"keyboard Space", "keyboard Tab", "focus", Shot("s60-signing-notice-keys"),
+                         "keyboard Return", "wait frame", "quit"});
+    const std::string transcript = Drive(steps, "-r '" + theme + "'");
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(LineAfter(transcript, "filedialog "), "folder " + Work("").substr(0, Work("").size() - 1) +
+                                                        " name Sobrint Test.sis")
+        << transcript;
+    EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(Work("Sobrint Test.sis")))) << transcript;
+    // The focus as the notice opens, then after each Tab: the close button, the link, the box, OK again.
+    const std::regex marked("\nfocus (.*) mark [0-9]+");
+    std::vector<std::string> focus;
+    for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), marked); m != std::sregex_iterator(); ++m)
+        focus.push_back((*m)[1]);
+    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "button ''", "button 'signing.s60.example'",
+                                               "checkbox 'Don't show this again.'", "button 'OK'"}))
+        << transcript;
+    EXPECT_TRUE(Contains(Config(), "DontShowSisWarning=1")) << Config();
 }
 
 // Saving on an S60 model warns that the phone cannot load the file; choosing an export method there saves

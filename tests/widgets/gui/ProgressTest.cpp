@@ -80,6 +80,30 @@ TEST_F(ProgressBarTest, FilledWidthFollowsProgressAndRange)
     }
 }
 
+// On the white window the trough shows the bar's whole length, with no progress too, inside its edge; the
+// filled part lies in it.
+TEST_F(ProgressBarTest, TheTroughShowsTheWholeBar)
+{
+    for (int progress : {0, 5, 10})
+    {
+        CProgressBar* bar = Make(10);
+        bar->SetProgress(progress);
+        const wxImage image = Render(bar->GetClientSize(), [&](wxMemoryDC& dc) { bar->DrawBar(dc); });
+        for (int x = 0; x < 100; ++x)
+        {
+            EXPECT_EQ(PixelAt(image, x, 0), CProgressBar::TROUGH_EDGE_COLOR) << progress << " top at " << x;
+            EXPECT_EQ(PixelAt(image, x, 11), CProgressBar::TROUGH_EDGE_COLOR) << progress << " bottom at " << x;
+        }
+        for (int x : {0, 99})
+            EXPECT_EQ(PixelAt(image, x, 6), CProgressBar::TROUGH_EDGE_COLOR) << progress << " side at " << x;
+        for (int x = 1; x < 99; ++x)
+        {
+            const bool filled = x < progress * 10;
+            EXPECT_EQ(PixelAt(image, x, 6) == CProgressBar::TROUGH_COLOR, !filled) << progress << " at " << x;
+        }
+    }
+}
+
 TEST_F(ProgressBarTest, ProgressAboveTheRangeIsIgnored)
 {
     CProgressBar* bar = Make(10);
@@ -133,6 +157,49 @@ TEST_F(GuiTest, ProgressFrameShowsAReportWithoutHandlingEvents)
     EXPECT_FALSE(handled);
     frame.UpdateProgress(70, "");
     EXPECT_TRUE(handled);
+    frame.Hide();
+}
+
+namespace
+{
+int64_t g_now = 0;
+int64_t TestClock()
+{
+    return g_now;
+}
+} // namespace
+
+// Work of many small steps (a phone change makes dozens) repaints at its first report, then only once the
+// interval has passed since the last repaint; the bar follows every report all the same.
+TEST_F(GuiTest, ProgressFrameReportsInQuickSuccessionHandleEventsOncePerInterval)
+{
+    g_now = 5000;
+    ProgressClock::Set(TestClock);
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { ProgressClock::Set(nullptr); }
+    } steadyAgain;
+    CProgressFrame frame(m_pFrame, "Vellumo", 10);
+    frame.Centre(wxBOTH);
+    frame.Show();
+    int handled = 0;
+    const auto report = [&](int position)
+    {
+        m_pFrame->CallAfter([&handled] { ++handled; });
+        frame.UpdateProgress(position, "");
+        EXPECT_EQ(frame.GetBar()->GetProgress(), position);
+    };
+    report(1);
+    EXPECT_EQ(handled, 1) << "the first report repaints";
+    report(2);
+    g_now += CProgressFrame::YIELD_INTERVAL_MS - 1;
+    report(3);
+    EXPECT_EQ(handled, 1) << "too soon";
+    g_now += 1;
+    report(4);
+    EXPECT_EQ(handled, 4) << "what waited is handled with the next repaint";
+    report(5);
+    EXPECT_EQ(handled, 4);
     frame.Hide();
 }
 

@@ -21,6 +21,8 @@ namespace
 {
 // How far around its clip a step is looked at for what it changed: shadows land a pixel or two away.
 const int STEP_MARGIN = 4;
+// The glyph pixels a run of rows holds at least to count as a line of a text.
+const size_t MIN_LINE_PIXELS = 12;
 
 // The linear light of each sRGB byte.
 const double* LinearTable()
@@ -222,21 +224,53 @@ private:
         return PixelAt(shadow ? m_under : m_before, x, y);
     }
 
+    // A text reads as well as its weakest line: the lines of a clip may lie on different backdrops (a month
+    // view's weekday names on its heading, its weeks' numbers on the pane beside the grid). Lines are the runs
+    // of glyph rows between empty ones; a run of a few pixels (a stray dot) is no line.
     void MeasureText(TextTrace& text, const wxImage& after) const
     {
-        std::vector<Rgb> ink, backdrop;
+        std::vector<Rgb> ink, backdrop, lineInk, lineBackdrop;
         const ShapeGrid& glyphs = text.glyphs;
+        text.contrast = 0;
+        const auto endLine = [&]
+        {
+            if (lineInk.size() >= MIN_LINE_PIXELS)
+            {
+                const Rgb lineMedian = Median(lineInk), under = Median(lineBackdrop);
+                if (const double contrast = ContrastRatio(lineMedian, under);
+                    text.contrast == 0 || contrast < text.contrast)
+                {
+                    text.ink = lineMedian;
+                    text.backdrop = under;
+                    text.contrast = contrast;
+                }
+            }
+            lineInk.clear();
+            lineBackdrop.clear();
+        };
         for (int y = glyphs.Top(); y < glyphs.Top() + glyphs.Height(); ++y)
+        {
+            const size_t before = lineInk.size();
             for (int x = glyphs.Left(); x < glyphs.Left() + glyphs.Width(); ++x)
                 if (glyphs.At(x, y))
                 {
                     ink.push_back(PixelAt(after, x, y));
                     backdrop.push_back(Backdrop(x, y));
+                    lineInk.push_back(ink.back());
+                    lineBackdrop.push_back(backdrop.back());
                 }
+            if (lineInk.size() == before)
+                endLine();
+        }
+        endLine();
         text.glyphCount = static_cast<int>(ink.size());
-        text.ink = Median(ink);
-        text.backdrop = Median(backdrop);
-        text.contrast = ContrastRatio(text.ink, text.backdrop);
+        // a text of stray dots only is measured whole
+        if (text.contrast == 0)
+        {
+            text.ink = Median(ink);
+            text.backdrop = Median(backdrop);
+            text.contrast = ContrastRatio(text.ink, text.backdrop);
+        }
     }
 
     // The outline or shadow that rings the glyphs on the finished screen: most of the pixels touching them,
@@ -292,6 +326,10 @@ std::vector<ItemTrace> DescribeItems(const CTheme& theme, const CTheme::CPreview
         if (item.type == E::ELEMENT_IMAGE && item.property >= 0 &&
             ThemeKinds::In(theme.GetPropertyType(item.property), ThemeKinds::IMAGE_TAG))
             item.imageTag = theme.GetImageTag(item.property).ToStdString();
+        if (const auto* patch = item.type == E::ELEMENT_PATCH
+                                    ? dynamic_cast<const E::CPatch*>(element.m_pObject.get())
+                                    : nullptr)
+            item.builtIn = patch->m_defaultName.ToStdString();
         item.clip = element.m_clipName.ToStdString();
         const ClipFacts facts = FactsOf(model, item.type, item.clip);
         item.sheet = facts.sheet;

@@ -93,11 +93,13 @@ struct TextTrace
     TextKind kind = TextKind::Other;
     ShapeGrid glyphs; // the clip's glyph pixels on the screen
     int glyphCount = 0;
-    Rgb ink; // the glyphs right after their step: the glyph pixel of median luminance
-    // Under the glyphs just before their step, a shadow or outline there read as what it covered: the pixel
-    // of median luminance.
+    // Of the text's line that stands out least (its lines: runs of glyph rows), the glyphs right after their
+    // step, the glyph pixel of median luminance;
+    Rgb ink;
+    // under them just before their step, a shadow or outline there read as what it covered, the pixel of median
+    // luminance;
     Rgb backdrop;
-    double contrast = 1.0; // between ink and backdrop
+    double contrast = 1.0; // and between the two
     int glyphsMarked = 0;  // glyph pixels its step changed: none when drawn in its backdrop's colour
     int glyphsShown = 0;   // of those, the pixels no later step changed: none when covered
     // The outline or shadow around the glyphs on the finished screen, where shadows and outlines (the text's
@@ -113,6 +115,7 @@ struct ItemTrace
     int type = 0;                     // its element type (CTheme::CPreview::ElementType)
     int property = -1;                // the index of its source property in the theme; -1 for none
     std::string imageTag;             // a picture's: its property's image tag
+    std::string builtIn;              // a skin patch's: the name of the picture it shows while the theme has none
     std::string clip;                 // its clip's name
     const ClipSheet* sheet = nullptr; // the program's table that has the clip, and its row; null when none
     const ClipRow* row = nullptr;

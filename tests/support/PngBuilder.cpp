@@ -1,0 +1,53 @@
+#include "support/PngBuilder.h"
+
+#include <zlib.h>
+
+namespace
+{
+void Put(std::vector<unsigned char>& png, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+void Chunk(std::vector<unsigned char>& png, const char* kind, const std::vector<unsigned char>& data)
+{
+    Put(png, static_cast<uint32_t>(data.size()));
+    const size_t start = png.size();
+    png.insert(png.end(), kind, kind + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    Put(png, static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// The signature and a header of a grey picture of one bit a pixel.
+std::vector<unsigned char> Header(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    Put(header, width);
+    Put(header, height);
+    header.insert(header.end(), {1, 0, 0, 0, 0}); // one bit, grey, no interlace
+    Chunk(png, "IHDR", header);
+    return png;
+}
+} // namespace
+
+std::vector<unsigned char> OneBitPng(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> png = Header(width, height);
+    const std::vector<unsigned char> rows(static_cast<size_t>(1 + (width + 7) / 8) * height, 0);
+    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(rows.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+    packed.resize(packedSize);
+    Chunk(png, "IDAT", packed);
+    Chunk(png, "IEND", {});
+    return png;
+}
+
+std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> png = Header(width, height);
+    Chunk(png, "IEND", {});
+    return png;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// PNG files written chunk by chunk, for pictures whose size matters more than their pixels.
+
+#include <cstdint>
+#include <vector>
+
+// A grey PNG of that size, one bit a pixel: a few kilobytes that decode into a picture of any size.
+std::vector<unsigned char> OneBitPng(uint32_t width, uint32_t height);
+// A PNG whose header declares that size and which holds no pixels at all: a reader that trusts the header
+// allocates the whole picture before it finds nothing to decode.
+std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height);
