@@ -1014,8 +1014,9 @@ TextBlock PlanList(const ClipSheet& sheet, const ClipRow& row, const std::string
         return block;
     }
     size_t pairShift = 0;
-    // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage)
-    const bool flows = message && IsZir4Family(sheet);
+    // a message's text on the 4.0 and 4.1 phones flows round its marked words (FlowMessage), and so does the
+    // 240x432 4.9 phone's note across its wide paper, rather than a short phrase to a line
+    const bool flows = message && (IsZir4Family(sheet) || (sheet.Family() == "zir_v49_240x432" && screen == "input2"));
     // a word that follows a marked word stands a space after its ink (on the small 4.5 phones too)
     const bool closeToMarks = flows || (message && IsSmall45Sheet(sheet));
     std::vector<MessageCell> cells;

@@ -132,12 +132,6 @@ void CheckSubListFrames(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// Whether the clip's rectangle is the published one rather than ours to lay.
-bool RectangleGiven(const ItemTrace& item)
-{
-    return item.row && (item.row->provenance == "given" || item.row->provenance.rfind("rectangle given", 0) == 0);
-}
-
 // Whether one bar stands above the other, in rows of its own, while their clips share a row or meet with no
 // row between them. Two published rectangles are left as they are.
 bool StackedClipsMeet(const ItemTrace& one, const ItemTrace& other)
@@ -266,17 +260,13 @@ bool IsWindowFrame(const ItemTrace& item)
 // published colours: the 101x80 2.0 phones' pop-up frame (F1 record 34, "Popup_frame", 0xff585858) on the
 // band of their title (F1 record 12, "Title", 0xff555555).
 const std::set<int> WINDOW_FRAMES_STILL_UNSEEN = {0, 1, 2, 3, 4, 5};
-// The models whose window frames still merge into the screen around them, in colours of our own: still to
-// mend, each taken out once it is: the pop-up frames of the 128x160 2.0 phones on their title bands.
-const std::set<int> WINDOW_FRAMES_TO_MEND = {10, 11, 12, 13, 14, 15, 16, 17};
-
 // A window's frame stands out from the screen it lies on, along its top and its left side (its shadow takes
 // the other two): the frame's colour there apart from the colour just outside it (the 240x320 4.5 phones'
 // Input 1 pop-up framed in the note paper's near-white, the 176x220 ones' open sub-list in the list's own).
 void CheckWindowFramesShow(const ScreenTrace& screen, std::vector<std::string>& faults, bool ownColours)
 {
     constexpr double least = 1.5;
-    if ((ownColours && WINDOW_FRAMES_STILL_UNSEEN.count(screen.model)) || WINDOW_FRAMES_TO_MEND.count(screen.model))
+    if (ownColours && WINDOW_FRAMES_STILL_UNSEEN.count(screen.model))
         return;
     const wxImage& picture = screen.picture;
     for (const ItemTrace& frame : screen.items)
@@ -506,6 +496,56 @@ void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::strin
     }
 }
 
+// A screen's title of one line drawn from a row of ours: where it stands (its clip's top left corner) and the
+// rows its glyphs are drawn at.
+struct TitleLine
+{
+    std::string where;
+    wxPoint corner;
+    int rows = 0;
+};
+
+// The screens' titles of one model that stand in one place (their clips begin within two rows and two
+// columns of each other) stand at one size, within a row: the Marrok Messaging title stood 10 rows high beside
+// its other screens' 14. Published rectangles hold their own sizes and are left out.
+void CheckTitlesOfOnePlaceAtOneSize(const std::vector<TitleLine>& titles, std::vector<std::string>& faults)
+{
+    for (size_t a = 0; a < titles.size(); ++a)
+        for (size_t b = a + 1; b < titles.size(); ++b)
+            if (std::abs(titles[a].corner.x - titles[b].corner.x) <= 2 &&
+                std::abs(titles[a].corner.y - titles[b].corner.y) <= 2 && std::abs(titles[a].rows - titles[b].rows) > 1)
+                faults.push_back(titles[b].where + " is drawn " + std::to_string(titles[b].rows) +
+                                 " rows high, " + titles[a].where + " " + std::to_string(titles[a].rows));
+}
+
+// The models whose titles of one place still stand at different sizes, in rows of our own: still to mend,
+// each taken out once it is. The 128x160 4.1 phones' Input 1 and Input 2 titles (11 and 13 rows), the 240x320
+// 4.9 phones' Activity Menu and Activity Small titles (22 and 20), the Pellor and Sobrint Volume Input title
+// beside their other screens' (14 and 16).
+const std::set<int> TITLE_SIZES_TO_MEND = {43, 44, 45, 46, 63, 118, 125, 126, 127, 128};
+
+// Every model's screen titles of one line drawn from rows of ours, in the colouring.
+std::map<int, std::vector<TitleLine>> TitlesOfEveryModel(Colouring colouring)
+{
+    UseScreenServices();
+    std::map<int, std::vector<TitleLine>> titles;
+    ForEachScreenTrace(colouring,
+                       [&](const ScreenTrace& screen)
+                       {
+                           for (const ItemTrace& item : screen.items)
+                           {
+                               if (!item.text || item.text->glyphsShown == 0 || RectangleGiven(item) ||
+                                   (item.text->kind != TextKind::Title && item.text->kind != TextKind::LargeTitle))
+                                   continue;
+                               const std::vector<SampleLine> lines = SampleLinesOf(item);
+                               if (lines.size() == 1)
+                                   titles[screen.model].push_back({Where(screen, item), item.rect.GetTopLeft(),
+                                                                   lines.front().rows});
+                           }
+                       });
+    return titles;
+}
+
 // What the check finds on every preview screen of every model, in the colouring (the phone's own colours
 // unless told otherwise).
 std::vector<std::string> FaultsOf(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check,
@@ -585,6 +625,20 @@ TEST(ScreenLayout, ATitleStandsClearOfTheTextsUnderIt)
 TEST(ScreenLayout, AWindowsFrameShows)
 {
     FailEachInBothColourings(CheckWindowFramesShow);
+}
+
+// The titles a model's screens show in one place stand at one size, in a new theme's colours and in a user's.
+TEST(ScreenLayout, TitlesInOnePlaceStandAtOneSize)
+{
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        std::vector<std::string> faults;
+        for (const auto& [model, titles] : TitlesOfEveryModel(colouring))
+            if (!TITLE_SIZES_TO_MEND.count(model))
+                CheckTitlesOfOnePlaceAtOneSize(titles, faults);
+        FailEach(faults);
+    }
 }
 
 // The entry that opens a sub-list keeps a bar as wide as the sub-list's own.

@@ -96,20 +96,23 @@ std::map<double, int> Clusters(std::vector<double> values, double tolerance)
     return index;
 }
 
-// What is wrong with a month view: its grid's days (the lines inside a day text of several lines), the keys
-// beside it, its highlights and its meeting marks.
-void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
+// What a month view shows: the day texts of several lines (its grid's), the days inside them that are the
+// month's, every day it shows (the keys beside the grid too) and the weekdays a grid's text names.
+struct MonthDays
 {
+    std::vector<const ItemTrace*> blocks;
     std::vector<Day> grid, all;
     std::vector<SampleLine> weekdays;
-    std::vector<const ItemTrace*> blocks;
+};
+
+MonthDays DaysOf(const ScreenTrace& screen)
+{
+    MonthDays days;
     for (const ItemTrace& item : screen.items)
         if (IsDayItem(item) && item.text->glyphsShown > 0 && SampleLinesOf(item).size() > 1)
-            blocks.push_back(&item);
-    if (blocks.empty())
-        return;
-    const std::string where =
-        std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName;
+            days.blocks.push_back(&item);
+    if (days.blocks.empty())
+        return days;
     for (const ItemTrace& item : screen.items)
         if (IsDayItem(item) && item.text->glyphsShown > 0)
             for (const SampleLine& line : SampleLinesOf(item))
@@ -117,18 +120,34 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
                 // the weekdays a grid's text names over its columns are no days
                 if (line.text.empty() || !std::isdigit(static_cast<unsigned char>(line.text.front())))
                 {
-                    weekdays.push_back(line);
+                    days.weekdays.push_back(line);
                     continue;
                 }
                 Day day{std::atoi(line.text.c_str()), line, &item};
-                all.push_back(day);
+                days.all.push_back(day);
                 const bool inGrid =
-                    std::any_of(blocks.begin(), blocks.end(),
+                    std::any_of(days.blocks.begin(), days.blocks.end(),
                                 [&](const ItemTrace* block)
                                 { return block->rect.Contains(int(day.CentreX()), int(day.CentreY())); });
                 if (inGrid && !IsOtherMonth(item.words))
-                    grid.push_back(day);
+                    days.grid.push_back(day);
             }
+    return days;
+}
+
+// What is wrong with a month view: its grid's days (the lines inside a day text of several lines), the keys
+// beside it, its highlights and its meeting marks.
+void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    MonthDays days = DaysOf(screen);
+    if (days.blocks.empty())
+        return;
+    std::vector<Day>& grid = days.grid;
+    const std::vector<Day>& all = days.all;
+    std::vector<SampleLine>& weekdays = days.weekdays;
+    const std::vector<const ItemTrace*>& blocks = days.blocks;
+    const std::string where =
+        std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName;
     // each day of the month once, none hidden
     std::map<int, int> count;
     for (const Day& day : grid)
@@ -220,6 +239,77 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
                     faults.push_back(where + ": " + item.clip + " covers " + std::to_string(over) +
                                      " pixels of the days' digits");
     }
+}
+
+// The middles of a month grid's seven columns, left to right; empty where its days do not stand in seven.
+std::vector<double> ColumnMiddles(const std::vector<Day>& grid)
+{
+    std::vector<double> xs;
+    for (const Day& day : grid)
+        xs.push_back(day.CentreX());
+    const auto columns = Clusters(xs, 3);
+    std::vector<double> sums(7, 0.0);
+    std::vector<int> counts(7, 0);
+    for (const auto& [x, column] : columns)
+    {
+        if (column > 6)
+            return {};
+        sums[static_cast<size_t>(column)] += x;
+        ++counts[static_cast<size_t>(column)];
+    }
+    std::vector<double> middles;
+    for (size_t c = 0; c < 7; ++c)
+        if (counts[c] > 0)
+            middles.push_back(sums[c] / counts[c]);
+    return middles.size() == 7 ? middles : std::vector<double>{};
+}
+
+// A month view's days (its grid and any keys beside it) stand in the middle of the screen, within four
+// columns, or as near it as its highlighted day lets them where the family's table gives that day's cell: the
+// grid keeps its columns' pitch from that cell and can only move by whole columns, the cell in one of them
+// (the 240x432 4.9 grid stood 18 columns right of the middle, where it can stand 9 left of it).
+// The models whose month view still stands further off the screen's middle than it need, in rows of our
+// own: still to mend, each taken out once it is. The 240x320 4.5 and 4.9 grids stand 18 columns right of the
+// middle where their published highlighted day lets them stand 9 left of it, the 128x160 4.1 grid 5 left, the
+// Quirren, Pellor and Sobrint grids 15 and 19 right.
+const std::set<int> MONTH_GRIDS_TO_MEND = {42,  43,  44,  45,  46,  51,  52,  61,  63,  64,  65,  69,  70,
+                                           71,  72,  75,  76,  83,  84,  86,  89,  93,  94,  95,  96,  100,
+                                           101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114,
+                                           115, 117, 118, 120, 121, 122, 123, 125, 126, 127, 128};
+
+void CheckMonthGridCentred(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr double slack = 4;
+    if (MONTH_GRIDS_TO_MEND.count(screen.model))
+        return;
+    const MonthDays days = DaysOf(screen);
+    const std::vector<double> middles = ColumnMiddles(days.grid);
+    if (days.grid.size() != static_cast<size_t>(MonthGrid::DAYS) || middles.empty())
+        return;
+    double left = 1e9, right = -1e9;
+    for (const Day& day : days.all)
+    {
+        left = std::min<double>(left, day.line.inkLeft);
+        right = std::max<double>(right, day.line.inkLeft + day.line.inkWidth);
+    }
+    const double pitch = (middles.back() - middles.front()) / 6;
+    const double off = (left + right) / 2 - screen.picture.GetWidth() / 2.0;
+    double least = 0;
+    for (const ItemTrace& cell : screen.items)
+        if (cell.role == ItemRole::Highlight && !cell.words.empty() && IsCalendar(cell.words.front()) &&
+            cell.shown > 0 && RectangleGiven(cell))
+        {
+            const double centre = cell.rect.x + cell.rect.width / 2.0;
+            const int column = static_cast<int>(std::lround((centre - middles.front()) / pitch));
+            least = 1e9;
+            for (int shift = column - 6; shift <= column; ++shift)
+                least = std::min(least, std::abs(off - shift * pitch));
+        }
+    if (std::abs(off) > least + slack)
+        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName +
+                         ": the month's days stand " + std::to_string(int(std::lround(off))) +
+                         " columns off the screen's middle, where they can stand " +
+                         std::to_string(int(std::lround(least))) + " off");
 }
 
 // A highlight of a list's entry: not the selected tab of a tab row, the ring around a desktop's icon, the
@@ -370,6 +460,20 @@ int InBox(const ShapeGrid& shape, const wxRect& box)
     return inside;
 }
 
+// Whether a decor draws words over the bar's box: its pixels there reach across half the bar at least, from
+// the bar's left edge, and make up a tenth of the box as far as they reach (a bar as wide as its list holds
+// its entry's words in its left part; an icon alone, or a mark at the bar's end, is no words).
+bool DecorWordsOver(const ShapeGrid& decor, const wxRect& box)
+{
+    int last = -1;
+    for (int y = std::max(box.y, decor.Top()); y < std::min(box.GetBottom() + 1, decor.Top() + decor.Height()); ++y)
+        for (int x = std::max(box.x, decor.Left()); x < std::min(box.GetRight() + 1, decor.Left() + decor.Width()); ++x)
+            if (decor.At(x, y))
+                last = std::max(last, x);
+    const wxRect reached(box.x, box.y, last + 1 - box.x, box.height);
+    return 2 * reached.width >= box.width && 10 * InBox(decor, reached) >= reached.width * reached.height;
+}
+
 // The glyphs of one line of a text: those in the box of its ink.
 ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 {
@@ -382,7 +486,7 @@ ShapeGrid LineGlyphs(const ItemTrace& text, const SampleLine& line)
 }
 
 // Every highlight bar (or ring) under a line of text: a quarter of the line's glyphs on it, or words a decor
-// draws over it (a tenth of its box); no line under two bars, and no highlight that shows two bars (a list
+// draws over it (DecorWordsOver); no line under two bars, and no highlight that shows two bars (a list
 // shows one highlighted entry: its highlighted disabled sample stands on the list, not on a bar of its own).
 void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
@@ -418,8 +522,7 @@ void CheckBars(const ScreenTrace& screen, std::vector<std::string>& faults)
             }
         const bool words = std::any_of(screen.items.begin(), screen.items.end(),
                                        [&](const ItemTrace& item) {
-                                           return item.role == ItemRole::Decor &&
-                                                  10 * InBox(item.mark, box) >= box.width * box.height;
+                                           return item.role == ItemRole::Decor && DecorWordsOver(item.mark, box);
                                        });
         if (held == 0 && !words)
             faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " +
@@ -1311,6 +1414,20 @@ const Findings& Find()
 TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
 {
     FailEach(Find().months);
+}
+
+// A month grid stands in the middle of the screen, or as near it as its published highlighted day lets it, in
+// a new theme's colours and in a user's.
+TEST(ScreenMarks, AMonthGridStandsInTheScreensMiddle)
+{
+    UseScreenServices();
+    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
+    {
+        SCOPED_TRACE(ColouringName(colouring));
+        std::vector<std::string> faults;
+        ForEachScreenTrace(colouring, [&](const ScreenTrace& screen) { CheckMonthGridCentred(screen, faults); });
+        FailEach(faults);
+    }
 }
 
 // A highlight bar marks the entry it lies under: no bar without its text, no text under two bars, and one

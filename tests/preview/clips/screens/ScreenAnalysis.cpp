@@ -548,6 +548,14 @@ int ForEachStyledScreenTrace(Colouring colouring,
     return models;
 }
 
+bool RectangleGiven(const ItemTrace& item)
+{
+    if (!item.row)
+        return false;
+    const std::string& provenance = item.row->provenance;
+    return provenance == "given" || provenance.rfind("given;", 0) == 0 || provenance.rfind("rectangle given", 0) == 0;
+}
+
 std::string Where(const ScreenTrace& screen, const ItemTrace& item)
 {
     return std::to_string(screen.model) + " " + screen.modelName +

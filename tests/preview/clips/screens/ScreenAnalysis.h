@@ -173,6 +173,9 @@ int ForEachStyledScreenTrace(Colouring colouring,
 // screen's own ground.
 const ItemTrace* BackdropOf(const ScreenTrace& screen, const ItemTrace& text);
 
+// Whether the item's clip rectangle is the published one rather than ours to lay.
+bool RectangleGiven(const ItemTrace& item);
+
 // The model's line for messages: "19 Name, screen 3 Menu, item 12 menu_title_text"; a screen that wears a style
 // names it after the model ("19 Name in pallin_tech, screen 3 ...").
 std::string Where(const ScreenTrace& screen, const ItemTrace& item);

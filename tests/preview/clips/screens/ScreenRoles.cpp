@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "AppGrid.h"
 #include "ScreenAnalysis.h"
 #include "TextPlan.h"
 #include "theme/PreviewElements.h"
@@ -172,7 +173,9 @@ TextKind TextKindOf(const ClipSheet& sheet, const ClipRow& row)
         return TextKind::Disabled;
     if (IsSoftKeyText(words))
         return TextKind::SoftKey;
-    if (AnyWord(words, {"title", "titlebar"}))
+    // the Kelto 208x320 screens name themselves in the mid colour on the band under the status bar
+    const bool keltoTitle = IsKelto208(sheet) && words.size() == 3 && words[1] == "midcolor" && words[2] == "text";
+    if (AnyWord(words, {"title", "titlebar"}) || keltoTitle)
         return large() ? TextKind::LargeTitle : TextKind::Title;
     if (AnyWord(words, {"time", "clock"}) && large())
         return TextKind::LargeTitle;
