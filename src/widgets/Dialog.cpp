@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "host/UserMessages.h"
 #include "widgets/Button.h"
+#include "widgets/CheckBox.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/TransparentPanel.h"
@@ -306,8 +307,14 @@ bool CDialog::ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event)
     const int key = event.GetKeyCode();
     if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.GetModifiers() != wxMOD_NONE)
         return false;
-    auto* button = dynamic_cast<CButton*>(wxWindow::FindFocus());
-    if (!button || !button->IsEnabled() || wxGetTopLevelParent(button) != &dialog)
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != &dialog)
+        return false;
+    // A check box takes Space alone: Return on it answers the dialog with its default button.
+    if (dynamic_cast<CCheckBox*>(focus))
+        focus = dialog.GetDefaultItem();
+    auto* button = dynamic_cast<CButton*>(focus);
+    if (!button || !button->IsShown() || !button->IsEnabled())
         return false;
     Click(*button);
     return true;

@@ -78,8 +78,8 @@ public:
     // answers whether it did. The dialogs' skinned buttons are no toolkit buttons, which the toolkit's own
     // Escape handling looks for.
     static bool ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event);
-    // Return (or Enter) clicks the skinned button of the dialog that holds the focus, as Space does; answers
-    // whether it did.
+    // Return (or Enter) clicks the skinned button of the dialog that holds the focus, as Space does, or the
+    // dialog's default button when a check box holds it; answers whether it did.
     static bool ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event);
     // Sends the button's click, as the pointer would.
     static void Click(wxWindow& button);

@@ -562,6 +562,32 @@ TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
     EXPECT_TRUE(Contains(ThemeXml(theme), "<?xml")) << transcript;
 }
 
+// Return answers a box with its default button while its "Don't show this again." box holds the keyboard:
+// the warning that a phone cannot load the ".tdf" file, ticked with Space, lets the save go on, and is not
+// shown again.
+TEST_F(AsAPerson, ReturnOnTheTickedBoxOfAWarningAnswersItWithItsDefault)
+{
+    WriteConfig("[Default]\nPhoneID=125\nStartupMode=2\n");
+    const std::string theme = Work("Ticked.tdf");
+    std::vector<std::string> steps = {"person", "timelimit 150", "wait phone Morvane Pellor", "wait frame",
+                                      "click tool saveas", "wait dialog Morvane Vellumo", "focus"};
+    for (int i = 0; i < 3; ++i)
+        steps = Join(steps, {"keyboard Tab", "focus"});
+    steps = Join(Join(steps, {"keyboard Space", Shot("tdf-warning-box-ticked"), "keyboard Return"}),
+                 ChooseFile(theme));
+    steps = Join(steps, {"wait title Morvane Vellumo - Ticked.tdf", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(Work("Again.tdf"))), {"wait title Morvane Vellumo - Again.tdf", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus (.*) mark [0-9]+")))
+        focus.push_back(mark[1]);
+    ASSERT_FALSE(focus.empty()) << transcript;
+    EXPECT_EQ(focus.back(), "checkbox 'Don't show this again.'") << transcript;
+    EXPECT_TRUE(Contains(ThemeXml(theme), "<?xml")) << transcript;
+    EXPECT_TRUE(Contains(Config(), "DontShowTdfWarning=1")) << Config();
+}
+
 // The phone list opens at the phone in use, not at its top; the wheel over the open list scrolls it a row a
 // notch and changes nothing else, and over the closed selector it changes nothing at all.
 TEST_F(AsAPerson, ThePhoneListOpensAtThePhoneInUseAndTheWheelOnlyScrollsIt)
