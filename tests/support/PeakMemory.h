@@ -1,7 +1,7 @@
 #pragma once
 
-// The most memory this test program has held since a mark: what decoding a hostile file costs, whichever
-// library allocates it.
+// The memory the program holds, and the most it has held since a mark: what decoding a hostile file costs,
+// whichever library allocates it.
 
 #include <cstdlib>
 #include <fstream>
