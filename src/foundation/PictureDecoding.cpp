@@ -10,6 +10,8 @@
 #include "foundation/PngText.h"
 #include "foundation/RowDecoders.h"
 #include "foundation/Streams.h"
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 
 #include <wx/ffile.h>
 #include <wx/log.h>
@@ -217,6 +219,20 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit, c
     if (!picture.LoadFile(stream, type) || !IsPictureSizeAcceptable(picture.GetSize(), limit))
         return wxImage();
     return picture;
+}
+
+wxString DescribePictureRefusal(const wxString& name, const unsigned char* data, size_t size)
+{
+    wxSize declared;
+    if (data && ReadPictureSize(data, size, declared) && !IsPictureSizeAcceptable(declared))
+        return wxString::Format(GetTextString(TextId::PICTURE_TOO_LARGE), name, declared.x, declared.y,
+                                MAX_PICTURE_PIXELS / 1000000);
+    if (data && ToolkitType(data, size) == wxBITMAP_TYPE_PNG && !IsPngTextBounded(data, size))
+        return wxString::Format(GetTextString(TextId::PICTURE_TEXTS_TOO_LARGE), name,
+                                static_cast<int>(MAX_PNG_TEXT_BYTES >> 20));
+    if (data && IsJpeg(data, size) && !IsJpegAffordable(data, size))
+        return wxString::Format(GetTextString(TextId::PICTURE_TOO_COSTLY), name, MAX_JPEG_WORK_BYTES >> 20);
+    return wxString::Format(GetTextString(TextId::PICTURE_DAMAGED), name);
 }
 
 wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSize& target, long long limit)

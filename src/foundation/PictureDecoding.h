@@ -17,6 +17,11 @@
 wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                       const wxSize& fit = wxDefaultSize);
 
+// Why DecodePicture, at its own limit, gives no picture for the bytes of the file of that name, as one sentence for
+// the user: the size its header declares is too large, a PNG's texts would take too much, a progressive JPEG
+// would need too much to read, or else the data is damaged or cut short.
+wxString DescribePictureRefusal(const wxString& name, const unsigned char* data, size_t size);
+
 // A PNG, JPEG, BMP or TIFF picture, or the first image of a GIF, of up to limit pixels decoded at the smaller
 // size target (each side at most CPictureReducer::MAX_BOX_SIDE times smaller), without the picture being held
 // at its own size: each pixel is the mean of its box of the picture's pixels (a JPEG is first scaled down by

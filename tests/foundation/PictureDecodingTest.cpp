@@ -5,6 +5,7 @@
 #include "foundation/GifDecoder.h"
 
 #include "support/GifBuilder.h"
+#include "support/JpegBuilder.h"
 #include "support/DecoderTripwire.h"
 #include "support/PeakMemory.h"
 #include "support/PictureBytes.h"
@@ -212,4 +213,32 @@ TEST(PictureHandlers, TheToolkitsGifHandlerIsReplacedByOneThatUsesGiflib)
     wxMemoryInputStream refused(bad.data(), bad.size());
     wxLogNull quiet;
     EXPECT_FALSE(picture.LoadFile(refused, wxBITMAP_TYPE_ANY));
+}
+
+// Why a picture gives nothing, as the user is told it: by the bound it passes, else as damage.
+TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
+{
+    InitImageHandlers();
+    const std::vector<unsigned char> png = OneBitPng(16, 16);
+    const std::string jpeg = JpegOf(wxImage(16, 16));
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        const char* told;
+    } cases[] = {
+        {"a PNG cut short", {png.begin(), png.begin() + png.size() / 2}, "'p' is damaged or cut short."},
+        {"a JPEG without frame", {jpeg.begin(), jpeg.begin() + 20}, "'p' is damaged or cut short."},
+        {"no picture at all", {'n', 'o'}, "'p' is damaged or cut short."},
+        {"a PNG declaring 20000 x 20000", PngDeclaring(20000, 20000),
+         "'p' is 20000 x 20000 pixels, more than Vellumo can take (16 million pixels at most)."},
+        {"a PNG of 316 MB of texts", WithTexts(png, "zTXt", 40, 7900000),
+         "'p' holds texts that would take more than 8 MB once unpacked."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size()).IsOk());
+        EXPECT_EQ(DescribePictureRefusal("p", c.bytes.data(), c.bytes.size()), c.told);
+    }
 }

@@ -16,6 +16,7 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFile.h"
+#include "theme/UnreadablePictures.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -241,6 +242,10 @@ wxInputStream& CThemeDoc::LoadObject(wxInputStream& stream)
     }
     frame->AdoptTheme(std::move(theme));
     frame->UpdateAfterOpen();
+    // The theme is open, its pictures as the file holds them: the user learns which of them cannot be shown.
+    const wxString unreadable = UnreadablePictures::Describe(*frame->GetTheme(), file);
+    if (!unreadable.empty())
+        Host::WarningBox(unreadable);
     AppendToLog(OpenLog::EndRecord(wxDateTime::Now(), file));
     m_bFailed = false;
     return stream;
