@@ -581,7 +581,7 @@ std::vector<double> RulingUnderMessage(const ClipSheet* masks, const ClipRow& pa
 // rows `ruling` gives where it gives any.
 void Paper(Canvas& canvas, const Box& box, bool ruled, std::vector<double> ruling)
 {
-    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
+    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 215),
                             WithAlpha(Named("teallight"), 70));
     if (!ruled)
         return;
