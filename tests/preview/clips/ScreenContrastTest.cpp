@@ -366,7 +366,8 @@ void CheckSchemeScreen(const ScreenTrace& screen, const CTheme& theme, const Col
 //   F15: prompts in the highlights' colour on the tabs; F15 to F17: the marked word and prompts low on the input
 //       paper, which lightens the screen too little there;
 //   F16, F17: activity titles in "Tab_text" on the dim; F28, F37, F38: pop-up titles in "Popup_Prompt" on the dim;
-//       F37, F38: a marked entry in "Highlight" on the screen; F43: pop-up faces drawn from "Popup_dim";
+//       F37, F38: a marked entry in "Highlight" on the screen; F36, F43: pop-up faces drawn from "Popup_dim" (the
+//       F36 frame does not show on its pop-up background);
 //   F31, F36, F41, F43, F44: the media list's highlighted entry on a band of the media decor too light for the
 //       highlighted texts' grey;
 //   F35: soft-key labels in the texts' grey on "Softkey_image", a picture the scheme leaves dark.
