@@ -324,6 +324,46 @@ def svg_inside_svg(width, height):
     return svg_showing("image/svg+xml", inner)
 
 
+def svg_unsized(side):
+    """An SVG picture of neither size nor view box, shown inside the document: drawn as large as its square."""
+    inner = f'<svg xmlns="http://www.w3.org/2000/svg"><rect width="{side}" height="{side}"/></svg>'.encode()
+    return svg_showing("image/svg+xml", inner)
+
+
+def png_texts(chunks, inflated=7_900_000):
+    """A small PNG whose compressed text chunks, before its pixels, each inflate to inflated bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    picture = plain_png(176, 220, bytes([70, 130, 200]))
+    text = chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"a" * inflated, 9))
+    return picture[:33] + text * chunks + picture[33:]
+
+
+def svg_css_rules(rules=10000, elements=30000):
+    """A style sheet of a rule for each of many classes, matched to every element."""
+    return svg("<style>" + "".join(f".x{i} g{{fill:red}}" for i in range(rules)) + "</style>" + "<g/>" * elements)
+
+
+def svg_css_descendants(rules=500, chains=100, depth=250):
+    """Descendant selectors that look through every ancestor of elements nested deep."""
+    return svg("<style>" + "x g{fill:red}" * rules + "</style>" + ("<g>" * depth + "</g>" * depth) * chains)
+
+
+def svg_css_siblings(children=50000):
+    """Selectors that count or look through the siblings of every child of one element."""
+    return svg("<style>g:nth-child(2n+1){fill:red} x ~ g{fill:red}</style><g>" + "<g/>" * children + "</g>")
+
+
+def svg_font_families(families=60000):
+    """A text in a list of many font families, which are compared pair by pair as its font is chosen."""
+    return svg('<text y="10" font-family="' + ",".join(f"f{i}" for i in range(families)) + '">a</text>')
+
+
+def svg_id_repeated(times=40000):
+    """An id on many elements, each used as often: drawn once each, as the first of them is the one named."""
+    return svg("<defs>" + '<rect id="a" width="1" height="1"/>' * times + "</defs>" + '<use xlink:href="#a"/>' * times)
+
+
 def svg_many_elements(size=SIZE):
     item = b"<g/>"
     return svg("", SVG_HEAD)[:-6] + item * ((size - 300) // len(item)) + b"</svg>"

@@ -31,6 +31,14 @@
 #     svg-gif-20000    a data GIF of one pixel on a logical screen of 20000 x 20000
 #     svg-svg-20000    a data SVG picture that declares 20000 x 20000
 #     svg-nested-uses  ten uses of the level below on each of nine levels (a thousand million squares)
+#     svg-jpeg-scans   a data progressive JPEG of 4096 x 4096 in 100 scans, each decoded over the whole picture
+#     svg-png-texts    a data PNG of 200 compressed text chunks that inflate to 1.6 GB (1.5 MB)
+#     svg-unsized      a data SVG picture of neither size nor view box whose square reaches 30000 x 30000
+#     svg-css-rules    a style sheet of 10000 class rules over 30000 elements
+#     svg-css-descendants  500 descendant selectors over 100 chains of 250 nested elements
+#     svg-css-siblings  selectors that count the siblings of 50000 elements
+#     svg-font-families  a text in a list of 60000 font families
+#     svg-id-repeated  an id on 40000 elements, each used as often
 #     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
 #   tdf-<model>-<case>  a ".tdf" theme of the Morvane Sobrint whose active wallpaper, or of the Morvane Pellor
 #                      whose idle background, is an SVG member: opened with the tool bar's Open (held 1), then
@@ -72,8 +80,9 @@ from pathlib import Path
 sys.path.insert(0, sys.argv[2])
 from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline,
                             jpeg_baseline_colour, jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png,
-                            png_declaring, rle8_bmp, svg, svg_control, svg_inside_svg, svg_nested_uses, svg_showing,
-                            tiff)
+                            png_declaring, png_texts, rle8_bmp, svg, svg_control, svg_css_descendants, svg_css_rules,
+                            svg_css_siblings, svg_font_families, svg_id_repeated, svg_inside_svg, svg_nested_uses,
+                            svg_showing, svg_unsized, tiff)
 
 work = Path(sys.argv[1])
 side = 8192
@@ -159,6 +168,14 @@ svgs = {
     "gif-20000": svg_showing("image/gif", gif(20000, 20000, [gif_frame(1, 1, b"\x02\x02\x44\x01\0")])),
     "svg-20000": svg_inside_svg(20000, 20000),
     "nested-uses": svg_nested_uses(),
+    "jpeg-scans": svg_showing("image/jpeg", jpeg_scan_bomb(100, 4096)),
+    "png-texts": svg_showing("image/png", png_texts(200)),
+    "unsized": svg_unsized(30000),
+    "css-rules": svg_css_rules(),
+    "css-descendants": svg_css_descendants(),
+    "css-siblings": svg_css_siblings(),
+    "font-families": svg_font_families(),
+    "id-repeated": svg_id_repeated(),
 }
 for name, data in svgs.items():
     (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
@@ -307,7 +324,8 @@ svg_row() { # row what-the-transcript-must-show steps...: driven with the addres
 }
 printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
 svg_row svg-control "^title .* - svg-control.thm" ticks "open $work/svg-control.thm" title title title ticks quit
-for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses; do
+for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses jpeg-scans png-texts unsized css-rules \
+    css-descendants css-siblings font-families id-repeated; do
     svg_row "svg-$name" "$refused" ticks "open $work/svg-$name.thm" title title title ticks quit
 done
 svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit

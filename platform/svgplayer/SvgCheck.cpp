@@ -1,5 +1,6 @@
 #include "svgplayer/SvgCheck.h"
 
+#include "svgplayer/JpegScans.h"
 #include "svgplayer/SvgSaturating.h"
 #include "svgplayer/SvgScan.h"
 #include "svgplayer/SvgWork.h"
@@ -17,6 +18,20 @@ namespace
 {
 // The screen the work units are reckoned on: an SVG picture drawn larger costs that much more.
 const uint64_t REFERENCE_PIXELS = 240 * 320;
+// Pixels that gdk-pixbuf decodes in a work unit, for each pass over a picture (each scan of a JPEG).
+const uint64_t PASS_PIXELS_PER_UNIT = 8192;
+
+// The passes of decoding a base64 picture: the scans of a JPEG, one for others.
+uint64_t Passes(int content, const char* payload)
+{
+    if (content != ZP_CONTENT_JPEG)
+        return 1;
+    std::vector<unsigned char> bytes(ZPChar8Util_Length(payload));
+    size_t length = 0;
+    if (ZPHrefUtil_DecodeBase64(payload, &length, bytes.data()) != ZP_OK)
+        return 1;
+    return std::max<uint64_t>(1, CountJpegScans(bytes.data(), length));
+}
 
 bool IsCompressed(const std::vector<unsigned char>& bytes)
 {
@@ -47,7 +62,7 @@ public:
             return Refuse(ZP_REFUSED_REFERENCE_LOOP);
         if (measured.depth > ZP_MAX_DEPTH)
             return Refuse(ZP_REFUSED_DEPTH, static_cast<long long>(measured.depth), ZP_MAX_DEPTH);
-        work = measured.units;
+        work = SvgAdd(measured.units, tree.loadWork);
         for (const std::string& href : tree.pictures)
         {
             if (work > ZP_MAX_FRAME_WORK)
@@ -75,7 +90,8 @@ private:
         const ZPChar8* payload = nullptr;
         if (ZPHrefUtil_ParseDataHRef(href.c_str(), mediaType, &usable, &payload) != ZP_OK || !usable)
             return Refuse(ZP_REFUSED_DATA);
-        switch (ZPHrefUtil_GetZPMIMEContentType(mediaType))
+        const int content = ZPHrefUtil_GetZPMIMEContentType(mediaType);
+        switch (content)
         {
         case ZP_CONTENT_SVG:
             return Drawing(href, nesting, work);
@@ -87,7 +103,10 @@ private:
             int height = 0;
             if (!m_embedded.PictureSize(href.c_str(), width, height) || width <= 0 || height <= 0)
                 return Refuse(ZP_REFUSED_PICTURE);
-            return Count(static_cast<uint64_t>(width) * static_cast<uint64_t>(height));
+            const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+            // librsvg has gdk-pixbuf decode it again as the document is read.
+            work = SvgAdd(work, SvgMultiply(pixels, Passes(content, payload)) / PASS_PIXELS_PER_UNIT);
+            return Count(pixels);
         }
         default:
             return Refuse(ZP_REFUSED_DATA);

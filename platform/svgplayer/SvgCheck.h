@@ -19,7 +19,8 @@ public:
     virtual bool PictureSize(const char* href, int& width, int& height) = 0;
     // The SVG document of a data reference, read through the host; false when it cannot be read.
     virtual bool ReadDocument(const char* href, std::vector<unsigned char>& bytes) = 0;
-    // The size librsvg draws an SVG picture at: its own size, or its view box's; false when it has neither.
+    // The size librsvg draws an SVG picture at: its own size, or its view box's, or when it has neither the size
+    // of what it draws; false when none can be told.
     virtual bool DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height) = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "svgplayer/SvgCss.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace
@@ -68,6 +70,29 @@ std::string Resolve(std::string_view text)
             ++i; // one white space ends the escape
     }
     return out;
+}
+// Adds the scans of one rule's selectors, a descendant combinator being white space between two selectors.
+void AddSelectorScans(std::string_view selectors, SvgCss::SelectorScans& scans)
+{
+    // Trimmed once its escapes are resolved, so that white space below has a character on either side.
+    const std::string unescaped = SvgCss::Unescape(selectors);
+    const std::string_view text = Trim(unescaped);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '~')
+            ++scans.siblings;
+        if (!IsCssSpace(text[i]))
+            continue;
+        size_t end = i;
+        while (end < text.size() && IsCssSpace(text[end]))
+            ++end;
+        if (!std::memchr(",>+~(", text[i - 1], 5) && !std::memchr(",>+~)", text[end], 5))
+            ++scans.ancestors;
+        i = end - 1;
+    }
+    for (const char* counting : {"nth-", "-of-type"})
+        for (size_t at = text.find(counting); at != std::string::npos; at = text.find(counting, at + 1))
+            ++scans.siblings;
 }
 } // namespace
 
@@ -162,5 +187,38 @@ bool TakesResource(const std::string& name)
 bool IsMarkerProperty(const std::string& name)
 {
     return IsOneOf(name, {"marker", "marker-start", "marker-mid", "marker-end"});
+}
+
+SelectorScans CountSelectorScans(std::string_view sheets)
+{
+    SelectorScans scans;
+    size_t start = 0; // where the text before the next block began
+    for (size_t i = 0; i < sheets.size(); ++i)
+    {
+        const char c = sheets[i];
+        if (c == '\\')
+            ++i;
+        else if (c == '/' && i + 1 < sheets.size() && sheets[i + 1] == '*')
+            i = std::min(sheets.find("*/", i + 2), sheets.size() - 1) + 1;
+        else if (c == '"' || c == '\'')
+        {
+            for (++i; i < sheets.size() && sheets[i] != c; ++i)
+                if (sheets[i] == '\\')
+                    ++i;
+        }
+        else if (c == '{')
+        {
+            AddSelectorScans(sheets.substr(start, i - start), scans);
+            start = i + 1;
+        }
+        else if (c == '}' || c == ';')
+            start = i + 1;
+    }
+    return scans;
+}
+
+uint64_t CountFamilies(std::string_view value)
+{
+    return static_cast<uint64_t>(std::count(value.begin(), value.end(), ',')) + 1;
 }
 } // namespace SvgCss

@@ -4,12 +4,22 @@
 // "url(#id)" references and escapes. Style sheets, style attributes and presentation attributes all go
 // through the same CSS parser in librsvg, so the same reading serves all three.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace SvgCss
 {
+// What matching the selectors of style sheets looks through for each element, besides the selectors
+// themselves: a descendant combinator looks through the element's ancestors, a "~" combinator and the
+// pseudo-classes that count siblings (":nth-child(...)", ":first-of-type" and the like) through its siblings.
+struct SelectorScans
+{
+    uint64_t ancestors = 0;
+    uint64_t siblings = 0;
+};
+
 // The text with CSS escapes resolved ("\61" and "\a" are "a"; a backslash before a line break is dropped)
 // and ASCII letters in lower case; characters outside ASCII become '?'.
 std::string Unescape(std::string_view text);
@@ -28,4 +38,8 @@ bool MakesLayer(const std::string& name, std::string_view value);
 bool TakesResource(const std::string& name);
 // Whether that property draws a marker (marker, marker-start, marker-mid, marker-end).
 bool IsMarkerProperty(const std::string& name);
+// The scans of the selectors of every rule of the style sheets' text; comments and quoted texts hold none.
+SelectorScans CountSelectorScans(std::string_view sheets);
+// The font families that a font-family or font value may list, at the most: one more than its commas.
+uint64_t CountFamilies(std::string_view value);
 } // namespace SvgCss

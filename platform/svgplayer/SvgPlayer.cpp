@@ -163,6 +163,23 @@ bool GetContentSize(RsvgHandle* document, double& width, double& height)
     return true;
 }
 
+// The size of what a document without a size of its own draws, which is the size librsvg makes a picture of
+// it at: however far its shapes reach.
+bool GetDrawingSize(RsvgHandle* document, double& width, double& height)
+{
+    RsvgRectangle ink;
+    RsvgRectangle logical;
+    GError* error = nullptr;
+    const gboolean measured = rsvg_handle_get_geometry_for_element(document, nullptr, &ink, &logical, &error);
+    if (error)
+        g_error_free(error);
+    if (!measured)
+        return false;
+    width = ink.width;
+    height = ink.height;
+    return true;
+}
+
 unsigned char Unpremultiply(unsigned int value, unsigned int alpha)
 {
     return static_cast<unsigned char>(std::min(255u, (value * 255 + alpha / 2) / alpha));
@@ -241,7 +258,7 @@ public:
         RsvgHandle* handle = ParseDocument(bytes.data(), bytes.size());
         if (!handle)
             return false;
-        const bool sized = GetContentSize(handle, width, height);
+        const bool sized = GetContentSize(handle, width, height) || GetDrawingSize(handle, width, height);
         g_object_unref(handle);
         return sized;
     }

@@ -67,7 +67,9 @@ enum
      * markers) add where they draw the elements they name. */
     ZP_MAX_DEPTH = 256,
     /* Work units of drawing one frame: every element as often as references draw it, path segments,
-     * runs of text, filter effects, embedded SVG pictures at their own size. */
+     * runs of text, filter effects, embedded SVG pictures at their own size; with what reading the
+     * document costs once: its style sheets matched to its elements, the fonts of its texts chosen, its
+     * embedded pictures decoded (each scan of a JPEG a pass over the picture). */
     ZP_MAX_FRAME_WORK = 200000,
     /* Pixels of the pictures a document embeds, together: each picture once, an SVG picture at the
      * size it is drawn at before it is placed. */

@@ -28,8 +28,12 @@ const uint64_t TEXT_WORK = 10;                 // laying out a text element
 const uint64_t FILTER_PRIMITIVE_WORK = 3000;   // one filter primitive over the whole screen
 const uint64_t MORPHOLOGY_WORK = 75000;        // erode or dilate over the whole screen
 const uint64_t TURBULENCE_OCTAVE_WORK = 1200;  // one octave of noise over the whole screen
-
-const char XML_NAMESPACE[] = "http://www.w3.org/XML/1998/namespace";
+// Matching the style sheets, once for each element: characters of the sheets read, and steps through an
+// element's ancestors or siblings for what the selectors look through (SvgCss::SelectorScans).
+const uint64_t SHEET_CHARACTERS_PER_UNIT = 512;
+const uint64_t SELECTOR_STEPS_PER_UNIT = 128;
+// Pairs of the families of a font list that pango compares as it chooses the fonts of a text.
+const uint64_t FAMILY_PAIRS_PER_UNIT = 256;
 
 // The local part of an expat name "namespace|local", and its namespace.
 std::string_view LocalName(const char* name, std::string_view* space = nullptr)
@@ -135,6 +139,7 @@ private:
     {
         uint32_t node;
         uint64_t run = 0; // characters of text since the last child
+        uint64_t children = 0;
         bool inText = false;
         bool inStyle = false;
     };
@@ -172,6 +177,8 @@ private:
     void Attribute(uint32_t node, std::string_view element, const char* name, const char* value);
     void Declaration(uint32_t node, const std::string& name, std::string_view value);
     void FlushRun(Open& open);
+    void Fonts(const std::string& name, std::string_view value);
+    uint64_t LoadWork() const;
     void Refuse(int reason, long long value = 0, long long limit = 0, std::string_view what = {});
 
     SvgTree& m_tree;
@@ -180,6 +187,10 @@ private:
     std::vector<Open> m_open;
     std::string m_sheets; // the text of every style element
     bool m_layer = false; // the element being started draws into a layer of its own
+    uint64_t m_depth = 0;    // the most levels of elements
+    uint64_t m_children = 0; // the most children of one element
+    uint64_t m_texts = 0;    // text elements and their parts
+    uint64_t m_families = 0; // the most font families of one list
 };
 
 void Scanner::Refuse(int reason, long long value, long long limit, std::string_view what)
@@ -200,6 +211,25 @@ void Scanner::FlushRun(Open& open)
     if (open.run > 0)
         m_tree.nodes[open.node].work = SvgAdd(m_tree.nodes[open.node].work, TextRunWork(open.run));
     open.run = 0;
+}
+
+void Scanner::Fonts(const std::string& name, std::string_view value)
+{
+    if (name == "font-family" || name == "font")
+        m_families = std::max(m_families, SvgCss::CountFamilies(value));
+}
+
+uint64_t Scanner::LoadWork() const
+{
+    const uint64_t nodes = m_tree.nodes.size();
+    const SvgCss::SelectorScans scans = SvgCss::CountSelectorScans(m_sheets);
+    const uint64_t steps = SvgAdd(SvgMultiply(scans.ancestors, m_depth), SvgMultiply(scans.siblings, m_children));
+    const uint64_t sheets = SvgAdd(SvgMultiply(nodes, m_sheets.size()) / SHEET_CHARACTERS_PER_UNIT,
+                                   SvgMultiply(nodes, steps) / SELECTOR_STEPS_PER_UNIT);
+    // Each text may ask for fonts of its own size and style.
+    const uint64_t fonts =
+        SvgMultiply(SvgMultiply(m_families, m_families), std::max<uint64_t>(m_texts, 1)) / FAMILY_PAIRS_PER_UNIT;
+    return SvgAdd(sheets, fonts);
 }
 
 void Scanner::Start(const char* name, const char** attributes)
@@ -224,7 +254,9 @@ void Scanner::Start(const char* name, const char** attributes)
         node.parent = parent.node;
         node.inResource = m_tree.nodes[parent.node].inResource;
         open.inText = parent.inText;
+        m_children = std::max(m_children, ++parent.children);
     }
+    m_depth = std::max<uint64_t>(m_depth, m_open.size() + 1);
     node.kind = element == "clipPath" ? SvgNode::CLIP_PATH
                 : element == "mask"   ? SvgNode::MASK
                 : element == "filter" ? SvgNode::FILTER
@@ -233,6 +265,8 @@ void Scanner::Start(const char* name, const char** attributes)
     node.inResource = node.inResource || node.kind != SvgNode::OTHER;
     open.inText = open.inText || element == "text";
     open.inStyle = element == "style";
+    if (open.inText)
+        ++m_texts;
     node.work = ELEMENT_WORK;
     if (element == "rect" || element == "circle" || element == "ellipse")
         node.work = SHAPE_WORK;
@@ -262,9 +296,9 @@ void Scanner::Attribute(uint32_t node, std::string_view element, const char* nam
     std::string_view space;
     const std::string_view attribute = LocalName(name, &space);
     SvgNode& made = m_tree.nodes[node];
-    if (attribute == "id" && (space.empty() || space == XML_NAMESPACE))
+    if (attribute == "id" && space.empty())
     {
-        m_tree.ids[value].push_back(node);
+        m_tree.ids.emplace(value, node);
         return;
     }
     if (attribute == "href")
@@ -312,6 +346,7 @@ void Scanner::Declaration(uint32_t node, const std::string& name, std::string_vi
 {
     if (SvgCss::MakesLayer(name, value))
         m_layer = true;
+    Fonts(name, value);
     if (!SvgCss::TakesResource(name))
         return;
     const SvgReference::Kind kind = ReferenceKind(name);
@@ -374,6 +409,7 @@ bool Scanner::Run(const unsigned char* data, size_t size)
                                [&](const std::string& name, std::string_view value)
                                {
                                    layers = layers || SvgCss::MakesLayer(name, value);
+                                   Fonts(name, value);
                                    if (!SvgCss::TakesResource(name))
                                        return;
                                    const SvgReference::Kind kind = ReferenceKind(name);
@@ -384,6 +420,7 @@ bool Scanner::Run(const unsigned char* data, size_t size)
         for (SvgNode& node : m_tree.nodes)
             if (!node.inResource)
                 node.work = SvgAdd(node.work, LAYER_WORK);
+    m_tree.loadWork = LoadWork();
     return true;
 }
 } // namespace

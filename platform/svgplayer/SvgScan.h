@@ -56,12 +56,16 @@ struct SvgReference
 struct SvgTree
 {
     std::vector<SvgNode> nodes; // in document order, the document element first
-    std::unordered_map<std::string, std::vector<uint32_t>> ids;
+    // The element each id names: the first that has it, as librsvg takes it (an xml:id is no id to librsvg).
+    std::unordered_map<std::string, uint32_t> ids;
     std::vector<SvgReference> references;
     // References of the style sheets, which may reach every element (from is unused).
     std::vector<SvgReference> sheetReferences;
     // The data references of image and filter-image elements, whose pictures are checked next.
     std::vector<std::string> pictures;
+    // Work units of reading the document once, before any frame: matching its style sheets to its elements and
+    // choosing the fonts of its texts.
+    uint64_t loadWork = 0;
 };
 
 // Reads the document into tree; false with refusal filled in when it is refused (malformed, external

@@ -38,9 +38,9 @@ public:
         {
             const uint64_t times =
                 reference.kind == SvgReference::MARKER ? tree.nodes[reference.from].vertices : 1;
-            for (const uint32_t target : Targets(reference))
-                if (times > 0)
-                    edges[reference.from].emplace_back(target, times);
+            const uint32_t target = Target(reference);
+            if (target != SvgNode::NO_PARENT && times > 0)
+                edges[reference.from].emplace_back(target, times);
         }
         m_first.reserve(count + 1);
         for (const auto& list : edges)
@@ -55,16 +55,13 @@ public:
         m_first.push_back(static_cast<uint32_t>(m_targets.size()));
     }
 
-    // The elements of the reference's id that it may name.
-    std::vector<uint32_t> Targets(const SvgReference& reference) const
+    // The element the reference names, when it is one the reference may name; SvgNode::NO_PARENT when not.
+    uint32_t Target(const SvgReference& reference) const
     {
-        std::vector<uint32_t> targets;
         const auto found = m_tree.ids.find(reference.id);
-        if (found != m_tree.ids.end())
-            for (const uint32_t target : found->second)
-                if (Matches(reference.kind, m_tree.nodes[target].kind))
-                    targets.push_back(target);
-        return targets;
+        if (found == m_tree.ids.end() || !Matches(reference.kind, m_tree.nodes[found->second].kind))
+            return SvgNode::NO_PARENT;
+        return found->second;
     }
 
     size_t Size() const { return m_tree.nodes.size(); }
@@ -181,17 +178,17 @@ SvgWork MeasureSvgWork(const SvgTree& tree)
         Walk resources(graph, none);
         for (const SvgReference& reference : tree.sheetReferences)
         {
-            for (const uint32_t target : graph.Targets(reference))
+            const uint32_t target = graph.Target(reference);
+            if (target == SvgNode::NO_PARENT)
+                continue;
+            if (!resources.From(target))
             {
-                if (!resources.From(target))
-                {
-                    measured.loop = true;
-                    return measured;
-                }
-                uint64_t& share = reference.kind == SvgReference::MARKER ? sheets.marker : sheets.work;
-                share = SvgAdd(share, resources.Work(target));
-                sheets.depth = std::max(sheets.depth, resources.Depth(target));
+                measured.loop = true;
+                return measured;
             }
+            uint64_t& share = reference.kind == SvgReference::MARKER ? sheets.marker : sheets.work;
+            share = SvgAdd(share, resources.Work(target));
+            sheets.depth = std::max(sheets.depth, resources.Depth(target));
         }
     }
     Walk document(graph, sheets);

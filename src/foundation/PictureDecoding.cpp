@@ -7,6 +7,7 @@
 #include "foundation/JpegDecoder.h"
 #include "foundation/PictureReducer.h"
 #include "foundation/PictureSize.h"
+#include "foundation/PngText.h"
 #include "foundation/RowDecoders.h"
 #include "foundation/Streams.h"
 
@@ -155,13 +156,32 @@ public:
     wxDECLARE_NO_COPY_CLASS(CJpegImageHandler);
 };
 
-// The toolkit's handlers of the types the program reads or writes, and the GIF, BMP and JPEG handlers of its
-// own.
+// The toolkit's PNG handler, for PNG files whose texts are bounded (PngText.h).
+class CPngImageHandler : public wxPNGHandler
+{
+public:
+    CPngImageHandler() = default;
+
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
+    {
+        std::vector<unsigned char> bytes;
+        if (!ReadAll(stream, bytes) || !IsPngTextBounded(bytes.data(), bytes.size()))
+            return false;
+        wxMemoryInputStream picture(bytes.data(), bytes.size());
+        return wxPNGHandler::LoadFile(image, picture, verbose, index);
+    }
+
+    wxDECLARE_NO_COPY_CLASS(CPngImageHandler);
+};
+
+// The toolkit's handlers of the types the program reads or writes, and the PNG, GIF, BMP and JPEG handlers of
+// its own.
 bool IsKept(const wxImageHandler* handler)
 {
     switch (handler->GetType())
     {
     case wxBITMAP_TYPE_PNG:
+        return dynamic_cast<const CPngImageHandler*>(handler) != nullptr;
     case wxBITMAP_TYPE_TIFF:
         return true;
     case wxBITMAP_TYPE_JPEG:
@@ -250,7 +270,7 @@ void InitImageHandlers()
             wxImage::RemoveHandler(handler->GetName());
     }
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
+        wxImage::AddHandler(new CPngImageHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxImage::AddHandler(new CJpegImageHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_TIFF))

@@ -1,4 +1,5 @@
 // PNG pictures decoded by libpng a row at a time.
+#include "foundation/PngText.h"
 #include "foundation/RowDecoders.h"
 
 #include <png.h>
@@ -104,7 +105,7 @@ bool Decode(PngState& state, PngSource& source, long long limit, const RowsMaker
 
 bool DecodePngRows(const unsigned char* data, size_t size, long long limit, const RowsMaker& make)
 {
-    if (!data || size == 0)
+    if (!data || size == 0 || !IsPngTextBounded(data, size))
         return false;
     PngState state;
     state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, KeepQuiet);

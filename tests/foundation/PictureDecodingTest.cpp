@@ -6,7 +6,9 @@
 
 #include "support/GifBuilder.h"
 #include "support/DecoderTripwire.h"
+#include "support/PeakMemory.h"
 #include "support/PictureBytes.h"
+#include "support/PngBuilder.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -140,6 +142,49 @@ TEST_F(PictureDecoding, PicturesClaimingAHugeSizeAreNotDecoded)
     EXPECT_FALSE(Decode(bmp).IsOk());
     EXPECT_FALSE(Decode("neither picture nor anything else").IsOk());
     EXPECT_FALSE(Decode("").IsOk());
+}
+
+TEST_F(PictureDecoding, PngsWhoseTextsInflateFarBeyondTheFileAreNotDecoded)
+{
+    InitImageHandlers();
+    const std::vector<unsigned char> blue = [] {
+        const std::string png = EncodedPicture(SolidImage(8, 8, 0, 0, 255), wxBITMAP_TYPE_PNG);
+        return std::vector<unsigned char>(png.begin(), png.end());
+    }();
+    const size_t mostOfAChunk = 7900000; // libpng inflates at most 8,000,000 bytes of a chunk
+    const struct
+    {
+        const char* what;
+        const char* kind;
+        int chunks;
+        size_t inflated;
+        bool decoded;
+    } cases[] = {
+        {"40 compressed texts: 316 MB from 310 kB", "zTXt", 40, mostOfAChunk, false},
+        {"the same as international texts", "iTXt", 40, mostOfAChunk, false},
+        {"plain texts of 9 MB", "tEXt", 3, 3000000, false},
+        {"compressed texts of 6 MB", "zTXt", 3, 2000000, true},
+        {"a comment", "tEXt", 1, 100, true},
+        {"an international comment", "iTXt", 1, 100, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> png = WithTexts(blue, c.kind, c.chunks, c.inflated);
+        const long mark = MarkPeakMemory();
+        const wxImage decoded = DecodePicture(png.data(), png.size());
+        wxMemoryInputStream stream(png.data(), png.size());
+        wxImage loaded;
+        wxLogNull quiet;
+        const bool isLoaded = loaded.LoadFile(stream, wxBITMAP_TYPE_PNG);
+        EXPECT_LT(PeakMemorySince(mark), 48 * 1024) << "kB held for a file of " << png.size() << " bytes";
+        EXPECT_EQ(decoded.IsOk(), c.decoded);
+        EXPECT_EQ(isLoaded, c.decoded) << "through the toolkit's handler";
+        if (c.decoded)
+        {
+            EXPECT_EQ(decoded.GetBlue(4, 4), 255);
+        }
+    }
 }
 
 TEST(PictureHandlers, TheToolkitsGifHandlerIsReplacedByOneThatUsesGiflib)

@@ -1,6 +1,7 @@
 #include "preview/svg/SvgFrameGrabber.h"
 #include "SvgTestSupport.h"
 #include "preview/AutoFrameGrabber.h"
+#include "foundation/PictureDecoding.h"
 #include "preview/FrameGrabberManager.h"
 #include "support/JpegBuilder.h"
 #include "support/PngBuilder.h"
@@ -47,6 +48,16 @@ std::string NestedPictures(int depth)
     for (int level = 0; level < depth; ++level)
         document = Showing(DataHref("image/svg+xml", document));
     return document;
+}
+
+// A blue progressive JPEG of side x side in that many scans, its last one repeated.
+std::string JpegOfScans(int side, int scans)
+{
+    const std::string jpeg = JpegOf(SolidImage(side, side, 0, 0, 255), EJpegKind::Progressive);
+    int held = 0;
+    for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2))
+        ++held;
+    return WithLastScanRepeated(jpeg, scans - held);
 }
 
 int GridLevel(int x, int y)
@@ -284,6 +295,7 @@ TEST_F(SvgSourceTest, StillDocumentKeepsTimeZero)
 
 TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndTheCause)
 {
+    InitImageHandlers(); // the program's, which bound what a picture may hold besides its pixels
     const auto Large = [](const std::string& size)
     {
         return "Error loading SVG animation: 'big.svg' embeds a picture of " + size +
@@ -314,6 +326,17 @@ TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndT
          Large("18000 x 18000")}, // librsvg reckons 90 pixels an inch
         {"PNG with a header and no pixels", Showing(DataHref("image/png", PngDeclaring(10, 10))),
          "Error loading SVG animation: 'big.svg' embeds a picture that Vellumo cannot read as PNG, JPEG or GIF"},
+        {"PNG whose texts take 316 MB once inflated", Showing(DataHref("image/png", WithTexts(OneBitPng(8, 8), "zTXt", 40,
+                                                                                          7900000))),
+         "Error loading SVG animation: 'big.svg' embeds a picture that Vellumo cannot read as PNG, JPEG or GIF"},
+        {"SVG picture of neither size nor view box whose square reaches 30000 x 30000",
+         Showing(DataHref("image/svg+xml", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"30000\" "
+                                                       "height=\"30000\"/></svg>"))),
+         Large("30000 x 30000")},
+        {"progressive JPEG of 4096 x 4096 in 100 scans, each decoded over the whole picture",
+         Showing(DataHref("image/jpeg", JpegOfScans(4096, 100))),
+         "Error loading SVG animation: 'big.svg' would take too long to draw: its elements, paths, texts and effects, "
+         "as often as its references repeat them, are more than Vellumo draws for one picture"},
         {"two pictures of 9 million pixels",
          SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"" + DataHref("image/png", OneBitPng(3000, 3000)) +
                      "\"/><image width=\"5\" height=\"5\" xlink:href=\"" +
@@ -361,8 +384,40 @@ TEST_F(SvgSourceTest, EmbeddedPicturesWithinTheLimitsAreDrawn)
                     "height=\"5\" xlink:href=\"" + nine + "\"/>");
     EXPECT_TRUE(Source("twice.svg", twice, {10, 10})->GetImage().IsOk()) << "one picture shown twice counts once";
 
+    const wxImage unsized = Source("unsized.svg",
+                                   Showing(DataHref("image/svg+xml", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                                                                                 "<rect width=\"10\" height=\"10\" "
+                                                                                 "fill=\"#ff0000\"/></svg>"))),
+                                   {10, 10})
+                                ->GetImage();
+    ASSERT_TRUE(unsized.IsOk());
+    EXPECT_EQ(Rgb(unsized, 5, 5), (std::vector<int>{255, 0, 0})) << "an SVG picture without a size, at its drawing's";
+    const wxImage scans = Source("scans.svg", Showing(DataHref("image/jpeg", JpegOfScans(64, 100))), {10, 10})
+                              ->GetImage();
+    ASSERT_TRUE(scans.IsOk()) << "a small JPEG of many scans";
+    EXPECT_GT(Rgb(scans, 5, 5)[2], 240);
+
     const wxImage frame = Source("nested.svg", NestedPictures(4), {20, 20})->GetImage();
     ASSERT_TRUE(frame.IsOk());
     EXPECT_EQ(Rgb(frame, 10, 10), (std::vector<int>{255, 0, 0})) << "the innermost picture";
     EXPECT_EQ(AlphaAt(frame, 10, 10), 255);
+}
+
+TEST_F(SvgSourceTest, AnIdNamesItsFirstElementAndAnXmlIdNamesNone)
+{
+    const std::string square = " width=\"10\" height=\"10\" fill=\"#";
+    const wxImage first = Source("first.svg",
+                                 SvgDocument("<defs><rect id=\"a\"" + square + "0000ff\"/><rect id=\"a\"" + square +
+                                             "ff0000\"/></defs><use xlink:href=\"#a\"/>"),
+                                 {10, 10})
+                              ->GetImage();
+    ASSERT_TRUE(first.IsOk());
+    EXPECT_EQ(Rgb(first, 5, 5), (std::vector<int>{0, 0, 255}));
+
+    const wxImage xmlId =
+        Source("xmlid.svg", SvgDocument("<defs><rect xml:id=\"b\"" + square + "ff0000\"/></defs><use xlink:href=\"#b\"/>"),
+               {10, 10})
+            ->GetImage();
+    ASSERT_TRUE(xmlId.IsOk());
+    EXPECT_EQ(AlphaAt(xmlId, 5, 5), 0) << "nothing drawn";
 }

@@ -71,6 +71,15 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
+// count texts of prefix, a number from 0 up, and suffix.
+std::string Numbered(const std::string& prefix, const std::string& suffix, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += prefix + std::to_string(i) + suffix;
+    return out;
+}
+
 // A polyline of that many points, with a marker of that many circles at each.
 std::string MarkedLine(int points, int circles)
 {
@@ -163,6 +172,20 @@ TEST(SvgPlayerLimits, DocumentsPastALimitAreRefusedWithTheirCause)
          "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">]>\n"
          "<svg xmlns=\"&ns_svg;\" viewBox=\"0 0 10 10\"><rect width=\"5\" height=\"5\"/></svg>\n",
          ZP_REFUSED_ENTITY, ""},
+        {"a rule for each of ten thousand classes, matched to thirty thousand elements",
+         SvgDocument("<style>" + Numbered(".x", " g { fill: red }", 10000) + "</style>" + Repeat("<g/>", 30000)),
+         ZP_REFUSED_WORK, ""},
+        {"descendant selectors that look through elements nested 250 deep",
+         SvgDocument("<style>" + Repeat("x g { fill: red }", 500) + "</style>" +
+                     Repeat(Repeat("<g>", 250) + Repeat("</g>", 250), 100)),
+         ZP_REFUSED_WORK, ""},
+        {"selectors that count the siblings of fifty thousand elements",
+         SvgDocument("<style>g:nth-child(2n+1) { fill: red } x ~ g { fill: red }</style><g>" +
+                     Repeat("<g/>", 50000) + "</g>"),
+         ZP_REFUSED_WORK, ""},
+        {"a text in a list of sixty thousand font families",
+         SvgDocument("<text y=\"5\" font-family=\"f" + Numbered(",f", "", 60000).substr(2) + "\">a</text>"),
+         ZP_REFUSED_WORK, ""},
         {"an entity it does not declare",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE svg SYSTEM \"svg.dtd\">\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&nbsp;</text></svg>\n",
@@ -197,6 +220,19 @@ TEST(SvgPlayerLimits, DocumentsWithinTheLimitsLoad)
         {"a text that speaks of data", SvgDocument("<text y=\"5\">data: none</text>")},
         {"a filter on one element", SvgDocument(BLUR + "<rect width=\"5\" height=\"5\" filter=\"url(#f)\"/>")},
         {"the line without its markers", MarkedLine(2000, 0)},
+        {"an id on fifteen thousand elements, each used as often: the first is the one named",
+         SvgDocument("<defs>" + Repeat("<rect id=\"a\" width=\"1\" height=\"1\"/>", 15000) + "</defs>" +
+                     Repeat("<use xlink:href=\"#a\"/>", 15000))},
+        {"a style sheet of descendant, child, sibling and counting selectors",
+         SvgDocument("<style>g rect { fill: red } g > rect:nth-child(2n) { fill: blue } rect ~ rect { opacity: .5 }"
+                     " .a .b circle { fill: green } text { font-family: Sans, 'DejaVu Sans', serif }</style>" +
+                     Repeat("<g class=\"a\"><g class=\"b\">" + Repeat("<rect width=\"1\" height=\"1\"/>", 4) +
+                                "<circle r=\"1\"/></g></g>",
+                            100))},
+        {"a thousand texts in a list of five font families",
+         SvgDocument(Repeat("<text y=\"5\" font-family=\"Sans, DejaVu Sans, Liberation Sans, Arial, sans-serif\">a"
+                            "</text>",
+                            1000))},
         {"a picture by a file name, which is never read",
          SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"picture.png\"/>")},
     };

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <string>
+
 namespace
 {
 void Put(std::vector<unsigned char>& png, uint32_t value)
@@ -50,4 +52,29 @@ std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height)
     std::vector<unsigned char> png = Header(width, height);
     Chunk(png, "IEND", {});
     return png;
+}
+
+std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, const char* kind, int chunks,
+                                     size_t inflated)
+{
+    const std::vector<unsigned char> text(inflated, 'a');
+    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(text.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &packedSize, text.data(), static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
+    packed.resize(packedSize);
+    const std::string type(kind);
+    std::vector<unsigned char> data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    if (type == "zTXt")
+        data.push_back(0); // deflated
+    else if (type == "iTXt")
+        data.insert(data.end(), {1, 0, 0, 0}); // compressed, deflated, no language, no translated keyword
+    const std::vector<unsigned char>& body = type == "tEXt" ? text : packed;
+    data.insert(data.end(), body.begin(), body.end());
+    // After the signature and the header, before the pixels.
+    const size_t afterHeader = 8 + 25;
+    std::vector<unsigned char> out(png.begin(), png.begin() + afterHeader);
+    for (int i = 0; i < chunks; ++i)
+        Chunk(out, kind, data);
+    out.insert(out.end(), png.begin() + afterHeader, png.end());
+    return out;
 }

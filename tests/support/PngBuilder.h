@@ -2,6 +2,7 @@
 
 // PNG files written chunk by chunk, for pictures whose size matters more than their pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,3 +11,8 @@ std::vector<unsigned char> OneBitPng(uint32_t width, uint32_t height);
 // A PNG whose header declares that size and which holds no pixels at all: a reader that trusts the header
 // allocates the whole picture before it finds nothing to decode.
 std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height);
+// The PNG with that many text chunks of the kind ("tEXt", "zTXt" or "iTXt", the last two compressed) after its
+// header, each holding a text of that many bytes once inflated: a small file that asks a reader keeping its
+// texts for far more.
+std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, const char* kind, int chunks,
+                                     size_t inflated);

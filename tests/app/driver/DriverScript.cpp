@@ -1,11 +1,8 @@
 #include "DriverScript.h"
+#include "support/PeakMemory.h"
 
 #include <wx/textfile.h>
 #include <wx/window.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <string>
 
 wxWindow* FindWindowBelow(wxWindow* root, const std::function<bool(wxWindow*)>& test)
 {
@@ -54,28 +51,12 @@ void CTranscriptLog::DoLogTextAtLevel(wxLogLevel level, const wxString& text)
         m_record(wxString::Format(wxS("log %d %s"), static_cast<int>(level), text));
 }
 
-namespace
-{
-// The value in kB of one field of the process's status ("VmRSS", "VmHWM"); -1 when it cannot be read.
-long StatusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atol(line.c_str() + field.size() + 1);
-    }
-    return -1;
-}
-} // namespace
-
 long ResidentKilobytes()
 {
-    return StatusKilobytes("VmRSS");
+    return ProcessStatusKilobytes("VmRSS");
 }
 
 long PeakResidentKilobytes()
 {
-    return StatusKilobytes("VmHWM");
+    return ProcessStatusKilobytes("VmHWM");
 }
