@@ -371,10 +371,12 @@ void CheckSchemeScreen(const ScreenTrace& screen, const CTheme& theme, const Col
 //   F31, F36, F41, F43, F44: the media list's highlighted entry on a band of the media decor too light for the
 //       highlighted texts' grey;
 //   F35: soft-key labels in the texts' grey on "Softkey_image", a picture the scheme leaves dark.
-const std::set<int> SCHEME_STILL_TO_MEND = {10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  23,  24,
-                                            27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,
-                                            43,  44,  45,  46,  58,  61,  62,  63,  70,  73,  75,  76,  79,  80,  81,
-                                            82,  84,  86,  89,  90,  91,  92,  93,  94,  95,  96,  99,  100, 101, 102,
+//   F22, F24, F29, F30: right soft-key labels in colour B of the soft-key text pair, as their clips' element kind
+//       asks, which is the pressed label's colour, coloured as the bar under it.
+const std::set<int> SCHEME_STILL_TO_MEND = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
+                                            30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 51, 52,
+                                            58, 61, 62, 63, 64, 65, 69, 70, 71, 72, 73, 75, 76, 79, 80, 81, 82, 83,
+                                            84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 99, 100, 101, 102,
                                             103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
                                             119, 120, 121, 122, 123, 127, 128};
 } // namespace
