@@ -228,6 +228,16 @@ TEST(PhoneDatabaseGenerator, ChecksItemsAgainstTheProgramsClipTables)
          "missing\tzir_v41_176x220_masks\tqc41_volumeinput_title_text_shadow qc41_volumeinput_title_text",
          "screens/V3.tsv",
          "clip qc41_volumeinput_title_text is listed as missing but sheet zir_v41_176x220_masks has it"},
+        // a window frame drawn in colour A of a pair where its sheet gives a colour item
+        {"screens/V17.tsv", "item\t1\ttq40_popup_frame\t0\t0\t0\t93\t",
+         "item\t2\ttq40_popup_frame\t0\t0\t0\t133\t", "screens/V17.tsv",
+         "item of kind 2 names tq40_popup_frame, whose sheet gives it kinds 1 ("},
+        // an exception that no item needs, and kinds for a name no sheet has
+        {"itemkinds.tsv", "# Items that draw a clip with a kind of their own.\n",
+         "# Items that draw a clip with a kind of their own.\nexcept\tV7\tdovin_popup_frame\t2\tours\n",
+         "itemkinds.tsv", "no item of V7 names dovin_popup_frame with kind 2"},
+        {"itemkinds.tsv", "kinds\tdovin_popup_frame\t", "kinds\tdovin_popup_frames\t", "itemkinds.tsv",
+         "clip dovin_popup_frames is in no sheet"},
     };
     for (const auto& c : cases)
     {

@@ -581,7 +581,7 @@ std::vector<double> RulingUnderMessage(const ClipSheet* masks, const ClipRow& pa
 // rows `ruling` gives where it gives any.
 void Paper(Canvas& canvas, const Box& box, bool ruled, std::vector<double> ruling)
 {
-    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 110),
+    canvas.VerticalGradient(box.x, box.y, box.w, box.h, WithAlpha(Named("mist"), 215),
                             WithAlpha(Named("teallight"), 70));
     if (!ruled)
         return;
@@ -1163,10 +1163,11 @@ void LightBulb(Canvas& canvas, const Box& box)
     canvas.Circle(cx, cy, r, *wxWHITE, Named("amber"), Named("tealdark"), 1.5);
 }
 
-// The 240x320 and 176x220 4.5 phones' progress window shows what it copies above its words.
+// The 240x320 (small-screen ones too) and 176x220 4.5 phones' progress window shows what it copies above its words.
 bool ShowsCopyingFiles(const ClipSheet* masks)
 {
-    return masks && (masks->Family() == "zir_v45_240x320" || masks->Family() == "zir_v45_176x220");
+    return masks && (masks->Family() == "zir_v45_240x320" || masks->Family() == "zir_v45_240x320S" ||
+                     masks->Family() == "zir_v45_176x220");
 }
 
 // The progress note's picture: a page on its way from one folder to another, dots marking its path.

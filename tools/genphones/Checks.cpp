@@ -655,6 +655,7 @@ void CheckDatabase(const Database& db)
         }
     }
     CheckGivenRecords(db);
+    CheckItemKinds(db);
     CheckModelSpecific(db);
     CheckClipsDrawn(db);
     CheckPools(db);

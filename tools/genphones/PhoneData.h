@@ -159,6 +159,21 @@ struct GivenRecord
     Loc loc;
 };
 
+// The element kinds a sheet's table gives the items that name one of its clips (itemkinds.tsv), and the
+// items listed as drawing such a clip with a kind of their own.
+struct ClipKinds
+{
+    std::set<int> kinds;
+    Loc loc;
+};
+
+struct KindException
+{
+    std::string array, clip;
+    int kind = 0;
+    Loc loc;
+};
+
 struct Database
 {
     std::map<int, std::string> texts;
@@ -175,6 +190,8 @@ struct Database
         clips; // sheet -> clip name -> its row, for sheets with a table
     Counts counts;
     std::vector<GivenRecord> given;
+    std::map<std::string, ClipKinds> clipKinds;
+    std::vector<KindException> kindExceptions;
 };
 
 // Reading (Reader.cpp)
@@ -186,5 +203,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
 void CheckDatabase(const Database& db);
 // The given records against the families (GivenChecks.cpp).
 void CheckGivenRecords(const Database& db);
+// Every item that names a clip with given kinds uses one of them (KindChecks.cpp).
+void CheckItemKinds(const Database& db);
 // Writing (Emit.cpp)
 std::string EmitDatabase(const Database& db);

@@ -536,6 +536,33 @@ void ReadGiven(Database& db, const std::string& dir)
             db.given.push_back(g);
         });
 }
+// itemkinds.tsv: "kinds  clip  k,k,...  provenance" and "except  array  clip  kind  reason".
+void ReadItemKinds(Database& db, const std::string& dir)
+{
+    ForEachRow(dir + "/itemkinds.tsv",
+               [&](const std::vector<std::string>& c, const Loc& loc)
+               {
+                   NeedCells(c, 4, loc);
+                   if (c[0] == "kinds")
+                   {
+                       ClipKinds& k = db.clipKinds[c[1]];
+                       if (!k.kinds.empty())
+                           throw DataError(loc,
+                                           "clip " + c[1] + " has its kinds on " + k.loc.str() + " already");
+                       for (const auto& n : SplitOn(c[2], ','))
+                           k.kinds.insert(static_cast<int>(ParseNumber(n, loc, "element kind")));
+                       k.loc = loc;
+                   }
+                   else if (c[0] == "except")
+                   {
+                       NeedCells(c, 5, loc);
+                       db.kindExceptions.push_back(
+                           {c[1], c[2], static_cast<int>(ParseNumber(c[3], loc, "element kind")), loc});
+                   }
+                   else
+                       throw DataError(loc, "unknown row type '" + c[0] + "'");
+               });
+}
 } // namespace
 
 void ReadDatabase(Database& db, const std::string& dir, const std::string& textsFile,
@@ -588,6 +615,7 @@ void ReadDatabase(Database& db, const std::string& dir, const std::string& texts
     ReadCounts(db, dir);
     ReadModels(db, dir);
     ReadGiven(db, dir);
+    ReadItemKinds(db, dir);
 
     // Families in the order of their number, so a shared row always names an earlier family.
     std::vector<std::string> families;

@@ -123,7 +123,6 @@ TEST(PhoneItems, EveryClipIsDrawnBySomeModelOfItsFamilyButTheFewNoScreenShows)
                                            "oxu_common_bg",
                                            "oxu_popup_decor",
                                            "oxu_input1_decor",
-                                           "oxu_progress_decor",
                                            "oxu_volumeinput_decor",
                                            "qvga49_media_decor",
                                            "qvga49_media_particle_alpha",

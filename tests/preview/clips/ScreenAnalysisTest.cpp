@@ -57,6 +57,20 @@ TEST_F(HandMadeScreen, MeasuresTheGlyphsAgainstWhatLayUnderThem)
     EXPECT_EQ(text.glyphsShown, text.glyphCount);
 }
 
+// A text with two shadows under its glyphs (a drop shadow and an offset one laid over it) is measured against
+// what lay under the first, not against the first shadow.
+TEST_F(HandMadeScreen, MeasuresATextWithTwoShadowsAgainstWhatLayUnderBoth)
+{
+    Paint(BACKGROUND, WHITE);
+    Shadow(TEXT, BLACK, 0, 0);
+    Shadow(TEXT, Rgb{60, 60, 60}, 0, 0);
+    Paint(TEXT, GREY);
+    const ScreenTrace trace = Trace();
+    ASSERT_EQ(trace.items.size(), 4u);
+    ASSERT_TRUE(trace.items[3].text);
+    EXPECT_EQ(trace.items[3].text->backdrop, WHITE);
+}
+
 // A text drawn faded by a blend step left on its glyphs, with no text over them, is measured like any text.
 TEST_F(HandMadeScreen, MeasuresATextDrawnByABlendStepLeftInPlace)
 {

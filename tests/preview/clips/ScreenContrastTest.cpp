@@ -305,6 +305,8 @@ const std::map<std::string, int> HELD_ON_THEIR_BACKDROP = {
     {"Calendar_weekend_highlight_text/Calendar_weekend_highlight", 1},
     // a list's title in the highlighted texts' grey on its title bar, in the tabs' and titles' colour
     {"Morelist_title_text/Morelist_title_text_shadow", 2},
+    // the media list's entries, in the highlighted texts' grey (drawn faded), on the media screen's background
+    {"Media_text/Media_text_background", 0},
     // the soft keys' labels, in the texts' dark grey, on keys coloured with the highlights
     {"Softkey_text_left/Softkey_text_left_pressed", 1},
     {"Softkey_text_left/Softkey_text_right", 1},
@@ -353,18 +355,30 @@ void CheckSchemeScreen(const ScreenTrace& screen, const CTheme& theme, const Col
 }
 
 // The models whose screens do not all read yet in the colour scheme a new theme gets, for causes of our own
-// rows: still to mend, each taken out once it is. Their texts take a colour of one scheme group on a backdrop the
-// scheme colours alike or close: titles, list rows and pop-up texts drawn in the highlighted texts' grey
-// ("Highlight_text", "Morelist_title_text") on the screen; pop-up texts on a face drawn from "Popup_dim", which the
-// scheme colours as the scroll bars' tracks; marked words in the highlights' colour on the input field; standby
-// clocks and operator names on a band drawn from "Highlight"; soft-key labels in the pressed labels' colour on the
-// screen; greyed entries drawn from "Tab_active"; the media lists' texts; and the like.
+// rows and pictures: still to mend, each taken out once it is. By family:
+//   F3: soft-key labels in the texts' grey on keys our screens draw from "Popup_highlight", coloured as highlights;
+//   F4 to F8, F11 to F13, F32, F44: standby clocks and operator names in the texts' grey on a band drawn from
+//       "Highlight" ("Popup_highlight" on F32, whose cursor is also lost on the white input picture);
+//   F14, F16, F17, F27, F28, F38, F41: highlighted entries' texts ("Highlight_text") drawn on the screen, the More
+//       list or its title ("Morelist_title"), not on a highlight;
+//   F14, F16 to F18, F20: greyed entries drawn from "Tab_active", a blend of the highlighted texts' grey;
+//   F18, F20: list titles in "Morelist_title_text" on a band drawn from "Morelist", coloured as the screen;
+//   F15: prompts in the highlights' colour on the tabs; F15 to F17: the marked word and prompts low on the input
+//       paper, which lightens the screen too little there;
+//   F16, F17: activity titles in "Tab_text" on the dim; F28, F37, F38: pop-up titles in "Popup_Prompt" on the dim;
+//       F37, F38: a marked entry in "Highlight" on the screen; F36, F43: pop-up faces drawn from "Popup_dim" (the
+//       F36 frame does not show on its pop-up background);
+//   F31, F36, F41, F43, F44: the media list's highlighted entry on a band of the media decor too light for the
+//       highlighted texts' grey;
+//   F35: soft-key labels in the texts' grey on "Softkey_image", a picture the scheme leaves dark.
+//   F22, F24, F29, F30: right soft-key labels in colour B of the soft-key text pair, as their clips' element kind
+//       asks, which is the pressed label's colour, coloured as the bar under it.
 const std::set<int> SCHEME_STILL_TO_MEND = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
                                             30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 51, 52,
-                                            53, 54, 55, 56, 57, 58, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
-                                            73, 75, 76, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92,
-                                            93, 94, 95, 96, 99, 100, 101, 102, 103, 104, 105, 106, 107, 109, 110, 111,
-                                            112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 127, 128};
+                                            58, 61, 62, 63, 64, 65, 69, 70, 71, 72, 73, 75, 76, 79, 80, 81, 82, 83,
+                                            84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 99, 100, 101, 102,
+                                            103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
+                                            119, 120, 121, 122, 123, 127, 128};
 } // namespace
 
 // The colour-scheme tab of the basic editor gives every new theme its scheme: in it every text reads on a colour

@@ -1,14 +1,14 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
 // open sub-list without its frame or with a frame in the colours around it, two highlight bars run together,
-// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word on
-// its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it.
+// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word
+// on its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it or the tabs
+// over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -188,10 +188,11 @@ Rgb CommonestIn(const wxImage& picture, const wxRect& box)
             ++counts[{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)}];
     if (counts.empty())
         return {};
-    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
-                                            { return a.second < b.second; });
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto [red, green, blue] = commonest->first;
-    return {static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
+    return {static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+            static_cast<unsigned char>(blue)};
 }
 
 // The commonest colour of the finished screen along row y, over the columns [left, right).
@@ -223,8 +224,7 @@ void CheckPopUpTopEdges(const ScreenTrace& screen, std::vector<std::string>& fau
             continue;
         const wxRect over(frame.rect.x, frame.rect.y - 1, frame.rect.width, 1);
         const bool onTheTitleBand = std::any_of(screen.items.begin(), screen.items.end(),
-                                                [&](const ItemTrace& band)
-                                                {
+                                                [&](const ItemTrace& band) {
                                                     return band.index < frame.index &&
                                                            band.role == ItemRole::TitleBar &&
                                                            band.rect.Contains(over);
@@ -280,7 +280,8 @@ void CheckWindowFramesShow(const ScreenTrace& screen, std::vector<std::string>& 
                                           CommonestAlongColumn(picture, r.x - 1, r.y + 2, r.GetBottom() - 1));
         if (std::min(top, left) < least)
             faults.push_back(Where(screen, frame) + ": its frame stands " + std::to_string(top) +
-                             " from the screen over it and " + std::to_string(left) + " from the screen left of it");
+                             " from the screen over it and " + std::to_string(left) +
+                             " from the screen left of it");
     }
 }
 
@@ -317,8 +318,8 @@ const ItemTrace* WindowAround(const ScreenTrace& screen, const ItemTrace& text)
     const wxRect ink = BoxOf(text.text->glyphs);
     const ItemTrace* around = nullptr;
     for (const ItemTrace& frame : screen.items)
-        if (frame.index < text.index && frame.words.size() > 1 && frame.words.back() == "frame" && !frame.text &&
-            frame.shown > 0 && wxRect(frame.rect).Deflate(1).Contains(ink) &&
+        if (frame.index < text.index && frame.words.size() > 1 && frame.words.back() == "frame" &&
+            !frame.text && frame.shown > 0 && wxRect(frame.rect).Deflate(1).Contains(ink) &&
             (!around || around->rect.Contains(frame.rect)))
             around = &frame;
     return around;
@@ -332,7 +333,8 @@ void CheckWordsClearOfTheirWindow(const ScreenTrace& screen, std::vector<std::st
     {
         if (!text.text || text.text->glyphsShown == 0 || text.role != ItemRole::Text)
             continue;
-        if (const ItemTrace* frame = WindowAround(screen, text); frame && MarksTouch(text.text->glyphs, frame->mark))
+        if (const ItemTrace* frame = WindowAround(screen, text);
+            frame && MarksTouch(text.text->glyphs, frame->mark))
             faults.push_back(Where(screen, text) + " touches the frame " + frame->clip + " of its window");
     }
 }
@@ -356,8 +358,80 @@ void CheckTitlesClearOfTheTextsUnder(const ScreenTrace& screen, std::vector<std:
             const wxRect under = BoxOf(text.text->glyphs);
             const int gap = under.y - (above.GetBottom() + 1);
             if (gap >= 0 && gap < clearRows && under.x <= above.GetRight() && above.x <= under.GetRight())
-                faults.push_back(Where(screen, text) + " stands " + std::to_string(gap) + " rows under the title " +
-                                 title.clip);
+                faults.push_back(Where(screen, text) + " stands " + std::to_string(gap) +
+                                 " rows under the title " + title.clip);
+        }
+    }
+}
+
+// The solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it): the selected
+// tab's, or with selected false one of the other tabs'.
+bool IsTabFill(const ItemTrace& item, bool selected)
+{
+    using E = CTheme::CPreview;
+    const auto has = [&](const std::string& word) { return HasWord(item.words, word); };
+    const std::vector<std::string> marks = selected
+                                               ? std::vector<std::string>{"active", "select", "selected"}
+                                               : std::vector<std::string>{"other", "unselect", "unselected"};
+    const std::string joined = selected ? "seltab" : "unseltab";
+    const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
+                       item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
+    return solid && !item.text && item.shown > 0 && !has("icon") &&
+           (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) || has(joined) ||
+            has(joined + "s"));
+}
+
+// The commonest colour of what the finished screen still shows of the item: the pixels its step changed and
+// no later step did. A selected tab laid over the strip of the other tabs covers part of that strip, and the
+// covered part must not count as the others' colour. None where the screen shows nothing of it.
+std::optional<Rgb> CommonestShownColourOf(const ScreenTrace& screen, const ItemTrace& item)
+{
+    std::map<std::tuple<int, int, int>, int> colours;
+    const ShapeGrid& mark = item.mark;
+    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
+        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
+            if (mark.At(x, y) && std::none_of(screen.items.begin() + item.index + 1, screen.items.end(),
+                                              [&](const ItemTrace& later) { return later.mark.At(x, y); }))
+                ++colours[{screen.picture.GetRed(x, y), screen.picture.GetGreen(x, y),
+                           screen.picture.GetBlue(x, y)}];
+    if (colours.empty())
+        return std::nullopt;
+    const auto [red, green, blue] =
+        std::max_element(colours.begin(), colours.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    return Rgb{static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+               static_cast<unsigned char>(blue)};
+}
+
+// The models whose title still stands a row under its tabs, each taken out once it is mended: the 128x160 4.0
+// phones' Tabs and Activity Menu, the 128x160 4.1 phones' Tabs, the 176x220 4.5 and 4.6 phones' Activity
+// Small.
+const std::set<int> TITLES_UNDER_TABS_TO_MEND = {37, 38, 43, 44, 45, 46, 53, 54, 55,
+                                                 56, 57, 63, 66, 67, 68, 78, 81, 82};
+
+// A title under a row of tabs stands two rows clear of the tabs' foot over its columns at least (the 176x220
+// Li2 Activity Small's "Menu" stood one row under the selected tab).
+void CheckTitlesClearOfTheTabsOver(const ScreenTrace& screen, std::vector<std::string>& faults)
+{
+    constexpr int clearRows = 2;
+    if (TITLES_UNDER_TABS_TO_MEND.count(screen.model))
+        return;
+    for (const ItemTrace& title : screen.items)
+    {
+        if (title.role != ItemRole::Text || !title.text || title.text->glyphsShown == 0 ||
+            !HasWord(title.words, "title"))
+            continue;
+        const wxRect ink = BoxOf(title.text->glyphs);
+        for (const ItemTrace& tab : screen.items)
+        {
+            if (!IsTabFill(tab, true) && !IsTabFill(tab, false))
+                continue;
+            const wxRect fill = BoxOf(tab.mark);
+            const int gap = ink.y - (fill.GetBottom() + 1);
+            if (gap >= 0 && gap < clearRows && fill.x <= ink.GetRight() && ink.x <= fill.GetRight())
+                faults.push_back(Where(screen, title) + " stands " + std::to_string(gap) +
+                                 " rows under the tab " + tab.clip);
         }
     }
 }
@@ -370,8 +444,9 @@ void CheckMonthTitlesCentred(const ScreenTrace& screen, std::vector<std::string>
     constexpr int slack = 2;
     for (const ItemTrace& title : screen.items)
     {
-        if (!title.text || title.text->glyphsShown == 0 || title.words.size() != 3 || title.words[1] != "title" ||
-            title.words[2] != "text" || (title.words[0] != "calendar" && title.words[0] != "calender"))
+        if (!title.text || title.text->glyphsShown == 0 || title.words.size() != 3 ||
+            title.words[1] != "title" || title.words[2] != "text" ||
+            (title.words[0] != "calendar" && title.words[0] != "calender"))
             continue;
         const wxRect ink = BoxOf(title.text->glyphs);
         const int middle = screen.picture.GetWidth() / 2;
@@ -433,64 +508,29 @@ void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& fau
     }
 }
 
-// The commonest colour of what the finished screen still shows of the item: the pixels its step changed and no
-// later step did. A selected tab laid over the strip of the other tabs covers part of that strip, and the
-// covered part must not count as the others' colour.
-std::optional<std::tuple<int, int, int>> CommonestShownColourOf(const ScreenTrace& screen, const ItemTrace& item)
-{
-    std::map<std::tuple<int, int, int>, int> colours;
-    const ShapeGrid& mark = item.mark;
-    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
-        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
-            if (mark.At(x, y) && std::none_of(screen.items.begin() + item.index + 1, screen.items.end(),
-                                              [&](const ItemTrace& later) { return later.mark.At(x, y); }))
-                ++colours[{screen.picture.GetRed(x, y), screen.picture.GetGreen(x, y), screen.picture.GetBlue(x, y)}];
-    if (colours.empty())
-        return std::nullopt;
-    return std::max_element(colours.begin(), colours.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
 // The selected tab of a row reads as selected: the fill it shows stands apart from the fill the other tabs
-// beside it show, by an eighth of the range in one of red, green and blue at least (the 176x220 4.0 tabs stood
-// 3 apart, near-white on near-white, and read as one colour).
+// beside it show, by an eighth of the range in one of red, green and blue at least (the 176x220 4.0 tabs
+// stood 3 apart, near-white on near-white, and read as one colour).
 void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const int APART = 32;
-    // the solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it) that is the
-    // selected tab or one of the others
-    const auto tabFill = [](const ItemTrace& item, std::initializer_list<const char*> marks, const char* joined)
-    {
-        using E = CTheme::CPreview;
-        const auto has = [&](const char* word) { return HasWord(item.words, word); };
-        const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
-                           item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
-        return solid && !item.text && item.shown > 0 && !has("icon") &&
-               (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) ||
-                has(joined) || has((std::string(joined) + "s").c_str()));
-    };
     for (const ItemTrace& selected : screen.items)
     {
-        if (!tabFill(selected, {"active", "select", "selected"}, "seltab"))
+        if (!IsTabFill(selected, true))
             continue;
         const auto fill = CommonestShownColourOf(screen, selected);
         for (const ItemTrace& other : screen.items)
         {
-            const auto otherFill = tabFill(other, {"other", "unselect", "unselected"}, "unseltab")
-                                       ? CommonestShownColourOf(screen, other)
-                                       : std::nullopt;
+            const auto otherFill =
+                IsTabFill(other, false) ? CommonestShownColourOf(screen, other) : std::nullopt;
             if (!fill || !otherFill)
                 continue;
-            const auto [red, green, blue] = *fill;
-            const auto [otherRed, otherGreen, otherBlue] = *otherFill;
-            const int apart = std::max({std::abs(red - otherRed), std::abs(green - otherGreen),
-                                        std::abs(blue - otherBlue)});
+            const int apart =
+                std::max({std::abs(fill->red - otherFill->red), std::abs(fill->green - otherFill->green),
+                          std::abs(fill->blue - otherFill->blue)});
             if (apart < APART)
-                faults.push_back(Where(screen, selected) + " shows (" + std::to_string(red) + "," +
-                                 std::to_string(green) + "," + std::to_string(blue) + "), " +
-                                 std::to_string(apart) + " apart from the (" + std::to_string(otherRed) + "," +
-                                 std::to_string(otherGreen) + "," + std::to_string(otherBlue) + ") of " +
+                faults.push_back(Where(screen, selected) + " shows " + HexOf(*fill) + ", " +
+                                 std::to_string(apart) + " apart from the " + HexOf(*otherFill) + " of " +
                                  other.clip);
         }
     }
@@ -506,14 +546,15 @@ struct TitleLine
 };
 
 // The screens' titles of one model that stand in one place (their clips begin within two rows and two
-// columns of each other) stand at one size, within a row: the Marrok Messaging title stood 10 rows high beside
-// its other screens' 14. Published rectangles hold their own sizes and are left out.
+// columns of each other) stand at one size, within a row: the Marrok Messaging title stood 10 rows high
+// beside its other screens' 14. Published rectangles hold their own sizes and are left out.
 void CheckTitlesOfOnePlaceAtOneSize(const std::vector<TitleLine>& titles, std::vector<std::string>& faults)
 {
     for (size_t a = 0; a < titles.size(); ++a)
         for (size_t b = a + 1; b < titles.size(); ++b)
             if (std::abs(titles[a].corner.x - titles[b].corner.x) <= 2 &&
-                std::abs(titles[a].corner.y - titles[b].corner.y) <= 2 && std::abs(titles[a].rows - titles[b].rows) > 1)
+                std::abs(titles[a].corner.y - titles[b].corner.y) <= 2 &&
+                std::abs(titles[a].rows - titles[b].rows) > 1)
                 faults.push_back(titles[b].where + " is drawn " + std::to_string(titles[b].rows) +
                                  " rows high, " + titles[a].where + " " + std::to_string(titles[a].rows));
 }
@@ -529,27 +570,29 @@ std::map<int, std::vector<TitleLine>> TitlesOfEveryModel(Colouring colouring)
 {
     UseScreenServices();
     std::map<int, std::vector<TitleLine>> titles;
-    ForEachScreenTrace(colouring,
-                       [&](const ScreenTrace& screen)
-                       {
-                           for (const ItemTrace& item : screen.items)
-                           {
-                               if (!item.text || item.text->glyphsShown == 0 || RectangleGiven(item) ||
-                                   (item.text->kind != TextKind::Title && item.text->kind != TextKind::LargeTitle))
-                                   continue;
-                               const std::vector<SampleLine> lines = SampleLinesOf(item);
-                               if (lines.size() == 1)
-                                   titles[screen.model].push_back({Where(screen, item), item.rect.GetTopLeft(),
-                                                                   lines.front().rows});
-                           }
-                       });
+    ForEachScreenTrace(
+        colouring,
+        [&](const ScreenTrace& screen)
+        {
+            for (const ItemTrace& item : screen.items)
+            {
+                if (!item.text || item.text->glyphsShown == 0 || RectangleGiven(item) ||
+                    (item.text->kind != TextKind::Title && item.text->kind != TextKind::LargeTitle))
+                    continue;
+                const std::vector<SampleLine> lines = SampleLinesOf(item);
+                if (lines.size() == 1)
+                    titles[screen.model].push_back(
+                        {Where(screen, item), item.rect.GetTopLeft(), lines.front().rows});
+            }
+        });
     return titles;
 }
 
 // What the check finds on every preview screen of every model, in the colouring (the phone's own colours
 // unless told otherwise).
-std::vector<std::string> FaultsOf(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check,
-                                  Colouring colouring = Colouring::Own)
+std::vector<std::string>
+FaultsOf(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check,
+         Colouring colouring = Colouring::Own)
 {
     UseScreenServices();
     std::vector<std::string> faults;
@@ -619,6 +662,12 @@ TEST(ScreenLayout, APopUpWindowsTopEdgeShows)
 TEST(ScreenLayout, ATitleStandsClearOfTheTextsUnderIt)
 {
     FailEach(FaultsOf(CheckTitlesClearOfTheTextsUnder));
+}
+
+// A title stands clear of the tabs over it.
+TEST(ScreenLayout, ATitleStandsClearOfTheTabsOverIt)
+{
+    FailEach(FaultsOf(CheckTitlesClearOfTheTabsOver));
 }
 
 // A window's frame shows against the screen around it, in a new theme's colours and in a user's.

@@ -178,6 +178,12 @@ int WritePictures(const std::string& folder, const std::vector<int>& only)
         written &= WriteBands(folder, chosen, colouring == Colouring::Own ? "_new" : "",
                               colouring == Colouring::Own ? "own" : "coloured",
                               [&](int model) { return PhoneTheme(model, colouring); });
+    // the scheme only where the basic editor's colour-scheme tab gives it
+    std::vector<int> schemed;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(schemed), HasBasicEditor);
+    if (!schemed.empty())
+        written &= WriteBands(folder, schemed, "_scheme", "scheme",
+                              [&](int model) { return PhoneTheme(model, Colouring::Scheme); });
     return written ? 0 : 1;
 }
 

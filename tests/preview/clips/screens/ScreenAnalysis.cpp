@@ -178,7 +178,11 @@ public:
                 const unsigned char* is = now + 3 * p;
                 if (old[0] == is[0] && old[1] == is[1] && old[2] == is[2])
                     continue;
-                std::memcpy(under + 3 * p, old, 3);
+                // a shadow over a shadow (a text with two) keeps what lay under the first
+                const bool overShadow = item.role == ItemRole::Shadow && m_owner[p] >= 0 &&
+                                        m_trace.items[m_owner[p]].role == ItemRole::Shadow;
+                if (!overShadow)
+                    std::memcpy(under + 3 * p, old, 3);
                 std::memcpy(old, is, 3);
                 m_owner[p] = static_cast<int>(index);
                 item.mark.Set(x, y);

@@ -1,6 +1,6 @@
 // phonescreens: every preview screen of every phone model, to look at and to measure.
-//   phonescreens pictures DIR [MODEL...]  each model's (or the models') screens and contact sheets, in both
-//                                         colourings
+//   phonescreens pictures DIR [MODEL...]  each model's (or the models') screens and contact sheets, in its own
+//                                         colours, a coloured theme and the colour scheme a new theme gets
 //   phonescreens styles DIR [MODEL...]    one model of each family (or the models) in every shipped style
 //   phonescreens report [own|coloured|scheme]  the contrast of every sample text against what lies behind it
 //   phonescreens items MODEL [own|coloured|scheme [STYLE]]  every item of the model's screens as traced, in a
