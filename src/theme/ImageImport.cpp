@@ -162,9 +162,8 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, wxFileName& name)
     if (!ReadPictureSize(file->GetData(), file->GetSize(), size) || IsPictureSizeAcceptable(size))
         return file;
     const wxString intro =
-        wxString::Format("'%s' is %d x %d pixels, more than Vellumo can take (%lld million "
-                         "pixels at most).",
-                         name.GetFullName(), size.x, size.y, MAX_PICTURE_PIXELS / 1000000);
+        wxString::Format(GetTextString(TextId::PICTURE_TOO_LARGE), name.GetFullName(), size.x, size.y,
+                         MAX_PICTURE_PIXELS / 1000000);
     const CImageFile::ImageType type = file->GetImageType();
     // Only the still picture of a GIF is scaled: the frames of an animation are composed, which no reader does
     // at this size.
@@ -172,10 +171,9 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, wxFileName& name)
     if (animated || !IsPictureSizeAcceptable(size, MAX_SCALABLE_PICTURE_PIXELS))
     {
         const wxString why =
-            animated ? wxString("An animated GIF picture cannot be scaled down: save it as PNG or JPEG first.")
-                : wxString::Format(
-                      "Pictures of up to %lld million pixels can be scaled down as they are imported.",
-                      MAX_SCALABLE_PICTURE_PIXELS / 1000000);
+            animated ? GetTextString(TextId::ANIMATED_GIF_NOT_SCALABLE)
+                     : wxString::Format(GetTextString(TextId::PICTURE_NOT_SCALABLE),
+                                        MAX_SCALABLE_PICTURE_PIXELS / 1000000);
         Host::ErrorBox(intro + "\n" + why);
         m_pTheme->RemoveImageFile(file);
         return nullptr;
@@ -184,15 +182,14 @@ CImageFile* FileManager::ScaleDownIfTooLarge(CImageFile* file, wxFileName& name)
     if (type == CImageFile::IMAGE_JPEG && !IsJpegAffordable(file->GetData(), file->GetSize()))
     {
         Host::ErrorBox(intro + "\n" +
-                       wxString::Format("It is a progressive JPEG, which would need more than %lld MB to read: "
-                                        "save it as a baseline JPEG or as PNG first.",
+                       wxString::Format(GetTextString(TextId::PROGRESSIVE_JPEG_NOT_SCALABLE),
                                         MAX_JPEG_WORK_BYTES >> 20));
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
     const wxSize fitted = FitPictureSize(size);
     const wxString question =
-        intro + wxString::Format("\nScale it down to %d x %d pixels and import it?", fitted.x, fitted.y);
+        intro + "\n" + wxString::Format(GetTextString(TextId::SCALE_DOWN_QUESTION), fitted.x, fitted.y);
     if (Host::Ask(question, GetTextString(TextId::PRODUCT_TITLE), wxYES_NO | wxICON_QUESTION) !=
         EMessageAnswer::Yes)
     {
