@@ -73,13 +73,13 @@ bool SharesListLayout(const std::string& model)
            model == "tarvel" || model == "ombris";
 }
 
-// The lines of the dialog an element belongs to: on the shared layout 26 pixels apart from y 152; on the
-// Quirren model 28 apart from its highlighted entry at y 65, the pitch of its tab labels above, and its
-// settings' lines 19 apart from y 60.
+// The lines of the dialog an element belongs to: on the shared layout 26 pixels apart from y 130, below the
+// choice list that stands right under the tabs; on the Quirren model 28 apart from its highlighted entry at
+// y 65, the pitch of its tab labels above, and its settings' lines 19 apart from y 60.
 std::optional<DialogLines> DialogLinesOf(const std::string& model, const std::string& element)
 {
     if (SharesListLayout(model) && Has(element, "dialog"))
-        return DialogLines{152, 26};
+        return DialogLines{130, 26};
     if (model == "quirren" && element.rfind("dl_", 0) == 0)
         return DialogLines{65, 28};
     if (model == "quirren" && element.rfind("mc_", 0) == 0)

@@ -151,6 +151,29 @@ std::optional<std::pair<int, int>> HighlightBand(const ClipSheet& sheet, const C
     return std::pair{std::max(top, row.y), std::min(bottom, row.y + row.height)};
 }
 
+// The S60 volume list draws its focused entry with the one text of all its entries, in the list's colour:
+// the focus frames the entry, which reads on the list's background as its neighbours do, and the frame
+// shows in whatever colour the list's highlight takes, near the screen's colour or far from it.
+bool FramesItsEntry(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
+{
+    return IsS60(sheet) && row.Element(prefix) == "settings_volume_list_highlight_image";
+}
+
+const int FOCUS_FRAME = 2;
+
+// The right end of a framed entry: short of the screen's scroll bar (the S60 lists' track at the screen's
+// right), which would hide the frame's right side.
+int FrameRight(const ClipSheet& sheet, const ClipRow& row)
+{
+    int right = row.x + row.width;
+    for (const ClipRow& track : sheet.rows)
+        if (track.screenWidth == row.screenWidth &&
+            track.name == sheet.PrefixOf(row) + "_desktop_scrollbar_track_middle" &&
+            track.x > row.x + row.width / 2 && Overlap(track.y, track.height, row.y, row.height))
+            right = std::min(right, track.x - 2);
+    return right;
+}
+
 // The 176x220 4.5 phones' sub-list window stands a short word's width right of the list's edge, under the
 // full-width bar of the entry that opens it: the sub-list's own bar stands a little in from the window's
 // sides, so the two read as two.
@@ -1013,9 +1036,20 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
         const auto band = IsSelection(words) ? HighlightBand(m_sheet, row, prefix) : std::nullopt;
         if (band)
         {
-            const auto [top, bottom] = *band;
+            auto [top, bottom] = *band;
             const int inset = SubListBarInset(m_sheet, row, prefix);
-            DrawRounded(grid, row.x + inset, top, row.width - 2 * inset, bottom - top, true);
+            const bool frames = FramesItsEntry(m_sheet, row, prefix);
+            // a frame stands outside the band's padding, which stays clear round the entry's letters
+            if (frames)
+            {
+                top = std::max(row.y, top - FOCUS_FRAME);
+                bottom = std::min(row.y + row.height, bottom + FOCUS_FRAME);
+            }
+            const int width = (frames ? FrameRight(m_sheet, row) - row.x : row.width) - 2 * inset;
+            DrawRounded(grid, row.x + inset, top, width, bottom - top, true);
+            if (frames)
+                grid.Fill(row.x + inset + FOCUS_FRAME, top + FOCUS_FRAME, width - 2 * FOCUS_FRAME,
+                          bottom - top - 2 * FOCUS_FRAME, false);
             KeepBarBesideSubList(grid, m_sheet, row, prefix);
         }
         else

@@ -278,3 +278,28 @@ TEST(KeltoMaskTables, TheWistraDialogStandsUnderItsTitle)
     EXPECT_TRUE(inside(ProgramRow("wistra_dialogbox_darkcolor_text_outline"), light));
     EXPECT_GE(ProgramRow("wistra_dialogbox_lightcolor_buttontext").y, bottom(light));
 }
+
+// The dialog of the six models: its choice list stands right under the tab row, the entries right under the
+// choice list, with no empty band left between the tabs and the first entry; the image sheets' own highlights of
+// the choice list keep clear of the tab row too.
+TEST(KeltoMaskTables, TheDialogsEntriesStandRightUnderItsTabs)
+{
+    const auto bottom = [](const ClipRow& row) { return row.y + row.height; };
+    const ClipRow& tabs = ProgramRow("feldan_dl_tab_bg");
+    const ClipRow& highlight = ProgramRow("feldan_dl_highlight_bg");
+    EXPECT_EQ(bottom(ProgramRow("feldan_dl_seltab_bg")), bottom(tabs));
+    EXPECT_GE(highlight.y, bottom(tabs));
+    EXPECT_LE(highlight.y, bottom(tabs) + 2);
+    EXPECT_TRUE(Inside(ProgramRow("feldan_dl_choicelist_txt_outline"), highlight));
+    const ClipRow& entries = ProgramRow("feldan_dl_clear_txt_outline");
+    EXPECT_GE(entries.y, bottom(highlight));
+    EXPECT_LE(entries.y, bottom(highlight) + 8);
+    EXPECT_GE(ProgramRow("feldan_dl_checkboxes_bg").y, bottom(highlight));
+    EXPECT_GE(ProgramRow("feldan_dl_dimmed_txt").y, bottom(ProgramRow("feldan_dl_clear_txt")));
+    for (const char* decor : {"feldan_dialoghighlight_decor", "doviel_dialoghighlight_decor"})
+    {
+        const ClipRow& drawn = ProgramRow(decor);
+        EXPECT_GE(drawn.y, bottom(tabs)) << decor;
+        EXPECT_LE(bottom(drawn), entries.y + 1) << decor;
+    }
+}

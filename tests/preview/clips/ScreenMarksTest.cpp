@@ -1508,3 +1508,34 @@ TEST(ScreenMarks, SoftKeyLabelsStandClearOfTheScreensSides)
 {
     FailEach(Find().labels);
 }
+
+// The S60 volume list's focused entry shows in a new theme's own colours, in a user's and in the colour
+// scheme a new theme gets: the frame round it stands apart from the list's background inside it, which its
+// text shares with the entries beside it (the scheme gives the pop-up's colour, which the focus once took, to
+// the screen under it too).
+TEST(ScreenMarks, TheVolumeListsFocusShowsInEveryColouring)
+{
+    for (const int model : {125, 126})
+        for (const Colouring colouring : {Colouring::Own, Colouring::Coloured, Colouring::Scheme})
+        {
+            SCOPED_TRACE(std::to_string(model) + " " + ColouringName(colouring));
+            const auto theme = PhoneTheme(model, colouring);
+            int focused = 0;
+            for (const ScreenTrace& screen : TraceScreens(*theme, model))
+                for (const ItemTrace& item : screen.items)
+                    if (item.clip == "pellor_settings_volume_list_highlight_image" && item.shown > 0)
+                    {
+                        ++focused;
+                        const wxRect box = BoxOf(item.mark);
+                        const int middle = box.y + box.height / 2;
+                        const auto colour = [&](int x)
+                        {
+                            return Rgb{screen.picture.GetRed(x, middle), screen.picture.GetGreen(x, middle),
+                                       screen.picture.GetBlue(x, middle)};
+                        };
+                        EXPECT_GE(ContrastRatio(colour(box.x + 1), colour(box.x + 4)), 1.5)
+                            << HexOf(colour(box.x + 1)) << " on " << HexOf(colour(box.x + 4));
+                    }
+            EXPECT_GT(focused, 0);
+        }
+}
