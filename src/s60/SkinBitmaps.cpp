@@ -214,12 +214,16 @@ std::unique_ptr<CImageFile> SisPackager::ElementImage(const ThemeDescription& th
     const wxString source = GetSource(first, element.m_pszName);
     if (!source.empty())
     {
-        // The theme's own image, at its own size; one that is missing, does not decode or is too small to
-        // cut is written as the plain rectangle below, so that the numbering stays whole.
+        // The theme's own image, at its own size; one that is missing or too small to cut is written as the
+        // plain rectangle below, so that the numbering stays whole. One that does not decode stops the build
+        // with its name: a plain rectangle in its place would go unnoticed until the phone shows it.
         if (const CMemoryFile* member = theme.FindMemberNoCase(DecodeSource(source)))
         {
             auto image = std::make_unique<CImageFile>();
-            if (image->Load(*member, wxDefaultSize, 0) && FitsMargins(element, Decode(*image)))
+            const wxImage decoded = image->Load(*member, wxDefaultSize, 0) ? Decode(*image) : wxImage();
+            if (!decoded.IsOk())
+                throw new CPictureException(member->GetName());
+            if (FitsMargins(element, decoded))
                 return image;
         }
     }

@@ -101,6 +101,27 @@ TEST_F(SkinBitmaps, ThemeImagesAreCutAtTheirOwnSizeAndUnusableOnesGiveWayToTheDe
         << "members are found in any letter case";
 }
 
+// A picture of the theme that does not decode is not swapped for a plain one without a word: the build stops
+// with the picture's name, and leaves no numbered file behind.
+TEST_F(SkinBitmaps, AThemePictureThatDoesNotDecodeStopsTheBuildWithItsName)
+{
+    const std::string png = EncodedPicture(SolidImage(40, 30, 1, 2, 3), wxBITMAP_TYPE_PNG);
+    const wxString path = packager.GetWorkFolder() + "Summer.tdf";
+    WriteTheme(path, "<qsn_fr_popup Source=\"popup.png\"/>", {{"popup.png", png.substr(0, png.size() / 2)}});
+    packager.SetThemeFile(path);
+    try
+    {
+        packager.WriteThemePackageMBM();
+        ADD_FAILURE() << "the build went on";
+    }
+    catch (CException* e)
+    {
+        const std::unique_ptr<CException> owned(e);
+        EXPECT_NE(owned->GetErrorMessage().find("'popup.png'"), wxString::npos) << owned->GetErrorMessage();
+    }
+    EXPECT_FALSE(wxFileName::FileExists(packager.GetWorkFolder() + "bmp_001.bmp"));
+}
+
 TEST_F(SkinBitmaps, MasksHoldTheOpacityBottomRowFirstInPaddedRows)
 {
     const struct
