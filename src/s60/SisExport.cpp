@@ -77,6 +77,7 @@ bool BuildAndSign(SisPackager& packager, const std::function<wxString()>& theme,
                   const SisExport::Request& request)
 {
     wxString failure;
+    bool done = false;
     {
         const std::unique_ptr<CProgressTracker> progress = Host::Get<IProgressHost>().OpenProgress(
             GetTextString(TextId::EXPORT_FOR_PHONE), SisPackager::BUILD_STEPS + 1);
@@ -84,11 +85,11 @@ bool BuildAndSign(SisPackager& packager, const std::function<wxString()>& theme,
         {
             const wxString themeFile = theme();
             packager.SetPackagedSisDestination(destination.empty() ? themeFile : destination);
-            const bool built = packager.MakeSIS(themeFile, [&progress](int done, int)
-                                                { progress->UpdateProgress(done, wxString()); });
-            if (built && packager.SignSIS(request.certificate, request.key))
-                return true;
-            failure = packager.GetFailureMessage();
+            const bool built = packager.MakeSIS(themeFile, [&progress](int step, int)
+                                                { progress->UpdateProgress(step, wxString()); });
+            done = built && packager.SignSIS(request.certificate, request.key);
+            if (!done)
+                failure = packager.GetFailureMessage();
         }
         catch (CException* e)
         {
@@ -96,8 +97,14 @@ bool BuildAndSign(SisPackager& packager, const std::function<wxString()>& theme,
             failure = owned->GetErrorMessage();
         }
     }
-    Report(failure);
-    return false;
+    if (!done)
+    {
+        Report(failure);
+        return false;
+    }
+    for (const wxString& name : packager.GetUnreadablePictures())
+        Host::WarningBox(wxString::Format(GetTextString(TextId::PACKAGE_PICTURE_PLAIN), name));
+    return true;
 }
 
 std::unique_ptr<CMemoryFile> ReadMember(const wxString& path, const wxString& name)

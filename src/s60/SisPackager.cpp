@@ -201,6 +201,7 @@ bool SisPackager::MakeSIS(const wxString& themeFile, const Progress& progress)
             progress(done, total);
     };
     m_strFailure.clear();
+    m_unreadablePictures.clear();
     m_strThemeFile = themeFile;
     if (GetWorkFolder().empty())
     {

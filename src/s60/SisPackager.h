@@ -132,6 +132,9 @@ public:
     // What the last failed tool run reported: for signing, the text that tells the user the key pair or
     // pass phrase did not work; for the package build, the tool's own message. Empty after a success.
     const wxString& GetFailureMessage() const { return m_strFailure; }
+    // The theme's pictures that did not decode in the last MakeSIS, each once, in the order met: the package
+    // shows a plain rectangle of the element's colour in their place.
+    const std::vector<wxString>& GetUnreadablePictures() const { return m_unreadablePictures; }
 
     // The express-signing submission text, named name + ".txt".
     std::unique_ptr<CMemoryFile> CreateTextFile(const wxString& name) const;
@@ -191,7 +194,8 @@ private:
     void WriteWallpaper(const ThemeDescription& theme, wxXmlNode* first);
     // The image of an element: the theme's own, or a plain rectangle the size of the default image.
     std::unique_ptr<CImageFile> ElementImage(const ThemeDescription& theme, wxXmlNode* first,
-                                             const TS60Element& element) const;
+                                             const TS60Element& element);
+    void NoteUnreadablePicture(const wxString& name);
     int WriteElement(const TS60Element& element, const CImageFile& image, int number);
     int WriteSlices(const TS60Element& element, const CImageFile& image, int number, bool nine);
     // WriteBmp and WriteMask of a decoded picture; WritePictureBmp throws when it cannot be written.
@@ -215,6 +219,7 @@ private:
     wxString m_strToolFolder;
     wxString m_strWorkFolder;
     wxString m_strFailure;
+    std::vector<wxString> m_unreadablePictures;
     // The element tables, in table order; only the colours and the sound file names change.
     std::vector<TS60ColorElement> m_colorElements;
     std::vector<TS60Element> m_elements;

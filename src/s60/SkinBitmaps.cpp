@@ -12,6 +12,8 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString kBmconv = wxS("bmconv");
@@ -208,23 +210,29 @@ int SisPackager::WriteNineSlice(const TS60Element& element, const CImageFile& im
     return WriteSlices(element, image, number, true);
 }
 
+void SisPackager::NoteUnreadablePicture(const wxString& name)
+{
+    if (std::find(m_unreadablePictures.begin(), m_unreadablePictures.end(), name) == m_unreadablePictures.end())
+        m_unreadablePictures.push_back(name);
+}
+
 std::unique_ptr<CImageFile> SisPackager::ElementImage(const ThemeDescription& theme, wxXmlNode* first,
-                                                      const TS60Element& element) const
+                                                      const TS60Element& element)
 {
     const wxString source = GetSource(first, element.m_pszName);
     if (!source.empty())
     {
-        // The theme's own image, at its own size; one that is missing or too small to cut is written as the
-        // plain rectangle below, so that the numbering stays whole. One that does not decode stops the build
-        // with its name: a plain rectangle in its place would go unnoticed until the phone shows it.
+        // The theme's own image, at its own size; one that is missing, does not decode or is too small to
+        // cut is written as the plain rectangle below, so that the numbering stays whole. One that does not
+        // decode is remembered, so that the user is told which picture the package shows plain.
         if (const CMemoryFile* member = theme.FindMemberNoCase(DecodeSource(source)))
         {
             auto image = std::make_unique<CImageFile>();
             const wxImage decoded = image->Load(*member, wxDefaultSize, 0) ? Decode(*image) : wxImage();
-            if (!decoded.IsOk())
-                throw new CPictureException(member->GetName());
             if (FitsMargins(element, decoded))
                 return image;
+            if (!decoded.IsOk())
+                NoteUnreadablePicture(member->GetName());
         }
     }
     // Without a registered default, the smallest size the margins allow.

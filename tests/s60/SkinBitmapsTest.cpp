@@ -101,25 +101,19 @@ TEST_F(SkinBitmaps, ThemeImagesAreCutAtTheirOwnSizeAndUnusableOnesGiveWayToTheDe
         << "members are found in any letter case";
 }
 
-// A picture of the theme that does not decode is not swapped for a plain one without a word: the build stops
-// with the picture's name, and leaves no numbered file behind.
-TEST_F(SkinBitmaps, AThemePictureThatDoesNotDecodeStopsTheBuildWithItsName)
+// A picture of the theme that does not decode gives way to the plain rectangle, so that the numbering stays
+// whole, and is named once, for the user to be told; one that is only too small for its margins is not.
+TEST_F(SkinBitmaps, APictureThatDoesNotDecodeIsNamedOnceAndDrawnPlain)
 {
     const std::string png = EncodedPicture(SolidImage(40, 30, 1, 2, 3), wxBITMAP_TYPE_PNG);
-    const wxString path = packager.GetWorkFolder() + "Summer.tdf";
-    WriteTheme(path, "<qsn_fr_popup Source=\"popup.png\"/>", {{"popup.png", png.substr(0, png.size() / 2)}});
-    packager.SetThemeFile(path);
-    try
-    {
-        packager.WriteThemePackageMBM();
-        ADD_FAILURE() << "the build went on";
-    }
-    catch (CException* e)
-    {
-        const std::unique_ptr<CException> owned(e);
-        EXPECT_NE(owned->GetErrorMessage().find("'popup.png'"), wxString::npos) << owned->GetErrorMessage();
-    }
-    EXPECT_FALSE(wxFileName::FileExists(packager.GetWorkFolder() + "bmp_001.bmp"));
+    const std::vector<wxSize> sizes =
+        Build("<qsn_fr_popup Source=\"cut.png\"/><qsn_fr_popup_sub Source=\"cut.png\"/>"
+              "<S60_2_6_qsn_fr_grid Source=\"tiny.png\"/>",
+              {{"cut.png", png.substr(0, png.size() / 2)},
+               {"tiny.png", EncodedPicture(SolidImage(2, 2, 1, 2, 3), wxBITMAP_TYPE_PNG)}});
+    ASSERT_EQ(sizes.size(), 242u);
+    EXPECT_EQ(Slice(sizes, 42, 18), NineSlices(360, 321, 12, false)) << "the plain rectangle in its place";
+    EXPECT_EQ(packager.GetUnreadablePictures(), std::vector<wxString>{"cut.png"});
 }
 
 TEST_F(SkinBitmaps, MasksHoldTheOpacityBottomRowFirstInPaddedRows)

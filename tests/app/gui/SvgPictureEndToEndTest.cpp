@@ -65,7 +65,8 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsSaysWhichFileAndWhyOpenedOrImp
 }
 
 // The S60 wallpapers and a Kelto theme's wallpaper: the picture is refused once as the theme opens, and an
-// S60 export afterwards still writes its package (which carries the theme's files, not drawings of them).
+// S60 export afterwards still writes its package (which carries the theme's files, not drawings of them),
+// telling that its bitmap of the idle screen shows a plain picture in the one's place.
 TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsInAnS60OrKeltoThemeSaysWhichFileAndWhy)
 {
     struct Case
@@ -117,6 +118,11 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsInAnS60OrKeltoThemeSaysWhichFi
         if (c.exported)
         {
             EXPECT_FALSE(ReadFileBytes(package).empty()) << "no package:\n" << transcript;
+            EXPECT_EQ(Count(transcript, "The picture 'huge.svg' in the theme cannot be read: it is damaged, or larger "
+                                        "than Vellumo can take. The package shows a plain picture in its place. ->"),
+                      1u)
+                << "the export names the picture it drew plain:\n"
+                << transcript;
         }
     }
 }
