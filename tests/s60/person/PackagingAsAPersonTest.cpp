@@ -4,6 +4,10 @@
 // suite's build folder under "screenshots/".
 #include "DriverTest.h"
 #include "S60TestSupport.h"
+#include "foundation/PictureDecoding.h"
+#include "support/PictureBytes.h"
+
+#include <fstream>
 
 #include <regex>
 #include <string>
@@ -166,5 +170,33 @@ TEST_F(PackagingAsAPerson, TheTdfWarningSavesAndThenExports)
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     EXPECT_TRUE(Exists(wxString::FromUTF8(theme))) << transcript;
+    EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(package))) << transcript;
+}
+
+// A theme whose idle-screen picture is cut short: opening it names the picture, and the export still packages
+// the theme, telling the person which picture the package shows plain; both boxes answered with the pointer.
+TEST_F(PackagingAsAPerson, AnExportOfAThemeWithAPictureThatDoesNotDecodeNamesIt)
+{
+    WriteConfig(std::string(kS60Config) + "DontShowTdfWarning=1\nDontShowSisWarning=1\n");
+    const std::string folder = Work("cut");
+    RunTool("mkdir -p '" + folder + "'");
+    InitImageHandlers();
+    const std::string png = EncodedPicture(SolidImage(360, 640, 40, 90, 160), wxBITMAP_TYPE_PNG);
+    ASSERT_GT(png.size(), 100u);
+    std::ofstream(folder + "/idle.png", std::ios::binary) << png.substr(0, png.size() / 2);
+    std::ofstream(folder + "/Theme.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Morvane_theme version=\"\">"
+                                            "<qsn_bg_screen_idle Source=\"idle.png\"/></Morvane_theme>\n";
+    ASSERT_EQ(RunTool("cd '" + folder +
+                      "' && tar --format=ustar --owner='Morvane+ACA-Pellor:0' --group=0 -cf ../Cut.tdf Theme.xml "
+                      "idle.png"),
+              0);
+    const std::string package = Work("Cut.sis");
+    std::vector<std::string> steps = {"person", "timelimit 180", "wait dialog Morvane Vellumo",
+                                      Shot("s60-cut-picture-opened"), "click label OK"};
+    steps = Join(steps, Export("Use default certificate"));
+    steps = Join(steps, {"wait file", "filedialog", "keyboard Return", "wait dialog Morvane Vellumo",
+                         Shot("s60-cut-picture-exported"), "click label OK", "wait frame", "quit"});
+    const std::string transcript = Drive(steps, "-r '" + Work("Cut.tdf") + "'");
+    ExpectEveryStepReached(transcript);
     EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(package))) << transcript;
 }
