@@ -330,13 +330,13 @@ void CVornPanel::SignIn()
         EnableTabs(true);
         break;
     case CVornClient::ALREADY_LOGGED_IN:
-        Host::Ask(wxS("Already logged-in."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Already logged-in."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     case CVornClient::NO_REQUEST_TOKEN:
-        Host::Ask(wxS("Invalid request token."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Invalid request token."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     case CVornClient::UNEXPECTED_RESPONSE:
-        Host::Ask(wxS("Unexpected response."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Unexpected response."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     default:
         ShowSignInFailure(result);
