@@ -448,6 +448,7 @@ void CVornPanel::ShowListFailedMessage(const wxString& list, const wxString& why
 
 void CVornPanel::ShowTimeOutMessage()
 {
+    // The line goes on from the message's headline, which says that the sign-in has expired.
     ShowMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
                 wxS("But no worry, you can just sign in to ") + BRISOM +
                     wxS(" again with your username and password."),
