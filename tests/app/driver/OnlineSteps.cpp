@@ -40,6 +40,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -233,7 +234,9 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     {
         HttpTransfer::CPolicy policy = HttpTransfer::Policy();
         arg.BeforeFirst(' ').ToLong(&policy.connectSeconds);
-        arg.AfterFirst(' ').ToLong(&policy.lowSpeedSeconds);
+        arg.AfterFirst(' ').BeforeFirst(' ').ToLong(&policy.lowSpeedSeconds);
+        if (long pause = 0; arg.AfterFirst(' ').AfterFirst(' ').ToLong(&pause))
+            policy.downloadRetryPause = std::chrono::milliseconds(pause);
         HttpTransfer::SetPolicy(policy);
     }
     else if (step.command == wxS("library"))

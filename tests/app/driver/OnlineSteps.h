@@ -55,8 +55,9 @@ class wxWindow;
 //     servicepicture NAME cut|garbage [COUNT]  the next COUNT answers (all of them without COUNT) for the
 //                     library's picture file NAME ("bea4.png") are cut to half the picture or are bytes that
 //                     are no picture; "servicepicture NAME mended" ends it
-//     timeouts C L    transfers from now on give up connecting after C seconds and an answer that stalls
-//                     after L seconds ("online" makes them 5 and 2; the program's own are 15 and 30)
+//     timeouts C L [P]  transfers from now on give up connecting after C seconds and an answer that stalls
+//                     after L seconds, and a download tried again pauses P ms before its second try ("online"
+//                     makes them 5, 2 and 20; the program's own are 15, 30 and 250)
 //     community CATEGORY  the side panel's "Community" tab button (unless the community shows), then the
 //                     category's row (Themes, Images or Sounds) in its list; done when the category's first
 //                     page shows its first thumbnail ("community CATEGORY: RANGE TEXT"), or when the side
