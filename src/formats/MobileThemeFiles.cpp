@@ -73,10 +73,10 @@ wxImage GetPropertyFrame(const CTheme& theme, int index, const CImageFile& file)
     return frame;
 }
 
-// Whether the picture of property index is stored as the theme file it was read from held it: a JPEG that fits
-// as it is, and a still picture that does not show whole, whose frame would be what little of it decodes (SVG
-// and Flash content shows through its player). A picture the user replaced or recoloured is another file,
-// which no reader marked.
+// Whether the picture of property index is stored as the theme file it was read from held it: a JPEG that
+// fits as it is, and a still picture that does not show whole, whose frame would be what little of it decodes
+// (SVG and Flash content shows through its player). A picture the user replaced or recoloured is another
+// file, which no reader marked.
 bool KeepsReadBytes(const CTheme& theme, int index, const CImageFile& file)
 {
     const CImageFile::ImageType type = file.GetImageType();

@@ -180,8 +180,8 @@ unsigned int ScaleToFit(const wxSize& declared, const wxSize& fit)
 // The picture's rows decoded straight from the bytes; false when the header's size or the coefficients are
 // over their limits or the data does not decode whole. With damaged, whether libjpeg decoded through damaged
 // data on the way.
-bool DecodeRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make,
-                bool* damaged = nullptr)
+bool DecodeRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                const RowsMaker& make, bool* damaged = nullptr)
 {
     CJpegSession session;
     bool made = false;
@@ -299,8 +299,8 @@ bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
     return true;
 }
 
-bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make,
-                    bool* damaged)
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                    const RowsMaker& make, bool* damaged)
 {
     if (damaged)
         *damaged = false;

@@ -66,8 +66,8 @@ bool IsJpeg(const unsigned char* data, size_t size)
 bool ClaimsPictureKind(const wxString& name)
 {
     const wxString extension = wxFileName(name).GetExt().Lower();
-    for (const wxString& kind : {STR_EXT_PNG, STR_EXT_JPG, STR_EXT_JPEG, STR_EXT_GIF, STR_EXT_BMP, STR_EXT_TIF,
-                                 STR_EXT_TIFF})
+    for (const wxString& kind :
+         {STR_EXT_PNG, STR_EXT_JPG, STR_EXT_JPEG, STR_EXT_GIF, STR_EXT_BMP, STR_EXT_TIF, STR_EXT_TIFF})
         if (extension == kind)
             return true;
     return false;
@@ -254,8 +254,9 @@ CCheckedPicture DecodeCheckedPicture(const wxString& name, const unsigned char* 
 {
     CCheckedPicture checked;
     bool damaged = false;
-    checked.picture = IsJpeg(data, size) ? DecodeJpegPicture(data, size, MAX_PICTURE_PIXELS, wxDefaultSize, &damaged)
-                                                 : DecodePicture(data, size);
+    checked.picture = IsJpeg(data, size)
+                          ? DecodeJpegPicture(data, size, MAX_PICTURE_PIXELS, wxDefaultSize, &damaged)
+                          : DecodePicture(data, size);
     if (!checked.picture.IsOk())
         checked.problem = DescribePictureRefusal(name, data, size);
     else if (damaged)

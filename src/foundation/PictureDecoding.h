@@ -17,10 +17,10 @@
 wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                       const wxSize& fit = wxDefaultSize);
 
-// Why DecodePicture, at its own limit, gives no picture for the bytes of the file of that name, as one sentence for
-// the user: the size its header declares is too large, a PNG's texts would take too much, a progressive JPEG
-// would need too much to read, the bytes are of no kind of picture it reads under a name that claims none of
-// those either (an MNG picture), or else the data is damaged or cut short.
+// Why DecodePicture, at its own limit, gives no picture for the bytes of the file of that name, as one
+// sentence for the user: the size its header declares is too large, a PNG's texts would take too much, a
+// progressive JPEG would need too much to read, the bytes are of no kind of picture it reads under a name
+// that claims none of those either (an MNG picture), or else the data is damaged or cut short.
 wxString DescribePictureRefusal(const wxString& name, const unsigned char* data, size_t size);
 
 // A picture of a theme file decoded as DecodePicture decodes it, with what keeps it from showing whole.

@@ -7,13 +7,13 @@
 #include "formats/StyleImage.h"
 #include "formats/TskWriter.h"
 #include "foundation/Exception.h"
-#include "foundation/JpegDecoder.h"
 #include "foundation/ImageOps.h"
+#include "foundation/JpegDecoder.h"
 #include "foundation/MemoryFile.h"
 #include "host/DelayedProgress.h"
-#include "support/ScriptedHost.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/JpegBuilder.h"
+#include "support/ScriptedHost.h"
 #include "theme/DocumentSettings.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
@@ -324,11 +324,12 @@ TEST_F(CabFileTest, APictureThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHel
 
         const std::string saved = WriteTheme(*theme);
         const auto outer = ReadCabinet(saved);
-        EXPECT_EQ(MemberNames(*outer), (std::vector<wxString>{"_setup.xml", "Background_image.jpg",
-                                                              "brenn_stwater_800_480.jpg", "frame.jpg",
-                                                              "Harbour.tsk"}));
+        EXPECT_EQ(MemberNames(*outer),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "brenn_stwater_800_480.jpg",
+                                         "frame.jpg", "Harbour.tsk"}));
         EXPECT_TRUE(MemberBytes(*outer, "frame.jpg") == c.picture) << "the style picture as the file held it";
-        EXPECT_TRUE(MemberBytes(*outer, "Background_image.jpg") == c.picture) << "the wallpaper as the file held it";
+        EXPECT_TRUE(MemberBytes(*outer, "Background_image.jpg") == c.picture)
+            << "the wallpaper as the file held it";
         EXPECT_TRUE(MemberBytes(*ReadCabinet(MemberBytes(*outer, "Harbour.tsk")), "Background_image.jpg") ==
                     c.picture);
         EXPECT_NE(MemberBytes(*outer, "_setup.xml").find(R"(<parm name="Source" value="frame.jpg"/>)"),
@@ -342,11 +343,12 @@ TEST_F(CabFileTest, APictureThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHel
         // Another style and another wallpaper take their places: what is saved is made of those.
         SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)), {"MenuBorderThemeImage"}}});
         CDocumentSettings::m_pScalableTheme->Apply(reopened.get());
-        SetWallpaper(*reopened, ImageProperty(*reopened, "Background_image"), Plain(240, 400, *wxRED), "sun.png");
+        SetWallpaper(*reopened, ImageProperty(*reopened, "Background_image"), Plain(240, 400, *wxRED),
+                     "sun.png");
         const auto changed = ReadCabinet(WriteTheme(*reopened));
-        EXPECT_EQ(MemberNames(*changed), (std::vector<wxString>{"_setup.xml", "Background_image.jpg",
-                                                                "brenn_stwater_800_480.jpg", "frame.png",
-                                                                "Harbour.tsk"}));
+        EXPECT_EQ(MemberNames(*changed),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "brenn_stwater_800_480.jpg",
+                                         "frame.png", "Harbour.tsk"}));
         EXPECT_EQ(MemberPicture(*changed, "Background_image.jpg").GetSize(), wxSize(240, 400));
     }
 }

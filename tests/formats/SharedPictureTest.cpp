@@ -4,30 +4,10 @@
 #include "UtzTestSupport.h"
 
 #include "formats/ThmFile.h"
-#include "foundation/Tar.h"
 #include "foundation/Zip.h"
-#include "support/ThemeMedia.h"
-
-#include <wx/mstream.h>
 
 namespace
 {
-ArchiveMembers TarMembers(const std::string& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    CTar archive;
-    archive.Read(in);
-    return MembersOf(archive);
-}
-
-std::vector<wxString> Paths(const ArchiveMembers& members)
-{
-    std::vector<wxString> paths;
-    for (const auto& member : members)
-        paths.push_back(member.first);
-    return paths;
-}
-
 int Count(const std::string& text, const std::string& part)
 {
     int count = 0;
@@ -61,13 +41,13 @@ TEST_F(SharedThmPicture, IsOneMemberAndAReopenedFileIsSavedWithTheSameMembers)
     {
         SCOPED_TRACE(c.model);
         auto theme = NewTheme(c.model);
-        const CImageFile* plasma =
-            SetImage(*theme, FindProperty(*theme, c.kind, c.first), "plasma.png", PngBytes(60, 80, 200, 40, 90));
+        const CImageFile* plasma = SetImage(*theme, FindProperty(*theme, c.kind, c.first), "plasma.png",
+                                            PngBytes(60, 80, 200, 40, 90));
         if (*c.second)
             theme->SetImageFile(FindProperty(*theme, CTheme::TYPE_IMAGE, c.second), plasma, false);
         const std::string saved = WriteTheme(*theme);
         const ArchiveMembers members = TarMembers(saved);
-        EXPECT_EQ(Paths(members), (std::vector<wxString>{"Theme.xml", "plasma.png"}));
+        EXPECT_EQ(TarNames(saved), (std::vector<wxString>{"Theme.xml", "plasma.png"}));
         EXPECT_EQ(Count(members.front().second, "Source=\"plasma.png\""), 2) << "two elements name it";
 
         auto reopened = NewTheme(c.model);
@@ -86,7 +66,8 @@ TEST_F(SharedUtzPicture, IsOneMemberAndAReopenedFileIsSavedWithTheSameMembers)
     theme->SetImageFile(utz_test::MENU_WALLPAPER, wall, false);
     const std::string saved = utz_test::WriteTheme(*theme);
     const ArchiveMembers members = MembersOf(*utz_test::ReadZip(saved));
-    EXPECT_EQ(Paths(members), (std::vector<wxString>{"Theme.xml", "wall.png"}));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1].first, "wall.png");
 
     auto reopened = utz_test::SmallTheme(true);
     utz_test::ReadTheme(*reopened, saved);

@@ -209,7 +209,8 @@ TEST_F(TskTest, AWallpaperThatCannotBeEncodedFailsTheWrite)
 TEST_F(TskTest, AWallpaperThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHeldIt)
 {
     const std::string jpeg = JpegBytes(Plain(100, 100, wxColour(0, 0, 250)));
-    const std::string mng = [] {
+    const std::string mng = []
+    {
         const std::vector<unsigned char> bytes = MngOf(4, 4);
         return std::string(bytes.begin(), bytes.end());
     }();
@@ -227,7 +228,8 @@ TEST_F(TskTest, AWallpaperThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHeldI
         SCOPED_TRACE(c.what);
         auto theme = NewTskTheme();
         theme->SetSaveName("Harbour");
-        ASSERT_FALSE(ReadTheme(*theme, CabinetOf({{"Harbour0.000", SetupFile(*theme)}, {"tdywater.001", c.picture}})));
+        ASSERT_FALSE(
+            ReadTheme(*theme, CabinetOf({{"Harbour0.000", SetupFile(*theme)}, {"tdywater.001", c.picture}})));
         EXPECT_NE(UnreadablePictures::Describe(*theme, "Harbour.tsk").Find(c.why), wxNOT_FOUND);
         theme->SetColor(Format(*theme).GetPropertyId("5", *theme), wxColour(0x12, 0x34, 0x56));
         const auto written = ReadCabinet(WriteTheme(*theme));

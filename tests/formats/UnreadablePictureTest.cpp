@@ -1,18 +1,14 @@
-// Theme files whose pictures do not show (cut short, damaged, past the decoder's bounds, of a kind the program
-// does not read, bytes of no picture): the theme opens, the user is told of each such member once and why,
-// and a save after a change writes the member back byte for byte, the property naming it still.
+// Theme files whose pictures do not show (cut short, damaged, past the decoder's bounds, of a kind the
+// program does not read, bytes of no picture): the theme opens, the user is told of each such member once and
+// why, and a save after a change writes the member back byte for byte, the property naming it still.
 #include "ThmTestSupport.h"
 #include "UtzTestSupport.h"
 
 #include "foundation/PictureDecoding.h"
-#include "foundation/Tar.h"
 #include "foundation/Zip.h"
 #include "support/JpegBuilder.h"
 #include "support/PngBuilder.h"
-#include "support/ThemeMedia.h"
 #include "theme/UnreadablePictures.h"
-
-#include <wx/mstream.h>
 
 #include <random>
 
@@ -59,12 +55,15 @@ std::vector<BrokenPicture> BrokenPictures()
     const std::vector<unsigned char> small = OneBitPng(8, 8);
     const std::string jpeg = JpegOf(wxImage(16, 16));
     return {
-        {"a PNG cut short", "standby.png", png.substr(0, png.size() / 2), "'standby.png' is damaged or cut short."},
+        {"a PNG cut short", "standby.png", png.substr(0, png.size() / 2),
+         "'standby.png' is damaged or cut short."},
         {"a PNG of 10 MB of texts", "texts.png", AsText(WithTexts(small, "zTXt", 2, size_t(5) << 20)),
          "'texts.png' holds texts that would take more than 8 MB once unpacked."},
         {"a JPEG without frame", "photo.jpg", jpeg.substr(0, 20), "'photo.jpg' is damaged or cut short."},
-        {"a JPEG cut short, shown grey where it ends", "cut.jpg", CutJpeg(), "'cut.jpg' is damaged or cut short."},
-        {"an MNG picture", "pic.mng", AsText(MngOf(4, 4)), "'pic.mng' is of a kind of picture that Vellumo cannot read."},
+        {"a JPEG cut short, shown grey where it ends", "cut.jpg", CutJpeg(),
+         "'cut.jpg' is damaged or cut short."},
+        {"an MNG picture", "pic.mng", AsText(MngOf(4, 4)),
+         "'pic.mng' is of a kind of picture that Vellumo cannot read."},
         {"bytes of no picture named as a PNG", "pic.png", Noise(3000), "'pic.png' is damaged or cut short."},
     };
 }
@@ -73,14 +72,6 @@ std::string MemberOf(const CArchiveFile& archive, const wxString& name)
 {
     const CMemoryFile& member = archive.GetFile(name);
     return std::string(reinterpret_cast<const char*>(member.GetData()), member.GetSize());
-}
-
-ArchiveMembers TarMembers(const std::string& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    CTar archive;
-    archive.Read(in);
-    return MembersOf(archive);
 }
 
 // The program's own decoders, whose bounds refuse what the toolkit's would take.
@@ -133,10 +124,11 @@ TEST_F(UnreadableThmPicture, IsToldOnceAndWrittenBackAsItWasAfterAChange)
             const int first = FindProperty(*theme, CTheme::TYPE_IMAGE, model.first);
             ASSERT_NE(theme->GetImageFile(first), nullptr) << "the member stays the property's";
             const wxString told = UnreadablePictures::Describe(*theme, "broken.thm");
-            EXPECT_EQ(told, wxString::Format("Vellumo cannot show these pictures of 'broken.thm':\n\n%s\n\nThey stay "
-                                             "in the theme as the file holds them, and saving writes them back "
-                                             "unchanged.",
-                                             broken.why))
+            EXPECT_EQ(told, wxString::Format(
+                                "Vellumo cannot show these pictures of 'broken.thm':\n\n%s\n\nThey stay "
+                                "in the theme as the file holds them, and saving writes them back "
+                                "unchanged.",
+                                broken.why))
                 << "two elements name the member: it is told once";
 
             int colour = 0;
@@ -148,7 +140,8 @@ TEST_F(UnreadableThmPicture, IsToldOnceAndWrittenBackAsItWasAfterAChange)
             EXPECT_EQ(saved[1].first, broken.name);
             EXPECT_TRUE(saved[1].second == broken.bytes) << "the member as the file held it";
             for (const char* tag : {model.first, model.second})
-                EXPECT_NE(saved[0].second.find("<" + std::string(tag) + " " + source + "/>"), std::string::npos)
+                EXPECT_NE(saved[0].second.find("<" + std::string(tag) + " " + source + "/>"),
+                          std::string::npos)
                     << tag << " names the member still";
         }
 }
@@ -186,7 +179,8 @@ TEST_F(UnreadableUtzPicture, IsToldAndWrittenBackAsItWasAfterAChange)
         opened->SetColorA(utz_test::IDLE_COLOR, wxColour(0x11, 0x22, 0x33));
         const std::string saved = utz_test::WriteTheme(*opened);
         EXPECT_EQ(MemberOf(*utz_test::ReadZip(saved), broken.name), broken.bytes);
-        EXPECT_NE(MemberOf(*utz_test::ReadZip(saved), "Theme.xml").find("file=\"" + broken.name.ToStdString() + "\""),
+        EXPECT_NE(MemberOf(*utz_test::ReadZip(saved), "Theme.xml")
+                      .find("file=\"" + broken.name.ToStdString() + "\""),
                   std::string::npos);
     }
 }

@@ -229,10 +229,18 @@ TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
         std::vector<unsigned char> bytes;
         const char* told;
     } cases[] = {
-        {"a PNG cut short", "p.png", {png.begin(), png.begin() + png.size() / 2}, "'p.png' is damaged or cut short."},
-        {"a JPEG without frame", "p.jpg", {jpeg.begin(), jpeg.begin() + 20}, "'p.jpg' is damaged or cut short."},
+        {"a PNG cut short",
+         "p.png",
+         {png.begin(), png.begin() + png.size() / 2},
+         "'p.png' is damaged or cut short."},
+        {"a JPEG without frame",
+         "p.jpg",
+         {jpeg.begin(), jpeg.begin() + 20},
+         "'p.jpg' is damaged or cut short."},
         {"no picture at all, named as a JPEG", "p.JPEG", {'n', 'o'}, "'p.JPEG' is damaged or cut short."},
-        {"no picture at all, named as none", "p.dat", {'n', 'o'},
+        {"no picture at all, named as none",
+         "p.dat",
+         {'n', 'o'},
          "'p.dat' is of a kind of picture that Vellumo cannot read."},
         {"an MNG picture", "p.mng", MngOf(4, 4), "'p.mng' is of a kind of picture that Vellumo cannot read."},
         {"a PNG declaring 20000 x 20000", "p.png", PngDeclaring(20000, 20000),
@@ -251,8 +259,8 @@ TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
     }
 }
 
-// A JPEG whose data ends early or is corrupt decodes, libjpeg making up what it lacks, and is told as damaged;
-// a whole picture is told nothing of.
+// A JPEG whose data ends early or is corrupt decodes, libjpeg making up what it lacks, and is told as
+// damaged; a whole picture is told nothing of.
 TEST_F(PictureDecoding, ACheckedPictureTellsOfAJpegDecodedThroughDamage)
 {
     InitImageHandlers();
