@@ -58,7 +58,8 @@ public:
     unsigned long GetThemeSize(const CTheme& theme) const override;
     // A ".cab" theme has no XML view.
     wxString GetXmlCode(const CTheme* theme) const override;
-    // The members that the current style keeps as the file held them, and the wallpapers read as they were.
+    // The members that the current style keeps as the file held them: the pictures of the file last read that
+    // do not show whole, wallpapers among them, as long as that style is the current one.
     std::vector<const CMemoryFile*> GetPicturesAsRead() const override;
 
     // The provisioning document of the inner ".tsk" cabinet and of the outer cabinet, installing the

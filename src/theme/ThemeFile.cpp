@@ -95,8 +95,7 @@ CImageFile* CThemeFile::ImportImageFile(const wxString& member, const CArchiveFi
     if (!newName.empty())
         named.SetPathName(newName);
     auto image = std::make_unique<CImageFile>();
-    // What the load does not know stays as the file holds it: the user is told of it, and a save writes it
-    // back.
+    // What the load does not know stays as the file holds it, to be told of and written back.
     image->Load(newName.empty() ? entry : named, wxDefaultSize, flags);
     if (!newName.empty())
         image->SetPathName(newName);
