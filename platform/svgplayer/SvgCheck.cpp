@@ -104,6 +104,8 @@ private:
             if (!m_embedded.PictureSize(href.c_str(), width, height) || width <= 0 || height <= 0)
                 return Refuse(ZP_REFUSED_PICTURE);
             const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+            if (pixels > ZP_MAX_PICTURE_PIXELS)
+                return Refuse(ZP_REFUSED_PICTURE_SIZE, 0, ZP_MAX_PICTURE_PIXELS, width, height);
             // librsvg has gdk-pixbuf decode it again as the document is read.
             work = SvgAdd(work, SvgMultiply(pixels, Passes(content, payload)) / PASS_PIXELS_PER_UNIT);
             return Count(pixels);
@@ -130,7 +132,10 @@ private:
         double width = 0;
         double height = 0;
         uint64_t pixels = 0;
-        if (m_embedded.DocumentSize(bytes, width, height))
+        const SvgMeasure measure = m_embedded.DocumentSize(bytes, width, height, m_refusal);
+        if (measure == SvgMeasure::REFUSED)
+            return false;
+        if (measure == SvgMeasure::SIZED)
         {
             if (!std::isfinite(width) || !std::isfinite(height) ||
                 width * height > static_cast<double>(ZP_MAX_PICTURE_PIXELS))
