@@ -1,10 +1,13 @@
 /* A preload for the benchmarks: appends to the file BIG_ALLOC_LOG a line "alloc <pid> <bytes>" for every single
  * allocation of at least 1 GiB that a process asks for (whether it is granted or not), "start <pid> <program>"
  * as a process starts and "peak <pid> <kB> <program>" with its peak resident memory when it ends normally (a
- * process killed has a start and no peak). Build: cc -shared -fPIC -O2 -o
+ * process killed has a start and no peak). The processes whose program's path holds BIG_ALLOC_SAMPLE also note
+ * "hwm <pid> <kB>" every 50 ms from a thread of their own, so that the peak of one that is killed is known too. Build: cc -shared -fPIC -O2 -o
  * big_alloc_shim.so big_alloc_shim.c; run with LD_PRELOAD=.../big_alloc_shim.so BIG_ALLOC_LOG=file. */
 #define _GNU_SOURCE
 #include <fcntl.h>
+#include <pthread.h>
+#include <time.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -96,6 +99,41 @@ static void Program(char* program, size_t size)
     program[named > 0 ? named : 0] = '\0';
 }
 
+static long HighWater(void)
+{
+    char status[4096];
+    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const ssize_t got = read(fd, status, sizeof status - 1);
+    close(fd);
+    if (got <= 0)
+        return -1;
+    status[got] = '\0';
+    const char* hwm = strstr(status, "VmHWM:");
+    return hwm ? strtol(hwm + 6, NULL, 10) : -1;
+}
+
+static void* Sample(void* unused)
+{
+    (void)unused;
+    long last = -1;
+    for (;;)
+    {
+        const long hwm = HighWater();
+        if (hwm != last)
+        {
+            char line[64];
+            const int length = snprintf(line, sizeof line, "hwm %d %ld\n", (int)getpid(), hwm);
+            Note(line, (size_t)length);
+            last = hwm;
+        }
+        const struct timespec pause = {0, 50 * 1000 * 1000};
+        nanosleep(&pause, NULL);
+    }
+    return NULL;
+}
+
 __attribute__((constructor)) static void Start(void)
 {
     char program[256];
@@ -103,26 +141,27 @@ __attribute__((constructor)) static void Start(void)
     char line[300];
     const int length = snprintf(line, sizeof line, "start %d %s\n", (int)getpid(), program);
     Note(line, (size_t)length);
+    const char* sampled = getenv("BIG_ALLOC_SAMPLE");
+    if (sampled && *sampled && strstr(program, sampled))
+    {
+        pthread_attr_t small;
+        pthread_attr_init(&small);
+        pthread_attr_setstacksize(&small, 64 * 1024);
+        pthread_t thread;
+        if (pthread_create(&thread, &small, Sample, NULL) == 0)
+            pthread_detach(thread);
+        pthread_attr_destroy(&small);
+    }
 }
 
 __attribute__((destructor)) static void Peak(void)
 {
-    char status[4096];
-    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    const ssize_t got = read(fd, status, sizeof status - 1);
-    close(fd);
-    if (got <= 0)
-        return;
-    status[got] = '\0';
-    const char* hwm = strstr(status, "VmHWM:");
+    const long hwm = HighWater();
     char program[256];
     Program(program, sizeof program);
-    if (!hwm)
+    if (hwm < 0)
         return;
     char line[400];
-    const int length =
-        snprintf(line, sizeof line, "peak %d %ld %s\n", (int)getpid(), strtol(hwm + 6, NULL, 10), program);
+    const int length = snprintf(line, sizeof line, "peak %d %ld %s\n", (int)getpid(), hwm, program);
     Note(line, (size_t)length);
 }

@@ -69,8 +69,8 @@
 #   The SVG runs are limited to 6 GB of address space (ulimit -v), so that a picture nothing bounds fails there
 #   instead of taking the machine's memory, and run with bench/big_alloc_shim.c preloaded: "big" is the
 #   largest single allocation of 1 GiB or more that a process of the run asked for, "draw MB" the largest peak
-#   of the SVG drawing processes (vellumo-svgdraw; "cap" when one was killed: at most its address-space cap),
-#   and "peak MB" of an SVG row the program's peak and that together. The online rows start the fake service in the folder the driver's
+#   of the SVG drawing processes (vellumo-svgdraw, sampled every 50 ms, so that one killed is seen too), and
+#   "peak MB" of an SVG row the program's peak and that together. The online rows start the fake service in the folder the driver's
 #   build gives it (its build's tests/net/fake-server, so not while that build's suite runs), with SYSTEM_PYTHON
 #   (default /usr/bin/python3, which needs python3-oauthlib); the phone rows run the fake phone built beside the
 #   driver.
@@ -357,25 +357,23 @@ svg_row() { # row what-the-transcript-must-show steps...: driven with the addres
     want "$row" || return 0
     printf '%s\n' "$@" > "$work/script.txt"
     rm -f "$work/out.sis" "$work/alloc.log"
-    (ulimit -v 6000000; export LD_PRELOAD="$work/shim.so" BIG_ALLOC_LOG="$work/alloc.log"
+    (ulimit -v 6000000; export LD_PRELOAD="$work/shim.so" BIG_ALLOC_LOG="$work/alloc.log" BIG_ALLOC_SAMPLE=svgdraw
      drive "$work/script.txt" "$work/log.txt")
     [ -s "$work/out.sis" ] && echo "package written" >> "$work/log.txt"
     local held=($(gaps))
-    # The largest single allocation of 1 GiB or more; the drawing processes' largest peak, and whether one was
-    # killed; the program's peak (the driver's) with that.
+    # The largest single allocation of 1 GiB or more; the drawing processes' largest peak (of those killed, the
+    # last that their sampling noted); the program's peak (the driver's) with that.
     touch "$work/alloc.log"
     awk '$1 == "alloc" && $3 > big { big = $3 } END { print big ? big : "-" }' "$work/alloc.log" > "$work/big"
-    awk '$NF ~ /vellumo-svgdraw$/ { if ($1 == "start") started[$2] = 1; if ($1 == "peak") { ended[$2] = 1
-             if ($3 > most) most = $3 } }
-         END { for (p in started) if (!(p in ended)) killed = 1
-               print killed ? "cap" : (length(started) ? int(most / 1024) : "-") }' "$work/alloc.log" > "$work/draw"
+    awk '$1 == "start" && $NF ~ /vellumo-svgdraw$/ { draw[$2] = 1 }
+         ($1 == "hwm" || $1 == "peak") && ($2 in draw) && $3 > most { most = $3 }
+         END { print length(draw) ? int(most / 1024) : "-" }' "$work/alloc.log" > "$work/draw"
     local peak
-    peak=$(awk -v timed="$(cat "$work/peak")" -v cap=$((${SVG_DRAW_CAP_MB:-160})) '
+    peak=$(awk -v timed="$(cat "$work/peak")" '
+        $1 == "start" && $NF ~ /vellumo-svgdraw$/ { draw[$2] = 1 }
         $1 == "peak" && $NF ~ /vellumo_driver$/ && $3 > program { program = $3 }
-        $1 == "peak" && $NF ~ /vellumo-svgdraw$/ && $3 > draw { draw = $3 }
-        $1 == "start" && $NF ~ /vellumo-svgdraw$/ { started[$2] = 1 } $1 == "peak" { ended[$2] = 1 }
-        END { for (p in started) if (!(p in ended)) draw = cap * 1024
-              total = int((program + draw) / 1024); print (total > timed ? total : timed) }' "$work/alloc.log")
+        ($1 == "hwm" || $1 == "peak") && ($2 in draw) && $3 > most { most = $3 }
+        END { total = int((program + most) / 1024); print (total > timed ? total : timed) }' "$work/alloc.log")
     report "$row" "$peak" 300 "${held[1]:-}" "${held[2]:-}" "$work/log.txt" "$shown" "${also:-}"
     echo - > "$work/big"
     echo - > "$work/draw"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() == 1 || !Limit(RLIMIT_AS, memory) || !Limit(RLIMIT_CORE, 0) || !Limit(RLIMIT_CPU, CPU_SECONDS))
         return 2;
+    // One drawing thread and one heap: librsvg would start a thread of filters for every processor, each with
+    // a stack and a heap of its own, which the cap does not hold on a machine of many.
+    ::setenv("RAYON_NUM_THREADS", "1", 1);
+    ::mallopt(M_ARENA_MAX, 1);
 
     unsigned char header[SvgDraw::REQUEST_HEADER_SIZE];
     SvgDraw::Box box;

@@ -300,12 +300,11 @@ TEST_F(SvgSourceTest, StillDocumentKeepsTimeZero)
 TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndTheCause)
 {
     InitImageHandlers(); // the program's, which bound what a picture may hold besides its pixels
-    // The PNG, JPEG and GIF pictures the host does not decode are past the limit of a picture file (16 million
-    // pixels); those it decodes, and SVG pictures, must fit the drawing program's memory (9 million).
-    const auto Large = [](const std::string& size, int millions = 16)
+    // Each picture must fit the drawing program's memory: one whose header declares more is not decoded.
+    const auto Large = [](const std::string& size)
     {
         return "Error loading SVG animation: 'big.svg' embeds a picture of " + size +
-               " pixels, more than Vellumo can take (" + std::to_string(millions) + " million pixels at most)";
+               " pixels, more than Vellumo can take (9 million pixels at most)";
     };
     GifImage dot;
     const struct
@@ -326,10 +325,10 @@ TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndT
         {"SVG picture of 20000 x 20000",
          Showing(DataHref("image/svg+xml", SvgDocument("<rect width=\"1\" height=\"1\"/>",
                                                        "width=\"20000\" height=\"20000\""))),
-         Large("20000 x 20000", 9)},
+         Large("20000 x 20000")},
         {"SVG picture of 200 inches square",
          Showing(DataHref("image/svg+xml", SvgDocument("", "width=\"200in\" height=\"200in\""))),
-         Large("18000 x 18000", 9)}, // librsvg reckons 90 pixels an inch
+         Large("18000 x 18000")}, // librsvg reckons 90 pixels an inch
         {"PNG with a header and no pixels", Showing(DataHref("image/png", PngDeclaring(10, 10))),
          "Error loading SVG animation: 'big.svg' embeds a picture that Vellumo cannot read as PNG, JPEG or GIF"},
         {"PNG whose texts take 316 MB once inflated", Showing(DataHref("image/png", WithTexts(OneBitPng(8, 8), "zTXt", 40,
@@ -338,10 +337,10 @@ TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndT
         {"SVG picture of neither size nor view box whose square reaches 30000 x 30000",
          Showing(DataHref("image/svg+xml", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"30000\" "
                                                        "height=\"30000\"/></svg>"))),
-         Large("30000 x 30000", 9)},
+         Large("30000 x 30000")},
         {"progressive JPEG of 4096 x 4096 in 100 scans, each decoded over the whole picture",
-         Showing(DataHref("image/jpeg", JpegOfScans(4096, 100))), Large("4096 x 4096", 9)},
-        {"PNG of 4096 x 4096", Showing(DataHref("image/png", OneBitPng(4096, 4096))), Large("4096 x 4096", 9)},
+         Showing(DataHref("image/jpeg", JpegOfScans(4096, 100))), Large("4096 x 4096")},
+        {"PNG of 4096 x 4096", Showing(DataHref("image/png", OneBitPng(4096, 4096))), Large("4096 x 4096")},
         {"pictures of 9 and 4 million pixels",
          SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"" + DataHref("image/png", OneBitPng(3000, 3000)) +
                      "\"/><image width=\"5\" height=\"5\" xlink:href=\"" +

@@ -14,7 +14,7 @@ const char* const kAdvancedFirstModel = "[Default]\nPhoneID=0\nStartupMode=2\n";
 const std::string kDesktopPicture = "Desktop_background_image";
 // Why HugeSvgPicture is refused, as the program says it.
 const std::string kHugeCause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 "
-                               "pixels, more than Vellumo can take (16 million pixels at most)";
+                               "pixels, more than Vellumo can take (9 million pixels at most)";
 
 class SvgPictureEndToEnd : public DriverTest
 {
