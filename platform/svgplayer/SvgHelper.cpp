@@ -1,5 +1,7 @@
 #include "svgplayer/SvgHelper.h"
 
+#include "posix/PosixPipe.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -39,24 +41,6 @@ std::string ProgramFolder()
         return std::string();
     return executable.substr(0, bin) + "/lib/vellumo";
 }
-
-// A pipe whose ends close with it.
-struct Pipe
-{
-    int ends[2] = {-1, -1};
-    bool Open() { return ::pipe2(ends, O_CLOEXEC) == 0; }
-    void Close(int which)
-    {
-        if (ends[which] >= 0)
-            ::close(ends[which]);
-        ends[which] = -1;
-    }
-    ~Pipe()
-    {
-        Close(0);
-        Close(1);
-    }
-};
 
 // The drawing program while it runs: killed and reaped when it goes, however the request ends.
 class Child
@@ -233,8 +217,8 @@ SvgHelperOutcome RunSvgHelper(const SvgHelperSettings& settings, const unsigned 
                               SvgDraw::Answer& answer)
 {
     const std::string program = SvgHelperProgram(settings);
-    Pipe request;
-    Pipe reply;
+    PosixPipe request;
+    PosixPipe reply;
     if (program.empty() || program[0] != '/' || size > UINT32_MAX || !request.Open() || !reply.Open() ||
         !SetNonBlocking(request.ends[1]) || !SetNonBlocking(reply.ends[0]))
         return SvgHelperOutcome::FAILED;
