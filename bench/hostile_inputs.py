@@ -669,6 +669,10 @@ def cases():
         ("svg", "pattern-scaled", lambda: b"\0" + svg_pattern_scaled()),
         ("svg", "text-run-100000", lambda: b"\0" + svg_text_run(100000)),
         ("svg", "many-elements", lambda: b"\0" + svg_many_elements()),
+        ("svg", "dashes-0.002", lambda: b"\0" + svg_dashes()),
+        ("svg", "picture-uses-13000", lambda: b"\0" + svg_picture_uses(13000, side=3000)),
+        ("svg", "stops-30000", lambda: b"\0" + svg_gradient_stops(30000, 30000)),
+        ("svg", "svgz-inflating-1gib", lambda: b"\1" + svgz_inflating()),
     ]
 
 
