@@ -284,6 +284,10 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &target, headers, requestHandler);
+    // The body's writer ends the transfer both when the user cancels and when the answer passes the largest
+    // body taken: libcurl tells both as a failed write.
+    if (code == CURLE_WRITE_ERROR)
+        code = requestHandler && requestHandler->_cancelled ? CURLE_ABORTED_BY_CALLBACK : CURLE_FILESIZE_EXCEEDED;
     *transferError = code;
     return status;
 }
@@ -432,6 +436,8 @@ wxString CVornClient::DownloadFailureText(int status, int transferError)
         return GetTextString(TextId::DOWNLOAD_BROKE_OFF);
     case CURLE_ABORTED_BY_CALLBACK:
         return GetTextString(TextId::DOWNLOAD_CANCELLED);
+    case CURLE_FILESIZE_EXCEEDED:
+        return GetTextString(TextId::DOWNLOAD_TOO_LARGE);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
         return GetTextString(TextId::DOWNLOAD_NOT_SECURE);
