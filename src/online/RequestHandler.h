@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/HttpTransfer.h"
+
 #include <atomic>
 
 // Follows one download for its owner: when it starts, how far it has got, when it is done; and lets the
@@ -27,6 +29,8 @@ public:
     std::atomic<bool> _started{false};
     std::atomic<bool> _cancelled{false};
     std::atomic<bool> _done{false};
+    // Cancel stops it: the transfer under way ends at once, whatever it waits for.
+    HttpTransfer::CStop _stop;
 
 protected:
     virtual void OnProgress(double) {}

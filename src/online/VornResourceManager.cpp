@@ -219,9 +219,21 @@ void CVornResourceManager::UpdateResource(wxEvtHandler*, const CVornResource& re
     PostResource(details, CMemoryFile(), UpdateAddress(resource._uri), CImageFile());
 }
 
-int CVornResourceManager::DeleteResource(wxEvtHandler*, const wxString& uri)
+void CVornResourceManager::DeleteResource(const wxString& uri, std::function<void(int status)> done)
 {
-    return CVornClient::Instance()->DeleteResource(uri);
+    Run(std::make_unique<CDeleteThread>(uri, std::move(done)));
+}
+
+void CVornResourceManager::ReportDeleted(std::function<void(int status)> done, int status)
+{
+    m_relay.CallAfter(
+        [done, status]
+        {
+            if (status == 401)
+                CVornClient::Instance()->LogOut();
+            if (done)
+                done(status);
+        });
 }
 
 void CVornResourceManager::CancelAllDownloads()

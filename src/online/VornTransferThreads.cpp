@@ -160,3 +160,16 @@ void CVornResourceManager::CPostThread::Entry()
     CVornEventManager::PostEvent(ended);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }
+
+CVornResourceManager::CDeleteThread::CDeleteThread(const wxString& uri, std::function<void(int status)> done)
+    : CTransfer(nullptr), _uri(uri), _done(std::move(done))
+{
+}
+
+void CVornResourceManager::CDeleteThread::Entry()
+{
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
+    const int status = CVornClient::Instance()->DeleteResource(_uri, false);
+    _manager->ReportDeleted(std::move(_done), status);
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
+}

@@ -77,3 +77,18 @@ private:
     wxString _uri;
     CImageFile _preview;
 };
+
+// Deletes one item; its end reaches the caller through the manager, on the main thread.
+class CVornResourceManager::CDeleteThread : public CVornResourceManager::CTransfer
+{
+public:
+    CDeleteThread(const wxString& uri, std::function<void(int status)> done);
+    bool IsDownload() const override { return false; }
+
+protected:
+    void Entry() override;
+
+private:
+    wxString _uri;
+    std::function<void(int status)> _done;
+};
