@@ -267,6 +267,9 @@ void COnlineSteps::UseFakeService(const wxString& consumerKey, const wxString& c
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_SECRET_KEY, wxS("fake-consumer-secret"));
     SecretStore::Set(std::make_unique<CSessionSecretStore>());
     m_transfers = std::make_unique<CQuickTransfers>();
+    // A service that holds its answers until the test lets them through is waited for however long it takes.
+    if (consumerKey.StartsWith(wxS("held-")))
+        CQuickTransfers::StallsNeverTimeOut();
     CVornWebView::SetFactory([](wxWindow* parent, const wxString& firstAddress, const wxSize& size)
                              { return new CAllowingWebView(parent, firstAddress, size); });
 }
@@ -386,7 +389,9 @@ COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame, const wxString& arg
     if (m_nPhase == 0)
     {
         CVornLoginInternalFrame* page = frame.GetVornPanel()->GetLoginPage();
-        Click(page ? page->GetWebView() : nullptr);
+        // The tests' web view has an "Allow" button of its own; the engine's shows the service's page.
+        wxWindow* allow = page ? page->FindWindow(CFakeWebView::ID_ALLOW) : nullptr;
+        Click(allow ? allow : page ? page->GetWebView() : nullptr);
         if (argument == wxS("click"))
             return Result::Done;
         return Next();

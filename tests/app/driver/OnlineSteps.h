@@ -20,7 +20,9 @@ class wxWindow;
 // script format):
 //     online [KEY [PATH]]  the online service becomes the fake one (its sign-in host and the user's home on
 //                     it, its certificate authority trusted; KEY the consumer key, which chooses the fake's
-//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20; PATH
+//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20, "held-K"
+//                     holds the sign-in's answers until the test lets them through, which is waited for
+//                     however long it takes; PATH
 //                     the path of the community lists on the fake's HTTP server, "/community" by default),
 //                     token secrets are kept for the session only, and the sign-in page is the tests' web
 //                     view (its "Allow" ends at the completion address of the token it was opened with); a

@@ -64,7 +64,8 @@
 // the run after S seconds instead of 60; "feedlimit S" there makes reading a news or version feed end after
 // S seconds, the start-up check's too.
 // The window never waits: once the program has started (its first idle time), a run in which the main thread
-// is held longer than 2 s at a time fails. At the end "longest hold N ms at STEP" goes into the transcript,
+// is held longer than 2 s at a time fails (the time the person's input steps take to simulate the pointer and
+// the keys is the driver's and does not count). At the end "longest hold N ms at STEP" goes into the transcript,
 // and a hold past the limit adds "the window was held N ms at STEP, past the 2000 ms the run allows" and ends
 // the process with status 4. A script that must hold the window longer says how long and why, at its top:
 // "allowhold MS REASON" (recorded as "hold allowed: MS ms, REASON").
@@ -559,7 +560,13 @@ private:
         const DriverStep step = m_steps[m_next];
         AnnounceStep(step);
         m_bStepping = true;
+        // The simulated pointer and keys take the driver's own time (typing a path waits between the keys),
+        // which is no hold of the program's: the gap ends before the input and a new one starts after it.
+        // What the input makes the program do runs after it, in the event loop, and counts.
+        Beat();
         const CInputSteps::Result result = m_input.Run(step);
+        m_holds.Restart();
+        m_runHolds.Restart();
         m_bStepping = false;
         if (result == CInputSteps::Result::NotMine)
             return true;

@@ -34,17 +34,17 @@ TEST_F(SlowServiceAsAPerson, WhileTheServiceHoldsEachStepOfSigningInTheWindowTak
     const std::string key = consumer.substr(5);
     const std::string transcript = Drive({"person", "timelimit 150", "wait frame", "online " + consumer,
                                           "login busy", Shot("sign-in-waits-for-the-service"), "sidepanel",
-                                          "click tool mode", "wait editor 1", "serviceup " + key + "-request",
+                                          "click tool mode", "wait editor 0", "serviceup " + key + "-request",
                                           "login answer", "sidepanel", "allow click", "busy", "sidepanel",
-                                          "click tool mode", "wait editor 0", "serviceup " + key + "-access",
+                                          "click tool mode", "wait editor 1", "serviceup " + key + "-access",
                                           "serviceup " + key + "-user", "login answer", "sidepanel", "quit"});
     ExpectEveryStepReached(transcript);
     // Each step of the two shows the busy message while the service holds it, and the editors switch.
     const size_t first = transcript.find("side panel: busy, signed out");
     ASSERT_NE(first, std::string::npos) << transcript;
     EXPECT_NE(transcript.find("side panel: busy, signed out", first + 1), std::string::npos) << transcript;
-    EXPECT_TRUE(Contains(transcript, "side panel: sign-in, sign-in page, signed out")) << "the page, once answered\n"
-                                                                                       << transcript;
+    EXPECT_TRUE(Contains(transcript, "side panel: none, sign-in page, signed out")) << "the page, once answered\n"
+                                                                                    << transcript;
     EXPECT_TRUE(Contains(transcript, "side panel: library, signed in")) << transcript;
     EXPECT_FALSE(Contains(transcript, "the window was held")) << transcript;
 }
@@ -65,7 +65,7 @@ TEST_F(SlowServiceAsAPerson, CancelCutsTheHeldRequestAndShowsTheSignInPanelAgain
     EXPECT_TRUE(Contains(transcript, "gone: " + consumer + " POST /oauth/access_token")) << transcript;
     // After each Cancel the sign-in panel shows, signed out; a new "Log in" opens the page.
     EXPECT_EQ(LineAfter(transcript, "side panel: "), "sign-in, signed out") << transcript;
-    EXPECT_TRUE(Contains(transcript, "side panel: sign-in, sign-in page, signed out")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "side panel: none, sign-in page, signed out")) << transcript;
     const size_t second = transcript.find("gone: " + consumer + " POST /oauth/access_token");
     ASSERT_NE(second, std::string::npos) << transcript;
     EXPECT_EQ(LineAfter(transcript.substr(second), "side panel: "), "sign-in, signed out") << transcript;
