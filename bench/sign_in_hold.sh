@@ -9,10 +9,11 @@
 # ended in, and the run's wall time.
 #   log-in-S       the side panel's "Log in": the request token comes after S seconds, then the sign-in page
 #   sign-in-S      "Log in", then "Allow" on the page: three requests of S seconds each, then the library
-# Usage: bench/sign_in_hold.sh [SECONDS]   (default 20)
+# Usage: [CORES=0,1] bench/sign_in_hold.sh [SECONDS]   (default 20 seconds; CORES: the two cores it runs on)
 set -euo pipefail
 source "$(dirname "$0")/driver_setup.sh"
 seconds=${1:-20}
+cores=${CORES:-0,1}
 state=$(cd "$(dirname "$driver")/.." && pwd)/tests/net/fake-server
 python=${SYSTEM_PYTHON:-/usr/bin/python3}
 trap '"$python" "$root/tests/net/fake_server.py" stop "$state"; rm -rf "$work"' EXIT
@@ -30,7 +31,7 @@ drive() { # script transcript
         "Certificate Authority File=$state/ca.pem" > "$work/home/.config/vellumo/vellumo.conf"
     local start end
     start=$(date +%s.%N)
-    HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    HOME="$work/home" XDG_CONFIG_HOME= taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$driver" "$1" "$2" -r >/dev/null 2>&1 || true
     end=$(date +%s.%N)
     echo "$start $end" | awk '{ printf "%.1f", $2 - $1 }' > "$work/seconds"
