@@ -70,6 +70,34 @@ bool ReadSome(int descriptor, int milliseconds, std::string* got)
     return true;
 }
 
+// In a child process (system calls only: the parent's threads are not in it): sends the request to the relay
+// and writes what it said first into the pipe, or "closed" when it closed without a word (the request it left
+// unread may turn the close into a reset); exits 0 once told.
+[[noreturn]] void AskRelayAndExit(int port, const std::string& request, int pipe)
+{
+    const int socket = ConnectToLoopback(port);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd wait{socket, POLLIN, 0};
+    char buffer[256];
+    if (poll(&wait, 1, WAIT_MS) <= 0)
+        _exit(3);
+    const ssize_t read = recv(socket, buffer, sizeof buffer, 0);
+    const bool closed = read == 0 || (read < 0 && errno == ECONNRESET);
+    const bool told = closed ? write(pipe, "closed", 6) == 6
+                             : read > 0 && write(pipe, buffer, static_cast<size_t>(read)) == read;
+    _exit(told ? 0 : 4);
+}
+
+// What a child told through the pipe, read to its end; the pipe is closed.
+std::string HeardFrom(int pipe)
+{
+    std::string heard, got;
+    while (ReadSome(pipe, WAIT_MS, &got) && !got.empty())
+        heard += got;
+    close(pipe);
+    return heard;
+}
+
 // A client of the relay on a socket of its own, as the browser engine is.
 class CClient
 {
@@ -411,26 +439,13 @@ TEST_F(ProxyRelayTest, AConnectionFromAProgramThisOneDidNotStartIsClosedUnanswer
                 while (getppid() == parent)
                     poll(nullptr, 0, 5);
             }
-            const int socket = ConnectToLoopback(port);
-            send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-            pollfd wait{socket, POLLIN, 0};
-            char buffer[256];
-            if (poll(&wait, 1, WAIT_MS) <= 0)
-                _exit(3);
-            const ssize_t read = recv(socket, buffer, sizeof buffer, 0);
-            const bool closed = read == 0 || (read < 0 && errno == ECONNRESET);
-            const bool told = closed ? write(answer[1], "closed", 6) == 6
-                                     : read > 0 && write(answer[1], buffer, static_cast<size_t>(read)) == read;
-            _exit(told ? 0 : 4);
+            AskRelayAndExit(port, request, answer[1]);
         }
         close(answer[1]);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        std::string heard, got;
-        while (ReadSome(answer[0], WAIT_MS, &got) && !got.empty())
-            heard += got;
-        close(answer[0]);
+        const std::string heard = HeardFrom(answer[0]);
         if (detached)
             EXPECT_EQ(heard, "closed");
         else
@@ -460,25 +475,10 @@ TEST_F(ProxyRelayTest, AConnectionFromAnotherUsersProcessIsClosedUnanswered)
         const uid_t nobody = 65534;
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(2);
-        const int socket = ConnectToLoopback(port);
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-        pollfd wait{socket, POLLIN, 0};
-        char buffer[256];
-        if (poll(&wait, 1, WAIT_MS) <= 0)
-            _exit(3);
-        const ssize_t read = recv(socket, buffer, sizeof buffer, 0);
-        // What the relay said, or "closed" when it closed without a word (the request it left unread
-        // may turn the close into a reset).
-        const bool closed = read == 0 || (read < 0 && errno == ECONNRESET);
-        const bool told = closed ? write(answer[1], "closed", 6) == 6
-                                 : read > 0 && write(answer[1], buffer, static_cast<size_t>(read)) == read;
-        _exit(told ? 0 : 4);
+        AskRelayAndExit(port, request, answer[1]);
     }
     close(answer[1]);
-    std::string heard, got;
-    while (ReadSome(answer[0], WAIT_MS, &got) && !got.empty())
-        heard += got;
-    close(answer[0]);
+    const std::string heard = HeardFrom(answer[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << status;

@@ -50,6 +50,8 @@
 //                     toolkit serves whenever the main thread runs its events, within a step too, as a progress
 //                     window does, less the time the thread waited for a processor) since the steps began or
 //                     the last ticks step
+//     hold MS         the main thread waits MS milliseconds, as a program that waited for a server would (for
+//                     the tests of the rule below)
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
 //                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
@@ -693,6 +695,8 @@ private:
         }
         else if (step.command == wxS("trace"))
             wxLog::AddTraceMask(arg);
+        else if (long ms = 0; step.command == wxS("hold") && arg.ToLong(&ms))
+            wxMilliSleep(static_cast<unsigned long>(ms));
         else if (step.command == wxS("ticks"))
         {
             Record(wxString::Format(wxS("longest tick gap %lld ms"),

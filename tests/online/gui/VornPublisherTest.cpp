@@ -102,6 +102,16 @@ protected:
 
     static CVornPublisher& Publisher() { return *CVornPublisher::Instance(); }
     static wxString Home(const std::string& path) { return Client().GetUserHome() + wxString::FromUTF8(path); }
+    // The private theme "t9" of the user's library, whose details the service gives.
+    static CVornResource PrivateTheme()
+    {
+        CVornResource theme;
+        theme._type = CVornResource::TYPE_THEME;
+        theme._objectId = wxS("t9");
+        theme._uri = Home("/themes/t9");
+        theme._sharing = CVornResource::SHARING_PRIVATE;
+        return theme;
+    }
 
     // The person fills the form in and presses Publish; what the form showed is kept.
     void FillForm(const wxString& name, bool pressOk = true)
@@ -419,11 +429,7 @@ TEST_F(VornPublisherTest, ItemsWhoseDetailsMustBeLoadedWaitForThemAndIgnoreOther
 {
     ASSERT_TRUE(SignIn());
     CRecorder panel;
-    CVornResource theme;
-    theme._type = CVornResource::TYPE_THEME;
-    theme._objectId = wxS("t9");
-    theme._uri = Home("/themes/t9");
-    theme._sharing = CVornResource::SHARING_PRIVATE;
+    CVornResource theme = PrivateTheme();
     CVornResource other = theme;
 
     FillForm(wxS("Item t9"));
@@ -484,11 +490,7 @@ TEST_F(VornPublisherTest, CancelGivesUpDetailsThatTheServiceHoldsAndTheNextReque
     EXPECT_FALSE(Publisher().IsBusy());
     EXPECT_FALSE(progress->IsShown());
 
-    CVornResource theme;
-    theme._type = CVornResource::TYPE_THEME;
-    theme._objectId = wxS("t9");
-    theme._uri = Home("/themes/t9");
-    theme._sharing = CVornResource::SHARING_PRIVATE;
+    CVornResource theme = PrivateTheme();
     FillForm(wxS("Item t9"));
     Publisher().Publish(&panel, &theme, false);
     ASSERT_TRUE(DeliverUntil([] { return !Publisher().IsBusy(); }));
