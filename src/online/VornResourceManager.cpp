@@ -221,14 +221,23 @@ void CVornResourceManager::UpdateResource(wxEvtHandler*, const CVornResource& re
 
 void CVornResourceManager::DeleteResource(const wxString& uri, std::function<void(int status)> done)
 {
-    Run(std::make_unique<CDeleteThread>(uri, std::move(done)));
+    const int request = ++m_nextRequest;
+    m_deletes[request] = std::move(done);
+    Run(std::make_unique<CDeleteThread>(request, uri));
 }
 
-void CVornResourceManager::ReportDeleted(std::function<void(int status)> done, int status)
+void CVornResourceManager::ReportDeleted(int request, int status)
 {
     m_relay.CallAfter(
-        [done, status]
+        [this, request, status]
         {
+            const auto found = m_deletes.find(request);
+            std::function<void(int)> done;
+            if (found != m_deletes.end())
+            {
+                done = std::move(found->second);
+                m_deletes.erase(found);
+            }
             if (status == 401)
                 CVornClient::Instance()->LogOut();
             if (done)

@@ -145,14 +145,18 @@ private:
     // no data), to the main thread, which queues it to the request's handler if that still exists.
     void Report(int request, std::shared_ptr<CVornRawResource> answer);
     void ReportFailure(int request, std::shared_ptr<CVornRawResource> asked, CFailure failure);
-    // From a transfer thread: the delete ended with the status; done runs on the main thread.
-    void ReportDeleted(std::function<void(int status)> done, int status);
+    // From a transfer thread: the delete of that number ended with the status; its caller hears it on the
+    // main thread.
+    void ReportDeleted(int request, int status);
     // The request's handler, forgotten; null when it is gone or was never known.
     wxEvtHandler* TakeHandler(int request);
 
     wxEvtHandler m_relay; // runs the transfers' reports and ends on the main thread
     std::list<std::unique_ptr<CTransfer>> _threads;
     std::map<int, wxWeakRef<wxEvtHandler>> m_handlers; // by request number, until its answer is forwarded
+    // What each delete's caller is told at its end, by request number: kept on the main thread, so that nothing
+    // of the caller's is copied on a transfer thread.
+    std::map<int, std::function<void(int status)>> m_deletes;
     int m_nextRequest = 0;
 };
 

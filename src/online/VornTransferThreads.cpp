@@ -161,8 +161,8 @@ void CVornResourceManager::CPostThread::Entry()
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }
 
-CVornResourceManager::CDeleteThread::CDeleteThread(const wxString& uri, std::function<void(int status)> done)
-    : CTransfer(nullptr), _uri(uri), _done(std::move(done))
+CVornResourceManager::CDeleteThread::CDeleteThread(int request, const wxString& uri)
+    : CTransfer(nullptr), _request(request), _uri(uri)
 {
 }
 
@@ -170,6 +170,6 @@ void CVornResourceManager::CDeleteThread::Entry()
 {
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
     const int status = CVornClient::Instance()->DeleteResource(_uri, false);
-    _manager->ReportDeleted(std::move(_done), status);
+    _manager->ReportDeleted(_request, status);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }

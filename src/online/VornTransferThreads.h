@@ -82,13 +82,13 @@ private:
 class CVornResourceManager::CDeleteThread : public CVornResourceManager::CTransfer
 {
 public:
-    CDeleteThread(const wxString& uri, std::function<void(int status)> done);
+    CDeleteThread(int request, const wxString& uri);
     bool IsDownload() const override { return false; }
 
 protected:
     void Entry() override;
 
 private:
+    int _request;
     wxString _uri;
-    std::function<void(int status)> _done;
 };
