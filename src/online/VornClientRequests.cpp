@@ -164,7 +164,7 @@ int PerformSigned(CURL* handle, CURLcode* code, CBodyTarget* body, std::string* 
         [&] {
             body->body->clear();
             headerText->clear();
-            return curl_easy_perform(handle);
+            return HttpTransfer::Perform(handle, requestHandler ? &requestHandler->_stop : nullptr);
         },
         [requestHandler] { return requestHandler && requestHandler->_cancelled; }, &refused));
     if (refused)
@@ -313,7 +313,7 @@ int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile
     return PerformSigned(handle.get(), &code, &answer, &headers, requestHandler);
 }
 
-int CVornClient::DeleteResource(const wxString& address)
+int CVornClient::DeleteResource(const wxString& address, bool signOutWhenRefused)
 {
     OAuthSigning::CCredentials credentials;
     if (!SigningCredentials(&credentials))
@@ -328,7 +328,7 @@ int CVornClient::DeleteResource(const wxString& address)
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &answer, &headers, nullptr);
-    if (status == 401)
+    if (status == 401 && signOutWhenRefused)
         LogOut();
     return status;
 }
