@@ -18,6 +18,7 @@
 
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
+#include "ScreenItems.h"
 #include "theme/PhoneDb.h"
 #include "theme/PreviewElements.h"
 
@@ -362,23 +363,6 @@ void CheckTitlesClearOfTheTextsUnder(const ScreenTrace& screen, std::vector<std:
                                  " rows under the title " + title.clip);
         }
     }
-}
-
-// The solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it): the selected
-// tab's, or with selected false one of the other tabs'.
-bool IsTabFill(const ItemTrace& item, bool selected)
-{
-    using E = CTheme::CPreview;
-    const auto has = [&](const std::string& word) { return HasWord(item.words, word); };
-    const std::vector<std::string> marks = selected
-                                               ? std::vector<std::string>{"active", "select", "selected"}
-                                               : std::vector<std::string>{"other", "unselect", "unselected"};
-    const std::string joined = selected ? "seltab" : "unseltab";
-    const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
-                       item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
-    return solid && !item.text && item.shown > 0 && !has("icon") &&
-           (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) || has(joined) ||
-            has(joined + "s"));
 }
 
 // The commonest colour of what the finished screen still shows of the item: the pixels its step changed and
