@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramClips.h"
 #include "ScreenAnalysis.h"
 #include "preview/PreviewFactory.h"
 #include "theme/PhoneDb.h"

@@ -5,8 +5,8 @@
 // than the phone's list entries. A fault is allowed only by a row of the tables below: held by a Part, which
 // the row names; left to mend by the issue that asked for these checks, in its words; or found by them beyond
 // that issue's list and not yet mended. One trace of a colouring's screens serves every check; a row that no
-// longer finds its fault fails, so that the tables only ever shrink. The earlier rows of the screens the issue
-// names, drawn again here, show that the checks find what it found.
+// longer finds its fault fails, so that the tables only ever shrink. The earlier rows of the screens the
+// issue names, drawn again here, show that the checks find what it found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,116 +49,239 @@ const std::set<Colouring> COLOURED = {Colouring::Coloured};
 const std::set<Colouring> OWN_AND_COLOURED = {Colouring::Own, Colouring::Coloured};
 
 // The models of the 240x320 DUD 4.5 mask sheet, whose month view one layout draws.
-const std::set<int> DOVIN_MODELS = {51,  52,  61,  65,  69,  70,  71,  75,  76,  84,  86,  89,  93,  94,  95,  96,  100, 101,
-                                    102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 117, 120, 121, 122, 123};
+const std::set<int> DOVIN_MODELS = {51,  52,  61,  65,  69,  70,  71,  75,  76,  84,  86,  89,
+                                    93,  94,  95,  96,  100, 101, 102, 103, 104, 105, 106, 107,
+                                    109, 110, 111, 112, 113, 114, 115, 117, 120, 121, 122, 123};
 
 // Faults that published values give: the Part and the row that give them.
 const std::vector<Allowance> HELD_BY_A_PART = {
     {Sight::SelectionApart, "mini10_popup_popup_highlight", Models(0, 5), OWN,
-     "Part 4.135, family F1: record 21 (Popup_highlight 0xff5a5a5a) on record 18 (Popup_background 0xff9b9b9b), "
-     "2.48:1"},
+     "Part 4.135, family F1: record 21 (Popup_highlight 0xff5a5a5a) on record 18 (Popup_background "
+     "0xff9b9b9b), 2.48:1"},
     {Sight::TextInItsOwner, "mini10_popup_popup_title_text", Models(0, 5), SCHEME,
-     "Part 10.103 puts 'Popup_frame', 'Popup_title' and 'Title' in group Color3: the pop-up's frame (F1 record 34; "
-     "Part 18.103: 95 x 69 at 3, 5) and title band (record 17) lie on the screen's title band (record 12; 101 x 14 "
-     "at 0, 0) in one colour"},
+     "Part 10.103 puts 'Popup_frame', 'Popup_title' and 'Title' in group Color3: the pop-up's frame (F1 "
+     "record 34; Part 18.103: 95 x 69 at 3, 5) and title band (record 17) lie on the screen's title band "
+     "(record 12; 101 x 14 at 0, 0) in one colour"},
     {Sight::TextInItsOwner, "sqcif20_popup_morelist_title_text", Models(10, 17), SCHEME,
-     "Part 10.103 puts 'Popup_frame' and 'Title' in group Color3: the pop-up frame of Part 18.105 (120 x 111 at 4, "
-     "25) lies on the screen's title band (128 x 23 at 0, 14) in the band's colour"},
+     "Part 10.103 puts 'Popup_frame' and 'Title' in group Color3: the pop-up frame of Part 18.105 (120 x 111 "
+     "at 4, 25) lies on the screen's title band (128 x 23 at 0, 14) in the band's colour"},
     {Sight::MonthGridCentred, "sqcif20_calendar_text", Models(10, 17), EVERY_COLOURING,
      "Part 18.105: calendar_text (74 x 100 at 3, 41) holds the days, 25 columns left of the screen's middle"},
-    {Sight::MonthGridCentred, "qv41_calender_text", {41}, EVERY_COLOURING,
-     "Part 19.106: calender_highlight_background (98, 92, 26, 24) is one day cell, which the grid's columns keep"},
-    {Sight::MonthGridCentred, "oxu_calendar_text", {64, 72, 83}, EVERY_COLOURING,
-     "Part 21.103 row 21: oxu_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the grid's "
-     "columns keep"},
-    {Sight::MonthGridCentred, "tq40_calender_text", {85, 87, 88}, EVERY_COLOURING,
-     "Part 20.201 row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the highlighted day, "
-     "which the grid's columns keep"},
-    {Sight::SelectionApart, "dovin_activity_tab_select", {70, 75, 76, 84, 86, 93, 100}, SCHEME,
-     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen tabs, "
-     "in group Color3"},
-    {Sight::SelectionApart, "dovin_activity_small_tab_select", {70, 75, 76, 84, 86, 93, 100}, SCHEME,
-     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen tabs, "
-     "in group Color3"},
+    {Sight::MonthGridCentred,
+     "qv41_calender_text",
+     {41},
+     EVERY_COLOURING,
+     "Part 19.106: calender_highlight_background (98, 92, 26, 24) is one day cell, which the grid's columns "
+     "keep"},
+    {Sight::MonthGridCentred,
+     "oxu_calendar_text",
+     {64, 72, 83},
+     EVERY_COLOURING,
+     "Part 21.103 row 21: oxu_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "grid's columns keep"},
+    {Sight::MonthGridCentred,
+     "tq40_calender_text",
+     {85, 87, 88},
+     EVERY_COLOURING,
+     "Part 20.201 row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the highlighted "
+     "day, which the grid's columns keep"},
+    {Sight::SelectionApart,
+     "dovin_activity_tab_select",
+     {70, 75, 76, 84, 86, 93, 100},
+     SCHEME,
+     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen "
+     "tabs, in group Color3"},
+    {Sight::SelectionApart,
+     "dovin_activity_small_tab_select",
+     {70, 75, 76, 84, 86, 93, 100},
+     SCHEME,
+     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen "
+     "tabs, in group Color3"},
 };
 
 // Faults the issue that asked for these checks lists as left for a later change, in its words: each row goes
 // once its screens are mended.
 const std::vector<Allowance> STILL_TO_MEND = {
-    {Sight::HighlightSpansList, "qc41_rowtitle_highlight", {39, 40, 58}, EVERY_COLOURING,
+    {Sight::HighlightSpansList,
+     "qc41_rowtitle_highlight",
+     {39, 40, 58},
+     EVERY_COLOURING,
      "39, 40, 58: the last note says Row Title's highlight spans the list; it spans 102 of 165 columns"},
-    {Sight::HighlightSpansList, "sq41_expandmorelist_highlight_background", {43, 44, 45, 46, 63}, EVERY_COLOURING,
+    {Sight::HighlightSpansList,
+     "sq41_expandmorelist_highlight_background",
+     {43, 44, 45, 46, 63},
+     EVERY_COLOURING,
      "43-46, 63: the \"Mail\" bar is cut to a 35-column stub"},
     {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
-     "51, 52, 61: the calendar grid is 17.5 px off centre, where the given rows force at most 9 (one layout draws "
-     "the grid of every model of their sheet)"},
+     "51, 52, 61: the calendar grid is 17.5 px off centre, where the given rows force at most 9 (one layout "
+     "draws the grid of every model of their sheet)"},
     {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
-     "47-50: the days and the weekday row are not forced by the rows the note names; draw them as the phone would"},
+     "47-50: the days and the weekday row are not forced by the rows the note names; draw them as the phone "
+     "would"},
 };
 
 // Faults these checks found beyond the issue's list, on rows of ours, not yet mended: each row goes once its
 // screens are.
 const std::vector<Allowance> FOUND_STILL_TO_MEND = {
-    // the 4.0 and 4.1 phones' dark More lists, sub-lists and pop-ups lie on the soft-key bars' "Morelist" colour,
+    // the 4.0 and 4.1 phones' dark More lists, sub-lists and pop-ups lie on the soft-key bars' "Morelist"
+    // colour,
     // which a user's theme paints as a bar, under the highlight's colour
-    {Sight::SelectionApart, "qc40_morelist_highlight_background", Models(33, 36), COLOURED, "dark list on a bar colour"},
+    {Sight::SelectionApart, "qc40_morelist_highlight_background", Models(33, 36), COLOURED,
+     "dark list on a bar colour"},
     {Sight::SelectionApart, "qc40_expandmorelist_highlight_background", Models(33, 36), COLOURED,
      "dark list on a bar colour"},
     {Sight::SelectionApart, "qc40_expandmorelist_expand_highlight_background", Models(33, 36), COLOURED,
      "dark list on a bar colour"},
     {Sight::SelectionApart, "qc40_minmorelist_highlight_background", Models(33, 36), COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "qc41_morelist_highlight_background", {39, 40, 58}, COLOURED, "dark list on a bar colour"},
-    {Sight::SelectionApart, "qc41_expandmorelist_highlight_background", {39, 40, 58}, COLOURED,
+    {Sight::SelectionApart,
+     "qc41_morelist_highlight_background",
+     {39, 40, 58},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "qc41_expandmorelist_expand_highlight_background", {39, 40, 58}, COLOURED,
+    {Sight::SelectionApart,
+     "qc41_expandmorelist_highlight_background",
+     {39, 40, 58},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "qc41_minmorelist_highlight_background", {39, 40, 58}, COLOURED,
+    {Sight::SelectionApart,
+     "qc41_expandmorelist_expand_highlight_background",
+     {39, 40, 58},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "qc41_popup_highlight_background", {39, 40, 58}, COLOURED, "dark pop-up on a bar colour"},
-    {Sight::SelectionApart, "qc41_input1_popup_highlight_background", {39, 40, 58}, COLOURED,
+    {Sight::SelectionApart,
+     "qc41_minmorelist_highlight_background",
+     {39, 40, 58},
+     COLOURED,
+     "dark list on a bar colour"},
+    {Sight::SelectionApart,
+     "qc41_popup_highlight_background",
+     {39, 40, 58},
+     COLOURED,
      "dark pop-up on a bar colour"},
-    {Sight::SelectionApart, "qv41_morelist_highlight_background", {41}, COLOURED, "dark list on a bar colour"},
-    {Sight::SelectionApart, "qv41_expandmorelist_highlight_background", {41}, COLOURED, "dark list on a bar colour"},
-    {Sight::SelectionApart, "qv41_expandmorelist_expand_highlight_background", {41}, COLOURED,
+    {Sight::SelectionApart,
+     "qc41_input1_popup_highlight_background",
+     {39, 40, 58},
+     COLOURED,
+     "dark pop-up on a bar colour"},
+    {Sight::SelectionApart,
+     "qv41_morelist_highlight_background",
+     {41},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "qv41_minmorelist_highlight_background", {41}, COLOURED, "dark list on a bar colour"},
-    {Sight::SelectionApart, "sq41_morelist_highlight_background", {43, 44, 45, 46, 63}, COLOURED,
+    {Sight::SelectionApart,
+     "qv41_expandmorelist_highlight_background",
+     {41},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "sq41_expandmorelist_highlight_background", {43, 44, 45, 46, 63}, COLOURED,
+    {Sight::SelectionApart,
+     "qv41_expandmorelist_expand_highlight_background",
+     {41},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "sq41_expandmorelist_expand_highlight_background", {43, 44, 45, 46, 63}, COLOURED,
+    {Sight::SelectionApart,
+     "qv41_minmorelist_highlight_background",
+     {41},
+     COLOURED,
      "dark list on a bar colour"},
-    {Sight::SelectionApart, "sq41_minmorelist_highlight_background", {43, 44, 45, 46, 63}, COLOURED,
+    {Sight::SelectionApart,
+     "sq41_morelist_highlight_background",
+     {43, 44, 45, 46, 63},
+     COLOURED,
      "dark list on a bar colour"},
-    // the Kelto 3.0 240x320 dialogs, menu pane and month view: choice-list, list-box, menu and date highlights
+    {Sight::SelectionApart,
+     "sq41_expandmorelist_highlight_background",
+     {43, 44, 45, 46, 63},
+     COLOURED,
+     "dark list on a bar colour"},
+    {Sight::SelectionApart,
+     "sq41_expandmorelist_expand_highlight_background",
+     {43, 44, 45, 46, 63},
+     COLOURED,
+     "dark list on a bar colour"},
+    {Sight::SelectionApart,
+     "sq41_minmorelist_highlight_background",
+     {43, 44, 45, 46, 63},
+     COLOURED,
+     "dark list on a bar colour"},
+    // the Kelto 3.0 240x320 dialogs, menu pane and month view: choice-list, list-box, menu and date
+    // highlights
     // in a mid tone of the skin, under 3:1 from the panes around them
-    {Sight::SelectionApart, "feldan_dl_highlight_bg", {60, 77, 97, 98}, OWN_AND_COLOURED, "Kelto highlight tones"},
-    {Sight::SelectionApart, "feldan_dl_seltab_bg", {60, 77, 97, 98}, OWN_AND_COLOURED, "Kelto highlight tones"},
-    {Sight::SelectionApart, "feldan_mp_highlight_bg", {77, 97, 98}, OWN_AND_COLOURED, "Kelto highlight tones"},
+    {Sight::SelectionApart,
+     "feldan_dl_highlight_bg",
+     {60, 77, 97, 98},
+     OWN_AND_COLOURED,
+     "Kelto highlight tones"},
+    {Sight::SelectionApart,
+     "feldan_dl_seltab_bg",
+     {60, 77, 97, 98},
+     OWN_AND_COLOURED,
+     "Kelto highlight tones"},
+    {Sight::SelectionApart,
+     "feldan_mp_highlight_bg",
+     {77, 97, 98},
+     OWN_AND_COLOURED,
+     "Kelto highlight tones"},
     {Sight::SelectionApart, "feldan_ca_datehighlight_bg", {60, 97}, OWN, "Kelto highlight tones"},
     {Sight::SelectionApart, "feldan_ca_todayhighlight_bg", {97}, OWN, "Kelto highlight tones"},
     // the S60 month view's chosen date and the Sobrint's chosen application, in the grid colour
-    {Sight::SelectionApart, "pellor_calendar_selected_date_background_image", {125, 126}, OWN,
+    {Sight::SelectionApart,
+     "pellor_calendar_selected_date_background_image",
+     {125, 126},
+     OWN,
      "the grid colour on the month's pane"},
-    {Sight::SelectionApart, "pellor_desktop_app_background_select_image", {126}, OWN, "the grid colour on the desktop"},
-    // tabs whose chosen and other colours the scheme groups alike: the G405 family holds no tab colour outside
-    // group Color2, the G420 family's activity tabs lie on its "Tab" band, the H550 family has no "Tab" colour
+    {Sight::SelectionApart,
+     "pellor_desktop_app_background_select_image",
+     {126},
+     OWN,
+     "the grid colour on the desktop"},
+    // tabs whose chosen and other colours the scheme groups alike: the G405 family holds no tab colour
+    // outside
+    // group Color2, the G420 family's activity tabs lie on its "Tab" band, the H550 family has no "Tab"
+    // colour
     {Sight::SelectionApart, "dovin_tab_active", {61}, SCHEME, "tab colours of one scheme group"},
     {Sight::SelectionApart, "dovin_activity_tab_select", {61}, SCHEME, "tab colours of one scheme group"},
-    {Sight::SelectionApart, "dovin_activity_small_tab_select", {61}, SCHEME, "tab colours of one scheme group"},
-    {Sight::SelectionApart, "oxu_activity_tab_select", {64, 72, 83}, SCHEME, "tab colours of one scheme group"},
-    {Sight::SelectionApart, "oxu_activity_small_tab_select", {64, 72, 83}, SCHEME, "tab colours of one scheme group"},
+    {Sight::SelectionApart,
+     "dovin_activity_small_tab_select",
+     {61},
+     SCHEME,
+     "tab colours of one scheme group"},
+    {Sight::SelectionApart,
+     "oxu_activity_tab_select",
+     {64, 72, 83},
+     SCHEME,
+     "tab colours of one scheme group"},
+    {Sight::SelectionApart,
+     "oxu_activity_small_tab_select",
+     {64, 72, 83},
+     SCHEME,
+     "tab colours of one scheme group"},
     {Sight::SelectionApart, "sq45_tabs_active", {90, 99}, SCHEME, "tab colours of one scheme group"},
-    {Sight::SelectionApart, "sq45_activity_menu_tab_select", {90, 99}, SCHEME, "tab colours of one scheme group"},
-    // month grids off the middle of their window: the 240x320 4.9 grid (the layout of the 4.5 grid of the issue's
+    {Sight::SelectionApart,
+     "sq45_activity_menu_tab_select",
+     {90, 99},
+     SCHEME,
+     "tab colours of one scheme group"},
+    // month grids off the middle of their window: the 240x320 4.9 grid (the layout of the 4.5 grid of the
+    // issue's
     // 51, 52, 61), the S60 grid, the Quirren's and the Kelto 3.0 240x320 grid; the 240x432 grid, whose
     // highlighted day's cell (98, 92, 26 x 24) its table marks as given though Part 22.201 gives no rectangle
-    {Sight::MonthGridCentred, "qvga49_calendar_text", {118, 127, 128}, EVERY_COLOURING, "grid off the middle"},
-    {Sight::MonthGridCentred, "pellor_calendar_active_date_text_color", {125, 126}, EVERY_COLOURING,
+    {Sight::MonthGridCentred,
+     "qvga49_calendar_text",
+     {118, 127, 128},
+     EVERY_COLOURING,
+     "grid off the middle"},
+    {Sight::MonthGridCentred,
+     "pellor_calendar_active_date_text_color",
+     {125, 126},
+     EVERY_COLOURING,
      "grid off the middle"},
     {Sight::MonthGridCentred, "quirren_ca_currentmonth_txt", {42}, OWN_AND_COLOURED, "grid off the middle"},
-    {Sight::MonthGridCentred, "feldan_ca_currentmonth_txt", {59, 74}, OWN_AND_COLOURED, "grid off the middle"},
+    {Sight::MonthGridCentred,
+     "feldan_ca_currentmonth_txt",
+     {59, 74},
+     OWN_AND_COLOURED,
+     "grid off the middle"},
     {Sight::MonthGridCentred, "wqvga_calendar_text", {119}, EVERY_COLOURING, "grid off the middle"},
 };
 
@@ -202,7 +325,8 @@ bool HeldByTheSchemesBaseColours(Colouring colouring, const SightFault& fault)
     const auto base = [&](const Rgb& colour)
     {
         for (int i = 0; i < 4; ++i)
-            if (std::abs(colour.red - scheme[i].Red()) <= 3 && std::abs(colour.green - scheme[i].Green()) <= 3 &&
+            if (std::abs(colour.red - scheme[i].Red()) <= 3 &&
+                std::abs(colour.green - scheme[i].Green()) <= 3 &&
                 std::abs(colour.blue - scheme[i].Blue()) <= 3)
                 return i;
         return -1;
@@ -234,8 +358,8 @@ void FailUnallowedIn(Colouring colouring)
     for (const auto* table : tables)
         for (const Allowance& row : *table)
             if (row.colourings.count(colouring) && !used.count(&row))
-                failed.push_back(std::string(SightName(row.check)) + ": the row of " + row.clip + " (" + row.why +
-                                 ") allows nothing any more: take it out");
+                failed.push_back(std::string(SightName(row.check)) + ": the row of " + row.clip + " (" +
+                                 row.why + ") allows nothing any more: take it out");
     FailEach(failed);
 }
 
@@ -330,7 +454,8 @@ TEST_F(PopUpOfTheG525, ATitleBandOverTheFramesSidesLeavesTheTitleOutsideTheWindo
     Title();
     const std::vector<SightFault> before = Faults();
     ASSERT_EQ(FoundOn(before, Sight::TextInItsOwner, "tq40_popup_title_text").size(), 1u);
-    EXPECT_NE(before.front().message.find("whose frame does not show beside 15 of its glyph rows"), std::string::npos)
+    EXPECT_NE(before.front().message.find("whose frame does not show beside 15 of its glyph rows"),
+              std::string::npos)
         << before.front().message;
 }
 
@@ -343,8 +468,8 @@ TEST_F(PopUpOfTheG525, AFrameOverTheTitleBandHoldsTheTitle)
     EXPECT_TRUE(Faults().empty());
 }
 
-// The H450 family's Tabs in the colours they showed before: the other tabs in the lists' pale tint, the chosen
-// one in a lilac 1.33:1 from it.
+// The H450 family's Tabs in the colours they showed before: the other tabs in the lists' pale tint, the
+// chosen one in a lilac 1.33:1 from it.
 TEST(WhatAPersonSeesEarlierRows, TheH450sChosenTabInLilacAmongPaleTabsCannotBeToldApart)
 {
     UseScreenServices();
