@@ -106,18 +106,20 @@ const std::vector<Allowance> STILL_TO_MEND = {
      "qc41_rowtitle_highlight",
      {39, 40, 58},
      EVERY_COLOURING,
-     "39, 40, 58: the last note says Row Title's highlight spans the list; it spans 102 of 165 columns"},
+     "39, 40, 58: the last note says Row Title's highlight spans the list; it spans 102 of 165 columns. The "
+     "sub-list frame overlaps the parent bar by 2 rows."},
     {Sight::HighlightSpansList,
      "sq41_expandmorelist_highlight_background",
      {43, 44, 45, 46, 63},
      EVERY_COLOURING,
-     "43-46, 63: the \"Mail\" bar is cut to a 35-column stub"},
+     "43–46, 63: the Activity Menu's \"Mail\" bar is cut to a 35-column stub. (The stub stands on their "
+     "Expand More List.)"},
     {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
      "51, 52, 61: the calendar grid is 17.5 px off centre, where the given rows force at most 9 (one layout "
      "draws the grid of every model of their sheet)"},
     {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
-     "47-50: the days and the weekday row are not forced by the rows the note names; draw them as the phone "
-     "would"},
+     "47–50: the days and the weekday row, and 28/30's bubbles, are not forced by the rows the note names; "
+     "draw them as the phone would."},
 };
 
 // Faults these checks found beyond the list, on rows of ours, not yet mended: each row goes once its
