@@ -131,7 +131,11 @@ void ImageOps::ApplyOverlayBlending(wxImage& image, const wxColour& colour)
     }
 }
 
-bool ImageOps::IsOverlayBlendOf(const wxImage& blended, const wxImage& source)
+namespace
+{
+// Per channel, the colour values whose overlay blend of source gives blended; -1 stands for the unchanged
+// picture (no colour). False when blended is no blend of source at all.
+bool PossibleOverlayColours(const wxImage& blended, const wxImage& source, std::vector<int> (&possible)[3])
 {
     if (!blended.IsOk() || !source.IsOk() || blended.GetSize() != source.GetSize())
         return false;
@@ -139,11 +143,12 @@ bool ImageOps::IsOverlayBlendOf(const wxImage& blended, const wxImage& source)
     const unsigned char* blendedAlpha = blended.HasAlpha() ? blended.GetAlpha() : nullptr;
     const bool hasMask = source.HasMask();
     const unsigned char mask[3] = {source.GetMaskRed(), source.GetMaskGreen(), source.GetMaskBlue()};
-    // Per channel, the colour values still possible; -1 stands for an unchanged picture (no colour).
-    std::vector<int> possible[3];
     for (std::vector<int>& values : possible)
+    {
+        values.clear();
         for (int c = -1; c < 256; ++c)
             values.push_back(c);
+    }
     const unsigned char* p = source.GetData();
     const unsigned char* q = blended.GetData();
     const long count = static_cast<long>(source.GetWidth()) * source.GetHeight();
@@ -164,6 +169,44 @@ bool ImageOps::IsOverlayBlendOf(const wxImage& blended, const wxImage& source)
                 return false;
         }
     }
+    return true;
+}
+} // namespace
+
+bool ImageOps::IsOverlayBlendOf(const wxImage& blended, const wxImage& source)
+{
+    std::vector<int> possible[3];
+    return PossibleOverlayColours(blended, source, possible);
+}
+
+bool ImageOps::FindOverlayColour(const wxImage& blended, const wxImage& source, wxColour& colour)
+{
+    std::vector<int> possible[3];
+    if (!PossibleOverlayColours(blended, source, possible))
+        return false;
+    int channels[3];
+    bool unchanged = true;
+    for (int k = 0; k < 3; ++k)
+    {
+        unchanged = unchanged && possible[k].front() < 0;
+        // The values that blend so are one run: an end of the scale it reaches (white, black), else its
+        // middle is the likeliest colour.
+        const auto first = std::find_if(possible[k].begin(), possible[k].end(), [](int c) { return c >= 0; });
+        if (first == possible[k].end())
+            channels[k] = -1;
+        else if (*first == 0 || possible[k].back() == 255)
+            channels[k] = *first == 0 ? 0 : 255;
+        else
+            channels[k] = *(first + (possible[k].end() - first - 1) / 2);
+    }
+    if (unchanged)
+    {
+        colour = wxColour();
+        return true;
+    }
+    if (std::find(std::begin(channels), std::end(channels), -1) != std::end(channels))
+        return false;
+    colour = wxColour(channels[0], channels[1], channels[2]);
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     // size and alpha, and each channel of every pixel that the blend changes the overlay of source's with
     // the same value.
     static bool IsOverlayBlendOf(const wxImage& blended, const wxImage& source);
+    // Whether blended is source itself (colour becomes unset) or source recoloured by ApplyOverlayBlending with
+    // one colour, which colour becomes: in each channel, of the values that blend so, the end of the scale
+    // they reach, else their middle.
+    static bool FindOverlayColour(const wxImage& blended, const wxImage& source, wxColour& colour);
 
     // Whether (x, y) lies in a width x height rectangle whose corners are rounded at radius.
     static bool IsInsideRoundedRect(int x, int y, int width, int height, int radius);

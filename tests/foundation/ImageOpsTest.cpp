@@ -235,6 +235,39 @@ TEST(ImageOpsOverlay, TellsAPictureRecolouredFromAnother)
         EXPECT_FALSE(ImageOps::IsOverlayBlendOf(other.picture, source)) << other.what;
 }
 
+// The colour a picture was recoloured with comes back from the picture and the one it was made from.
+TEST(ImageOpsOverlay, FindsTheColourAPictureWasRecolouredWith)
+{
+    // Every grey from black to white: each colour recolours it differently.
+    wxImage ramp(256, 1, false);
+    for (int x = 0; x < 256; ++x)
+        ramp.SetRGB(x, 0, x, x, x);
+    for (const wxColour& tint : {wxColour(200, 40, 127), wxColour(255, 255, 255), wxColour(0, 0, 0),
+                                 wxColour(17, 10, 12)})
+    {
+        wxImage blended = ramp.Copy();
+        ImageOps::ApplyOverlayBlending(blended, tint);
+        wxColour found;
+        EXPECT_TRUE(ImageOps::FindOverlayColour(blended, ramp, found)) << tint.GetAsString();
+        EXPECT_EQ(found, tint);
+    }
+    wxColour found(1, 2, 3);
+    EXPECT_TRUE(ImageOps::FindOverlayColour(ramp, ramp, found));
+    EXPECT_FALSE(found.IsOk()) << "unchanged: no colour";
+    wxImage other = ramp.Copy();
+    other.SetRGB(200, 0, 1, 2, 3);
+    EXPECT_FALSE(ImageOps::FindOverlayColour(other, ramp, found)) << "no blend of it";
+
+    // A picture of few greys tells a colour only within a run of values: the end of the scale it reaches,
+    // else its middle.
+    wxImage light(1, 1, false);
+    light.SetRGB(0, 0, 250, 250, 250);
+    wxImage blended = light.Copy();
+    ImageOps::ApplyOverlayBlending(blended, wxColour(255, 255, 255));
+    EXPECT_TRUE(ImageOps::FindOverlayColour(blended, light, found));
+    EXPECT_EQ(found, wxColour(255, 255, 255));
+}
+
 TEST(ImageOpsCopyAlpha, CopiesIntoTheRectangle)
 {
     wxImage target(6, 5, true);

@@ -25,17 +25,21 @@
 #include "widgets/MenuButton.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/SelectButton.h"
+#include "widgets/StaticText.h"
 #include "widgets/TabbedPanel.h"
 #include "widgets/TextCtrlWithUndo.h"
 #include "widgets/ToolMenu.h"
 #include "widgets/ZoomingButton.h"
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 #include <wx/toplevel.h>
@@ -156,18 +160,28 @@ CMenuButton* FindRow(const wxString& text)
     return nullptr;
 }
 
+// Whether the window is a text field: the toolkit's, or the program's own.
+bool IsField(wxWindow* w)
+{
+    return dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w) || dynamic_cast<wxComboBox*>(w) ||
+           dynamic_cast<CTextCtrl*>(w);
+}
+
+// The text a field holds.
+wxString FieldText(wxWindow* w)
+{
+    if (auto* own = dynamic_cast<CTextCtrl*>(w))
+        return own->GetValue();
+    auto* entry = dynamic_cast<wxTextEntry*>(w);
+    return entry ? entry->GetValue() : wxString();
+}
+
 // The n-th text field of the front-most window (from 0, in the order they were made).
 wxWindow* FindField(const wxString& n)
 {
     long wanted = -1;
     n.ToLong(&wanted);
-    return FindShown(FrontWindow(),
-                     [&](wxWindow* w)
-                     {
-                         const bool field = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w) ||
-                                            dynamic_cast<wxComboBox*>(w);
-                         return field && wanted-- == 0;
-                     });
+    return FindShown(FrontWindow(), [&](wxWindow* w) { return IsField(w) && wanted-- == 0; });
 }
 
 // A button (by its id) of the first picture on the basic editor's Background tab.
@@ -617,8 +631,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = !ShownText(FrontWindow()).Contains(name);
     else if (what == wxS("field"))
     {
-        auto* field = dynamic_cast<wxTextEntry*>(FindField(name.BeforeFirst(' ')));
-        reached = field && field->GetValue() == name.AfterFirst(' ');
+        wxWindow* field = FindField(name.BeforeFirst(' '));
+        reached = field && FieldText(field) == name.AfterFirst(' ');
     }
     else if (wxPoint at; what == wxS("entry"))
         reached = FindEntry(name, at) && !wxIsBusy();
@@ -757,8 +771,7 @@ CInputSteps::Result CInputSteps::Selected()
     FindShown(FrontWindow(),
               [&](wxWindow* w)
               {
-                  if (!dynamic_cast<wxTextCtrl*>(w) && !dynamic_cast<wxSpinCtrl*>(w) &&
-                      !dynamic_cast<wxComboBox*>(w))
+                  if (!IsField(w))
                       return false;
                   long from = 0;
                   long to = 0;
@@ -786,8 +799,48 @@ CInputSteps::Result CInputSteps::FileDialog()
     return Result::Done;
 }
 
-// The kind of skinned control that holds the focus, its label, and how many pixels of the focus mark's
-// ring the screen shows over it, once the screen has settled.
+namespace
+{
+// How far the label stands from the control where a person reads it as the control's name: on its row to its
+// left or right, or right above it; -1 elsewhere.
+int LabelGap(const wxRect& control, const wxRect& label)
+{
+    const int middle = label.y + label.height / 2;
+    const bool onRow = middle >= control.y && middle <= control.GetBottom();
+    if (onRow && label.GetRight() <= control.x)
+        return control.x - label.GetRight();
+    if (onRow && label.x >= control.GetRight())
+        return label.x - control.GetRight();
+    const bool overColumn = label.x < control.GetRight() && label.GetRight() > control.x;
+    return overColumn && label.GetBottom() <= control.y ? control.y - label.GetBottom() : -1;
+}
+
+// The label a person reads for a control without one of its own: the text shown nearest beside or above it.
+wxString LabelBeside(wxWindow* control)
+{
+    const wxRect rect = control->GetScreenRect();
+    wxString name;
+    int nearest = 0;
+    FindShown(wxGetTopLevelParent(control),
+              [&](wxWindow* w)
+              {
+                  if (!dynamic_cast<wxStaticText*>(w) && !dynamic_cast<CStaticText*>(w))
+                      return false;
+                  const int gap = LabelGap(rect, w->GetScreenRect());
+                  if (gap >= 0 && (name.empty() || gap < nearest))
+                  {
+                      name = Label(w);
+                      nearest = gap;
+                  }
+                  return false;
+              });
+    return name;
+}
+} // namespace
+
+// The kind of control that holds the focus, its name (its label; for tabs the page shown, for a field the
+// label beside it), and how many pixels of the skinned controls' focus mark the screen shows over it, once
+// the screen has settled.
 CInputSteps::Result CInputSteps::Focus()
 {
     if (!Settled(SETTLE_MS))
@@ -799,6 +852,7 @@ CInputSteps::Result CInputSteps::Focus()
         return Result::Done;
     }
     wxString kind = wxString(wxS("other:")) + focus->GetClassInfo()->GetClassName();
+    wxString name = focus->GetLabel();
     if (dynamic_cast<CCheckBox*>(focus))
         kind = wxS("checkbox");
     else if (dynamic_cast<CButton*>(focus))
@@ -807,7 +861,18 @@ CInputSteps::Result CInputSteps::Focus()
         kind = wxS("list");
     else if (dynamic_cast<CTextCtrl*>(focus))
         kind = wxS("edit");
+    else if (auto* tabs = dynamic_cast<wxNotebook*>(focus))
+    {
+        kind = wxS("tabs");
+        name = tabs->GetSelection() == wxNOT_FOUND ? wxString() : tabs->GetPageText(tabs->GetSelection());
+    }
+    else if (dynamic_cast<wxTextCtrl*>(focus))
+        kind = wxS("field");
+    else if (dynamic_cast<wxCheckBox*>(focus))
+        kind = wxS("check");
+    if (name.empty() && (kind == wxS("field") || kind == wxS("edit") || kind == wxS("check")))
+        name = LabelBeside(focus);
     const int mark = CountColour(ScreenCapture::GrabWindow(*focus).ConvertToImage(), FocusMark::RING_COLOUR);
-    m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, focus->GetLabel(), mark));
+    m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, name, mark));
     return Result::Done;
 }
