@@ -1,5 +1,6 @@
 #include "preview/ThemePreviewManager.h"
 
+#include "foundation/DisplayBitmap.h"
 #include "preview/PreviewFactory.h"
 #include "preview/PropertyChangedEntry.h"
 #include "theme/Theme.h"
@@ -75,7 +76,7 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
         std::unique_ptr<wxImage> picture = Render(i);
         if (!picture)
             return wxBitmap();
-        const wxBitmap bitmap(*picture);
+        const wxBitmap bitmap = DisplayBitmap(*picture);
         const unsigned version = Store(i, std::move(picture));
         if (wxThread::IsMain() && i < static_cast<int>(m_bitmaps.size()))
             m_bitmaps[i] = {version, bitmap};
@@ -87,17 +88,17 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
     if (!picture)
         return wxBitmap();
     if (!wxThread::IsMain())
-        return wxBitmap(*picture);
+        return DisplayBitmap(*picture);
     return SharedBitmap(i, *picture, m_versions[i]);
 }
 
 wxBitmap CThemePreviewManager::SharedBitmap(int i, const wxImage& picture, unsigned version)
 {
     if (i >= static_cast<int>(m_bitmaps.size()))
-        return wxBitmap(picture);
+        return DisplayBitmap(picture);
     SharedPicture& shared = m_bitmaps[i];
     if (!shared.bitmap.IsOk() || shared.version != version)
-        shared = {version, wxBitmap(picture)};
+        shared = {version, DisplayBitmap(picture)};
     return shared.bitmap;
 }
 
