@@ -10,4 +10,9 @@ namespace AllocatorOptions
 // program. Call once, at start-up.
 constexpr unsigned long LARGE_BLOCK = 1024 * 1024;
 void ReturnLargeBlocks();
+// Gives the system back every page that lies free in the heaps, wherever it lies. Smaller blocks that a
+// theme and its editors leave free when they go stay in the heap's midst, held there by what was allocated
+// after them; the next model's editors reuse only part of them. Call once a large part of the program's
+// memory has just been freed, as when the phone model changes.
+void ReturnFreePages();
 } // namespace AllocatorOptions
