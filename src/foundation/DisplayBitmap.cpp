@@ -1,6 +1,7 @@
 #include "foundation/DisplayBitmap.h"
 
 #include <wx/dcmemory.h>
+#include <wx/thread.h>
 
 wxBitmap DisplayBitmap(const wxImage& image)
 {
@@ -8,8 +9,9 @@ wxBitmap DisplayBitmap(const wxImage& image)
         return wxNullBitmap;
     wxBitmap bitmap(image);
 #if defined(__WXGTK3__)
-    // Selecting the bitmap into a memory DC makes its surface and lets its pixels go.
-    if (bitmap.IsOk() && !bitmap.GetMask())
+    // Selecting the bitmap into a memory DC makes its surface and lets its pixels go; the toolkit draws on
+    // the main thread alone.
+    if (wxThread::IsMain() && bitmap.IsOk() && !bitmap.GetMask())
         wxMemoryDC select(bitmap);
 #endif
     return bitmap;
