@@ -8,9 +8,9 @@
 # has run and the frame has drawn the new model's editor, whose previews are rendered by then; the processor
 # time of the program's threads over the same span is beside it. Prints, for each theme, each model's median
 # and range of both, the preview sheets loaded for it, the median of each phase of the change as the program
-# traces them ("timing"; the wait for the preview sheets is part of "theme created", and what is left until
-# the frame is drawn is "drawing"), and the resident memory with the theme just open, after the rounds and at
-# its highest. Build first (scripts/build.sh, with libbenchmark-dev for thm_bench). Targets: every model's
+# traces them ("timing"; the wait for the preview sheets is part of the phase that draws the first preview,
+# "editors built" as a rule, and what is left until the frame is drawn is "drawing"), and the resident memory
+# with the theme just open, after the rounds and at its highest. Build first (scripts/build.sh, with libbenchmark-dev for thm_bench). Targets: every model's
 # median under 200 ms; under 150 MB resident after the rounds and under 180 MB at the highest, with either
 # theme.
 set -euo pipefail
@@ -33,7 +33,7 @@ measure() { # theme description
 
     # "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
     # "trace (timing) phone change: PHASE N ms" and "trace (timing) preview sheets: waited for the decoding N ms"
-    # (within "theme created"). For each model: the median and range of the times, then the median of each phase.
+    # (within the phase that draws the first preview). For each model: the median and range of the times, then the median of each phase.
     awk '
         function sorted(key, n,    i, j, t) {
             for (i = 1; i <= n; i++) a[i] = v[key, i]
