@@ -81,8 +81,11 @@ wxImage MakePicture(unsigned int flags, const wxString& tag, const CScalableThem
     return doubled.IsOk() ? doubled.Scale(size.x, size.y) : wxImage();
 }
 
+// The picture as PNG; nothing for a picture that was not made.
 std::vector<unsigned char> EncodePng(const wxImage& picture)
 {
+    if (!picture.IsOk())
+        return {};
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream out;
