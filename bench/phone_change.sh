@@ -33,7 +33,8 @@ measure() { # theme description
 
     # "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
     # "trace (timing) phone change: PHASE N ms" and "trace (timing) preview sheets: waited for the decoding N ms"
-    # (within the phase that draws the first preview). For each model: the median and range of the times, then the median of each phase.
+    # (within the phase that draws the first preview). For each model: the median and range of the times, then
+    # the median of each phase.
     awk '
         function sorted(key, n,    i, j, t) {
             for (i = 1; i <= n; i++) a[i] = v[key, i]
