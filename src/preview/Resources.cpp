@@ -5,6 +5,7 @@
 
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/module.h>
 #include <wx/thread.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
@@ -132,6 +133,33 @@ std::recursive_mutex& SheetLock()
 std::atomic<bool> g_awaiting{false};
 wxString g_awaitedMasks;
 wxString g_awaitedImages;
+
+// Lets the sheets still being decoded finish, and drops them.
+template <typename Sheet> void DropPending(PendingSheet<Sheet>& pending)
+{
+    if (pending.picture.valid())
+        pending.picture.wait();
+    pending = PendingSheet<Sheet>();
+}
+
+// The decoding threads use the toolkit's picture handlers and log, which go when the toolkit shuts down: a
+// load still waiting to be read, or a prefetch never taken up, is let finish first.
+class PendingSheetsModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        std::lock_guard<std::recursive_mutex> guard(SheetLock());
+        g_awaiting = false;
+        DropPending(PendingMasks());
+        DropPending(PendingImages());
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(PendingSheetsModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PendingSheetsModule, wxModule);
 
 template <typename Sheet> Sheet TakeDecoded(PendingSheet<Sheet>& pending)
 {

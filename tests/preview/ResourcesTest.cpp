@@ -242,13 +242,14 @@ TEST(Resources, PrefetchedSheetsBecomeCurrentOnlyWhenLoaded)
 
 TEST(Resources, SheetsLoadedWhenReadBecomeCurrentAtTheFirstReading)
 {
+    RegisterEmbeddedBitmap("res_read_first_masks", SolidImage(4, 2, 0, 0, 0));
     RegisterEmbeddedBitmap("res_read_masks", MaskSheet());
     RegisterEmbeddedBitmap("res_read_images", SolidImage(3, 1, 70, 80, 90));
     RegisterEmbeddedBitmap("res_read_other_images", SolidImage(2, 1, 1, 2, 3));
     CResources::AddClip("res_read_mask", 0, 0, 176, 220, 0, 0, 4, 2, CResources::MASK_CLIP, "res_read_masks");
     CResources::AddClip("res_read_image", 0, 0, 176, 220, 0, 0, 3, 1, CResources::IMAGE_CLIP,
                         "res_read_images");
-    CResources::LoadSheets("res_pair_masks", "res_read_other_images");
+    CResources::LoadSheets("res_read_first_masks", "res_read_other_images");
 
     CResources::LoadSheetsWhenRead("res_read_masks", "res_read_images");
     EXPECT_EQ(CResources::m_imageResource.name, "res_read_other_images") << "nothing waited for yet";
