@@ -45,7 +45,7 @@ std::string NoisePng(int width, int height, unsigned seed)
 
 // A photograph-like picture: a few soft light fields over a sky-to-ground gradient, with a camera's grain,
 // encoded as JPEG at high quality or as PNG, so that neither shrinks it as it would a drawn picture (JPEG
-// about 1.1 bytes a pixel, PNG about 2.7: well under 1 MB each at a QVGA screen's size).
+// about 1.1 bytes a pixel, PNG about 2.9: well under 1 MB each at a QVGA screen's size).
 std::string Photograph(int width, int height, unsigned seed, wxBitmapType type)
 {
     std::mt19937 random(seed);
