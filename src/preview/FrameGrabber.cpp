@@ -68,3 +68,8 @@ int FrameGrabber::GetHeapUsage() const
 {
     return -1;
 }
+
+wxString FrameGrabber::TakeDrawingFailure()
+{
+    return wxString();
+}
