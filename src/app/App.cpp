@@ -69,6 +69,7 @@ CApp::CApp()
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
     AllocatorOptions::ReturnLargeBlocks();
     ToolkitOptions::SkipGlDriver();
+    ToolkitOptions::PaintInMemory();
     ToolkitOptions::LogAssertions();
 }
 

@@ -179,7 +179,7 @@ public:
         {
             while (m_bytes[m_current].size() == m_entries[m_current].size)
                 ++m_current;
-            Bytes& member = m_bytes[m_current];
+            CMemoryFile::Buffer& member = m_bytes[m_current];
             // Taken when the member's bytes start: only members the blocks reach cost memory.
             member.reserve(m_entries[m_current].size);
             const size_t run = std::min<size_t>(count, m_entries[m_current].size - member.size());
@@ -189,11 +189,11 @@ public:
         }
     }
 
-    Bytes& Of(size_t member) { return m_bytes[member]; }
+    CMemoryFile::Buffer& Of(size_t member) { return m_bytes[member]; }
 
 private:
     const std::vector<FileEntry>& m_entries;
-    std::vector<Bytes> m_bytes;
+    std::vector<CMemoryFile::Buffer> m_bytes;
     size_t m_current = 0;
 };
 } // namespace

@@ -66,8 +66,17 @@ wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& whole, co
         target.SetAlpha();
         dstAlpha = target.GetAlpha();
     }
+    const size_t rowBytes = static_cast<size_t>(size.x);
     for (int y = 0; y < size.y; ++y)
     {
+        // A row stretched from the same source row as the one above repeats it.
+        if (y > 0 && ys[shown.y + y] == ys[shown.y + y - 1])
+        {
+            std::copy_n(dst + (y - 1) * rowBytes * 3, rowBytes * 3, dst + y * rowBytes * 3);
+            if (dstAlpha)
+                std::copy_n(dstAlpha + (y - 1) * rowBytes, rowBytes, dstAlpha + y * rowBytes);
+            continue;
+        }
         const long rowStart = static_cast<long>(ys[shown.y + y]) * sw;
         for (int x = 0; x < size.x; ++x)
         {

@@ -1,5 +1,7 @@
 #include "widgets/ImageFactory.h"
 
+#include "foundation/DisplayBitmap.h"
+
 #include <wx/log.h>
 #include <wx/module.h>
 #include <wx/xrc/xmlres.h>
@@ -57,8 +59,7 @@ wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& siz
 {
     if (!source.IsOk())
         return wxNullBitmap;
-    const wxImage image = CreateNineSlice(source.ConvertToImage(), size, margins, part);
-    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+    return DisplayBitmap(CreateNineSlice(source.ConvertToImage(), size, margins, part));
 }
 
 wxBitmap ImageFactory::CreateNineSlice(const wxString& skinName, const wxSize& size, const VK::Rect& margins)

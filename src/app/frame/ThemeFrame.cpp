@@ -5,6 +5,7 @@
 #include "app/frame/BottomPanel.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
+#include "foundation/DisplayBitmap.h"
 #include "foundation/Events.h"
 #include "foundation/TextIds.h"
 #include "host/UserMessages.h"
@@ -312,7 +313,7 @@ void CThemeFrame::BuildBackground()
         for (int x = 0; x < client.x; ++x)
             dc.DrawBitmap(strip, x, 0);
     }
-    m_background = wxBitmap(wide.ConvertToImage().Scale(client.x, client.y));
+    m_background = DisplayBitmap(wide.ConvertToImage().Scale(client.x, client.y));
 }
 
 void CThemeFrame::OnPaint(wxPaintEvent&)

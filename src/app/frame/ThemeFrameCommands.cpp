@@ -1,4 +1,5 @@
 // The main frame's tool and setting commands, and the phone change.
+#include "app/AllocatorOptions.h"
 #include "app/App.h"
 #include "app/ProxySettingsDialog.h"
 #include "app/frame/BottomPanel.h"
@@ -378,6 +379,7 @@ void CThemeFrame::ChangePhone()
     m_pThemePanel->DestroyEditors();
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
+    AllocatorOptions::ReturnFreePages();
     phases.Mark("old editors and theme deleted");
     CProgressFrame* progress = ShowThemeProgress(m_nPhoneIndex);
     CreateTheme(progress);

@@ -415,9 +415,12 @@ private:
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                               m_phoneChosen)
                             .count();
+        const long long cpu = ProcessorMilliseconds() - m_phoneChosenCpu;
+        // The sheets are named once decoded, which the first preview drawn waits for.
+        CResources::AwaitSheets();
         Record(wxString::Format(wxS("phone change %lld ms cpu %lld ms sheets %s %s model %s"),
-                                static_cast<long long>(ms), ProcessorMilliseconds() - m_phoneChosenCpu,
-                                CResources::m_maskResource.name, CResources::m_imageResource.name, model));
+                                static_cast<long long>(ms), cpu, CResources::m_maskResource.name,
+                                CResources::m_imageResource.name, model));
     }
 
     // Under callgrind started with --collect-atstart=no (bench/phone_change_instructions.sh), the
