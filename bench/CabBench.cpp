@@ -1,11 +1,15 @@
 // Opening and saving a ".cab" theme of the Windows Mobile model through files, as the program does: the
-// theme wears the first style the program ships for the model, each of its pictures in a colour of its own
-// (as a colour scheme gives them), and holds two photograph-like wallpapers of its own at the phone's size.
+// theme wears the first style the program ships for the model, its pictures in the colours a colour scheme
+// gives them (the default rule around a red, as the Colour Scheme tab applies it), and holds two
+// photograph-like wallpapers of its own at the phone's size.
 // The file is made by the program's own writer. CabOpen reads it into a new theme of the model; CabSave
 // writes the theme so opened, whose members are the file's. Each open starts with none of the file's pictures
 // made before, as in a program that opens the file once. Run by hand: build/bin/cab_bench.
 // "--export-cab=FILE" writes the theme file instead, so that bench/cab_vs_peers.sh can time cabextract and
 // gcab on the very same file.
+#include "color/ColorRuleManager.h"
+#include "color/ColorRules.h"
+#include "color/scheme/ThmThemeColorizer.h"
 #include "formats/CabFile.h"
 #include "formats/ScalableTheme.h"
 #include "formats/StylePictureStore.h"
@@ -73,7 +77,8 @@ std::vector<unsigned char> PhotoJpeg(int width, int height, unsigned seed)
             const double shades[3] = {128 + 100 * std::sin(6 * u + seed), 128 + 90 * std::cos(5 * v + 2 * u),
                                       128 + 80 * std::sin(4 * (u + v) + seed)};
             for (int c = 0; c < 3; ++c)
-                *data++ = static_cast<unsigned char>(std::clamp(static_cast<int>(shades[c]) + grain(random), 0, 255));
+                *data++ = static_cast<unsigned char>(
+                    std::clamp(static_cast<int>(shades[c]) + grain(random), 0, 255));
         }
     wxMemoryOutputStream out;
     image.SaveFile(out, wxBITMAP_TYPE_JPEG);
@@ -82,14 +87,15 @@ std::vector<unsigned char> PhotoJpeg(int width, int height, unsigned seed)
     return bytes;
 }
 
-// The theme the file is made of: the shipped style worn, every picture coloured, wallpapers of its own.
+// The theme the file is made of: the shipped style worn, coloured by a scheme, wallpapers of its own.
 std::unique_ptr<CTheme> MadeTheme()
 {
     auto theme = NewTheme();
     auto style = std::make_unique<CScalableTheme>(GetDataFolder() + STYLE_FILE);
     if (!style->IsLoaded())
     {
-        std::fprintf(stderr, "the style %s does not read\n", static_cast<const char*>((GetDataFolder() + STYLE_FILE).utf8_str()));
+        std::fprintf(stderr, "the style %s does not read\n",
+                     static_cast<const char*>((GetDataFolder() + STYLE_FILE).utf8_str()));
         std::exit(1);
     }
     delete CDocumentSettings::m_pScalableTheme;
@@ -108,10 +114,13 @@ std::unique_ptr<CTheme> MadeTheme()
             const CMemoryFile file(tag + ".jpg", jpeg.data(), jpeg.size());
             theme->SetImageFile(i, theme->ImportImageFile(file, wxDefaultSize), false);
         }
-        theme->SetImageColorizationColor(i, wxColour(static_cast<unsigned char>(40 + i * 37),
-                                                     static_cast<unsigned char>(200 - i * 23),
-                                                     static_cast<unsigned char>(90 + i * 53)));
     }
+    ColorScheme scheme;
+    CColorRuleManager::Instance()->GetDefaultRule()->GetColors(wxColour(200, 70, 40), scheme);
+    SmallColorItemArray colors;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        colors.emplace_back(wxString::Format("Color%zu", i + 1), scheme[i]);
+    ThmThemeColorizer(theme.get()).ColorizeTheme(colors, -1);
     return theme;
 }
 
@@ -179,7 +188,6 @@ int main(int argc, char** argv)
     CQuietHost host(EMessageAnswer::Yes);
 
     const char* exportFlag = "--export-cab=";
-    int status = 0;
     if (argc == 2 && std::strncmp(argv[1], exportFlag, std::strlen(exportFlag)) == 0)
         Save(*MadeTheme(), argv[1] + std::strlen(exportFlag));
     else
@@ -193,5 +201,5 @@ int main(int argc, char** argv)
     delete CDocumentSettings::m_pScalableTheme;
     CDocumentSettings::m_pScalableTheme = nullptr;
     SetThemeServices(nullptr);
-    return status;
+    return 0;
 }

@@ -268,7 +268,9 @@ std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& install
 }
 
 // A wallpaper that the file holds as a JPEG of the phone's size is the file's own picture, byte for byte, in
-// place of the same pixels the style drew of it: a save right after writes the bytes the file held.
+// place of the same pixels the style would draw of it: a save right after writes the bytes the file held.
+// Taken before the style is applied, which leaves a background of the user's own as it is, so that the
+// style draws no picture for it only to be replaced.
 void KeepWallpaperBytes(const std::vector<Installed>& installed, CTheme& theme)
 {
     for (const Installed& entry : installed)
@@ -301,8 +303,8 @@ void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Install
     if (old)
         old->Remove(&theme);
     CDocumentSettings::m_pScalableTheme = style.release();
-    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     KeepWallpaperBytes(installed, theme);
+    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     for (CImageFile* image : format.GetImageList())
         image->m_bFromStyle = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)

@@ -83,6 +83,81 @@ wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& whole, co
     return target;
 }
 
+wxImage ImageOps::CreateHalvedNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins)
+{
+    const wxSize doubled(size.x * 2, size.y * 2);
+    // The mask colour changes which pixels count: rare enough to be drawn large and halved.
+    if (!source.IsOk() || size.x <= 0 || size.y <= 0 || source.HasMask())
+    {
+        const wxImage large = CreateNineSlice(source, doubled, margins);
+        return large.IsOk() ? large.Scale(size.x, size.y) : wxImage();
+    }
+    const int sw = source.GetWidth();
+    const std::vector<int> xs = MapAxis(sw, doubled.x, std::max(margins.left, 0), std::max(margins.right, 0));
+    const std::vector<int> ys =
+        MapAxis(source.GetHeight(), doubled.y, std::max(margins.top, 0), std::max(margins.bottom, 0));
+    wxImage target(size, false);
+    const unsigned char* src = source.GetData();
+    const unsigned char* srcAlpha = source.HasAlpha() ? source.GetAlpha() : nullptr;
+    unsigned char* dst = target.GetData();
+    unsigned char* dstAlpha = nullptr;
+    if (srcAlpha)
+    {
+        target.SetAlpha();
+        dstAlpha = target.GetAlpha();
+    }
+    const size_t rowBytes = 3 * static_cast<size_t>(size.x);
+    for (int y = 0; y < size.y; ++y)
+    {
+        // The block's two rows in the source; a stretched band repeats the row above.
+        const long top = static_cast<long>(ys[2 * y]) * sw;
+        const long bottom = static_cast<long>(ys[2 * y + 1]) * sw;
+        if (y > 0 && ys[2 * y] == ys[2 * y - 2] && ys[2 * y + 1] == ys[2 * y - 1])
+        {
+            std::copy_n(dst - rowBytes, rowBytes, dst);
+            dst += rowBytes;
+            if (dstAlpha)
+            {
+                std::copy_n(dstAlpha - size.x, size.x, dstAlpha);
+                dstAlpha += size.x;
+            }
+            continue;
+        }
+        for (int x = 0; x < size.x; ++x, dst += 3)
+        {
+            const long left = xs[2 * x];
+            const long right = xs[2 * x + 1];
+            // Likewise a stretched band repeats the pixel before.
+            if (x > 0 && left == xs[2 * x - 2] && right == xs[2 * x - 1])
+            {
+                std::copy_n(dst - 3, 3, dst);
+                if (dstAlpha)
+                {
+                    *dstAlpha = dstAlpha[-1];
+                    ++dstAlpha;
+                }
+                continue;
+            }
+            const long block[4] = {top + left, top + right, bottom + left, bottom + right};
+            const unsigned int opacity[4] = {
+                srcAlpha ? srcAlpha[block[0]] : 255u, srcAlpha ? srcAlpha[block[1]] : 255u,
+                srcAlpha ? srcAlpha[block[2]] : 255u, srcAlpha ? srcAlpha[block[3]] : 255u};
+            // A fully transparent pixel lends its alpha only.
+            for (int c = 0; c < 3; ++c)
+            {
+                unsigned int sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += opacity[k] > 0 ? src[3 * block[k] + c] : 0;
+                dst[c] = static_cast<unsigned char>(sum / 4);
+            }
+            if (dstAlpha)
+                *dstAlpha++ =
+                    static_cast<unsigned char>((opacity[0] + opacity[1] + opacity[2] + opacity[3]) / 4);
+        }
+    }
+    return target;
+}
+
 void ImageOps::CopyAlpha(wxImage& target, const wxRect& rect, const wxImage& source)
 {
     CopyAlpha(target, rect.x, rect.y, rect.width, rect.height, source);
