@@ -66,16 +66,28 @@ wxImage ImageOps::CreateNineSlice(const wxImage& source, const wxSize& whole, co
         target.SetAlpha();
         dstAlpha = target.GetAlpha();
     }
+    const size_t rowPixels = static_cast<size_t>(size.x);
     for (int y = 0; y < size.y; ++y)
     {
+        unsigned char* row = dst + 3 * rowPixels * y;
+        unsigned char* rowAlpha = dstAlpha ? dstAlpha + rowPixels * y : nullptr;
+        // A row stretched from the same source row as the one above is that row again.
+        if (y > 0 && ys[shown.y + y] == ys[shown.y + y - 1])
+        {
+            std::copy_n(row - 3 * rowPixels, 3 * rowPixels, row);
+            if (rowAlpha)
+                std::copy_n(rowAlpha - rowPixels, rowPixels, rowAlpha);
+            continue;
+        }
         const long rowStart = static_cast<long>(ys[shown.y + y]) * sw;
         for (int x = 0; x < size.x; ++x)
         {
             const long from = rowStart + xs[shown.x + x];
-            const long to = static_cast<long>(y) * size.x + x;
-            std::copy_n(src + from * 3, 3, dst + to * 3);
-            if (dstAlpha)
-                dstAlpha[to] = srcAlpha[from];
+            row[3 * x] = src[3 * from];
+            row[3 * x + 1] = src[3 * from + 1];
+            row[3 * x + 2] = src[3 * from + 2];
+            if (rowAlpha)
+                rowAlpha[x] = srcAlpha[from];
         }
     }
     if (source.HasMask())

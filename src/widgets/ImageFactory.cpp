@@ -1,8 +1,9 @@
 #include "widgets/ImageFactory.h"
 
+#include "resources/EmbeddedFiles.h"
+
 #include <wx/log.h>
 #include <wx/module.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -40,7 +41,7 @@ wxBitmap ImageFactory::LoadSkin(const wxString& skinName)
     if (loaded != LoadedSkins().end())
         return loaded->second;
     wxLogNull quiet; // an unknown name is an ordinary answer here, not an error to show
-    const wxBitmap skin = wxXmlResource::Get()->LoadBitmap(skinName);
+    const wxBitmap skin = LoadResourceBitmap(skinName);
     // A name not found is asked again next time: resources may be added later.
     if (skin.IsOk())
         LoadedSkins()[skinName] = skin;

@@ -85,6 +85,13 @@ void CTabbedPanel::StartAnimation(int, bool keepStep)
     CTabButtonPanel::ClientData* incoming = FindTabByOrder(m_nIncomingOrder);
     m_pOutgoingPage = outgoing ? outgoing->m_pPage : nullptr;
     m_pIncomingPage = incoming ? incoming->m_pPage : nullptr;
+    // A page that waits to be shown before it makes its content slides in with it.
+    if (auto* scrolled = wxDynamicCast(m_pIncomingPage, CScrolledBackgroundPanel))
+    {
+        scrolled->EnsureBuilt();
+        if (m_pContentPanel)
+            incoming->m_bNeedsScrollBar = m_pIncomingPage->GetSize().y > m_pContentPanel->GetSize().y;
+    }
     int pageHeight = 0;
     for (const wxPanel* page : {m_pOutgoingPage, m_pIncomingPage})
         if (page)

@@ -363,6 +363,11 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
                 .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
+        // When, by the wall clock, so that a benchmark can count from the launch (bench/startup.sh).
+        const auto epoch =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        Record(wxString::Format(wxS("first idle clock %lld us"), static_cast<long long>(epoch)));
         // The processor time the program took: a busy machine stretches the time above, not this one.
         Record(wxString::Format(wxS("first idle cpu %lld ms"), ProcessorMilliseconds()));
     }

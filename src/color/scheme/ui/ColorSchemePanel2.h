@@ -70,8 +70,14 @@ public:
         MODE_IMAGE = 1,
     };
 
-    CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size);
+    // What the tab does to the theme (its colorizer, the scheme read back or started, a new theme's
+    // colours) happens at once; with buildWhenShown its windows wait until it is first shown, or until
+    // EnsureBuilt. Until then the window getters below answer null.
+    CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size,
+                       bool buildWhenShown = false);
     ~CColorSchemePanel2() override;
+
+    void EnsureBuilt() override;
 
     // The panel's width, and as height the preview strip's bottom plus 20.
     wxSize GetMinimumSize() const;
