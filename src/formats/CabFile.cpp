@@ -50,6 +50,8 @@ wxString CCabFile::GetFileFromName(const char* key)
 wxString CCabFile::GetStyleMemberName(const CScalableTheme::CStyleImage& image)
 {
     const wxString& name = image.GetName();
+    if (image.GetKeptMember())
+        return MobileThemeFiles::AsciiName(name);
     const size_t kept =
         name.length() > PICTURE_EXTENSION_LENGTH ? name.length() - PICTURE_EXTENSION_LENGTH : 0;
     return MobileThemeFiles::AsciiName(name.Left(kept)) + ".png";
@@ -118,6 +120,15 @@ void CCabFile::Write(wxOutputStream& stream, const CTheme& theme) const
     CDelayedProgress progress(WRITING_PICTURES, static_cast<int>(styled.size()));
     for (const auto& [index, image] : styled)
     {
+        // A picture that does not show whole goes back as the file held it.
+        if (const CMemoryFile* kept = image->GetKeptMember())
+        {
+            auto member = std::make_unique<CMemoryFile>(*kept);
+            member->SetPathName(GetStyleMemberName(*image));
+            outer.push_back(member.release());
+            progress.Step();
+            continue;
+        }
         const wxColour tint = colour ? theme.GetImageColorizationColor(index) : wxColour();
         const wxString name = GetStyleMemberName(*image);
         const CMemoryFile*& member =

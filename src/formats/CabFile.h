@@ -20,7 +20,9 @@ class CTskWriter;
 // pictures the document installs, each property taking back the member written for it, and makes it the
 // current style (CDocumentSettings::m_pScalableTheme), so that a save right after writes the pictures it
 // read; a wallpaper the document installs from a built-in picture reads as none of the theme's own, and one
-// the file holds at the phone's size keeps the file's bytes, which a save writes unchanged. A picture
+// the file holds at the phone's size keeps the file's bytes, which a save writes unchanged. A picture that
+// does not show whole (damaged, cut short, of a kind the program does not read) keeps its member as the file
+// holds it, which a save writes back as it is until another style or wallpaper takes its place. A picture
 // of one of the program's own styles for the model takes back that style's margins, so that the theme reopens
 // looking as it did when it was saved; any other picture takes the margins of the image key tables.
 class CCabFile : public CThemeFile
@@ -56,6 +58,9 @@ public:
     unsigned long GetThemeSize(const CTheme& theme) const override;
     // A ".cab" theme has no XML view.
     wxString GetXmlCode(const CTheme* theme) const override;
+    // The members that the current style keeps as the file held them: the pictures of the file last read that
+    // do not show whole, wallpapers among them, as long as that style is the current one.
+    std::vector<const CMemoryFile*> GetPicturesAsRead() const override;
 
     // The provisioning document of the inner ".tsk" cabinet and of the outer cabinet, installing the
     // wallpapers under the given member names.
@@ -65,15 +70,16 @@ public:
     static wxString GetFileFromName(const char* key);
 
     // The JPEG member of the wallpaper with the tag: the property's picture, named after the tag (the bytes
-    // the file held when it was read from a ".cab" theme and fits as it is), or the built-in picture
-    // defaultBitmap, named after it.
+    // the file held when it was read from a ".cab" theme and fits as it is, or does not show whole), or the
+    // built-in picture defaultBitmap, named after it.
     std::unique_ptr<CMemoryFile> CreateWallPaper(const CTheme& theme, const wxString& tag,
                                                  const wxString& defaultBitmap) const;
     int GetPropertyId(const wxString& tag, const CTheme& theme) const;
 
     // The image properties other than the two wallpapers that the current style serves, in flat order.
     static std::vector<StyledProperty> GetStyledProperties(const CTheme& theme);
-    // The member name of a style picture: its name with the last four characters replaced by ".png".
+    // The member name of a style picture: its name with the last four characters replaced by ".png"; the name
+    // it was read under for one whose member is kept as the file held it.
     static wxString GetStyleMemberName(const CScalableTheme::CStyleImage& image);
     // The name of the inner cabinet: the theme name and ".tsk".
     static wxString GetTskMemberName(const CTheme& theme);

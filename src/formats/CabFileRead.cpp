@@ -178,14 +178,15 @@ VK::Rect MarginsOf(const wxString& source, const wxString& tag,
     return BRENN_IMAGE_KEYS::GetMargins(tag);
 }
 
-// The picture decoded already from a member of the same bytes as member; invalid when there is none.
-wxImage DecodedAlike(const std::map<const CMemoryFile*, wxImage>& decoded, const CMemoryFile& member)
+// The picture decoded already from a member of the same bytes as member; null when there is none.
+const CCheckedPicture* DecodedAlike(const std::map<const CMemoryFile*, CCheckedPicture>& decoded,
+                                    const CMemoryFile& member)
 {
     for (const auto& [other, picture] : decoded)
         if (member.GetSize() > 0 && other->GetSize() == member.GetSize() &&
             std::memcmp(other->GetData(), member.GetData(), member.GetSize()) == 0)
-            return picture;
-    return wxImage();
+            return &picture;
+    return nullptr;
 }
 
 // An image property and the member the document installs for it, under the name source.
@@ -226,8 +227,9 @@ std::vector<Installed> GetInstalled(const CCab& cabinet, const XmlElement& root,
     return installed;
 }
 
-// A style of the pictures installed. Throws CPictureException for a picture that does not decode. Reading
-// that takes long shows its progress, a step for each picture.
+// A style of the pictures installed. A picture that does not show whole keeps its member as the file holds
+// it, beside what of it decodes (nothing, when it does not decode at all). Reading that takes long shows its
+// progress, a step for each picture.
 std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& installed)
 {
     std::set<const CMemoryFile*> members;
@@ -243,50 +245,62 @@ std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& install
     // picture a save wrote again for each property it serves) share one decoded picture. The style holds a
     // picture for each name the document gives a member, serving the properties installed from that member
     // under that name.
-    std::map<const CMemoryFile*, wxImage> decoded;
+    std::map<const CMemoryFile*, CCheckedPicture> decoded;
     std::map<std::pair<wxString, const CMemoryFile*>, CScalableTheme::CStyleImage*> added;
     for (const Installed& entry : installed)
     {
         auto found = decoded.find(entry.member);
         if (found == decoded.end())
         {
-            wxImage picture = DecodedAlike(decoded, *entry.member);
-            if (!picture.IsOk())
-                picture = DecodePicture(entry.member->GetData(), entry.member->GetSize());
-            if (!picture.IsOk())
-                throw new CPictureException(entry.source);
-            found = decoded.emplace(entry.member, std::move(picture)).first;
+            const CCheckedPicture* alike = DecodedAlike(decoded, *entry.member);
+            CCheckedPicture checked =
+                alike ? *alike
+                      : DecodeCheckedPicture(entry.source, entry.member->GetData(), entry.member->GetSize());
+            found = decoded.emplace(entry.member, std::move(checked)).first;
             progress.Step();
         }
         CScalableTheme::CStyleImage*& picture = added[{entry.source, entry.member}];
         if (!picture)
-            picture =
-                &style->AddImage(entry.source, found->second, MarginsOf(entry.source, entry.tag, shipped));
+        {
+            picture = &style->AddImage(entry.source, found->second.picture,
+                                       MarginsOf(entry.source, entry.tag, shipped));
+            if (!found->second.problem.empty())
+                picture->KeepMember(*entry.member);
+        }
         picture->AddTag(entry.tag);
     }
     return style;
 }
 
+// Whether the member holds a JPEG of the size, which the phone shows as it is.
+bool IsJpegOfSize(const CMemoryFile& member, const wxSize& size)
+{
+    wxSize declared;
+    return DetectImageType(member.GetData(), member.GetSize(), member.GetName()) == CImageFile::IMAGE_JPEG &&
+           ReadPictureSize(member.GetData(), member.GetSize(), declared) && declared == size;
+}
+
 // A wallpaper that the file holds as a JPEG of the phone's size is the file's own picture, byte for byte, in
-// place of the same pixels the style would draw of it: a save right after writes the bytes the file held.
-// Taken before the style is applied, which leaves a background of the user's own as it is, so that the
-// style draws no picture for it only to be replaced.
-void KeepWallpaperBytes(const std::vector<Installed>& installed, CTheme& theme)
+// place of the same pixels the style would draw of it: a save right after writes the bytes the file held. So
+// is one that does not show whole, whatever it holds, which the style could draw only in part or not at all.
+// Taken before the style is applied, which leaves a background of the user's own as it is, so that the style
+// draws no picture for it only to be replaced.
+void KeepWallpaperBytes(const std::vector<Installed>& installed, const CScalableTheme& style, CTheme& theme,
+                        CThemeFile& format)
 {
     for (const Installed& entry : installed)
     {
         if (entry.tag != CCabFile::BACKGROUND_TAG && entry.tag != CCabFile::STANDBY_TAG)
             continue;
         const CMemoryFile& member = *entry.member;
-        wxSize declared;
-        if (DetectImageType(member.GetData(), member.GetSize(), member.GetName()) != CImageFile::IMAGE_JPEG ||
-            !ReadPictureSize(member.GetData(), member.GetSize(), declared) ||
-            declared != theme.GetImageSize(entry.index))
+        const CScalableTheme::CStyleImage* picture = style.GetImage(entry.tag);
+        const bool broken = picture && picture->GetKeptMember();
+        if (!broken && !IsJpegOfSize(member, theme.GetImageSize(entry.index)))
             continue;
-        CImageFile* own = theme.ImportImageFile(member, wxDefaultSize);
-        if (!own)
-            continue;
-        own->m_bReadFromTheme = true;
+        CImageFile read;
+        read.Load(member, wxDefaultSize, theme.GetImageFileLoadFlags());
+        read.m_bReadFromTheme = true;
+        const CImageFile* own = format.AddImageFile(read);
         const CImageFile* drawn = theme.GetImageFile(entry.index);
         theme.SetImageFile(entry.index, own, false);
         if (drawn && drawn != own)
@@ -296,14 +310,14 @@ void KeepWallpaperBytes(const std::vector<Installed>& installed, CTheme& theme)
 
 // Makes the style the current one in place of the old, and the pictures it gives the theme the user's own.
 void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Installed>& installed, CTheme& theme,
-                const CThemeFile& format)
+                CThemeFile& format)
 {
     std::unique_ptr<CScalableTheme> old(CDocumentSettings::m_pScalableTheme);
     CDocumentSettings::m_pScalableTheme = nullptr;
     if (old)
         old->Remove(&theme);
     CDocumentSettings::m_pScalableTheme = style.release();
-    KeepWallpaperBytes(installed, theme);
+    KeepWallpaperBytes(installed, *CDocumentSettings::m_pScalableTheme, theme, format);
     CDocumentSettings::m_pScalableTheme->Apply(&theme);
     for (CImageFile* image : format.GetImageList())
         image->m_bFromStyle = false;
@@ -316,6 +330,16 @@ void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Install
     }
 }
 } // namespace
+
+std::vector<const CMemoryFile*> CCabFile::GetPicturesAsRead() const
+{
+    std::vector<const CMemoryFile*> kept;
+    if (const CScalableTheme* style = CDocumentSettings::m_pScalableTheme)
+        for (const auto& picture : style->GetImages())
+            if (const CMemoryFile* member = picture->GetKeptMember())
+                kept.push_back(member);
+    return kept;
+}
 
 void CCabFile::Read(wxInputStream& stream, CTheme& theme)
 {

@@ -3,6 +3,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PictureDecoding.h"
 #include "foundation/PictureSize.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFrameSources.h"
@@ -72,13 +73,20 @@ wxImage GetPropertyFrame(const CTheme& theme, int index, const CImageFile& file)
     return frame;
 }
 
-// Whether the picture of property index may be stored as the theme file it was read from held it. A picture
-// the user replaced or recoloured is another file, which no reader marked.
+// Whether the picture of property index is stored as the theme file it was read from held it: a JPEG that
+// fits as it is, and a still picture that does not show whole, whose frame would be what little of it decodes
+// (SVG and Flash content shows through its player). A picture the user replaced or recoloured is another
+// file, which no reader marked.
 bool KeepsReadBytes(const CTheme& theme, int index, const CImageFile& file)
 {
+    const CImageFile::ImageType type = file.GetImageType();
+    if (!file.m_bReadFromTheme || type == CImageFile::IMAGE_SVG || type == CImageFile::IMAGE_FLASH)
+        return false;
     wxSize declared;
-    return file.m_bReadFromTheme && file.GetImageType() == CImageFile::IMAGE_JPEG &&
-           ReadPictureSize(file.GetData(), file.GetSize(), declared) && declared == theme.GetImageSize(index);
+    if (type == CImageFile::IMAGE_JPEG && ReadPictureSize(file.GetData(), file.GetSize(), declared) &&
+        declared == theme.GetImageSize(index))
+        return true;
+    return !DecodeCheckedPicture(file.GetName(), file.GetData(), file.GetSize()).problem.empty();
 }
 } // namespace
 

@@ -31,8 +31,9 @@ int FindTaggedProperty(const wxString& tag, const CTheme& theme);
 
 // The JPEG member, named name, of the picture that property index holds: the picture's own bytes when they
 // are those the theme file it was read from held and fit the phone as they are (a JPEG of the property's
-// nominal size), so that saving what was opened loses nothing; else its frame at that size, encoded
-// (CStreamException(4) when it cannot be). Null when the property holds no picture.
+// nominal size) or do not show whole (damaged, of a kind the program does not read), so that saving what was
+// opened loses nothing; else its frame at that size, encoded (CStreamException(4) when it cannot be). Null
+// when the property holds no picture.
 std::unique_ptr<CMemoryFile> CreateJpegMember(const CTheme& theme, int index, const wxString& name);
 
 // The text after the last "." of a member name; empty when it has none.

@@ -80,11 +80,13 @@ wxImage MakePicture(unsigned int flags, const wxString& tag, const CScalableThem
     return ImageOps::CreateHalvedNineSlice(source, size, style.GetMargins());
 }
 
-// The picture as PNG. On the Windows Mobile model the theme's own copy of a style picture never leaves the
-// program (a ".cab" theme holds the style's pictures themselves and JPEG wallpapers): it is packed for
-// speed, where elsewhere it is written as it is made here.
+// The picture as PNG; nothing for a picture that was not made. On the Windows Mobile model the theme's own
+// copy of a style picture never leaves the program (a ".cab" theme holds the style's pictures themselves and
+// JPEG wallpapers): it is packed for speed, where elsewhere it is written as it is made here.
 std::vector<unsigned char> EncodePng(const wxImage& picture, unsigned int flags)
 {
+    if (!picture.IsOk())
+        return {};
     if (std::vector<unsigned char> quick =
             flags & FLAG_WINDOWS_MOBILE ? EncodePngQuickly(picture) : std::vector<unsigned char>();
         !quick.empty())

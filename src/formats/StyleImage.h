@@ -1,8 +1,11 @@
 #pragma once
 
 #include "formats/ScalableTheme.h"
+#include "foundation/MemoryFile.h"
 
 #include <wx/image.h>
+
+#include <memory>
 
 // One picture of a style set: its name in the style archive, the picture, its nine-slice margins and the
 // theme image tags it serves.
@@ -22,9 +25,17 @@ public:
     // Whether one of the tags equals the tag in any letter case.
     bool Serves(const wxString& tag) const;
 
+    // The member of a theme file that the picture was read from, kept when the picture does not show whole
+    // from it (damaged, cut short, of a kind the program does not read): a save writes it back as it is. Null
+    // for every other picture.
+    const CMemoryFile* GetKeptMember() const { return m_kept.get(); }
+    // Keeps a copy of the member, sharing its bytes.
+    void KeepMember(const CMemoryFile& member) { m_kept = std::make_unique<CMemoryFile>(member); }
+
 private:
     wxString m_strName;
     wxImage m_image; // shares its data with the image it was added from
     VK::Rect m_margins;
     std::vector<wxString> m_tags;
+    std::unique_ptr<CMemoryFile> m_kept;
 };

@@ -1,5 +1,6 @@
 #include "formats/ThmFile.h"
 
+#include "formats/MemberList.h"
 #include "formats/ThmParser.h"
 #include "formats/ThmWriter.h"
 #include "foundation/Exception.h"
@@ -193,14 +194,16 @@ void CThmFile::BuildArchive(CTar& archive, const CTheme& theme, const CThmWriter
                             const CImageFile* stillFrame) const
 {
     archive.SetOmitEndRecord(OmitsEndRecord(theme));
-    archive.push_back(static_cast<CMemoryFile*>(writer));
+    // A picture that several elements name is one member, as the file it was read from held it.
+    CMemberList members(archive);
+    members.Add(std::unique_ptr<CMemoryFile>(static_cast<CMemoryFile*>(writer)));
     for (const CImageFile* image : GetImageList())
         if (!stillFrame || image->GetName() != stillFrame->GetName())
-            archive.push_back(new CImageFile(*image));
+            members.Add(std::make_unique<CImageFile>(*image));
     if (stillFrame)
-        archive.push_back(new CImageFile(*stillFrame));
+        members.Add(std::make_unique<CImageFile>(*stillFrame));
     for (const CMemoryFile* sound : GetSoundList())
-        archive.push_back(new CMemoryFile(*sound));
+        members.Add(*sound);
 }
 
 void CThmFile::Write(wxOutputStream& stream, const CTheme& theme) const

@@ -2,6 +2,7 @@
 #include "formats/UtzFile.h"
 #include "formats/UtzTables.h"
 
+#include "formats/MemberList.h"
 #include "formats/UtzWriter.h"
 #include "foundation/Constants.h"
 #include "foundation/Settings.h"
@@ -14,39 +15,11 @@
 
 #include <wx/defs.h>
 
-#include <set>
 #include <vector>
 
 namespace
 {
 using namespace UtzTables;
-
-// Appends members to an archive, never two of the same name: the first one stays.
-class CMemberList
-{
-public:
-    explicit CMemberList(CZip& archive) : m_archive(archive) {}
-
-    void Add(std::unique_ptr<CMemoryFile> member)
-    {
-        if (m_names.insert(GetMemberPath(*member)).second)
-            m_archive.push_back(member.release());
-    }
-    // A member sharing the file's bytes under its own name.
-    void Add(const CMemoryFile& file) { Add(std::make_unique<CMemoryFile>(file)); }
-    // A member sharing the file's bytes under a fixed name, which the archive stores as UTF-8.
-    void Add(const CMemoryFile& file, const wxString& path)
-    {
-        auto member = std::make_unique<CMemoryFile>(file);
-        member->SetPathName(path);
-        member->SetUtf7Name(false);
-        Add(std::move(member));
-    }
-
-private:
-    CZip& m_archive;
-    std::set<wxString> m_names;
-};
 
 bool HoldsImage(const CTheme& theme, int index, const CImageFile* image)
 {

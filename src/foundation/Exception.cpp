@@ -58,13 +58,6 @@ wxString CArchiveSizeException::GetErrorMessage() const
                             megabytes);
 }
 
-wxString CPictureException::GetErrorMessage() const
-{
-    return wxString::Format("The picture '%s' in the theme cannot be read: it is damaged, or larger than Vellumo "
-                            "can take",
-                            m_name);
-}
-
 wxString CXmlException::GetErrorMessage() const
 {
     return wxString::Format(GetTextString(TextId::XML_LINE_COLUMN), m_nLine, m_nColumn,

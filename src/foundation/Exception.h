@@ -66,19 +66,6 @@ private:
     unsigned long long m_limit;
 };
 
-// A picture that a theme names and that does not decode: damaged, of a kind the program does not read, or
-// larger than it takes. Garbled contents, said in words with the picture's name.
-class CPictureException : public CArchiveException
-{
-public:
-    explicit CPictureException(const wxString& name) : CArchiveException(GARBLED), m_name(name) {}
-    const wxString& GetName() const { return m_name; }
-    wxString GetErrorMessage() const override;
-
-private:
-    wxString m_name;
-};
-
 // An XML syntax error as the XML library reports it: its error code, line and column.
 class CXmlException : public CException
 {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include <jpeglib.h>
+// after jpeglib.h, whose types its macros take
+#include <jerror.h>
 
 namespace
 {
@@ -19,6 +21,7 @@ struct JpegErrors
 {
     jpeg_error_mgr manager; // first: libjpeg finds it through the decompressor's err
     std::jmp_buf exit;
+    bool damaged = false; // libjpeg decoded through data that ends early or is corrupt
 };
 
 void LeaveOnError(j_common_ptr info)
@@ -26,8 +29,27 @@ void LeaveOnError(j_common_ptr info)
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->exit, 1);
 }
 
-void KeepWarningsQuiet(j_common_ptr, int)
+// libjpeg's warnings that it met the picture's data cut short or corrupt, and decoded on with made-up pixels.
+bool IsDamageWarning(int code)
 {
+    switch (code)
+    {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Says nothing of a warning (level -1) or a trace, but notes the damage a warning tells of.
+void KeepWarningsQuiet(j_common_ptr info, int level)
+{
+    if (level < 0 && IsDamageWarning(info->err->msg_code))
+        reinterpret_cast<JpegErrors*>(info->err)->damaged = true;
 }
 
 void KeepMessagesQuiet(j_common_ptr)
@@ -75,6 +97,8 @@ public:
     }
 
     const jpeg_decompress_struct& Info() const { return m_info; }
+    // Whether libjpeg decoded through damaged data on the way.
+    bool MetDamage() const { return m_errors.damaged; }
 
 private:
     jpeg_decompress_struct m_info;
@@ -154,8 +178,10 @@ unsigned int ScaleToFit(const wxSize& declared, const wxSize& fit)
 }
 
 // The picture's rows decoded straight from the bytes; false when the header's size or the coefficients are
-// over their limits or the data does not decode whole.
-bool DecodeRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make)
+// over their limits or the data does not decode whole. With damaged, whether libjpeg decoded through damaged
+// data on the way.
+bool DecodeRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                const RowsMaker& make, bool* damaged = nullptr)
 {
     CJpegSession session;
     bool made = false;
@@ -180,6 +206,8 @@ bool DecodeRows(const unsigned char* data, size_t size, long long limit, const w
             ReadRows(info, counted);
         });
     const jpeg_decompress_struct& info = session.Info();
+    if (damaged)
+        *damaged = session.MetDamage();
     return decoded && made && info.output_scanline >= info.output_height;
 }
 
@@ -198,8 +226,8 @@ public:
     CBaselineCopy& operator=(const CBaselineCopy&) = delete;
 
     // False where libjpeg cannot read the coefficients within MAX_JPEG_WORK_BYTES or cannot write them again
-    // (values no baseline picture holds).
-    bool Make(const unsigned char* data, size_t size)
+    // (values no baseline picture holds). With damaged, whether libjpeg read them through damaged data.
+    bool Make(const unsigned char* data, size_t size, bool* damaged)
     {
         CJpegSession source;
         const bool made = source.Run(data, size,
@@ -221,6 +249,8 @@ public:
                                      });
         // Before the source, whose error handling the writer shares, is gone.
         jpeg_destroy_compress(&m_target);
+        if (damaged)
+            *damaged = source.MetDamage();
         return made && m_written && m_bytes && m_size > 0;
     }
 
@@ -269,20 +299,25 @@ bool ReadJpegSize(const unsigned char* data, size_t size, wxSize& picture)
     return true;
 }
 
-bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make)
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                    const RowsMaker& make, bool* damaged)
 {
+    if (damaged)
+        *damaged = false;
     if (!data || size == 0)
         return false;
     if (ReadJpegCoefficientBytes(data, size) > MAX_JPEG_KEPT_COEFFICIENT_BYTES)
     {
         CBaselineCopy copy;
-        if (copy.Make(data, size))
+        // The copy holds the coefficients libjpeg made up for damaged data as if they were the file's.
+        if (copy.Make(data, size, damaged))
             return DecodeRows(copy.Data(), copy.Size(), limit, fit, make);
     }
-    return DecodeRows(data, size, limit, fit, make);
+    return DecodeRows(data, size, limit, fit, make, damaged);
 }
 
-wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit)
+wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                          bool* damaged)
 {
     std::unique_ptr<CPictureRows> picture;
     const RowsMaker make = [&picture](const wxSize& decoded, bool) -> IPictureRows*
@@ -290,5 +325,5 @@ wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limi
         picture = std::make_unique<CPictureRows>(decoded, false);
         return picture->Picture().IsOk() ? picture.get() : nullptr;
     };
-    return DecodeJpegRows(data, size, limit, fit, make) ? picture->Picture() : wxImage();
+    return DecodeJpegRows(data, size, limit, fit, make, damaged) ? picture->Picture() : wxImage();
 }

@@ -32,16 +32,19 @@ long long ReadJpegCoefficientBytes(const unsigned char* data, size_t size);
 bool IsJpegAffordable(const unsigned char* data, size_t size);
 
 // Decodes a JPEG with libjpeg, as RGB whatever its colour space (grey, YCbCr, RGB, CMYK or YCCK). The size in
-// the header libjpeg reads must be acceptable (IsPictureSizeAcceptable under the limit) before anything of the
-// picture is allocated; libjpeg's own buffers are held to MAX_JPEG_WORK_BYTES whatever the limit, and a file
-// of more than MAX_JPEG_SCANS scans stops at the scan past that. With a size to fit, libjpeg scales the
+// the header libjpeg reads must be acceptable (IsPictureSizeAcceptable under the limit) before anything of
+// the picture is allocated; libjpeg's own buffers are held to MAX_JPEG_WORK_BYTES whatever the limit, and a
+// file of more than MAX_JPEG_SCANS scans stops at the scan past that. With a size to fit, libjpeg scales the
 // picture down as it decodes, by the largest of its eighths that leaves both sides at least as large as fit
 // (the caller scales the rest of the way). An invalid image for anything else and for data that does not
-// decode; warnings about damaged data that libjpeg decodes through are kept quiet. A picture of several scans
-// whose coefficients take more than MAX_JPEG_KEPT_COEFFICIENT_BYTES is decoded through its baseline copy, and
-// straight from the file where libjpeg cannot write that copy.
+// decode; warnings about damaged data that libjpeg decodes through are kept quiet, and with damaged the
+// caller learns whether there were any: data that ends before the picture does, or whose coded pixels are
+// corrupt, decodes with pixels that libjpeg makes up. A picture of several scans whose coefficients take more
+// than MAX_JPEG_KEPT_COEFFICIENT_BYTES is decoded through its baseline copy, and straight from the file where
+// libjpeg cannot write that copy.
 wxImage DecodeJpegPicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
-                          const wxSize& fit = wxDefaultSize);
+                          const wxSize& fit = wxDefaultSize, bool* damaged = nullptr);
 // The same decoding, its rows handed over from the top as they are decoded (RowDecoders.h); false where
 // DecodeJpegPicture gives an invalid image.
-bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit, const RowsMaker& make);
+bool DecodeJpegRows(const unsigned char* data, size_t size, long long limit, const wxSize& fit,
+                    const RowsMaker& make, bool* damaged = nullptr);

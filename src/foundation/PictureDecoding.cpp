@@ -1,6 +1,7 @@
 #include "foundation/PictureDecoding.h"
 
 #include "foundation/BmpDecoder.h"
+#include "foundation/Constants.h"
 #include "foundation/GifBlockParser.h"
 #include "foundation/GifDecoder.h"
 #include "foundation/ImageFile.h"
@@ -14,6 +15,7 @@
 #include "foundation/Texts.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -58,6 +60,17 @@ bool ReadAll(wxInputStream& stream, std::vector<unsigned char>& bytes)
 bool IsJpeg(const unsigned char* data, size_t size)
 {
     return DetectImageType(data, size, wxString()) == CImageFile::IMAGE_JPEG;
+}
+
+// Whether the name's extension is that of a kind of picture DecodePicture reads.
+bool ClaimsPictureKind(const wxString& name)
+{
+    const wxString extension = wxFileName(name).GetExt().Lower();
+    for (const wxString& kind :
+         {STR_EXT_PNG, STR_EXT_JPG, STR_EXT_JPEG, STR_EXT_GIF, STR_EXT_BMP, STR_EXT_TIF, STR_EXT_TIFF})
+        if (extension == kind)
+            return true;
+    return false;
 }
 
 bool IsGif(const unsigned char* data, size_t size)
@@ -223,6 +236,8 @@ wxImage DecodePicture(const unsigned char* data, size_t size, long long limit, c
 
 wxString DescribePictureRefusal(const wxString& name, const unsigned char* data, size_t size)
 {
+    if (DetectImageType(data, size, wxString()) == CImageFile::IMAGE_NONE && !ClaimsPictureKind(name))
+        return wxString::Format(GetTextString(TextId::PICTURE_KIND_UNKNOWN), name);
     wxSize declared;
     if (data && ReadPictureSize(data, size, declared) && !IsPictureSizeAcceptable(declared))
         return wxString::Format(GetTextString(TextId::PICTURE_TOO_LARGE), name, declared.x, declared.y,
@@ -233,6 +248,20 @@ wxString DescribePictureRefusal(const wxString& name, const unsigned char* data,
     if (data && IsJpeg(data, size) && !IsJpegAffordable(data, size))
         return wxString::Format(GetTextString(TextId::PICTURE_TOO_COSTLY), name, MAX_JPEG_WORK_BYTES >> 20);
     return wxString::Format(GetTextString(TextId::PICTURE_DAMAGED), name);
+}
+
+CCheckedPicture DecodeCheckedPicture(const wxString& name, const unsigned char* data, size_t size)
+{
+    CCheckedPicture checked;
+    bool damaged = false;
+    checked.picture = IsJpeg(data, size)
+                          ? DecodeJpegPicture(data, size, MAX_PICTURE_PIXELS, wxDefaultSize, &damaged)
+                          : DecodePicture(data, size);
+    if (!checked.picture.IsOk())
+        checked.problem = DescribePictureRefusal(name, data, size);
+    else if (damaged)
+        checked.problem = wxString::Format(GetTextString(TextId::PICTURE_DAMAGED), name);
+    return checked;
 }
 
 wxImage DecodeReducedPicture(const unsigned char* data, size_t size, const wxSize& target, long long limit)

@@ -17,10 +17,22 @@
 wxImage DecodePicture(const unsigned char* data, size_t size, long long limit = MAX_PICTURE_PIXELS,
                       const wxSize& fit = wxDefaultSize);
 
-// Why DecodePicture, at its own limit, gives no picture for the bytes of the file of that name, as one sentence for
-// the user: the size its header declares is too large, a PNG's texts would take too much, a progressive JPEG
-// would need too much to read, or else the data is damaged or cut short.
+// Why DecodePicture, at its own limit, gives no picture for the bytes of the file of that name, as one
+// sentence for the user: the size its header declares is too large, a PNG's texts would take too much, a
+// progressive JPEG would need too much to read, the bytes are of no kind of picture it reads under a name
+// that claims none of those either (an MNG picture), or else the data is damaged or cut short.
 wxString DescribePictureRefusal(const wxString& name, const unsigned char* data, size_t size);
+
+// A picture of a theme file decoded as DecodePicture decodes it, with what keeps it from showing whole.
+struct CCheckedPicture
+{
+    wxImage picture;  // invalid when the bytes do not decode
+    wxString problem; // empty when the picture decodes whole; else one sentence for the user, naming the file
+};
+// DecodePicture at its own limit, with DescribePictureRefusal's sentence for bytes that do not decode; a JPEG
+// that libjpeg decodes only through data cut short or corrupt, making up the pixels it lacks, is told as
+// damaged, its picture kept.
+CCheckedPicture DecodeCheckedPicture(const wxString& name, const unsigned char* data, size_t size);
 
 // A PNG, JPEG, BMP or TIFF picture, or the first image of a GIF, of up to limit pixels decoded at the smaller
 // size target (each side at most CPictureReducer::MAX_BOX_SIDE times smaller), without the picture being held

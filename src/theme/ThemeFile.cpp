@@ -95,8 +95,8 @@ CImageFile* CThemeFile::ImportImageFile(const wxString& member, const CArchiveFi
     if (!newName.empty())
         named.SetPathName(newName);
     auto image = std::make_unique<CImageFile>();
-    if (!image->Load(newName.empty() ? entry : named, wxDefaultSize, flags))
-        return nullptr;
+    // What the load does not know stays as the file holds it, to be told of and written back.
+    image->Load(newName.empty() ? entry : named, wxDefaultSize, flags);
     if (!newName.empty())
         image->SetPathName(newName);
     return Adopt(std::move(image));
@@ -105,6 +105,11 @@ CImageFile* CThemeFile::ImportImageFile(const wxString& member, const CArchiveFi
 const CThemeFile::ImageList& CThemeFile::GetImageList() const
 {
     return m_images;
+}
+
+std::vector<const CMemoryFile*> CThemeFile::GetPicturesAsRead() const
+{
+    return std::vector<const CMemoryFile*>(m_images.begin(), m_images.end());
 }
 
 const CThemeFile::ImageList& CThemeFile::GetAnimList() const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 class CArchiveFile;
 class CInputStream;
@@ -49,8 +50,9 @@ public:
     // The whole stream read into a memory file named after name, then imported as above. An empty stream
     // throws CStreamException(4) before anything is read.
     virtual CImageFile* ImportImageFile(CInputStream& stream, const wxFileName& name, wxSize size, int flags);
-    // The archive member of that exact name imported as above, renamed to newName when that is not empty.
-    // A missing member throws CArchiveException(1).
+    // The archive member of that exact name imported as above, renamed to newName when that is not empty; a
+    // member whose bytes are no image the load knows is imported all the same, of type IMAGE_NONE, so that
+    // the theme holds what the file it was read from held. A missing member throws CArchiveException(1).
     virtual CImageFile* ImportImageFile(const wxString& member, const CArchiveFile& archive, int flags,
                                         const wxString& newName);
     virtual const ImageList& GetImageList() const;
@@ -66,6 +68,10 @@ public:
     // A missing member throws CArchiveException(1).
     virtual CMemoryFile* ImportSoundFile(const wxString& member, const CArchiveFile& archive);
     virtual const SoundList& GetSoundList() const;
+    // The pictures of the file last read as the file holds them, those that do not show among them, which the
+    // user is told of as the theme opens: the image list. A format whose reader turns the file's pictures
+    // into others answers at least those of them that it keeps as they were.
+    virtual std::vector<const CMemoryFile*> GetPicturesAsRead() const;
     virtual ~CThemeFile();
     // The theme's XML description as Write would store it.
     virtual wxString GetXmlCode(const CTheme* theme) const = 0;

@@ -11,11 +11,11 @@
 
 namespace
 {
-// The types whose pictures the still frame source decodes; SVG and Flash players report their own refusals.
-bool IsStill(CImageFile::ImageType type)
+// Whether the still frame source is what shows the file: SVG and Flash players report their own refusals.
+bool IsStill(const CMemoryFile& file)
 {
-    return type == CImageFile::IMAGE_PNG || type == CImageFile::IMAGE_JPEG || type == CImageFile::IMAGE_GIF ||
-           type == CImageFile::IMAGE_RASTER;
+    const CImageFile::ImageType type = DetectImageType(file.GetData(), file.GetSize(), file.GetName());
+    return type != CImageFile::IMAGE_SVG && type != CImageFile::IMAGE_FLASH;
 }
 } // namespace
 
@@ -27,15 +27,16 @@ wxString UnreadablePictures::Describe(const CTheme& theme, const wxString& fileN
     wxString lines;
     // Every element of a ".thm" file imports its own copy of a member: a member is named once.
     std::set<wxString> named;
-    for (const CImageFile* image : format->GetImageList())
+    for (const CMemoryFile* picture : format->GetPicturesAsRead())
     {
-        if (!IsStill(image->GetImageType()) || named.count(image->GetName()))
+        if (!IsStill(*picture) || !named.insert(picture->GetName()).second)
             continue;
-        // The very decoding the preview's still source does, so that what is named is what it cannot show.
-        if (DecodePicture(image->GetData(), image->GetSize()).IsOk())
-            continue;
-        named.insert(image->GetName());
-        lines += DescribePictureRefusal(image->GetName(), image->GetData(), image->GetSize()) + "\n";
+        // The very decoding the preview's still source does, so that what is named is what it cannot show, or
+        // shows only with pixels made up for damaged data.
+        const wxString problem =
+            DecodeCheckedPicture(picture->GetName(), picture->GetData(), picture->GetSize()).problem;
+        if (!problem.empty())
+            lines += problem + "\n";
     }
     return lines.empty() ? wxString()
                          : wxString::Format(GetTextString(TextId::UNREADABLE_PICTURES), fileName, lines);

@@ -8,7 +8,10 @@ class CTheme;
 // theme opens, instead of finding an empty place in the previews. The pictures themselves stay in the theme.
 namespace UnreadablePictures
 {
-// The message that names every still picture (PNG, JPEG, GIF, BMP, TIFF) of the theme's files that does not
-// decode, each once with why, for the theme file of that name; empty when every picture decodes.
+// The message that names every still picture of the theme's files as read (CThemeFile::GetPicturesAsRead)
+// that does not show whole, each once with why, for the theme file of that name: a PNG, JPEG, GIF, BMP or
+// TIFF picture that does not decode or is damaged, and a file of a kind the program does not read (an MNG
+// picture, bytes of no picture). Empty when every picture decodes whole. SVG and Flash content is left to
+// their players, which report their own refusals.
 wxString Describe(const CTheme& theme, const wxString& fileName);
 } // namespace UnreadablePictures

@@ -56,9 +56,6 @@ TEST(OpenFailure, TellsANonThemeFromADamagedTheme)
               "The theme's description is damaged: " + xml.GetErrorMessage());
     const CArchiveSizeException huge(200ULL << 20);
     EXPECT_EQ(OpenFailure::Reason(huge, "utz", "PK\x05\x06"), huge.GetErrorMessage());
-    const CPictureException picture("frame.jpg");
-    EXPECT_EQ(OpenFailure::Reason(picture, "cab", "MSCF rest"),
-              "The picture 'frame.jpg' in the theme cannot be read: it is damaged, or larger than Vellumo can take");
 }
 
 TEST(OpenFailure, ReadsTheHeadOfTheFile)

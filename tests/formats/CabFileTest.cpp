@@ -7,16 +7,17 @@
 #include "formats/StyleImage.h"
 #include "formats/TskWriter.h"
 #include "foundation/Exception.h"
-#include "foundation/JpegDecoder.h"
 #include "foundation/ImageOps.h"
+#include "foundation/JpegDecoder.h"
 #include "foundation/MemoryFile.h"
 #include "host/DelayedProgress.h"
-#include "support/ScriptedHost.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/JpegBuilder.h"
+#include "support/ScriptedHost.h"
 #include "theme/DocumentSettings.h"
 #include "theme/ThemeFrameSources.h"
 #include "theme/ThemeServices.h"
+#include "theme/UnreadablePictures.h"
 
 #include <wx/mstream.h>
 
@@ -284,44 +285,72 @@ TEST_F(CabFileTest, DocumentsThatAreNotProvisioningDocumentsAreRefusedAndChangeN
     }
 }
 
-TEST_F(CabFileTest, APictureThatDoesNotDecodeRefusesTheThemeByNameAndChangesNothing)
+TEST_F(CabFileTest, APictureThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHeldIt)
 {
     const std::string document =
         R"(<wap-provisioningdoc><characteristic type="FileOperation"><characteristic type="%InstallDir%">)"
         R"(<characteristic type="vl_MenuBorderThemeImage.png" translation="install"><characteristic type="Extract">)"
-        R"(<parm name="Source" value="frame.jpg"/></characteristic></characteristic></characteristic>)"
-        R"(</characteristic></wap-provisioningdoc>)";
+        R"(<parm name="Source" value="frame.jpg"/></characteristic></characteristic>)"
+        R"(<characteristic type="stwater_480_800.jpg" translation="install"><characteristic type="Extract">)"
+        R"(<parm name="Source" value="Background_image.jpg"/></characteristic></characteristic>)"
+        R"(</characteristic></characteristic></wap-provisioningdoc>)";
     const std::string jpeg = JpegOf(Plain(20, 20, *wxGREEN), EJpegKind::Progressive);
+    const std::string baseline = JpegOf(Patterned(64, 64, *wxBLUE));
     const struct
     {
         const char* what;
         std::string picture;
+        const char* why;
     } cases[] = {
-        {"a progressive JPEG of too many scans", WithLastScanRepeated(jpeg, MAX_JPEG_SCANS)},
+        {"a JPEG cut short, shown grey where it ends", baseline.substr(0, baseline.size() * 2 / 3),
+         "is damaged or cut short."},
+        {"a progressive JPEG of too many scans", WithLastScanRepeated(jpeg, MAX_JPEG_SCANS),
+         "is damaged or cut short."},
         {"a JPEG whose frame is huge behind stuffing",
-         BehindStuffedMarker(WithFrameSize(jpeg, wxSize(20000, 20000)), wxSize(16, 16))},
-        {"no picture at all", "frame"},
+         BehindStuffedMarker(WithFrameSize(jpeg, wxSize(20000, 20000)), wxSize(16, 16)),
+         "is 20000 x 20000 pixels, more than Vellumo can take"},
+        {"no picture at all", "frame", "is damaged or cut short."},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        auto theme = StyledTheme();
-        const CScalableTheme* style = CDocumentSettings::m_pScalableTheme;
-        const int wallpaper = ImageProperty(*theme, "Background_image");
-        const CImageFile* before = theme->GetImageFile(wallpaper);
-        const std::unique_ptr<CException> refused =
-            ReadTheme(*theme, CabinetWithDocument(document, {{"frame.jpg", c.picture}}));
-        const auto* picture = dynamic_cast<const CPictureException*>(refused.get());
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->GetName(), "frame.jpg");
-        EXPECT_NE(picture->GetErrorMessage().Find("'frame.jpg'"), wxNOT_FOUND);
-        EXPECT_EQ(theme->GetImageFile(wallpaper), before);
-        EXPECT_EQ(CDocumentSettings::m_pScalableTheme, style);
+        auto theme = NewCabTheme();
+        const std::string file =
+            CabinetWithDocument(document, {{"frame.jpg", c.picture}, {"Background_image.jpg", c.picture}});
+        ASSERT_EQ(ReadTheme(*theme, file), nullptr) << "the theme opens";
+        const wxString told = UnreadablePictures::Describe(*theme, "Harbour.cab");
+        for (const char* name : {"frame.jpg", "Background_image.jpg"})
+            EXPECT_NE(told.Find(wxString::Format("'%s' %s", name, c.why)), wxNOT_FOUND) << told;
+
+        const std::string saved = WriteTheme(*theme);
+        const auto outer = ReadCabinet(saved);
+        EXPECT_EQ(MemberNames(*outer),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "brenn_stwater_800_480.jpg",
+                                         "frame.jpg", "Harbour.tsk"}));
+        EXPECT_TRUE(MemberBytes(*outer, "frame.jpg") == c.picture) << "the style picture as the file held it";
+        EXPECT_TRUE(MemberBytes(*outer, "Background_image.jpg") == c.picture)
+            << "the wallpaper as the file held it";
+        EXPECT_TRUE(MemberBytes(*ReadCabinet(MemberBytes(*outer, "Harbour.tsk")), "Background_image.jpg") ==
+                    c.picture);
+        EXPECT_NE(MemberBytes(*outer, "_setup.xml").find(R"(<parm name="Source" value="frame.jpg"/>)"),
+                  std::string::npos);
+        // Opened and saved again, the file holds the same members.
+        auto reopened = NewCabTheme();
+        ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
+        EXPECT_EQ(DifferingMembers(AllMembers(saved), AllMembers(WriteTheme(*reopened))),
+                  std::vector<std::string>());
+
+        // Another style and another wallpaper take their places: what is saved is made of those.
+        SetCurrentStyle({{"frame.png", Patterned(30, 30, wxColour(90, 90, 200)), {"MenuBorderThemeImage"}}});
+        CDocumentSettings::m_pScalableTheme->Apply(reopened.get());
+        SetWallpaper(*reopened, ImageProperty(*reopened, "Background_image"), Plain(240, 400, *wxRED),
+                     "sun.png");
+        const auto changed = ReadCabinet(WriteTheme(*reopened));
+        EXPECT_EQ(MemberNames(*changed),
+                  (std::vector<wxString>{"_setup.xml", "Background_image.jpg", "brenn_stwater_800_480.jpg",
+                                         "frame.png", "Harbour.tsk"}));
+        EXPECT_EQ(MemberPicture(*changed, "Background_image.jpg").GetSize(), wxSize(240, 400));
     }
-    // The same document with a picture that decodes restores it.
-    auto theme = NewCabTheme();
-    EXPECT_EQ(ReadTheme(*theme, CabinetWithDocument(document, {{"frame.jpg", jpeg}})), nullptr);
-    EXPECT_NE(theme->GetImageFile(ImageProperty(*theme, "MenuBorderThemeImage")), nullptr);
 }
 
 namespace

@@ -21,22 +21,6 @@ std::string Xml(const std::string& body, const std::string& root = "<Morvane_the
     return "<?xml version=\"1.0\"?>\r\n" + root + "\r\n" + body + "</Morvane_theme>\r\n";
 }
 
-// The members of a theme file, in archive order.
-ArchiveMembers Members(const std::string& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    CTar archive;
-    archive.Read(in);
-    return MembersOf(archive);
-}
-
-std::vector<wxString> TarNames(const std::string& bytes)
-{
-    std::vector<wxString> names;
-    for (const auto& member : Members(bytes))
-        names.push_back(member.first);
-    return names;
-}
 } // namespace
 
 class ThmFileTest : public ThmTest
@@ -201,9 +185,9 @@ TEST_F(ThmFileTest, KeptElementsTravelWithTheFilesTheyName)
     ASSERT_EQ(kept->GetUnmappedElements().size(), 1u);
     const std::string written = WriteTheme(*kept);
     EXPECT_EQ(TarNames(written), (std::vector<wxString>{"Theme.xml", "logo.png"}));
-    EXPECT_NE(
-        Members(written)[0].second.find("  <extra Source=\"logo.png\" n=\"&lt;1&gt;\"/>\r\n</Morvane_theme>"),
-        std::string::npos);
+    EXPECT_NE(TarMembers(written)[0].second.find(
+                  "  <extra Source=\"logo.png\" n=\"&lt;1&gt;\"/>\r\n</Morvane_theme>"),
+              std::string::npos);
 
     m_answer = 8; // No
     auto discarded = NewTheme("Morvane A100");
@@ -242,7 +226,7 @@ TEST_F(ThmFileTest, ArchiveHoldsDescriptionImagesAndSoundsAndEndsByTheModelsVers
         if (!Format(*theme).GetSoundList().empty())
             expected.push_back("tone.mp3");
         EXPECT_EQ(TarNames(bytes), expected) << c.model;
-        EXPECT_EQ(wxString::FromUTF8(Members(bytes)[0].second), Format(*theme).GetXmlCode(theme.get()));
+        EXPECT_EQ(wxString::FromUTF8(TarMembers(bytes)[0].second), Format(*theme).GetXmlCode(theme.get()));
     }
 }
 
@@ -319,7 +303,7 @@ TEST_F(ThmFileTest, AThemeOpenedAndSavedAtOnceWritesTheMembersItRead)
 
         auto reopened = NewTheme(model);
         ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
-        EXPECT_EQ(DifferingMembers(Members(saved), Members(WriteTheme(*reopened))),
+        EXPECT_EQ(DifferingMembers(TarMembers(saved), TarMembers(WriteTheme(*reopened))),
                   std::vector<std::string>());
         EXPECT_TRUE(m_messages.empty());
     }
@@ -341,7 +325,7 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     // No frame to show: a black picture of the idle screen's size.
     const std::string first = WriteTheme(*theme);
     EXPECT_EQ(first.size(), size);
-    auto members = Members(first);
+    auto members = TarMembers(first);
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[2].first, "idle_wallpaper.bmp");
     wxMemoryInputStream png(members[2].second.data(), members[2].second.size());
@@ -354,7 +338,7 @@ TEST_F(ThmFileTest, FlashWallpaperStillFrameIsOneMemberReplacedOnEveryWrite)
     wxImage frame(8, 6);
     frame.SetRGB(wxRect(0, 0, 8, 6), 200, 100, 50);
     CFixedFrameSources::s_frames["anim.swf"] = frame;
-    members = Members(WriteTheme(*theme));
+    members = TarMembers(WriteTheme(*theme));
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(Format(*theme).GetImageList().size(), 2u);
     wxMemoryInputStream png2(members[2].second.data(), members[2].second.size());
@@ -385,7 +369,7 @@ TEST_F(ThmFileTest, AStillFrameReadWithItsFlashWallpaperIsWrittenAgainAsItWas)
     };
     const auto stillFrame = [](const std::string& file)
     {
-        for (const auto& [name, bytes] : Members(file))
+        for (const auto& [name, bytes] : TarMembers(file))
             if (name == "idle_wallpaper.bmp")
             {
                 wxMemoryInputStream png(bytes.data(), bytes.size());
@@ -403,7 +387,8 @@ TEST_F(ThmFileTest, AStillFrameReadWithItsFlashWallpaperIsWrittenAgainAsItWas)
     ASSERT_EQ(ReadTheme(*reopened, saved), nullptr);
     CFixedFrameSources::s_frames["anim.swf"] = frame(90); // the animation has moved on
     EXPECT_EQ(Format(*reopened).GetThemeSize(*reopened), saved.size());
-    EXPECT_EQ(DifferingMembers(Members(saved), Members(WriteTheme(*reopened))), std::vector<std::string>());
+    EXPECT_EQ(DifferingMembers(TarMembers(saved), TarMembers(WriteTheme(*reopened))),
+              std::vector<std::string>());
 
     SetImage(*reopened, wallpaper, "anim.swf", "FWS\x08 other swf bytes");
     const std::string replaced = WriteTheme(*reopened);

@@ -267,13 +267,15 @@ TEST_F(ThmParserTest, ArchiveModeTakesMediaFromTheArchiveOnly)
                                            "<Title_image_small Source=\"missing.png\"/>\n"
                                            "<Title_image_large Source=\"junk.png\"/>\n"),
                  {{"bg.png", PngBytes(101, 80)}, {"junk.png", "not a picture"}});
-    // Each element gets its own copy of the member.
+    // Each element gets its own copy of the member; one that holds no picture stays the property's as the
+    // archive holds it, for the opening to tell of and a save to write back.
     ASSERT_NE(theme->GetImageFile(background), nullptr);
     ASSERT_NE(theme->GetImageFile(desktop), nullptr);
     EXPECT_NE(theme->GetImageFile(background), theme->GetImageFile(desktop));
     EXPECT_EQ(theme->GetImageFile(title), nullptr);
-    EXPECT_EQ(theme->GetImageFile(large), nullptr);
-    EXPECT_EQ(Format(*theme).GetImageList().size(), 2u);
+    ASSERT_NE(theme->GetImageFile(large), nullptr);
+    EXPECT_EQ(theme->GetImageFile(large)->GetImageType(), CImageFile::IMAGE_NONE);
+    EXPECT_EQ(Format(*theme).GetImageList().size(), 3u);
     EXPECT_TRUE(m_messages.empty());
 }
 

@@ -164,3 +164,19 @@ std::string TarBytes(const std::vector<std::pair<wxString, std::string>>& member
         archive.push_back(NewMember(member.first, member.second));
     return ArchiveBytes(archive, "Morvane A100");
 }
+
+ArchiveMembers TarMembers(const std::string& bytes)
+{
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    CTar archive;
+    archive.Read(in);
+    return MembersOf(archive);
+}
+
+std::vector<wxString> TarNames(const std::string& bytes)
+{
+    std::vector<wxString> names;
+    for (const auto& member : TarMembers(bytes))
+        names.push_back(member.first);
+    return names;
+}

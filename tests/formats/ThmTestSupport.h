@@ -6,6 +6,7 @@
 #include "foundation/ImageFile.h"
 #include "support/Crlf.h"
 #include "support/ScriptedHost.h"
+#include "support/ThemeMedia.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFrameSources.h"
 
@@ -65,5 +66,8 @@ protected:
 // A PNG picture of the size, in one colour.
 std::string PngBytes(int width, int height, unsigned char red = 10, unsigned char green = 20,
                      unsigned char blue = 30);
+// The members of a theme file, in archive order, and their names.
+ArchiveMembers TarMembers(const std::string& bytes);
+std::vector<wxString> TarNames(const std::string& bytes);
 // A tar archive of the members (name, bytes) in order, written by our tar writer.
 std::string TarBytes(const std::vector<std::pair<wxString, std::string>>& members, bool endRecord = true);

@@ -5,6 +5,8 @@
 #include "formats/Cab.h"
 #include "foundation/Exception.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PngBuilder.h"
+#include "theme/UnreadablePictures.h"
 
 #include <wx/mstream.h>
 
@@ -202,4 +204,41 @@ TEST_F(TskTest, AWallpaperThatCannotBeEncodedFailsTheWrite)
     const auto refused = CatchException<CStreamException>([&] { Format(*theme).Write(out, *theme); });
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->GetCode(), CStreamException::EMPTY);
+}
+
+TEST_F(TskTest, AWallpaperThatDoesNotShowWholeIsToldAndWrittenBackAsTheFileHeldIt)
+{
+    const std::string jpeg = JpegBytes(Plain(100, 100, wxColour(0, 0, 250)));
+    const std::string mng = []
+    {
+        const std::vector<unsigned char> bytes = MngOf(4, 4);
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    const struct
+    {
+        const char* what;
+        std::string picture;
+        const char* why;
+    } cases[] = {
+        {"a JPEG cut short", jpeg.substr(0, jpeg.size() / 2), "'tdywater.001' is damaged or cut short."},
+        {"an MNG picture", mng, "'tdywater.001' is of a kind of picture that Vellumo cannot read."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto theme = NewTskTheme();
+        theme->SetSaveName("Harbour");
+        ASSERT_FALSE(
+            ReadTheme(*theme, CabinetOf({{"Harbour0.000", SetupFile(*theme)}, {"tdywater.001", c.picture}})));
+        EXPECT_NE(UnreadablePictures::Describe(*theme, "Harbour.tsk").Find(c.why), wxNOT_FOUND);
+        theme->SetColor(Format(*theme).GetPropertyId("5", *theme), wxColour(0x12, 0x34, 0x56));
+        const auto written = ReadCabinet(WriteTheme(*theme));
+        EXPECT_EQ(Names(*written), (std::vector<wxString>{"Harbour0.000", "tdywater.001", "0stwater.002"}));
+        for (const CMemoryFile* member : *written)
+        {
+            if (member->GetName() == "Harbour0.000")
+                continue;
+            EXPECT_TRUE(Bytes(*member) == c.picture) << member->GetName() << " as the file held it";
+        }
+    }
 }

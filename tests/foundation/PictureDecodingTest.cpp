@@ -215,7 +215,8 @@ TEST(PictureHandlers, TheToolkitsGifHandlerIsReplacedByOneThatUsesGiflib)
     EXPECT_FALSE(picture.LoadFile(refused, wxBITMAP_TYPE_ANY));
 }
 
-// Why a picture gives nothing, as the user is told it: by the bound it passes, else as damage.
+// Why a picture gives nothing, as the user is told it: by the bound it passes, as a kind of picture not read
+// when neither its bytes nor its name are of a kind that is, else as damage.
 TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
 {
     InitImageHandlers();
@@ -224,21 +225,78 @@ TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
     const struct
     {
         const char* what;
+        const char* name;
         std::vector<unsigned char> bytes;
         const char* told;
     } cases[] = {
-        {"a PNG cut short", {png.begin(), png.begin() + png.size() / 2}, "'p' is damaged or cut short."},
-        {"a JPEG without frame", {jpeg.begin(), jpeg.begin() + 20}, "'p' is damaged or cut short."},
-        {"no picture at all", {'n', 'o'}, "'p' is damaged or cut short."},
-        {"a PNG declaring 20000 x 20000", PngDeclaring(20000, 20000),
-         "'p' is 20000 x 20000 pixels, more than Vellumo can take (16 million pixels at most)."},
-        {"a PNG of 316 MB of texts", WithTexts(png, "zTXt", 40, 7900000),
+        {"a PNG cut short",
+         "p.png",
+         {png.begin(), png.begin() + png.size() / 2},
+         "'p.png' is damaged or cut short."},
+        {"a JPEG without frame",
+         "p.jpg",
+         {jpeg.begin(), jpeg.begin() + 20},
+         "'p.jpg' is damaged or cut short."},
+        {"no picture at all, named as a JPEG", "p.JPEG", {'n', 'o'}, "'p.JPEG' is damaged or cut short."},
+        {"no picture at all, named as none",
+         "p.dat",
+         {'n', 'o'},
+         "'p.dat' is of a kind of picture that Vellumo cannot read."},
+        {"an MNG picture", "p.mng", MngOf(4, 4), "'p.mng' is of a kind of picture that Vellumo cannot read."},
+        {"a PNG declaring 20000 x 20000", "p.png", PngDeclaring(20000, 20000),
+         "'p.png' is 20000 x 20000 pixels, more than Vellumo can take (16 million pixels at most)."},
+        {"a PNG of 316 MB of texts", "p", WithTexts(png, "zTXt", 40, 7900000),
          "'p' holds texts that would take more than 8 MB once unpacked."},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size()).IsOk());
-        EXPECT_EQ(DescribePictureRefusal("p", c.bytes.data(), c.bytes.size()), c.told);
+        EXPECT_EQ(DescribePictureRefusal(c.name, c.bytes.data(), c.bytes.size()), c.told);
+        const CCheckedPicture checked = DecodeCheckedPicture(c.name, c.bytes.data(), c.bytes.size());
+        EXPECT_FALSE(checked.picture.IsOk());
+        EXPECT_EQ(checked.problem, c.told);
+    }
+}
+
+// A JPEG whose data ends early or is corrupt decodes, libjpeg making up what it lacks, and is told as
+// damaged; a whole picture is told nothing of.
+TEST_F(PictureDecoding, ACheckedPictureTellsOfAJpegDecodedThroughDamage)
+{
+    InitImageHandlers();
+    wxImage pattern(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            pattern.SetRGB(x, y, x * 4, y * 5, (x ^ y) * 4);
+    const std::string jpeg = JpegOf(pattern);
+    const std::string progressive = JpegOf(pattern, EJpegKind::Progressive);
+    // A restart of the coded data where the pixels of the first rows are: libjpeg finds a marker it did not
+    // expect and resynchronises.
+    std::string corrupt = jpeg;
+    corrupt[jpeg.size() / 2] = '\xFF';
+    corrupt[jpeg.size() / 2 + 1] = '\xD4';
+    const std::vector<unsigned char> png = OneBitPng(16, 16);
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"a whole JPEG", jpeg, false},
+        {"a whole progressive JPEG", progressive, false},
+        {"a whole PNG", std::string(png.begin(), png.end()), false},
+        {"a JPEG cut short", jpeg.substr(0, jpeg.size() * 2 / 3), true},
+        {"a progressive JPEG cut short", progressive.substr(0, progressive.size() * 2 / 3), true},
+        {"a JPEG with a marker in its coded data", corrupt, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        const CCheckedPicture checked = DecodeCheckedPicture("p", bytes, c.bytes.size());
+        ASSERT_TRUE(checked.picture.IsOk());
+        EXPECT_EQ(checked.picture.GetSize(), c.bytes.front() == '\x89' ? wxSize(16, 16) : wxSize(64, 48));
+        EXPECT_EQ(checked.problem, c.damaged ? "'p' is damaged or cut short." : "");
+        EXPECT_TRUE(Decode(c.bytes).IsOk()) << "the preview shows what decodes";
     }
 }

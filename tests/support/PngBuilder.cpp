@@ -78,3 +78,17 @@ std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, cons
     out.insert(out.end(), png.begin() + afterHeader, png.end());
     return out;
 }
+
+std::vector<unsigned char> MngOf(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> mng = {0x8a, 'M', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    // width, height, ticks a second, layers, frames, play time, simplicity profile
+    for (const uint32_t value : {width, height, 1u, 1u, 1u, 1u, 1u})
+        Put(header, value);
+    Chunk(mng, "MHDR", header);
+    const std::vector<unsigned char> frame = OneBitPng(width, height);
+    mng.insert(mng.end(), frame.begin() + 8, frame.end());
+    Chunk(mng, "MEND", {});
+    return mng;
+}

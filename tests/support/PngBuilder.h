@@ -16,3 +16,6 @@ std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height);
 // texts for far more.
 std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, const char* kind, int chunks,
                                      size_t inflated);
+// An MNG animation of one frame: the MNG signature and header, the chunks of that OneBitPng picture, and the
+// end. A kind of picture the program does not read.
+std::vector<unsigned char> MngOf(uint32_t width, uint32_t height);

@@ -38,7 +38,7 @@ wxString OpenFailure::Reason(const CException& error, const wxString& extension,
         return "The file is not a theme";
     if (dynamic_cast<const CXmlException*>(&error))
         return "The theme's description is damaged: " + error.GetErrorMessage();
-    if (dynamic_cast<const CArchiveSizeException*>(&error) || dynamic_cast<const CPictureException*>(&error))
+    if (dynamic_cast<const CArchiveSizeException*>(&error))
         return error.GetErrorMessage();
     if (const auto* archive = dynamic_cast<const CArchiveException*>(&error);
         archive && archive->GetCode() == CArchiveException::FILE_NOT_FOUND)

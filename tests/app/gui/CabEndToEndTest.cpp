@@ -139,3 +139,47 @@ TEST_F(CabAsAPerson, ChoosesAWallpaperSavesACabThemeAndOpensItAgainTheSame)
                     CabinetMember(Work("early/Harbour.tsk"), member))
             << member;
 }
+
+// A ".cab" theme whose wallpaper JPEG is cut short (it decodes, grey where it ends) and one of whose style pictures
+// is a PNG cut short, remade by gcab from a theme the program saved: one message names both, and the person's Save
+// As writes both back as the file held them.
+TEST_F(CabAsAPerson, PicturesThatDoNotShowWholeAreNamedOnceAndSaveAsKeepsThem)
+{
+    WriteConfig(kCabConfig);
+    const std::string made = Work("made.cab");
+    ASSERT_TRUE(Contains(Drive({"background " + WriteDuskPicture(), "saveas " + made, "quit"}),
+                         "title Morvane Vellumo - made.cab"));
+    const std::string folder = Work("members");
+    RunTool("mkdir -p '" + folder + "'");
+    ASSERT_EQ(RunTool("cabextract -q -d '" + folder + "' '" + made + "'"), 0);
+    const std::string wallpaper = ReadFileBytes(folder + "/Background_image.jpg");
+    const std::string caption = ReadFileBytes(folder + "/zorv-caption.png");
+    ASSERT_GT(wallpaper.size(), 1000u);
+    ASSERT_GT(caption.size(), 100u);
+    const std::string cutWallpaper = wallpaper.substr(0, wallpaper.size() * 3 / 5);
+    const std::string cutCaption = caption.substr(0, caption.size() / 2);
+    WriteFileBytes(folder + "/Background_image.jpg", cutWallpaper);
+    WriteFileBytes(folder + "/zorv-caption.png", cutCaption);
+    const std::string theme = Work("damaged.cab");
+    ASSERT_EQ(RunTool("cd '" + folder + "' && gcab -c -n '" + theme + "' _setup.xml Background_image.jpg *.png *.tsk"),
+              0);
+    const std::string opened = ReadFileBytes(theme);
+    const std::string saved = Work("kept.cab");
+
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame", "click tool open"}, ChooseFile(theme));
+    steps = Join(steps, {"wait dialog Morvane Vellumo", "read", Shot("cab-unreadable-pictures"), "click label OK",
+                         "wait frame", "click tool saveas"});
+    steps = Join(Join(steps, ChooseFile(saved)), {"wait title Morvane Vellumo - kept.cab", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    const std::string message = LineAfter(transcript, "read ");
+    EXPECT_TRUE(Contains(message, "damaged.cab")) << transcript;
+    EXPECT_TRUE(Contains(message, "'Background_image.jpg' is damaged or cut short.")) << transcript;
+    EXPECT_TRUE(Contains(message, "'zorv-caption.png' is damaged or cut short.")) << transcript;
+    EXPECT_EQ(ReadFileBytes(theme), opened) << "opening changed the file";
+
+    EXPECT_EQ(RunTool("cabextract -q -t '" + saved + "' >/dev/null 2>&1"), 0);
+    EXPECT_TRUE(CabinetMember(saved, "Background_image.jpg") == cutWallpaper) << "the wallpaper as the file held it";
+    EXPECT_TRUE(CabinetMember(saved, "zorv-caption.png") == cutCaption) << "the style picture as the file held it";
+    EXPECT_EQ(Members(saved).size(), Members(made).size());
+}
