@@ -18,6 +18,8 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <wx/filename.h>
+
 #include <cstring>
 #include <map>
 #include <set>
@@ -146,9 +148,22 @@ bool IsDefaultWallpaper(const wxString& source)
 // The margins of the pictures of the program's own styles for the model, by the member name a ".cab" theme
 // stores each under. The document gives the phone the image key tables' margins, which are not those our
 // pictures are drawn for: a theme saved in one of our styles reopens with the margins it was shown with.
+// The sets are read once, and again when one of them changes (its size or time).
 std::vector<std::pair<wxString, VK::Rect>> ShippedMargins()
 {
-    std::vector<std::pair<wxString, VK::Rect>> margins;
+    static std::vector<std::pair<wxString, VK::Rect>> margins;
+    static wxString readStamps;
+    wxString stamps;
+    for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
+    {
+        const wxFileName path(GetDataFolder() + file);
+        const wxDateTime changed = path.FileExists() ? path.GetModificationTime() : wxDateTime();
+        stamps << path.GetSize().ToString() << wxS(" ")
+               << (changed.IsValid() ? changed.GetValue().ToString() : wxString()) << wxS(";");
+    }
+    if (stamps == readStamps && !readStamps.empty())
+        return margins;
+    margins.clear();
     for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
     {
         try
@@ -163,6 +178,7 @@ std::vector<std::pair<wxString, VK::Rect>> ShippedMargins()
             std::unique_ptr<CException> owned(raised);
         }
     }
+    readStamps = stamps;
     return margins;
 }
 
