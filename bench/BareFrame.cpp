@@ -2,10 +2,10 @@
 // idle event of a shown frame of the main window's size, measured as the end-to-end driver measures the
 // program's. "bare_frame WIDTHxHEIGHT" prints "first idle N ms" (from main), "first idle cpu N ms" and "first
 // idle clock N us" (the wall clock then, for the time from the launch), then ends.
+#include "support/ProcessorTime.h"
+
 #include <wx/app.h>
 #include <wx/frame.h>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,14 +13,6 @@
 namespace
 {
 std::chrono::steady_clock::time_point g_launch;
-
-long long ProcessorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
 
 class CBareApp : public wxApp
 {

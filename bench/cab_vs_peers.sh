@@ -1,38 +1,17 @@
 #!/usr/bin/env bash
-# Times opening and saving a Windows Mobile ".cab" theme (the shipped style's pictures, each coloured, and two
-# photograph-like wallpapers of the theme's own, written by cab_bench through the program's writer) beside
-# cabextract extracting the very same file and gcab creating it again from its members, in one run, ratios
-# pair by pair. Ours: reading the file into a new theme (cabinet, provisioning document, pictures decoded and
-# made the current style) and writing that theme again (pictures, documents, the inner ".tsk" cabinet). Build
-# first (scripts/build.sh, with libbenchmark-dev); RUNS sets the peers' repetitions (default 20). The peers'
-# times include starting a process and the files on disk; ours read or write the theme file only, as the
-# program does.
+# Times opening and saving a Windows Mobile ".cab" theme (the shipped style's pictures in a colour scheme's
+# colours, and two photograph-like wallpapers of the theme's own, written by cab_bench through the program's
+# writer) beside cabextract extracting the very same file and gcab creating it again from its members, in one
+# run, ratios pair by pair. Ours: reading the file into a new theme (cabinet, provisioning document, pictures
+# decoded and made the current style) and writing that theme again (pictures, documents, the inner ".tsk"
+# cabinet). Build first (scripts/build.sh, with libbenchmark-dev); RUNS sets the peers' repetitions (default
+# 20). The peers' times include starting a process and the files on disk; ours read or write the theme file
+# only, as the program does.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-$root/build/bin/cab_bench}
-runs=${RUNS:-20}
-if [ ! -x "$bench" ]; then
-    echo "missing $bench: build the project with libbenchmark-dev installed" >&2
-    exit 1
-fi
-for tool in cabextract gcab; do
-    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_name=cab_bench
+peer_tools=(cabextract gcab)
+. "$(dirname "$0")/peers_setup.sh"
 "$bench" --export-cab="$work/theme.cab"
-
-# Mean wall time in milliseconds of running the command $runs times.
-mean_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-        "$@" >/dev/null
-    done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
 
 # The members in the cabinet's order, as our save writes them. A picture that serves several properties is
 # written once for each under its one name; extracted, they are one file, which gcab takes once.
@@ -44,12 +23,7 @@ peer_save() { rm -f "$work/peer.cab" && (cd "$work/out" && printf '%s\n' "$files
 peer_open
 declare -A peer=([CabOpen]=$(mean_ms peer_open) [CabSave]=$(mean_ms peer_save))
 
-# Our times: Google Benchmark's CSV, real time in milliseconds.
-declare -A ours=()
-while IFS=, read -r name _ real _; do
-    name=${name//\"/}
-    ours[$name]=$real
-done < <("$bench" --benchmark_format=csv 2>/dev/null | grep -E '^"?Cab')
+read_ours 'Cab'
 
 printf 'Theme: %s KiB in %s members; peers: mean of %s runs; starting a process takes %s ms here; load %s\n' \
     "$(( $(stat -c %s "$work/theme.cab") / 1024 ))" "$(printf '%s\n' "$members" | wc -l)" "$runs" \

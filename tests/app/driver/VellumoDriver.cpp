@@ -92,6 +92,7 @@
 #include "net/PopupInfo.h"
 #include "preview/Resources.h"
 #include "support/OnScreen.h"
+#include "support/ProcessorTime.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -111,7 +112,6 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <sys/resource.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #endif
@@ -139,14 +139,6 @@ constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 
-// The processor time of all the program's threads so far.
-long long ProcessorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
 } // namespace
 
 // The editors of the program, counted as the editor area has them built.
