@@ -39,7 +39,6 @@ public:
     void DoLayout();
     void DecorateBackground(wxMemoryDC& dc) override;
     bool Show(bool show = true) override;
-    void EnsureBuilt() override { BuildPanels(); }
 
     const std::vector<wxWindow*>& GetPanels();
     int GetScreen() const { return m_nScreen; }

@@ -95,6 +95,7 @@ CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, 
                                wxCLIP_CHILDREN | wxTAB_TRAVERSAL | wxVSCROLL),
       m_pTheme(theme), m_refreshTimer(this, wxID_ANY)
 {
+    m_nParentHeight = parent ? parent->GetClientSize().y : 0;
     Bind(wxEVT_TIMER, &CColorSchemePanel2::OnRefreshTimer, this, m_refreshTimer.GetId());
     m_bDecorateBackground = true;
     // What the tab does to the theme happens now, shown or not: its colorizer becomes the document's, the
@@ -270,8 +271,7 @@ void CColorSchemePanel2::Fit()
     if (!m_pPreviewHolder)
         return;
     const int bottom = m_pPreviewHolder->GetPosition().y + m_pPreviewHolder->GetSize().y;
-    const int parentHeight = GetParent() ? GetParent()->GetClientSize().y : 0;
-    SetSize(GetSize().x, std::max(bottom, parentHeight));
+    SetSize(GetSize().x, std::max(bottom, m_nParentHeight));
     SetVirtualSize(GetSize());
 }
 

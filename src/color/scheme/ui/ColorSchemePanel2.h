@@ -81,7 +81,8 @@ public:
 
     // The panel's width, and as height the preview strip's bottom plus 20.
     wxSize GetMinimumSize() const;
-    // Takes the height of the preview strip's bottom or of the parent, whichever is larger.
+    // Takes the height of the preview strip's bottom or of the parent when the tab was made, whichever is
+    // larger.
     void Fit() override;
     void DoLayout();
     bool Show(bool show = true) override;
@@ -195,6 +196,8 @@ private:
     CPushButton* m_pLeftButton = nullptr;
     CPushButton* m_pRightButton = nullptr;
     bool m_previewsPending = false;
+    // The parent's height when the tab was made, which the tab's height follows (Fit) as it did then.
+    int m_nParentHeight = 0;
     // A drag on the wheel is under way: change announcements are suspended until it ends.
     bool m_wheelDragging = false;
     bool m_imagesChanged = false;
