@@ -229,6 +229,20 @@ bool HttpTransfer::IsShuttingDown()
     return Workers().shuttingDown;
 }
 
+bool HttpTransfer::Pause(std::chrono::milliseconds pause, const std::function<bool()>& stop)
+{
+    constexpr std::chrono::milliseconds SLICE{50};
+    const auto until = std::chrono::steady_clock::now() + pause;
+    for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now())
+    {
+        if (stop() || IsShuttingDown())
+            return false;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(SLICE, until - now));
+    }
+    return !stop() && !IsShuttingDown();
+}
+
 std::string HttpTransfer::ToCurlText(const wxString& text)
 {
     std::string ascii;

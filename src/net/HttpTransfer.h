@@ -22,6 +22,8 @@ struct CPolicy
     long lowSpeedSeconds = 30; // an answer that stalls below one byte a second this long fails
     std::string caFile;        // authorities trusted for HTTPS besides the system's store; empty: none
     std::chrono::milliseconds retryPause{500};
+    // Before the second try of an online service's download; each later pause is twice the one before.
+    std::chrono::milliseconds downloadRetryPause{250};
     std::chrono::milliseconds feedRetryPause{1000}; // between attempts to read a news or version feed
     int retries = 10;                               // attempts after the first
     std::chrono::seconds giveUpAfter{60};           // no attempt starts later than this after the first
@@ -74,6 +76,9 @@ bool NamesReservedHost(const std::string& url);
 // thread could be started (the work is then dropped).
 bool RunWorker(std::function<void()> work);
 bool IsShuttingDown();
+// Waits for the pause on a worker thread, in short slices so that a stop is seen at once: false as soon as
+// stop answers true or the library set-up is being dropped, true once the pause has passed.
+bool Pause(std::chrono::milliseconds pause, const std::function<bool()>& stop);
 
 // Runs a background worker's transfer as curl_easy_perform does and answers its CURLcode, except that
 // dropping the library set-up ends it at once, whatever it waits for (a server that does not answer, a

@@ -74,7 +74,8 @@ public:
         // The proxy refused the request (407) and the user gave it nothing new; nothing reached the service.
         NOT_THROUGH_PROXY = -3
     };
-    // Tries of a download whose transfer fails, one right after the other.
+    // Tries of a download whose connection is refused, dropped or cut short: each after a pause twice the one
+    // before (HttpTransfer's policy gives the first).
     static const int DOWNLOAD_TRIES = 5;
 
     static CVornClient* Instance();
@@ -102,7 +103,9 @@ public:
     // A token answer ("oauth_token=…&oauth_token_secret=…", in any order): 0 and a new token, or 6.
     // Reads the address (a GET signed in its query), appending the answer's body and header lines to the
     // texts; with a request handler, reports progress to it and stops as soon as it is cancelled (then -1
-    // at once). A transfer that fails is tried again at once, up to DOWNLOAD_TRIES times. The status, -1,
+    // at once, also during the pause between tries). A transfer whose connection is refused, dropped or cut
+    // short is tried again after a pause, up to DOWNLOAD_TRIES times; one that times out, or meets anything
+    // the next try would meet the same way, is not, so the user hears of it at once. The status, -1,
     // -2 or -3. Redirects are not followed here. Like every resource request, one that the proxy refuses for
     // want of its password is made again once the user gives it (ProxyPassword). With transferError,
     // libcurl's result of the last try goes there (0 when an answer came).

@@ -268,13 +268,28 @@ void CVornResourceManager::NotifyResourceReceived(wxEvtHandler* handler, const w
 }
 
 void CVornResourceManager::NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked,
-                                            const wxString& why)
+                                            const wxString& why, bool cancelled)
 {
     if (!handler)
         return;
     CVornActionEvent event(why, CVornActionEvent::DOWNLOAD_FAILED);
     event._asked = asked;
+    event.SetInt(cancelled ? 1 : 0);
     handler->AddPendingEvent(event);
+}
+
+void CVornResourceManager::CancelRequest(int request)
+{
+    for (const auto& transfer : _threads)
+    {
+        if (transfer->Request() == request && !transfer->HasEnded())
+            transfer->Cancel();
+    }
+}
+
+void CVornResourceManager::ForgetCached(const wxString& fileName)
+{
+    CVornFileCache::Instance()->RemoveFile(fileName);
 }
 
 void CVornResourceManager::Run(std::unique_ptr<CTransfer> transfer)
@@ -318,7 +333,8 @@ void CVornResourceManager::ReportFailure(int request, std::shared_ptr<CVornRawRe
             asked->_request = request;
             if (wxEvtHandler* handler = TakeHandler(request))
                 NotifyLoadFailed(handler, *asked,
-                                 CVornClient::DownloadFailureText(failure.status, failure.transferError));
+                                 CVornClient::DownloadFailureText(failure.status, failure.transferError),
+                                 failure.cancelled);
         });
 }
 

@@ -114,10 +114,17 @@ public:
 
     // The two ways an answer reaches its handler, queued: the answer to the request of that number (kept in
     // the file cache first when cacheIt is set and it is not there yet), or the action 248 with what was
-    // asked for (its kind, session, cache name and request number) and why it failed in plain words.
+    // asked for (its kind, session, cache name and request number), why it failed in plain words, and as its
+    // int 1 when it failed because it was cancelled (0 otherwise).
     static void NotifyResourceReceived(wxEvtHandler* handler, const wxString& fileName, int kind,
                                        const CMemoryFile& data, int sessionId, bool cacheIt, int request = 0);
-    static void NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked, const wxString& why);
+    static void NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked, const wxString& why,
+                                 bool cancelled = false);
+    // Cancels the download of that request number, if it still runs; it ends as a cancelled one does.
+    void CancelRequest(int request);
+    // An answer that its receiver could not read (a picture that does not decode, a theme that does not
+    // open) leaves the file cache, so that the next request for it asks the service again.
+    static void ForgetCached(const wxString& fileName);
 
 private:
     class CTransfer;
@@ -132,6 +139,7 @@ private:
     {
         int status = -1;
         int transferError = 0;
+        bool cancelled = false;
     };
 
     void Run(std::unique_ptr<CTransfer> transfer);

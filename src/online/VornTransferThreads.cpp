@@ -91,9 +91,12 @@ void CVornResourceManager::CGetThread::Entry()
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
     CFailure failure;
     if (!Fetch(&failure))
+    {
+        failure.cancelled = _requestHandler->_cancelled;
         _manager->ReportFailure(
             _request, std::make_shared<CVornRawResource>(_kind, _sessionId, _fileName, CMemoryFile()),
             failure);
+    }
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
     _requestHandler->Done();
 }

@@ -98,7 +98,11 @@ anything else is refused with 401.
                                           or those of the file NAME a test offered (FakeServer::OfferTheme)
     GET    /files/pictures/NAME           the picture a test put there under NAME, as it is; else the picture of
                                           /images/, in pieces: over about 5 s when NAME begins with "b", in a
-                                          third of a second otherwise
+                                          third of a second otherwise; while a test has broken NAME
+                                          (STATE_DIR/broken/pictures/NAME holds "HOW COUNT"), the next COUNT
+                                          answers (every answer for a COUNT of 0) are broken: "cut" sends
+                                          the headers of the whole picture and half of it, then closes;
+                                          "garbage" sends as many bytes that are no picture
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
     POST   /hop?...                       with away=1 the first goes to the other server (another origin)
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
@@ -239,6 +243,23 @@ def offered_picture(state, item):
     folder = os.path.join(state, "offered", "pictures")
     names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
     return next((name for name in names if os.path.splitext(name)[0] == item), None)
+
+
+def broken_answer(state, name):
+    """How the next answer for the picture is broken ("cut", "garbage"), or None; counts the answer."""
+    path = os.path.join(state, "broken", "pictures", os.path.basename(name))
+    with LOG_LOCK:
+        if not os.path.isfile(path):
+            return None
+        with open(path, encoding="utf-8") as marker:
+            how, _, count = marker.read().strip().partition(" ")
+        left = int(count or "0")
+        if left == 1:
+            os.remove(path)
+        elif left > 1:
+            with open(path, "w", encoding="utf-8") as marker:
+                marker.write("%s %d" % (how, left - 1))
+        return how
 
 
 def resource_details(state, base, kind, item, user="ana"):
@@ -496,11 +517,8 @@ def make_handler(state, server_name, ports):
                 return
             if path.startswith("/users/") or path.startswith("/community/"):
                 return self.resources(base, "GET", b"")
-            if path.startswith("/files/pictures/") and offered(state, path[16:], "pictures"):
-                with open(offered(state, path[16:], "pictures"), "rb") as offer:
-                    return self.answer(200, "application/octet-stream", offer.read())
             if path.startswith("/files/pictures/"):
-                return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
+                return self.picture(path[16:])
             if path.startswith("/files/") and offered(state, path[7:]):
                 with open(offered(state, path[7:]), "rb") as offer:
                     return self.answer(200, "application/octet-stream", offer.read())
@@ -519,6 +537,30 @@ def make_handler(state, server_name, ports):
             if path == "/current-user":
                 return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")
+
+        def picture(self, name):
+            """A picture of the library's images: offered, broken or the phone's."""
+            offer = offered(state, name, "pictures")
+            if offer:
+                with open(offer, "rb") as offered_file:
+                    body = offered_file.read()
+            else:
+                body = PHONE_PNG
+            how = broken_answer(state, name)
+            if how == "cut":
+                self.send_response(200)
+                self.send_header("Content-Type", "image/png")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body[:len(body) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                return None
+            if how == "garbage":
+                return self.answer(200, "image/png", bytes((i * 7 + 3) % 256 for i in range(len(body))))
+            if offer:
+                return self.answer(200, "application/octet-stream", body)
+            return self.paced(body, 0.3 if name.startswith("b") else 0.02)
 
         def paced(self, body, pause, kind="image/png"):
             """Sends the body in sixteen pieces with a pause before each, so that a download shows progress."""

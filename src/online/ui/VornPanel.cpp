@@ -330,13 +330,13 @@ void CVornPanel::SignIn()
         EnableTabs(true);
         break;
     case CVornClient::ALREADY_LOGGED_IN:
-        Host::Ask(wxS("Already logged-in."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Already logged-in."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     case CVornClient::NO_REQUEST_TOKEN:
-        Host::Ask(wxS("Invalid request token."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Invalid request token."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     case CVornClient::UNEXPECTED_RESPONSE:
-        Host::Ask(wxS("Unexpected response."), wxString(), wxOK | wxCENTRE);
+        Host::Ask(wxS("Unexpected response."), CVornClient::MESSAGE_CAPTION, wxOK | wxCENTRE);
         break;
     default:
         ShowSignInFailure(result);
@@ -448,6 +448,7 @@ void CVornPanel::ShowListFailedMessage(const wxString& list, const wxString& why
 
 void CVornPanel::ShowTimeOutMessage()
 {
+    // The line goes on from the message's headline, which says that the sign-in has expired.
     ShowMessage(CVornMessagePanel::MSG_TIME_OUT, CVornMessagePanel::KIND_WARNING, 232,
                 wxS("But no worry, you can just sign in to ") + BRISOM +
                     wxS(" again with your username and password."),

@@ -1,6 +1,8 @@
 #include "OnlineSteps.h"
 
+#include "ImageSteps.h"
 #include "Simulator.h"
+
 #include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
@@ -8,6 +10,8 @@
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
 #include "foundation/Exception.h"
+#include "foundation/ImageFile.h"
+#include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 #include "online/VornClient.h"
@@ -37,6 +41,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -207,8 +212,34 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     }
     else if (step.command == wxS("messagelink"))
         return ClickMessageLink(frame);
+    else if (step.command == wxS("messageshown"))
+        return MessageShown(frame, arg);
+    else if (step.command == wxS("listcancel"))
+        return CancelList(frame, arg);
+    else if (step.command == wxS("pictureshown"))
+        return PictureShown(frame, arg);
     else if (step.command == wxS("serviceup"))
         FakeServer::BringUp(std::string(arg.utf8_str()));
+    else if (step.command == wxS("servicepicture"))
+    {
+        const std::string name(arg.BeforeFirst(' ').utf8_str());
+        const wxString how = arg.AfterFirst(' ').BeforeFirst(' ');
+        long count = 0;
+        arg.AfterFirst(' ').AfterFirst(' ').ToLong(&count);
+        if (how == wxS("mended"))
+            FakeServer::MendPicture(name);
+        else
+            FakeServer::BreakPicture(name, std::string(how.utf8_str()), static_cast<int>(count));
+    }
+    else if (step.command == wxS("timeouts"))
+    {
+        HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+        arg.BeforeFirst(' ').ToLong(&policy.connectSeconds);
+        arg.AfterFirst(' ').BeforeFirst(' ').ToLong(&policy.lowSpeedSeconds);
+        if (long pause = 0; arg.AfterFirst(' ').AfterFirst(' ').ToLong(&pause))
+            policy.downloadRetryPause = std::chrono::milliseconds(pause);
+        HttpTransfer::SetPolicy(policy);
+    }
     else if (step.command == wxS("library"))
     {
         const wxString which = arg.BeforeFirst(' ');
@@ -440,8 +471,71 @@ COnlineSteps::Result COnlineSteps::ClickMessageLink(CThemeFrame& frame)
     return Result::Done;
 }
 
-COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxString& category)
+COnlineSteps::Result COnlineSteps::MessageShown(CThemeFrame& frame, const wxString& argument)
 {
+    long seconds = ONLINE_WAIT_LIMIT_MS / 1000;
+    argument.ToLong(&seconds);
+    if (m_nPhase == 0)
+        return Next();
+    const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+    if (!message->IsShownOnScreen())
+    {
+        if (m_phaseClock.Time() < seconds * 1000)
+            return Result::Waiting;
+        m_record(wxS("waited in vain for a message"));
+    }
+    else
+        m_record(wxString::Format(wxS("message shown after %.1f s: "), m_phaseClock.Time() / 1000.0) +
+                 message->GetFirstLine() + wxS(" | ") + message->GetSecondLine());
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::CancelList(CThemeFrame& frame, const wxString& argument)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    if (m_nPhase == 0)
+    {
+        CVornThumbnailView* view = nullptr;
+        for (CVornResourcePanel* content : {static_cast<CVornResourcePanel*>(panel->GetLibraryPanel()),
+                                            static_cast<CVornResourcePanel*>(panel->GetCommunityPanel())})
+        {
+            const CVornResourcePanel::Tab* tab = content->GetCurrentTab();
+            if (tab && content->IsShownOnScreen() && tab->views[tab->currentView]->IsShownOnScreen())
+                view = tab->views[tab->currentView];
+        }
+        CButton* link = view ? view->GetCancelLoadingButton() : nullptr;
+        if (!link || !link->IsShownOnScreen())
+            return Wait(wxS("a list's cancel link"));
+        m_record(wxS("list cancel link after: ") + view->GetRangeText()->GetLabel());
+        wxString shot;
+        if (argument.StartsWith(wxS("shot "), &shot))
+            ScreenCapture::Grab(frame.GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG);
+        Click(link);
+        return Next();
+    }
+    return MessageShown(frame, wxString());
+}
+
+COnlineSteps::Result COnlineSteps::PictureShown(CThemeFrame& frame, const wxString& argument)
+{
+    const wxString tag = argument.BeforeFirst(' ');
+    const wxString name = argument.AfterFirst(' ');
+    if (m_nPhase == 0)
+        return Next();
+    const CImagePropertyPanel* panel = ImageSteps::FindImagePanel(frame, tag);
+    const CImageFile* file = panel ? panel->GetCurrentImageFile() : nullptr;
+    if (!file || file->GetName() != name)
+        return Wait(wxS("the picture ") + name + wxS(" in ") + tag);
+    m_record(wxS("picture ") + tag + wxS(" shows ") + name);
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxString& argument)
+{
+    wxString category = argument;
+    const bool clickOnly = argument.EndsWith(wxS(" click"), &category);
     CVornPanel* panel = frame.GetVornPanel();
     CVornResourcePanel* community = panel->GetCommunityPanel();
     switch (m_nPhase)
@@ -462,6 +556,11 @@ COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxStr
         {
             if (tab->list->GetItemText(row) == category)
                 Click(tab->list->GetButtonFromId(row));
+        }
+        if (clickOnly)
+        {
+            m_nPhase = 0;
+            return Result::Done;
         }
         return Next();
     }

@@ -44,17 +44,30 @@ class wxWindow;
 //     login           the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when the
 //                     sign-in page or a message shows
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
+//     messageshown [S] done when the side panel shows a message, at most S seconds (30 by default) from
+//                     the step's start: "message shown after N s: LINE1 | LINE2"
 //     messagelink     a click on the link of the side panel's message ("message link: LABEL"); done when
 //                     the message has gone
 //     library images|themes  the library's "Assets" button (its images) or its "Brisom" button (its themes);
 //                     done when their first page shows; "library images|themes click" only clicks the
 //                     button, and a later "library images|themes shown" waits for the first page
 //     serviceup KEY   the fake's services under "/down/KEY/" answer from now on
+//     servicepicture NAME cut|garbage [COUNT]  the next COUNT answers (all of them without COUNT) for the
+//                     library's picture file NAME ("bea4.png") are cut to half the picture or are bytes that
+//                     are no picture; "servicepicture NAME mended" ends it
+//     timeouts C L [P]  transfers from now on give up connecting after C seconds and an answer that stalls
+//                     after L seconds, and a download tried again pauses P ms before its second try ("online"
+//                     makes them 5, 2 and 20; the program's own are 15, 30 and 250)
 //     community CATEGORY  the side panel's "Community" tab button (unless the community shows), then the
 //                     category's row (Themes, Images or Sounds) in its list; done when the category's first
 //                     page shows its first thumbnail ("community CATEGORY: RANGE TEXT"), or when the side
 //                     panel shows a message in place of the community ("community answered by the message:
 //                     LINE1 | LINE2")
+//                     ("community CATEGORY click" only clicks the row)
+//     listcancel [shot PNG]  the cancel link after the line under the shown list's thumbnails ("Loading, please
+//                     wait..."), clicked once it shows ("list cancel link after: LINE"; with shot, the screen
+//                     over the frame is saved as PNG before the click); done as "messageshown"
+//     pictureshown TAG NAME  done once the image panel of that property shows the picture NAME
 //     communityshown  done when the community's shown category shows its first page, as "community" above
 //     pop N           a click on the N-th thumbnail of the library's shown view; done when its pop-up shows
 //     view            "view RANGE TEXT: ID ID ...", what the library's shown view shows
@@ -99,6 +112,9 @@ private:
     Result Allow(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
     Result ClickMessageLink(CThemeFrame& frame);
+    Result MessageShown(CThemeFrame& frame, const wxString& argument);
+    Result CancelList(CThemeFrame& frame, const wxString& argument);
+    Result PictureShown(CThemeFrame& frame, const wxString& argument);
     Result ShowCommunity(CThemeFrame& frame, const wxString& category);
     // When the side panel shows a message in place of its panels: "WHAT answered by the message: LINE1 |
     // LINE2" goes into the transcript, the step ends, and the answer is true.
