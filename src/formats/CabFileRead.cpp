@@ -19,6 +19,8 @@
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
+#include <wx/filename.h>
+
 #include <cstring>
 #include <map>
 #include <set>
@@ -155,9 +157,22 @@ struct ShippedPicture
 // The pictures of the program's own styles for the model. The document gives the phone the image key tables'
 // margins, which are not those our pictures are drawn for: a theme saved in one of our styles reopens with the
 // margins it was shown with, and the colours it was saved in are read back from its pictures.
+// The sets are read once, and again when one of them changes (its size or time).
 std::vector<ShippedPicture> ShippedPictures()
 {
-    std::vector<ShippedPicture> pictures;
+    static std::vector<ShippedPicture> pictures;
+    static wxString readStamps;
+    wxString stamps;
+    for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
+    {
+        const wxFileName path(GetDataFolder() + file);
+        const wxDateTime changed = path.FileExists() ? path.GetModificationTime() : wxDateTime();
+        stamps << path.GetSize().ToString() << wxS(" ")
+               << (changed.IsValid() ? changed.GetValue().ToString() : wxString()) << wxS(";");
+    }
+    if (stamps == readStamps && !readStamps.empty())
+        return pictures;
+    pictures.clear();
     for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
     {
         try
@@ -173,6 +188,7 @@ std::vector<ShippedPicture> ShippedPictures()
             std::unique_ptr<CException> owned(raised);
         }
     }
+    readStamps = stamps;
     return pictures;
 }
 
@@ -296,8 +312,10 @@ bool IsJpegOfSize(const CMemoryFile& member, const wxSize& size)
 }
 
 // A wallpaper that the file holds as a JPEG of the phone's size is the file's own picture, byte for byte, in
-// place of the same pixels the style drew of it: a save right after writes the bytes the file held. So is one
-// that does not show whole, whatever it holds, which the style could draw only in part or not at all.
+// place of the same pixels the style would draw of it: a save right after writes the bytes the file held. So
+// is one that does not show whole, whatever it holds, which the style could draw only in part or not at all.
+// Taken before the style is applied, which leaves a background of the user's own as it is, so that the style
+// draws no picture for it only to be replaced.
 void KeepWallpaperBytes(const std::vector<Installed>& installed, const CScalableTheme& style, CTheme& theme,
                         CThemeFile& format)
 {
@@ -345,8 +363,8 @@ void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Install
     if (old)
         old->Remove(&theme);
     CDocumentSettings::m_pScalableTheme = style.release();
-    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     KeepWallpaperBytes(installed, *CDocumentSettings::m_pScalableTheme, theme, format);
+    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     for (CImageFile* image : format.GetImageList())
         image->m_bFromStyle = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)

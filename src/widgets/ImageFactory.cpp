@@ -1,10 +1,10 @@
 #include "widgets/ImageFactory.h"
 
 #include "foundation/DisplayBitmap.h"
+#include "resources/EmbeddedFiles.h"
 
 #include <wx/log.h>
 #include <wx/module.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -42,7 +42,7 @@ wxBitmap ImageFactory::LoadSkin(const wxString& skinName)
     if (loaded != LoadedSkins().end())
         return loaded->second;
     wxLogNull quiet; // an unknown name is an ordinary answer here, not an error to show
-    const wxBitmap skin = wxXmlResource::Get()->LoadBitmap(skinName);
+    const wxBitmap skin = LoadResourceBitmap(skinName);
     // A name not found is asked again next time: resources may be added later.
     if (skin.IsOk())
         LoadedSkins()[skinName] = skin;

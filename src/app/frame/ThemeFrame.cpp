@@ -307,13 +307,21 @@ void CThemeFrame::BuildBackground()
     const wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
     if (!strip.IsOk() || client.x <= 0 || client.y <= 0)
         return;
-    wxBitmap wide(client.x, strip.GetHeight());
-    {
-        wxMemoryDC dc(wide);
-        for (int x = 0; x < client.x; ++x)
-            dc.DrawBitmap(strip, x, 0);
-    }
-    m_background = DisplayBitmap(wide.ConvertToImage().Scale(client.x, client.y));
+    // The strip's first column, stretched to the client area's height as a scaled picture is, repeated
+    // across its width: what drawing the strip at every column and scaling the result gives.
+    const wxImage column =
+        strip.ConvertToImage().GetSubImage(wxRect(0, 0, 1, strip.GetHeight())).Scale(1, client.y);
+    wxImage wide(client.x, client.y, false);
+    const unsigned char* from = column.GetData();
+    unsigned char* to = wide.GetData();
+    for (int y = 0; y < client.y; ++y, from += 3)
+        for (int x = 0; x < client.x; ++x, to += 3)
+        {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    m_background = DisplayBitmap(wide);
 }
 
 void CThemeFrame::OnPaint(wxPaintEvent&)

@@ -1,6 +1,7 @@
 #include "InputSteps.h"
 
 #include "EditorSteps.h"
+#include "Simulator.h"
 
 #include "app/App.h"
 #include "app/SplashScreen.h"
@@ -344,7 +345,7 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Rows();
     else if (step.command == wxS("type"))
     {
-        m_input.Text(step.argument.utf8_str());
+        Simulator().Text(step.argument.utf8_str());
         result = Result::Done;
     }
     else if (step.command == wxS("choose"))
@@ -413,7 +414,7 @@ CInputSteps::Result CInputSteps::Choose(const wxString& path)
     if (FileDialogSettled() && (m_pathTypedAt < 0 || now - m_pathTypedAt >= RETYPE_PATH_MS))
     {
         Key(wxS("Ctrl+a"));
-        m_input.Text(path.utf8_str());
+        Simulator().Text(path.utf8_str());
         m_pathTypedAt = now;
         m_pathDialog = m_modalDialogs.FileDialogsShown();
         m_bReturnDue = true;
@@ -436,8 +437,8 @@ bool CInputSteps::Settled(long milliseconds)
 void CInputSteps::ClickOn(wxWindow* window)
 {
     const wxRect rect = window->GetScreenRect();
-    m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    m_input.MouseClick();
+    Simulator().MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    Simulator().MouseClick();
 }
 
 CInputSteps::Result CInputSteps::Click(const wxString& argument)
@@ -478,7 +479,7 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     if (!Settled(100))
     {
         const wxRect rect = target->GetScreenRect();
-        m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        Simulator().MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
         return Result::Waiting;
     }
     ClickOn(target);
@@ -496,14 +497,14 @@ CInputSteps::Result CInputSteps::ClickEntry(const wxString& text, bool twice)
     }
     if (!Settled(100))
     {
-        m_input.MouseMove(at);
+        Simulator().MouseMove(at);
         return Result::Waiting;
     }
-    m_input.MouseMove(at);
+    Simulator().MouseMove(at);
     if (twice)
-        m_input.MouseDblClick();
+        Simulator().MouseDblClick();
     else
-        m_input.MouseClick();
+        Simulator().MouseClick();
     m_record(wxString(twice ? wxS("opened entry ") : wxS("clicked entry ")) + text);
     return Result::Done;
 }
@@ -528,8 +529,8 @@ CInputSteps::Result CInputSteps::Scroll(const wxString& text)
     const wxRect thumb = list->GetScrollBarSliderRect();
     const bool down = text.CmpNoCase(list->GetRows().back()->GetLabel()) > 0;
     const int y = down ? (thumb.GetBottom() + track.GetBottom()) / 2 : (track.GetTop() + thumb.GetTop()) / 2;
-    m_input.MouseMove(list->ClientToScreen(wxPoint(track.x + track.width / 2, y)));
-    m_input.MouseClick();
+    Simulator().MouseMove(list->ClientToScreen(wxPoint(track.x + track.width / 2, y)));
+    Simulator().MouseClick();
     return Result::Waiting;
 }
 
@@ -561,7 +562,7 @@ CInputSteps::Result CInputSteps::Key(const wxString& argument)
         return Result::Done;
     }
     for (long i = 0; i < count; ++i)
-        m_input.Char(code, modifiers);
+        Simulator().Char(code, modifiers);
     return Result::Done;
 }
 

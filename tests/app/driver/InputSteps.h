@@ -4,7 +4,6 @@
 
 #include <wx/modalhook.h>
 #include <wx/stopwatch.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <utility>
@@ -138,7 +137,6 @@ private:
 
     std::function<void(const wxString&)> m_record;
     CModalDialogs m_modalDialogs;
-    wxUIActionSimulator m_input;
     wxStopWatch m_stepClock;
     wxStopWatch m_fileDialogClock;
     // The file dialog (by FileDialogsShown) whose time m_fileDialogClock counts.
