@@ -148,7 +148,7 @@ private:
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
     void Tabs(bool selected);
-    void TabRow(const std::vector<double>& edges, bool selected);
+    void TabRow(const std::vector<double>& edges, bool selected, double greyness);
     void OtherTabs();
     void Lines(double pitch);
     void MenuSeparators();
@@ -376,8 +376,11 @@ wxColour GreyedFaceBottom(const wxColour& tone, double greyness)
     return AtLuminance(Mix(tone, wxColour(150, 150, 150), greyness), FACE_LUMINANCE - FACE_SPREAD);
 }
 
-// How grey the other tabs stand: they keep a trace of the model's colour.
+// How grey the other tabs stand: tabs the decor draws keep a trace of the model's colour; those of a skin picture
+// are greyer, so that the chosen tab, another picture, stands apart from them on the models of a less vivid
+// colour too.
 const double OTHER_TABS_GREYNESS = 0.7;
+const double OTHER_TABS_PICTURE_GREYNESS = 0.85;
 // The share of the other tabs' picture that its first tab takes: the phone fits the picture to the row from
 // x 62 to 238 (its sides kept), where "Sent" stands over x 86 to 146 and "All" over x 184 to 208.
 const double SENT_TAB_SHARE = 0.63;
@@ -662,11 +665,11 @@ void KeltoPainter::Tabs(bool selected)
     std::vector<double> edges;
     for (int k = 0; k <= count; ++k)
         edges.push_back(b.x + k * b.w / count);
-    TabRow(edges, selected);
+    TabRow(edges, selected, OTHER_TABS_GREYNESS);
 }
 
-// The tabs between each pair of `edges`, left to right.
-void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected)
+// The tabs between each pair of `edges`, left to right; the other tabs but the last greyed by `greyness`.
+void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected, double greyness)
 {
     const Box& b = m_box;
     const size_t count = edges.size() - 1;
@@ -693,8 +696,8 @@ void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected)
                 m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
         else if (muted)
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                         GreyedFace(m_tone, OTHER_TABS_GREYNESS),
-                                                         GreyedFaceBottom(m_tone, OTHER_TABS_GREYNESS)));
+                                                         GreyedFace(m_tone, greyness),
+                                                         GreyedFaceBottom(m_tone, greyness)));
         else
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
                                                          Lighter(m_tone, 0.5)));
@@ -708,7 +711,7 @@ void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected)
 void KeltoPainter::OtherTabs()
 {
     const Box& b = m_box;
-    TabRow({b.x, b.x + std::round(b.w * SENT_TAB_SHARE), b.Right()}, false);
+    TabRow({b.x, b.x + std::round(b.w * SENT_TAB_SHARE), b.Right()}, false, OTHER_TABS_PICTURE_GREYNESS);
 }
 
 // Lines across the clip at a pitch (a separator between each pair of menu lines).

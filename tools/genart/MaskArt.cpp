@@ -390,11 +390,11 @@ const int BUBBLES_CLEAR_OF_TEXTS = 4;
 // The standby's bubbles: each layer a string of rings rising from its clip's foot, each ring a size larger than
 // the one below it and swaying from side to side, well clear of the screen's texts. The layers rise side by
 // side, so that no string runs through another: the low one three quarters across its clip, the mid one a
-// quarter across, the high one up its middle.
+// fifth across, the high one a little right of its middle.
 void DrawRisingBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts,
                        const std::string& layer)
 {
-    const double across = layer == "low" ? 0.75 : layer == "mid" ? 0.25 : 0.5;
+    const double across = layer == "low" ? 0.75 : layer == "mid" ? 0.2 : 0.55;
     const int largest = std::clamp(row.width / 6, 2, 7);
     const int middle = row.x + static_cast<int>(row.width * across);
     int bottom = row.y + row.height - 1;
