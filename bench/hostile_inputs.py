@@ -364,6 +364,52 @@ def svg_id_repeated(times=40000):
     return svg("<defs>" + '<rect id="a" width="1" height="1"/>' * times + "</defs>" + '<use xlink:href="#a"/>' * times)
 
 
+def svg_dashes(lines=3, length=100000, dash=0.002):
+    """Long lines of dashes shorter than a pixel: few segments, and as many dashes as their length makes."""
+    return svg("".join(f'<path d="M0 {10 * i}H{length}" stroke="#000" stroke-dasharray="{dash}"/>'
+                       for i in range(lines)))
+
+
+def svg_picture_uses(uses, side=4096, drawn=None):
+    """A plain side x side PNG of a definition drawn by many uses, each at the size drawn (default: its own)."""
+    drawn = drawn or side
+    return svg(f'<defs><image id="i" width="{drawn}" height="{drawn}" xlink:href="'
+               f'{data_href("image/png", plain_png(side, side, bytes([70, 130, 200])))}"/></defs>' +
+               '<use xlink:href="#i"/>' * uses)
+
+
+def svg_drawing_uses(uses, side=4000):
+    """An embedded side x side SVG picture of a definition drawn by many uses."""
+    inner = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}"><rect width="{side}" '
+             f'height="{side}" fill="#36a"/><circle cx="{side // 2}" cy="{side // 2}" r="{side // 3}"/></svg>')
+    return svg(f'<defs><image id="i" width="176" height="220" xlink:href="'
+               f'{data_href("image/svg+xml", inner.encode())}"/></defs>' + '<use xlink:href="#i"/>' * uses)
+
+
+def svg_gradient_stops(stops, rects=1):
+    """One linear gradient of many stops filling rects."""
+    body = '<defs><linearGradient id="g">' + "".join(
+        f'<stop offset="{i / stops:.5f}" stop-color="#{i % 4096:03x}"/>' for i in range(stops))
+    return svg(body + "</linearGradient></defs>" +
+               '<rect width="176" height="220" fill="url(#g)"/>' * rects)
+
+
+def svgz_inflating(size=1 << 30):
+    """A compressed SVG picture that inflates to size bytes: a comment as long as it takes."""
+    head = svg_control()[:-6] + b"<!--"
+    tail = b"--></svg>"
+    squeeze = zlib.compressobj(9, zlib.DEFLATED, 31)  # gzip
+    out = [squeeze.compress(head)]
+    block = b" " * (1 << 20)
+    left = size - len(head) - len(tail)
+    while left > 0:
+        out.append(squeeze.compress(block[:min(left, len(block))]))
+        left -= len(block)
+    out.append(squeeze.compress(tail))
+    out.append(squeeze.flush())
+    return b"".join(out)
+
+
 def svg_many_elements(size=SIZE):
     item = b"<g/>"
     return svg("", SVG_HEAD)[:-6] + item * ((size - 300) // len(item)) + b"</svg>"
@@ -623,6 +669,10 @@ def cases():
         ("svg", "pattern-scaled", lambda: b"\0" + svg_pattern_scaled()),
         ("svg", "text-run-100000", lambda: b"\0" + svg_text_run(100000)),
         ("svg", "many-elements", lambda: b"\0" + svg_many_elements()),
+        ("svg", "dashes-0.002", lambda: b"\0" + svg_dashes()),
+        ("svg", "picture-uses-13000", lambda: b"\0" + svg_picture_uses(13000, side=3000)),
+        ("svg", "stops-30000", lambda: b"\0" + svg_gradient_stops(30000, 30000)),
+        ("svg", "svgz-inflating-1gib", lambda: b"\1" + svgz_inflating()),
     ]
 
 

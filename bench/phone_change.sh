@@ -25,8 +25,9 @@ grep -q '^title Morvane Vellumo - qvga.thm' "$work/log.txt" ||
     { echo "not every phone change was timed:" >&2; cat "$work/log.txt" >&2; exit 1; }
 
 # "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
-# "trace (timing) phone change: PHASE N ms" and "trace (timing) preview sheets: waited for the decoding N ms"
-# (within "theme created"). For each model: the median and range of the times, then the median of each phase.
+# "trace (timing) phone change: PHASE N ms", "trace (timing) preview sheets: waited for the decoding N ms"
+# (within "theme created") and, for each SVG picture of the theme, "trace (timing) svg pictures: loaded N ms" and
+# "... drawn N ms" (the drawing program's runs, within the phase they fall in; summed for the change). For each model: the median and range of the times, then the median of each phase.
 awk '
     function sorted(key, n,    i, j, t) {
         for (i = 1; i <= n; i++) a[i] = v[key, i]
@@ -34,7 +35,7 @@ awk '
     }
     function median(key, n) { sorted(key, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
     function range(key, n) { sorted(key, n); return a[1] "-" a[n] }
-    /^trace \(timing\) (phone change|preview sheets): / {
+    /^trace \(timing\) (phone change|preview sheets|svg pictures): / {
         phase = $0; sub(/^trace \(timing\) (phone change: )?/, "", phase); sub(/ [0-9]+ ms$/, "", phase)
         if (!(phase in seen)) { seen[phase] = 1; order[++phases] = phase }
         pending[phase] += $(NF - 1)

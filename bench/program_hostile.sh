@@ -39,6 +39,17 @@
 #     svg-css-siblings  selectors that count the siblings of 50000 elements
 #     svg-font-families  a text in a list of 60000 font families
 #     svg-id-repeated  an id on 40000 elements, each used as often
+#     svg-dashes       three long lines dashed every 0.002 units (324 bytes)
+#     svg-dash-line    one line of 200000 units dashed every 0.01
+#     svg-uses-13000   a plain 4096 x 4096 data PNG of a definition drawn by 13000 uses (361 KB)
+#     svg-uses-3000    the same, 3000 uses
+#     svg-uses-3000-10000  3000 uses of it drawn at 10000 x 10000
+#     svg-uses-13000-3000  the same of a 3000 x 3000 PNG, the largest the drawing program takes, 13000 uses
+#     svg-svg-uses-2000  a data SVG picture of 4000 x 4000 drawn by 2000 uses
+#     svg-svg-uses-2000-3000  the same of 3000 x 3000
+#     svg-stops-30000  a linear gradient of 30000 stops filling 30000 rectangles (2.7 MB)
+#     svg-stops-99000  a linear gradient of 99000 stops filling one rectangle
+#     svgz-inflating   a compressed ".svgz" member of 1 MB that inflates to 1 GiB
 #     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
 #   tdf-<model>-<case>  a ".tdf" theme of the Morvane Sobrint whose active wallpaper, or of the Morvane Pellor
 #                      whose idle background, is an SVG member: opened with the tool bar's Open (held 1), then
@@ -55,12 +66,16 @@
 #                      Morvane C215 through the phone browser: the browser lists only the formats the picture takes
 #                      (the SVG is not offered), and the copy of another name is fetched and refused (held 1: over
 #                      the fetch and the import)
-#   The SVG runs are limited to 8 GB of address space (ulimit -v), so that a picture nothing bounds fails there
-#   instead of taking the machine's memory. The online rows start the fake service in the folder the driver's
+#   The SVG runs are limited to 6 GB of address space (ulimit -v), so that a picture nothing bounds fails there
+#   instead of taking the machine's memory, and run with bench/big_alloc_shim.c preloaded: "big" is the
+#   largest single allocation of 1 GiB or more that a process of the run asked for, "draw MB" the largest peak
+#   of the SVG drawing processes (vellumo-svgdraw, sampled every 50 ms, so that one killed is seen too), and
+#   "peak MB" of an SVG row the program's peak and that together. The online rows start the fake service in the folder the driver's
 #   build gives it (its build's tests/net/fake-server, so not while that build's suite runs), with SYSTEM_PYTHON
 #   (default /usr/bin/python3, which needs python3-oauthlib); the phone rows run the fake phone built beside the
 #   driver.
-# Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver).
+# Build first (scripts/build.sh). DRIVER names another driver (the default: build/bin/vellumo_driver); ROWS, a
+# regular expression, the rows to run (the default: all).
 # Targets: the phone description under 300 MB peak and the window held under 2000 ms; the scaled import under
 # 400 MB peak for every format; the ".cab" style picture under 300 MB; the window held under 2000 ms by a
 # ".cab" save; each SVG row under 300 MB and held under 2000 ms. Fails when a row is over, or its run did not
@@ -81,8 +96,9 @@ sys.path.insert(0, sys.argv[2])
 from hostile_inputs import (CAB_STYLE_TAGS, cab_cmyk_theme, cab_theme, gif, gif_frame, jpeg_baseline,
                             jpeg_baseline_colour, jpeg_scan_bomb, lzw_fill, padded_entities, plain_png, png,
                             png_declaring, png_texts, rle8_bmp, svg, svg_control, svg_css_descendants, svg_css_rules,
-                            svg_css_siblings, svg_font_families, svg_id_repeated, svg_inside_svg, svg_nested_uses,
-                            svg_showing, svg_unsized, tiff)
+                            svg_css_siblings, svg_dashes, svg_drawing_uses, svg_font_families, svg_gradient_stops,
+                            svg_id_repeated, svg_inside_svg, svg_nested_uses, svg_picture_uses, svg_showing,
+                            svg_unsized, svgz_inflating, tiff)
 
 work = Path(sys.argv[1])
 side = 8192
@@ -176,10 +192,21 @@ svgs = {
     "css-siblings": svg_css_siblings(),
     "font-families": svg_font_families(),
     "id-repeated": svg_id_repeated(),
+    "dashes": svg_dashes(),
+    "dash-line": svg_dashes(1, 200000, 0.01),
+    "uses-13000": svg_picture_uses(13000),
+    "uses-3000": svg_picture_uses(3000),
+    "uses-3000-10000": svg_picture_uses(3000, drawn=10000),
+    "uses-13000-3000": svg_picture_uses(13000, side=3000),
+    "svg-uses-2000": svg_drawing_uses(2000),
+    "svg-uses-2000-3000": svg_drawing_uses(2000, side=3000),
+    "stops-30000": svg_gradient_stops(30000, 30000),
+    "stops-99000": svg_gradient_stops(99000),
 }
 for name, data in svgs.items():
     (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
 (work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(svgs["png-20000"])))
+(work / "svgz-inflating.thm").write_bytes(thm("picture.svgz", svgz_inflating()))
 (work / "import.svg").write_bytes(svgs["png-20000"])
 # The other ways in: S60 themes, a Kelto theme, the online library and the phone.
 for model, tag, width, height in (("Sobrint", "active_wallpaper", 360, 640),
@@ -232,6 +259,8 @@ for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
 port=$(cat "$work/port")
 
 mkdir -p "$work/home/.config/vellumo"
+cc -shared -fPIC -O2 -o "$work/shim.so" "$root/bench/big_alloc_shim.c"
+want() { [[ "$1" =~ ^(${ROWS:-.*})$ ]]; }
 drive() { # script transcript: the peak in MB goes to $work/peak, the run's wall time to $work/seconds
     HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 /usr/bin/time -f '%M %e' -o "$work/time.txt" \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$1" "$2" -r >/dev/null 2>&1 || true
@@ -240,7 +269,9 @@ drive() { # script transcript: the peak in MB goes to $work/peak, the run's wall
     echo "$seconds" > "$work/seconds"
 }
 
-printf '%-24s %8s %10s %10s %7s  %s\n' row "peak MB" "held 1 ms" "held 2 ms" "run s" verdict
+printf '%-24s %8s %10s %10s %7s %11s %8s  %s\n' row "peak MB" "held 1 ms" "held 2 ms" "run s" big "draw MB" verdict
+echo - > "$work/big"
+echo - > "$work/draw"
 failed=0
 report() { # row peak limit held1 held2 transcript [what the transcript must show [and what else]]
     local verdict=ok
@@ -254,12 +285,14 @@ report() { # row peak limit held1 held2 transcript [what the transcript must sho
         verdict=OVER
     fi
     [ "$verdict" = ok ] || failed=1
-    printf '%-24s %8d %10s %10s %7s  %s\n' "$1" "$2" "${4:--}" "${5:--}" "$(cat "$work/seconds")" "$verdict"
+    printf '%-24s %8d %10s %10s %7s %11s %8s  %s\n' "$1" "$2" "${4:--}" "${5:--}" "$(cat "$work/seconds")" \
+        "$(cat "$work/big")" "$(cat "$work/draw")" "$verdict"
 }
 gaps() { sed -n 's/^longest tick gap \([0-9]*\) ms$/\1/p' "$work/log.txt"; }
 
 # Model 0 (Morvane A100) in the advanced editor, no start-up question; the change goes to the Morvane C195.
 for kind in padded clean; do
+    want "phoneinfo-$kind" || continue
     cp "$work/$kind.xml" "$work/answer.xml"
     printf '[Default]\nPhoneID=0\nStartupMode=2\n[Services]\nPhone Information Address=http://127.0.0.1:%s/ws/\n' \
         "$port" > "$work/home/.config/vellumo/vellumo.conf"
@@ -282,6 +315,7 @@ for picture in big-png-rgba.png big-png-rgb.png big-jpeg-baseline.jpg big-jpeg-p
     scale=("answer 2")
     shows="^image Desktop_background_image -> ${name}_6\."
     [ "$picture" = plain.tif ] && row=tiff-2000 scale=()
+    want "$row" || continue
     printf '%s\n' "${scale[@]}" "editor 1" "page 1" "import Desktop_background_image $work/$picture" title title \
         "dialogpress 5100" "image Desktop_background_image" quit > "$work/script.txt"
     drive "$work/script.txt" "$work/log.txt"
@@ -291,10 +325,13 @@ done
 # Model 124 (Morvane Brenn), ".cab" themes; a save must end in the title of the file saved. The four pictures of
 # cab-save-four are 256 MB together, beyond the one picture's target: that row is held to 1000 MB.
 printf '[Default]\nPhoneID=124\n' > "$work/home/.config/vellumo/vellumo.conf"
-printf '%s\n' "open $work/cmyk.cab" title quit > "$work/script.txt"
-drive "$work/script.txt" "$work/log.txt"
-report cab-cmyk-open "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - cmyk.cab"
+if want cab-cmyk-open; then
+    printf '%s\n' "open $work/cmyk.cab" title quit > "$work/script.txt"
+    drive "$work/script.txt" "$work/log.txt"
+    report cab-cmyk-open "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - cmyk.cab"
+fi
 for kind in shared four; do
+    want "cab-save-$kind" || continue
     printf '%s\n' "open $work/$kind.cab" ticks "saveas $work/saved-$kind.cab" ticks quit > "$work/script.txt"
     drive "$work/script.txt" "$work/log.txt"
     held=($(gaps))
@@ -304,31 +341,52 @@ for kind in shared four; do
         "^title .* - saved-$kind.cab"
 done
 # The file the shared save wrote holds the picture again for each of the 23 properties.
-printf '%s\n' "open $work/saved-shared.cab" title quit > "$work/script.txt"
-drive "$work/script.txt" "$work/log.txt"
-report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - saved-shared.cab"
+if want cab-reopen-shared && [ -s "$work/saved-shared.cab" ]; then
+    printf '%s\n' "open $work/saved-shared.cab" title quit > "$work/script.txt"
+    drive "$work/script.txt" "$work/log.txt"
+    report cab-reopen-shared "$(cat "$work/peak")" 300 "" "" "$work/log.txt" "^title .* - saved-shared.cab"
+fi
 # The Morvane F300, whose standby picture the theme's SVG member is: drawn, or refused with its message, once the
 # theme is open; a few steps more let the first frame be shown.
-refused="^message .*Error loading SVG animation: '[^']*' \(embeds\|would take\)"
+refused="^message .*Error loading SVG animation: '[^']*' \(embeds\|would take\|is [0-9]* MB or more\)"
 svg_row() { # row what-the-transcript-must-show steps...: driven with the address space limited; held 1 and 2
     # are the gaps that the second and the third ticks steps measure. With also set, the transcript must show
     # that too; a package the run exported (to $work/out.sis) is noted in the transcript.
     local row=$1 shown=$2
     shift 2
+    want "$row" || return 0
     printf '%s\n' "$@" > "$work/script.txt"
-    rm -f "$work/out.sis"
-    (ulimit -v 8000000; drive "$work/script.txt" "$work/log.txt")
+    rm -f "$work/out.sis" "$work/alloc.log"
+    (ulimit -v 6000000; export LD_PRELOAD="$work/shim.so" BIG_ALLOC_LOG="$work/alloc.log" BIG_ALLOC_SAMPLE=svgdraw
+     drive "$work/script.txt" "$work/log.txt")
     [ -s "$work/out.sis" ] && echo "package written" >> "$work/log.txt"
     local held=($(gaps))
-    report "$row" "$(cat "$work/peak")" 300 "${held[1]:-}" "${held[2]:-}" "$work/log.txt" "$shown" "${also:-}"
+    # The largest single allocation of 1 GiB or more; the drawing processes' largest peak (of those killed, the
+    # last that their sampling noted); the program's peak (the driver's) with that.
+    touch "$work/alloc.log"
+    awk '$1 == "alloc" && $3 > big { big = $3 } END { print big ? big : "-" }' "$work/alloc.log" > "$work/big"
+    awk '$1 == "start" && $NF ~ /vellumo-svgdraw$/ { draw[$2] = 1 }
+         ($1 == "hwm" || $1 == "peak") && ($2 in draw) && $3 > most { most = $3 }
+         END { print length(draw) ? int(most / 1024) : "-" }' "$work/alloc.log" > "$work/draw"
+    local peak
+    peak=$(awk -v timed="$(cat "$work/peak")" '
+        $1 == "start" && $NF ~ /vellumo-svgdraw$/ { draw[$2] = 1 }
+        $1 == "peak" && $NF ~ /vellumo_driver$/ && $3 > program { program = $3 }
+        ($1 == "hwm" || $1 == "peak") && ($2 in draw) && $3 > most { most = $3 }
+        END { total = int((program + most) / 1024); print (total > timed ? total : timed) }' "$work/alloc.log")
+    report "$row" "$peak" 300 "${held[1]:-}" "${held[2]:-}" "$work/log.txt" "$shown" "${also:-}"
+    echo - > "$work/big"
+    echo - > "$work/draw"
 }
 printf '[Default]\nPhoneID=40\n' > "$work/home/.config/vellumo/vellumo.conf"
 svg_row svg-control "^title .* - svg-control.thm" ticks "open $work/svg-control.thm" title title title ticks quit
 for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses jpeg-scans png-texts unsized css-rules \
-    css-descendants css-siblings font-families id-repeated; do
+    css-descendants css-siblings font-families id-repeated dashes dash-line uses-13000 uses-3000 uses-3000-10000 \
+    uses-13000-3000 svg-uses-2000 svg-uses-2000-3000 stops-30000 stops-99000; do
     svg_row "svg-$name" "$refused" ticks "open $work/svg-$name.thm" title title title ticks quit
 done
 svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit
+svg_row svgz-inflating "$refused" ticks "open $work/svgz-inflating.thm" title title title ticks quit
 svg_row svg-import-png-20000 "$refused" "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title \
     title ticks quit
 

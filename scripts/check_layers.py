@@ -99,7 +99,7 @@ def main():
 
 
 # Libraries outside src/ (the players' interfaces under platform/) stand below everything.
-LIBRARIES_WITHOUT_TIER = {"flashlite_api", "svgplayer"}
+LIBRARIES_WITHOUT_TIER = {"flashlite_api", "svgplayer", "posix"}
 
 if __name__ == "__main__":
     sys.exit(main())

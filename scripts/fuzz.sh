@@ -14,7 +14,7 @@ seconds=${FUZZ_SECONDS:-15}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(tar zip gif picture mbm swatches styleset icons theme cab cabtheme hme obex
-    phoneinfo feed httpheader relayhead online filecache s60 link svg)
+    phoneinfo feed httpheader relayhead online filecache s60 link svg svganswer)
 
 scripts/deps.sh
 # The generators of the build run uninstrumented; nothing else of the build runs before the targets.

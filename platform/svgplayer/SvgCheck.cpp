@@ -21,16 +21,23 @@ const uint64_t REFERENCE_PIXELS = 240 * 320;
 // Pixels that gdk-pixbuf decodes in a work unit, for each pass over a picture (each scan of a JPEG).
 const uint64_t PASS_PIXELS_PER_UNIT = 8192;
 
-// The passes of decoding a base64 picture: the scans of a JPEG, one for others.
-uint64_t Passes(int content, const char* payload)
+// The bytes of a base64 payload; empty when it is not base64.
+std::vector<unsigned char> Decoded(const char* payload)
 {
-    if (content != ZP_CONTENT_JPEG)
-        return 1;
     std::vector<unsigned char> bytes(ZPChar8Util_Length(payload));
     size_t length = 0;
     if (ZPHrefUtil_DecodeBase64(payload, &length, bytes.data()) != ZP_OK)
+        length = 0;
+    bytes.resize(length);
+    return bytes;
+}
+
+// The passes of decoding a picture: the scans of a JPEG, one for others.
+uint64_t Passes(int content, const std::vector<unsigned char>& bytes)
+{
+    if (content != ZP_CONTENT_JPEG)
         return 1;
-    return std::max<uint64_t>(1, CountJpegScans(bytes.data(), length));
+    return std::max<uint64_t>(1, CountJpegScans(bytes.data(), bytes.size()));
 }
 
 bool IsCompressed(const std::vector<unsigned char>& bytes)
@@ -99,13 +106,23 @@ private:
         case ZP_CONTENT_JPEG:
         case ZP_CONTENT_GIF:
         {
+            // A picture whose header declares more than the drawing program holds is not decoded at all.
+            const std::vector<unsigned char> bytes = Decoded(payload);
+            uint32_t declaredWidth = 0;
+            uint32_t declaredHeight = 0;
+            if (DeclaredPictureSize(bytes.data(), bytes.size(), declaredWidth, declaredHeight) &&
+                uint64_t(declaredWidth) * declaredHeight > ZP_MAX_PICTURE_PIXELS)
+                return Refuse(ZP_REFUSED_PICTURE_SIZE, 0, ZP_MAX_PICTURE_PIXELS, Side(declaredWidth),
+                              Side(declaredHeight));
             int width = 0;
             int height = 0;
             if (!m_embedded.PictureSize(href.c_str(), width, height) || width <= 0 || height <= 0)
                 return Refuse(ZP_REFUSED_PICTURE);
             const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+            if (pixels > ZP_MAX_PICTURE_PIXELS)
+                return Refuse(ZP_REFUSED_PICTURE_SIZE, 0, ZP_MAX_PICTURE_PIXELS, width, height);
             // librsvg has gdk-pixbuf decode it again as the document is read.
-            work = SvgAdd(work, SvgMultiply(pixels, Passes(content, payload)) / PASS_PIXELS_PER_UNIT);
+            work = SvgAdd(work, SvgMultiply(pixels, Passes(content, bytes)) / PASS_PIXELS_PER_UNIT);
             return Count(pixels);
         }
         default:
@@ -130,7 +147,10 @@ private:
         double width = 0;
         double height = 0;
         uint64_t pixels = 0;
-        if (m_embedded.DocumentSize(bytes, width, height))
+        const SvgMeasure measure = m_embedded.DocumentSize(bytes, width, height, m_refusal);
+        if (measure == SvgMeasure::REFUSED)
+            return false;
+        if (measure == SvgMeasure::SIZED)
         {
             if (!std::isfinite(width) || !std::isfinite(height) ||
                 width * height > static_cast<double>(ZP_MAX_PICTURE_PIXELS))

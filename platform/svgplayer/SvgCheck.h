@@ -9,7 +9,14 @@
 #include <cstddef>
 #include <vector>
 
-// Where the check learns about the pictures a document embeds: the player's host and librsvg.
+enum class SvgMeasure
+{
+    SIZED,
+    UNSIZED, // no size can be told
+    REFUSED,
+};
+
+// Where the check learns about the pictures a document embeds: the player's host and the drawing program.
 class SvgEmbedded
 {
 public:
@@ -20,8 +27,9 @@ public:
     // The SVG document of a data reference, read through the host; false when it cannot be read.
     virtual bool ReadDocument(const char* href, std::vector<unsigned char>& bytes) = 0;
     // The size librsvg draws an SVG picture at: its own size, or its view box's, or when it has neither the size
-    // of what it draws; false when none can be told.
-    virtual bool DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height) = 0;
+    // of what it draws. REFUSED with refusal filled in when measuring it costs more than the player allows.
+    virtual SvgMeasure DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height,
+                                    ZPRefusal& refusal) = 0;
 };
 
 // Checks the document and the SVG pictures it embeds; false with refusal filled in when it is refused.

@@ -1,34 +1,26 @@
-// The player: documents are read through the host's streams into host memory and parsed by librsvg
-// from memory, with no base address, so that librsvg resolves no reference outside the document.
+// The player: documents are read through the host's streams into host memory and checked; librsvg reads and
+// draws them only in the drawing program (SvgHelper.h), from memory, with no base address, so that it resolves
+// no reference outside the document. Each size a document is drawn at is drawn once.
 #include "svgplayer/SvgPlayer.h"
 
 #include "svgplayer/SvgCheck.h"
-
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "svgplayer/SvgHelper.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
 
-struct ZPPlayer
-{
-    const ZPHostCallbacks* host;
-    void* context;
-    RsvgHandle* document;
-    ZPRefusal refusal; // why the last document was refused
-};
-
-namespace
+// The player's own parts, named outside the file as the player is.
+namespace ZPParts
 {
 // Bytes read from a host stream into memory the host grants; freed with the host's Free.
 class HostBuffer
 {
 public:
-    explicit HostBuffer(const ZPPlayer& player) : m_player(player) {}
+    HostBuffer(const ZPHostCallbacks* host, void* context) : m_host(host), m_context(context) {}
     ~HostBuffer() { Release(); }
     HostBuffer(const HostBuffer&) = delete;
     HostBuffer& operator=(const HostBuffer&) = delete;
@@ -47,11 +39,11 @@ public:
         const size_t capacity =
             std::min<size_t>(std::max<size_t>(m_capacity * 2, 64 * 1024), ZP_MAX_DOCUMENT_BYTES);
         size_t granted = 0;
-        void* grown = m_player.host->Malloc(m_player.context, capacity, &granted);
+        void* grown = m_host->Malloc(m_context, capacity, &granted);
         if (!grown || granted < capacity)
         {
             if (grown)
-                m_player.host->Free(m_player.context, grown);
+                m_host->Free(m_context, grown);
             return false;
         }
         if (m_size > 0)
@@ -66,21 +58,78 @@ public:
     unsigned char* End() { return m_data + m_size; }
     size_t Room() const { return m_capacity - m_size; }
     void Grow(size_t count) { m_size += std::min(count, Room()); }
+    void Swap(HostBuffer& other)
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
+    void Clear()
+    {
+        Release();
+        m_size = m_capacity = 0;
+    }
 
 private:
     void Release()
     {
         if (m_data)
-            m_player.host->Free(m_player.context, m_data);
+            m_host->Free(m_context, m_data);
         m_data = nullptr;
     }
 
-    const ZPPlayer& m_player;
+    const ZPHostCallbacks* m_host;
+    void* m_context;
     unsigned char* m_data = nullptr;
     size_t m_size = 0;
     size_t m_capacity = 0;
 };
 
+// A picture the drawing program drew, in pixel format 5.
+struct Frame
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+} // namespace ZPParts
+
+namespace
+{
+using ZPParts::Frame;
+using ZPParts::HostBuffer;
+
+// The pixels a player keeps of the sizes it drew, together; the newest frames stay.
+const size_t MAX_KEPT_PIXEL_BYTES = 16 << 20;
+// The box a document is first drawn in as it loads, fitted: about a phone's screen.
+const uint32_t FIRST_DRAWING_SIDE = 320;
+} // namespace
+
+struct ZPPlayer
+{
+    ZPPlayer(const ZPHostCallbacks* callbacks, void* hostContext)
+        : host(callbacks), context(hostContext), document(callbacks, hostContext)
+    {
+    }
+
+    const ZPHostCallbacks* host;
+    void* context;
+    ZPParts::HostBuffer document; // the loaded document; empty when none is
+    bool loaded = false;
+    // The loaded document's own size, or its view box's, when it has one.
+    bool sized = false;
+    double width = 0;
+    double height = 0;
+    // A drawing of the document overran or found no memory: it is drawn no more.
+    bool undrawable = false;
+    SvgHelperSettings helper;
+    std::vector<ZPParts::Frame> frames;
+    ZPRefusal refusal; // why the last document was refused, or could not be drawn
+};
+
+namespace
+{
 // Opens location through the host and reads it whole into buffer. The location must be an SVG
 // document; a location the host does not open is refused.
 ZPResult ReadDocument(const ZPPlayer& player, const void* location, HostBuffer& buffer)
@@ -120,97 +169,72 @@ ZPResult ReadDocument(const ZPPlayer& player, const void* location, HostBuffer& 
     return result;
 }
 
-// Parses the bytes as an SVG document; null when they are none. Compressed documents arrive
-// inflated through the host's stream: compressed bytes here would be inflated by librsvg without a
-// bound, so they are refused.
-RsvgHandle* ParseDocument(const unsigned char* data, size_t size)
+// Why a drawing came to nothing, as a refusal; false when the program answered that it did not draw.
+bool RefuseDrawing(ZPPlayer& player, SvgHelperOutcome outcome, const SvgDraw::Answer& answer)
 {
-    if (size == 0 || (size >= 2 && data[0] == 0x1f && data[1] == 0x8b))
-        return nullptr;
-    GInputStream* stream = g_memory_input_stream_new_from_data(data, static_cast<gssize>(size), nullptr);
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-    g_object_unref(stream);
-    if (error)
-        g_error_free(error);
-    return handle;
-}
-
-bool IsUsableLength(double length)
-{
-    return std::isfinite(length) && length > 0;
-}
-
-// The document's own width and height, or its view box's; false when it has neither.
-bool GetContentSize(RsvgHandle* document, double& width, double& height)
-{
-    if (rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height) && IsUsableLength(width) &&
-        IsUsableLength(height))
-        return true;
-    gboolean hasWidth = FALSE;
-    gboolean hasHeight = FALSE;
-    gboolean hasViewBox = FALSE;
-    RsvgLength unusedWidth;
-    RsvgLength unusedHeight;
-    RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(document, &hasWidth, &unusedWidth, &hasHeight, &unusedHeight,
-                                         &hasViewBox, &viewBox);
-    if (!hasViewBox || !IsUsableLength(viewBox.width) || !IsUsableLength(viewBox.height))
-        return false;
-    width = viewBox.width;
-    height = viewBox.height;
-    return true;
-}
-
-// The size of what a document without a size of its own draws, which is the size librsvg makes a picture of
-// it at: however far its shapes reach.
-bool GetDrawingSize(RsvgHandle* document, double& width, double& height)
-{
-    RsvgRectangle ink;
-    RsvgRectangle logical;
-    GError* error = nullptr;
-    const gboolean measured = rsvg_handle_get_geometry_for_element(document, nullptr, &ink, &logical, &error);
-    if (error)
-        g_error_free(error);
-    if (!measured)
-        return false;
-    width = ink.width;
-    height = ink.height;
-    return true;
-}
-
-unsigned char Unpremultiply(unsigned int value, unsigned int alpha)
-{
-    return static_cast<unsigned char>(std::min(255u, (value * 255 + alpha / 2) / alpha));
-}
-
-// Copies cairo's premultiplied native-endian ARGB into pixel format 5.
-void CopyToDisplayBuffer(cairo_surface_t* surface, const ZPRenderTarget& target)
-{
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const ZPDisplayBuffer& buffer = *target.buffer;
-    for (int y = 0; y < target.height; ++y)
+    ZPRefusal& refusal = player.refusal;
+    refusal = ZPRefusal{};
+    switch (outcome)
     {
-        const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
-        unsigned char* out = buffer.pixels + static_cast<size_t>(y) * buffer.bytesPerRow;
-        for (int x = 0; x < target.width; ++x, out += 4)
-        {
-            const uint32_t pixel = in[x];
-            const unsigned int alpha = pixel >> 24;
-            if (alpha == 0)
-            {
-                out[0] = out[1] = out[2] = 0;
-                out[3] = 255;
-                continue;
-            }
-            out[0] = Unpremultiply((pixel >> 16) & 0xFF, alpha);
-            out[1] = Unpremultiply((pixel >> 8) & 0xFF, alpha);
-            out[2] = Unpremultiply(pixel & 0xFF, alpha);
-            out[3] = static_cast<unsigned char>(255 - alpha);
-        }
+    case SvgHelperOutcome::OVERRAN:
+        refusal.reason = ZP_REFUSED_TIME;
+        refusal.limit = player.helper.deadline.count();
+        return true;
+    case SvgHelperOutcome::STOPPED:
+        refusal.reason = ZP_REFUSED_MEMORY;
+        refusal.limit = static_cast<long long>(player.helper.memoryBytes);
+        return true;
+    case SvgHelperOutcome::FAILED:
+        refusal.reason = ZP_REFUSED_DRAWING;
+        return true;
+    case SvgHelperOutcome::ANSWERED:
+        if (answer.status != SvgDraw::NO_MEMORY)
+            return false;
+        refusal.reason = ZP_REFUSED_MEMORY;
+        refusal.limit = static_cast<long long>(player.helper.memoryBytes);
+        return true;
     }
+    return false;
+}
+
+ZPResult RefusalResult(int reason)
+{
+    switch (reason)
+    {
+    case ZP_REFUSED_ELEMENTS:
+    case ZP_REFUSED_DEPTH:
+    case ZP_REFUSED_WORK:
+    case ZP_REFUSED_PICTURE_SIZE:
+    case ZP_REFUSED_PICTURES:
+    case ZP_REFUSED_NESTING:
+    case ZP_REFUSED_DOCUMENT_SIZE:
+    case ZP_REFUSED_TIME:
+    case ZP_REFUSED_MEMORY:
+        return ZP_ERR_TOO_LARGE;
+    default:
+        return ZP_ERR_BAD_DATA;
+    }
+}
+
+void Keep(ZPPlayer& player, Frame frame)
+{
+    const size_t bytes = frame.pixels.size();
+    if (bytes > MAX_KEPT_PIXEL_BYTES)
+        return;
+    size_t kept = bytes;
+    auto oldest = player.frames.end();
+    while (oldest != player.frames.begin() && kept + (oldest - 1)->pixels.size() <= MAX_KEPT_PIXEL_BYTES)
+        kept += (--oldest)->pixels.size();
+    player.frames.erase(player.frames.begin(), oldest);
+    player.frames.push_back(std::move(frame));
+}
+
+const Frame* FindFrame(const ZPPlayer& player, uint32_t width, uint32_t height)
+{
+    for (const Frame& frame : player.frames)
+        if (frame.width == width && frame.height == height)
+            return &frame;
+    return nullptr;
 }
 
 bool IsHostComplete(const ZPHostCallbacks* host)
@@ -218,12 +242,15 @@ bool IsHostComplete(const ZPHostCallbacks* host)
     return host && host->Malloc && host->Free && host->OpenStream && host->ReadStream && host->CloseStream;
 }
 
-// What the check asks about embedded pictures: the host decodes the PNG, JPEG and GIF ones, librsvg measures
-// the SVG ones.
+// What the check asks about embedded pictures: the host decodes the PNG, JPEG and GIF ones, the drawing
+// program measures the SVG ones, within the deadline of the document's loading.
 class HostEmbedded : public SvgEmbedded
 {
 public:
-    explicit HostEmbedded(const ZPPlayer& player) : m_player(player) {}
+    HostEmbedded(ZPPlayer& player, std::chrono::steady_clock::time_point deadline)
+        : m_player(player), m_deadline(deadline)
+    {
+    }
 
     bool PictureSize(const char* href, int& width, int& height) override
     {
@@ -246,49 +273,78 @@ public:
 
     bool ReadDocument(const char* href, std::vector<unsigned char>& bytes) override
     {
-        HostBuffer buffer(m_player);
+        HostBuffer buffer(m_player.host, m_player.context);
         if (::ReadDocument(m_player, href, buffer) != ZP_OK)
             return false;
         bytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
         return true;
     }
 
-    bool DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height) override
+    SvgMeasure DocumentSize(const std::vector<unsigned char>& bytes, double& width, double& height,
+                            ZPRefusal& refusal) override
     {
-        RsvgHandle* handle = ParseDocument(bytes.data(), bytes.size());
-        if (!handle)
-            return false;
-        const bool sized = GetContentSize(handle, width, height) || GetDrawingSize(handle, width, height);
-        g_object_unref(handle);
-        return sized;
+        SvgDraw::Answer answer;
+        const SvgHelperOutcome outcome =
+            RunSvgHelper(m_player.helper, bytes.data(), bytes.size(), SvgDraw::Box{}, m_deadline, answer);
+        if (RefuseDrawing(m_player, outcome, answer))
+        {
+            refusal = m_player.refusal;
+            return SvgMeasure::REFUSED;
+        }
+        if (answer.status == SvgDraw::DRAWN && answer.sized)
+        {
+            width = answer.width;
+            height = answer.height;
+            return SvgMeasure::SIZED;
+        }
+        if (answer.status == SvgDraw::DRAWN && answer.measured)
+        {
+            width = answer.drawingWidth;
+            height = answer.drawingHeight;
+            return SvgMeasure::SIZED;
+        }
+        return SvgMeasure::UNSIZED;
     }
 
 private:
-    const ZPPlayer& m_player;
+    ZPPlayer& m_player;
+    std::chrono::steady_clock::time_point m_deadline;
 };
 
-// Reads the document at location and checks it; the bytes stay in buffer.
-ZPResult ReadCheckedDocument(ZPPlayer& player, const void* location, HostBuffer& buffer)
+// Reads the document at location and checks it; the bytes stay in buffer. Its embedded SVG pictures are measured
+// by the deadline.
+ZPResult ReadCheckedDocument(ZPPlayer& player, const void* location, HostBuffer& buffer,
+                             std::chrono::steady_clock::time_point deadline)
 {
     player.refusal = ZPRefusal{};
     const ZPResult result = ReadDocument(player, location, buffer);
+    if (result == ZP_ERR_TOO_LARGE)
+    {
+        player.refusal.reason = ZP_REFUSED_DOCUMENT_SIZE;
+        player.refusal.limit = ZP_MAX_DOCUMENT_BYTES;
+    }
     if (result != ZP_OK)
         return result;
-    HostEmbedded embedded(player);
+    HostEmbedded embedded(player, deadline);
     if (CheckSvgDocument(buffer.Data(), buffer.Size(), embedded, player.refusal))
         return ZP_OK;
-    switch (player.refusal.reason)
+    return RefusalResult(player.refusal.reason);
+}
+
+// Has the drawing program draw the loaded document in the box by the deadline.
+ZPResult Draw(ZPPlayer& player, const SvgDraw::Box& box, std::chrono::steady_clock::time_point deadline,
+              SvgDraw::Answer& answer)
+{
+    const SvgHelperOutcome outcome =
+        RunSvgHelper(player.helper, player.document.Data(), player.document.Size(), box, deadline, answer);
+    if (RefuseDrawing(player, outcome, answer))
     {
-    case ZP_REFUSED_ELEMENTS:
-    case ZP_REFUSED_DEPTH:
-    case ZP_REFUSED_WORK:
-    case ZP_REFUSED_PICTURE_SIZE:
-    case ZP_REFUSED_PICTURES:
-    case ZP_REFUSED_NESTING:
-        return ZP_ERR_TOO_LARGE;
-    default:
-        return ZP_ERR_BAD_DATA;
+        player.undrawable = true;
+        return RefusalResult(player.refusal.reason);
     }
+    if (answer.status == SvgDraw::NOT_SVG)
+        return ZP_ERR_BAD_DATA;
+    return answer.status == SvgDraw::DRAWN ? ZP_OK : ZP_ERR_RENDER;
 }
 } // namespace
 
@@ -305,7 +361,7 @@ extern "C" ZPPlayer* ZPCreatePlayer(const ZPHostCallbacks* host, void* context)
         host->Free(context, memory);
         return nullptr;
     }
-    return new (memory) ZPPlayer{host, context, nullptr, ZPRefusal{}};
+    return new (memory) ZPPlayer(host, context);
 }
 
 extern "C" void ZPDeletePlayer(ZPPlayer* player)
@@ -323,15 +379,10 @@ extern "C" ZPResult ZPPreLoadData(ZPPlayer* player, const void* location)
 {
     if (!player)
         return ZP_ERR_ARGUMENT;
-    HostBuffer buffer(*player);
-    const ZPResult result = ReadCheckedDocument(*player, location, buffer);
-    if (result != ZP_OK)
-        return result;
-    RsvgHandle* fonts = ParseDocument(buffer.Data(), buffer.Size());
-    if (!fonts)
-        return ZP_ERR_BAD_DATA;
-    g_object_unref(fonts);
-    return ZP_OK;
+    player->helper = GetSvgHelperSettings();
+    HostBuffer buffer(player->host, player->context);
+    return ReadCheckedDocument(*player, location, buffer,
+                               std::chrono::steady_clock::now() + player->helper.deadline);
 }
 
 extern "C" ZPResult ZPLoadAnimation(ZPPlayer* player, const void* location)
@@ -339,21 +390,40 @@ extern "C" ZPResult ZPLoadAnimation(ZPPlayer* player, const void* location)
     if (!player)
         return ZP_ERR_ARGUMENT;
     ZPUnloadAnimation(player);
-    HostBuffer buffer(*player);
-    const ZPResult result = ReadCheckedDocument(*player, location, buffer);
+    player->helper = GetSvgHelperSettings();
+    // Measuring what it embeds and its first drawing share one deadline: a document that cannot be drawn in
+    // time is refused here, with its cause, rather than at each frame.
+    const auto deadline = std::chrono::steady_clock::now() + player->helper.deadline;
+    HostBuffer buffer(player->host, player->context);
+    ZPResult result = ReadCheckedDocument(*player, location, buffer, deadline);
     if (result != ZP_OK)
         return result;
-    player->document = ParseDocument(buffer.Data(), buffer.Size());
-    return player->document ? ZP_OK : ZP_ERR_BAD_DATA;
+    player->document.Swap(buffer);
+    SvgDraw::Answer answer;
+    result = Draw(*player, SvgDraw::Box{FIRST_DRAWING_SIDE, FIRST_DRAWING_SIDE, true}, deadline, answer);
+    // A document that librsvg reads but does not draw loads: its frames fail.
+    if (result != ZP_OK && result != ZP_ERR_RENDER)
+    {
+        ZPUnloadAnimation(player);
+        return result;
+    }
+    player->loaded = true;
+    player->undrawable = result != ZP_OK;
+    player->sized = answer.sized;
+    player->width = answer.width;
+    player->height = answer.height;
+    if (result == ZP_OK)
+        Keep(*player, Frame{answer.pixelWidth, answer.pixelHeight, std::move(answer.pixels)});
+    return ZP_OK;
 }
 
 extern "C" void ZPUnloadAnimation(ZPPlayer* player)
 {
-    if (player && player->document)
-    {
-        g_object_unref(player->document);
-        player->document = nullptr;
-    }
+    if (!player)
+        return;
+    player->document.Clear();
+    player->frames.clear();
+    player->loaded = player->sized = player->undrawable = false;
 }
 
 extern "C" ZPResult ZPGetRefusal(ZPPlayer* player, ZPRefusal* refusal)
@@ -378,23 +448,10 @@ extern "C" ZPTime ZPGetAnimationLength(ZPPlayer*)
 
 extern "C" ZPResult ZPGetClippedWidthHeightAt(ZPPlayer* player, ZPTime, int* width, int* height)
 {
-    if (!player || !player->document || !width || !height || *width <= 0 || *height <= 0)
+    if (!player || !player->loaded || !width || !height || *width <= 0 || *height <= 0)
         return ZP_ERR_ARGUMENT;
-    double contentWidth = 0;
-    double contentHeight = 0;
-    if (!GetContentSize(player->document, contentWidth, contentHeight))
-        return ZP_OK;
-    const double boxWidth = *width;
-    const double boxHeight = *height;
-    // A document may declare sides so large or so far apart that their products overflow: the ratio alone
-    // stays in range (0 or infinite at the worst), and each side is clamped before it is rounded.
-    const double ratio = contentHeight / contentWidth;
-    const auto fitted = [](double length, int most)
-    { return static_cast<int>(std::lround(std::clamp(length, 1.0, static_cast<double>(most)))); };
-    if (boxWidth * ratio <= boxHeight)
-        *height = fitted(boxWidth * ratio, *height);
-    else
-        *width = fitted(boxHeight / ratio, *width);
+    if (player->sized)
+        SvgDraw::FitContent(player->width, player->height, width, height);
     return ZP_OK;
 }
 
@@ -411,29 +468,33 @@ extern "C" ZPResult ZPDisplayBuffer_Initialize(ZPDisplayBuffer* buffer, int widt
 
 extern "C" ZPResult ZPRenderFrameAt(ZPPlayer* player, const ZPRenderTarget* target, ZPTime)
 {
-    if (!player || !player->document || !target || !target->buffer || !target->buffer->pixels ||
+    if (!player || !player->loaded || !target || !target->buffer || !target->buffer->pixels ||
         target->width <= 0 || target->height <= 0 || target->width > target->buffer->width ||
         target->height > target->buffer->height)
         return ZP_ERR_ARGUMENT;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target->width, target->height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    const auto width = static_cast<uint32_t>(target->width);
+    const auto height = static_cast<uint32_t>(target->height);
+    if (width > SvgDraw::MAX_SIDE || height > SvgDraw::MAX_SIDE)
+        return ZP_ERR_TOO_LARGE;
+    const ZPDisplayBuffer& buffer = *target->buffer;
+    const auto copy = [&](const std::vector<unsigned char>& pixels)
     {
-        cairo_surface_destroy(surface);
-        return ZP_ERR_NO_MEMORY;
-    }
-    cairo_t* cr = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(target->width),
-                                 static_cast<double>(target->height)};
-    GError* error = nullptr;
-    const gboolean drawn = rsvg_handle_render_document(player->document, cr, &viewport, &error);
-    if (error)
-        g_error_free(error);
-    cairo_destroy(cr);
-    if (drawn)
+        for (uint32_t y = 0; y < height; ++y)
+            std::memcpy(buffer.pixels + static_cast<size_t>(y) * buffer.bytesPerRow,
+                        pixels.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
+    };
+    if (const Frame* frame = FindFrame(*player, width, height))
     {
-        cairo_surface_flush(surface);
-        CopyToDisplayBuffer(surface, *target);
+        copy(frame->pixels);
+        return ZP_OK;
     }
-    cairo_surface_destroy(surface);
-    return drawn ? ZP_OK : ZP_ERR_RENDER;
+    if (player->undrawable)
+        return ZP_ERR_RENDER;
+    SvgDraw::Answer answer;
+    if (Draw(*player, SvgDraw::Box{width, height, false},
+             std::chrono::steady_clock::now() + player->helper.deadline, answer) != ZP_OK)
+        return ZP_ERR_RENDER;
+    copy(answer.pixels);
+    Keep(*player, Frame{width, height, std::move(answer.pixels)});
+    return ZP_OK;
 }

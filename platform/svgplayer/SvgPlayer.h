@@ -2,8 +2,9 @@
 
 /* The SVG player: parses an SVG document and draws it into a display buffer. The program drives it
  * through the ZP functions below and hands it a table of host functions through which the player
- * takes memory and reads every file it loads. Drawing is done by librsvg, which renders still SVG
- * only: animations have length 0 and show the document as it stands without its animation. */
+ * takes memory and reads every file it loads. Drawing is done by librsvg, in a drawing program of its
+ * own for each drawing (SvgHelper.h), under a cap on its memory and a deadline; librsvg renders still
+ * SVG only: animations have length 0 and show the document as it stands without its animation. */
 
 #include <stddef.h>
 
@@ -72,8 +73,10 @@ enum
      * embedded pictures decoded (each scan of a JPEG a pass over the picture). */
     ZP_MAX_FRAME_WORK = 200000,
     /* Pixels of the pictures a document embeds, together: each picture once, an SVG picture at the
-     * size it is drawn at before it is placed. */
-    ZP_MAX_PICTURE_PIXELS = 4096 * 4096,
+     * size it is drawn at before it is placed. librsvg holds each twice as it draws (decoded and as a
+     * surface), within the drawing program's memory (SvgHelper.h); a picture that did not fit there would
+     * be left out without a word. */
+    ZP_MAX_PICTURE_PIXELS = 3000 * 3000,
     /* SVG pictures inside SVG pictures. */
     ZP_MAX_NESTED_DOCUMENTS = 4
 };
@@ -99,14 +102,24 @@ enum
     ZP_REFUSED_DATA = 7,
     /* An embedded picture that the host does not decode (too large for it, or damaged). */
     ZP_REFUSED_PICTURE = 8,
-    /* An embedded SVG picture larger than ZP_MAX_PICTURE_PIXELS: width and height are its size. */
+    /* An embedded picture larger than ZP_MAX_PICTURE_PIXELS: width and height are its size. */
     ZP_REFUSED_PICTURE_SIZE = 9,
     /* Embedded pictures of more than ZP_MAX_PICTURE_PIXELS together: value is their pixels. */
     ZP_REFUSED_PICTURES = 10,
     /* SVG pictures nested more than ZP_MAX_NESTED_DOCUMENTS deep. */
     ZP_REFUSED_NESTING = 11,
     /* A declaration of an entity: librsvg would expand it unchecked, or read it from elsewhere. */
-    ZP_REFUSED_ENTITY = 12
+    ZP_REFUSED_ENTITY = 12,
+    /* A document of ZP_MAX_DOCUMENT_BYTES or more: limit is that many bytes. */
+    ZP_REFUSED_DOCUMENT_SIZE = 13,
+    /* Measuring or drawing it took longer than the drawing program's deadline: limit is the deadline in
+     * milliseconds. */
+    ZP_REFUSED_TIME = 14,
+    /* Drawing it needed more memory than the drawing program has, or ended the program: limit is its
+     * memory in bytes. */
+    ZP_REFUSED_MEMORY = 15,
+    /* The drawing program could not be started or gave no answer that can be read. */
+    ZP_REFUSED_DRAWING = 16
 };
 
 typedef struct ZPRefusal
@@ -176,12 +189,14 @@ ZP_API ZPResult ZPPreLoadData(ZPPlayer* player, const void* location);
 /* Reads and parses the SVG document at location, replacing any loaded one. The document has no base
  * address: references outside it (files, addresses) are never fetched; data references are drawn. The
  * document is checked against the limits above first: each embedded PNG, JPEG or GIF picture is opened
- * through the host and must decode in a session of its own. ZP_ERR_BAD_DATA or ZP_ERR_TOO_LARGE when it is
- * refused. */
+ * through the host and must decode in a session of its own. It is then drawn once, fitted into a phone's
+ * screen, and must be measured and drawn within the drawing program's deadline and memory.
+ * ZP_ERR_BAD_DATA or ZP_ERR_TOO_LARGE when it is refused. */
 ZP_API ZPResult ZPLoadAnimation(ZPPlayer* player, const void* location);
 ZP_API void ZPUnloadAnimation(ZPPlayer* player);
-/* Why the last document was refused; reason ZP_REFUSED_NONE when it was not, or was refused for another
- * cause (no memory, a stream that fails, bytes librsvg does not take). */
+/* Why the last document was refused, or why its last frame was not drawn (ZP_REFUSED_TIME,
+ * ZP_REFUSED_MEMORY, ZP_REFUSED_DRAWING: it is drawn no more); reason ZP_REFUSED_NONE when it was not, or was
+ * refused for another cause (no memory, a stream that fails, bytes librsvg does not take). */
 ZP_API ZPResult ZPGetRefusal(ZPPlayer* player, ZPRefusal* refusal);
 /* Anti-aliasing levels for shapes and text. librsvg anti-aliases as each element's rendering hints
  * ask, so the levels are checked (0 to 3) and change nothing. */
@@ -193,7 +208,9 @@ ZP_API ZPTime ZPGetAnimationLength(ZPPlayer* player);
 ZP_API ZPResult ZPGetClippedWidthHeightAt(ZPPlayer* player, ZPTime time, int* width, int* height);
 ZP_API ZPResult ZPDisplayBuffer_Initialize(ZPDisplayBuffer* buffer, int width, int height, int bytesPerPixel,
                                            int bytesPerRow, void* pixels, int format);
-/* Draws the document fitted into the target's width x height at the top left of its buffer. */
+/* Draws the document fitted into the target's width x height at the top left of its buffer; a size drawn
+ * before is not drawn again. ZP_ERR_RENDER when it is not drawn: ZPGetRefusal tells whether the deadline or
+ * the memory stopped it. */
 ZP_API ZPResult ZPRenderFrameAt(ZPPlayer* player, const ZPRenderTarget* target, ZPTime time);
 
 /* Splits "data:[<media type>][;<parameter>]*[;base64],<payload>", after any leading white space.

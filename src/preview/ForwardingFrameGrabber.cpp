@@ -83,3 +83,9 @@ int ForwardingFrameGrabber::GetHeapUsage() const
     const auto held = Hold();
     return Target().GetHeapUsage();
 }
+
+wxString ForwardingFrameGrabber::TakeDrawingFailure()
+{
+    const auto held = Hold();
+    return Target().TakeDrawingFailure();
+}

@@ -23,6 +23,7 @@ public:
     bool OfferKeyEvent(int key) const override;
     bool OfferMouseEvent(const wxMouseEvent& event) const override;
     int GetHeapUsage() const override;
+    wxString TakeDrawingFailure() override;
 
 protected:
     using FrameGrabber::FrameGrabber;

@@ -67,3 +67,8 @@ int FrameGrabber::GetHeapUsage() const
 {
     return -1;
 }
+
+wxString FrameGrabber::TakeDrawingFailure()
+{
+    return wxString();
+}

@@ -55,6 +55,9 @@ public:
     virtual bool OfferMouseEvent(const wxMouseEvent& event) const;
     // Bytes of player heap in use; -1 when there is no player.
     virtual int GetHeapUsage() const;
+    // Why a frame was not drawn when its picture went past what the player draws, for the user, once; empty
+    // when every frame was drawn, or was not for another cause.
+    virtual wxString TakeDrawingFailure();
 
 protected:
     const std::optional<VL::Size>& GetForcedSize() const { return m_forcedSize; }

@@ -83,8 +83,12 @@ wxString FrameGrabberManager::TakeFailure(const CImageFile* file)
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     wxString failure;
     const auto found = m_entries.find(file);
-    if (found != m_entries.end())
-        failure.swap(found->second.failure);
+    if (found == m_entries.end())
+        return failure;
+    failure.swap(found->second.failure);
+    // A source that started and then could not draw a frame says so once, under the wrapper's lock.
+    if (failure.empty() && found->second.source)
+        failure = GetWrapper(found->second)->TakeDrawingFailure();
     return failure;
 }
 

@@ -37,7 +37,8 @@ public:
     // Whether the file has a source, the empty one left by a failed start included.
     bool HasImageFile(const CImageFile* file) const;
     // The message of the failed start of the file's source, once: empty afterwards, and for a file whose source
-    // started. Whoever made the first request may have had no way to show it (a preview thread).
+    // started, unless it could not draw a frame since (FrameGrabber::TakeDrawingFailure). Whoever made the
+    // request may have had no way to show it (a preview thread).
     wxString TakeFailure(const CImageFile* file);
     // Drops the file's source and wrapper; a file without one is left so.
     void RemoveImageFile(const CImageFile* file);

@@ -1,5 +1,7 @@
 #include "s60/ToolRun.h"
 
+#include "posix/PosixPipe.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -15,24 +17,6 @@ extern char** environ;
 namespace
 {
 const size_t kMaxOutput = 64 * 1024;
-
-// A pipe whose ends close with it.
-struct Pipe
-{
-    int ends[2] = {-1, -1};
-    bool Open() { return ::pipe2(ends, O_CLOEXEC) == 0; }
-    void Close(int which)
-    {
-        if (ends[which] >= 0)
-            ::close(ends[which]);
-        ends[which] = -1;
-    }
-    ~Pipe()
-    {
-        Close(0);
-        Close(1);
-    }
-};
 
 void WriteAll(int fd, const std::string& bytes)
 {
@@ -53,7 +37,7 @@ ToolRunResult RunToolProgram(const std::vector<std::string>& argv, const std::st
                              const std::string& input)
 {
     ToolRunResult result;
-    Pipe in, out;
+    PosixPipe in, out;
     if (argv.empty() || !in.Open() || !out.Open())
         return result;
 

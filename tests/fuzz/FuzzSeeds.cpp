@@ -252,7 +252,8 @@ int main(int argc, char** argv)
         {"obex", fuzz::ObexSeeds},   {"phoneinfo", fuzz::PhoneInfoSeeds}, {"feed", fuzz::FeedSeeds},
         {"httpheader", fuzz::HttpHeaderSeeds}, {"relayhead", fuzz::RelayHeadSeeds}, {"online", fuzz::OnlineSeeds},
         {"filecache", fuzz::FileCacheSeeds}, {"s60", fuzz::S60Seeds}, {"link", LinkSeeds},
-        {"svg", fuzz::SvgSeeds}};
+        {"svg", fuzz::SvgSeeds},
+        {"svganswer", fuzz::SvgAnswerSeeds}};
     for (const auto& [target, make] : targets)
     {
         if (!WriteSeeds(folder, target, make()))

@@ -14,4 +14,6 @@ Seeds TiffSeeds();
 // pictures, uses, clip paths, masks, markers, filters and style sheets, a document type; each as the SVG target
 // takes it (a first byte of 0, or of 1 before a compressed document).
 Seeds SvgSeeds();
+// Answers of the SVG drawing program, each after the request it answers (SvgAnswerFuzz.cpp).
+Seeds SvgAnswerSeeds();
 } // namespace fuzz

@@ -4,6 +4,7 @@
 #include "support/GifBuilder.h"
 #include "support/JpegBuilder.h"
 #include "support/PictureBytes.h"
+#include "svgplayer/SvgDrawProtocol.h"
 
 #include <wx/image.h>
 
@@ -60,6 +61,50 @@ Seeds SvgSeeds()
             {"effects.svg", Plain(effects)},
             {"uses.svg", Plain(NestedUses(3, 3))},
             {"doctype.svg", Plain(doctype)},
-            {"shapes.svgz", std::string(1, '\1') + Gzip(shapes)}};
+            {"shapes.svgz", std::string(1, '\1') + Gzip(shapes)},
+            // What costs librsvg more than its parts tell, small enough to draw: dashes, uses of a large
+            // picture, gradient stops.
+            {"dashes.svg", Plain(DashedLines(2, 400, "0.5 1"))},
+            {"picture-uses.svg", Plain(PictureUses(40, 1024, 300))},
+            {"drawing-uses.svg", Plain(DrawingUses(20, 400))},
+            {"stops.svg", Plain(GradientStops(300, 30))}};
+}
+} // namespace fuzz
+
+namespace fuzz
+{
+Seeds SvgAnswerSeeds()
+{
+    // The request: width and height in two bytes each, the fit flag, and the size of the pieces less one.
+    const auto request = [](uint32_t width, uint32_t height, bool fit)
+    {
+        return std::string{static_cast<char>(width & 0xFF), static_cast<char>(width >> 8),
+                           static_cast<char>(height & 0xFF), static_cast<char>(height >> 8), fit ? '\1' : '\0',
+                           '\x3F'};
+    };
+    const auto answer = [](const SvgDraw::Answer& fields)
+    {
+        const std::vector<unsigned char> header = SvgDraw::EncodeAnswerHeader(fields);
+        return std::string(header.begin(), header.end()) +
+               std::string(size_t(fields.pixelWidth) * fields.pixelHeight * 4, '\x40');
+    };
+    SvgDraw::Answer drawn;
+    drawn.status = SvgDraw::DRAWN;
+    drawn.sized = true;
+    drawn.width = 176;
+    drawn.height = 220;
+    drawn.pixelWidth = 8;
+    drawn.pixelHeight = 10;
+    SvgDraw::Answer measured;
+    measured.status = SvgDraw::DRAWN;
+    measured.measured = true;
+    measured.drawingWidth = 30;
+    measured.drawingHeight = 40;
+    SvgDraw::Answer refused;
+    refused.status = SvgDraw::NO_MEMORY;
+    return {{"drawn", request(8, 10, false) + answer(drawn)},
+            {"fitted", request(12, 10, true) + answer(drawn)},
+            {"measured", request(0, 0, false) + answer(measured)},
+            {"no-memory", request(8, 10, false) + answer(refused)}};
 }
 } // namespace fuzz

@@ -220,13 +220,17 @@ TEST_F(SvgSourceTest, BadDocumentFailsOnceThenLeavesTheEmptySource)
     {
         const char* name;
         std::string bytes;
+        const char* message = "Error loading SVG animation";
     } cases[] = {
         {"text.svg", "this is no SVG"},
         {"empty.svg", ""},
         {"not-svg.svg", "<?xml version=\"1.0\"?><html/>"},
         {"packed-but-plain.svg", Gzip(BLUE_SQUARE)},
         {"cut.svgz", cut},
-        {"inflates-past-the-limit.svgz", Gzip(oversized)},
+        // Inflated as it is read: what is past the cap is never inflated.
+        {"inflates-past-the-limit.svgz", Gzip(oversized),
+         "Error loading SVG animation: 'inflates-past-the-limit.svgz' is 32 MB or more of SVG, more than Vellumo "
+         "reads"},
     };
     for (const auto& c : cases)
     {
@@ -241,7 +245,7 @@ TEST_F(SvgSourceTest, BadDocumentFailsOnceThenLeavesTheEmptySource)
         }
         catch (const FrameGrabber::init_failed& failure)
         {
-            EXPECT_EQ(failure.GetErrorMessage(), "Error loading SVG animation");
+            EXPECT_EQ(failure.GetErrorMessage().ToStdString(), c.message);
         }
         const auto empty = manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
         EXPECT_EQ(empty->GetImageFile(), nullptr);
@@ -296,10 +300,11 @@ TEST_F(SvgSourceTest, StillDocumentKeepsTimeZero)
 TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndTheCause)
 {
     InitImageHandlers(); // the program's, which bound what a picture may hold besides its pixels
+    // Each picture must fit the drawing program's memory: one whose header declares more is not decoded.
     const auto Large = [](const std::string& size)
     {
         return "Error loading SVG animation: 'big.svg' embeds a picture of " + size +
-               " pixels, more than Vellumo can take (16 million pixels at most)";
+               " pixels, more than Vellumo can take (9 million pixels at most)";
     };
     GifImage dot;
     const struct
@@ -334,15 +339,14 @@ TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndT
                                                        "height=\"30000\"/></svg>"))),
          Large("30000 x 30000")},
         {"progressive JPEG of 4096 x 4096 in 100 scans, each decoded over the whole picture",
-         Showing(DataHref("image/jpeg", JpegOfScans(4096, 100))),
-         "Error loading SVG animation: 'big.svg' would take too long to draw: its elements, paths, texts and effects, "
-         "as often as its references repeat them, are more than Vellumo draws for one picture"},
-        {"two pictures of 9 million pixels",
+         Showing(DataHref("image/jpeg", JpegOfScans(4096, 100))), Large("4096 x 4096")},
+        {"PNG of 4096 x 4096", Showing(DataHref("image/png", OneBitPng(4096, 4096))), Large("4096 x 4096")},
+        {"pictures of 9 and 4 million pixels",
          SvgDocument("<image width=\"5\" height=\"5\" xlink:href=\"" + DataHref("image/png", OneBitPng(3000, 3000)) +
                      "\"/><image width=\"5\" height=\"5\" xlink:href=\"" +
-                     DataHref("image/png", OneBitPng(3000, 3001)) + "\"/>"),
-         "Error loading SVG animation: 'big.svg' embeds pictures of 18 million pixels together, more than Vellumo "
-         "can take (16 million pixels at most)"},
+                     DataHref("image/png", OneBitPng(2000, 2000)) + "\"/>"),
+         "Error loading SVG animation: 'big.svg' embeds pictures of 13 million pixels together, more than Vellumo "
+         "can take (9 million pixels at most)"},
         {"SVG pictures five deep", NestedPictures(5),
          "Error loading SVG animation: 'big.svg' holds SVG pictures inside SVG pictures more than 4 deep"},
         {"a pattern", SvgDocument("<pattern id=\"p\" width=\"2\" height=\"2\"/>"),

@@ -18,5 +18,14 @@ std::string DataHref(const std::string& mediaType, const std::vector<unsigned ch
 std::string Showing(const std::string& href);
 // fan uses of the level below on each of levels levels, a small square at the bottom: fan^levels squares.
 std::string NestedUses(int fan, int levels);
+// Pictures whose drawing costs librsvg far more than their parts tell:
+// lines long lines of length units, dashed every dash units;
+std::string DashedLines(int lines, int length, const std::string& dash);
+// a one-bit PNG of side x side pixels in a definition, drawn at drawn x drawn by uses uses;
+std::string PictureUses(int uses, int side, int drawn);
+// an SVG picture of side x side in a definition, drawn by uses uses;
+std::string DrawingUses(int uses, int side);
+// a linear gradient of stops stops filling rects rectangles.
+std::string GradientStops(int stops, int rects);
 // The alpha of pixel (x, y); 255 for an image without an alpha channel.
 int AlphaAt(const wxImage& image, int x, int y);

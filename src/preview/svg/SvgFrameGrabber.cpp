@@ -1,6 +1,7 @@
 #include "preview/svg/SvgFrameGrabber.h"
 
 #include "foundation/ImageFile.h"
+#include "foundation/PhaseTrace.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
@@ -75,7 +76,11 @@ void SvgFrameGrabber::InitSvgPlayer()
             wxLogTrace("info", "ZPLoadData could not load fonts");
         m_context.fonts = nullptr;
     }
-    if (ZPLoadAnimation(player.get(), document) != ZP_OK)
+    // The benchmarks see what SVG pictures add to the work they are part of: the drawing program's runs.
+    CPhaseTrace phases("svg pictures");
+    const ZPResult loaded = ZPLoadAnimation(player.get(), document);
+    phases.Mark("loaded");
+    if (loaded != ZP_OK)
     {
         ZPRefusal refusal{};
         ZPGetRefusal(player.get(), &refusal);
@@ -97,6 +102,13 @@ void SvgFrameGrabber::UpdateTime(long ms)
         m_nTime = time;
         m_bDirty = true;
     }
+}
+
+wxString SvgFrameGrabber::TakeDrawingFailure()
+{
+    wxString failure;
+    failure.swap(m_drawingFailure);
+    return failure;
 }
 
 void SvgFrameGrabber::RenderIfDue()
@@ -174,8 +186,23 @@ void SvgFrameGrabber::RenderCurrentFrame(wxImage& picture, RenderOptions options
                                    ZP_PIXEL_FORMAT_RGBT) != ZP_OK)
         return;
     const ZPRenderTarget target{&display, contentWidth, contentHeight};
-    if (ZPRenderFrameAt(m_pPlayer.get(), &target, m_nTime) != ZP_OK)
+    CPhaseTrace phases("svg pictures");
+    const ZPResult rendered = ZPRenderFrameAt(m_pPlayer.get(), &target, m_nTime);
+    phases.Mark("drawn");
+    if (rendered != ZP_OK)
+    {
+        ZPRefusal refusal{};
+        ZPGetRefusal(m_pPlayer.get(), &refusal);
+        if (!m_bDrawingFailed && refusal.reason != ZP_REFUSED_NONE)
+        {
+            m_bDrawingFailed = true;
+            m_drawingFailure =
+                svg_init_failed(DescribeSvgRefusal(refusal, wxFileName(GetImageFile()->GetName()).GetFullName(),
+                                                   wxSize()))
+                    .GetErrorMessage();
+        }
         return;
+    }
 
     unsigned char* rgb = picture.GetData();
     unsigned char* alpha = picture.GetAlpha();

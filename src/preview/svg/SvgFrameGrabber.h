@@ -50,6 +50,8 @@ public:
     bool NaturalSizeDiffer() const override { return false; }
     // Advances the animation time, which wraps at the animation's length.
     void UpdateTime(long ms) override;
+    // A frame the player gave up on (too slow to draw, or too large for its memory): the file and the cause.
+    wxString TakeDrawingFailure() override;
 
     unsigned long GetAnimationTime() const { return m_nTime; }
     // Renders the frame at the animation time into picture, made the forced size. A frame that fails
@@ -71,6 +73,8 @@ private:
     unsigned long m_nTime = 0;
     bool m_bDirty = true;
     wxImage m_frame;
+    wxString m_drawingFailure;
+    bool m_bDrawingFailed = false;
 };
 
 // Lets the automatic frame source play SVG files through SvgFrameGrabber. Called at start-up.

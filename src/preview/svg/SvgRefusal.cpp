@@ -3,6 +3,7 @@
 #include "foundation/PictureSize.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
+#include "svgplayer/SvgHelper.h"
 
 namespace
 {
@@ -44,6 +45,16 @@ wxString DescribeSvgRefusal(const ZPRefusal& refusal, const wxString& fileName, 
         return wxString::Format(GetTextString(TextId::SVG_ENTITIES), fileName);
     case ZP_REFUSED_NESTING:
         return wxString::Format(GetTextString(TextId::SVG_NESTED_TOO_DEEP), fileName, refusal.limit);
+    case ZP_REFUSED_DOCUMENT_SIZE:
+        return wxString::Format(GetTextString(TextId::SVG_DOCUMENT_TOO_LARGE), fileName, refusal.limit >> 20);
+    case ZP_REFUSED_TIME:
+        return wxString::Format(GetTextString(TextId::SVG_DRAWING_TOO_SLOW), fileName,
+                                wxString::FromCDouble(refusal.limit / 1000.0));
+    case ZP_REFUSED_MEMORY:
+        return wxString::Format(GetTextString(TextId::SVG_DRAWING_TOO_LARGE), fileName, refusal.limit >> 20);
+    case ZP_REFUSED_DRAWING:
+        return wxString::Format(GetTextString(TextId::SVG_DRAWING_FAILED), fileName,
+                                wxString::FromUTF8(SvgHelperProgram(GetSvgHelperSettings())));
     default:
         return wxString();
     }

@@ -14,7 +14,7 @@ const char* const kAdvancedFirstModel = "[Default]\nPhoneID=0\nStartupMode=2\n";
 const std::string kDesktopPicture = "Desktop_background_image";
 // Why HugeSvgPicture is refused, as the program says it.
 const std::string kHugeCause = "Error loading SVG animation: 'huge.svg' embeds a picture of 20000 x 20000 "
-                               "pixels, more than Vellumo can take (16 million pixels at most)";
+                               "pixels, more than Vellumo can take (9 million pixels at most)";
 
 class SvgPictureEndToEnd : public DriverTest
 {
@@ -125,5 +125,32 @@ TEST_F(SvgPictureEndToEnd, APictureBeyondTheLimitsInAnS60OrKeltoThemeSaysWhichFi
                 << transcript;
         }
     }
+}
+// A picture whose drawing costs far more than its parts tell (lines dashed every 0.002 units: a few hundred bytes
+// that would take librsvg seconds and gigabytes) is drawn by the drawing program, which gives up on it: the
+// theme opens, the picture is refused once with its name and cause, and the program's memory stays bounded (its
+// address space is limited as the other runs of this suite are).
+TEST_F(SvgPictureEndToEnd, APictureTooCostlyToDrawIsRefusedWithItsCauseAndTheThemeOpens)
+{
+    WriteConfig("[Default]\nPhoneID=40\n");
+    const std::string folder = Work("dashes");
+    RunTool("mkdir -p '" + folder + "'");
+    std::string lines;
+    for (int i = 0; i < 3; ++i)
+        lines += "<path d=\"M0 " + std::to_string(10 * i) + "H100000\" stroke=\"#000\" stroke-dasharray=\"0.002\"/>";
+    std::ofstream(folder + "/dashes.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"176\" height=\"220\">"
+                                          << lines << "</svg>\n";
+    std::ofstream(folder + "/Theme.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Morvane_theme><Standby_image "
+                                            "Source=\"dashes.svg\"/></Morvane_theme>\n";
+    const std::string theme = Work("dashes.thm");
+    ASSERT_EQ(RunTool("tar --format=ustar --owner='Morvane+ACA-F300:0' --group=0 -cf '" + theme + "' -C '" + folder +
+                      "' Theme.xml dashes.svg"),
+              0);
+    const std::string cause = "Error loading SVG animation: 'dashes.svg' would take more than";
+    const std::string transcript =
+        Drive({"open " + theme, "wait message " + cause, "title", "quit"}, "-r", "ulimit -v 4000000;");
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "title Morvane Vellumo - dashes.thm")) << transcript;
+    EXPECT_EQ(Count(transcript, "message [Morvane Vellumo] " + cause), 1u) << transcript;
 }
 } // namespace

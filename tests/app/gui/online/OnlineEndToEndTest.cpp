@@ -287,7 +287,7 @@ TEST_F(OnlineEndToEnd, AnSvgPictureOfTheLibraryBeyondTheLimitsIsRefusedWithItsCa
     FakeServer::OfferPicture("bea3.svg", HugeSvgPicture());
     WriteConfig("[Default]\nPhoneID=24\nStartupMode=1\n");
     const std::string cause = "Vellumo could not open 'bea3.svg'. Error loading SVG animation: 'bea3.svg' "
-                              "embeds a picture of 20000 x 20000 pixels, more than Vellumo can take (16 million "
+                              "embeds a picture of 20000 x 20000 pixels, more than Vellumo can take (9 million "
                               "pixels at most).";
     const std::string transcript =
         Drive({"timelimit 150", "online big-library", "signin", "library images", "drag 2 picture 0",
