@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr std::chrono::milliseconds STOP_POLL{50};
 constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
 // The proxy refused the request and the user gave it nothing new.
 constexpr int PROXY_REFUSED = CURLE_PROXY;
@@ -109,14 +108,7 @@ int CHttpThread::Attempt(CURL* handle, std::string* body)
 
 bool CHttpThread::Pause(std::chrono::milliseconds pause)
 {
-    const auto until = std::chrono::steady_clock::now() + pause;
-    while (std::chrono::steady_clock::now() < until)
-    {
-        if (StopAsked())
-            return false;
-        wxMilliSleep(static_cast<unsigned long>(std::min(STOP_POLL, pause).count()));
-    }
-    return !StopAsked();
+    return HttpTransfer::Pause(pause, [this] { return StopAsked(); });
 }
 
 CHttpEngine::CHttpEngine(bool synchronous) : m_condition(m_reportLock), m_bSynchronous(synchronous)

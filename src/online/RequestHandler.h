@@ -1,6 +1,9 @@
 #pragma once
 
+#include "net/HttpTransfer.h"
+
 #include <atomic>
+#include <memory>
 
 // Follows one download for its owner: when it starts, how far it has got, when it is done; and lets the
 // owner cancel it. The transfer thread writes the fields, the owner reads them on the main thread (they are
@@ -27,6 +30,8 @@ public:
     std::atomic<bool> _started{false};
     std::atomic<bool> _cancelled{false};
     std::atomic<bool> _done{false};
+    // Cancel stops it: the transfer under way ends at once, whatever it waits for.
+    HttpTransfer::CStop _stop;
 
 protected:
     virtual void OnProgress(double) {}
@@ -34,3 +39,8 @@ protected:
     virtual void OnCancel() {}
     virtual void OnDone() {}
 };
+
+// Lets go of a request whose owner goes on while its transfer may still run: the request is cancelled and
+// freed once the transfer is done with it (a transfer writes to its request until then). A request that is
+// done already is freed at once. Main thread only.
+void AbandonRequest(std::unique_ptr<CRequestHandler> request);

@@ -16,6 +16,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 
@@ -89,9 +90,24 @@ int Seeker(void* read, curl_off_t offset, int origin)
     return CURL_SEEKFUNC_OK;
 }
 
-bool StoppedByCaller(CURLcode code)
+// A failure that the same request made a little later may well not meet: the connection refused, dropped
+// or cut short. A time-out is none of them: another try would keep the user waiting as long again, so it is
+// told at once; nor is an address, a certificate or a stop that the next try would meet the same way.
+bool WorthTryingAgain(CURLcode code)
 {
-    return code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK;
+    switch (code)
+    {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A transfer to the address with the options every signed request shares: the User-Agent and any further
@@ -148,7 +164,7 @@ int PerformSigned(CURL* handle, CURLcode* code, CBodyTarget* body, std::string* 
         [&] {
             body->body->clear();
             headerText->clear();
-            return curl_easy_perform(handle);
+            return HttpTransfer::Perform(handle, requestHandler ? &requestHandler->_stop : nullptr);
         },
         [requestHandler] { return requestHandler && requestHandler->_cancelled; }, &refused));
     if (refused)
@@ -231,11 +247,19 @@ int CVornClient::DownloadResource(const wxString& address, std::string* body, st
     const std::string target = HttpTransfer::ToCurlText(address);
     int code = CURLE_OK;
     int status = NO_STATUS;
-    for (int tries = 0; tries < DOWNLOAD_TRIES; ++tries)
+    std::chrono::milliseconds pause = HttpTransfer::Policy().downloadRetryPause;
+    for (int tries = 1;; ++tries)
     {
         status = DownloadOnce(target, credentials, body, headers, requestHandler, &code);
-        if (status != NO_STATUS || StoppedByCaller(static_cast<CURLcode>(code)))
+        if (status != NO_STATUS || tries >= DOWNLOAD_TRIES || !WorthTryingAgain(static_cast<CURLcode>(code)))
             break;
+        // A pause that grows, so that a service that is briefly away has the time to come back.
+        if (!HttpTransfer::Pause(pause, [requestHandler] { return requestHandler && requestHandler->_cancelled; }))
+        {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        pause *= 2;
     }
     if (transferError)
         *transferError = code;
@@ -260,6 +284,10 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &target, headers, requestHandler);
+    // The body's writer ends the transfer both when the user cancels and when the answer passes the largest
+    // body taken: libcurl tells both as a failed write.
+    if (code == CURLE_WRITE_ERROR)
+        code = requestHandler && requestHandler->_cancelled ? CURLE_ABORTED_BY_CALLBACK : CURLE_FILESIZE_EXCEEDED;
     *transferError = code;
     return status;
 }
@@ -285,7 +313,7 @@ int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile
     return PerformSigned(handle.get(), &code, &answer, &headers, requestHandler);
 }
 
-int CVornClient::DeleteResource(const wxString& address)
+int CVornClient::DeleteResource(const wxString& address, bool signOutWhenRefused)
 {
     OAuthSigning::CCredentials credentials;
     if (!SigningCredentials(&credentials))
@@ -300,7 +328,7 @@ int CVornClient::DeleteResource(const wxString& address)
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &answer, &headers, nullptr);
-    if (status == 401)
+    if (status == 401 && signOutWhenRefused)
         LogOut();
     return status;
 }
@@ -403,8 +431,13 @@ wxString CVornClient::DownloadFailureText(int status, int transferError)
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
         return GetTextString(TextId::DOWNLOAD_CUT_OFF);
+    case CURLE_PARTIAL_FILE:
+        return GetTextString(TextId::DOWNLOAD_BROKE_OFF);
+    case CURLE_ABORTED_BY_CALLBACK:
+        return GetTextString(TextId::DOWNLOAD_CANCELLED);
+    case CURLE_FILESIZE_EXCEEDED:
+        return GetTextString(TextId::DOWNLOAD_TOO_LARGE);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
         return GetTextString(TextId::DOWNLOAD_NOT_SECURE);

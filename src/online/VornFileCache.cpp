@@ -119,7 +119,7 @@ CMemoryFile* CVornFileCache::GetFile(const wxString& url)
     }
     if (bytes.empty())
     {
-        wxRemoveFile(path);
+        RemovePath(path);
         return nullptr;
     }
     auto* file = new CMemoryFile();
@@ -138,8 +138,7 @@ void CVornFileCache::CacheFile(const wxString& url, const CMemoryFile* file)
     if (file->GetSize() == 0)
     {
         // An empty entry would only be a miss.
-        if (wxFileName::FileExists(path))
-            wxRemoveFile(path);
+        RemovePath(path);
         return;
     }
     wxTempFileOutputStream out(path);
@@ -151,4 +150,17 @@ void CVornFileCache::CacheFile(const wxString& url, const CMemoryFile* file)
         return;
     }
     out.Commit();
+}
+
+void CVornFileCache::RemoveFile(const wxString& url)
+{
+    wxMutexLocker lock(m_lock);
+    wxLogNull quiet; // an entry that cannot be removed stays a hit, as before
+    RemovePath(PathOf(url));
+}
+
+void CVornFileCache::RemovePath(const wxString& path)
+{
+    if (!path.empty() && wxFileName::FileExists(path))
+        wxRemoveFile(path);
 }

@@ -42,12 +42,16 @@ public:
     // Stores the bytes under the cache name of url, replacing any entry whole (written beside and renamed);
     // an empty file removes the entry.
     void CacheFile(const wxString& url, const CMemoryFile* file);
+    // Removes the entry of url, if there is one.
+    void RemoveFile(const wxString& url);
 
     const wxString& GetFolder() const { return m_folder; }
 
 private:
     // The entry's path, or empty for a name that must not reach the disk.
     wxString PathOf(const wxString& url) const;
+    // Removes the file at the path (empty: none); the caller holds the lock.
+    static void RemovePath(const wxString& path);
 
     wxString m_folder;
     wxMutex m_lock;

@@ -179,7 +179,7 @@ void CVornResource::SetThumbnailBitmap(const wxSize& size, const wxBitmap& bitma
         thumbnail->bitmap = bitmap;
 }
 
-bool CVornResource::SetThumbnailBitmap(const wxString& fileName, const CMemoryFile& data)
+bool CVornResource::SetThumbnailBitmap(const wxString& fileName, const CMemoryFile& data, bool* decoded)
 {
     Thumbnail* thumbnail = FindThumbnail(fileName);
     if (!thumbnail)
@@ -190,6 +190,8 @@ bool CVornResource::SetThumbnailBitmap(const wxString& fileName, const CMemoryFi
         wxLogNull quiet;
         picture = DecodePicture(data.GetData(), data.GetSize());
     }
+    if (decoded)
+        *decoded = picture.IsOk();
     if (!IsDrawable(size))
         thumbnail->bitmap = wxNullBitmap;
     else if (!picture.IsOk())

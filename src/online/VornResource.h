@@ -85,8 +85,9 @@ public:
     void SetThumbnailBitmap(const wxSize& size, const wxBitmap& bitmap);
     // Decodes downloaded picture data into the first thumbnail whose address has that cache name, scaled to
     // the thumbnail's size; data that is no picture gives a black picture with the broken-photo sign in its
-    // middle. False when no thumbnail has that name (nothing is decoded).
-    bool SetThumbnailBitmap(const wxString& fileName, const CMemoryFile& data);
+    // middle. False when no thumbnail has that name (nothing is decoded). With decoded, whether the data was
+    // a picture goes there when a thumbnail had the name.
+    bool SetThumbnailBitmap(const wxString& fileName, const CMemoryFile& data, bool* decoded = nullptr);
     // The download of the first thumbnail with that cache name failed: while it has no picture it gets the
     // broken-photo picture, as for data that is no picture. False when no thumbnail has that name, or it has
     // its picture already (a later request brought it).

@@ -219,9 +219,30 @@ void CVornResourceManager::UpdateResource(wxEvtHandler*, const CVornResource& re
     PostResource(details, CMemoryFile(), UpdateAddress(resource._uri), CImageFile());
 }
 
-int CVornResourceManager::DeleteResource(wxEvtHandler*, const wxString& uri)
+void CVornResourceManager::DeleteResource(const wxString& uri, std::function<void(int status)> done)
 {
-    return CVornClient::Instance()->DeleteResource(uri);
+    const int request = ++m_nextRequest;
+    m_deletes[request] = std::move(done);
+    Run(std::make_unique<CDeleteThread>(request, uri));
+}
+
+void CVornResourceManager::ReportDeleted(int request, int status)
+{
+    m_relay.CallAfter(
+        [this, request, status]
+        {
+            const auto found = m_deletes.find(request);
+            std::function<void(int)> done;
+            if (found != m_deletes.end())
+            {
+                done = std::move(found->second);
+                m_deletes.erase(found);
+            }
+            if (status == 401)
+                CVornClient::Instance()->LogOut();
+            if (done)
+                done(status);
+        });
 }
 
 void CVornResourceManager::CancelAllDownloads()
@@ -268,13 +289,28 @@ void CVornResourceManager::NotifyResourceReceived(wxEvtHandler* handler, const w
 }
 
 void CVornResourceManager::NotifyLoadFailed(wxEvtHandler* handler, const CVornRawResource& asked,
-                                            const wxString& why)
+                                            const wxString& why, bool cancelled)
 {
     if (!handler)
         return;
     CVornActionEvent event(why, CVornActionEvent::DOWNLOAD_FAILED);
     event._asked = asked;
+    event.SetInt(cancelled ? 1 : 0);
     handler->AddPendingEvent(event);
+}
+
+void CVornResourceManager::CancelRequest(int request)
+{
+    for (const auto& transfer : _threads)
+    {
+        if (transfer->Request() == request && !transfer->HasEnded())
+            transfer->Cancel();
+    }
+}
+
+void CVornResourceManager::ForgetCached(const wxString& fileName)
+{
+    CVornFileCache::Instance()->RemoveFile(fileName);
 }
 
 void CVornResourceManager::Run(std::unique_ptr<CTransfer> transfer)
@@ -318,7 +354,8 @@ void CVornResourceManager::ReportFailure(int request, std::shared_ptr<CVornRawRe
             asked->_request = request;
             if (wxEvtHandler* handler = TakeHandler(request))
                 NotifyLoadFailed(handler, *asked,
-                                 CVornClient::DownloadFailureText(failure.status, failure.transferError));
+                                 CVornClient::DownloadFailureText(failure.status, failure.transferError),
+                                 failure.cancelled);
         });
 }
 

@@ -91,9 +91,12 @@ void CVornResourceManager::CGetThread::Entry()
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
     CFailure failure;
     if (!Fetch(&failure))
+    {
+        failure.cancelled = _requestHandler->_cancelled;
         _manager->ReportFailure(
             _request, std::make_shared<CVornRawResource>(_kind, _sessionId, _fileName, CMemoryFile()),
             failure);
+    }
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
     _requestHandler->Done();
 }
@@ -158,5 +161,18 @@ void CVornResourceManager::CPostThread::Entry()
     CVornActionEvent ended(CVornActionEvent::UPLOAD_ENDED, &_resource);
     ended.SetInt(status);
     CVornEventManager::PostEvent(ended);
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
+}
+
+CVornResourceManager::CDeleteThread::CDeleteThread(int request, const wxString& uri)
+    : CTransfer(nullptr), _request(request), _uri(uri)
+{
+}
+
+void CVornResourceManager::CDeleteThread::Entry()
+{
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
+    const int status = CVornClient::Instance()->DeleteResource(_uri, false);
+    _manager->ReportDeleted(_request, status);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }

@@ -19,6 +19,8 @@ public:
     void Join();
     bool HasEnded() const { return m_ended; }
     virtual bool IsDownload() const = 0;
+    // The request number its answer carries; 0 for an upload.
+    virtual int Request() const { return 0; }
 
 protected:
     // requestHandler null: the transfer makes one of its own.
@@ -44,6 +46,7 @@ public:
     CGetThread(int request, const wxString& uri, const wxString& fileName, int kind, int sessionId, bool useCache,
                CRequestHandler* requestHandler);
     bool IsDownload() const override { return true; }
+    int Request() const override { return _request; }
 
 protected:
     void Entry() override;
@@ -76,4 +79,19 @@ private:
     CMemoryFile _data;
     wxString _uri;
     CImageFile _preview;
+};
+
+// Deletes one item; its end reaches the caller through the manager, on the main thread.
+class CVornResourceManager::CDeleteThread : public CVornResourceManager::CTransfer
+{
+public:
+    CDeleteThread(int request, const wxString& uri);
+    bool IsDownload() const override { return false; }
+
+protected:
+    void Entry() override;
+
+private:
+    int _request;
+    wxString _uri;
 };

@@ -62,8 +62,9 @@ The online service's sign-in on the HTTPS server (OAuth 1.0a, HMAC-SHA1). Every 
 oauthlib against the consumer secret "fake-consumer-secret" and the token's secret; a bad one, an unknown
 token or a wrong verifier is refused with 401. The consumer key chooses the behaviour: "status-N" answers
 every request with status N (302 with a token body), "swapped" gives the token answer's parameters secret
-first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user; any other key
-behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
+first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user, "held-KEY"
+holds the answer of each endpoint back until a test brings "KEY-request", "KEY-access" or "KEY-user" up
+(FakeServer::BringUp; a client that goes meanwhile is logged as a request "gone held-KEY REQUEST-LINE"), "slow-S" answers every request after S seconds (or when the client goes); any other key behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
 20 ("bea1" to "bea25").
     POST /oauth/request_token            needs oauth_callback=oob; a request token
     GET  /oauth/authorize?oauth_token=T  the consent page: "Grant access?" and one "Allow" link over the whole
@@ -98,7 +99,11 @@ anything else is refused with 401.
                                           or those of the file NAME a test offered (FakeServer::OfferTheme)
     GET    /files/pictures/NAME           the picture a test put there under NAME, as it is; else the picture of
                                           /images/, in pieces: over about 5 s when NAME begins with "b", in a
-                                          third of a second otherwise
+                                          third of a second otherwise; while a test has broken NAME
+                                          (STATE_DIR/broken/pictures/NAME holds "HOW COUNT"), the next COUNT
+                                          answers (every answer for a COUNT of 0) are broken: "cut" sends
+                                          the headers of the whole picture and half of it, then closes;
+                                          "garbage" sends as many bytes that are no picture
     GET    /hop?n=K&code=C[&away=1]       K redirects with status C (relative "Location"), then 200 "arrived";
     POST   /hop?...                       with away=1 the first goes to the other server (another origin)
 "uploads.log" holds one JSON object a line for every upload: its "path" and its "parts", each [name, file
@@ -241,6 +246,23 @@ def offered_picture(state, item):
     return next((name for name in names if os.path.splitext(name)[0] == item), None)
 
 
+def broken_answer(state, name):
+    """How the next answer for the picture is broken ("cut", "garbage"), or None; counts the answer."""
+    path = os.path.join(state, "broken", "pictures", os.path.basename(name))
+    with LOG_LOCK:
+        if not os.path.isfile(path):
+            return None
+        with open(path, encoding="utf-8") as marker:
+            how, _, count = marker.read().strip().partition(" ")
+        left = int(count or "0")
+        if left == 1:
+            os.remove(path)
+        elif left > 1:
+            with open(path, "w", encoding="utf-8") as marker:
+                marker.write("%s %d" % (how, left - 1))
+        return how
+
+
 def resource_details(state, base, kind, item, user="ana"):
     file = "pictures/%s" % (offered_picture(state, item) or item + ".png") if kind == "image" else \
         "%s.%s" % (item, kind)
@@ -268,6 +290,17 @@ def log_request(state, server, handler):
     }
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
         log.write("\t".join(entry.values()) + "\n")
+
+
+def log_gone(state, server, handler, consumer):
+    """Logs that the client of the consumer's request went before its answer came, as a request
+    "gone CONSUMER REQUEST-LINE"."""
+    with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
+        log.write("\t".join([server, "gone %s %s" % (consumer, handler.requestline), "", "", "", "", "[]"]) + "\n")
+
+
+# The name under which a test brings each sign-in endpoint of a "held-KEY" consumer up: "KEY-" and this.
+HELD_ENDPOINTS = {"/oauth/request_token": "request", "/oauth/access_token": "access", "/current-user": "user"}
 
 
 def png(width, height, pixel):
@@ -496,11 +529,8 @@ def make_handler(state, server_name, ports):
                 return
             if path.startswith("/users/") or path.startswith("/community/"):
                 return self.resources(base, "GET", b"")
-            if path.startswith("/files/pictures/") and offered(state, path[16:], "pictures"):
-                with open(offered(state, path[16:], "pictures"), "rb") as offer:
-                    return self.answer(200, "application/octet-stream", offer.read())
             if path.startswith("/files/pictures/"):
-                return self.paced(PHONE_PNG, 0.3 if path[16:].startswith("b") else 0.02)
+                return self.picture(path[16:])
             if path.startswith("/files/") and offered(state, path[7:]):
                 with open(offered(state, path[7:]), "rb") as offer:
                     return self.answer(200, "application/octet-stream", offer.read())
@@ -519,6 +549,43 @@ def make_handler(state, server_name, ports):
             if path == "/current-user":
                 return self.online(base, "GET", b"")
             return self.answer(404, "text/plain", b"not here")
+
+        def picture(self, name):
+            """A picture of the library's images: offered, broken or the phone's."""
+            offer = offered(state, name, "pictures")
+            if offer:
+                with open(offer, "rb") as offered_file:
+                    body = offered_file.read()
+            else:
+                body = PHONE_PNG
+            how = broken_answer(state, name)
+            if how == "cut":
+                self.send_response(200)
+                self.send_header("Content-Type", "image/png")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body[:len(body) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                return None
+            if how == "garbage":
+                return self.answer(200, "image/png", bytes((i * 7 + 3) % 256 for i in range(len(body))))
+            if offer:
+                return self.answer(200, "application/octet-stream", body)
+            return self.paced(body, 0.3 if name.startswith("b") else 0.02)
+
+        def held_until_up(self, consumer, key):
+            """Waits until a test brings key up (True), or until the client goes (False, logged)."""
+            end = time.monotonic() + 600
+            while time.monotonic() < end:
+                if os.path.exists(os.path.join(state, "up", key)):
+                    return True
+                readable, _, _ = select.select([self.connection], [], [], 0.05)
+                if readable:
+                    break
+            log_gone(state, server_name, self, consumer)
+            self.close_connection = True
+            return False
 
         def paced(self, body, pause, kind="image/png"):
             """Sends the body in sixteen pieces with a pause before each, so that a download shows progress."""
@@ -622,6 +689,10 @@ def make_handler(state, server_name, ports):
             if not signature_valid(self, base + path, method, parameters):
                 return self.answer(401, "text/plain", b"bad signature")
             consumer = values.get("oauth_consumer_key", "")
+            if consumer.startswith("held-") and not self.held_until_up(consumer, consumer[5:] + "-" + HELD_ENDPOINTS[path]):
+                return None
+            if consumer.startswith("slow-"):
+                self.hold(float(consumer[5:]))
             if consumer.startswith("status-"):
                 status = int(consumer[len("status-"):])
                 if status != 302:

@@ -8,7 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -147,6 +150,28 @@ TEST(VornFileCache, KeepsEntriesInAPrivateFolderAndReplacesThemWhole)
     const std::unique_ptr<CMemoryFile> file(cache.GetFile(first));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->GetName(), wxS("pic.png"));
+}
+
+// An entry its reader could not use is removed, so that the next request asks the service again; writing an
+// entry leaves nothing beside it (it is written beside and renamed over).
+TEST(VornFileCache, ARemovedEntryIsAMissAndWritingLeavesNoOtherFile)
+{
+    TempDir dir;
+    CVornFileCache cache(dir.Path());
+    const CMemoryFile first = Bytes("first"), second = Bytes("second");
+    cache.CacheFile(wxS("a.png"), &first);
+    cache.CacheFile(wxS("a.png"), &second);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"a.png"});
+
+    cache.RemoveFile(wxS("https://svc.test/x/a.png?v=2"));
+    EXPECT_FALSE(cache.IsFileCached(wxS("a.png")));
+    EXPECT_EQ(Read(cache, wxS("a.png")), "<miss>");
+    cache.RemoveFile(wxS("a.png"));
+    cache.RemoveFile(wxS("https://svc.test/x/"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST(VornFileCache, AnEmptyOrUnreadableEntryIsAMissAndIsRemoved)

@@ -94,7 +94,9 @@ TEST_F(VornRequestsTest, AnAddressWithDotSegmentsIsSignedAsItIsSent)
     EXPECT_TRUE(Client().IsLoggedIn());
 }
 
-TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
+// A download cut short is tried again after a pause that doubles each time (the tests' first pause is
+// short), five tries in all; the answer is the last try's alone.
+TEST_F(VornRequestsTest, ADownloadCutShortIsTriedAgainAfterGrowingPausesUpToFiveTimes)
 {
     // Keys of this run's own: the fake counts the requests of each key for as long as it runs.
     const std::string run = std::to_string(wxGetProcessId());
@@ -103,9 +105,54 @@ TEST_F(VornRequestsTest, AFailedDownloadIsTriedAgainAtOnceUpToFiveTimes)
     EXPECT_EQ(body, "<whole/>") << "only the last try's answer";
     EXPECT_EQ(FakeServer::Requests("key=twice" + run).size(), 3u);
 
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Download(FakeServer::Address("https", "/cut?key=always" + run + "&fails=9"), &body),
               CVornClient::NO_STATUS);
+    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(FakeServer::Requests("key=always" + run).size(), 5u);
+    // The four pauses: the first, twice it, four times and eight times.
+    EXPECT_GE(took, HttpTransfer::Policy().downloadRetryPause * 15);
+}
+
+// A service that does not answer in time is not asked again: the user hears of it after one time-out (the
+// tests' is two seconds), not after five.
+TEST_F(VornRequestsTest, ADownloadThatTimesOutIsNotTriedAgain)
+{
+    const std::string key = "key=late" + std::to_string(wxGetProcessId());
+    std::string body, headers;
+    int transferError = 0;
+    const int status = Client().DownloadResource(
+        wxString::FromUTF8(FakeServer::Address("https", "/slow?seconds=60&" + key)), &body, &headers, nullptr,
+        &transferError);
+    EXPECT_EQ(status, CVornClient::NO_STATUS);
+    EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError),
+              wxS("the online service did not answer in time"));
+    EXPECT_EQ(FakeServer::Requests(key).size(), 1u);
+}
+
+// The pause before the next try waits for the cancel too: the download ends at once, with no other try.
+TEST_F(VornRequestsTest, ACancelDuringThePauseBetweenTriesEndsTheDownload)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.downloadRetryPause = std::chrono::hours(1);
+    HttpTransfer::SetPolicy(policy);
+    const std::string key = "key=paused" + std::to_string(wxGetProcessId());
+    CRequestHandler handler;
+    std::thread canceller([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (FakeServer::Requests(key).empty() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        handler.Cancel();
+    });
+    std::string body, headers;
+    int transferError = 0;
+    const int status = Client().DownloadResource(
+        wxString::FromUTF8(FakeServer::Address("https", "/cut?fails=9&" + key)), &body, &headers, &handler,
+        &transferError);
+    canceller.join();
+    EXPECT_EQ(status, CVornClient::NO_STATUS);
+    EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError), wxS("the download was cancelled"));
+    EXPECT_EQ(FakeServer::Requests(key).size(), 1u);
 }
 
 // What a failed download tells the user, from what its transfer met: a connection cut within the answer, a
@@ -119,7 +166,7 @@ TEST_F(VornRequestsTest, AFailedDownloadSaysWhyInPlainWords)
         const char* told;
     } cases[] = {
         {FakeServer::Address("https", "/cut?key=told" + run + "&fails=9"),
-         "the connection broke off before the online service's answer came"},
+         "the download broke off before the whole answer came"},
         {"https://127.0.0.1:1/users/ana/themes?p=1", "the online service could not be reached"},
         {FakeServer::Address("https", "/type?status=503&body=down"),
          "the online service answered 503 Service Unavailable"},
@@ -134,6 +181,21 @@ TEST_F(VornRequestsTest, AFailedDownloadSaysWhyInPlainWords)
         EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError), wxString::FromUTF8(c.told))
             << c.address;
     }
+}
+
+// An answer past the largest body the program takes is told as such, not as a failed write nor as a cancel.
+TEST_F(VornRequestsTest, AnAnswerLargerThanTheProgramTakesIsToldAsSuch)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.maxBodyBytes = 8;
+    HttpTransfer::SetPolicy(policy);
+    std::string body, headers;
+    int transferError = 0;
+    const int status = Client().DownloadResource(
+        wxString::FromUTF8(FakeServer::Address("https", "/type?status=200&body=more-than-eight-bytes")), &body,
+        &headers, nullptr, &transferError);
+    EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError),
+              wxS("the online service's answer was larger than Vellumo takes"));
 }
 
 // The server holds the answer back for an hour and the transfer has no time-out that would end it first:

@@ -215,7 +215,10 @@ private:
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnSetReadOnly(CVornActionEvent& event);
     void OnSetReadWrite(CVornActionEvent& event);
+    // Tells why a theme's download failed, and asks for the theme again when the user wants to.
     void OnLoadError(CVornActionEvent& event);
+    // Asks for the details, then the file, of the service's theme at the address, with the progress shown.
+    void RequestVornTheme(const wxString& uri);
     void OnVornPublishTheme(wxCommandEvent& event);
     void OnVornPanelExpand(wxCommandEvent& event);
     // Starts the phone-information request for the current model (abandoning a running one).
@@ -279,6 +282,8 @@ private:
     std::unique_ptr<CMemoryFile> m_pPendingTheme;
     bool m_bPendingThemeReadOnly = false;
     wxString m_pendingThemeName;
+    wxString m_pendingThemeUri;       // the service's address of the theme asked for last
+    wxString m_pendingThemeCacheName; // the name of its file in the service's file cache
     wxString m_pendingFile; // a theme file to read once the phone change has run
 
     wxDECLARE_EVENT_TABLE();

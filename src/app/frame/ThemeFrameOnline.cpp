@@ -11,6 +11,7 @@
 #include "host/UserMessages.h"
 #include "online/RequestHandler.h"
 #include "online/VornClient.h"
+#include "online/VornDownloadFailure.h"
 #include "online/VornEvents.h"
 #include "online/VornFileCache.h"
 #include "online/VornParsers.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -186,16 +188,21 @@ void CThemeFrame::OnResourceDropped(CDropResourceEvent& event)
         event.Skip();
         return;
     }
-    ShowProgress();
-    CVornResourceManager::Instance()->GetThemeData(this, event.GetUri(), nullptr);
+    RequestVornTheme(event.GetUri());
 }
 
 void CThemeFrame::OnLoadVornTheme(CVornActionEvent& event)
 {
     if (event._resource._type != CVornResource::TYPE_THEME || m_pDownloadRequest)
         return;
+    RequestVornTheme(event._resource._uri);
+}
+
+void CThemeFrame::RequestVornTheme(const wxString& uri)
+{
     ShowProgress();
-    CVornResourceManager::Instance()->GetThemeData(this, event._resource._uri, nullptr);
+    m_pendingThemeUri = uri;
+    CVornResourceManager::Instance()->GetThemeData(this, uri, nullptr);
 }
 
 void CThemeFrame::DownloadThemeFile(const CVornResource& resource)
@@ -259,6 +266,7 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
             return;
         m_pPendingTheme = std::make_unique<CMemoryFile>(answer._data);
         m_pPendingTheme->SetName(wxFileName(CVornFileCache::GetShownName(answer._fileName)));
+        m_pendingThemeCacheName = answer._fileName;
         if (m_nPhoneToSelect == -1)
             LoadPendingTheme();
         else
@@ -288,6 +296,8 @@ void CThemeFrame::LoadPendingTheme()
     catch (CException* e)
     {
         std::unique_ptr<CException> owned(e);
+        // A theme that does not open is not kept: the next try asks the service again.
+        CVornResourceManager::ForgetCached(m_pendingThemeCacheName);
         const std::string head(reinterpret_cast<const char*>(pending->GetData()),
                                std::min<size_t>(pending->GetSize(), OpenFailure::HEAD_SIZE));
         Host::Ask(wxString::Format(GetTextString(519), m_pendingThemeName,
@@ -313,7 +323,12 @@ void CThemeFrame::OnSetReadWrite(CVornActionEvent&)
     SetReadOnly(false);
 }
 
-void CThemeFrame::OnLoadError(CVornActionEvent&)
+void CThemeFrame::OnLoadError(CVornActionEvent& event)
 {
     HideProgress();
+    if (!AskToTryDownloadAgain(event))
+        return;
+    // The request of the try that failed is let go: its transfer may not be done with it yet.
+    AbandonRequest(std::unique_ptr<CRequestHandler>(std::exchange(m_pDownloadRequest, nullptr)));
+    RequestVornTheme(m_pendingThemeUri);
 }

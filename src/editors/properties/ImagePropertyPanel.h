@@ -52,6 +52,8 @@ struct CImagePeerRecord
     std::unique_ptr<CRequestHandler> detailsRequest;
     std::unique_ptr<CRequestHandler> fileRequest;
     CMemoryFile pendingFile; // the downloaded picture waiting to be imported
+    wxString pendingCacheName; // its name in the service's file cache
+    wxString droppedUri;       // the service's address of the image dropped, asked again on a second try
 };
 
 // The editor of one image-bearing property of the theme: its name, the size the phone expects, a picture
@@ -198,7 +200,10 @@ protected:
     void OnResourceDropped(CDropResourceEvent& event);
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnCancelDownload(wxCommandEvent& event);
+    // Tells why a download failed, and asks for the image again when the user wants to.
     void OnLoadError(CVornActionEvent& event);
+    // Asks for the details, then the file, of the service's image at the address.
+    void RequestOnlineImage(const wxString& uri);
     // Drives the download states: progress frames, and the import of a received picture.
     void OnIdle(wxIdleEvent& event);
     // The progress display on this panel; the owner also starts it on the peer.
@@ -209,7 +214,7 @@ protected:
     // Marks the group's download cancelled, from whichever of its panels the cancel came.
     void PrepareForDownloadCancel();
     // Keeps the downloaded picture for the import.
-    void PrepareCropAndScale(const CMemoryFile& file);
+    void PrepareCropAndScale(const CMemoryFile& file, const wxString& cacheName);
 
 private:
     void CreateButtons(wxPoint at);

@@ -7,6 +7,7 @@
 #include "host/UserMessages.h"
 #include "online/RequestHandler.h"
 #include "online/VornClient.h"
+#include "online/VornDownloadFailure.h"
 #include "online/VornEvents.h"
 #include "online/VornParsers.h"
 #include "online/VornResourceManager.h"
@@ -117,10 +118,20 @@ void CImagePropertyPanel::OnResourceDropped(CDropResourceEvent& event)
         event.Skip();
         return;
     }
+    RequestOnlineImage(event.GetUri());
+}
+
+void CImagePropertyPanel::RequestOnlineImage(const wxString& uri)
+{
+    CImagePeerRecord& record = *m_pPeerRecord;
+    // The requests of a try that failed may not be done with yet.
+    AbandonRequest(std::move(record.detailsRequest));
+    AbandonRequest(std::move(record.fileRequest));
     record.owner = this;
+    record.droppedUri = uri;
     ShowProgress();
     record.detailsRequest = std::make_unique<CRequestHandler>();
-    CVornResourceManager::Instance()->GetImageData(this, event.GetUri(), record.detailsRequest.get());
+    CVornResourceManager::Instance()->GetImageData(this, uri, record.detailsRequest.get());
 }
 
 void CImagePropertyPanel::ShowProgress()
@@ -160,11 +171,12 @@ void CImagePropertyPanel::PrepareForDownloadCancel()
         m_pPeer->PrepareForDownloadCancel();
 }
 
-void CImagePropertyPanel::PrepareCropAndScale(const CMemoryFile& file)
+void CImagePropertyPanel::PrepareCropAndScale(const CMemoryFile& file, const wxString& cacheName)
 {
     if (!IsOwner())
         return;
     m_pPeerRecord->pendingFile = file;
+    m_pPeerRecord->pendingCacheName = cacheName;
     m_pPeerRecord->state = CImagePeerRecord::FILE_RECEIVED;
 }
 
@@ -195,7 +207,7 @@ void CImagePropertyPanel::OnResourceReceived(CVornResourceReceivedEvent& event)
         if (record.state == CImagePeerRecord::CANCELLED)
             HideProgress();
         else
-            PrepareCropAndScale(answer._data);
+            PrepareCropAndScale(answer._data, answer._fileName);
     }
 }
 
@@ -215,10 +227,20 @@ void CImagePropertyPanel::OnCancelDownload(wxCommandEvent&)
         PrepareForDownloadCancel();
 }
 
-// A failed or cancelled request ends the download as its end does.
-void CImagePropertyPanel::OnLoadError(CVornActionEvent&)
+// A failed or cancelled request ends the download as its end does; a failure the user did not ask for is
+// told, with the offer to try again.
+void CImagePropertyPanel::OnLoadError(CVornActionEvent& event)
 {
+    CImagePeerRecord& record = *m_pPeerRecord;
+    // A request given up for the one that runs now (a try again) says nothing.
+    const CRequestHandler* current = record.fileRequest ? record.fileRequest.get() : record.detailsRequest.get();
+    if (event.GetInt() != 0 && current && !current->_cancelled)
+        return;
+    const bool cancelled = record.state == CImagePeerRecord::CANCELLED;
+    const wxString uri = record.droppedUri;
     HideProgress();
+    if (!cancelled && AskToTryDownloadAgain(event))
+        RequestOnlineImage(uri);
 }
 
 void CImagePropertyPanel::OnIdle(wxIdleEvent& event)
@@ -286,10 +308,14 @@ void CImagePropertyPanel::ImportDownloadedPicture()
     }
     PrepareForImport();
     const CMemoryFile picture = record.pendingFile;
+    const wxString cacheName = record.pendingCacheName;
     record.pendingFile = CMemoryFile();
     CMemoryFile* file =
         GuardedImport(picture.GetName(),
                       [&] { return GetTheme()->GetFileManager()->ImportBitmap(GetIndex(), picture, false); });
+    // A picture the theme did not take is not kept: the next drop asks the service again.
+    if (!file)
+        CVornResourceManager::ForgetCached(cacheName);
     FinishImport(static_cast<CImageFile*>(file));
     _isBusyOnCropAndScale = false;
 }

@@ -7,13 +7,6 @@
 
 #include <memory>
 
-class CRequestHandler;
-
-// Lets go of a request of the online service whose owner goes while its transfer may still run: the
-// request is cancelled and freed once the transfer is done with it (a transfer writes to its request until
-// then). A request that is done already is freed at once. Main thread only.
-void AbandonRequest(std::unique_ptr<CRequestHandler> request);
-
 // How many of steps a transfer has done at that fraction (received over expected bytes), truncated; a
 // fraction not known yet counts as none.
 int ProgressSteps(double progress, int steps);

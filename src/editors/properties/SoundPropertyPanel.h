@@ -125,6 +125,7 @@ private:
     CSoundTempFiles m_tempFiles;
     wxString m_lastDetailsAddress; // of the last details answer: the file answer must match it
     wxString m_pendingDetailsUri;
+    wxString m_droppedUri; // the service's address of the sound dropped last, asked again on a second try
     wxString m_pendingFileUri;
     wxString m_awaitedAnswer; // the name the running request's answer comes under; empty once cancelled
     std::unique_ptr<CRequestHandler> m_pRequest;

@@ -4,6 +4,7 @@
 
 #include "editors/properties/OnlineRequests.h"
 #include "online/RequestHandler.h"
+#include "online/VornDownloadFailure.h"
 #include "online/VornEvents.h"
 #include "online/VornFileCache.h"
 #include "online/VornParsers.h"
@@ -44,7 +45,7 @@ void CSoundPropertyPanel::OnResourceDropped(CDropResourceEvent& event)
         return;
     }
     CancelOngoingDownload();
-    m_pendingDetailsUri = event.GetUri();
+    m_pendingDetailsUri = m_droppedUri = event.GetUri();
 }
 
 void CSoundPropertyPanel::OnIdle(wxIdleEvent& event)
@@ -104,7 +105,13 @@ void CSoundPropertyPanel::OnResourceReceived(CVornResourceReceivedEvent& event)
     }
 }
 
-// The request's end is seen by the idle handler; the failure goes no further up.
-void CSoundPropertyPanel::OnLoadError(CVornActionEvent&)
+// The request's end is seen by the idle handler; the failure goes no further up. A failure of the request
+// awaited is told, with the offer to try again; one given up (a new drop) says nothing.
+void CSoundPropertyPanel::OnLoadError(CVornActionEvent& event)
 {
+    if (m_awaitedAnswer.empty() || event._asked._fileName != m_awaitedAnswer)
+        return;
+    m_awaitedAnswer.clear();
+    if (AskToTryDownloadAgain(event))
+        m_pendingDetailsUri = m_droppedUri;
 }

@@ -72,9 +72,18 @@ void CVornContentCtrl::RefreshThumbnails(const wxString& fileName,
     }
 }
 
-void CVornContentCtrl::SetThumbnailFile(const wxString& fileName, const CMemoryFile& data)
+bool CVornContentCtrl::SetThumbnailFile(const wxString& fileName, const CMemoryFile& data)
 {
-    RefreshThumbnails(fileName, [&](CVornResource& item) { return item.SetThumbnailBitmap(fileName, data); });
+    bool pictures = true;
+    RefreshThumbnails(fileName,
+                      [&](CVornResource& item)
+                      {
+                          bool decoded = true;
+                          const bool matched = item.SetThumbnailBitmap(fileName, data, &decoded);
+                          pictures = pictures && (!matched || decoded);
+                          return matched;
+                      });
+    return pictures;
 }
 
 void CVornContentCtrl::SetThumbnailFailed(const wxString& fileName)

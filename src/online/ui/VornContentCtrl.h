@@ -49,8 +49,8 @@ public:
     // No page; the requested page is 1 again.
     void Clear();
     // Hands downloaded picture data to every item of the current page that has a thumbnail of that cache
-    // name.
-    void SetThumbnailFile(const wxString& fileName, const CMemoryFile& data);
+    // name; false when the data was given to one and is no picture.
+    bool SetThumbnailFile(const wxString& fileName, const CMemoryFile& data);
     // The download of that cache name failed: the items' thumbnails of that name that have no picture show
     // that they failed.
     void SetThumbnailFailed(const wxString& fileName);

@@ -1,5 +1,7 @@
 #include "online/ui/VornContentReceiver.h"
 
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "online/VornClient.h"
 #include "online/VornEvents.h"
 #include "online/VornParsers.h"
@@ -75,6 +77,17 @@ void CVornContentReceiver::UpdateFromServer(const wxString& query)
                                   : _provider->RequestPage(this, _holder->_requestedPage);
 }
 
+void CVornContentReceiver::CancelList()
+{
+    wxMutexLocker lock(_mutex);
+    if (_awaitedList > 0)
+        CVornResourceManager::Instance()->CancelRequest(_awaitedList);
+    _awaitedList = NO_LIST;
+    const wxString why = GetTextString(TextId::DOWNLOAD_CANCELLED);
+    _holder->SetFailure(why);
+    Report(CVornActionEvent::LIST_FAILED, why);
+}
+
 void CVornContentReceiver::OnLoadFailed(CVornActionEvent& event)
 {
     wxMutexLocker lock(_mutex);
@@ -104,7 +117,9 @@ void CVornContentReceiver::OnResourceReceived(CVornResourceReceivedEvent& event)
         return;
     if (answer._kind == CVornResourceManager::KIND_THUMBNAIL)
     {
-        _holder->SetThumbnailFile(answer._fileName, answer._data);
+        // A thumbnail that is no picture is not kept: the next time it is shown it is asked for again.
+        if (!_holder->SetThumbnailFile(answer._fileName, answer._data))
+            CVornResourceManager::ForgetCached(answer._fileName);
     }
     else if (std::unique_ptr<CVornListParser> list = ListParser(answer._kind))
     {

@@ -25,6 +25,9 @@ public:
     // Asks for the search results of a non-empty query, otherwise for the holder's requested page; the
     // answer arrives later, as an event.
     void UpdateFromServer(const wxString& query);
+    // Gives up the list awaited, at the user's word: its download is cancelled and its answer, should it still
+    // come, is dropped; the holder ends its wait as after a failure, and its window is sent LIST_FAILED.
+    void CancelList();
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnLoadFailed(CVornActionEvent& event);
 
@@ -35,7 +38,9 @@ private:
     CVornContentProvider* _provider;
     CVornContentCtrl* _holder;
     wxMutex _mutex;
-    int _awaitedList = 0; // the number of the latest list request; 0 when it was answered from the cache
+    // The number of the latest list request; 0 when it was answered from the cache, NO_LIST once given up.
+    int _awaitedList = 0;
+    static constexpr int NO_LIST = -1;
 
     wxDECLARE_EVENT_TABLE();
 };

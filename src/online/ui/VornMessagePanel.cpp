@@ -1,5 +1,7 @@
 #include "online/ui/VornMessagePanel.h"
 
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
 #include "online/ui/VornProgressCtrl.h"
 #include "widgets/BufferedPaint.h"
 #include "widgets/Button.h"
@@ -10,12 +12,33 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString FONT_NAME = wxS("Helvetica Neue");
 const wxColour LINE_COLOUR(102, 102, 102);
 const wxColour LINK_COLOUR(0, 89, 96);
 const wxColour LINK_OVER_COLOUR(115, 115, 115);
+const wxColour HEADLINE_COLOUR(51, 51, 51);
+constexpr int HEADLINE_FONT_SIZE = 10;
+// Room after the headline, to the bar's rounded end.
+constexpr int HEADLINE_END = 12;
+
+// The headline of each message, by index.
+const unsigned long HEADLINES[CVornMessagePanel::MSG_COUNT] = {
+    TextId::HEADLINE_LOADING,       TextId::HEADLINE_TIME_OUT,       TextId::HEADLINE_LOGIN_REFUSED,
+    TextId::HEADLINE_SERVER_ERROR,  TextId::HEADLINE_CONNECT_FAILED, TextId::HEADLINE_NOT_SET_UP,
+    TextId::HEADLINE_CERTIFICATE,   TextId::HEADLINE_PROXY_REFUSED,  TextId::HEADLINE_ANSWER_REFUSED,
+    TextId::HEADLINE_LIST_FAILED,   TextId::HEADLINE_CERTIFICATE};
+
+// Where the headline starts on a bar of that height: after the glyph the bar's picture draws at its left,
+// whose size follows from the height.
+int HeadlineStart(int height)
+{
+    const int glyph = std::min(height - 2, 24);
+    return height / 2 + glyph / 2 + 2 + 6;
+}
 } // namespace
 
 bool CVornMessagePanel::_bitmapsInitialized = false;
@@ -24,15 +47,12 @@ wxBitmap CVornMessagePanel::_timeOutMsg;
 wxBitmap CVornMessagePanel::_loginRefused;
 wxBitmap CVornMessagePanel::_serverError;
 wxBitmap CVornMessagePanel::_connectFailed;
+wxBitmap CVornMessagePanel::_otherMessage;
 wxBitmap CVornMessagePanel::_exclamationIcon;
-namespace
-{
-const wxBitmap NO_PICTURE;
-} // namespace
 
 const wxBitmap* const CVornMessagePanel::_messageBitmaps[MSG_COUNT] = {
-    &_loadingMsg, &_timeOutMsg, &_loginRefused, &_serverError, &_connectFailed, &NO_PICTURE,
-    &NO_PICTURE,  &NO_PICTURE,  &NO_PICTURE,    &NO_PICTURE,   &NO_PICTURE};
+    &_loadingMsg,   &_timeOutMsg,   &_loginRefused, &_serverError,  &_connectFailed, &_otherMessage,
+    &_otherMessage, &_otherMessage, &_otherMessage, &_otherMessage, &_otherMessage};
 
 wxBEGIN_EVENT_TABLE(CVornMessagePanel, CBackgroundPanel)
     EVT_PAINT(CVornMessagePanel::OnPaint)
@@ -67,6 +87,7 @@ void CVornMessagePanel::InitBitmaps()
     _loginRefused = ImageFactory::LoadSkin(wxS("vorn_login_error_msg"));
     _serverError = ImageFactory::LoadSkin(wxS("vorn_server_error_msg"));
     _connectFailed = ImageFactory::LoadSkin(wxS("vorn_connect_error_msg"));
+    _otherMessage = ImageFactory::LoadSkin(wxS("vorn_error_msg"));
     _exclamationIcon = ImageFactory::LoadSkin(wxS("vorn_exclamation_icon"));
 }
 
@@ -108,6 +129,8 @@ void CVornMessagePanel::SetMessage(int index, int kind, int left, const wxString
         _icon = kind == KIND_WARNING ? &_exclamationIcon : nullptr;
     }
     _picture = _messageBitmaps[index];
+    _headline = HeadlineOf(index);
+    _headlineBar = _picture->IsOk() ? MakeHeadlineBar(*_picture, _headline) : wxNullBitmap;
     const int textX = left + TEXT_ICON_BETWEEN;
     PlaceLine(_line1, line1, wxPoint(textX, LINE1_TOP_OFFSET));
     PlaceLine(_line2, line2, wxPoint(textX, LINE2_TOP_OFFSET));
@@ -123,6 +146,51 @@ void CVornMessagePanel::SetMessage(int index, int kind, int left, const wxString
     _linkButton->Move(linkX, LINE2_TOP_OFFSET);
     _linkButton->Show();
     Refresh();
+}
+
+wxString CVornMessagePanel::HeadlineOf(int index)
+{
+    return index >= 0 && index < MSG_COUNT ? GetTextString(HEADLINES[index]) : wxString();
+}
+
+const wxFont& CVornMessagePanel::HeadlineFont()
+{
+    static const wxFont font = GuiToolbox::MakeFont(HEADLINE_FONT_SIZE, FONT_NAME, wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+wxBitmap CVornMessagePanel::MakeHeadlineBar(const wxBitmap& picture, const wxString& headline)
+{
+    wxSize text;
+    {
+        wxBitmap measuring(1, 1);
+        wxMemoryDC dc(measuring);
+        dc.SetFont(HeadlineFont());
+        text = dc.GetTextExtent(headline);
+    }
+    const int height = picture.GetHeight();
+    const int width = std::max(picture.GetWidth(), HeadlineStart(height) + text.x + HEADLINE_END);
+    if (width == picture.GetWidth())
+        return picture;
+    // The glyph's end and the rounded end keep their pixels; a column of the plain middle fills the room
+    // between them.
+    wxImage bar = picture.ConvertToImage();
+    if (!bar.HasAlpha())
+        bar.InitAlpha();
+    const int end = height / 2 + 1;
+    const int middle = bar.GetWidth() / 2;
+    wxImage wide(width, height);
+    wide.InitAlpha();
+    for (int x = 0; x < width; ++x)
+    {
+        const int from = x < middle ? x : x >= width - end ? bar.GetWidth() - (width - x) : middle;
+        for (int y = 0; y < height; ++y)
+        {
+            wide.SetRGB(x, y, bar.GetRed(from, y), bar.GetGreen(from, y), bar.GetBlue(from, y));
+            wide.SetAlpha(x, y, bar.GetAlpha(from, y));
+        }
+    }
+    return wxBitmap(wide, 32);
 }
 
 wxString CVornMessagePanel::GetFirstLine() const
@@ -142,7 +210,15 @@ void CVornMessagePanel::OnPaint(wxPaintEvent&)
         DrawBackground(memory);
         if (_icon && _icon->IsOk())
             memory.DrawBitmap(*_icon, _left, ICON_TOP_OFFSET, true);
-        if (_picture && _picture->IsOk())
-            memory.DrawBitmap(*_picture, _left + TEXT_ICON_BETWEEN, ICON_TOP_OFFSET, true);
+        if (_headlineBar.IsOk())
+        {
+            const wxPoint at(_left + TEXT_ICON_BETWEEN, ICON_TOP_OFFSET);
+            memory.DrawBitmap(_headlineBar, at, true);
+            memory.SetFont(HeadlineFont());
+            memory.SetTextForeground(HEADLINE_COLOUR);
+            const int height = _headlineBar.GetHeight();
+            memory.DrawText(_headline, at.x + HeadlineStart(height),
+                            at.y + (height - memory.GetTextExtent(_headline).y) / 2);
+        }
     });
 }

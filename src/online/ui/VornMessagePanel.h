@@ -17,8 +17,9 @@ public:
 };
 
 // The content panel of the side panel while it waits for the service or when something went wrong: a
-// message picture, a busy wheel or warning icon left of it, up to two grey lines under it and a link after
-// the second line whose click rises to the side panel with the id the caller chose. It decides nothing.
+// headline bar (the message picture of the message's kind, with its headline written on it), a busy wheel
+// or warning icon left of it, up to two grey lines under it and a link after the second line whose click
+// rises to the side panel with the id the caller chose. It decides nothing.
 class CVornMessagePanel : public CBackgroundPanel
 {
 public:
@@ -29,7 +30,7 @@ public:
         MSG_LOGIN_REFUSED = 2,
         MSG_SERVER_ERROR = 3,
         MSG_CONNECT_FAILED = 4,
-        // No picture for these: the lines say it all.
+        // These share one picture, under the headline of their own.
         MSG_NOT_SET_UP = 5,
         MSG_UNTRUSTED_CERTIFICATE = 6,
         MSG_PROXY_REFUSED = 7,
@@ -63,6 +64,14 @@ public:
     wxString GetFirstLine() const;
     wxString GetSecondLine() const;
     const wxBitmap* GetPicture() const { return _picture; }
+    // The headline of the message shown, as its bar says it; empty before the first message.
+    const wxString& GetHeadline() const { return _headline; }
+    // The headline of a message of that index.
+    static wxString HeadlineOf(int index);
+    // The headline's bar: the picture, drawn out where the headline needs more room; the headline is written
+    // on it after the picture's glyph.
+    const wxBitmap& GetHeadlineBar() const { return _headlineBar; }
+    static const wxFont& HeadlineFont();
     // The link after the second line; hidden when the message has none.
     CButton* GetLinkButton() const { return _linkButton; }
     static const wxBitmap* GetMessageBitmap(int index) { return _messageBitmaps[index]; }
@@ -76,6 +85,8 @@ private:
     static void InitBitmaps();
     CStaticText* MakeLine(int fontSize);
     static void PlaceLine(CStaticText* line, const wxString& text, wxPoint at);
+    // The picture as the headline's bar: wider than the picture where the headline needs more room.
+    static wxBitmap MakeHeadlineBar(const wxBitmap& picture, const wxString& headline);
 
     CVornProgressCtrl* _progress = nullptr;
     const wxBitmap* _icon = nullptr;
@@ -84,6 +95,8 @@ private:
     CStaticText* _line2 = nullptr;
     CButton* _linkButton = nullptr;
     int _left = 0;
+    wxString _headline;
+    wxBitmap _headlineBar;
 
     static bool _bitmapsInitialized;
     static wxBitmap _loadingMsg;
@@ -91,6 +104,7 @@ private:
     static wxBitmap _loginRefused;
     static wxBitmap _serverError;
     static wxBitmap _connectFailed;
+    static wxBitmap _otherMessage;
     static wxBitmap _exclamationIcon;
     static const wxBitmap* const _messageBitmaps[MSG_COUNT];
 

@@ -34,6 +34,11 @@ using BitmapDroppedFunction = void (wxEvtHandler::*)(CDropBitmapEvent&);
 
 const VK::Rect PAGE_BUTTON_MARGINS{0, 23, 0, 101};
 const wxColour RANGE_TEXT_COLOUR(102, 102, 102);
+// The cancel link: the service windows' link colours.
+const wxColour LINK_COLOUR(0, 89, 96);
+const wxColour LINK_OVER_COLOUR(115, 115, 115);
+// Between the line under the thumbnails and the cancel link after it.
+constexpr int CANCEL_LINK_GAP = 10;
 // GIF, JPEG and PNG pictures; AMR, MP3, AAC and M4A sounds.
 const unsigned int DROPPED_FORMATS = 0xF0007;
 } // namespace
@@ -66,6 +71,7 @@ wxBEGIN_EVENT_TABLE(CVornThumbnailView, CTransparentPanel)
                      wxEVENT_HANDLER_CAST(SelectionChangedFunction, CVornThumbnailView::OnSelectionChanged))
     EVT_BUTTON(CVornThumbnailView::ID_NEXT_PAGE, CVornThumbnailView::OnPageButton)
     EVT_BUTTON(CVornThumbnailView::ID_PREVIOUS_PAGE, CVornThumbnailView::OnPageButton)
+    EVT_BUTTON(CVornThumbnailView::ID_CANCEL_LOADING, CVornThumbnailView::OnCancelLoading)
     wx__DECLARE_EVT0(wxEVT_FILE_DROPPED,
                      wxEVENT_HANDLER_CAST(FileDroppedFunction, CVornThumbnailView::OnFileDropped))
     wx__DECLARE_EVT0(wxEVT_BITMAP_DROPPED,
@@ -98,6 +104,14 @@ CVornThumbnailView::CVornThumbnailView(wxWindow* parent, int resourceType, int c
     _rangeText = new CStaticText(this, wxID_ANY, wxString(), RANGE_TEXT_POS);
     _rangeText->SetFont(GuiToolbox::MakeFont(RANGE_TEXT_FONT_SIZE, RANGE_TEXT_FONT_NAME, wxFONTWEIGHT_BOLD));
     _rangeText->SetForegroundColor(RANGE_TEXT_COLOUR);
+    _cancelLoadingButton = new CButton(this, ID_CANCEL_LOADING, GetTextString(TextId::CANCEL), wxString(),
+                                       VK::NullRect, RANGE_TEXT_POS, wxDefaultSize, CButton::FLAG_NO_SKIN);
+    _cancelLoadingButton->SetFont(
+        GuiToolbox::MakeFont(RANGE_TEXT_FONT_SIZE, RANGE_TEXT_FONT_NAME, wxFONTWEIGHT_BOLD));
+    _cancelLoadingButton->SetForegroundColour(LINK_COLOUR);
+    _cancelLoadingButton->SetMouseOverTextColor(LINK_OVER_COLOUR);
+    _cancelLoadingButton->SetTextMargins(VK::Rect{0, 0, 0, 0});
+    _cancelLoadingButton->Hide();
 
     SetDropTarget(new CFilteredFileDropTarget(GetEventHandler(),
                                               CPhoneModels::GetFilterString(DROPPED_FORMATS),
@@ -332,9 +346,10 @@ void CVornThumbnailView::UpdateRangeTextAndIcons()
     else if (!GetFailure().empty())
         _rangeText->SetLabel(wxString::Format(GetTextString(TextId::LIST_NOT_SHOWN), GetResourceTypeName()));
     else if (_loading)
-        _rangeText->SetLabel(wxS("Loading, please wait..."));
+        _rangeText->SetLabel(GetTextString(TextId::LIST_LOADING));
     else
         _rangeText->SetLabel(wxString::Format(wxS("No %s Found"), GetResourceTypeName()));
+    UpdateCancelLoadingLink();
     PostToParent(CVornActionEvent::COUNT_CHANGED);
     _previousButton->Show(count > 0 && first >= 2);
     _nextButton->Show(count > 0 && last < total);
@@ -367,7 +382,23 @@ void CVornThumbnailView::OnPageButton(wxCommandEvent& event)
         _showLastPart = true;
     }
     _paging = true;
+    UpdateCancelLoadingLink();
     PostToParent(CVornActionEvent::RELOAD_LIST);
+}
+
+void CVornThumbnailView::UpdateCancelLoadingLink()
+{
+    // A page awaited can be given up.
+    const bool awaited = IsLoading() || _paging;
+    if (awaited)
+        _cancelLoadingButton->Move(RANGE_TEXT_POS.x + _rangeText->GetSize().x + CANCEL_LINK_GAP, RANGE_TEXT_POS.y);
+    _cancelLoadingButton->Show(awaited);
+}
+
+void CVornThumbnailView::OnCancelLoading(wxCommandEvent&)
+{
+    if (_receiver)
+        _receiver->CancelList();
 }
 
 void CVornThumbnailView::PostToParent(int action, const CVornResource* resource)

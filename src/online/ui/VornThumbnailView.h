@@ -46,7 +46,9 @@ public:
     enum
     {
         ID_NEXT_PAGE = 228,
-        ID_PREVIOUS_PAGE = 229
+        ID_PREVIOUS_PAGE = 229,
+        // The link after the line under the thumbnails that gives up the list awaited.
+        ID_CANCEL_LOADING = 5013
     };
     // The pop-up's commands that open the pop-up; the others are the pop-up's own (CVornInfoPopUp).
     enum
@@ -100,6 +102,8 @@ public:
     CStaticText* GetRangeText() const { return _rangeText; }
     CButton* GetPreviousPageButton() const { return _previousButton; }
     CButton* GetNextPageButton() const { return _nextButton; }
+    // Shown while a list page is awaited ("Loading, please wait..." or a page button's page).
+    CButton* GetCancelLoadingButton() const { return _cancelLoadingButton; }
     bool HasDragImage() const { return _dragImage != nullptr; }
 
     static void SetDragRunner(DragRunner runner);
@@ -109,6 +113,7 @@ public:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnPageButton(wxCommandEvent& event);
+    void OnCancelLoading(wxCommandEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
     void OnFileDropped(CDropFileEvent& event);
@@ -145,6 +150,8 @@ private:
     // Puts the items of the current page from the first shown on into the cells and asks for their pictures.
     void ShowItems();
     bool HasThumbnail(const Cell& cell) const;
+    // The cancel link after the line under the thumbnails: shown while a page is awaited.
+    void UpdateCancelLoadingLink();
 
     int _resourceType;
     int _cellCount;
@@ -158,6 +165,7 @@ private:
     CStaticText* _rangeText = nullptr;
     CButton* _previousButton = nullptr;
     CButton* _nextButton = nullptr;
+    CButton* _cancelLoadingButton = nullptr;
     bool _community;
     bool _loading = true;
     bool _paging = false;

@@ -27,8 +27,9 @@ bool SaveScreenRect(const wxRect& rect, const wxString& path)
     return ScreenCapture::Grab(rect).SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-// The image panel of the property with that image tag or display name, preferably one on the screen.
-CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag)
+} // namespace
+
+CImagePropertyPanel* ImageSteps::FindImagePanel(wxWindow& frame, const wxString& tag)
 {
     auto matches = [&](wxWindow* w, bool shown)
     {
@@ -42,6 +43,10 @@ CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag)
         found = FindWindowBelow(&frame, [&](wxWindow* w) { return matches(w, false); });
     return static_cast<CImagePropertyPanel*>(found);
 }
+
+namespace
+{
+using ImageSteps::FindImagePanel;
 
 void Hover(wxWindow& frame, const wxString& tag, const std::function<void(const wxString&)>& record)
 {

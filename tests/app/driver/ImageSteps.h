@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class CImagePropertyPanel;
+class wxString;
 class wxWindow;
 
 // The driver's steps with the image panels (see VellumoDriver.cpp for the script format):
@@ -18,3 +20,10 @@ class wxWindow;
 // Answers false for a step that is none of these. record writes a line into the transcript.
 bool RunImageStep(wxWindow& frame, const DriverStep& step,
                    const std::function<void(const wxString&)>& record);
+
+namespace ImageSteps
+{
+// The image panel of the property with that image tag or display name, preferably one on the screen; null
+// when there is none.
+CImagePropertyPanel* FindImagePanel(wxWindow& frame, const wxString& tag);
+} // namespace ImageSteps

@@ -1,5 +1,7 @@
 #include "OnlineSteps.h"
 
+#include "ImageSteps.h"
+
 #include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
@@ -7,6 +9,8 @@
 #include "editors/BasicEditor.h"
 #include "editors/properties/ImagePropertyPanel.h"
 #include "foundation/Exception.h"
+#include "foundation/ImageFile.h"
+#include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 #include "online/VornClient.h"
@@ -36,6 +40,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -194,11 +199,26 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     else if (step.command == wxS("webview"))
         return LoadPage(frame, arg);
     else if (step.command == wxS("login"))
-        return LogIn(frame);
+        return LogIn(frame, arg);
+    else if (step.command == wxS("sidepanel"))
+        RecordSidePanel(frame);
+    else if (step.command == wxS("busy"))
+    {
+        if (!frame.GetVornPanel()->IsSigningIn() || !frame.GetVornPanel()->GetMessagePanel()->IsShownOnScreen())
+            return m_nPhase == 0 ? Next() : Wait(wxS("the busy message"));
+        m_nPhase = 0;
+    }
+    else if (step.command == wxS("gone"))
+    {
+        if (FakeServer::Requests("gone " + std::string(arg.utf8_str())).empty())
+            return m_nPhase == 0 ? Next() : Wait(wxS("the service to see the request go: ") + arg);
+        m_nPhase = 0;
+        m_record(wxS("gone: ") + arg);
+    }
     else if (step.command == wxS("signinpage"))
         return SignInPage(frame);
     else if (step.command == wxS("allow"))
-        return Allow(frame);
+        return Allow(frame, arg);
     else if (step.command == wxS("message"))
     {
         const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
@@ -206,8 +226,34 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     }
     else if (step.command == wxS("messagelink"))
         return ClickMessageLink(frame);
+    else if (step.command == wxS("messageshown"))
+        return MessageShown(frame, arg);
+    else if (step.command == wxS("listcancel"))
+        return CancelList(frame, arg);
+    else if (step.command == wxS("pictureshown"))
+        return PictureShown(frame, arg);
     else if (step.command == wxS("serviceup"))
         FakeServer::BringUp(std::string(arg.utf8_str()));
+    else if (step.command == wxS("servicepicture"))
+    {
+        const std::string name(arg.BeforeFirst(' ').utf8_str());
+        const wxString how = arg.AfterFirst(' ').BeforeFirst(' ');
+        long count = 0;
+        arg.AfterFirst(' ').AfterFirst(' ').ToLong(&count);
+        if (how == wxS("mended"))
+            FakeServer::MendPicture(name);
+        else
+            FakeServer::BreakPicture(name, std::string(how.utf8_str()), static_cast<int>(count));
+    }
+    else if (step.command == wxS("timeouts"))
+    {
+        HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+        arg.BeforeFirst(' ').ToLong(&policy.connectSeconds);
+        arg.AfterFirst(' ').BeforeFirst(' ').ToLong(&policy.lowSpeedSeconds);
+        if (long pause = 0; arg.AfterFirst(' ').AfterFirst(' ').ToLong(&pause))
+            policy.downloadRetryPause = std::chrono::milliseconds(pause);
+        HttpTransfer::SetPolicy(policy);
+    }
     else if (step.command == wxS("library"))
     {
         const wxString which = arg.BeforeFirst(' ');
@@ -252,6 +298,9 @@ void COnlineSteps::UseFakeService(const wxString& consumerKey, const wxString& c
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_SECRET_KEY, wxS("fake-consumer-secret"));
     SecretStore::Set(std::make_unique<CSessionSecretStore>());
     m_transfers = std::make_unique<CQuickTransfers>();
+    // A service that holds its answers until the test lets them through is waited for however long it takes.
+    if (consumerKey.StartsWith(wxS("held-")))
+        CQuickTransfers::StallsNeverTimeOut();
     CVornWebView::SetFactory([](wxWindow* parent, const wxString& firstAddress, const wxSize& size)
                              { return new CAllowingWebView(parent, firstAddress, size); });
 }
@@ -366,12 +415,16 @@ COnlineSteps::Result COnlineSteps::SignInPage(CThemeFrame& frame)
     }
 }
 
-COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame)
+COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame, const wxString& argument)
 {
     if (m_nPhase == 0)
     {
         CVornLoginInternalFrame* page = frame.GetVornPanel()->GetLoginPage();
-        Click(page ? page->GetWebView() : nullptr);
+        // The tests' web view has an "Allow" button of its own; the engine's shows the service's page.
+        wxWindow* allow = page ? page->FindWindow(CFakeWebView::ID_ALLOW) : nullptr;
+        Click(allow ? allow : page ? page->GetWebView() : nullptr);
+        if (argument == wxS("click"))
+            return Result::Done;
         return Next();
     }
     return SignedIn(frame);
@@ -439,8 +492,71 @@ COnlineSteps::Result COnlineSteps::ClickMessageLink(CThemeFrame& frame)
     return Result::Done;
 }
 
-COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxString& category)
+COnlineSteps::Result COnlineSteps::MessageShown(CThemeFrame& frame, const wxString& argument)
 {
+    long seconds = ONLINE_WAIT_LIMIT_MS / 1000;
+    argument.ToLong(&seconds);
+    if (m_nPhase == 0)
+        return Next();
+    const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
+    if (!message->IsShownOnScreen())
+    {
+        if (m_phaseClock.Time() < seconds * 1000)
+            return Result::Waiting;
+        m_record(wxS("waited in vain for a message"));
+    }
+    else
+        m_record(wxString::Format(wxS("message shown after %.1f s: "), m_phaseClock.Time() / 1000.0) +
+                 message->GetFirstLine() + wxS(" | ") + message->GetSecondLine());
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::CancelList(CThemeFrame& frame, const wxString& argument)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    if (m_nPhase == 0)
+    {
+        CVornThumbnailView* view = nullptr;
+        for (CVornResourcePanel* content : {static_cast<CVornResourcePanel*>(panel->GetLibraryPanel()),
+                                            static_cast<CVornResourcePanel*>(panel->GetCommunityPanel())})
+        {
+            const CVornResourcePanel::Tab* tab = content->GetCurrentTab();
+            if (tab && content->IsShownOnScreen() && tab->views[tab->currentView]->IsShownOnScreen())
+                view = tab->views[tab->currentView];
+        }
+        CButton* link = view ? view->GetCancelLoadingButton() : nullptr;
+        if (!link || !link->IsShownOnScreen())
+            return Wait(wxS("a list's cancel link"));
+        m_record(wxS("list cancel link after: ") + view->GetRangeText()->GetLabel());
+        wxString shot;
+        if (argument.StartsWith(wxS("shot "), &shot))
+            ScreenCapture::Grab(frame.GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG);
+        Click(link);
+        return Next();
+    }
+    return MessageShown(frame, wxString());
+}
+
+COnlineSteps::Result COnlineSteps::PictureShown(CThemeFrame& frame, const wxString& argument)
+{
+    const wxString tag = argument.BeforeFirst(' ');
+    const wxString name = argument.AfterFirst(' ');
+    if (m_nPhase == 0)
+        return Next();
+    const CImagePropertyPanel* panel = ImageSteps::FindImagePanel(frame, tag);
+    const CImageFile* file = panel ? panel->GetCurrentImageFile() : nullptr;
+    if (!file || file->GetName() != name)
+        return Wait(wxS("the picture ") + name + wxS(" in ") + tag);
+    m_record(wxS("picture ") + tag + wxS(" shows ") + name);
+    m_nPhase = 0;
+    return Result::Done;
+}
+
+COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxString& argument)
+{
+    wxString category = argument;
+    const bool clickOnly = argument.EndsWith(wxS(" click"), &category);
     CVornPanel* panel = frame.GetVornPanel();
     CVornResourcePanel* community = panel->GetCommunityPanel();
     switch (m_nPhase)
@@ -461,6 +577,11 @@ COnlineSteps::Result COnlineSteps::ShowCommunity(CThemeFrame& frame, const wxStr
         {
             if (tab->list->GetItemText(row) == category)
                 Click(tab->list->GetButtonFromId(row));
+        }
+        if (clickOnly)
+        {
+            m_nPhase = 0;
+            return Result::Done;
         }
         return Next();
     }
@@ -596,21 +717,48 @@ COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argu
     return Result::Done;
 }
 
-COnlineSteps::Result COnlineSteps::LogIn(CThemeFrame& frame)
+COnlineSteps::Result COnlineSteps::LogIn(CThemeFrame& frame, const wxString& argument)
 {
     CVornPanel* panel = frame.GetVornPanel();
+    if (argument == wxS("answer") && m_nPhase < 2)
+        m_nPhase = 2;
     switch (m_nPhase)
     {
     case 0:
     case 1:
         return PressLogIn(frame);
     default:
-        if (!panel->GetMessagePanel()->IsShownOnScreen() &&
-            !(panel->GetLoginPage() && panel->GetLoginPage()->IsShown()))
-            return Wait(wxS("the sign-in page or a message"));
+    {
+        const bool message = panel->GetMessagePanel()->IsShownOnScreen();
+        if (argument == wxS("busy"))
+        {
+            if (!message || !panel->IsSigningIn())
+                return Wait(wxS("the busy message"));
+        }
+        else if (panel->IsSigningIn() || (!message && !(panel->GetLoginPage() && panel->GetLoginPage()->IsShown()) &&
+                                          !LibraryPanel(frame)->IsShownOnScreen()))
+            return Wait(wxS("the sign-in page, a message or the library"));
         m_nPhase = 0;
         return Result::Done;
     }
+    }
+}
+
+void COnlineSteps::RecordSidePanel(CThemeFrame& frame)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    wxString shown = wxS("none");
+    if (panel->GetLoginPanel()->IsShownOnScreen())
+        shown = wxS("sign-in");
+    else if (panel->GetMessagePanel()->IsShownOnScreen())
+        shown = panel->IsSigningIn() ? wxS("busy") : wxS("message");
+    else if (panel->GetLibraryPanel()->IsShownOnScreen())
+        shown = wxS("library");
+    else if (panel->GetCommunityPanel()->IsShownOnScreen())
+        shown = wxS("community");
+    const bool page = panel->GetLoginPage() && panel->GetLoginPage()->IsShown();
+    m_record(wxS("side panel: ") + shown + (page ? wxS(", sign-in page") : wxS("")) +
+             (CVornClient::Instance()->IsLoggedIn() ? wxS(", signed in") : wxS(", signed out")));
 }
 
 COnlineSteps::Result COnlineSteps::ShowLibrary(CThemeFrame& frame, int buttonId)

@@ -152,6 +152,22 @@ void FakeServer::BringUp(const std::string& key)
     std::ofstream(folder + "/" + key) << "up";
 }
 
+void FakeServer::BreakPicture(const std::string& fileName, const std::string& how, int count)
+{
+    const std::string folder = STATE + "/broken/pictures";
+    std::filesystem::create_directories(folder);
+    // Written beside and renamed: the server never reads half a marker.
+    const std::string marker = folder + "/" + fileName;
+    std::ofstream(marker + ".new") << how << " " << count;
+    std::filesystem::rename(marker + ".new", marker);
+}
+
+void FakeServer::MendPicture(const std::string& fileName)
+{
+    std::error_code ignored;
+    std::filesystem::remove(STATE + "/broken/pictures/" + fileName, ignored);
+}
+
 CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
 {
     HttpTransfer::CPolicy quick = m_previous;
@@ -159,6 +175,7 @@ CQuickTransfers::CQuickTransfers() : m_previous(HttpTransfer::Policy())
     quick.connectSeconds = 5;
     quick.lowSpeedSeconds = 2;
     quick.retryPause = std::chrono::milliseconds(20);
+    quick.downloadRetryPause = std::chrono::milliseconds(20);
     quick.feedRetryPause = std::chrono::milliseconds(100);
     HttpTransfer::SetPolicy(quick);
 }

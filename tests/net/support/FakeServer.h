@@ -61,6 +61,12 @@ void OfferPicture(const std::string& fileName, const std::string& bytes);
 
 // The phone-information service under "/down/KEY/" answers nothing until this brings it up.
 void BringUp(const std::string& key);
+
+// The next count answers for the library's picture file of that name ("bea4.png"), every one for a count of
+// 0, are broken the way how says: "cut" (the headers of the whole picture, then half of it, then the
+// connection closes) or "garbage" (as many bytes that are no picture). MendPicture ends it.
+void BreakPicture(const std::string& fileName, const std::string& how, int count = 0);
+void MendPicture(const std::string& fileName);
 } // namespace FakeServer
 
 // While it lives, transfers trust the fake servers' authority and wait and retry briefly.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -157,6 +158,11 @@ TEST_F(OnlineEndToEnd, AThemeThatIsNoThemeLeavesTheCurrentOneAndOneOfTheSameMode
     EXPECT_TRUE(Contains(transcript, "loaded model " + kSmallModel + " name Item " + good + " read-only 0"))
         << transcript;
     EXPECT_TRUE(Contains(LineAfter(transcript, "shown ", second), "1E90FF")) << transcript;
+
+    // Only the theme that opened is kept among the downloads: the broken one would be asked for again.
+    const std::string cache = Home() + "/.Morvane Vellumo/Resource Cache/";
+    EXPECT_TRUE(std::filesystem::exists(cache + good + ".theme")) << transcript;
+    EXPECT_FALSE(std::filesystem::exists(cache + broken + ".theme")) << transcript;
 }
 
 // A search whose answer declares entities is refused: the side panel says so in place of the library, its

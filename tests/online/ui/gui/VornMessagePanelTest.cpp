@@ -6,10 +6,14 @@
 #include "online/ui/gui/HeldWindowTest.h"
 
 #include "support/DialogRunning.h"
+#include "support/OnScreen.h"
 #include "widgets/Button.h"
 #include "widgets/StaticText.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <set>
 
 namespace
 {
@@ -121,6 +125,49 @@ TEST_F(VornMessagePanelTest, AnUnknownKindKeepsTheIconButReplacesTheRest)
     m_panel->SetMessage(1, 7, 232, wxS("Timed out."), wxString(), wxString(), -3);
     EXPECT_TRUE(m_progress->IsShown()) << "the busy wheel stays";
     EXPECT_EQ(m_panel->GetIcon(), nullptr);
+}
+
+// Every message has a headline of its own, written on its bar: the bar is wide enough for it, stays inside
+// the panel where the side panel puts it, and shows the headline's dark letters right of its glyph.
+TEST_F(VornMessagePanelTest, EveryMessageHasItsHeadlineWrittenOnItsBar)
+{
+    // Where the side panel puts each message's icon column.
+    const int lefts[CVornMessagePanel::MSG_COUNT] = {232, 232, 232, 181, 201, 20, 20, 20, 20, 20, 20};
+    std::set<wxString> headlines;
+    for (int index = 0; index < CVornMessagePanel::MSG_COUNT; ++index)
+    {
+        m_panel->SetMessage(index, 2, lefts[index], wxS("A line."), wxString(), wxString(), -3);
+        const wxString headline = m_panel->GetHeadline();
+        EXPECT_FALSE(headline.empty()) << index;
+        EXPECT_EQ(headline, CVornMessagePanel::HeadlineOf(index)) << index;
+        headlines.insert(headline);
+        const wxBitmap& bar = m_panel->GetHeadlineBar();
+        ASSERT_TRUE(bar.IsOk()) << index;
+        EXPECT_GE(bar.GetWidth(), m_panel->GetPicture()->GetWidth()) << index;
+        EXPECT_EQ(bar.GetHeight(), m_panel->GetPicture()->GetHeight()) << index;
+        wxMemoryDC measuring;
+        measuring.SetFont(CVornMessagePanel::HeadlineFont());
+        EXPECT_GT(bar.GetWidth(), measuring.GetTextExtent(headline).x + bar.GetHeight()) << "fits: " << headline;
+        const wxRect onPanel(lefts[index] + CVornMessagePanel::TEXT_ICON_BETWEEN, CVornMessagePanel::ICON_TOP_OFFSET,
+                             bar.GetWidth(), bar.GetHeight());
+        EXPECT_LE(onPanel.GetRight(), m_panel->GetClientSize().x) << index;
+        // The letters: pixels as dark as the headline's colour, right of the glyph.
+        const wxRect letters(onPanel.x + onPanel.height + 4, onPanel.y, onPanel.width - onPanel.height - 4,
+                             onPanel.height);
+        const wxImage seen = OnScreen::ClientArea(m_panel).GetSubImage(letters);
+        int dark = 0;
+        for (int y = 0; y < seen.GetHeight(); ++y)
+            for (int x = 0; x < seen.GetWidth(); ++x)
+                dark += seen.GetRed(x, y) < 110 && seen.GetGreen(x, y) < 110 && seen.GetBlue(x, y) < 110;
+        EXPECT_GT(dark, 20) << "the headline is written: " << headline;
+        EXPECT_TRUE(SaveScreenshot(m_pFrame, wxString::Format(wxS("vorn-message-panel-headline-%d"), index)));
+    }
+    // The two certificate messages share theirs.
+    EXPECT_EQ(headlines.size(), static_cast<size_t>(CVornMessagePanel::MSG_COUNT - 1));
+    m_panel->SetMessage(CVornMessagePanel::MSG_TIME_OUT, 2, 232,
+                        wxS("But no worry, you can just sign in to Brisom\u2122 again with your username and password."),
+                        wxString(), wxS("Sign in to Brisom\u2122 >"), 201);
+    EXPECT_TRUE(SaveScreenshot(m_pFrame, wxS("vorn-message-panel-time-out")));
 }
 
 TEST_F(VornMessagePanelTest, ASecondPanelSharesTheLoadedPictures)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -288,6 +289,54 @@ TEST_F(VornThumbnailViewTest, ThumbnailsArriveThroughTheFileCacheAndAPageInstall
     EXPECT_EQ(m_pView->GetCellResource(2), third);
     DeliverQueued();
     EXPECT_TRUE(m_pView->GetCellResource(1)->GetThumbnailBitmap(IMAGE_THUMB).IsOk());
+}
+
+// A thumbnail whose bytes are no picture shows the broken picture and leaves the file cache, so that the next
+// time it is shown it is asked for again.
+TEST_F(VornThumbnailViewTest, AThumbnailThatIsNoPictureShowsThatItIsBrokenAndLeavesTheCache)
+{
+    MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
+    const unsigned char junk[] = "no picture at all";
+    const CMemoryFile bytes(wxS("pic.png"), junk, sizeof junk);
+    CVornFileCache::Instance()->CacheFile(wxS("j1.png"), &bytes);
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 1, 1, 1, 1, IMAGE_THUMB, false, wxS("j")));
+    DeliverQueued();
+    EXPECT_TRUE(m_pView->GetCellResource(0)->GetThumbnailBitmap(IMAGE_THUMB).IsOk()) << "the broken picture";
+    EXPECT_FALSE(CVornFileCache::Instance()->IsFileCached(wxS("j1.png")));
+}
+
+// While a page is awaited (the first, or one a page button asked for), a Cancel link follows the line under
+// the thumbnails; its click gives the page up at once: the view says it could not be loaded, and the side
+// panel is told.
+TEST_F(VornThumbnailViewTest, ACancelLinkShowsWhileAPageIsAwaitedAndGivesItUp)
+{
+    auto pointer = std::make_unique<RealInput::PointerReturn>();
+    const RealInput::NoDoubleClicks separate;
+    MakeView(CVornResource::TYPE_IMAGE, 10, IMAGE_THUMB, IMAGE_PREVIEW);
+    CButton* cancel = m_pView->GetCancelLoadingButton();
+    m_pView->Clear();
+    ASSERT_EQ(RangeText(), wxS("Loading, please wait..."));
+    EXPECT_TRUE(cancel->IsShown());
+    EXPECT_GT(cancel->GetPosition().x, m_pView->GetRangeText()->GetRect().GetRight()) << "after the line";
+    EXPECT_EQ(cancel->GetPosition().y, m_pView->GetRangeText()->GetPosition().y);
+    EXPECT_TRUE(SaveScreenshot(m_pPanel, wxS("vorn-thumbnail-view-loading")));
+    TakeActions();
+    ClickOn(cancel);
+    EXPECT_EQ(m_pView->GetFailure(), wxS("the download was cancelled"));
+    EXPECT_EQ(RangeText(), wxS("Images could not be loaded"));
+    EXPECT_FALSE(cancel->IsShown());
+    const std::vector<int> told = TakeActions();
+    EXPECT_NE(std::find(told.begin(), told.end(), CVornActionEvent::LIST_FAILED), told.end());
+
+    m_pView->SetPage(MakePage(CVornResource::TYPE_IMAGE, 2, 11, 19, 35, IMAGE_THUMB));
+    EXPECT_FALSE(cancel->IsShown()) << "nothing awaited";
+    ClickOn(m_pView->GetNextPageButton());
+    ASSERT_TRUE(m_pView->IsPaging());
+    EXPECT_TRUE(cancel->IsShown());
+    ClickOn(cancel);
+    EXPECT_FALSE(m_pView->IsPaging()) << "the page buttons answer again";
+    EXPECT_EQ(RangeText(), wxS("Showing Images 11 to 19 of 35")) << "the page shown stays";
+    pointer.reset();
 }
 
 TEST_F(VornThumbnailViewTest, TheColumnsFollowTheWidthAndANarrowViewHasNone)
