@@ -193,42 +193,28 @@ bool WindowLiesOverTheBarsFoot(const ClipSheet& sheet)
     return families.count(sheet.Family()) > 0;
 }
 
-// On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
-// opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
-// window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
-// clip its tight box.
 // Where the window lies over the foot of the full-width bar (WindowLiesOverTheBarsFoot): in the rows the
 // window covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on
-// under the window into the sub-list's own bar.
+// under the window into the sub-list's own bar. Elsewhere the bar stays whole, and the window hides what it
+// covers of it.
 void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const bool underTheFoot = WindowLiesOverTheBarsFoot(sheet);
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
-    if (!(sheet.tightBoxes || underTheFoot) || !window || words.size() < 2 || words[1] == "expand" ||
+    if (!WindowLiesOverTheBarsFoot(sheet) || !window || words.size() < 2 || words[1] == "expand" ||
         window->x <= row.x || window->x >= row.x + row.width ||
         !Overlap(window->y, window->height, row.y, row.height))
         return;
-    if (underTheFoot)
+    const int end = window->x - 1;
+    int foot = -1;
+    for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
     {
-        const int end = window->x - 1;
-        int foot = -1;
-        for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
-        {
-            foot = bar.At(end - 1, y) ? y : foot;
-            bar.Fill(end, y, row.x + row.width - end, 1, false);
-        }
-        // the corner of the bar's foot beside the window rounded like its others
-        if (foot >= 0)
-            bar.Set(end - 1, foot, false);
-        return;
+        foot = bar.At(end - 1, y) ? y : foot;
+        bar.Fill(end, y, row.x + row.width - end, 1, false);
     }
-    for (int y = row.y; y < row.y + row.height; ++y)
-        if (y < window->y || y >= window->y + window->height)
-            bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
-    // the bar's corner beside the window's foot rounded like its others
-    if (window->y + window->height < row.y + row.height)
-        bar.Set(window->x - 1, row.y + row.height - 1, false);
+    // the corner of the bar's foot beside the window rounded like its others
+    if (foot >= 0)
+        bar.Set(end - 1, foot, false);
 }
 
 // Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).

@@ -13,6 +13,9 @@
 
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
+#include "ScreenSightParts.h"
+
+using SightParts::PixelOf;
 
 namespace
 {
@@ -24,11 +27,6 @@ const ItemTrace* FirstShown(const ScreenTrace& screen, const std::string& elemen
     return nullptr;
 }
 
-Rgb PixelAt(const wxImage& picture, int x, int y)
-{
-    return Rgb{picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)};
-}
-
 int LevelsApart(const Rgb& a, const Rgb& b)
 {
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
@@ -37,22 +35,14 @@ int LevelsApart(const Rgb& a, const Rgb& b)
 // The colour the finished screen shows most often where the item's step drew, outside `apart`.
 Rgb CommonestUnder(const ScreenTrace& screen, const ItemTrace& item, const wxRect& apart = wxRect())
 {
-    std::map<std::tuple<int, int, int>, int> votes;
+    SightParts::ColourVotes votes;
     const ShapeGrid& mark = item.mark;
     for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
         for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
             if (mark.At(x, y) && x < screen.picture.GetWidth() && y < screen.picture.GetHeight() &&
                 !apart.Contains(x, y))
-            {
-                const Rgb c = PixelAt(screen.picture, x, y);
-                ++votes[{c.red, c.green, c.blue}];
-            }
-    const auto best = std::max_element(votes.begin(), votes.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (best == votes.end())
-        return Rgb{};
-    const auto [red, green, blue] = best->first;
-    return Rgb{static_cast<unsigned char>(red), static_cast<unsigned char>(green), static_cast<unsigned char>(blue)};
+                votes.Add(PixelOf(screen.picture, x, y));
+    return votes.Commonest().value_or(Rgb{});
 }
 
 void InBothColourings(const std::function<void(const ScreenTrace&, std::vector<std::string>&)>& check)
@@ -111,11 +101,11 @@ void CheckDialogTabsApart(const ScreenTrace& screen, std::vector<std::string>& f
         return;
     const wxRect left = BoxOf(sent->text->glyphs), right = BoxOf(all->text->glyphs);
     const int y = (left.y + left.GetBottom()) / 2;
-    const Rgb besideSent = PixelAt(screen.picture, left.GetRight() + 2, y);
-    const Rgb besideAll = PixelAt(screen.picture, right.x - 2, y);
+    const Rgb besideSent = PixelOf(screen.picture, left.GetRight() + 2, y);
+    const Rgb besideAll = PixelOf(screen.picture, right.x - 2, y);
     for (int x = left.GetRight() + 2; x < right.x - 1; ++x)
     {
-        const Rgb c = PixelAt(screen.picture, x, y);
+        const Rgb c = PixelOf(screen.picture, x, y);
         if (LevelsApart(c, besideSent) >= 32 && LevelsApart(c, besideAll) >= 32)
             return;
     }
