@@ -72,3 +72,16 @@ wxString FrameGrabber::TakeDrawingFailure()
 {
     return wxString();
 }
+
+bool FrameGrabber::IsPicturePending()
+{
+    return false;
+}
+
+void FrameGrabber::WaitForPicture()
+{
+}
+
+void FrameGrabber::SetArrivalHandler(std::function<void()>)
+{
+}

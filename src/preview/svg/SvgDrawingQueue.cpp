@@ -1,0 +1,127 @@
+#include "preview/svg/SvgDrawingQueue.h"
+
+#include <wx/app.h>
+#include <wx/module.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+
+namespace
+{
+// The processors this program may run on.
+int Processors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+class Queue
+{
+public:
+    void Post(std::function<void()> work)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_stopped)
+            return;
+        m_work.push_back(std::move(work));
+        // A thread for each run that may go at once, made when work first needs it.
+        const size_t most = static_cast<size_t>(std::clamp(Processors() - 1, 1, 2));
+        if (m_idle == 0 && m_threads.size() < most)
+            m_threads.emplace_back([this] { Work(); });
+        m_more.notify_one();
+    }
+
+    bool IsStopped()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_stopped;
+    }
+
+    void Stop()
+    {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stopped = true;
+            m_work.clear();
+            threads.swap(m_threads);
+            m_idle = 0;
+            m_more.notify_all();
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (;;)
+        {
+            ++m_idle;
+            m_more.wait(hold, [this] { return m_stopped || !m_work.empty(); });
+            --m_idle;
+            if (m_stopped)
+                return;
+            std::function<void()> work = std::move(m_work.front());
+            m_work.pop_front();
+            hold.unlock();
+            work();
+            work = nullptr; // what the work holds goes before the thread waits again
+            hold.lock();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_more;
+    std::deque<std::function<void()>> m_work;
+    std::vector<std::thread> m_threads;
+    size_t m_idle = 0;
+    bool m_stopped = false;
+};
+
+Queue& TheQueue()
+{
+    static Queue queue;
+    return queue;
+}
+
+// Stops the queue while the toolkit is still there for the work that runs.
+class SvgDrawingModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { TheQueue().Stop(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SvgDrawingModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(SvgDrawingModule, wxModule);
+} // namespace
+
+void SvgDrawingQueue::Post(std::function<void()> work)
+{
+    TheQueue().Post(std::move(work));
+}
+
+void SvgDrawingQueue::PostToMainThread(std::function<void()> call)
+{
+    if (TheQueue().IsStopped())
+        return;
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
+        app->CallAfter(std::move(call));
+}
+
+void SvgDrawingQueue::Stop()
+{
+    TheQueue().Stop();
+}
