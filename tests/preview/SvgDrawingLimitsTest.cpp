@@ -248,15 +248,8 @@ protected:
     {
         const auto file = MakeImageFile(name, bytes);
         FrameGrabberManager manager;
-        try
-        {
-            manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false);
-        }
-        catch (const FrameGrabber::init_failed& failure)
-        {
-            return failure.GetErrorMessage().ToStdString();
-        }
-        return std::string();
+        manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false)->WaitForPicture();
+        return manager.TakeFailure(file.get()).ToStdString();
     }
 };
 
@@ -324,6 +317,7 @@ TEST_F(SvgDrawingRefusalTest, AFrameThatOverrunsLaterIsToldOnceAndNotDrawnAgain)
     const auto file = MakeImageFile("late.svg", SQUARE);
     FrameGrabberManager manager;
     const auto source = manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false);
+    source->WaitForPicture();
     const wxImage frame = source->GetImage();
     ASSERT_TRUE(frame.IsOk());
     EXPECT_EQ(frame.GetBlue(88, 110), 0) << "not drawn: black, as a frame that fails";
