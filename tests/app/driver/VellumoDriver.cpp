@@ -49,6 +49,7 @@
 //                     timer of its own every 100 ms, which the toolkit serves whenever the main thread runs its
 //                     events, within a step too, as a progress window does) since the steps began or the
 //                     last ticks step
+//     svgdeadline MS  each run of the SVG pictures' drawing program from now on may take MS milliseconds
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
 //                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
@@ -92,6 +93,7 @@
 #include "net/PopupInfo.h"
 #include "preview/Resources.h"
 #include "support/OnScreen.h"
+#include "svgplayer/SvgHelper.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -631,6 +633,12 @@ private:
         }
         else if (step.command == wxS("trace"))
             wxLog::AddTraceMask(arg);
+        else if (step.command == wxS("svgdeadline"))
+        {
+            SvgHelperSettings settings = GetSvgHelperSettings();
+            settings.deadline = std::chrono::milliseconds(std::stol(arg.ToStdString()));
+            SetSvgHelperSettings(settings);
+        }
         else if (step.command == wxS("ticks"))
         {
             Record(wxString::Format(wxS("longest tick gap %lld ms"),
