@@ -57,7 +57,8 @@ public:
             ::close(m_pidfd);
     }
 
-    bool Spawn(const std::string& program, const std::string& memory, int input, int output)
+    bool Spawn(const std::string& program, const std::string& memory, const std::string& processorMs, int input,
+               int output)
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -76,7 +77,8 @@ public:
         posix_spawnattr_setsigdefault(&attributes, &all);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--memory"),
-                                const_cast<char*>(memory.c_str()), nullptr};
+                                const_cast<char*>(memory.c_str()), const_cast<char*>("--processor-ms"),
+                                const_cast<char*>(processorMs.c_str()), nullptr};
         const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, &attributes, argv.data(), environ);
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
@@ -187,6 +189,9 @@ bool SetNonBlocking(int fd)
 SvgHelperOutcome Ended(const Child& child)
 {
     const int status = child.Status();
+    // The program's processor timer ends it with SIGPROF (and the kernel's hard limit with SIGXCPU).
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGXCPU))
+        return SvgHelperOutcome::OVERRAN;
     return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0) ? SvgHelperOutcome::STOPPED
                                                                                     : SvgHelperOutcome::FAILED;
 }
@@ -222,8 +227,13 @@ SvgHelperOutcome RunSvgHelper(const SvgHelperSettings& settings, const unsigned 
     if (program.empty() || program[0] != '/' || size > UINT32_MAX || !request.Open() || !reply.Open() ||
         !SetNonBlocking(request.ends[1]) || !SetNonBlocking(reply.ends[0]))
         return SvgHelperOutcome::FAILED;
+    const int processorMs = Child::RemainingMs(deadline);
+    if (processorMs == 0)
+        return SvgHelperOutcome::OVERRAN;
+    deadline += settings.stallAllowance;
     Child child;
-    if (!child.Spawn(program, std::to_string(settings.memoryBytes), request.ends[0], reply.ends[1]))
+    if (!child.Spawn(program, std::to_string(settings.memoryBytes), std::to_string(processorMs), request.ends[0],
+                     reply.ends[1]))
         return SvgHelperOutcome::FAILED;
     request.Close(0);
     reply.Close(1);

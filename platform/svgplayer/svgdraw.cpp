@@ -1,6 +1,6 @@
 // The drawing program of the SVG player: reads one request on its standard input, draws it with librsvg and
-// answers on its standard output (SvgDrawProtocol.h). It caps its own address space before it reads a byte of
-// the document, and ends with its parent, which kills it when it takes too long.
+// answers on its standard output (SvgDrawProtocol.h). It caps its own address space and processor time before
+// it reads a byte of the document, and ends with its parent, which kills it when it takes too long.
 #include "svgplayer/SvgDraw.h"
 #include "svgplayer/SvgPlayer.h"
 
@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace
@@ -63,19 +64,37 @@ bool Limit(int resource, rlim_t value)
     limit.rlim_cur = limit.rlim_max = value;
     return ::setrlimit(resource, &limit) == 0;
 }
+
+// The number an option of the command line gives: "program --memory BYTES --processor-ms MS"; 0 when absent.
+unsigned long long Option(int argc, char** argv, int at, const char* name)
+{
+    if (argc != 5 || std::strcmp(argv[at], name) != 0)
+        return 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(argv[at + 1], &end, 10);
+    return end && *end == '\0' ? value : 0;
+}
+
+// Ends the program with SIGPROF once it has spent that much processor time, however busy the machine is.
+bool LimitProcessorTime(unsigned long long milliseconds)
+{
+    itimerval timer{};
+    timer.it_value.tv_sec = static_cast<time_t>(milliseconds / 1000);
+    timer.it_value.tv_usec = static_cast<suseconds_t>(milliseconds % 1000 * 1000);
+    return ::setitimer(ITIMER_PROF, &timer, nullptr) == 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char* end = nullptr;
-    const unsigned long long memory = argc == 3 && std::strcmp(argv[1], "--memory") == 0
-                                          ? std::strtoull(argv[2], &end, 10)
-                                          : 0;
-    if (memory == 0 || !end || *end != '\0')
+    const unsigned long long memory = Option(argc, argv, 1, "--memory");
+    const unsigned long long processorMs = Option(argc, argv, 3, "--processor-ms");
+    if (memory == 0 || processorMs == 0)
         return 2;
     // Ends with the parent; no core file of what it read.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() == 1 || !Limit(RLIMIT_AS, memory) || !Limit(RLIMIT_CORE, 0) || !Limit(RLIMIT_CPU, CPU_SECONDS))
+    if (::getppid() == 1 || !Limit(RLIMIT_AS, memory) || !Limit(RLIMIT_CORE, 0) || !Limit(RLIMIT_CPU, CPU_SECONDS) ||
+        !LimitProcessorTime(processorMs))
         return 2;
     // One drawing thread and one heap: librsvg would start a thread of filters for every processor, each with
     // a stack and a heap of its own, which the cap does not hold on a machine of many.

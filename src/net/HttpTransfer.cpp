@@ -182,8 +182,8 @@ void UnfileTransfer(CURLM* transfer)
     transfers.erase(std::remove(transfers.begin(), transfers.end(), transfer), transfers.end());
 }
 
-// Drives the transfer until it is done, or until a shut-down wakes its wait.
-CURLcode RunTransfer(CURLM* transfer)
+// Drives the transfer until it is done, or until a shut-down or its stop wakes its wait.
+CURLcode RunTransfer(CURLM* transfer, const HttpTransfer::CStop* stop)
 {
     // A wait ends at least this often; a shut-down wakes it at once.
     constexpr int WAIT_MS = 1000;
@@ -200,25 +200,48 @@ CURLcode RunTransfer(CURLM* transfer)
         }
         if (curl_multi_poll(transfer, nullptr, 0, WAIT_MS, nullptr) != CURLM_OK)
             return CURLE_FAILED_INIT;
-        if (HttpTransfer::IsShuttingDown())
+        if (HttpTransfer::IsShuttingDown() || (stop && stop->IsStopped()))
             return CURLE_ABORTED_BY_CALLBACK;
     }
 }
 } // namespace
 
-int HttpTransfer::Perform(CURL* handle)
+void HttpTransfer::CStop::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bStopped = true;
+    if (m_transfer)
+        curl_multi_wakeup(static_cast<CURLM*>(m_transfer));
+}
+
+bool HttpTransfer::CStop::IsStopped() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_bStopped;
+}
+
+bool HttpTransfer::CStop::Watch(void* transfer)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_transfer = m_bStopped ? nullptr : transfer;
+    return !m_bStopped;
+}
+
+int HttpTransfer::Perform(CURL* handle, CStop* stop)
 {
     CURLM* transfer = curl_multi_init();
     if (!transfer)
         return CURLE_OUT_OF_MEMORY;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    if (FileTransfer(transfer))
+    if ((!stop || stop->Watch(transfer)) && FileTransfer(transfer))
     {
-        result =
-            curl_multi_add_handle(transfer, handle) == CURLM_OK ? RunTransfer(transfer) : CURLE_FAILED_INIT;
+        result = curl_multi_add_handle(transfer, handle) == CURLM_OK ? RunTransfer(transfer, stop)
+                                                                     : CURLE_FAILED_INIT;
         curl_multi_remove_handle(transfer, handle);
         UnfileTransfer(transfer);
     }
+    if (stop)
+        stop->Watch(nullptr);
     curl_multi_cleanup(transfer);
     return result;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 typedef void CURL;
@@ -80,10 +81,33 @@ bool IsShuttingDown();
 // stop answers true or the library set-up is being dropped, true once the pause has passed.
 bool Pause(std::chrono::milliseconds pause, const std::function<bool()>& stop);
 
+// Lets its owner cut a transfer of Perform from any thread, at once, whatever it waits for. Once stopped it
+// stays stopped: a transfer begun with it later ends at once too.
+class CStop
+{
+public:
+    CStop() = default;
+    CStop(const CStop&) = delete;
+    CStop& operator=(const CStop&) = delete;
+
+    void Stop();
+    bool IsStopped() const;
+
+private:
+    friend int Perform(CURL* handle, CStop* stop);
+    // Files the transfer under way that Stop wakes; false when stopped already.
+    bool Watch(void* transfer);
+
+    mutable std::mutex m_lock;
+    bool m_bStopped = false;
+    void* m_transfer = nullptr; // the multi handle of the transfer under way
+};
+
 // Runs a background worker's transfer as curl_easy_perform does and answers its CURLcode, except that
 // dropping the library set-up ends it at once, whatever it waits for (a server that does not answer, a
-// connection being made), with CURLE_ABORTED_BY_CALLBACK; so does a transfer begun while it is dropped.
-int Perform(CURL* handle);
+// connection being made), with CURLE_ABORTED_BY_CALLBACK; so does a transfer begun while it is dropped, and
+// one whose stop (when given) is stopped.
+int Perform(CURL* handle, CStop* stop = nullptr);
 
 struct CHandleDeleter
 {

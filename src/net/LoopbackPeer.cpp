@@ -1,6 +1,7 @@
 #include "net/LoopbackPeer.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -45,7 +47,16 @@ std::string FileText(const char* path)
 }
 } // namespace
 
-long LoopbackPeer::OwnerIn(const std::string& table, const sockaddr_in& peer, const sockaddr_in& local)
+namespace
+{
+struct CTableRow
+{
+    long uid = -1;
+    unsigned long inode = 0;
+};
+
+// The row of the socket with the local address peer and the remote address local; uid -1 when none.
+CTableRow FindRow(const std::string& table, const sockaddr_in& peer, const sockaddr_in& local)
 {
     const std::string from[] = {Ipv4TableEndpoint(peer), MappedTableEndpoint(peer)};
     const std::string to[] = {Ipv4TableEndpoint(local), MappedTableEndpoint(local)};
@@ -53,23 +64,28 @@ long LoopbackPeer::OwnerIn(const std::string& table, const sockaddr_in& peer, co
     std::string line;
     while (std::getline(lines, line))
     {
-        // sl, local address, remote address, state, queues, timer, retransmits, uid, ...; the heading line
-        // has no number where the uid stands.
+        // sl, local address, remote address, state, queues, timer, retransmits, uid, timeout, inode, ...; the
+        // heading line has no number where the uid stands.
         std::istringstream fields(line);
         std::string slot, localAddress, remoteAddress, state, queues, timer, retransmits;
-        long uid = -1;
-        if (!(fields >> slot >> localAddress >> remoteAddress >> state >> queues >> timer >> retransmits >> uid))
+        CTableRow row;
+        long timeout = 0;
+        if (!(fields >> slot >> localAddress >> remoteAddress >> state >> queues >> timer >> retransmits >> row.uid))
             continue;
+        if (!(fields >> timeout >> row.inode))
+            row.inode = 0;
         for (int form = 0; form < 2; ++form)
         {
             if (localAddress == from[form] && remoteAddress == to[form])
-                return uid;
+                return row;
         }
     }
-    return -1;
+    return CTableRow();
 }
 
-bool LoopbackPeer::IsOwnUsers(int connection)
+// The row of the far end of the connection in the kernel's tables; uid -1 when it cannot be told, or when
+// the far end is not on the loopback.
+CTableRow PeerRow(int connection)
 {
     sockaddr_in peer{};
     sockaddr_in local{};
@@ -78,15 +94,106 @@ bool LoopbackPeer::IsOwnUsers(int connection)
     if (getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 ||
         getsockname(connection, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
         peer.sin_family != AF_INET || local.sin_family != AF_INET)
-        return false;
+        return CTableRow();
     if ((ntohl(peer.sin_addr.s_addr) >> 24) != 127)
-        return false;
-    const long user = static_cast<long>(geteuid());
+        return CTableRow();
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
     {
-        const long owner = OwnerIn(FileText(table), peer, local);
-        if (owner >= 0)
-            return owner == user;
+        const CTableRow row = FindRow(FileText(table), peer, local);
+        if (row.uid >= 0)
+            return row;
+    }
+    return CTableRow();
+}
+
+// The parent of the process; -1 when it cannot be read.
+long ParentOf(const std::string& pid)
+{
+    const std::string stat = FileText(("/proc/" + pid + "/stat").c_str());
+    // "PID (NAME) STATE PPID ...": the name may hold blanks and parentheses.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    long parent = -1;
+    fields >> state >> parent;
+    return parent;
+}
+} // namespace
+
+long LoopbackPeer::OwnerIn(const std::string& table, const sockaddr_in& peer, const sockaddr_in& local)
+{
+    return FindRow(table, peer, local).uid;
+}
+
+unsigned long LoopbackPeer::InodeIn(const std::string& table, const sockaddr_in& peer, const sockaddr_in& local)
+{
+    return FindRow(table, peer, local).inode;
+}
+
+bool LoopbackPeer::IsOwnUsers(int connection)
+{
+    const CTableRow row = PeerRow(connection);
+    return row.uid >= 0 && row.uid == static_cast<long>(geteuid());
+}
+
+std::vector<long> LoopbackPeer::ProcessTree(long root)
+{
+    std::map<long, std::vector<long>> children;
+    if (DIR* processes = opendir("/proc"))
+    {
+        while (const dirent* entry = readdir(processes))
+        {
+            const std::string name = entry->d_name;
+            if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            children[ParentOf(name)].push_back(std::stol(name));
+        }
+        closedir(processes);
+    }
+    std::vector<long> tree{root};
+    for (size_t next = 0; next < tree.size(); ++next)
+    {
+        const auto found = children.find(tree[next]);
+        if (found != children.end())
+            tree.insert(tree.end(), found->second.begin(), found->second.end());
+    }
+    return tree;
+}
+
+bool LoopbackPeer::HoldsSocket(long pid, unsigned long inode)
+{
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+    const std::string wanted = "socket:[" + std::to_string(inode) + "]";
+    DIR* descriptors = opendir(folder.c_str());
+    if (!descriptors)
+        return false;
+    bool held = false;
+    while (const dirent* entry = readdir(descriptors))
+    {
+        char target[64];
+        const std::string link = folder + "/" + entry->d_name;
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        if (length > 0 && std::string(target, static_cast<size_t>(length)) == wanted)
+        {
+            held = true;
+            break;
+        }
+    }
+    closedir(descriptors);
+    return held;
+}
+
+bool LoopbackPeer::IsFromThisProgram(int connection)
+{
+    const CTableRow row = PeerRow(connection);
+    if (row.uid < 0 || row.inode == 0)
+        return false;
+    for (long pid : ProcessTree(static_cast<long>(getpid())))
+    {
+        if (HoldsSocket(pid, row.inode))
+            return true;
     }
     return false;
 }

@@ -39,6 +39,7 @@ std::string Answer(const char* status, const char* extra = "")
 const std::string REFUSED_ANSWER =
     Answer("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"proxy\"\r\n");
 const std::string MALFORMED_ANSWER = Answer("400 Bad Request");
+const std::string TOO_SLOW_ANSWER = Answer("408 Request Timeout");
 const std::string NO_PROXY_ANSWER = Answer("502 Bad Gateway");
 } // namespace
 
@@ -168,15 +169,20 @@ void CProxyRelay::Serve(int descriptor)
 {
     const CSocket client(descriptor);
     const RelaySocket::CWaits waits{m_wake[0], m_options.idleLimit};
-    if (!LoopbackPeer::IsOwnUsers(client.Get()))
+    if (!LoopbackPeer::IsOwnUsers(client.Get()) || !LoopbackPeer::IsFromThisProgram(client.Get()))
         return;
     std::string head, rest;
     bool tooLong = false;
     CRelayedRequest request;
-    if (!RelaySocket::ReadHead(client.Get(), MAX_REQUEST_HEAD, waits, &head, &rest, &tooLong))
+    // However the client trickles its head, it has this long for all of it: a slot is never held for long.
+    RelaySocket::CWaits headWaits = waits;
+    headWaits.deadline = std::chrono::steady_clock::now() + m_options.headLimit;
+    if (!RelaySocket::ReadHead(client.Get(), MAX_REQUEST_HEAD, headWaits, &head, &rest, &tooLong))
     {
         if (tooLong)
             RelaySocket::SendAll(client.Get(), MALFORMED_ANSWER, waits);
+        else if (std::chrono::steady_clock::now() >= headWaits.deadline)
+            RelaySocket::SendAll(client.Get(), TOO_SLOW_ANSWER, waits);
         return;
     }
     if (!CRelayedRequest::Parse(head, &request))

@@ -13,14 +13,18 @@
 // that request alone, answers the client with the proxy's answer, then passes the bytes both ways unread.
 // Where the proxy refuses the credentials (407), the user is asked (ProxyPassword::Renew) and the request is
 // made again; what stays refused is answered with a 407 of the relay's own. It serves only connections of this
-// user's processes (LoopbackPeer), bounds every head it reads and every connection's idle time, and answers
-// a malformed request with 400 and closes. Its threads touch no window.
+// program: of this user (LoopbackPeer::IsOwnUsers) and held by this process or one it started, as the browser
+// engine's network process is (LoopbackPeer::IsFromThisProgram); another program of the same user is closed
+// unanswered. It bounds every head it reads in size and in time (a client that trickles its request is
+// answered 408 once the head's time is up) and every connection's idle time, and answers a malformed request
+// with 400 and closes. Its threads touch no window.
 class CProxyRelay
 {
 public:
     struct COptions
     {
         std::chrono::milliseconds idleLimit{120000}; // a connection that carries nothing this long is closed
+        std::chrono::milliseconds headLimit{5000};   // the time a client has for its whole request head
         size_t maxConnections = 64;                  // connections beyond are closed at once
     };
 

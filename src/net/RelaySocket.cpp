@@ -25,7 +25,7 @@ EWait WaitFor(int socket, short events, int stop, std::chrono::milliseconds with
     const auto end = std::chrono::steady_clock::now() + within;
     for (;;)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         const int ready = poll(waits, 2, static_cast<int>(std::max<long long>(left.count(), 0)));
         if (ready < 0 && errno == EINTR)
             continue;
@@ -48,7 +48,7 @@ ssize_t Receive(int socket, char* buffer, size_t size, const RelaySocket::CWaits
         const ssize_t got = recv(socket, buffer, size, 0);
         if (got >= 0 || !WouldBlock())
             return got;
-        if (WaitFor(socket, POLLIN, waits.stop, waits.idle) != EWait::Ready)
+        if (WaitFor(socket, POLLIN, waits.stop, waits.Within()) != EWait::Ready)
             return -1;
     }
 }
@@ -75,6 +75,15 @@ int ConnectTo(const addrinfo& address, std::chrono::milliseconds within, int sto
     return -1;
 }
 } // namespace
+
+std::chrono::milliseconds RelaySocket::CWaits::Within() const
+{
+    if (deadline == std::chrono::steady_clock::time_point::max())
+        return idle;
+    // Rounded up: a wait that ends passes the deadline.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(std::chrono::milliseconds(0), std::min(idle, left));
+}
 
 RelaySocket::CSocket::~CSocket()
 {
@@ -108,7 +117,7 @@ bool RelaySocket::SendBytes(int socket, const char* bytes, size_t size, const CW
             sent += static_cast<size_t>(put);
         else if (put < 0 && !WouldBlock())
             return false;
-        else if (WaitFor(socket, POLLOUT, waits.stop, waits.idle) != EWait::Ready)
+        else if (WaitFor(socket, POLLOUT, waits.stop, waits.Within()) != EWait::Ready)
             return false;
     }
     return true;

@@ -25,19 +25,24 @@ private:
     int m_descriptor;
 };
 
-// What ends a wait: the stop descriptor, readable once the relay stops, and the idle limit.
+// What ends a wait: the stop descriptor, readable once the relay stops, the idle limit, and the deadline of
+// the whole exchange (none by default), whichever comes first.
 struct CWaits
 {
     int stop = -1;
     std::chrono::milliseconds idle{0};
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+
+    // How long the next wait may last.
+    std::chrono::milliseconds Within() const;
 };
 
 bool SendAll(int socket, const std::string& bytes, const CWaits& waits);
 bool SendBytes(int socket, const char* bytes, size_t size, const CWaits& waits);
 
 // Reads up to and with the empty line that ends a head, into head; the bytes read after it go to rest. False
-// when the peer closes or waits too long first, or the head grows past limit bytes without its end
-// (*tooLong is then true).
+// when the peer closes or waits too long first (past the idle limit or the deadline, however it trickles), or
+// the head grows past limit bytes without its end (*tooLong is then true).
 bool ReadHead(int socket, size_t limit, const CWaits& waits, std::string* head, std::string* rest,
               bool* tooLong);
 

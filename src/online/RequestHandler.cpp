@@ -11,8 +11,10 @@ void CRequestHandler::Start()
 
 void CRequestHandler::Cancel()
 {
-    if (!_cancelled.exchange(true))
-        OnCancel();
+    if (_cancelled.exchange(true))
+        return;
+    _stop.Stop();
+    OnCancel();
 }
 
 void CRequestHandler::Done()

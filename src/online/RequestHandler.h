@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/HttpTransfer.h"
+
 #include <atomic>
 #include <memory>
 
@@ -28,6 +30,8 @@ public:
     std::atomic<bool> _started{false};
     std::atomic<bool> _cancelled{false};
     std::atomic<bool> _done{false};
+    // Cancel stops it: the transfer under way ends at once, whatever it waits for.
+    HttpTransfer::CStop _stop;
 
 protected:
     virtual void OnProgress(double) {}

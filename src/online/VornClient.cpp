@@ -100,7 +100,8 @@ int CVornClient::AnswerCode(const CAnswer& answer) const
 }
 
 CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std::string& postBody,
-                                          const std::string& authorization)
+                                          const std::string& authorization, const CProxyChoice& proxy,
+                                          HttpTransfer::CStop* stop)
 {
     CAnswer answer;
     // The sign-in host is reached over TLS only; a host of the reserved domain is never looked up.
@@ -128,12 +129,12 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
     // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
     bool refused = false;
     const auto result = static_cast<CURLcode>(ProxyPassword::PerformThrough(
-        handle.get(), CProxyChoice::Read(),
+        handle.get(), proxy,
         [&] {
             answer.body.clear();
-            return curl_easy_perform(handle.get());
+            return HttpTransfer::Perform(handle.get(), stop);
         },
-        nullptr, &refused));
+        [stop] { return stop && stop->IsStopped(); }, &refused));
     if (refused)
     {
         answer.body.clear();
@@ -154,36 +155,74 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
 }
 
 CVornClient::CAnswer CVornClient::PostSigned(const std::string& address,
-                                             const OAuthSigning::CCredentials& credentials)
+                                             const OAuthSigning::CCredentials& credentials,
+                                             const CProxyChoice& proxy, HttpTransfer::CStop* stop)
 {
     std::string endpoint;
     const std::string body = OAuthSigning::SignPostBody(address, credentials, &endpoint);
     if (body.empty())
         return CAnswer();
-    return Perform(endpoint, body, std::string());
+    return Perform(endpoint, body, std::string(), proxy, stop);
 }
 
 CVornClient::CAnswer CVornClient::GetSigned(const std::string& address,
-                                            const OAuthSigning::CCredentials& credentials)
+                                            const OAuthSigning::CCredentials& credentials,
+                                            const CProxyChoice& proxy, HttpTransfer::CStop* stop)
 {
     std::string target;
     const std::string authorization = OAuthSigning::SignHeader(address, "GET", credentials, &target);
     if (authorization.empty())
         return CAnswer();
-    return Perform(target, std::string(), authorization);
+    return Perform(target, std::string(), authorization, proxy, stop);
 }
 
-void CVornClient::DropRequestToken()
+// What the transfers of a sign-in step brought back: the token's answer, and for the second step the access
+// token it holds (parsed on the worker: 0 or UNEXPECTED_RESPONSE) and the current user read with it.
+struct CVornClient::CSignInStep::CAnswerData
 {
-    m_requestTokenKey.clear();
-    SecretStore::Get().Save(REQUEST_TOKEN_SECRET_NAME, wxString());
+    CAnswer token;
+    int parsed = UNEXPECTED_RESPONSE;
+    CToken accessToken;
+    CAnswer user;
+};
+
+CVornClient::CSignInStep::CSignInStep(bool logIn)
+    : m_bLogIn(logIn), m_proxy(CProxyChoice::Read()), m_answers(std::make_shared<CAnswerData>())
+{
 }
 
-int CVornClient::GetAuthorizeUrl(wxString& url)
+void CVornClient::CSignInStep::Run(HttpTransfer::CStop* stop)
+{
+    if (m_settled >= 0)
+        return;
+    CAnswerData& answers = *m_answers;
+    answers.token = PostSigned(m_tokenAddress, m_credentials, m_proxy, stop);
+    if (!m_bLogIn || !answers.token.performed || (answers.token.status != 200 && answers.token.status != 302))
+        return;
+    CToken* token = nullptr;
+    answers.parsed = ParseToken(token, answers.token.body.c_str());
+    if (answers.parsed != SUCCESS)
+        return;
+    answers.accessToken = *std::unique_ptr<CToken>(token);
+    OAuthSigning::CCredentials user = m_credentials;
+    user.tokenKey = answers.accessToken.key;
+    user.tokenSecret = answers.accessToken.secret;
+    answers.user = GetSigned(m_userAddress, user, m_proxy, stop);
+}
+
+std::unique_ptr<CVornClient::CSignInStep> CVornClient::BeginAuthorize()
 {
     DropRequestToken();
     m_verifier.clear();
-    const CAnswer answer = PostSigned(Endpoint(REQUEST_TOKEN_PATH) + "?oauth_callback=oob", Consumer());
+    std::unique_ptr<CSignInStep> step(new CSignInStep(false));
+    step->m_credentials = Consumer();
+    step->m_tokenAddress = Endpoint(REQUEST_TOKEN_PATH) + "?oauth_callback=oob";
+    return step;
+}
+
+int CVornClient::FinishAuthorize(CSignInStep& step, wxString& url)
+{
+    const CAnswer& answer = step.m_answers->token;
     const int code = AnswerCode(answer);
     if (code != SUCCESS)
         return code;
@@ -195,6 +234,57 @@ int CVornClient::GetAuthorizeUrl(wxString& url)
     SecretStore::Keep(REQUEST_TOKEN_SECRET_NAME, wxString::FromUTF8(requestToken->secret));
     url = wxString::FromUTF8(Endpoint(AUTHORIZE_PATH) + "?oauth_token=" + OAuthSigning::Escape(m_requestTokenKey));
     return SUCCESS;
+}
+
+std::unique_ptr<CVornClient::CSignInStep> CVornClient::BeginLogIn()
+{
+    std::unique_ptr<CSignInStep> step(new CSignInStep(true));
+    if (IsLoggedIn())
+        step->m_settled = ALREADY_LOGGED_IN;
+    else if (m_requestTokenKey.empty())
+        step->m_settled = NO_REQUEST_TOKEN;
+    if (step->m_settled >= 0)
+        return step;
+    step->m_credentials = Consumer();
+    step->m_credentials.tokenKey = m_requestTokenKey;
+    step->m_credentials.tokenSecret = LoadSecret(REQUEST_TOKEN_SECRET_NAME);
+    step->m_tokenAddress = Endpoint(ACCESS_TOKEN_PATH);
+    if (!m_verifier.empty())
+        step->m_tokenAddress += "?oauth_verifier=" + OAuthSigning::Escape(m_verifier);
+    step->m_userAddress = Endpoint(USER_INFO_PATH);
+    return step;
+}
+
+int CVornClient::FinishLogIn(CSignInStep& step)
+{
+    if (step.m_settled >= 0)
+        return step.m_settled;
+    // As GetAccessToken: a refused exchange keeps the request token for another try.
+    const CSignInStep::CAnswerData& answers = *step.m_answers;
+    const int code = AnswerCode(answers.token);
+    if (code != SUCCESS)
+        return code;
+    if (answers.parsed != SUCCESS)
+        return UNEXPECTED_RESPONSE;
+    DropRequestToken();
+    m_verifier.clear();
+    OAuthSigning::CCredentials consumer = step.m_credentials;
+    consumer.tokenKey.clear();
+    consumer.tokenSecret.clear();
+    return TakeUser(answers.user, answers.accessToken, consumer);
+}
+
+void CVornClient::DropRequestToken()
+{
+    m_requestTokenKey.clear();
+    SecretStore::Get().Save(REQUEST_TOKEN_SECRET_NAME, wxString());
+}
+
+int CVornClient::GetAuthorizeUrl(wxString& url)
+{
+    const std::unique_ptr<CSignInStep> step = BeginAuthorize();
+    step->Run(nullptr);
+    return FinishAuthorize(*step, url);
 }
 
 void CVornClient::SetVerifier(const wxString& verifier)
@@ -233,7 +323,7 @@ int CVornClient::GetAccessToken(CToken*& token)
     std::string address = Endpoint(ACCESS_TOKEN_PATH);
     if (!m_verifier.empty())
         address += "?oauth_verifier=" + OAuthSigning::Escape(m_verifier);
-    const CAnswer answer = PostSigned(address, credentials);
+    const CAnswer answer = PostSigned(address, credentials, CProxyChoice::Read(), nullptr);
     const int code = AnswerCode(answer);
     if (code != SUCCESS)
         return code;
@@ -246,31 +336,32 @@ int CVornClient::GetAccessToken(CToken*& token)
 
 int CVornClient::LogIn(CToken* token)
 {
-    if (IsLoggedIn())
-        return ALREADY_LOGGED_IN;
-    std::unique_ptr<CToken> obtained;
     if (!token)
     {
-        const int code = GetAccessToken(token);
-        if (code != SUCCESS)
-            return code;
-        obtained.reset(token);
+        const std::unique_ptr<CSignInStep> step = BeginLogIn();
+        step->Run(nullptr);
+        return FinishLogIn(*step);
     }
-    OAuthSigning::CCredentials credentials = Consumer();
+    if (IsLoggedIn())
+        return ALREADY_LOGGED_IN;
+    const OAuthSigning::CCredentials consumer = Consumer();
+    OAuthSigning::CCredentials credentials = consumer;
     credentials.tokenKey = token->key;
     credentials.tokenSecret = token->secret;
-    const CAnswer answer = GetSigned(Endpoint(USER_INFO_PATH), credentials);
+    return TakeUser(GetSigned(Endpoint(USER_INFO_PATH), credentials, CProxyChoice::Read(), nullptr), *token, consumer);
+}
+
+int CVornClient::TakeUser(const CAnswer& answer, const CToken& token, const OAuthSigning::CCredentials& consumer)
+{
     const int code = AnswerCode(answer);
     if (code != SUCCESS)
         return code;
     if (!ReadCurrentUser(answer.body))
         return UNEXPECTED_RESPONSE;
-    SecretStore::Keep(ACCESS_TOKEN_SECRET_NAME, wxString::FromUTF8(token->secret));
+    SecretStore::Keep(ACCESS_TOKEN_SECRET_NAME, wxString::FromUTF8(token.secret));
     wxMutexLocker lock(m_lock);
-    m_sessionConsumer = credentials;
-    m_sessionConsumer.tokenKey.clear();
-    m_sessionConsumer.tokenSecret.clear();
-    m_accessTokenKey = token->key;
+    m_sessionConsumer = consumer;
+    m_accessTokenKey = token.key;
     _sessionId = ++_nextSessionId;
     return SUCCESS;
 }

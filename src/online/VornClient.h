@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/HttpProxySettings.h"
 #include "online/OAuthSigning.h"
 
 #include <wx/arrstr.h>
@@ -13,6 +14,10 @@ class CImageFile;
 class CMemoryFile;
 class CRequestHandler;
 class CVornResource;
+namespace HttpTransfer
+{
+class CStop;
+}
 
 // An OAuth token: its key and its secret.
 struct CToken
@@ -23,8 +28,8 @@ struct CToken
 
 // The one client of the online content service: OAuth 1.0a sign-in (request token with the out-of-band
 // callback "oob", the user's consent on the service's page, access token with the verifier that page gives),
-// the signed-in user's identity, and sign-out. Sign-in runs on the main thread and blocks it for its
-// transfers.
+// the signed-in user's identity, and sign-out. The window signs in step by step (CSignInStep): each step's
+// transfers run on a worker, and only its beginning and end touch the client, on the main thread.
 //
 // The service's addresses and the program's consumer key and secret are settings (ServiceSettings). The
 // secrets of the tokens the client holds are kept in the secret store, never in the clear in the
@@ -80,6 +85,35 @@ public:
 
     static CVornClient* Instance();
 
+    // One sign-in step in three parts, so that its transfers need not hold the window: BeginAuthorize or
+    // BeginLogIn reads the settings and the tokens held (main thread), Run makes the step's transfers (any
+    // thread; stopping the stop given cuts them at once), FinishAuthorize or FinishLogIn takes the answers in
+    // (main thread) and gives the step's result, as GetAuthorizeUrl and LogIn(nullptr) do. A step that is
+    // never finished changes nothing more than its beginning did (the request token is dropped when the first
+    // step begins).
+    class CSignInStep
+    {
+    public:
+        void Run(HttpTransfer::CStop* stop);
+
+    private:
+        friend class CVornClient;
+        struct CAnswerData;
+        explicit CSignInStep(bool logIn);
+
+        bool m_bLogIn;
+        int m_settled = -1; // the result known at the beginning, with no transfer to make; -1 otherwise
+        CProxyChoice m_proxy;
+        OAuthSigning::CCredentials m_credentials; // the consumer, and for the access token the request token
+        std::string m_tokenAddress;               // the request token's or the access token's endpoint
+        std::string m_userAddress;
+        std::shared_ptr<CAnswerData> m_answers;
+    };
+    std::unique_ptr<CSignInStep> BeginAuthorize();
+    int FinishAuthorize(CSignInStep& step, wxString& url);
+    std::unique_ptr<CSignInStep> BeginLogIn();
+    int FinishLogIn(CSignInStep& step);
+
     // First step: a new request token; on success url is the service's page where the user signs in and
     // grants access. 2, 3, 4, 6, 7, 8 or 9 otherwise (url unchanged). A request that the proxy refuses for
     // want of its password is made again once the user gives it (ProxyPassword).
@@ -117,8 +151,9 @@ public:
     int UploadResource(const CVornResource& resource, const CMemoryFile& data, const wxString& address,
                        const CImageFile& preview, std::string& body, std::string& headers,
                        CRequestHandler* requestHandler = nullptr);
-    // Deletes the item at the address; a 401 answer signs the user out. The status, -1, -2 or -3.
-    int DeleteResource(const wxString& address);
+    // Deletes the item at the address; a 401 answer signs the user out unless signOutWhenRefused is false
+    // (a transfer thread leaves that to the main thread). The status, -1, -2 or -3.
+    int DeleteResource(const wxString& address, bool signOutWhenRefused = true);
 
     // The base address followed by the pairs of names and values (in alternation): "?" before the first,
     // "&" before the others, each value escaped. An empty array gives the base address.
@@ -166,12 +201,16 @@ private:
         long status = 0;
         std::string body;
     };
-    // A POST whose body holds the signed parameters.
-    static CAnswer PostSigned(const std::string& address, const OAuthSigning::CCredentials& credentials);
+    // A POST whose body holds the signed parameters, through the proxy choice; the stop (when given) cuts it.
+    static CAnswer PostSigned(const std::string& address, const OAuthSigning::CCredentials& credentials,
+                              const CProxyChoice& proxy, HttpTransfer::CStop* stop);
     // A GET with the signed parameters in the Authorization header.
-    static CAnswer GetSigned(const std::string& address, const OAuthSigning::CCredentials& credentials);
-    static CAnswer Perform(const std::string& address, const std::string& postBody,
-                           const std::string& authorization);
+    static CAnswer GetSigned(const std::string& address, const OAuthSigning::CCredentials& credentials,
+                             const CProxyChoice& proxy, HttpTransfer::CStop* stop);
+    static CAnswer Perform(const std::string& address, const std::string& postBody, const std::string& authorization,
+                           const CProxyChoice& proxy, HttpTransfer::CStop* stop);
+    // Takes the current-user answer read with the token in: the identity, the token and a new session.
+    int TakeUser(const CAnswer& answer, const CToken& token, const OAuthSigning::CCredentials& consumer);
     static OAuthSigning::CCredentials Consumer();
     // The consumer with the access token, copied under the lock; false when nobody is signed in.
     bool SigningCredentials(OAuthSigning::CCredentials* credentials) const;

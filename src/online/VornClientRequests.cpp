@@ -164,7 +164,7 @@ int PerformSigned(CURL* handle, CURLcode* code, CBodyTarget* body, std::string* 
         [&] {
             body->body->clear();
             headerText->clear();
-            return curl_easy_perform(handle);
+            return HttpTransfer::Perform(handle, requestHandler ? &requestHandler->_stop : nullptr);
         },
         [requestHandler] { return requestHandler && requestHandler->_cancelled; }, &refused));
     if (refused)
@@ -284,6 +284,10 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &target, headers, requestHandler);
+    // The body's writer ends the transfer both when the user cancels and when the answer passes the largest
+    // body taken: libcurl tells both as a failed write.
+    if (code == CURLE_WRITE_ERROR)
+        code = requestHandler && requestHandler->_cancelled ? CURLE_ABORTED_BY_CALLBACK : CURLE_FILESIZE_EXCEEDED;
     *transferError = code;
     return status;
 }
@@ -309,7 +313,7 @@ int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile
     return PerformSigned(handle.get(), &code, &answer, &headers, requestHandler);
 }
 
-int CVornClient::DeleteResource(const wxString& address)
+int CVornClient::DeleteResource(const wxString& address, bool signOutWhenRefused)
 {
     OAuthSigning::CCredentials credentials;
     if (!SigningCredentials(&credentials))
@@ -324,7 +328,7 @@ int CVornClient::DeleteResource(const wxString& address)
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &answer, &headers, nullptr);
-    if (status == 401)
+    if (status == 401 && signOutWhenRefused)
         LogOut();
     return status;
 }
@@ -432,6 +436,8 @@ wxString CVornClient::DownloadFailureText(int status, int transferError)
         return GetTextString(TextId::DOWNLOAD_BROKE_OFF);
     case CURLE_ABORTED_BY_CALLBACK:
         return GetTextString(TextId::DOWNLOAD_CANCELLED);
+    case CURLE_FILESIZE_EXCEEDED:
+        return GetTextString(TextId::DOWNLOAD_TOO_LARGE);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
         return GetTextString(TextId::DOWNLOAD_NOT_SECURE);

@@ -15,6 +15,7 @@
 #include "online/VornEvents.h"
 #include "online/VornParsers.h"
 #include "online/VornPublishForm.h"
+#include "online/RequestHandler.h"
 #include "online/VornResourceManager.h"
 #include "theme/Theme.h"
 #include "theme/ThemePreviewRenderer.h"
@@ -104,6 +105,14 @@ CVornPublisher::CVornPublisher()
 CVornPublisher::~CVornPublisher()
 {
     CVornEventManager::Unsubscribe(this);
+    // At the program's end a transfer may still hold a request's handler: it is left to the process's end.
+    if (_detailsRequest && !_detailsRequest->_done)
+        _detailsRequest.release();
+    for (auto& handler : _cancelledRequests)
+    {
+        if (!handler->_done)
+            handler.release();
+    }
 }
 
 wxString CVornPublisher::ThemeFileName(const wxString& documentName, const wxString& extension)
@@ -342,10 +351,37 @@ void CVornPublisher::StartItemRequest(wxEvtHandler* requester, CVornResource* re
     {
         _progressFrame = new CProgressFrame(TopWindow(), wxS("Loading data, please wait..."), 2);
         _progressFrame->CentreOnParent(wxBOTH);
+        _progressFrame->OfferCancel([this] { CancelDetails(); });
     }
     _progressFrame->Show();
     _progressFrame->UpdateProgress(1, wxString());
-    CVornResourceManager::Instance()->GetFileData(this, resource->_type, resource->_uri);
+    // Handlers of cancelled requests go once their transfers are done with them.
+    _cancelledRequests.erase(std::remove_if(_cancelledRequests.begin(), _cancelledRequests.end(),
+                                            [](const std::unique_ptr<CRequestHandler>& handler)
+                                            { return handler->_done.load(); }),
+                             _cancelledRequests.end());
+    if (_detailsRequest && !_detailsRequest->_done)
+        _cancelledRequests.push_back(std::move(_detailsRequest));
+    _detailsRequest = std::make_unique<CRequestHandler>();
+    if (resource->_type >= CVornResource::TYPE_IMAGE && resource->_type <= CVornResource::TYPE_SOUND)
+        _detailsRequestNumber =
+            CVornResourceManager::Instance()->GetFile(this, resource->_uri,
+                                                      CVornResourceManager::KIND_IMAGE_DETAILS + resource->_type - 1,
+                                                      false, _detailsRequest.get());
+}
+
+void CVornPublisher::CancelDetails()
+{
+    if (_detailsRequest)
+    {
+        _detailsRequest->Cancel();
+        if (!_detailsRequest->_done)
+            _cancelledRequests.push_back(std::move(_detailsRequest));
+        _detailsRequest.reset();
+    }
+    HideProgress();
+    if (_busy)
+        EndItemRequest();
 }
 
 void CVornPublisher::EndItemRequest()
@@ -425,7 +461,7 @@ void CVornPublisher::OnResourceReceived(CVornResourceReceivedEvent& event)
         }
         return;
     }
-    if (details)
+    if (details && answer._request == _detailsRequestNumber)
         OnDetailsReceived(answer);
     else if (answer._kind == CVornResourceManager::KIND_IMAGE_LIST ||
              answer._kind == CVornResourceManager::KIND_SOUND_LIST)
@@ -490,8 +526,14 @@ void CVornPublisher::ReportUnreadList(const wxString& name, const CXmlException&
               CVornClient::MESSAGE_CAPTION, wxOK | wxICON_ERROR, TopWindow());
 }
 
-void CVornPublisher::OnLoadError(CVornActionEvent&)
+void CVornPublisher::OnLoadError(CVornActionEvent& event)
 {
+    // A request given up before (its cut transfer fails too) says nothing of the one under way.
+    const int kind = event._asked._kind;
+    const bool details =
+        kind >= CVornResourceManager::KIND_IMAGE_DETAILS && kind <= CVornResourceManager::KIND_SOUND_DETAILS;
+    if (details && event._asked._request != _detailsRequestNumber)
+        return;
     HideProgress();
     if (_busy)
         EndItemRequest();

@@ -12,6 +12,7 @@
 class CImageFile;
 class CInputStream;
 class CMemoryFile;
+class CRequestHandler;
 class CTheme;
 class CVornActionEvent;
 class CVornPublishForm;
@@ -22,7 +23,8 @@ class CXmlException;
 // edited (its file and a preview picture, named and described in the publish form), offers imported images
 // and sounds to the user's library (uploaded when a search of the library does not find their name), and
 // edits, publishes and unpublishes library items. It never talks to the network itself and never blocks:
-// every request goes through the resource manager and comes back as an event. Main thread only.
+// every request goes through the resource manager and comes back as an event; while an item's details are
+// awaited its progress window offers Cancel. Main thread only.
 //
 // What the user asked for is answered: once the upload of a published theme, or of a library item's changed
 // details, has ended, the user is told that it worked or why it did not. Offers of imported files stay
@@ -82,6 +84,8 @@ private:
     void PublishResource();
     void UnpublishResource();
     void HideProgress();
+    // The person gave up waiting for an item's details: the request is cut and nothing more happens.
+    void CancelDetails();
     void OnResourceReceived(CVornResourceReceivedEvent& event);
     void OnDetailsReceived(const CVornRawResource& answer);
     void OnListReceived(const CVornRawResource& answer);
@@ -118,6 +122,10 @@ private:
     CVornResource* _resource = nullptr;
     wxEvtHandler* _requester = nullptr;
     EOperation _operation = EDIT_DETAILS;
+    // The details request under way; cancelled ones stay until their transfer is done with them.
+    std::unique_ptr<CRequestHandler> _detailsRequest;
+    std::vector<std::unique_ptr<CRequestHandler>> _cancelledRequests;
+    int _detailsRequestNumber = -1; // the number the manager gave the request under way
     std::unique_ptr<CImageFile> _pendingImage;
     std::unique_ptr<CMemoryFile> _pendingSound;
     bool _isVornExpanded = true;

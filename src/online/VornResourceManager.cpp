@@ -219,9 +219,30 @@ void CVornResourceManager::UpdateResource(wxEvtHandler*, const CVornResource& re
     PostResource(details, CMemoryFile(), UpdateAddress(resource._uri), CImageFile());
 }
 
-int CVornResourceManager::DeleteResource(wxEvtHandler*, const wxString& uri)
+void CVornResourceManager::DeleteResource(const wxString& uri, std::function<void(int status)> done)
 {
-    return CVornClient::Instance()->DeleteResource(uri);
+    const int request = ++m_nextRequest;
+    m_deletes[request] = std::move(done);
+    Run(std::make_unique<CDeleteThread>(request, uri));
+}
+
+void CVornResourceManager::ReportDeleted(int request, int status)
+{
+    m_relay.CallAfter(
+        [this, request, status]
+        {
+            const auto found = m_deletes.find(request);
+            std::function<void(int)> done;
+            if (found != m_deletes.end())
+            {
+                done = std::move(found->second);
+                m_deletes.erase(found);
+            }
+            if (status == 401)
+                CVornClient::Instance()->LogOut();
+            if (done)
+                done(status);
+        });
 }
 
 void CVornResourceManager::CancelAllDownloads()

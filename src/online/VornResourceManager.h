@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -27,8 +28,8 @@ public:
 };
 
 // Everything the program asks of the online service besides signing in: list pages, searches, details,
-// content files and thumbnails are read on transfer threads, items are uploaded on them, deletes are made
-// at once. All operations are called on the main thread.
+// content files and thumbnails are read on transfer threads, items are uploaded and deleted on them. All
+// operations are called on the main thread.
 //
 // Answers reach the window that asked as queued events (wxEVT_RESOURCE_RECEIVED, or the action 248 when a
 // download failed), tagged with the sign-in session they were asked in; a window destroyed before its
@@ -105,8 +106,9 @@ public:
     void UpdateResource(wxEvtHandler* handler, const CVornResource& resource);
     // Where UpdateResource posts the item's details.
     static wxString UpdateAddress(const wxString& uri);
-    // Deletes the item at once (the main thread waits): the client's result.
-    int DeleteResource(wxEvtHandler* handler, const wxString& uri);
+    // Deletes the item on a transfer thread; once the service has answered, done gets the client's result on
+    // the main thread (a 401 has signed the user out first). Nothing waits for it.
+    void DeleteResource(const wxString& uri, std::function<void(int status)> done);
 
     // Cancels every download and returns once their threads have ended.
     void CancelAllDownloads();
@@ -130,8 +132,10 @@ private:
     class CTransfer;
     class CGetThread;
     class CPostThread;
+    class CDeleteThread;
     friend class CGetThread;
     friend class CPostThread;
+    friend class CDeleteThread;
 
     // Why a download failed: the status of its last answer (or CVornClient's result without one) and
     // libcurl's result of its last try.
@@ -149,12 +153,18 @@ private:
     // no data), to the main thread, which queues it to the request's handler if that still exists.
     void Report(int request, std::shared_ptr<CVornRawResource> answer);
     void ReportFailure(int request, std::shared_ptr<CVornRawResource> asked, CFailure failure);
+    // From a transfer thread: the delete of that number ended with the status; its caller hears it on the
+    // main thread.
+    void ReportDeleted(int request, int status);
     // The request's handler, forgotten; null when it is gone or was never known.
     wxEvtHandler* TakeHandler(int request);
 
     wxEvtHandler m_relay; // runs the transfers' reports and ends on the main thread
     std::list<std::unique_ptr<CTransfer>> _threads;
     std::map<int, wxWeakRef<wxEvtHandler>> m_handlers; // by request number, until its answer is forwarded
+    // What each delete's caller is told at its end, by request number: kept on the main thread, so that nothing
+    // of the caller's is copied on a transfer thread.
+    std::map<int, std::function<void(int status)>> m_deletes;
     int m_nextRequest = 0;
 };
 

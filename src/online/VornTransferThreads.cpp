@@ -163,3 +163,16 @@ void CVornResourceManager::CPostThread::Entry()
     CVornEventManager::PostEvent(ended);
     CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
 }
+
+CVornResourceManager::CDeleteThread::CDeleteThread(int request, const wxString& uri)
+    : CTransfer(nullptr), _request(request), _uri(uri)
+{
+}
+
+void CVornResourceManager::CDeleteThread::Entry()
+{
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_STARTED);
+    const int status = CVornClient::Instance()->DeleteResource(_uri, false);
+    _manager->ReportDeleted(_request, status);
+    CVornEventManager::PostAction(CVornActionEvent::TRANSFER_ENDED);
+}

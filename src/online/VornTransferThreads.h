@@ -80,3 +80,18 @@ private:
     wxString _uri;
     CImageFile _preview;
 };
+
+// Deletes one item; its end reaches the caller through the manager, on the main thread.
+class CVornResourceManager::CDeleteThread : public CVornResourceManager::CTransfer
+{
+public:
+    CDeleteThread(int request, const wxString& uri);
+    bool IsDownload() const override { return false; }
+
+protected:
+    void Entry() override;
+
+private:
+    int _request;
+    wxString _uri;
+};

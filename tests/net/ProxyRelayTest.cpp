@@ -16,12 +16,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/base64.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
@@ -68,6 +70,34 @@ bool ReadSome(int descriptor, int milliseconds, std::string* got)
     return true;
 }
 
+// In a child process (system calls only: the parent's threads are not in it): sends the request to the relay
+// and writes what it said first into the pipe, or "closed" when it closed without a word (the request it left
+// unread may turn the close into a reset); exits 0 once told.
+[[noreturn]] void AskRelayAndExit(int port, const std::string& request, int pipe)
+{
+    const int socket = ConnectToLoopback(port);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd wait{socket, POLLIN, 0};
+    char buffer[256];
+    if (poll(&wait, 1, WAIT_MS) <= 0)
+        _exit(3);
+    const ssize_t read = recv(socket, buffer, sizeof buffer, 0);
+    const bool closed = read == 0 || (read < 0 && errno == ECONNRESET);
+    const bool told = closed ? write(pipe, "closed", 6) == 6
+                             : read > 0 && write(pipe, buffer, static_cast<size_t>(read)) == read;
+    _exit(told ? 0 : 4);
+}
+
+// What a child told through the pipe, read to its end; the pipe is closed.
+std::string HeardFrom(int pipe)
+{
+    std::string heard, got;
+    while (ReadSome(pipe, WAIT_MS, &got) && !got.empty())
+        heard += got;
+    close(pipe);
+    return heard;
+}
+
 // A client of the relay on a socket of its own, as the browser engine is.
 class CClient
 {
@@ -95,6 +125,7 @@ public:
         return all;
     }
 
+    int Socket() const { return m_socket; }
     // Whether the relay closes the connection within a long wait; what it said first goes to said.
     bool Closes(std::string* said = nullptr) const
     {
@@ -331,6 +362,98 @@ TEST_F(ProxyRelayTest, AConnectionThatCarriesNothingForTheIdleLimitIsClosed)
     }
 }
 
+// A client that trickles its head a byte at a time never rests long enough for the idle limit, yet has only
+// the head's time for all of it: then it hears 408 and its slot is free for the next client.
+TEST_F(ProxyRelayTest, AHeadThatTricklesIsCutOffAtItsDeadlineAndFreesItsSlot)
+{
+    CProxyRelay::COptions options;
+    options.headLimit = std::chrono::milliseconds(300);
+    options.maxConnections = 1;
+    const auto relay = CProxyRelay::Start(options);
+    ASSERT_NE(relay, nullptr);
+    {
+        CClient trickling(relay->Port());
+        trickling.Send("CONNECT relay-trickle");
+        std::string said;
+        bool closed = false;
+        for (int byte = 0; byte < WAIT_MS / 20 && !closed; ++byte)
+        {
+            // A byte that comes after the relay's answer may turn its close into a reset.
+            send(trickling.Socket(), "x", 1, MSG_NOSIGNAL);
+            pollfd wait{trickling.Socket(), POLLIN, 0};
+            while (!closed && poll(&wait, 1, 20) > 0)
+            {
+                char buffer[256];
+                const ssize_t got = recv(trickling.Socket(), buffer, sizeof buffer, 0);
+                closed = got == 0 || (got < 0 && errno == ECONNRESET);
+                if (got > 0)
+                    said.append(buffer, static_cast<size_t>(got));
+            }
+        }
+        ASSERT_TRUE(closed) << "a trickled head is cut off";
+        EXPECT_EQ(said.substr(0, 12), "HTTP/1.1 408");
+    }
+    // The one slot serves again once the relay has let the trickling client go.
+    CEchoSite site;
+    const std::string request = "CONNECT 127.0.0.1:" + std::to_string(site.Port()) + " HTTP/1.1\r\n\r\n";
+    std::string answer;
+    for (int tries = 0; tries < WAIT_MS / 10 && answer.empty(); ++tries)
+    {
+        CClient next(relay->Port());
+        next.Send(request);
+        answer = next.ReadUntil("\r\n\r\n");
+        if (answer.empty())
+            poll(nullptr, 0, 10);
+    }
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_TRUE(FakeServer::Requests("relay-trickle").empty());
+}
+
+// Another program of the same user cannot use the relay, and so the proxy's credentials, while the sign-in
+// page shows: a process this one did not start (a grandchild whose parent has gone, so that it belongs to
+// another tree of processes) is closed unanswered; a child of this process, as the browser engine's network
+// process is, is served.
+TEST_F(ProxyRelayTest, AConnectionFromAProgramThisOneDidNotStartIsClosedUnanswered)
+{
+    CEchoSite site;
+    const std::string target = "127.0.0.1:" + std::to_string(site.Port());
+    const std::string request = "CONNECT " + target + " HTTP/1.1\r\n\r\n";
+    const int port = m_relay->Port();
+    for (const bool detached : {true, false})
+    {
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            // Only system calls from here on: the parent's threads are not in the child.
+            close(answer[0]);
+            if (detached)
+            {
+                const pid_t parent = getpid();
+                const pid_t grandchild = fork();
+                if (grandchild != 0)
+                    _exit(grandchild > 0 ? 0 : 2);
+                // Once its parent has gone it no longer descends from the test's process.
+                while (getppid() == parent)
+                    poll(nullptr, 0, 5);
+            }
+            AskRelayAndExit(port, request, answer[1]);
+        }
+        close(answer[1]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string heard = HeardFrom(answer[0]);
+        if (detached)
+            EXPECT_EQ(heard, "closed");
+        else
+            EXPECT_EQ(heard.substr(0, 12), "HTTP/1.1 200") << "a process this one started";
+    }
+    EXPECT_EQ(FakeServer::Requests("CONNECT " + target).size(), 1u) << "only the child's tunnel reached the proxy";
+}
+
 // Another user of the machine cannot use the relay, and so the user's proxy credentials: as root, a child
 // process that becomes "nobody" tries.
 TEST_F(ProxyRelayTest, AConnectionFromAnotherUsersProcessIsClosedUnanswered)
@@ -352,25 +475,10 @@ TEST_F(ProxyRelayTest, AConnectionFromAnotherUsersProcessIsClosedUnanswered)
         const uid_t nobody = 65534;
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(2);
-        const int socket = ConnectToLoopback(port);
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-        pollfd wait{socket, POLLIN, 0};
-        char buffer[256];
-        if (poll(&wait, 1, WAIT_MS) <= 0)
-            _exit(3);
-        const ssize_t read = recv(socket, buffer, sizeof buffer, 0);
-        // What the relay said, or "closed" when it closed without a word (the request it left unread
-        // may turn the close into a reset).
-        const bool closed = read == 0 || (read < 0 && errno == ECONNRESET);
-        const bool told = closed ? write(answer[1], "closed", 6) == 6
-                                 : read > 0 && write(answer[1], buffer, static_cast<size_t>(read)) == read;
-        _exit(told ? 0 : 4);
+        AskRelayAndExit(port, request, answer[1]);
     }
     close(answer[1]);
-    std::string heard, got;
-    while (ReadSome(answer[0], WAIT_MS, &got) && !got.empty())
-        heard += got;
-    close(answer[0]);
+    const std::string heard = HeardFrom(answer[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -424,6 +532,42 @@ TEST(LoopbackPeer, TheOwnerIsTheUserOfTheSocketAtTheClientsEndOfTheConnection)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoopbackPeer::OwnerIn(c.table, c.peer, relay), c.owner) << c.name;
+    // The inode names the client's socket among the descriptors of the processes.
+    EXPECT_EQ(LoopbackPeer::InodeIn(ipv4, Loopback("127.0.0.1", 0xA1B2), relay), 103u);
+    EXPECT_EQ(LoopbackPeer::InodeIn(ipv6, Loopback("127.0.0.1", 0xA1B2), relay), 105u);
+    EXPECT_EQ(LoopbackPeer::InodeIn(ipv4, Loopback("127.0.0.1", 0xA1B3), relay), 0u);
+}
+
+// The processes that hold a socket: this one holds both ends of a pair of its own, a child it started is in
+// its tree, and a socket nobody holds is held by none of them.
+TEST(LoopbackPeer, TheProcessTreeAndTheSocketsItsProcessesHold)
+{
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    struct stat about{};
+    ASSERT_EQ(fstat(pair[1], &about), 0);
+    EXPECT_TRUE(LoopbackPeer::HoldsSocket(getpid(), about.st_ino));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // Keeps the one end, and lives until the parent closes the other.
+        close(pair[0]);
+        char byte = 0;
+        const ssize_t got = read(pair[1], &byte, 1);
+        _exit(got == 0 ? 0 : 1);
+    }
+    const std::vector<long> tree = LoopbackPeer::ProcessTree(getpid());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front(), static_cast<long>(getpid()));
+    EXPECT_NE(std::find(tree.begin(), tree.end(), static_cast<long>(child)), tree.end());
+    EXPECT_EQ(std::find(tree.begin(), tree.end(), 1L), tree.end()) << "init is no descendant";
+    EXPECT_TRUE(LoopbackPeer::HoldsSocket(child, about.st_ino)) << "the child inherited it";
+    close(pair[0]);
+    close(pair[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(LoopbackPeer::HoldsSocket(getpid(), about.st_ino));
 }
 
 TEST(RelayedRequest, WhatGoesToTheProxyHasItsCredentialsAndNotTheClientsProxyHeaders)

@@ -62,8 +62,9 @@ The online service's sign-in on the HTTPS server (OAuth 1.0a, HMAC-SHA1). Every 
 oauthlib against the consumer secret "fake-consumer-secret" and the token's secret; a bad one, an unknown
 token or a wrong verifier is refused with 401. The consumer key chooses the behaviour: "status-N" answers
 every request with status N (302 with a token body), "swapped" gives the token answer's parameters secret
-first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user; any other key
-behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
+first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user, "held-KEY"
+holds the answer of each endpoint back until a test brings "KEY-request", "KEY-access" or "KEY-user" up
+(FakeServer::BringUp; a client that goes meanwhile is logged as a request "gone held-KEY REQUEST-LINE"), "slow-S" answers every request after S seconds (or when the client goes); any other key behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
 20 ("bea1" to "bea25").
     POST /oauth/request_token            needs oauth_callback=oob; a request token
     GET  /oauth/authorize?oauth_token=T  the consent page: "Grant access?" and one "Allow" link over the whole
@@ -289,6 +290,17 @@ def log_request(state, server, handler):
     }
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
         log.write("\t".join(entry.values()) + "\n")
+
+
+def log_gone(state, server, handler, consumer):
+    """Logs that the client of the consumer's request went before its answer came, as a request
+    "gone CONSUMER REQUEST-LINE"."""
+    with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
+        log.write("\t".join([server, "gone %s %s" % (consumer, handler.requestline), "", "", "", "", "[]"]) + "\n")
+
+
+# The name under which a test brings each sign-in endpoint of a "held-KEY" consumer up: "KEY-" and this.
+HELD_ENDPOINTS = {"/oauth/request_token": "request", "/oauth/access_token": "access", "/current-user": "user"}
 
 
 def png(width, height, pixel):
@@ -562,6 +574,19 @@ def make_handler(state, server_name, ports):
                 return self.answer(200, "application/octet-stream", body)
             return self.paced(body, 0.3 if name.startswith("b") else 0.02)
 
+        def held_until_up(self, consumer, key):
+            """Waits until a test brings key up (True), or until the client goes (False, logged)."""
+            end = time.monotonic() + 600
+            while time.monotonic() < end:
+                if os.path.exists(os.path.join(state, "up", key)):
+                    return True
+                readable, _, _ = select.select([self.connection], [], [], 0.05)
+                if readable:
+                    break
+            log_gone(state, server_name, self, consumer)
+            self.close_connection = True
+            return False
+
         def paced(self, body, pause, kind="image/png"):
             """Sends the body in sixteen pieces with a pause before each, so that a download shows progress."""
             self.send_response(200)
@@ -664,6 +689,10 @@ def make_handler(state, server_name, ports):
             if not signature_valid(self, base + path, method, parameters):
                 return self.answer(401, "text/plain", b"bad signature")
             consumer = values.get("oauth_consumer_key", "")
+            if consumer.startswith("held-") and not self.held_until_up(consumer, consumer[5:] + "-" + HELD_ENDPOINTS[path]):
+                return None
+            if consumer.startswith("slow-"):
+                self.hold(float(consumer[5:]))
             if consumer.startswith("status-"):
                 status = int(consumer[len("status-"):])
                 if status != 302:

@@ -183,6 +183,21 @@ TEST_F(VornRequestsTest, AFailedDownloadSaysWhyInPlainWords)
     }
 }
 
+// An answer past the largest body the program takes is told as such, not as a failed write nor as a cancel.
+TEST_F(VornRequestsTest, AnAnswerLargerThanTheProgramTakesIsToldAsSuch)
+{
+    HttpTransfer::CPolicy policy = HttpTransfer::Policy();
+    policy.maxBodyBytes = 8;
+    HttpTransfer::SetPolicy(policy);
+    std::string body, headers;
+    int transferError = 0;
+    const int status = Client().DownloadResource(
+        wxString::FromUTF8(FakeServer::Address("https", "/type?status=200&body=more-than-eight-bytes")), &body,
+        &headers, nullptr, &transferError);
+    EXPECT_EQ(CVornClient::DownloadFailureText(status, transferError),
+              wxS("the online service's answer was larger than Vellumo takes"));
+}
+
 // The server holds the answer back for an hour and the transfer has no time-out that would end it first:
 // only the cancel can.
 TEST_F(VornRequestsTest, ACancelledDownloadStopsAtOnceWithoutAnotherTry)

@@ -171,6 +171,7 @@ TEST_F(SvgHelperTest, AProgramThatDoesNotAnswerByTheDeadlineIsKilled)
     const std::string pid = m_folder / "pid";
     settings.program = StandIn("silent", "echo $$ > '" + pid + "'; exec sleep 1000");
     settings.deadline = std::chrono::milliseconds(100);
+    settings.stallAllowance = std::chrono::milliseconds(100);
     SvgDraw::Answer answer;
     EXPECT_EQ(Run(settings, SQUARE, {10, 10, false}, answer), SvgHelperOutcome::OVERRAN);
     const pid_t child = std::stoi(ReadFileBytes(pid));
@@ -187,6 +188,7 @@ TEST_F(SvgHelperTest, AProgramThatEndsOrAnswersGarbageGivesNoPicture)
         SvgHelperOutcome expected;
     } cases[] = {
         {"killed by a signal", "cat > /dev/null; kill -SEGV $$", SvgHelperOutcome::STOPPED},
+        {"its processor time spent", "cat > /dev/null; kill -PROF $$", SvgHelperOutcome::OVERRAN},
         {"an exit status of failure", "cat > /dev/null; exit 3", SvgHelperOutcome::STOPPED},
         {"nothing said", "cat > /dev/null; exit 0", SvgHelperOutcome::FAILED},
         {"garbage", "cat > /dev/null; printf 'VSDA but no answer at all, longer than a header of fifty-six'",
@@ -263,9 +265,11 @@ protected:
 TEST_F(SvgDrawingRefusalTest, ADrawingThatOverrunsTheDeadlineOrTheMemoryIsRefusedWithItsCause)
 {
     // The deadline is short enough that each of these overruns it many times over wherever the tests run (the
-    // slowest took the release program 2 s, the quickest of the others 3 s).
+    // slowest took the release program 2 s, the quickest of the others 3 s). It counts the drawing program's
+    // processor time: however long the clock lets it run, the program ends once it has spent that.
     SvgHelperSettings settings = GetSvgHelperSettings();
     settings.deadline = std::chrono::milliseconds(250);
+    settings.stallAllowance = std::chrono::minutes(10);
     SetSvgHelperSettings(settings);
     const std::string slow = "Error loading SVG animation: 'x.svg' would take more than 0.25 seconds to draw, longer "
                              "than Vellumo waits for a picture";
@@ -320,6 +324,7 @@ TEST_F(SvgDrawingRefusalTest, AFrameThatOverrunsLaterIsToldOnceAndNotDrawnAgain)
     settings.program = StandIn("second", "echo run >> '" + count + "'; [ $(wc -l < '" + count +
                                              "') -gt 1 ] && exec sleep 1000; exec '" + real + "' \"$@\"");
     settings.deadline = std::chrono::milliseconds(1500);
+    settings.stallAllowance = std::chrono::milliseconds(0);
     SetSvgHelperSettings(settings);
     const auto file = MakeImageFile("late.svg", SQUARE);
     FrameGrabberManager manager;

@@ -25,6 +25,8 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <mutex>
+
 namespace
 {
 const wxSize LOGIN_PAGE_SIZE(375, 542);
@@ -41,6 +43,47 @@ CVornClient* Client()
     return CVornClient::Instance();
 }
 } // namespace
+
+// A step of signing in whose transfers run on a worker. The worker hands the end back to the panel through
+// Finished; the panel forgets it (Forget) when it stops the step or goes, after which nothing reaches it.
+class CVornPanel::CRunningStep
+{
+public:
+    CRunningStep(CVornPanel* panel, std::unique_ptr<CVornClient::CSignInStep> step)
+        : m_panel(panel), m_step(std::move(step))
+    {
+    }
+    CVornClient::CSignInStep& Step() { return *m_step; }
+    HttpTransfer::CStop& Stop() { return m_stop; }
+    // On the worker: the step's transfers, then the end queued to the panel if it still waits for it.
+    void Run(const std::shared_ptr<CRunningStep>& self, std::function<void(CVornClient::CSignInStep&)> finish)
+    {
+        m_step->Run(&m_stop);
+        std::lock_guard<std::mutex> lock(m_lock);
+        // A queued call goes with its handler: a panel destroyed after this never runs it.
+        if (m_panel)
+            m_panel->CallAfter(
+                [panel = m_panel, self, finish]
+                {
+                    if (panel->_signInStep != self)
+                        return;
+                    panel->_signInStep.reset();
+                    finish(self->Step());
+                });
+    }
+    void Forget()
+    {
+        m_stop.Stop();
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_panel = nullptr;
+    }
+
+private:
+    std::mutex m_lock;
+    CVornPanel* m_panel;
+    std::unique_ptr<CVornClient::CSignInStep> m_step;
+    HttpTransfer::CStop m_stop;
+};
 
 CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER)
@@ -61,6 +104,7 @@ CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     Bind(wxEVT_BUTTON, &CVornPanel::OnLoginButton, this, ID_LOG_IN);
     Bind(wxEVT_BUTTON, &CVornPanel::OnLostPassword, this, ID_LOST_PASSWORD);
     Bind(wxEVT_BUTTON, &CVornPanel::OnDownloadLatest, this, ID_DOWNLOAD_LATEST);
+    Bind(wxEVT_BUTTON, &CVornPanel::OnCancelSignIn, this, ID_CANCEL_SIGN_IN);
     Bind(wxEVT_SELECTION_CHANGED, &CVornPanel::OnSelectionChanged, this);
     Bind(wxEVT_ACTION, &CVornPanel::OnTimeOut, this, CVornActionEvent::SIGN_IN_EXPIRED);
     Bind(wxEVT_ACTION, &CVornPanel::OnConnectionLost, this, CVornActionEvent::CONNECTION_LOST);
@@ -71,6 +115,7 @@ CVornPanel::CVornPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
 CVornPanel::~CVornPanel()
 {
+    StopSignInStep();
     if (Client()->IsLoggedIn())
         return;
     // The password is never kept: only a remembered user name is.
@@ -224,25 +269,68 @@ void CVornPanel::OnLoginButton(wxCommandEvent&)
         ShowNotSetUpMessage();
         return;
     }
-    wxBusyCursor busy;
-    wxWindow* parent = GetParent();
-    const wxSize client = parent->GetClientSize();
     // A page is used once: the one an earlier "Log in" made goes, with the background it stands on.
     if (_loginPage)
+    {
         _loginPage->GetParent()->Destroy();
+        _loginPage = nullptr;
+    }
+    RunSignInStep(Client()->BeginAuthorize(),
+                  [this](CVornClient::CSignInStep& step)
+                  {
+                      wxString address;
+                      const int result = Client()->FinishAuthorize(step, address);
+                      if (result == CVornClient::SUCCESS)
+                          OpenLoginPage(address);
+                      else if (!ShowSignInFailure(result))
+                          SwitchToPanel(TabPanel::ID_LOGIN_BUTTON, false);
+                  });
+}
+
+void CVornPanel::OpenLoginPage(const wxString& address)
+{
+    // The sign-in panel shows under the page, as before the click.
+    SwitchToPanel(TabPanel::ID_LOGIN_BUTTON, false);
+    wxWindow* parent = GetParent();
+    const wxSize client = parent->GetClientSize();
     _loginPage = new CVornLoginInternalFrame(
         parent, wxPoint((client.x - LOGIN_PAGE_SIZE.x) / 2, (client.y - LOGIN_PAGE_SIZE.y) / 2),
         LOGIN_PAGE_SIZE, LOGIN_PAGE_OPACITY);
-    wxString address;
-    const int result = Client()->GetAuthorizeUrl(address);
-    if (result != CVornClient::SUCCESS)
-    {
-        ShowSignInFailure(result);
-        return;
-    }
     _loginPage->OpenURI(address + LOGIN_PAGE_MODE);
     _loginPage->Show(true);
     _loginPage->SetListener(this);
+}
+
+void CVornPanel::RunSignInStep(std::unique_ptr<CVornClient::CSignInStep> step,
+                               std::function<void(CVornClient::CSignInStep&)> finish)
+{
+    StopSignInStep();
+    auto running = std::make_shared<CRunningStep>(this, std::move(step));
+    _signInStep = running;
+    ShowLoadingMessage();
+    if (!HttpTransfer::RunWorker([running, finish] { running->Run(running, finish); }))
+    {
+        // No thread for it: the step ends as a transfer that could not be made.
+        _signInStep.reset();
+        running->Forget();
+        finish(running->Step());
+    }
+}
+
+void CVornPanel::StopSignInStep()
+{
+    if (!_signInStep)
+        return;
+    _signInStep->Forget();
+    _signInStep.reset();
+}
+
+void CVornPanel::OnCancelSignIn(wxCommandEvent&)
+{
+    if (!_signInStep)
+        return;
+    StopSignInStep();
+    SwitchToPanel(TabPanel::ID_LOGIN_BUTTON, false);
 }
 
 bool CVornPanel::ShowSignInFailure(int result)
@@ -313,14 +401,12 @@ void CVornPanel::ReleaseLoginPage()
 
 void CVornPanel::SignIn()
 {
-    wxBusyCursor busy;
-    ShowLoadingMessage();
-    // The yield may run a close of the window that holds the panel.
-    const wxWeakRef<CVornPanel> alive(this);
-    wxSafeYield();
-    if (!alive)
-        return;
-    const int result = Client()->LogIn(nullptr);
+    RunSignInStep(Client()->BeginLogIn(),
+                  [this](CVornClient::CSignInStep& step) { ShowSignInResult(Client()->FinishLogIn(step)); });
+}
+
+void CVornPanel::ShowSignInResult(int result)
+{
     switch (result)
     {
     case CVornClient::SUCCESS:
@@ -354,7 +440,7 @@ void CVornPanel::ShowMessage(int index, int kind, int left, const wxString& line
 void CVornPanel::ShowLoadingMessage()
 {
     ShowMessage(CVornMessagePanel::MSG_LOADING, CVornMessagePanel::KIND_BUSY, 232, wxString(), wxString(),
-                wxString(), CVornMessagePanel::NO_LINK);
+                GetTextString(TextId::SIGN_IN_CANCEL), ID_CANCEL_SIGN_IN);
 }
 
 void CVornPanel::ShowLoginDeclinedMessage()
@@ -487,8 +573,23 @@ void CVornPanel::OnListFailed(CVornActionEvent& event)
 
 void CVornPanel::OnDelete(CVornActionEvent& event)
 {
-    if (Client()->IsLoggedIn())
-        CVornResourceManager::Instance()->DeleteResource(this, event._resource._uri);
+    if (!Client()->IsLoggedIn())
+    {
+        OnDeleted(CVornClient::NOT_SIGNED_IN);
+        return;
+    }
+    // The list goes on once the service has answered, as long as the panel lives.
+    const wxWeakRef<CVornPanel> alive(this);
+    CVornResourceManager::Instance()->DeleteResource(event._resource._uri,
+                                                     [alive](int status)
+                                                     {
+                                                         if (alive)
+                                                             alive->OnDeleted(status);
+                                                     });
+}
+
+void CVornPanel::OnDeleted(int)
+{
     if (Client()->IsLoggedIn() && _activePanel)
         _activePanel->UpdateFromServer();
     else

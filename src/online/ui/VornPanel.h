@@ -1,8 +1,12 @@
 #pragma once
 
+#include "online/VornClient.h"
 #include "online/ui/VornTabPanel.h"
 
 #include <wx/panel.h>
+
+#include <functional>
+#include <memory>
 
 class CSelectionChangedEvent;
 class CVornActionEvent;
@@ -18,6 +22,10 @@ class CVornResourcePanel;
 // the sign-in page over the main window, signs in when the page reports the service's consent, shows the
 // outcome, signs out, and answers the service's time-out, connection-lost and delete actions. It asks its
 // parent to expand it with the expand command (205), which it does not answer itself.
+//
+// The window never waits for the service: each step of signing in runs its transfers on a worker while the
+// panel shows its busy message with a Cancel link, which cuts them and shows the sign-in panel again; a
+// delete runs on the resource manager's transfer thread, and the panel goes on once it has ended.
 class CVornPanel : public wxPanel
 {
 public:
@@ -34,6 +42,8 @@ public:
         ID_LOG_IN = 204,
         ID_LOST_PASSWORD = 208,
         ID_DOWNLOAD_LATEST = 242,
+        // The link of the busy message while a step of signing in waits for the service.
+        ID_CANCEL_SIGN_IN = 260,
         ID_NO_PANEL = -3,
     };
 
@@ -79,6 +89,9 @@ public:
     CVornMessagePanel* GetMessagePanel() const { return _messagePanel; }
     CVornResourcePanel* GetActivePanel() const { return _activePanel; }
 
+    // Whether a step of signing in waits for the service.
+    bool IsSigningIn() const { return static_cast<bool>(_signInStep); }
+
     // The community web site's home page and its pages "/lost-password" and "/download".
     static wxString CommunitySitePage(const wxString& path);
 
@@ -93,12 +106,23 @@ private:
     void OnTimeOut(CVornActionEvent& event);
     void OnConnectionLost(CVornActionEvent& event);
     void OnDelete(CVornActionEvent& event);
+    void OnDeleted(int status);
+    void OnCancelSignIn(wxCommandEvent& event);
     void OnAnswerRefused(CVornActionEvent& event);
     void OnListFailed(CVornActionEvent& event);
 
     // Whether the event comes from the sign-in page (posted to this panel) or its button bar.
     bool ComesFromLoginPage(const wxEvent& event) const;
     void SignIn();
+    // Runs the step's transfers on a worker under the busy message; finish takes the step in on the main
+    // thread unless Cancel, another step or the panel's going came first.
+    class CRunningStep;
+    void RunSignInStep(std::unique_ptr<CVornClient::CSignInStep> step,
+                       std::function<void(CVornClient::CSignInStep&)> finish);
+    // Stops the step under way, whose answer is then dropped.
+    void StopSignInStep();
+    void OpenLoginPage(const wxString& address);
+    void ShowSignInResult(int result);
     // The page is used once: once closed it goes, with its web view and its pictures of the main window,
     // after the event that closed it is done.
     void ReleaseLoginPage();
@@ -119,6 +143,7 @@ private:
     CVornCommunityPanel* _communityPanel = nullptr;
     CVornResourcePanel* _activePanel = nullptr;
     CVornMessagePanel* _messagePanel = nullptr;
+    std::shared_ptr<CRunningStep> _signInStep;
     wxString _userName;
     bool _remember = false;
     bool _expanded = false;

@@ -199,11 +199,26 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
     else if (step.command == wxS("webview"))
         return LoadPage(frame, arg);
     else if (step.command == wxS("login"))
-        return LogIn(frame);
+        return LogIn(frame, arg);
+    else if (step.command == wxS("sidepanel"))
+        RecordSidePanel(frame);
+    else if (step.command == wxS("busy"))
+    {
+        if (!frame.GetVornPanel()->IsSigningIn() || !frame.GetVornPanel()->GetMessagePanel()->IsShownOnScreen())
+            return m_nPhase == 0 ? Next() : Wait(wxS("the busy message"));
+        m_nPhase = 0;
+    }
+    else if (step.command == wxS("gone"))
+    {
+        if (FakeServer::Requests("gone " + std::string(arg.utf8_str())).empty())
+            return m_nPhase == 0 ? Next() : Wait(wxS("the service to see the request go: ") + arg);
+        m_nPhase = 0;
+        m_record(wxS("gone: ") + arg);
+    }
     else if (step.command == wxS("signinpage"))
         return SignInPage(frame);
     else if (step.command == wxS("allow"))
-        return Allow(frame);
+        return Allow(frame, arg);
     else if (step.command == wxS("message"))
     {
         const CVornMessagePanel* message = frame.GetVornPanel()->GetMessagePanel();
@@ -283,6 +298,9 @@ void COnlineSteps::UseFakeService(const wxString& consumerKey, const wxString& c
     config->Write(section + ServiceSettings::ONLINE_CONSUMER_SECRET_KEY, wxS("fake-consumer-secret"));
     SecretStore::Set(std::make_unique<CSessionSecretStore>());
     m_transfers = std::make_unique<CQuickTransfers>();
+    // A service that holds its answers until the test lets them through is waited for however long it takes.
+    if (consumerKey.StartsWith(wxS("held-")))
+        CQuickTransfers::StallsNeverTimeOut();
     CVornWebView::SetFactory([](wxWindow* parent, const wxString& firstAddress, const wxSize& size)
                              { return new CAllowingWebView(parent, firstAddress, size); });
 }
@@ -397,12 +415,16 @@ COnlineSteps::Result COnlineSteps::SignInPage(CThemeFrame& frame)
     }
 }
 
-COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame)
+COnlineSteps::Result COnlineSteps::Allow(CThemeFrame& frame, const wxString& argument)
 {
     if (m_nPhase == 0)
     {
         CVornLoginInternalFrame* page = frame.GetVornPanel()->GetLoginPage();
-        Click(page ? page->GetWebView() : nullptr);
+        // The tests' web view has an "Allow" button of its own; the engine's shows the service's page.
+        wxWindow* allow = page ? page->FindWindow(CFakeWebView::ID_ALLOW) : nullptr;
+        Click(allow ? allow : page ? page->GetWebView() : nullptr);
+        if (argument == wxS("click"))
+            return Result::Done;
         return Next();
     }
     return SignedIn(frame);
@@ -695,21 +717,48 @@ COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argu
     return Result::Done;
 }
 
-COnlineSteps::Result COnlineSteps::LogIn(CThemeFrame& frame)
+COnlineSteps::Result COnlineSteps::LogIn(CThemeFrame& frame, const wxString& argument)
 {
     CVornPanel* panel = frame.GetVornPanel();
+    if (argument == wxS("answer") && m_nPhase < 2)
+        m_nPhase = 2;
     switch (m_nPhase)
     {
     case 0:
     case 1:
         return PressLogIn(frame);
     default:
-        if (!panel->GetMessagePanel()->IsShownOnScreen() &&
-            !(panel->GetLoginPage() && panel->GetLoginPage()->IsShown()))
-            return Wait(wxS("the sign-in page or a message"));
+    {
+        const bool message = panel->GetMessagePanel()->IsShownOnScreen();
+        if (argument == wxS("busy"))
+        {
+            if (!message || !panel->IsSigningIn())
+                return Wait(wxS("the busy message"));
+        }
+        else if (panel->IsSigningIn() || (!message && !(panel->GetLoginPage() && panel->GetLoginPage()->IsShown()) &&
+                                          !LibraryPanel(frame)->IsShownOnScreen()))
+            return Wait(wxS("the sign-in page, a message or the library"));
         m_nPhase = 0;
         return Result::Done;
     }
+    }
+}
+
+void COnlineSteps::RecordSidePanel(CThemeFrame& frame)
+{
+    CVornPanel* panel = frame.GetVornPanel();
+    wxString shown = wxS("none");
+    if (panel->GetLoginPanel()->IsShownOnScreen())
+        shown = wxS("sign-in");
+    else if (panel->GetMessagePanel()->IsShownOnScreen())
+        shown = panel->IsSigningIn() ? wxS("busy") : wxS("message");
+    else if (panel->GetLibraryPanel()->IsShownOnScreen())
+        shown = wxS("library");
+    else if (panel->GetCommunityPanel()->IsShownOnScreen())
+        shown = wxS("community");
+    const bool page = panel->GetLoginPage() && panel->GetLoginPage()->IsShown();
+    m_record(wxS("side panel: ") + shown + (page ? wxS(", sign-in page") : wxS("")) +
+             (CVornClient::Instance()->IsLoggedIn() ? wxS(", signed in") : wxS(", signed out")));
 }
 
 COnlineSteps::Result COnlineSteps::ShowLibrary(CThemeFrame& frame, int buttonId)

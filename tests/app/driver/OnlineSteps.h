@@ -20,7 +20,9 @@ class wxWindow;
 // script format):
 //     online [KEY [PATH]]  the online service becomes the fake one (its sign-in host and the user's home on
 //                     it, its certificate authority trusted; KEY the consumer key, which chooses the fake's
-//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20; PATH
+//                     behaviour: "big-library" gives a library of 25 items of each kind in pages of 20, "held-K"
+//                     holds the sign-in's answers until the test lets them through, which is waited for
+//                     however long it takes; PATH
 //                     the path of the community lists on the fake's HTTP server, "/community" by default),
 //                     token secrets are kept for the session only, and the sign-in page is the tests' web
 //                     view (its "Allow" ends at the completion address of the token it was opened with); a
@@ -41,8 +43,17 @@ class wxWindow;
 //                     transcript; a theme is done with once its details are asked for ("no theme asked for"
 //                     when they never are). With shot, the screen over the frame is saved as PNG just before
 //                     the button is let go
-//     login           the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when the
-//                     sign-in page or a message shows
+//     login [busy|answer]  the side panel's "Log in" tab button, then the sign-in panel's "Log in"; done when
+//                     the sign-in page or a message shows, once the service has answered; "login busy" is done
+//                     as soon as the side panel shows that it waits for the service, "login answer" presses
+//                     nothing and waits for the answer (the page, a message or the library) of a "Log in" or
+//                     an "Allow" pressed before
+//     busy            done once the side panel shows that a step of signing in waits for the service
+//     sidepanel       "side panel: WHAT[, sign-in page], signed in|signed out": what the side panel shows
+//                     (sign-in, busy, message, library, community or none), whether the sign-in page shows over
+//                     the window and whether the client is signed in
+//     gone held-KEY LINE  done once the fake service saw the client of the consumer's request LINE go before
+//                     its answer (see fake_server.py): "gone: held-KEY LINE"
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
 //     messageshown [S] done when the side panel shows a message, at most S seconds (30 by default) from
 //                     the step's start: "message shown after N s: LINE1 | LINE2"
@@ -81,8 +92,8 @@ class wxWindow;
 //     signinpage      the side panel's "Log in" tab button, the sign-in panel's "Log in"; done when the
 //                     sign-in page's web view ends a load of the service's page: "sign-in page loaded
 //                     ADDRESS" or "sign-in page failed ADDRESS" goes into the transcript
-//     allow           a click on the middle of the sign-in page's web view (the fake service's consent page
-//                     is one "Allow" link); done when the library shows
+//     allow [click]   a click on the middle of the sign-in page's web view (the fake service's consent page
+//                     is one "Allow" link); done when the library shows ("allow click": at once)
 // A step that waits for the program longer than thirty seconds writes "waited in vain" and ends.
 class COnlineSteps
 {
@@ -109,7 +120,8 @@ private:
     // Done once the library shows, signed in: "signed in: NAME" goes into the transcript.
     Result SignedIn(CThemeFrame& frame);
     Result SignInPage(CThemeFrame& frame);
-    Result Allow(CThemeFrame& frame);
+    Result Allow(CThemeFrame& frame, const wxString& argument);
+    void RecordSidePanel(CThemeFrame& frame);
     Result SearchThemes(CThemeFrame& frame, const wxString& text);
     Result ClickMessageLink(CThemeFrame& frame);
     Result MessageShown(CThemeFrame& frame, const wxString& argument);
@@ -125,7 +137,7 @@ private:
     // The point the drag lets go at: the M-th picture of the Background tab when the argument names one,
     // else the frame's bottom strip.
     static wxPoint DropPoint(CThemeFrame& frame, const wxString& argument);
-    Result LogIn(CThemeFrame& frame);
+    Result LogIn(CThemeFrame& frame, const wxString& argument);
     Result ShowLibrary(CThemeFrame& frame, int buttonId);
     Result OpenPopUp(CThemeFrame& frame, const wxString& argument);
     void RecordView(CThemeFrame& frame);

@@ -45,10 +45,13 @@
 //                     it has been so far
 //     trace MASK      the program's trace messages of that mask go into the transcript from now on, as
 //                     "trace (MASK) TEXT" ("trace timing": the phases of a phone change)
-//     ticks           "longest tick gap N ms": the longest time between two ticks of the driver's heartbeat (a
-//                     timer of its own every 100 ms, which the toolkit serves whenever the main thread runs its
-//                     events, within a step too, as a progress window does) since the steps began or the
-//                     last ticks step
+//     ticks           "longest tick gap N ms": the longest hold of the main thread (CHoldWatch: the time
+//                     between two ticks of the driver's heartbeat, a timer of its own every 100 ms that the
+//                     toolkit serves whenever the main thread runs its events, within a step too, as a progress
+//                     window does, less the time the thread waited for a processor) since the steps began or
+//                     the last ticks step
+//     hold MS         the main thread waits MS milliseconds, as a program that waited for a server would (for
+//                     the tests of the rule below)
 //     svgdeadline MS  each run of the SVG pictures' drawing program from now on may take MS milliseconds
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
@@ -63,6 +66,12 @@
 // dialogs) and the steps of InputSteps.h give real pointer and key input. "timelimit S" at the top stops
 // the run after S seconds instead of 60; "feedlimit S" there makes reading a news or version feed end after
 // S seconds, the start-up check's too.
+// The window never waits: once the program has started (its first idle time), a run in which the main thread
+// is held longer than 2 s at a time fails (the time the person's input steps take to simulate the pointer and
+// the keys is the driver's and does not count). At the end "longest hold N ms at STEP" goes into the transcript,
+// and a hold past the limit adds "the window was held N ms at STEP, past the 2000 ms the run allows" and ends
+// the process with status 4. A script that must hold the window longer says how long and why, at its top:
+// "allowhold MS REASON" (recorded as "hold allowed: MS ms, REASON").
 // The driver never waits for a person: boxes and dialogs without a queued answer are cancelled (a box with
 // only OK is confirmed), and the whole run is stopped after a time limit; so is a run whose steps no timer
 // tick has reached for 45 seconds, or that a theme download has held back for 30 seconds.
@@ -71,6 +80,7 @@
 #include "ImageSteps.h"
 #include "InputSteps.h"
 #include "OnlineSteps.h"
+#include "HoldWatch.h"
 #include "PointerSteps.h"
 #include "Watchdog.h"
 
@@ -135,6 +145,11 @@ constexpr long DOWNLOAD_WAIT_LIMIT_MS = 30000;
 // How long the steps' timer may go without a tick (the main thread held where no timer fires) before the run
 // ends: longer than any step waits.
 constexpr std::chrono::milliseconds STEP_STALL_LIMIT{45000};
+// The longest the main thread may be held at a time once the program has started, unless the script allows it.
+constexpr std::chrono::milliseconds HOLD_LIMIT{2000};
+// The driver's exit status when the window was held past the limit.
+constexpr int HELD_STATUS = 4;
+bool g_heldTooLong = false;
 constexpr int ID_PHONE_SELECTOR = 138;
 constexpr int ID_EDITOR_SWITCH = 139;
 constexpr int ID_XML_EDITOR = 165;
@@ -326,6 +341,12 @@ private:
     {
         if (step.command == wxS("person"))
             m_bPerson = true;
+        else if (long ms = 0; step.command == wxS("allowhold") && step.argument.BeforeFirst(' ').ToLong(&ms) &&
+                              ms > HOLD_LIMIT.count() && !step.argument.AfterFirst(' ').Strip(wxString::both).empty())
+        {
+            m_holdLimit = std::chrono::milliseconds(ms);
+            m_holdAllowance = wxString::Format(wxS("%ld ms, "), ms) + step.argument.AfterFirst(' ').Strip(wxString::both);
+        }
         else if (long seconds = 0; step.command == wxS("timelimit") && step.argument.ToLong(&seconds))
             m_nTimeLimit = static_cast<int>(seconds * 1000);
         else if (step.command == wxS("feedlimit") && step.argument.ToLong(&seconds))
@@ -367,6 +388,11 @@ private:
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
         // The processor time the program took: a busy machine stretches the time above, not this one.
         Record(wxString::Format(wxS("first idle cpu %lld ms"), ProcessorMilliseconds()));
+        // The program has started: from here on, every hold of the window counts against the limit.
+        m_bCountingHolds = true;
+        m_runHolds.Restart();
+        if (!m_holdAllowance.empty())
+            Record(wxS("hold allowed: ") + m_holdAllowance);
     }
 
     // The first idle time after a phone change has run, when the frame has drawn the new model.
@@ -417,7 +443,7 @@ private:
     // The first gap runs from here: a first step that holds the main thread counts.
     void StartStepping()
     {
-        m_lastTick = std::chrono::steady_clock::now();
+        m_holds.Restart();
         m_stepper.Start(STEP_INTERVAL_MS);
         m_heartbeat.Start(STEP_INTERVAL_MS);
     }
@@ -425,11 +451,41 @@ private:
     // The heartbeat's tick: the steps' timer cannot tick while a step runs, the heartbeat can.
     void Beat()
     {
-        const auto now = std::chrono::steady_clock::now();
-        m_longestTickGap =
-            std::max(m_longestTickGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastTick));
-        m_lastTick = now;
+        m_longestTickGap = std::max(m_longestTickGap, m_holds.Tick());
+        if (!m_bCountingHolds)
+            return;
+        const std::chrono::milliseconds held = m_runHolds.Tick();
+        if (held > m_longestHold)
+        {
+            m_longestHold = held;
+            m_longestHoldStep = m_lastStep;
+        }
     }
+
+public:
+    // At the end of the run: the longest hold of the window goes into the transcript, and one past the limit
+    // that the script did not allow fails the run.
+    int OnExit() override
+    {
+        if (m_bCountingHolds)
+        {
+            Record(wxString::Format(wxS("longest hold %lld ms at %s"), static_cast<long long>(m_longestHold.count()),
+                                    m_longestHoldStep));
+            if (m_longestHold > m_holdLimit)
+            {
+                Record(wxString::Format(wxS("the window was held %lld ms at %s, past the %lld ms the run allows"),
+                                        static_cast<long long>(m_longestHold.count()), m_longestHoldStep,
+                                        static_cast<long long>(m_holdLimit.count())));
+                std::fprintf(stderr, "the window was held %lld ms at %s\n",
+                             static_cast<long long>(m_longestHold.count()),
+                             static_cast<const char*>(m_longestHoldStep.utf8_str()));
+                g_heldTooLong = true;
+            }
+        }
+        return CApp::OnExit();
+    }
+
+private:
 
     void NextStep()
     {
@@ -508,7 +564,13 @@ private:
         const DriverStep step = m_steps[m_next];
         AnnounceStep(step);
         m_bStepping = true;
+        // The simulated pointer and keys take the driver's own time (typing a path waits between the keys),
+        // which is no hold of the program's: the gap ends before the input and a new one starts after it.
+        // What the input makes the program do runs after it, in the event loop, and counts.
+        Beat();
         const CInputSteps::Result result = m_input.Run(step);
+        m_holds.Restart();
+        m_runHolds.Restart();
         m_bStepping = false;
         if (result == CInputSteps::Result::NotMine)
             return true;
@@ -524,8 +586,10 @@ private:
     void AnnounceStep(const DriverStep& step)
     {
         if (!m_bAnnounced)
-            Record(wxS("step ") + step.command +
-                   (step.argument.empty() ? wxS("") : wxS(" ") + step.argument));
+        {
+            m_lastStep = wxS("step ") + step.command + (step.argument.empty() ? wxS("") : wxS(" ") + step.argument);
+            Record(m_lastStep);
+        }
         m_bAnnounced = true;
     }
 
@@ -639,6 +703,8 @@ private:
             settings.deadline = std::chrono::milliseconds(std::stol(arg.ToStdString()));
             SetSvgHelperSettings(settings);
         }
+        else if (long ms = 0; step.command == wxS("hold") && arg.ToLong(&ms))
+            wxMilliSleep(static_cast<unsigned long>(ms));
         else if (step.command == wxS("ticks"))
         {
             Record(wxString::Format(wxS("longest tick gap %lld ms"),
@@ -871,8 +937,15 @@ private:
     wxTimer m_stepper;
     wxTimer m_heartbeat;
     std::unique_ptr<CWatchdog> m_watchdog;
-    std::chrono::steady_clock::time_point m_lastTick;
+    CHoldWatch m_holds;    // for the ticks step
+    CHoldWatch m_runHolds; // for the run's limit, from the first idle time on
     std::chrono::milliseconds m_longestTickGap{0};
+    bool m_bCountingHolds = false;
+    std::chrono::milliseconds m_longestHold{0};
+    wxString m_lastStep = wxS("the start");
+    wxString m_longestHoldStep = wxS("the start");
+    std::chrono::milliseconds m_holdLimit = HOLD_LIMIT;
+    wxString m_holdAllowance; // why the run may hold the window longer, and how long
     std::chrono::steady_clock::time_point m_phoneChosen;
     long long m_phoneChosenCpu = 0;
     bool m_bTimingPhone = false;
@@ -888,5 +961,6 @@ int main(int argc, char** argv)
     InstallEditors();
     SetEditorFactory(std::make_unique<CCountedEditors>());
     wxApp::SetInstance(new CDriverApp);
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    return status == 0 && g_heldTooLong ? HELD_STATUS : status;
 }

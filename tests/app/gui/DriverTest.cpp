@@ -42,16 +42,30 @@ void DriverTest::KeepClicksSingle()
 std::string DriverTest::Drive(const std::vector<std::string>& steps, const std::string& args,
                               const std::string& setup)
 {
+    std::string transcript;
+    const int status = RunDriver(steps, args, setup, &transcript);
+    EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
+    return transcript;
+}
+
+int DriverTest::DriveForStatus(const std::vector<std::string>& steps, std::string* transcript)
+{
+    return RunDriver(steps, "-r", "", transcript);
+}
+
+int DriverTest::RunDriver(const std::vector<std::string>& steps, const std::string& args, const std::string& setup,
+                          std::string* transcript)
+{
     std::string script;
     for (const std::string& step : steps)
         script += step + "\n";
     WriteFileBytes(Work("script.txt"), script);
-    const std::string transcript = Work("transcript.txt");
+    const std::string path = Work("transcript.txt");
     const int status =
         RunTool(setup + " HOME='" + Home() + "' XDG_CONFIG_HOME= " VELLUMO_DRIVER " '" + Work("script.txt") +
-                "' '" + transcript + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
-    EXPECT_EQ(status, 0) << ReadFileBytes(Work("driver.out"));
-    return ReadFileBytes(transcript);
+                "' '" + path + "' " + args + " > '" + Work("driver.out") + "' 2>&1");
+    *transcript = ReadFileBytes(path);
+    return status;
 }
 
 std::string DriverTest::LineAfter(const std::string& transcript, const std::string& prefix)

@@ -39,6 +39,8 @@ protected:
     // runs setup (such as limits) first, in the driver's own process.
     std::string Drive(const std::vector<std::string>& steps, const std::string& args = "-r",
                       const std::string& setup = "");
+    // The same run, for a test that expects it to fail: the driver's exit status, and the transcript.
+    int DriveForStatus(const std::vector<std::string>& steps, std::string* transcript);
 
     // The steps, then more.
     static std::vector<std::string> Join(std::vector<std::string> steps, const std::vector<std::string>& more)
@@ -70,6 +72,9 @@ protected:
     static std::string LineAfter(const std::string& transcript, const std::string& prefix);
 
 private:
+    int RunDriver(const std::vector<std::string>& steps, const std::string& args, const std::string& setup,
+                  std::string* transcript);
+
     TempDir m_home;
     TempDir m_work;
 };

@@ -12,6 +12,8 @@
 #include "foundation/ImageFile.h"
 #include "foundation/Streams.h"
 #include "support/DialogRunning.h"
+#include "widgets/DialogButton.h"
+#include "widgets/ProgressFrame.h"
 #include "theme/Theme.h"
 #include "theme/ThemeFile.h"
 
@@ -100,6 +102,16 @@ protected:
 
     static CVornPublisher& Publisher() { return *CVornPublisher::Instance(); }
     static wxString Home(const std::string& path) { return Client().GetUserHome() + wxString::FromUTF8(path); }
+    // The private theme "t9" of the user's library, whose details the service gives.
+    static CVornResource PrivateTheme()
+    {
+        CVornResource theme;
+        theme._type = CVornResource::TYPE_THEME;
+        theme._objectId = wxS("t9");
+        theme._uri = Home("/themes/t9");
+        theme._sharing = CVornResource::SHARING_PRIVATE;
+        return theme;
+    }
 
     // The person fills the form in and presses Publish; what the form showed is kept.
     void FillForm(const wxString& name, bool pressOk = true)
@@ -417,11 +429,7 @@ TEST_F(VornPublisherTest, ItemsWhoseDetailsMustBeLoadedWaitForThemAndIgnoreOther
 {
     ASSERT_TRUE(SignIn());
     CRecorder panel;
-    CVornResource theme;
-    theme._type = CVornResource::TYPE_THEME;
-    theme._objectId = wxS("t9");
-    theme._uri = Home("/themes/t9");
-    theme._sharing = CVornResource::SHARING_PRIVATE;
+    CVornResource theme = PrivateTheme();
     CVornResource other = theme;
 
     FillForm(wxS("Item t9"));
@@ -451,5 +459,42 @@ TEST_F(VornPublisherTest, ItemsWhoseDetailsMustBeLoadedWaitForThemAndIgnoreOther
     ASSERT_TRUE(DeliverUntil([] { return !Publisher().IsBusy(); }));
     ASSERT_EQ(m_host.m_messages.size(), 1u);
     EXPECT_EQ(m_host.m_messages[0].text, wxS("Could not load data from server."));
+}
+} // namespace
+
+namespace
+{
+// The progress window of a details request that the service holds offers Cancel: it cuts the request and
+// ends it at once, and what the cut transfer reports later does not end the next request.
+TEST_F(VornPublisherTest, CancelGivesUpDetailsThatTheServiceHoldsAndTheNextRequestGoesOn)
+{
+    ASSERT_TRUE(SignIn());
+    CQuickTransfers::StallsNeverTimeOut();
+    CRecorder panel;
+    CVornResource stalled;
+    stalled._type = CVornResource::TYPE_IMAGE;
+    stalled._uri = wxString::FromUTF8(FakeServer::Address("https", "/slow?seconds=3600"));
+    Publisher().EditDetails(&panel, &stalled, false);
+    ASSERT_TRUE(Publisher().IsBusy());
+    CProgressFrame* progress = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* frame = dynamic_cast<CProgressFrame*>(window); frame && frame->IsShown())
+            progress = frame;
+    }
+    ASSERT_NE(progress, nullptr) << "the wait shows";
+    ASSERT_NE(progress->GetCancelButton(), nullptr) << "and offers Cancel";
+    wxCommandEvent cancel(wxEVT_BUTTON, progress->GetCancelButton()->GetId());
+    cancel.SetEventObject(progress->GetCancelButton());
+    progress->GetCancelButton()->GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_FALSE(Publisher().IsBusy());
+    EXPECT_FALSE(progress->IsShown());
+
+    CVornResource theme = PrivateTheme();
+    FillForm(wxS("Item t9"));
+    Publisher().Publish(&panel, &theme, false);
+    ASSERT_TRUE(DeliverUntil([] { return !Publisher().IsBusy(); }));
+    EXPECT_EQ(m_formTitle, wxS("Publish Theme")) << "the next request got its details";
+    EXPECT_TRUE(stalled._fileUri.empty());
 }
 } // namespace

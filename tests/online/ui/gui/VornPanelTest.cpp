@@ -8,6 +8,8 @@
 #include "online/ui/FakeWebView.h"
 
 #include "foundation/Constants.h"
+#include "online/VornEvents.h"
+#include "online/VornResource.h"
 #include "net/SecretStore.h"
 #include "online/ui/VornLoginInternalFrame.h"
 #include "online/ui/VornLoginPanel.h"
@@ -76,12 +78,16 @@ protected:
 
     CVornPanel::TabPanel* Tabs() const { return m_pPanel->GetTabPanel(); }
 
-    // The person opens the sign-in panel and presses its "Log in" button.
+    // The person opens the sign-in panel and presses its "Log in" button; the panel waits for the service
+    // meanwhile, and this for its answer.
     void PressLogIn()
     {
         ClickOn(Tabs()->GetLoginButton());
         ASSERT_TRUE(m_pPanel->GetLoginPanel()->IsShown());
         ClickOn(m_pPanel->GetLoginPanel()->FindWindow(CVornPanel::ID_LOG_IN));
+        EXPECT_TRUE(m_pPanel->IsSigningIn() || !m_pPanel->GetMessagePanel()->IsShown())
+            << "only the busy message shows before the service answers";
+        ASSERT_TRUE(RealInput::RunUntil([this] { return !m_pPanel->IsSigningIn(); })) << "the service's answer";
     }
 
     // The library shows the first item of its page.
@@ -240,6 +246,7 @@ TEST_F(VornPanelTest, ARefusedAccessTokenShowsTheDeclinedMessage)
     page->m_completionAddress =
         wxString(FakeServer::Address("https", "/oauth/authorization_completed?oauth_verifier=wrong"));
     ClickOn(page->FindWindow(CFakeWebView::ID_ALLOW));
+    ASSERT_TRUE(RealInput::RunUntil([this] { return !m_pPanel->IsSigningIn(); })) << "the service's answer";
     EXPECT_FALSE(COnlineSession::Client().IsLoggedIn());
     EXPECT_TRUE(ShowsText(m_pPanel->GetMessagePanel(),
                           wxS("Passwords are case sensitive. Please check your CAPS lock key.")));
@@ -269,5 +276,48 @@ TEST_F(VornPanelTest, TheConfigurationKeepsNoPassword)
     EXPECT_EQ(config->Read(VORN_USERNAME, wxS("unset")), wxString());
     EXPECT_EQ(config->Read(VORN_PASSWORD, wxS("unset")), wxString());
     EXPECT_EQ(config->ReadLong(VORN_REMEMBER, -1), 0);
+}
+} // namespace
+
+namespace
+{
+// A library item removed through the side panel: the delete goes to the service while the window answers;
+// once it has answered, the list is read again, or after a refusal (401) the person is signed out.
+TEST_F(VornPanelTest, ARemovedItemIsDeletedWhileTheWindowAnswersAndTheListIsReadAgain)
+{
+    PressLogIn();
+    ASSERT_NE(Page(), nullptr);
+    Allow(Page());
+    ASSERT_TRUE(RealInput::RunUntil([this] { return LibraryShowsItems(); })) << "the library's first page";
+    const struct
+    {
+        const char* id;
+        bool signedInAfter;
+    } cases[] = {{"7", true}, {"expired", false}};
+    for (const auto& c : cases)
+    {
+        const std::string path = "/users/ana/themes/" + std::string(c.id);
+        const size_t deletesBefore = FakeServer::Requests("DELETE " + path).size();
+        const size_t listsBefore = FakeServer::Requests("GET /users/ana/").size();
+        CVornResource item;
+        item._uri = wxString(FakeServer::Address("https", path));
+        CVornActionEvent remove(CVornActionEvent::DELETE_ITEM, &item);
+        m_pPanel->GetEventHandler()->ProcessEvent(remove);
+        EXPECT_TRUE(COnlineSession::Client().IsLoggedIn()) << c.id << ": nothing waits for the service";
+        ASSERT_TRUE(RealInput::RunUntil([&] { return FakeServer::Requests("DELETE " + path).size() > deletesBefore; }))
+            << c.id;
+        if (c.signedInAfter)
+        {
+            EXPECT_TRUE(RealInput::RunUntil([&] { return FakeServer::Requests("GET /users/ana/").size() > listsBefore; }))
+                << c.id << ": the list is read again";
+            EXPECT_TRUE(COnlineSession::Client().IsLoggedIn()) << c.id;
+        }
+        else
+        {
+            EXPECT_TRUE(RealInput::RunUntil([this] { return Tabs()->GetLoginButton()->GetLabel() == wxS("Log in"); }))
+                << c.id << ": a refusal signs out";
+            EXPECT_FALSE(COnlineSession::Client().IsLoggedIn()) << c.id;
+        }
+    }
 }
 } // namespace
