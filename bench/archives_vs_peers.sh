@@ -6,32 +6,11 @@
 # The peers' times include starting a process and reading or writing the files on disk; ours read
 # and write the archive file only, as the program does.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-$root/build/bin/archives_bench}
-runs=${RUNS:-20}
-if [ ! -x "$bench" ]; then
-    echo "missing $bench: build the project with libbenchmark-dev installed" >&2
-    exit 1
-fi
-for tool in tar zip unzip gcab cabextract; do
-    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_name=archives_bench
+peer_tools=(tar zip unzip gcab cabextract)
+. "$(dirname "$0")/peers_setup.sh"
 "$bench" --export-media="$work/media"
 "$bench" --export-wallpapers="$work/wallpapers"
-
-# Mean wall time in milliseconds of running the command $runs times.
-mean_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-        "$@" >/dev/null
-    done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
 
 peer_tar_write() { tar --format=ustar -cf "$work/peer.tar" -C "$work/media" .; }
 peer_tar_read() { tar -xOf "$work/peer.tar"; }
@@ -52,12 +31,7 @@ declare -A peer=(
     [CabPipe]=$(mean_ms peer_cab_pipe)
 )
 
-# Our times: Google Benchmark's CSV, real time in milliseconds.
-declare -A ours=()
-while IFS=, read -r name _ real _; do
-    name=${name//\"/}
-    ours[$name]=$real
-done < <("$bench" --benchmark_format=csv 2>/dev/null | grep -E '^"?(Tar|Zip|Cab)')
+read_ours 'Tar|Zip|Cab'
 ours[CabPipe]=${ours[CabRead]}
 
 start_ms=$(mean_ms /bin/true)

@@ -1,77 +1,92 @@
 #!/usr/bin/env bash
 # Times the change of phone model and measures the memory it leaves behind, under a virtual display with two
-# cores, as the end-to-end driver (the real application object) sees it. The program starts on a real QVGA
-# theme of pictures of the Morvane G355 and goes RUNS rounds (default 8) through six models
-# (phone_change_setup.sh). Each change is timed from choosing the model in the tool bar's phone selector
-# until the change has run and the frame has drawn the new model's editor, whose previews are rendered by
-# then; the processor time of the program's threads over the same span is beside it. Prints each model's
-# median and range of both, the preview sheets loaded for it, the median of each phase of the change as the
-# program traces them ("timing"; the wait for the preview sheets is part of "theme created", and what is
-# left until the frame is drawn is "drawing"), and the resident memory with the theme just open, after the
-# rounds and at its highest. Build first (scripts/build.sh, with libbenchmark-dev for thm_bench). Targets:
-# every change under 300 ms; under 180 MB resident after the rounds.
+# cores (CORES, default 0,1), as the end-to-end driver (the real application object) sees it. The program
+# starts on a real QVGA theme of the Morvane G355 and goes RUNS rounds (default 8) through six models
+# (phone_change_setup.sh); it does so twice, once on the theme of small noise pictures that thm_bench writes,
+# once on its theme of photographs, which holds a picture at the screen's full size in every image and icon
+# property. Each change is timed from choosing the model in the tool bar's phone selector until the change
+# has run and the frame has drawn the new model's editor, whose previews are rendered by then; the processor
+# time of the program's threads over the same span is beside it. Prints, for each theme, each model's median
+# and range of both, the preview sheets loaded for it, the median of each phase of the change as the program
+# traces them ("timing"; the wait for the preview sheets is part of the phase that draws the first preview,
+# "editors built" as a rule, and what is left until the frame is drawn is "drawing"), and the resident memory
+# with the theme just open, after the rounds and at its highest. Build first (scripts/build.sh, with libbenchmark-dev for thm_bench). Targets: every model's
+# median under 200 ms; under 150 MB resident after the rounds and under 180 MB at the highest, with either
+# theme.
 set -euo pipefail
 . "$(dirname "$0")/driver_setup.sh"
 runs=${RUNS:-8}
+cores=${CORES:-0,1}
 . "$(dirname "$0")/phone_change_setup.sh"
 phone_rounds "$runs" 'timelimit 900\ntrace timing\nrss\n' 'rss\nquit\n' > "$work/script.txt"
 
-HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$work/script.txt" "$work/log.txt" -r "$work/qvga.thm" \
-    >/dev/null 2>&1 || true
-grep -q '^title Morvane Vellumo - qvga.thm' "$work/log.txt" ||
-    { echo "the theme did not open:" >&2; cat "$work/log.txt" >&2; exit 1; }
-[ "$(grep -c '^phone change ' "$work/log.txt")" -eq $((runs * ${#models[@]})) ] ||
-    { echo "not every phone change was timed:" >&2; cat "$work/log.txt" >&2; exit 1; }
+measure() { # theme description
+    local theme=$1 log=$work/log.txt
+    echo "== $2"
+    HOME="$work/home" XDG_CONFIG_HOME= taskset -c "$cores" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$work/script.txt" "$log" -r "$theme" \
+        >/dev/null 2>&1 || true
+    grep -q "^title Morvane Vellumo - $(basename "$theme")" "$log" ||
+        { echo "the theme did not open:" >&2; cat "$log" >&2; exit 1; }
+    [ "$(grep -c '^phone change ' "$log")" -eq $((runs * ${#models[@]})) ] ||
+        { echo "not every phone change was timed:" >&2; cat "$log" >&2; exit 1; }
 
-# "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
-# "trace (timing) phone change: PHASE N ms", "trace (timing) preview sheets: waited for the decoding N ms"
-# (within "theme created") and, for each SVG picture of the theme, "trace (timing) svg pictures: loaded N ms" and
-# "... drawn N ms" (the drawing program's runs, within the phase they fall in; summed for the change). For each model: the median and range of the times, then the median of each phase.
-awk '
-    function sorted(key, n,    i, j, t) {
-        for (i = 1; i <= n; i++) a[i] = v[key, i]
-        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-    }
-    function median(key, n) { sorted(key, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
-    function range(key, n) { sorted(key, n); return a[1] "-" a[n] }
-    /^trace \(timing\) (phone change|preview sheets|svg pictures): / {
-        phase = $0; sub(/^trace \(timing\) (phone change: )?/, "", phase); sub(/ [0-9]+ ms$/, "", phase)
-        if (!(phase in seen)) { seen[phase] = 1; order[++phases] = phase }
-        pending[phase] += $(NF - 1)
-        if ($3 == "phone") traced += $(NF - 1)
-        next
-    }
-    /^phone change / {
-        model = $0; sub(/.* model /, "", model)
-        if (!(model in count)) models[++nmodels] = model
-        n = ++count[model]
-        v[model, "wall", n] = $3; v[model, "cpu", n] = $6; sheets[model] = $9 " " $10
-        for (p = 1; p <= phases; p++) { v[model, order[p], n] = pending[order[p]] + 0; pending[order[p]] = 0 }
-        v[model, "drawing", n] = $3 - traced; traced = 0
-    }
-    END {
-        order[++phases] = "drawing"
-        for (m = 1; m <= nmodels; m++) {
-            model = models[m]; n = count[model]
-            printf "%-16s %d changes: median %4d ms (%s), processor %4d ms (%s)  sheets %s\n", model, n,
-                median(model SUBSEP "wall", n), range(model SUBSEP "wall", n), median(model SUBSEP "cpu", n),
-                range(model SUBSEP "cpu", n), sheets[model]
+    # "phone change N ms cpu C ms sheets MASKS IMAGES model NAME" ends each change; before it come its traces,
+    # "trace (timing) phone change: PHASE N ms", "trace (timing) preview sheets: waited for the decoding N ms"
+    # (within the phase that draws the first preview) and, for each SVG picture of the theme, "trace (timing)
+    # svg pictures: loaded N ms" and "... drawn N ms" (the drawing program's runs, within the phase they fall
+    # in; summed for the change). For each model: the median and range of the times, then the median of each
+    # phase.
+    awk '
+        function sorted(key, n,    i, j, t) {
+            for (i = 1; i <= n; i++) a[i] = v[key, i]
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
         }
-        print "target: under 300 ms each"
-        print "median ms of each phase:"
-        for (m = 1; m <= nmodels; m++) {
-            line = sprintf("%-16s", models[m])
-            for (p = 1; p <= phases; p++)
-                line = line sprintf("  %s %d", order[p], median(models[m] SUBSEP order[p], count[models[m]]))
-            print line
+        function median(key, n) { sorted(key, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+        function range(key, n) { sorted(key, n); return a[1] "-" a[n] }
+        /^trace \(timing\) (phone change|preview sheets|svg pictures): / {
+            phase = $0; sub(/^trace \(timing\) (phone change: )?/, "", phase); sub(/ [0-9]+ ms$/, "", phase)
+            if (!(phase in seen)) { seen[phase] = 1; order[++phases] = phase }
+            pending[phase] += $(NF - 1)
+            if ($3 == "phone") traced += $(NF - 1)
+            next
         }
-    }' "$work/log.txt"
-awk -v pictures="$pictures" -v runs="$runs" '
-    /^rss [0-9]+ kB$/ { rss[++n] = $2 }
-    /^rss peak [0-9]+ kB$/ { peak = $3 }
-    END {
-        printf "resident memory with the QVGA theme of %d pictures open: %d kB\n", pictures, rss[1]
-        printf "resident memory after %d rounds of changes: %d kB, at its highest %d kB\n", runs, rss[2], peak
-    }' "$work/log.txt"
-echo "target: under 184320 kB after the rounds"
+        /^phone change / {
+            model = $0; sub(/.* model /, "", model)
+            if (!(model in count)) models[++nmodels] = model
+            n = ++count[model]
+            v[model, "wall", n] = $3; v[model, "cpu", n] = $6; sheets[model] = $9 " " $10
+            for (p = 1; p <= phases; p++) { v[model, order[p], n] = pending[order[p]] + 0; pending[order[p]] = 0 }
+            v[model, "drawing", n] = $3 - traced; traced = 0
+        }
+        END {
+            order[++phases] = "drawing"
+            for (m = 1; m <= nmodels; m++) {
+                model = models[m]; n = count[model]
+                printf "%-16s %d changes: median %4d ms (%s), processor %4d ms (%s)  sheets %s\n", model, n,
+                    median(model SUBSEP "wall", n), range(model SUBSEP "wall", n), median(model SUBSEP "cpu", n),
+                    range(model SUBSEP "cpu", n), sheets[model]
+            }
+            print "target: every median under 200 ms"
+            print "median ms of each phase:"
+            for (m = 1; m <= nmodels; m++) {
+                line = sprintf("%-16s", models[m])
+                for (p = 1; p <= phases; p++)
+                    line = line sprintf("  %s %d", order[p], median(models[m] SUBSEP order[p], count[models[m]]))
+                print line
+            }
+        }' "$log"
+    awk -v runs="$runs" '
+        /^rss [0-9]+ kB$/ { rss[++n] = $2 }
+        /^rss peak [0-9]+ kB$/ { peak = $3 }
+        END {
+            printf "resident memory with the theme open: %d kB\n", rss[1]
+            printf "resident memory after %d rounds of changes: %d kB, at its highest %d kB\n", runs, rss[2], peak
+        }' "$log"
+    echo "target: under 153600 kB after the rounds, under 184320 kB at the highest"
+}
+
+echo "load of the machine before the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+measure "$work/qvga.thm" "the QVGA theme of $pictures noise pictures ($(du -k "$work/qvga.thm" | cut -f1) kB)"
+measure "$work/photos.thm" "the QVGA theme of $photos photographs at the screen's size ($(du -k "$work/photos.thm" | cut -f1) kB)"
+echo "load of the machine after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -14,7 +14,7 @@ command -v valgrind >/dev/null || { echo "missing valgrind" >&2; exit 1; }
 mkdir -p "$work/counts"
 phone_rounds "$rounds" 'timelimit 1800\n' 'quit\n' > "$work/script.txt"
 
-HOME="$work/home" XDG_CONFIG_HOME= taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+HOME="$work/home" XDG_CONFIG_HOME= taskset -c "${CORES:-0,1}" xvfb-run -a -s "-screen 0 1280x1024x24" \
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/counts/out.%p" \
     "$driver" "$work/script.txt" "$work/log.txt" -r "$work/qvga.thm" >/dev/null 2>&1 || true
 [ "$(grep -c '^phone change ' "$work/log.txt")" -eq $((rounds * ${#models[@]})) ] ||

@@ -5,30 +5,11 @@
 # process and writing or reading the extracted files on disk; ours read and write the theme file only,
 # as the program does.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-$root/build/bin/thm_bench}
-runs=${RUNS:-20}
-if [ ! -x "$bench" ]; then
-    echo "missing $bench: build the project with libbenchmark-dev installed" >&2
-    exit 1
-fi
-command -v tar >/dev/null || { echo "missing tar" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_name=thm_bench
+peer_tools=(tar)
+. "$(dirname "$0")/peers_setup.sh"
 "$bench" --export-thm="$work/theme.thm"
 mkdir "$work/files"
-
-# Mean wall time in milliseconds of running the command $runs times.
-mean_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-        "$@" >/dev/null
-    done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
 
 # GNU tar notes the single zero end record the phones expect ("A lone zero block"): not an error.
 peer_extract() { tar -xf "$work/theme.thm" -C "$work/files" 2>/dev/null; }
@@ -37,12 +18,7 @@ peer_create() { tar --format=ustar -cf "$work/peer.thm" -C "$work/files" .; }
 peer_extract
 declare -A peer=([ThmOpen]=$(mean_ms peer_extract) [ThmSave]=$(mean_ms peer_create))
 
-# Our times: Google Benchmark's CSV, real time in milliseconds.
-declare -A ours=()
-while IFS=, read -r name _ real _; do
-    name=${name//\"/}
-    ours[$name]=$real
-done < <("$bench" --benchmark_format=csv 2>/dev/null | grep -E '^"?Thm')
+read_ours 'Thm'
 
 printf 'Theme: %s KiB in %s members; GNU tar: mean of %s runs; starting a process takes %s ms here\n' \
     "$(( $(stat -c %s "$work/theme.thm") / 1024 ))" "$(tar -tf "$work/theme.thm" | wc -l)" "$runs" \

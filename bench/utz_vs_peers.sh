@@ -5,31 +5,10 @@
 # RUNS sets the peers' repetitions (default 20). The peers' times include starting a process and the files
 # on disk; ours read or write the theme file only, as the program does.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-$root/build/bin/utz_bench}
-runs=${RUNS:-20}
-if [ ! -x "$bench" ]; then
-    echo "missing $bench: build the project with libbenchmark-dev installed" >&2
-    exit 1
-fi
-for tool in zip unzip; do
-    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_name=utz_bench
+peer_tools=(zip unzip)
+. "$(dirname "$0")/peers_setup.sh"
 "$bench" --export="$work"
-
-# Mean wall time in milliseconds of running the command $runs times.
-mean_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-        "$@" >/dev/null
-    done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
 
 # The members in the archive's order, the description first, as our save writes them.
 members=$(unzip -Z1 "$work/theme.utz")
@@ -38,12 +17,7 @@ peer_save() { rm -f "$work/peer.utz" && (cd "$work/members" && printf '%s\n' "$m
 
 declare -A peer=([UtzOpen]=$(mean_ms peer_open) [UtzSave]=$(mean_ms peer_save))
 
-# Our times: Google Benchmark's CSV, real time in milliseconds.
-declare -A ours=()
-while IFS=, read -r name _ real _; do
-    name=${name//\"/}
-    ours[$name]=$real
-done < <("$bench" --benchmark_format=csv 2>/dev/null | grep -E '^"?Utz')
+read_ours 'Utz'
 
 printf 'Theme: %s KiB in %s members; peers: mean of %s runs; starting a process takes %s ms here\n' \
     "$(( $(stat -c %s "$work/theme.utz") / 1024 ))" "$(printf '%s\n' "$members" | wc -l)" "$runs" \

@@ -10,3 +10,10 @@ void AllocatorOptions::ReturnLargeBlocks()
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK));
 #endif
 }
+
+void AllocatorOptions::ReturnFreePages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

@@ -69,6 +69,7 @@ CApp::CApp()
     SetAppName(gCompanyName + wxS(" ") + gAppFullName);
     AllocatorOptions::ReturnLargeBlocks();
     ToolkitOptions::SkipGlDriver();
+    ToolkitOptions::PaintInMemory();
     ToolkitOptions::LogAssertions();
 }
 
@@ -97,6 +98,10 @@ bool CApp::OnInit()
         CreateSplashScreen(CThemeFactory::GetProgressSteps(m_pPhoneModels.get(), -1, m_hiddenTextIds) + 1);
     RegisterResources();
     InstallServices();
+    // The first theme's preview sheets are decoded on threads of their own from here on, while the rest of
+    // the start-up runs: the theme's previews wait for them otherwise.
+    m_pPhoneModels->PrefetchPreviewSheets(CThemeFactory::ReadPhoneModel(m_pPhoneModels.get()),
+                                          m_hiddenTextIds);
     {
         // A system language without a catalogue is no error: every text comes from the text table.
         wxLogNull quiet;

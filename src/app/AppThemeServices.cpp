@@ -31,7 +31,7 @@ wxString CAppThemeServices::UpdateMbm(CMbmTheme& theme, int property, bool showM
 
 void CAppThemeServices::LoadPreviewSheets(const wxString& masks, const wxString& images)
 {
-    CResources::LoadSheets(masks, images);
+    CResources::LoadSheetsWhenRead(masks, images);
 }
 
 void CAppThemeServices::PrefetchPreviewSheets(const wxString& masks, const wxString& images)

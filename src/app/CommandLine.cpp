@@ -5,29 +5,97 @@
 #include "foundation/Texts.h"
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
 #include <wx/msgout.h>
 
 #include <vector>
 
+namespace
+{
+enum class EKind
+{
+    Switch,
+    Help, // the parser's help switch
+    Option, // with a text value
+};
+
+// One option of the command line; the first rows are left out of the usage text.
+struct COption
+{
+    const wxString& shortName; // empty: none
+    const wxString& longName;
+    EKind kind;
+    unsigned long help; // text id; 0 for none
+    bool hidden;
+};
+
+const wxString NO_SHORT_NAME;
+
+// The options in their fixed order.
+const COption OPTIONS[] = {
+    {CLARG_ICONS, CLARG_ICONS_LONG, EKind::Switch, 0, true},
+    {CLARG_ENABLE_MEDIA_APP_TAB, CLARG_ENABLE_MEDIA_APP_TAB_LONG, EKind::Switch, 0, true},
+    {NO_SHORT_NAME, CLARG_SHOW_FULL_VERSION_LONG, EKind::Switch, 0, true},
+    {CLARG_HELP, CLARG_HELP_LONG, EKind::Help, TextId::SHOW_THIS_HELP, false},
+    {CLARG_ABOUT, CLARG_ABOUT_LONG, EKind::Switch, TextId::SHOW_VERSION_INFORMATION, false},
+    {CLARG_MULTI_INSTANCE, CLARG_MULTI_INSTANCE_LONG, EKind::Switch, TextId::RUN_MULTI_HELP, false},
+    {CLARG_FILE, CLARG_FILE_LONG, EKind::Option, TextId::OPEN_THEME_FILE, false},
+    {CLARG_DIR, CLARG_DIR_LONG, EKind::Option, TextId::SET_DEFAULT_DIRECTORY, false},
+    {CLARG_TYPE, CLARG_TYPE_LONG, EKind::Option, TextId::SET_DEFAULT_PHONE_MODEL, false},
+    {CLARG_LOG, CLARG_LOG_LONG, EKind::Option, TextId::ENABLE_LOG_IN_FILE, false},
+    {CLARG_ENABLE, CLARG_ENABLE_LONG, EKind::Option, TextId::ENABLE_HELP, false},
+};
+
+// The option of that short name (a letter) or long name; null for none.
+const COption* FindOption(const wxString& name, bool isLong)
+{
+    for (const COption& option : OPTIONS)
+        if (!name.empty() && name == (isLong ? option.longName : option.shortName))
+            return &option;
+    return nullptr;
+}
+} // namespace
+
 void AddCommandLineArguments(wxCmdLineParser& parser, int flags)
 {
-    if ((flags & COMMAND_LINE_USAGE) == 0)
+    for (const COption& option : OPTIONS)
     {
-        parser.AddSwitch(CLARG_ICONS, CLARG_ICONS_LONG, wxString(), wxCMD_LINE_HIDDEN);
-        parser.AddSwitch(CLARG_ENABLE_MEDIA_APP_TAB, CLARG_ENABLE_MEDIA_APP_TAB_LONG, wxString(),
-                         wxCMD_LINE_HIDDEN);
-        parser.AddLongSwitch(CLARG_SHOW_FULL_VERSION_LONG, wxString(), wxCMD_LINE_HIDDEN);
+        if (option.hidden && (flags & COMMAND_LINE_USAGE))
+            continue;
+        const wxString help = option.help ? GetTextString(option.help) : wxString();
+        const int style = option.hidden ? wxCMD_LINE_HIDDEN
+                          : option.kind == EKind::Help ? wxCMD_LINE_OPTION_HELP
+                                                       : 0;
+        if (option.kind == EKind::Option)
+            parser.AddOption(option.shortName, option.longName, help, wxCMD_LINE_VAL_STRING, style);
+        else if (option.shortName.empty())
+            parser.AddLongSwitch(option.longName, help, style);
+        else
+            parser.AddSwitch(option.shortName, option.longName, help, style);
     }
-    parser.AddSwitch(CLARG_HELP, CLARG_HELP_LONG, GetTextString(TextId::SHOW_THIS_HELP),
-                     wxCMD_LINE_OPTION_HELP);
-    parser.AddSwitch(CLARG_ABOUT, CLARG_ABOUT_LONG, GetTextString(TextId::SHOW_VERSION_INFORMATION));
-    parser.AddSwitch(CLARG_MULTI_INSTANCE, CLARG_MULTI_INSTANCE_LONG, wxString());
-    parser.AddOption(CLARG_FILE, CLARG_FILE_LONG, GetTextString(TextId::OPEN_THEME_FILE));
-    parser.AddOption(CLARG_DIR, CLARG_DIR_LONG, GetTextString(TextId::SET_DEFAULT_DIRECTORY));
-    parser.AddOption(CLARG_TYPE, CLARG_TYPE_LONG, GetTextString(TextId::SET_DEFAULT_PHONE_MODEL));
-    parser.AddOption(CLARG_LOG, CLARG_LOG_LONG, GetTextString(TextId::ENABLE_LOG_IN_FILE));
-    parser.AddOption(CLARG_ENABLE, CLARG_ENABLE_LONG, wxString());
     parser.AddParam(wxString(), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+wxString FindUnknownOption(int argc, const wxString* argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const wxString& arg = argv[i];
+        if (arg == wxS("--"))
+            break; // what follows is parameters
+        if (arg.length() < 2 || arg[0] != '-')
+            continue;
+        const bool isLong = arg[1] == '-';
+        const wxString name = isLong ? arg.Mid(2).BeforeFirst('=') : arg.Mid(1, 1);
+        const COption* option = FindOption(name, isLong);
+        if (!option)
+            return arg;
+        // A value given apart is the next argument, whatever it starts with.
+        const bool valueAttached = isLong ? arg.Contains(wxS("=")) : arg.length() > 2;
+        if (option->kind == EKind::Option && !valueAttached)
+            ++i;
+    }
+    return wxString();
 }
 
 namespace
@@ -127,24 +195,37 @@ wxString FullVersionText()
            wxS("\n") + date;
 }
 
-wxString TerminalAnswer(int argc, const wxString* argv, bool display)
+CTerminalAnswer TerminalAnswer(int argc, const wxString* argv, bool display)
 {
     if (argc < 2)
-        return wxString();
+        return {};
     const CCommandLine commandLine = CCommandLine::Parse(argc, argv);
-    if (commandLine.help)
+    const auto usage = [&]
     {
         wxCmdLineParser parser;
         CArguments arguments(argc, argv);
         arguments.SetOn(parser);
         AddCommandLineArguments(parser, COMMAND_LINE_USAGE);
         return parser.GetUsageString();
+    };
+    if (commandLine.help)
+        return {usage(), false};
+    if (!commandLine.parsed)
+    {
+        // An option the program does not have is a mistake the person is told about; any other command
+        // line that does not parse is set aside, and the program starts without it.
+        const wxString unknown = FindUnknownOption(argc, argv);
+        if (!unknown.empty())
+            return {wxString::Format(GetTextString(TextId::UNKNOWN_OPTION), wxFileNameFromPath(argv[0]), unknown) +
+                        wxS("\n") + usage(),
+                    true};
+        return {};
     }
-    if (display || !commandLine.parsed)
-        return wxString();
+    if (display)
+        return {};
     if (commandLine.about)
-        return AboutText() + wxS("\n");
+        return {AboutText() + wxS("\n"), false};
     if (commandLine.fullVersion)
-        return FullVersionText() + wxS("\n");
-    return wxString();
+        return {FullVersionText() + wxS("\n"), false};
+    return {};
 }

@@ -65,7 +65,19 @@ void ShowUsage(int argc, const wxString* argv);
 wxString AboutText();
 // The five lines that "full-version" shows.
 wxString FullVersionText();
-// What a start with argv prints on its terminal before the toolkit opens the display (which a terminal may
-// not have), and then ends with: the usage text for "help"; where there is no display to show their boxes on,
-// the text of "about" or "full-version". Empty when start-up goes on.
-wxString TerminalAnswer(int argc, const wxString* argv, bool display);
+// The first argument of argv that names no option of the program ("--version", "-x"); empty when there is
+// none. Values given to options are passed by, whatever they start with; so is everything after "--".
+wxString FindUnknownOption(int argc, const wxString* argv);
+
+// What a start prints on its terminal before the toolkit opens the display (which a terminal may not have),
+// and then ends with.
+struct CTerminalAnswer
+{
+    wxString text; // empty: start-up goes on
+    bool error = false; // the text goes to the error output, and the program ends with a failure
+};
+
+// The usage text for "help"; for an option the program does not have, "unknown option" with it and the
+// usage text, as an error; where there is no display to show their boxes on, the text of "about" or
+// "full-version". Nothing when start-up goes on.
+CTerminalAnswer TerminalAnswer(int argc, const wxString* argv, bool display);

@@ -7,6 +7,8 @@
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int SPLASH_WIDTH = 500;
@@ -109,17 +111,22 @@ void CSplashScreen::DoGradientFillLinear(wxDC& dc, const wxRect& rect, const wxC
                                          const wxColour& to)
 {
     const int width = rect.width;
-    if (width < 0)
+    if (width < 0 || rect.height <= 0)
         return;
-    for (int i = 0; i <= width; ++i)
+    // The columns are put together as a picture and drawn in one go: a line drawn for each costs the
+    // toolkit as much as the whole picture.
+    wxImage bar(width + 1, rect.height, false);
+    unsigned char* column = bar.GetData();
+    for (int i = 0; i <= width; ++i, column += 3)
     {
-        const wxColour colour = width == 0 ? from
-                                           : wxColour(Channel(from.Red(), to.Red(), i, width),
-                                                      Channel(from.Green(), to.Green(), i, width),
-                                                      Channel(from.Blue(), to.Blue(), i, width));
-        dc.SetPen(wxPen(colour));
-        dc.DrawLine(rect.x + i, rect.y, rect.x + i, rect.y + rect.height);
+        column[0] = width == 0 ? from.Red() : Channel(from.Red(), to.Red(), i, width);
+        column[1] = width == 0 ? from.Green() : Channel(from.Green(), to.Green(), i, width);
+        column[2] = width == 0 ? from.Blue() : Channel(from.Blue(), to.Blue(), i, width);
     }
+    const size_t rowBytes = 3 * static_cast<size_t>(width + 1);
+    for (int y = 1; y < rect.height; ++y)
+        std::copy_n(bar.GetData(), rowBytes, bar.GetData() + y * rowBytes);
+    dc.DrawBitmap(wxBitmap(bar), rect.x, rect.y);
 }
 
 wxRegion CSplashScreen::MakeShape(const wxSize& size, const wxImage masks[4])

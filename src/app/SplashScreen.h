@@ -36,7 +36,7 @@ public:
     // are not black added back (upper left, upper right, lower left, lower right). A mask that is not a
     // CORNER_SIZE square leaves its corner cut away.
     static wxRegion MakeShape(const wxSize& size, const wxImage masks[4]);
-    // Columns 0 to rect.width (both included) of the rectangle, each in a + i * (b - a) / width.
+    // Columns 0 to rect.width (both included) of the rectangle's rows, each in a + i * (b - a) / width.
     static void DoGradientFillLinear(wxDC& dc, const wxRect& rect, const wxColour& from, const wxColour& to);
 
     int GetMaxSteps() const { return m_nMaxSteps; }

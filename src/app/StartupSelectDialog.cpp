@@ -46,6 +46,8 @@ CStartupSelectDialog::CStartupSelectDialog(wxWindow* parent)
     m_pSizer->Add(column, 0, wxLEFT | wxRIGHT, 12);
     m_pSizer->Layout();
     Fit();
+    // The keyboard starts on the first choice, marked, and Tab runs down to the check box.
+    SetInitialFocus(wizard);
 }
 
 void CStartupSelectDialog::SetDefaultMode(int mode)

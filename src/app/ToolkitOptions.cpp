@@ -6,23 +6,40 @@
 
 namespace
 {
-// The toolkit reads it once, when it opens the display.
-const wxString GL_VARIABLE = wxS("GDK_GL");
-bool g_glVariableSet = false;
+// The variables the program sets for the toolkit, which reads them once, when it opens the display.
+struct CVariable
+{
+    const wxChar* name;
+    bool set;
+};
+CVariable g_variables[] = {{wxS("GDK_GL"), false}, {wxS("GDK_RENDERING"), false}};
+
+// Sets the variable unless the user has set it.
+void SetVariable(CVariable& variable, const wxString& value)
+{
+    if (!wxGetEnv(variable.name, nullptr))
+        variable.set = wxSetEnv(variable.name, value);
+}
 } // namespace
 
 void ToolkitOptions::SkipGlDriver()
 {
-    if (wxGetEnv(GL_VARIABLE, nullptr))
-        return;
-    g_glVariableSet = wxSetEnv(GL_VARIABLE, wxS("disable"));
+    SetVariable(g_variables[0], wxS("disable"));
+}
+
+void ToolkitOptions::PaintInMemory()
+{
+    SetVariable(g_variables[1], wxS("image"));
 }
 
 void ToolkitOptions::RestoreEnvironment()
 {
-    if (g_glVariableSet)
-        wxUnsetEnv(GL_VARIABLE);
-    g_glVariableSet = false;
+    for (CVariable& variable : g_variables)
+    {
+        if (variable.set)
+            wxUnsetEnv(variable.name);
+        variable.set = false;
+    }
 }
 
 void ToolkitOptions::LogAssertions()

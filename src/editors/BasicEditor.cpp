@@ -23,12 +23,14 @@ CBasicEditor::CBasicEditor(wxWindow* parent, int, CTheme* theme, const wxPoint& 
                                       wxSize(SIDE_PANEL_WIDTH, size.y - TAB_STRIP_HEIGHT));
     SetLeftSidePanel(m_sidePanel);
 
-    m_colorSchemePanel = new CColorSchemePanel2(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    // The Colour Scheme and Preview pages make their windows when first shown; what the Colour Scheme page
+    // does to the theme it does now.
+    m_colorSchemePanel = new CColorSchemePanel2(pageArea, wxID_ANY, theme, pagePosition, pageSize, true);
     // A model without background pictures has no "Background" page: it would stay empty.
     if (CBackgroundSelectionPanel::CountBackgrounds(*theme) > 0)
         m_backgroundPanel = new CBackgroundSelectionPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
     m_stylePanel = new CStylePanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
-    m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize);
+    m_previewPanel = new CBasicPreviewPanel(pageArea, wxID_ANY, theme, pagePosition, pageSize, true);
 
     if (m_backgroundPanel)
         AddTab(GetTextString(TextId::BACKGROUND), m_backgroundPanel, -1);

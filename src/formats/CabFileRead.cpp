@@ -9,6 +9,7 @@
 #include "foundation/DataFolder.h"
 #include "foundation/Exception.h"
 #include "foundation/ImageFile.h"
+#include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
 #include "foundation/PictureDecoding.h"
 #include "foundation/XmlElement.h"
@@ -17,6 +18,8 @@
 #include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
+
+#include <wx/filename.h>
 
 #include <cstring>
 #include <map>
@@ -143,39 +146,68 @@ bool IsDefaultWallpaper(const wxString& source)
     return false;
 }
 
-// The margins of the pictures of the program's own styles for the model, by the member name a ".cab" theme
-// stores each under. The document gives the phone the image key tables' margins, which are not those our
-// pictures are drawn for: a theme saved in one of our styles reopens with the margins it was shown with.
-std::vector<std::pair<wxString, VK::Rect>> ShippedMargins()
+// A picture of the program's own styles for the model, by the member name a ".cab" theme stores it under.
+struct ShippedPicture
 {
-    std::vector<std::pair<wxString, VK::Rect>> margins;
+    wxString member;
+    VK::Rect margins;
+    wxImage picture;
+};
+
+// The pictures of the program's own styles for the model. The document gives the phone the image key tables'
+// margins, which are not those our pictures are drawn for: a theme saved in one of our styles reopens with the
+// margins it was shown with, and the colours it was saved in are read back from its pictures.
+// The sets are read once, and again when one of them changes (its size or time).
+std::vector<ShippedPicture> ShippedPictures()
+{
+    static std::vector<ShippedPicture> pictures;
+    static wxString readStamps;
+    wxString stamps;
+    for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
+    {
+        const wxFileName path(GetDataFolder() + file);
+        const wxDateTime changed = path.FileExists() ? path.GetModificationTime() : wxDateTime();
+        stamps << path.GetSize().ToString() << wxS(" ")
+               << (changed.IsValid() ? changed.GetValue().ToString() : wxString()) << wxS(";");
+    }
+    if (stamps == readStamps && !readStamps.empty())
+        return pictures;
+    pictures.clear();
     for (const wchar_t* file : CCabFile::SHIPPED_STYLE_FILES)
     {
         try
         {
             const CScalableTheme style(GetDataFolder() + file);
             for (const auto& picture : style.GetImages())
-                margins.emplace_back(CCabFile::GetStyleMemberName(*picture), picture->GetMargins());
+                pictures.push_back(
+                    {CCabFile::GetStyleMemberName(*picture), picture->GetMargins(), picture->GetImage()});
         }
         catch (CException* raised)
         {
-            // a style set that does not read lends no margins
+            // a style set that does not read lends no pictures
             std::unique_ptr<CException> owned(raised);
         }
     }
-    return margins;
+    readStamps = stamps;
+    return pictures;
+}
+
+// Our own style's picture that the document installs from the member source; null when it is none of ours.
+const ShippedPicture* FindShipped(const wxString& source, const std::vector<ShippedPicture>& shipped)
+{
+    const wxString name = MobileThemeFiles::AsciiName(source);
+    for (const ShippedPicture& picture : shipped)
+        if (picture.member.IsSameAs(name, false))
+            return &picture;
+    return nullptr;
 }
 
 // The margins of the picture the document installs for the tag from the member source: those of our own
 // style's picture of that name, else the image key tables'.
-VK::Rect MarginsOf(const wxString& source, const wxString& tag,
-                   const std::vector<std::pair<wxString, VK::Rect>>& shipped)
+VK::Rect MarginsOf(const wxString& source, const wxString& tag, const std::vector<ShippedPicture>& shipped)
 {
-    const wxString name = MobileThemeFiles::AsciiName(source);
-    for (const auto& [member, margins] : shipped)
-        if (member.IsSameAs(name, false))
-            return margins;
-    return BRENN_IMAGE_KEYS::GetMargins(tag);
+    const ShippedPicture* own = FindShipped(source, shipped);
+    return own ? own->margins : BRENN_IMAGE_KEYS::GetMargins(tag);
 }
 
 // The picture decoded already from a member of the same bytes as member; null when there is none.
@@ -230,7 +262,8 @@ std::vector<Installed> GetInstalled(const CCab& cabinet, const XmlElement& root,
 // A style of the pictures installed. A picture that does not show whole keeps its member as the file holds
 // it, beside what of it decodes (nothing, when it does not decode at all). Reading that takes long shows its
 // progress, a step for each picture.
-std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& installed)
+std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& installed,
+                                           const std::vector<ShippedPicture>& shipped)
 {
     std::set<const CMemoryFile*> members;
     for (const Installed& entry : installed)
@@ -238,8 +271,6 @@ std::unique_ptr<CScalableTheme> BuildStyle(const std::vector<Installed>& install
     auto style = std::make_unique<CScalableTheme>();
     // the pictures were written coloured with their properties' colours
     style->SetColoured(true);
-    const std::vector<std::pair<wxString, VK::Rect>> shipped =
-        installed.empty() ? std::vector<std::pair<wxString, VK::Rect>>() : ShippedMargins();
     CDelayedProgress progress(READING_PICTURES, static_cast<int>(members.size()));
     // Each member is decoded once, however many properties it serves, and members of the same bytes (a
     // picture a save wrote again for each property it serves) share one decoded picture. The style holds a
@@ -281,8 +312,10 @@ bool IsJpegOfSize(const CMemoryFile& member, const wxSize& size)
 }
 
 // A wallpaper that the file holds as a JPEG of the phone's size is the file's own picture, byte for byte, in
-// place of the same pixels the style drew of it: a save right after writes the bytes the file held. So is one
-// that does not show whole, whatever it holds, which the style could draw only in part or not at all.
+// place of the same pixels the style would draw of it: a save right after writes the bytes the file held. So
+// is one that does not show whole, whatever it holds, which the style could draw only in part or not at all.
+// Taken before the style is applied, which leaves a background of the user's own as it is, so that the style
+// draws no picture for it only to be replaced.
 void KeepWallpaperBytes(const std::vector<Installed>& installed, const CScalableTheme& style, CTheme& theme,
                         CThemeFile& format)
 {
@@ -306,6 +339,21 @@ void KeepWallpaperBytes(const std::vector<Installed>& installed, const CScalable
     }
 }
 
+// Each property whose picture is one of our own style's, coloured as a save colours it, holds that colour
+// again: the colour its scheme colour gave it.
+void ReadBackColours(const std::vector<Installed>& installed, const std::vector<ShippedPicture>& shipped,
+                     const CScalableTheme& style, CTheme& theme)
+{
+    for (const Installed& entry : installed)
+    {
+        const ShippedPicture* own = FindShipped(entry.source, shipped);
+        const CScalableTheme::CStyleImage* read = style.GetImage(entry.tag);
+        wxColour colour;
+        if (own && read && ImageOps::FindOverlayColour(read->GetImage(), own->picture, colour) && colour.IsOk())
+            theme.SetImageColorizationColor(entry.index, colour);
+    }
+}
+
 // Makes the style the current one in place of the old, and the pictures it gives the theme the user's own.
 void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Installed>& installed, CTheme& theme,
                 CThemeFile& format)
@@ -315,8 +363,8 @@ void ApplyStyle(std::unique_ptr<CScalableTheme> style, const std::vector<Install
     if (old)
         old->Remove(&theme);
     CDocumentSettings::m_pScalableTheme = style.release();
-    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     KeepWallpaperBytes(installed, *CDocumentSettings::m_pScalableTheme, theme, format);
+    CDocumentSettings::m_pScalableTheme->Apply(&theme);
     for (CImageFile* image : format.GetImageList())
         image->m_bFromStyle = false;
     for (int i = 0; i < theme.GetMaxProperty(); ++i)
@@ -348,6 +396,7 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
     const CMemoryFile* setup = setups.empty() ? nullptr : setups.front();
     std::unique_ptr<XmlElement> root;
     std::vector<Installed> installed;
+    std::vector<ShippedPicture> shipped;
     std::unique_ptr<CScalableTheme> style;
     if (setup)
     {
@@ -355,7 +404,9 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
         if (root->GetTag() != CTskFile::MAIN_TAG)
             throw new CArchiveException(CArchiveException::GARBLED);
         installed = GetInstalled(cabinet, *root, theme);
-        style = BuildStyle(installed);
+        if (!installed.empty())
+            shipped = ShippedPictures();
+        style = BuildStyle(installed, shipped);
     }
 
     theme.clear();
@@ -364,4 +415,5 @@ void CCabFile::Read(wxInputStream& stream, CTheme& theme)
         return;
     CPreviewUpdateSuspension suspension;
     ApplyStyle(std::move(style), installed, theme, *this);
+    ReadBackColours(installed, shipped, *CDocumentSettings::m_pScalableTheme, theme);
 }

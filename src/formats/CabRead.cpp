@@ -51,8 +51,30 @@ public:
 
     void Read(unsigned char* bytes, size_t count)
     {
-        m_in.ReadExactly(bytes, count);
         m_nPosition += count;
+        const size_t buffered = std::min(count, m_ahead.size() - m_nAheadAt);
+        std::copy_n(m_ahead.data() + m_nAheadAt, buffered, bytes);
+        m_nAheadAt += buffered;
+        bytes += buffered;
+        count -= buffered;
+        if (count == 0)
+            return;
+        // The file table comes a few bytes at a time: where the stream's length is known it is read ahead
+        // in one go, never past its end nor past where the members' data starts, instead of a call to the
+        // stream for each entry and each letter of a name.
+        const uint64_t end = std::min(m_nLength == UNKNOWN ? 0 : m_nLength, m_nAheadEnd);
+        const uint64_t left = end - std::min(end, m_nTaken);
+        if (count >= READ_AHEAD || left < count)
+        {
+            m_in.ReadExactly(bytes, count);
+            m_nTaken += count;
+            return;
+        }
+        m_ahead.resize(static_cast<size_t>(std::min<uint64_t>(left, READ_AHEAD)));
+        m_in.ReadExactly(m_ahead.data(), m_ahead.size());
+        m_nTaken += m_ahead.size();
+        std::copy_n(m_ahead.data(), count, bytes);
+        m_nAheadAt = count;
     }
 
     void Read(Bytes& bytes, size_t count)
@@ -60,6 +82,9 @@ public:
         bytes.resize(count);
         Read(bytes.data(), count);
     }
+
+    // Lets small reads take the bytes up to the offset ahead of time.
+    void ReadAheadUpTo(uint64_t offset) { m_nAheadEnd = offset; }
 
     // Moves forward to the offset, which must not lie behind what has been read already.
     void SkipTo(uint64_t offset)
@@ -105,10 +130,17 @@ public:
 
 private:
     static constexpr uint64_t UNKNOWN = ~uint64_t(0);
+    static constexpr size_t READ_AHEAD = 4096;
 
     CInputStream m_in;
     uint64_t m_nPosition = 0;
     uint64_t m_nLength = UNKNOWN;
+    // The bytes taken from the stream, and those of them read ahead, from m_nAheadAt on not yet used; none
+    // are read ahead past m_nAheadEnd.
+    uint64_t m_nTaken = 0;
+    uint64_t m_nAheadEnd = 0;
+    Bytes m_ahead;
+    size_t m_nAheadAt = 0;
 };
 
 // Inflates MSZIP blocks: each is "CK" and a deflate stream whose history is the folder's last 32 KiB,
@@ -179,7 +211,7 @@ public:
         {
             while (m_bytes[m_current].size() == m_entries[m_current].size)
                 ++m_current;
-            Bytes& member = m_bytes[m_current];
+            CMemoryFile::Buffer& member = m_bytes[m_current];
             // Taken when the member's bytes start: only members the blocks reach cost memory.
             member.reserve(m_entries[m_current].size);
             const size_t run = std::min<size_t>(count, m_entries[m_current].size - member.size());
@@ -189,11 +221,11 @@ public:
         }
     }
 
-    Bytes& Of(size_t member) { return m_bytes[member]; }
+    CMemoryFile::Buffer& Of(size_t member) { return m_bytes[member]; }
 
 private:
     const std::vector<FileEntry>& m_entries;
-    std::vector<Bytes> m_bytes;
+    std::vector<CMemoryFile::Buffer> m_bytes;
     size_t m_current = 0;
 };
 } // namespace
@@ -240,6 +272,7 @@ void CCab::Read(wxInputStream& stream)
 
     const uint16_t fileCount = ReadLittleEndian16(&header[C_FILES]);
     reader.CheckLeft(uint64_t(fileCount) * (FILE_ENTRY_SIZE + 1));
+    reader.ReadAheadUpTo(dataStart);
     std::vector<FileEntry> entries;
     uint64_t total = 0;
     for (uint16_t i = 0; i < fileCount; ++i)

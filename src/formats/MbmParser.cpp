@@ -102,7 +102,8 @@ void CMbmParser::ExtractMbm(int property)
         try
         {
             CMemoryFile bmp(m_pTheme->GetBmpFilename(bmpProperty) + ".bmp", nullptr, 0);
-            bmp.SetData(EpocToNormal());
+            const std::vector<unsigned char> normal = EpocToNormal();
+            bmp.SetData(normal.data(), static_cast<unsigned long>(normal.size()));
             m_data.clear();
             m_pTheme->SetBmpFile(bmpProperty, m_pTheme->ImportBmpFile(bmp, wxDefaultSize));
         }

@@ -6,6 +6,7 @@
 #include "foundation/ImageFile.h"
 #include "foundation/ImageOps.h"
 #include "foundation/MemoryFile.h"
+#include "foundation/PngEncoding.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "theme/ThemeFrameSources.h"
@@ -76,16 +77,20 @@ wxImage MakePicture(unsigned int flags, const wxString& tag, const CScalableThem
     if (IsFullSizeTag(tag))
         return ImageOps::CreateNineSlice(source, size, style.GetMargins());
     // Drawn at twice the size and halved, so the corners end at half their pixel size.
-    const wxImage doubled =
-        ImageOps::CreateNineSlice(source, wxSize(size.x * 2, size.y * 2), style.GetMargins());
-    return doubled.IsOk() ? doubled.Scale(size.x, size.y) : wxImage();
+    return ImageOps::CreateHalvedNineSlice(source, size, style.GetMargins());
 }
 
-// The picture as PNG; nothing for a picture that was not made.
-std::vector<unsigned char> EncodePng(const wxImage& picture)
+// The picture as PNG; nothing for a picture that was not made. On the Windows Mobile model the theme's own
+// copy of a style picture never leaves the program (a ".cab" theme holds the style's pictures themselves and
+// JPEG wallpapers): it is packed for speed, where elsewhere it is written as it is made here.
+std::vector<unsigned char> EncodePng(const wxImage& picture, unsigned int flags)
 {
     if (!picture.IsOk())
         return {};
+    if (std::vector<unsigned char> quick =
+            flags & FLAG_WINDOWS_MOBILE ? EncodePngQuickly(picture) : std::vector<unsigned char>();
+        !quick.empty())
+        return quick;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream out;
@@ -103,10 +108,13 @@ bool WritePicture(CTheme& theme, int index, const wxString& tag, const CScalable
     const unsigned int flags = theme.GetFlags();
     const wxSize size = theme.GetImageSize(index);
     const VK::Rect& margins = style.GetMargins();
-    const wxString how = wxString::Format("%s %ux%dx%d %d,%d,%d,%d", tag, flags, size.x, size.y, margins.left,
-                                          margins.top, margins.right, margins.bottom);
+    // The tag counts only as far as it changes the making: properties of other tags that want the same
+    // picture at the same size share it.
+    const wxString how =
+        wxString::Format("%s %ux%dx%d %d,%d,%d,%d", IsFullSizeTag(tag) ? "full" : "sliced", flags, size.x,
+                         size.y, margins.left, margins.top, margins.right, margins.bottom);
     const std::vector<unsigned char> png = StylePictureStore::Encoded(
-        style.GetImage(), how, [&] { return EncodePng(MakePicture(flags, tag, style, size)); });
+        style.GetImage(), how, [&] { return EncodePng(MakePicture(flags, tag, style, size), flags); });
     if (png.empty())
         return false;
     CImageFile* made =

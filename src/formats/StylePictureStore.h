@@ -9,8 +9,9 @@
 // The encoded pictures that styles made in this run. A change to the Windows Mobile model applies its
 // default style to every new theme, and making and encoding those pictures again each time costs more
 // than all the rest of the change. A picture is found by the pixels of the style picture it was made from
-// and the rest of what made it (the target size, the tag, the model), so a style file that changes under
-// the same names makes new ones. The store holds at most MAX_BYTES, and starts again when full.
+// and the rest of what made it (the target size, whether the tag is drawn at full size, the model), so a
+// style file that changes under the same names makes new ones. The store holds at most MAX_BYTES, and
+// starts again when full.
 namespace StylePictureStore
 {
 constexpr size_t MAX_BYTES = 8 * 1024 * 1024;

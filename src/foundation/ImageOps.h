@@ -22,6 +22,12 @@ public:
     static wxImage CreateNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins,
                                    const wxRect& part);
 
+    // The picture CreateNineSlice stretches to twice size, halved as wxImage::Scale halves it, without
+    // drawing the large one (but for a source with a mask colour): each pixel takes a quarter of its 2 x 2
+    // block's alpha and of its colours summed over the block's pixels that are not fully transparent,
+    // rounded down. An invalid source or an empty size gives an invalid result.
+    static wxImage CreateHalvedNineSlice(const wxImage& source, const wxSize& size, const VK::Rect& margins);
+
     // Gives target an alpha channel if it has none, then copies source's alpha (255 where source has
     // none) into the rectangle whose upper-left corner source's upper-left corner is placed at. The
     // copy is cut to the rectangle, to source and to target.
@@ -36,6 +42,10 @@ public:
     // size and alpha, and each channel of every pixel that the blend changes the overlay of source's with
     // the same value.
     static bool IsOverlayBlendOf(const wxImage& blended, const wxImage& source);
+    // Whether blended is source itself (colour becomes unset) or source recoloured by ApplyOverlayBlending with
+    // one colour, which colour becomes: in each channel, of the values that blend so, the end of the scale
+    // they reach, else their middle.
+    static bool FindOverlayColour(const wxImage& blended, const wxImage& source, wxColour& colour);
 
     // Whether (x, y) lies in a width x height rectangle whose corners are rounded at radius.
     static bool IsInsideRoundedRect(int x, int y, int width, int height, int radius);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/MappedMemory.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -9,12 +11,13 @@ class CInputStream;
 class wxFileName;
 class wxOutputStream;
 
-// A named file held in memory. Copies share the data buffer; the last owner frees it.
+// A named file held in memory. Copies share the data buffer; the last owner frees it. The bytes live in
+// MappedMemory, so the files of a theme that goes leave no hole in the heap.
 // The name carries the extension; the folder is kept apart (a zip member keeps its whole path as name).
 class CMemoryFile
 {
 public:
-    using Buffer = std::vector<unsigned char>;
+    using Buffer = std::vector<unsigned char, MappedMemory::Allocator<unsigned char>>;
 
     CMemoryFile() = default;
     // Holds its own copy of the bytes; a "/" in name splits off the folder.

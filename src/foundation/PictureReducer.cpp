@@ -31,6 +31,16 @@ void CPictureRows::Add(int y, int x, int step, int count, const unsigned char* r
         return;
     unsigned char* row = m_picture.GetData() + size_t(3) * width * y;
     unsigned char* rowAlpha = m_picture.HasAlpha() ? m_picture.GetAlpha() + size_t(width) * y : nullptr;
+    // A whole run of neighbouring pixels inside the picture, as a picture that is not interlaced gives.
+    if (step == 1 && x >= 0 && count >= 0 && count <= width - x)
+    {
+        std::memcpy(row + 3 * size_t(x), rgb, 3 * size_t(count));
+        if (rowAlpha && alpha)
+            std::memcpy(rowAlpha + x, alpha, size_t(count));
+        else if (rowAlpha)
+            std::memset(rowAlpha + x, 255, size_t(count));
+        return;
+    }
     for (int i = 0; i < count; ++i, x += step)
     {
         if (x < 0 || x >= width)

@@ -204,11 +204,35 @@ std::string CXmlWriter::Escape(const wxString& text) const
 
 void CXmlWriter::ReplaceSpecialChars(wxString& text)
 {
-    text.Replace("&", "&amp;");
-    text.Replace("<", "&lt;");
-    text.Replace(">", "&gt;");
-    text.Replace("\"", "&quot;");
-    text.Replace("'", "&#39;");
+    // One pass, in wide characters: most texts hold none of the five and stay as they are.
+    if (text.find_first_of(wxS("&<>\"'")) == wxString::npos)
+        return;
+    wxString escaped;
+    escaped.reserve(text.length() + 16);
+    for (const wxUniChar c : text)
+    {
+        switch (c.GetValue())
+        {
+        case '&':
+            escaped += wxS("&amp;");
+            break;
+        case '<':
+            escaped += wxS("&lt;");
+            break;
+        case '>':
+            escaped += wxS("&gt;");
+            break;
+        case '"':
+            escaped += wxS("&quot;");
+            break;
+        case '\'':
+            escaped += wxS("&#39;");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    text.swap(escaped);
 }
 
 std::unique_ptr<char[]> CXmlWriter::StringToAsciiISO88591(const wxString& text)

@@ -21,7 +21,7 @@ using namespace ZipFormat;
 
 namespace
 {
-using Bytes = std::vector<unsigned char>;
+using Bytes = CMemoryFile::Buffer;
 
 // The largest archive read into memory; what its members may hold is the archive's size limit.
 const uint64_t MAX_ARCHIVE_SIZE = uint64_t(1) << 30;

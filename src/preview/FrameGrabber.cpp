@@ -1,5 +1,6 @@
 #include "preview/FrameGrabber.h"
 
+#include "foundation/DisplayBitmap.h"
 #include "preview/FrameGrabberUtils.h"
 
 FrameGrabber::FrameGrabber(const CImageFile* file) : m_pImageFile(file)
@@ -14,7 +15,7 @@ const CImageFile* FrameGrabber::GetImageFile() const
 wxBitmap FrameGrabber::GetBitmap()
 {
     const wxImage image = GetImage();
-    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+    return DisplayBitmap(image);
 }
 
 VL::Size FrameGrabber::GetFrameSize()
@@ -36,7 +37,7 @@ int FrameGrabber::GetFrameHeight()
 wxBitmap FrameGrabber::GetBitmapWithTranspGrid()
 {
     const wxImage grid = GetImageWithTranspGrid();
-    return grid.IsOk() ? wxBitmap(grid) : wxNullBitmap;
+    return DisplayBitmap(grid);
 }
 
 wxImage FrameGrabber::GetImageWithTranspGrid()

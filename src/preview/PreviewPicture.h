@@ -131,6 +131,7 @@ struct MaskRow
 // The row y of the mask clip on the current mask sheet; empty where the row is off the clip or the sheet.
 inline MaskRow MaskRowOf(const CResourceClip& mask, int y)
 {
+    CResources::AwaitSheets();
     const CResources::MaskResource& sheet = CResources::m_maskResource;
     MaskRow row;
     int sy;
@@ -166,6 +167,7 @@ struct ImageRow
 
 inline ImageRow ImageRowOf(const CResourceClip& image, int y)
 {
+    CResources::AwaitSheets();
     const CResources::ImageResource& sheet = CResources::m_imageResource;
     ImageRow row;
     int sy, sx0;

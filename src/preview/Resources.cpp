@@ -5,13 +5,17 @@
 
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/module.h>
+#include <wx/thread.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -28,7 +32,10 @@ bool CheckSheet(const wxString& name, bool ok)
 {
     if (ok)
         return true;
-    Host::Ask(name, LOAD_ERROR_CAPTION, wxOK);
+    if (wxThread::IsMain())
+        Host::Ask(name, LOAD_ERROR_CAPTION, wxOK);
+    else
+        Host::ReportError(name, LOAD_ERROR_CAPTION);
     return false;
 }
 
@@ -114,6 +121,46 @@ void StartDecoding(const wxString& name, const wxString& current, bool atHand, P
     pending.picture = std::async(std::launch::async, decode, OpenEmbeddedFile(name));
 }
 
+// Held while sheets are started, made current or waited for: the first reading of a sheet may complete
+// a LoadSheetsWhenRead on a preview thread.
+std::recursive_mutex& SheetLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+// Set while a LoadSheetsWhenRead waits for AwaitSheets, with the sheets it makes current.
+std::atomic<bool> g_awaiting{false};
+wxString g_awaitedMasks;
+wxString g_awaitedImages;
+
+// Lets the sheets still being decoded finish, and drops them.
+template <typename Sheet> void DropPending(PendingSheet<Sheet>& pending)
+{
+    if (pending.picture.valid())
+        pending.picture.wait();
+    pending = PendingSheet<Sheet>();
+}
+
+// The decoding threads use the toolkit's picture handlers and log, which go when the toolkit shuts down: a
+// load still waiting to be read, or a prefetch never taken up, is let finish first.
+class PendingSheetsModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        std::lock_guard<std::recursive_mutex> guard(SheetLock());
+        g_awaiting = false;
+        DropPending(PendingMasks());
+        DropPending(PendingImages());
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(PendingSheetsModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PendingSheetsModule, wxModule);
+
 template <typename Sheet> Sheet TakeDecoded(PendingSheet<Sheet>& pending)
 {
     Sheet picture = pending.picture.get();
@@ -154,6 +201,7 @@ bool CResourceClip::SheetPoint(int x, int y, int sheetWidth, int sheetHeight, in
 
 bool CResourceMask::Unmasked(int x, int y) const
 {
+    CResources::AwaitSheets();
     const CResources::MaskResource& sheet = CResources::m_maskResource;
     int sx, sy;
     if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
@@ -195,6 +243,7 @@ CResourceMask CResourceMask::Rows(int top, int bottom) const
 
 const unsigned char* CResourceImage::GetPixel(int x, int y) const
 {
+    CResources::AwaitSheets();
     const CResources::ImageResource& sheet = CResources::m_imageResource;
     int sx, sy;
     if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
@@ -204,6 +253,7 @@ const unsigned char* CResourceImage::GetPixel(int x, int y) const
 
 unsigned char CResourceImage::GetAlpha(int x, int y) const
 {
+    CResources::AwaitSheets();
     const CResources::ImageResource& sheet = CResources::m_imageResource;
     int sx, sy;
     if (!sheet.data || !SheetPoint(x, y, sheet.width, sheet.height, sx, sy))
@@ -268,6 +318,8 @@ void CResources::LoadImageResource(const wxString& name)
 
 void CResources::LoadSheets(const wxString& masks, const wxString& images)
 {
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
+    g_awaiting = false;
     const bool newMasks = masks != m_maskResource.name;
     const bool newImages = images != m_imageResource.name;
     PrefetchSheets(masks, images);
@@ -288,8 +340,28 @@ void CResources::LoadSheets(const wxString& masks, const wxString& images)
 
 void CResources::PrefetchSheets(const wxString& masks, const wxString& images)
 {
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
     StartDecoding(masks, m_maskResource.name, IsDecodedMask(masks), PendingMasks(), DecodeMaskSheet);
     StartDecoding(images, m_imageResource.name, false, PendingImages(), DecodeEmbeddedFile);
+}
+
+void CResources::LoadSheetsWhenRead(const wxString& masks, const wxString& images)
+{
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
+    // The sheets are opened here, on the main thread, so that the completion only takes the decoded ones.
+    PrefetchSheets(masks, images);
+    g_awaitedMasks = masks;
+    g_awaitedImages = images;
+    g_awaiting = true;
+}
+
+void CResources::AwaitSheets()
+{
+    if (!g_awaiting.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
+    if (g_awaiting)
+        LoadSheets(g_awaitedMasks, g_awaitedImages);
 }
 
 void CResources::SetMaskSheet(const wxString& name, const CMaskPlane& sheet)

@@ -75,7 +75,8 @@ public:
 
 // The registry of preview clips (filled once at start-up by the clip tables) and the mask and image
 // sheet of the current phone model. Clips are looked up on the preview threads; registering and
-// loading sheets happen on the main thread while no preview is drawn.
+// loading sheets happen on the main thread while no preview is drawn, but for the completion of
+// LoadSheetsWhenRead, which the first reading of a sheet does.
 class CResources
 {
 public:
@@ -126,8 +127,15 @@ public:
     // of the run (embedded sheets never change; all of them together take a few megabytes as bits).
     static void LoadSheets(const wxString& masks, const wxString& images);
     // Starts decoding the two named sheets on threads of their own, for a LoadSheets to come: the phone
-    // change asks for them before it tears down the old model's windows.
+    // change asks for them before it tears down the old model's windows. Main thread.
     static void PrefetchSheets(const wxString& masks, const wxString& images);
+    // LoadSheets, but its wait for the decoding comes when a clip first reads a sheet's pixels, on
+    // whichever thread (AwaitSheets): the phone change builds the new model's windows meanwhile, until the
+    // first preview is drawn. Main thread.
+    static void LoadSheetsWhenRead(const wxString& masks, const wxString& images);
+    // Completes a LoadSheetsWhenRead that waits still; nothing otherwise. Any thread: the clips call it
+    // before they read the sheets.
+    static void AwaitSheets();
 
     static MaskResource m_maskResource;
     static ImageResource m_imageResource;

@@ -1,11 +1,67 @@
 #include "preview/ThemePreviewManager.h"
 
+#include "foundation/DisplayBitmap.h"
 #include "preview/PreviewFactory.h"
 #include "preview/PropertyChangedEntry.h"
+#include "preview/Resources.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+
+#include <sched.h>
+
+namespace
+{
+// The processors the program may run on.
+int Processors()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work on this thread and on as many threads beside it as there are processors more, but no more
+// threads in all than jobs, and waits for all; the first exception any of them threw is thrown on.
+void RunOnProcessors(int jobs, const std::function<void()>& work)
+{
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(std::max(1, std::min(jobs, Processors()))));
+    for (size_t k = 1; k < failures.size(); ++k)
+        helpers.emplace_back(
+            [&work, &failure = failures[k]]
+            {
+                try
+                {
+                    work();
+                }
+                catch (...)
+                {
+                    failure = std::current_exception();
+                }
+            });
+    try
+    {
+        work();
+    }
+    catch (...)
+    {
+        failures[0] = std::current_exception();
+    }
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CThemePreviewManager, wxEvtHandler)
@@ -59,8 +115,22 @@ void CThemePreviewManager::UpdateAll(bool)
     if (!m_pFactory)
         return;
     wxBusyCursor busy;
-    for (int i = 0; i < static_cast<int>(m_images.size()); ++i)
-        Store(i, Render(i));
+    // The pictures are made here, so that they stay in the main thread's heap; the renderings go to the
+    // threads, each taking the next screen not yet taken.
+    const int count = static_cast<int>(m_images.size());
+    CResources::AwaitSheets();
+    std::vector<std::unique_ptr<wxImage>> pictures;
+    for (int i = 0; i < count; ++i)
+        pictures.push_back(std::make_unique<wxImage>(m_pTheme->GetPreviewSize(i), true));
+    std::atomic<int> next{0};
+    RunOnProcessors(count,
+                    [&]
+                    {
+                        for (int i = next++; i < count; i = next++)
+                            pictures[i] = Render(i, std::move(pictures[i]));
+                    });
+    for (int i = 0; i < count; ++i)
+        Store(i, std::move(pictures[i]));
     m_bUnrendered = false;
 }
 
@@ -83,7 +153,7 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
         std::unique_ptr<wxImage> picture = Render(i);
         if (!picture)
             return wxBitmap();
-        const wxBitmap bitmap(*picture);
+        const wxBitmap bitmap = DisplayBitmap(*picture);
         const unsigned version = Store(i, std::move(picture));
         if (wxThread::IsMain() && i < static_cast<int>(m_bitmaps.size()))
             m_bitmaps[i] = {version, bitmap};
@@ -95,17 +165,17 @@ wxBitmap CThemePreviewManager::GetBitmap(int i, bool render)
     if (!picture)
         return wxBitmap();
     if (!wxThread::IsMain())
-        return wxBitmap(*picture);
+        return DisplayBitmap(*picture);
     return SharedBitmap(i, *picture, m_versions[i]);
 }
 
 wxBitmap CThemePreviewManager::SharedBitmap(int i, const wxImage& picture, unsigned version)
 {
     if (i >= static_cast<int>(m_bitmaps.size()))
-        return wxBitmap(picture);
+        return DisplayBitmap(picture);
     SharedPicture& shared = m_bitmaps[i];
     if (!shared.bitmap.IsOk() || shared.version != version)
-        shared = {version, wxBitmap(picture)};
+        shared = {version, DisplayBitmap(picture)};
     return shared.bitmap;
 }
 
@@ -129,7 +199,11 @@ void CThemePreviewManager::CleanUp()
 
 std::unique_ptr<wxImage> CThemePreviewManager::Render(int i) const
 {
-    auto picture = std::make_unique<wxImage>(m_pTheme->GetPreviewSize(i), true);
+    return Render(i, std::make_unique<wxImage>(m_pTheme->GetPreviewSize(i), true));
+}
+
+std::unique_ptr<wxImage> CThemePreviewManager::Render(int i, std::unique_ptr<wxImage> picture) const
+{
     m_pFactory->CreatePreview(i, *picture);
     if (!picture->IsOk())
         return nullptr;

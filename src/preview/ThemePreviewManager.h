@@ -33,7 +33,8 @@ public:
     // Binds the cache to the theme (null: none); its screens are rendered on first use. Main thread, while
     // no preview worker uses the cache.
     void SetTheme(CTheme* theme);
-    // Renders every screen again. The argument has no effect. Main thread.
+    // Renders every screen again, the screens shared among as many threads as the program has processors.
+    // The argument has no effect. Main thread.
     void UpdateAll(bool all = true);
     // Renders every screen again when the dirty flag is set, and clears it. Main thread.
     void UpdateIfDirty();
@@ -53,6 +54,8 @@ public:
 private:
     // A new black picture of screen i, rendered.
     std::unique_ptr<wxImage> Render(int i) const;
+    // Renders screen i into the new black picture; null when the rendering was stopped.
+    std::unique_ptr<wxImage> Render(int i, std::unique_ptr<wxImage> picture) const;
     // Puts the picture in place of screen i's under the lock; returns the screen's new version.
     unsigned Store(int i, std::unique_ptr<wxImage> picture);
     // On the main thread: the bitmap of screen i's picture of this version, made once and handed to every

@@ -3,20 +3,21 @@
 #include "foundation/ImageFile.h"
 #include "preview/FrameGrabberUtils.h"
 
-WxImageFrameGrabber::WxImageFrameGrabber(const CImageFile* file) : FrameGrabber(file)
+WxImageFrameGrabber::WxImageFrameGrabber(const CImageFile* file)
+    : FrameGrabber(file), m_picture(file ? FrameGrabberUtils::DecodeImage(*file) : wxImage())
 {
-    if (file)
-        m_image = FrameGrabberUtils::DecodeImage(*file);
 }
 
 wxImage WxImageFrameGrabber::GetImage()
 {
-    return m_image.IsOk() ? m_image.Copy() : wxImage();
+    const wxImage& image = m_picture.Image();
+    return image.IsOk() ? image.Copy() : wxImage();
 }
 
 VL::Size WxImageFrameGrabber::GetFrameSize()
 {
-    return m_image.IsOk() ? VL::Size{m_image.GetWidth(), m_image.GetHeight()} : VL::Size{};
+    const wxImage& image = m_picture.Image();
+    return image.IsOk() ? VL::Size{image.GetWidth(), image.GetHeight()} : VL::Size{};
 }
 
 bool WxImageFrameGrabber::NaturalSizeDiffer() const
@@ -24,5 +25,6 @@ bool WxImageFrameGrabber::NaturalSizeDiffer() const
     const auto& forced = GetForcedSize();
     if (!forced)
         return true;
-    return !m_image.IsOk() || forced->width != m_image.GetWidth() || forced->height != m_image.GetHeight();
+    const wxImage& image = m_picture.Image();
+    return !image.IsOk() || forced->width != image.GetWidth() || forced->height != image.GetHeight();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/MappedMemory.h"
 #include "preview/FrameGrabber.h"
 
-// A still picture in any format the toolkit decodes, decoded once when the source is made.
-// A file that does not decode leaves the picture invalid; nothing is thrown.
+// A still picture in any format the toolkit decodes, decoded once when the source is made and held in
+// memory of its own, which goes back to the system with the source. A file that does not decode leaves the
+// picture invalid; nothing is thrown.
 class WxImageFrameGrabber : public FrameGrabber
 {
 public:
@@ -16,5 +18,5 @@ public:
     bool NaturalSizeDiffer() const override;
 
 private:
-    wxImage m_image;
+    CMappedPicture m_picture;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+class wxBitmap;
 class wxString;
 
 // What the generated registrars call to hand their files to the toolkit. Both may run again for a set that
@@ -23,3 +24,9 @@ void AddEmbeddedFiles(const EmbeddedFile* files, size_t count);
 // Loads a resource document from a "memory:" location into the toolkit's global resources, replacing
 // an earlier load of the same location.
 void LoadEmbeddedXrc(const wxString& location);
+
+// The picture of that name from the resource documents loaded by LoadEmbeddedXrc, as the toolkit's
+// wxXmlResource::LoadBitmap gives it, found through an index of the documents instead of a search of
+// every object of every document for each name. A name the index does not hold (none of these documents
+// has it, or more than one does) is asked of the toolkit's resources; an invalid bitmap when they lack it.
+wxBitmap LoadResourceBitmap(const wxString& name);

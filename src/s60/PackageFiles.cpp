@@ -23,12 +23,12 @@ wxString Quoted(const wxString& value)
 
 std::unique_ptr<CMemoryFile> SisPackager::CreateThemePackageMIF() const
 {
-    CMemoryFile::Buffer bytes =
+    const std::vector<unsigned char> bytes =
         ReadToolFile(m_strPhoneName == WALLPAPER_PHONE ? kWallpaperIconFile : kIconFile);
     if (bytes.empty())
         throw new CStreamException(CStreamException::EMPTY);
     auto icons = std::make_unique<CMemoryFile>();
-    icons->SetData(std::move(bytes));
+    icons->SetData(bytes.data(), static_cast<unsigned long>(bytes.size()));
     icons->SetName(wxFileName(kIconFile));
     icons->SetFolder(wxString());
     return icons;

@@ -136,6 +136,6 @@ std::unique_ptr<CMemoryFile> SisPackager::CreateThemePackageSKN()
 
     auto skin = std::make_unique<CMemoryFile>();
     skin->SetName(wxFileName(kSkinFile));
-    skin->SetData(std::move(file));
+    skin->SetData(file.data(), static_cast<unsigned long>(file.size()));
     return skin;
 }

@@ -76,6 +76,12 @@ CMemoryFile* FileManager::ImportFile(int index, wxString path, bool upload)
     if (path.empty())
         return nullptr;
     const wxFileName name(path);
+    // A file that is gone (moved, renamed, on a medium taken out) is named, and where it was looked for.
+    if (!name.FileExists())
+    {
+        ShowOpenError(name, wxString::Format(GetTextString(TextId::NO_SUCH_FILE_IN), name.GetPath()));
+        return nullptr;
+    }
     CMemoryFile* result = nullptr;
     try
     {

@@ -108,6 +108,11 @@ int CPhoneModels::GetNewestMatchingPhoneIndex(const wxString& format, const wxSt
     return -1;
 }
 
+wxString CPhoneModels::GetFormat(int model)
+{
+    return DbText(Phones::models[model].fileType->name);
+}
+
 int CPhoneModels::GetPropertyIndex(const Phones::CProperty* property, const Phones::CProperty* const* list,
                                    int count)
 {

@@ -31,6 +31,8 @@ public:
     int GetGroup(int model) const { return m_pGroups[model]; }
     // Dotted extension of a file type (an index into Phones::filetypes).
     const wxString& GetType(int fileType) const { return m_pFileTypes[fileType]; }
+    // The format of the model's theme files, as its themes' extension without the dot ("thm").
+    static wxString GetFormat(int model);
 
     static wxArrayString GetPhoneNames();
     // True for "amr", "mp3", "aac" and "m4a" in any case; the extension comes without its dot.
@@ -66,6 +68,9 @@ public:
     // Starts preparing the preview sheets a new theme of the model will load, while the caller does other
     // work; nothing for a model without preview screens.
     void PrefetchPreviewSheets(int model, const ArrayTextId& hidden) const;
+    // Makes the model's preview sheets the current ones again, as a new theme of it would: after a theme of
+    // another model was built and then given up. Nothing for a model without preview screens.
+    void LoadPreviewSheets(int model, const ArrayTextId& hidden) const;
     // Disables the properties of the model's property groups whose feature is hidden.
     void ManipulatePropertiesInPropertyGroups(int model, CTheme& theme, ArrayTextId hidden, int count) const;
 

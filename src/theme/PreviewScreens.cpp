@@ -484,6 +484,13 @@ void CPhoneModels::PrefetchPreviewSheets(int model, const ArrayTextId& hidden) c
         GetThemeServices().PrefetchPreviewSheets(Text(m.maskSheet), Text(m.imageSheet));
 }
 
+void CPhoneModels::LoadPreviewSheets(int model, const ArrayTextId& hidden) const
+{
+    const Phones::CModel& m = Phones::models[model];
+    if (CountPreviewScreens(m.previews ? m.previews : m.screens, hidden) > 0)
+        GetThemeServices().LoadPreviewSheets(Text(m.maskSheet), Text(m.imageSheet));
+}
+
 void CPhoneModels::BuildPreviews(const Phones::CModel& m, const Phones::CScreen* records,
                                  std::vector<CTheme::CPreviewScreen>& previews,
                                  std::vector<CTheme::CProperty>& properties, const ArrayTextId& hidden,

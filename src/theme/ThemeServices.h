@@ -27,7 +27,8 @@ public:
     // The renderer of the theme's preview screens; icons is the model's user-defined icon data or null.
     virtual std::unique_ptr<CThemePreviewRenderer> CreatePreviewRenderer(CTheme& theme, const int32_t* icons);
 
-    // Makes the named mask and image sheets the current preview sheets.
+    // Makes the named mask and image sheets the current preview sheets; the program waits for their
+    // decoding when the previews first read them.
     virtual void LoadPreviewSheets(const wxString& masks, const wxString& images);
     // Starts preparing the named sheets for a LoadPreviewSheets to come; nothing here.
     virtual void PrefetchPreviewSheets(const wxString& masks, const wxString& images);

@@ -221,8 +221,12 @@ CDialog::CDialog(wxWindow* parent, int id, const wxString& title, const wxPoint&
 
     m_pTitle = new DialogTitle(m_pPanel, title);
     if (style & STYLE_CLOSE_BUTTON)
+    {
         m_pCloseButton = new CButton(m_pPanel, CLOSE_BUTTON_ID, wxString(), "gui_close_button", VK::NullRect,
                                      wxDefaultPosition, CLOSE_BUTTON_SIZE, CButton::FLAG_OVER_IMAGE);
+        // As on the desktop's own title bars, the close button is no stop of the keyboard: Escape closes.
+        m_pCloseButton->SetFocusable(false);
+    }
     wxSizeEvent initial(GetSize(), GetId());
     OnSize(initial);
 }
@@ -342,8 +346,8 @@ void CDialog::OnShow(wxShowEvent& event)
     CallAfter(
         [this]
         {
-            // A dialog without a default item keeps the focus it gave itself.
-            wxWindow* item = GetDefaultItem();
+            // A dialog without either keeps the focus it gave itself.
+            wxWindow* item = m_pInitialFocus ? m_pInitialFocus : GetDefaultItem();
             if (!IsShown() || !item || !item->IsShown() || !item->IsEnabled())
                 return;
             Raise();

@@ -68,6 +68,9 @@ public:
     // The title label, which a dialog may move, measure and restyle.
     wxWindow* GetTitleLabel() const { return m_pTitle; }
     CButton* GetCloseButton() const { return m_pCloseButton; }
+    // The control that takes the keyboard as the dialog shows, in place of its default item: the first of a
+    // dialog whose Tab stops run from the top down to its buttons.
+    void SetInitialFocus(wxWindow* control) { m_pInitialFocus = control; }
     Panel* GetPanel() const { return m_pPanel; }
     void Fit() override;
 
@@ -89,13 +92,14 @@ protected:
     void OnClose(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     // A dialog that shows takes the keyboard from the window behind it: it comes to the front and, unless a
-    // control of its own has the focus already, its default item gets it.
+    // control of its own has the focus already, its initial focus or else its default item gets it.
     void OnShow(wxShowEvent& event);
 
     Panel* m_pPanel;
     wxBoxSizer* m_pSizer;
     wxWindow* m_pTitle;
     CButton* m_pCloseButton = nullptr;
+    wxWindow* m_pInitialFocus = nullptr;
     long m_nStyle;
 
 private:

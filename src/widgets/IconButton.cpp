@@ -18,7 +18,7 @@ CIconButton::CIconButton(wxWindow* parent, int id, const wxString& label, const 
                          const wxPoint& pos, const wxSize& size)
     : CButton(parent, id, wxString(), CDialogButton::SKIN_NAME, CDialogButton::SKIN_MARGINS, pos, size,
               FLAG_DISABLED_IMAGE | FLAG_OVER_IMAGE),
-      m_icon(ImageFactory::LoadSkin(icon))
+      m_icon(ImageFactory::LoadSkin(icon)), m_text(label)
 {
     const int iconWidth = m_icon.IsOk() ? m_icon.GetWidth() : 0;
     m_lines = CStaticText::Wrap(this, label, size.x - iconWidth - WRAP_ALLOWANCE);

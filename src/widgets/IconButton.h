@@ -16,10 +16,13 @@ public:
     // The icon, then the lines as a block centred vertically (cut off at the edges when taller).
     void DrawButtonExtra(wxDC& dc) override;
 
+    // The whole label, as the lines show it: the button's name.
+    wxString GetLabel() const override { return m_text; }
     const wxArrayString& GetLines() const { return m_lines; }
     const wxBitmap& GetIcon() const { return m_icon; }
 
 private:
     wxBitmap m_icon;
+    wxString m_text;
     wxArrayString m_lines;
 };

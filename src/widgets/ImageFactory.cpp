@@ -1,8 +1,10 @@
 #include "widgets/ImageFactory.h"
 
+#include "foundation/DisplayBitmap.h"
+#include "resources/EmbeddedFiles.h"
+
 #include <wx/log.h>
 #include <wx/module.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -40,7 +42,7 @@ wxBitmap ImageFactory::LoadSkin(const wxString& skinName)
     if (loaded != LoadedSkins().end())
         return loaded->second;
     wxLogNull quiet; // an unknown name is an ordinary answer here, not an error to show
-    const wxBitmap skin = wxXmlResource::Get()->LoadBitmap(skinName);
+    const wxBitmap skin = LoadResourceBitmap(skinName);
     // A name not found is asked again next time: resources may be added later.
     if (skin.IsOk())
         LoadedSkins()[skinName] = skin;
@@ -57,8 +59,7 @@ wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& siz
 {
     if (!source.IsOk())
         return wxNullBitmap;
-    const wxImage image = CreateNineSlice(source.ConvertToImage(), size, margins, part);
-    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+    return DisplayBitmap(CreateNineSlice(source.ConvertToImage(), size, margins, part));
 }
 
 wxBitmap ImageFactory::CreateNineSlice(const wxString& skinName, const wxSize& size, const VK::Rect& margins)

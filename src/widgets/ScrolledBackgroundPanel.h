@@ -30,6 +30,9 @@ public:
 
     // A hidden page lets its background go (its children's too); it is built again when next drawn.
     bool Show(bool show = true) override;
+    // Makes the content of a page that builds it only when first shown; nothing for a page that has it.
+    // A tabbed panel asks for it before it draws a page to slide in.
+    virtual void EnsureBuilt() {}
 
     // Draws the background at the current scroll offset, for each rectangle of region or everywhere.
     void DrawBackground(wxDC& dc, const wxRegion* region);

@@ -1,5 +1,6 @@
 #include "widgets/StaticBitmap.h"
 
+#include "foundation/DisplayBitmap.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/PopupList.h"
 
@@ -464,6 +465,6 @@ wxBitmap CStaticBitmap::FrameBitmap(bool highlighted) const
     image.SetAlpha();
     std::fill_n(image.GetAlpha(), size.x * size.y, 0);
     DrawFrame(image, m_size, highlighted);
-    frames.push_back({size, m_size, highlighted, wxBitmap(image)});
+    frames.push_back({size, m_size, highlighted, DisplayBitmap(image)});
     return frames.back().bitmap;
 }

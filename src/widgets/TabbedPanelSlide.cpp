@@ -85,6 +85,15 @@ void CTabbedPanel::StartAnimation(int, bool keepStep)
     CTabButtonPanel::ClientData* incoming = FindTabByOrder(m_nIncomingOrder);
     m_pOutgoingPage = outgoing ? outgoing->m_pPage : nullptr;
     m_pIncomingPage = incoming ? incoming->m_pPage : nullptr;
+    // A page that waits to be shown before it makes its content slides in with it, and needs the scroll bar
+    // its content makes it need.
+    if (auto* scrolled = wxDynamicCast(m_pIncomingPage, CScrolledBackgroundPanel))
+    {
+        const wxSize before = scrolled->GetSize();
+        scrolled->EnsureBuilt();
+        if (m_pContentPanel && scrolled->GetSize() != before)
+            incoming->m_bNeedsScrollBar = scrolled->GetSize().y > m_pContentPanel->GetSize().y;
+    }
     int pageHeight = 0;
     for (const wxPanel* page : {m_pOutgoingPage, m_pIncomingPage})
         if (page)

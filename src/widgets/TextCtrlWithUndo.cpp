@@ -385,6 +385,14 @@ void CTextCtrl::OnChar(wxKeyEvent& event)
     default:
         break;
     }
+    // A key held with Control or Alt types nothing: it goes on to the window's menu, whose accelerators
+    // and mnemonics (Ctrl+Q, Alt+F) then work from the field as from everywhere else. The field's own
+    // shortcuts (Ctrl+Z, Ctrl+C ...) have come as its accelerators before this.
+    if (event.HasModifiers())
+    {
+        event.Skip();
+        return;
+    }
     const wxChar c = event.GetUnicodeKey();
     if (c < 32 || c > 255)
         return;

@@ -37,6 +37,13 @@ bool CTransparentPanel::Create(wxWindow* parent, int id, const wxPoint& pos, con
     return wxPanel::Create(parent, id, pos, size, style);
 }
 
+void CTransparentPanel::SetFocusable(bool focusable)
+{
+    m_bFocusable = focusable;
+    if (GetHandle())
+        SetCanFocus(focusable);
+}
+
 void CTransparentPanel::DoPaint(wxMemoryDC&, wxPoint) {}
 
 void CTransparentPanel::Paint(wxMemoryDC& dc, wxPoint at)

@@ -46,8 +46,9 @@ public:
     wxBitmap GetBackgroundBitmap() override;
 
     // Whether the panel takes the keyboard focus itself; a label, a picture or a part of a larger
-    // control (a check box's box and label) leaves it to the windows that act on keys.
-    void SetFocusable(bool focusable) { m_bFocusable = focusable; }
+    // control (a check box's box and label) leaves it to the windows that act on keys. The desktop's own
+    // focus chain (a Tab while no window of the dialog holds the keyboard yet) passes it by too.
+    void SetFocusable(bool focusable);
     bool AcceptsFocus() const override { return m_bFocusable && wxPanel::AcceptsFocus(); }
     bool AcceptsFocusRecursively() const override
     {

@@ -90,7 +90,7 @@ struct TerminalCase
 {
     std::vector<wxString> args;
     bool display;
-    const char* answer; // "usage", "about", "full" or "" (start-up goes on)
+    const char* answer; // "usage", "about", "full", "unknown ARG" or "" (start-up goes on)
 };
 
 class CommandLineTerminal : public ::testing::TestWithParam<TerminalCase>
@@ -101,19 +101,31 @@ TEST_P(CommandLineTerminal, AnswersWhatNeedsNoWindow)
 {
     std::vector<wxString> args = GetParam().args;
     args.insert(args.begin(), wxS("/usr/bin/vellumo"));
-    const wxString answer = TerminalAnswer(static_cast<int>(args.size()), args.data(), GetParam().display);
+    const CTerminalAnswer answer = TerminalAnswer(static_cast<int>(args.size()), args.data(), GetParam().display);
     const std::string wanted = GetParam().answer;
+    const wxString usageStart = "Usage: vellumo [-h] [-a] [-r] [-f <str>]";
     if (wanted == "usage")
     {
-        EXPECT_TRUE(answer.StartsWith("Usage: vellumo [-h] [-a] [-r] [-f <str>]")) << answer;
-        EXPECT_FALSE(answer.Contains("--icons") || answer.Contains("--full-version")) << answer;
+        EXPECT_TRUE(answer.text.StartsWith(usageStart)) << answer.text;
+        EXPECT_FALSE(answer.text.Contains("--icons") || answer.text.Contains("--full-version")) << answer.text;
+        EXPECT_FALSE(answer.error);
     }
-    else if (wanted == "about")
-        EXPECT_EQ(answer, AboutText() + "\n");
-    else if (wanted == "full")
-        EXPECT_EQ(answer, FullVersionText() + "\n");
+    else if (wanted.rfind("unknown ", 0) == 0)
+    {
+        // The option named, then the usage, as an error.
+        const wxString first = "vellumo: unknown option '" + wanted.substr(8) + "'\n";
+        EXPECT_TRUE(answer.text.StartsWith(first + usageStart)) << answer.text;
+        EXPECT_TRUE(answer.error);
+    }
+    else if (wanted == "about" || wanted == "full")
+    {
+        EXPECT_EQ(answer.text, (wanted == "about" ? AboutText() : FullVersionText()) + "\n");
+        EXPECT_FALSE(answer.error);
+    }
     else
-        EXPECT_EQ(answer, "");
+    {
+        EXPECT_EQ(answer.text, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineTerminal,
@@ -126,9 +138,40 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTerminal,
                              TerminalCase{{"--about"}, false, "about"}, TerminalCase{{"--about"}, true, ""},
                              TerminalCase{{"-r", "--full-version"}, false, "full"},
                              TerminalCase{{"--full-version"}, true, ""},
-                             // Everything else starts the program, a command line it cannot parse too.
+                             // An option the program does not have is named, with or without a display.
+                             TerminalCase{{"--version"}, true, "unknown --version"},
+                             TerminalCase{{"--version"}, false, "unknown --version"},
+                             TerminalCase{{"-r", "-x", "a.thm"}, true, "unknown -x"},
+                             TerminalCase{{"--bogus", "--about"}, false, "unknown --bogus"},
+                             // Everything else starts the program, a command line it cannot parse
+                             // otherwise too.
                              TerminalCase{{}, false, ""}, TerminalCase{{"a.thm"}, false, ""},
-                             TerminalCase{{"--bogus", "--about"}, false, ""}));
+                             TerminalCase{{"a.thm", "b.thm"}, true, ""}, TerminalCase{{"-r", "--type"}, true, ""}));
+
+// Which argument names no option: values given to options and everything after "--" are no options.
+TEST(CommandLine, FindsTheArgumentThatNamesNoOption)
+{
+    const auto unknown = [](std::vector<wxString> args)
+    {
+        args.insert(args.begin(), wxS("vellumo"));
+        return FindUnknownOption(static_cast<int>(args.size()), args.data());
+    };
+    EXPECT_EQ(unknown({"--version"}), "--version");
+    EXPECT_EQ(unknown({"-r", "-q", "--bogus"}), "-q");
+    EXPECT_EQ(unknown({"--run-multi", "--file=a.thm", "-fa.thm", "-e", "1", "-i", "-m", "--full-version"}), "");
+    EXPECT_EQ(unknown({"-f", "-odd.thm", "--type", "--bogus"}), "");
+    EXPECT_EQ(unknown({"--", "-x"}), "");
+    EXPECT_EQ(unknown({"-", "a.thm"}), "");
+}
+
+// The usage describes every option it lists, "run-multi" and "enable" too.
+TEST(CommandLine, TheUsageDescribesEveryOption)
+{
+    const wxString args[] = {wxS("vellumo"), wxS("--help")};
+    const wxString usage = TerminalAnswer(2, args, true).text;
+    EXPECT_TRUE(usage.Contains("--run-multi   \tRun beside a running Vellumo")) << usage;
+    EXPECT_TRUE(usage.Contains("--enable=<str>\tAccepted for older command lines")) << usage;
+}
 
 TEST(CommandLine, FullVersionHasItsFiveLines)
 {

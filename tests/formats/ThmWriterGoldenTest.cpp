@@ -72,7 +72,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <active_wallpaper_color Color="0xffffff"/>
   <S60_2_6_qsn_fr_grid Source="grid.png"/>
   <S60_2_6_qsn_fr_grid_color Color="0xaa82d7"/>
-  <S60_2_6_qsn_fr_list_color Color="0xc8aae6"/>
+  <S60_2_6_qsn_fr_list_color Color="0x88739d"/>
   <icon13 Color="0xd4c5e9"/>
   <icon16 Color="0xdde7eb"/>
   <icon2 Color="0xb0d1e1"/>
@@ -112,9 +112,9 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <qsn_fr_popup_color Color="0xeae5f0"/>
   <qsn_fr_popup_preview_color Color="0xe0e8ed"/>
   <qsn_fr_popup_sub_color Color="0xeae5f0"/>
-  <qsn_fr_set_opt_foc_color Color="0xaa82d7"/>
+  <qsn_fr_set_opt_foc_color Color="0x9b76c4"/>
   <text1 Color="0xf8f3f5"/>
-  <text10 Color="0x241538"/>
+  <text10 Color="0x000000"/>
   <text11 Color="0x0f1e26"/>
   <text12 Color="0x0f1e26"/>
   <text13 Color="0x0f1e26"/>
@@ -126,7 +126,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <text22 Color="0x0f1e26"/>
   <text23 Color="0x0f1e26"/>
   <text3 Color="0x4f6c7b"/>
-  <text6 Color="0x241538"/>
+  <text6 Color="0x000000"/>
   <text60 Color="0x0f1e26"/>
   <text65 Color="0x0f1e26"/>
   <text68 Color="0x0f1e26"/>
@@ -135,7 +135,7 @@ const char* const SOBRINT_XML = R"(<?xml version="1.0"?>
   <text8 Color="0x0f1e26"/>
   <text9 Color="0x0f1e26"/>
   <dummy1 Color="0x7f4d2a"/>
-  <icon20 Color="0xc8aae6"/>
+  <icon20 Color="0x88739d"/>
   <dummy2 Color="0xd8d8d8"/>
   <text39 Color="0xffffff"/>
   <dummy3 Color="0x7f7f7f"/>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // Every pixel a distinct colour, so a copied pixel shows where it came from.
@@ -235,6 +237,39 @@ TEST(ImageOpsOverlay, TellsAPictureRecolouredFromAnother)
         EXPECT_FALSE(ImageOps::IsOverlayBlendOf(other.picture, source)) << other.what;
 }
 
+// The colour a picture was recoloured with comes back from the picture and the one it was made from.
+TEST(ImageOpsOverlay, FindsTheColourAPictureWasRecolouredWith)
+{
+    // Every grey from black to white: each colour recolours it differently.
+    wxImage ramp(256, 1, false);
+    for (int x = 0; x < 256; ++x)
+        ramp.SetRGB(x, 0, x, x, x);
+    for (const wxColour& tint : {wxColour(200, 40, 127), wxColour(255, 255, 255), wxColour(0, 0, 0),
+                                 wxColour(17, 10, 12)})
+    {
+        wxImage blended = ramp.Copy();
+        ImageOps::ApplyOverlayBlending(blended, tint);
+        wxColour found;
+        EXPECT_TRUE(ImageOps::FindOverlayColour(blended, ramp, found)) << tint.GetAsString();
+        EXPECT_EQ(found, tint);
+    }
+    wxColour found(1, 2, 3);
+    EXPECT_TRUE(ImageOps::FindOverlayColour(ramp, ramp, found));
+    EXPECT_FALSE(found.IsOk()) << "unchanged: no colour";
+    wxImage other = ramp.Copy();
+    other.SetRGB(200, 0, 1, 2, 3);
+    EXPECT_FALSE(ImageOps::FindOverlayColour(other, ramp, found)) << "no blend of it";
+
+    // A picture of few greys tells a colour only within a run of values: the end of the scale it reaches,
+    // else its middle.
+    wxImage light(1, 1, false);
+    light.SetRGB(0, 0, 250, 250, 250);
+    wxImage blended = light.Copy();
+    ImageOps::ApplyOverlayBlending(blended, wxColour(255, 255, 255));
+    EXPECT_TRUE(ImageOps::FindOverlayColour(blended, light, found));
+    EXPECT_EQ(found, wxColour(255, 255, 255));
+}
+
 TEST(ImageOpsCopyAlpha, CopiesIntoTheRectangle)
 {
     wxImage target(6, 5, true);
@@ -303,4 +338,69 @@ TEST(ImageOpsShapes, RoundedRectangleCutsOnlyTheCorners)
     EXPECT_TRUE(ImageOps::IsInsideRoundedRect(20, 15, 40, 30, 10));
     EXPECT_FALSE(ImageOps::IsInsideRoundedRect(40, 15, 40, 30, 10));
     EXPECT_TRUE(ImageOps::IsInsideRoundedRect(0, 0, 40, 30, 0));
+}
+
+TEST(ImageOpsNineSlice, TheHalvedPictureIsTheLargeOneHalved)
+{
+    // Pictures of noise, some of them partly or wholly transparent, with and without a mask colour.
+    const struct
+    {
+        wxSize source;
+        wxSize size;
+        VK::Rect margins;
+        bool alpha;
+        bool mask;
+    } cases[] = {
+        {{48, 28}, {240, 50}, {12, 10, 12, 10}, true, false},
+        {{64, 64}, {224, 200}, {20, 20, 20, 20}, true, false},
+        {{16, 40}, {8, 20}, {4, 4, 4, 4}, true, false},
+        {{9, 7}, {13, 5}, VK::NullRect, false, false},
+        {{5, 5}, {3, 2}, {3, 3, 3, 3}, true, false},
+        {{20, 12}, {31, 17}, {6, 2, 5, 3}, true, true},
+        {{20, 12}, {31, 17}, {6, 2, 5, 3}, false, true},
+    };
+    unsigned seed = 7;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.source.x << "x" << c.source.y << " to " << c.size.x << "x"
+                                        << c.size.y << (c.alpha ? " alpha" : "") << (c.mask ? " mask" : ""));
+        wxImage source(c.source, false);
+        unsigned char* data = source.GetData();
+        for (int i = 0; i < 3 * c.source.x * c.source.y; ++i)
+            data[i] = static_cast<unsigned char>((seed = seed * 1103515245 + 12345) >> 16);
+        if (c.alpha)
+        {
+            source.SetAlpha();
+            for (int i = 0; i < c.source.x * c.source.y; ++i)
+            {
+                seed = seed * 1103515245 + 12345;
+                // A third fully transparent, a third opaque, the rest between.
+                const unsigned kind = (seed >> 16) % 3;
+                source.GetAlpha()[i] = kind == 0   ? 0
+                                       : kind == 1 ? 255
+                                                   : static_cast<unsigned char>(seed >> 24);
+            }
+        }
+        if (c.mask)
+        {
+            source.SetRGB(wxRect(0, 0, c.source.x / 2, 2), 1, 2, 3);
+            source.SetMaskColour(1, 2, 3);
+        }
+        const wxImage expected =
+            ImageOps::CreateNineSlice(source, wxSize(2 * c.size.x, 2 * c.size.y), c.margins)
+                .Scale(c.size.x, c.size.y);
+        const wxImage halved = ImageOps::CreateHalvedNineSlice(source, c.size, c.margins);
+        ASSERT_TRUE(halved.IsOk());
+        ASSERT_EQ(halved.GetSize(), expected.GetSize());
+        ASSERT_EQ(halved.HasAlpha(), expected.HasAlpha());
+        ASSERT_EQ(halved.HasMask(), expected.HasMask());
+        const size_t pixels = static_cast<size_t>(c.size.x) * c.size.y;
+        EXPECT_TRUE(std::equal(halved.GetData(), halved.GetData() + 3 * pixels, expected.GetData()));
+        if (expected.HasAlpha())
+        {
+            EXPECT_TRUE(std::equal(halved.GetAlpha(), halved.GetAlpha() + pixels, expected.GetAlpha()));
+        }
+    }
+    EXPECT_FALSE(ImageOps::CreateHalvedNineSlice(wxImage(), wxSize(4, 4), VK::NullRect).IsOk());
+    EXPECT_FALSE(ImageOps::CreateHalvedNineSlice(wxImage(4, 4), wxSize(0, 4), VK::NullRect).IsOk());
 }

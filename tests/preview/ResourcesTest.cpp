@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 // Mask sheet 4 x 2: red 0 with green and blue set at (0, 0); red 1 at (1, 0); red 0 at (2, 0);
@@ -236,4 +238,47 @@ TEST(Resources, PrefetchedSheetsBecomeCurrentOnlyWhenLoaded)
     EXPECT_EQ(CResources::m_imageResource.name, "res_ahead_images");
     CResources::LoadSheets(masksBefore, "res_instead_images");
     EXPECT_EQ(CResources::m_imageResource.width, 6);
+}
+
+TEST(Resources, SheetsLoadedWhenReadBecomeCurrentAtTheFirstReading)
+{
+    RegisterEmbeddedBitmap("res_read_first_masks", SolidImage(4, 2, 0, 0, 0));
+    RegisterEmbeddedBitmap("res_read_masks", MaskSheet());
+    RegisterEmbeddedBitmap("res_read_images", SolidImage(3, 1, 70, 80, 90));
+    RegisterEmbeddedBitmap("res_read_other_images", SolidImage(2, 1, 1, 2, 3));
+    CResources::AddClip("res_read_mask", 0, 0, 176, 220, 0, 0, 4, 2, CResources::MASK_CLIP, "res_read_masks");
+    CResources::AddClip("res_read_image", 0, 0, 176, 220, 0, 0, 3, 1, CResources::IMAGE_CLIP,
+                        "res_read_images");
+    CResources::LoadSheets("res_read_first_masks", "res_read_other_images");
+
+    CResources::LoadSheetsWhenRead("res_read_masks", "res_read_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_read_other_images") << "nothing waited for yet";
+    // The first reading, on a thread of its own as a preview worker's would be, completes the load.
+    const unsigned char* pixel = nullptr;
+    std::thread reader([&] { pixel = CResources::GetImage("res_read_image")->GetPixel(2, 0); });
+    reader.join();
+    ASSERT_NE(pixel, nullptr);
+    EXPECT_EQ(pixel[0], 70);
+    EXPECT_EQ(CResources::m_imageResource.name, "res_read_images");
+    EXPECT_EQ(CResources::m_maskResource.name, "res_read_masks");
+    EXPECT_TRUE(CResources::GetMask("res_read_mask")->Unmasked(1, 0));
+
+    // Loaded at once meanwhile, the sheets asked for then stand, and nothing waits any more.
+    CResources::LoadSheetsWhenRead("res_read_masks", "res_read_other_images");
+    CResources::LoadSheets("res_read_masks", "res_read_images");
+    CResources::AwaitSheets();
+    EXPECT_EQ(CResources::m_imageResource.name, "res_read_images");
+}
+
+TEST(Resources, ASheetThatCannotBeHadWhenReadIsToldAndTheCurrentOneStays)
+{
+    RegisterEmbeddedBitmap("res_told_images", SolidImage(3, 1, 7, 8, 9));
+    CResources::LoadSheets(CResources::m_maskResource.name, "res_told_images");
+    CScriptedHost host;
+    host.AnswerAllMessages(EMessageAnswer::Ok);
+    CResources::LoadSheetsWhenRead(CResources::m_maskResource.name, "res_told_nowhere_images");
+    CResources::AwaitSheets();
+    ASSERT_EQ(host.m_messages.size(), 1u);
+    EXPECT_EQ(host.m_messages[0].text, "res_told_nowhere_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_told_images");
 }

@@ -201,9 +201,9 @@ TEST(PhoneDatabase, DistinctRecordsPerKind)
     std::map<int, int> kinds;
     for (auto r : records)
         ++kinds[r->kind];
-    EXPECT_EQ(2628u, records.size());
+    EXPECT_EQ(2635u, records.size());
     EXPECT_EQ(
-        ParseKinds("1:101 2:299 3:379 4:183 5:18 6:105 7:22 8:121 9:36 10:204 11:508 12:2 13:4 14:16 15:38 "
+        ParseKinds("1:101 2:299 3:383 4:186 5:18 6:105 7:22 8:121 9:36 10:204 11:508 12:2 13:4 14:16 15:38 "
                    "16:159 17:25 18:3 19:6 20:294 21:18 22:4 23:57 24:10 25:1 26:6 28:1 30:7 31:1"),
         kinds);
 }

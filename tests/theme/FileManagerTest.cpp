@@ -112,12 +112,13 @@ TEST_F(FileManagerTest, FailuresAreReportedAndLeaveThePropertyAlone)
         std::string path;
         std::string message;
     } cases[] = {
+        // A file that is not there is named, with the folder it was looked for in.
         {1, m_dir / "missing.mp3",
-         "error Vellumo could not open 'missing.mp3'. A generic error occurred on the last read call."},
+         "error Vellumo could not open 'missing.mp3'. There is no such file in " + m_dir.Path() + "."},
         {1, Write("empty.mp3", CMemoryFile()),
          "error Vellumo could not open 'empty.mp3'. The file is empty."},
-        {-1, m_dir / "missing.bin",
-         "error Vellumo could not open 'missing.bin'. A generic error occurred on the last read call."},
+        {-1, m_dir / "gone/missing.bin",
+         "error Vellumo could not open 'missing.bin'. There is no such file in " + m_dir / "gone" + "."},
         {0, Write("text.png", CMemoryFile("t", reinterpret_cast<const unsigned char*>("text"), 4)),
          "error Vellumo could not import 'text.png'.\nIs this really a valid image file?"},
     };

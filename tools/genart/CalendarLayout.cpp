@@ -15,6 +15,8 @@ namespace
 {
 // Below this many rows no face draws digits.
 const int SMALLEST_DAY = 5;
+// From this many rows the days stand in the regular face.
+const int LARGE_DAY_ROWS = 16;
 
 const MonthGrid& GridOf(const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
@@ -266,8 +268,10 @@ TextBlock DayNumbers(const ClipSheet& sheet, const ClipRow& row, const std::stri
     block.lineHeight = std::min(DayRows(sheet, prefix), row.height);
     block.pixelDigitRows = PixelDays(sheet, prefix) ? PixelDigitRows(sheet) : 0;
     // the bold face's 8 at the rows of the small 4.5 phones' 176x220 grids and of the 270x480 touch phones'
-    // month reads as a B
-    block.bold = (!IsSmall45Sheet(sheet) || row.screenWidth != 176) && sheet.Family() != "S60_5th_360x640";
+    // month reads as a B; and days as tall as a phone's list lines, which stand in the regular face, read
+    // heavier in bold than every other text of the phone (the 240x432 4.9 month's, 18 rows)
+    block.bold = (!IsSmall45Sheet(sheet) || row.screenWidth != 176) && sheet.Family() != "S60_5th_360x640" &&
+                 block.lineHeight < LARGE_DAY_ROWS;
     const auto cells = CellsOfText(sheet, row, prefix);
     if (cells.empty())
     {

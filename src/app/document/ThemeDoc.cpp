@@ -93,8 +93,21 @@ bool CThemeDoc::SaveAs()
          docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow()});
     if (file.empty())
         return false;
-    if (wxFileName(file).GetExt().empty())
-        file += wxS(".") + docTemplate->GetDefaultExtension();
+    const wxString format = docTemplate->GetDefaultExtension();
+    const wxString ending = wxFileName(file).GetExt();
+    if (ending.empty())
+        file += wxS(".") + format;
+    else if (!ending.IsSameAs(format, false))
+    {
+        // The phone takes its themes in its own format only: a name that asks for another is refused
+        // before anything is written.
+        CThemeFrame* frame = wxGetApp().GetFrame();
+        const wxString dotted = wxS(".") + format;
+        Host::Ask(wxString::Format(GetTextString(TextId::FORMAT_NOT_TAKEN), wxFileName(file).GetFullName(),
+                                   frame ? frame->GetTheme()->GetName() : wxString(), dotted, dotted),
+                  GetTextString(TextId::PRODUCT_TITLE), wxOK | wxICON_ERROR, TopWindow());
+        return false;
+    }
     if (!OnSaveDocument(file))
         return false;
     SetTitle(wxFileNameFromPath(file));

@@ -5,7 +5,9 @@
 #include "app/frame/BottomPanel.h"
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
+#include "foundation/DisplayBitmap.h"
 #include "foundation/Events.h"
+#include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "net/PhoneInfo.h"
 #include "net/PopupInfo.h"
@@ -24,6 +26,7 @@
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/ModalDialogStack.h"
 #include "widgets/PopupPreviewBase.h"
+#include "widgets/ProgressFrame.h"
 #include "widgets/ZoomingButton.h"
 
 #include <wx/confbase.h>
@@ -31,6 +34,8 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/xrc/xmlres.h>
+
+#include <utility>
 
 wxBitmap CThemeFrame::m_background;
 
@@ -155,6 +160,13 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
 CThemeFrame::~CThemeFrame()
 {
     CThemeEventHandler::Unsubscribe(this);
+    // The editors go before the theme they show: a field that holds the focus would otherwise store its
+    // text, as it loses the focus with the window, into a theme already gone.
+    {
+        const bool suspended = std::exchange(CThemeEventHandler::m_suspended, true);
+        m_pThemePanel->DestroyEditors();
+        CThemeEventHandler::m_suspended = suspended;
+    }
     // No download outlives the frame that waits for it.
     CVornResourceManager::Instance()->CancelAllDownloads();
     delete m_pDownloadRequest;
@@ -224,9 +236,27 @@ void CThemeFrame::CreateTheme(CProgressTracker* tracker)
     SetCurrentTheme(CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, tracker));
 }
 
-std::unique_ptr<CTheme> CThemeFrame::CreateEmptyTheme() const
+std::unique_ptr<CTheme> CThemeFrame::CreateEmptyTheme()
 {
-    return CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, nullptr);
+    if (m_nOpeningModel == -1 || m_nOpeningModel == m_nPhoneIndex)
+        return CThemeFactory::CreateTheme(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds, nullptr);
+    // A theme of another model takes as long to build as a phone change, and shows its progress alike.
+    CProgressFrame* progress = ShowThemeProgress(m_nOpeningModel);
+    std::unique_ptr<CTheme> theme =
+        CThemeFactory::CreateTheme(&m_phoneModels, m_nOpeningModel, m_hiddenTextIds, progress);
+    progress->Hide();
+    progress->Destroy();
+    return theme;
+}
+
+CProgressFrame* CThemeFrame::ShowThemeProgress(int model)
+{
+    auto* progress =
+        new CProgressFrame(this, GetTextString(TextId::PROGRAM_NAME),
+                           CThemeFactory::GetProgressSteps(&m_phoneModels, model, m_hiddenTextIds) + 1);
+    progress->Centre(wxBOTH);
+    progress->Show();
+    return progress;
 }
 
 void CThemeFrame::SetCurrentTheme(std::unique_ptr<CTheme> theme)
@@ -240,17 +270,35 @@ void CThemeFrame::SetCurrentTheme(std::unique_ptr<CTheme> theme)
 
 void CThemeFrame::AdoptTheme(std::unique_ptr<CTheme> theme)
 {
+    const bool newModel = m_nOpeningModel != -1 && m_nOpeningModel != m_nPhoneIndex;
     // The editors show the old theme until they are rebuilt for the new one: they go first.
-    const int tab = m_pThemePanel->GetVisibleTab();
+    int tab = m_pThemePanel->GetVisibleTab();
     m_pThemePanel->PrepareForChangeTheme();
     std::unique_ptr<CTheme> old = std::move(m_pTheme);
     SetCurrentTheme(std::move(theme));
+    if (newModel)
+        tab = TakeOpeningModel();
     Freeze();
     CDocumentSettings::m_bKeepThemeColors = true;
     m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
     CDocumentSettings::m_bKeepThemeColors = false;
     Thaw();
     CThemeAnimationTimer::ForgetTheme(old.get());
+    if (newModel)
+        ChangePhoneDependentThings();
+}
+
+int CThemeFrame::TakeOpeningModel()
+{
+    m_nPhoneIndex = m_nOpeningModel;
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(REG_SECTION);
+    config->Write(PHONE_ID_KEY, static_cast<long>(m_nPhoneIndex));
+    m_packagePath.clear();
+    m_packageName.clear();
+    m_pToolBar->SetSelectedPhone(m_nPhoneIndex);
+    // The file opens as a start with it does: in the stored editor, without the start-up question.
+    return SetStartupMode(2);
 }
 
 void CThemeFrame::BuildBackground()
@@ -259,13 +307,21 @@ void CThemeFrame::BuildBackground()
     const wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
     if (!strip.IsOk() || client.x <= 0 || client.y <= 0)
         return;
-    wxBitmap wide(client.x, strip.GetHeight());
-    {
-        wxMemoryDC dc(wide);
-        for (int x = 0; x < client.x; ++x)
-            dc.DrawBitmap(strip, x, 0);
-    }
-    m_background = wxBitmap(wide.ConvertToImage().Scale(client.x, client.y));
+    // The strip's first column, stretched to the client area's height as a scaled picture is, repeated
+    // across its width: what drawing the strip at every column and scaling the result gives.
+    const wxImage column =
+        strip.ConvertToImage().GetSubImage(wxRect(0, 0, 1, strip.GetHeight())).Scale(1, client.y);
+    wxImage wide(client.x, client.y, false);
+    const unsigned char* from = column.GetData();
+    unsigned char* to = wide.GetData();
+    for (int y = 0; y < client.y; ++y, from += 3)
+        for (int x = 0; x < client.x; ++x, to += 3)
+        {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    m_background = DisplayBitmap(wide);
 }
 
 void CThemeFrame::OnPaint(wxPaintEvent&)

@@ -105,15 +105,18 @@ public:
     wxDocTemplate* CurrentTemplate() const;
     void ClearDocument();
     void UpdateAfterOpen();
-    // A new, empty theme of the current model, created without progress.
-    std::unique_ptr<CTheme> CreateEmptyTheme() const;
-    // Makes a theme read from a file the current theme; the editors follow it.
+    // A new, empty theme to read a file into: of the current model, created without progress, or while a file
+    // of another model is opened (OpenThemeFile), of that model, under a progress window.
+    std::unique_ptr<CTheme> CreateEmptyTheme();
+    // Makes a theme read from a file the current theme; the editors follow it, and so does everything that
+    // follows the phone model when the theme is of the other model a file is opened for.
     void AdoptTheme(std::unique_ptr<CTheme> theme);
     void SetReadOnly(bool readOnly);
-    // Opens a theme file as a start of the program with that file does: a file of another model changes
-    // to its model first (after the question whether to save the theme), then the file is read. For a
-    // file that a later start hands over and for the entries of the file history. Answers the document
-    // read now; null when the file waits for the phone change or was not read.
+    // Opens a theme file as a start of the program with that file does: after the question whether to
+    // save the theme, a file of another model is read into a theme of its model, which then becomes the
+    // current model; a file that cannot be read leaves the theme, its model and its document as they were.
+    // For a file that a later start hands over and for the entries of the file history. Answers the
+    // document read; null when none was.
     wxDocument* OpenThemeFile(const wxString& path);
     // Opens a file the person chose to open (File > Open, the tool bar's Open): a file of the current
     // format is read into the current model, which converts one made for another model; a file of
@@ -158,15 +161,22 @@ private:
     void BuildBackground();
     void CreateTheme(CProgressTracker* tracker);
     void SetCurrentTheme(std::unique_ptr<CTheme> theme);
-    // Asks whether to save a modified theme; false when the command is to stop.
-    bool AskToSaveModifiedTheme();
-    // Asks whether to save a modified theme, then reads the file into the current model's theme; answers
-    // the document read, null when none was.
-    wxDocument* OpenInCurrentModel(const wxString& path);
+    // Asks whether to save a modified theme; false when the command is to stop. setAside, when given,
+    // becomes true when the person chose not to save: the changes are still the theme's, though it is no
+    // longer marked modified.
+    bool AskToSaveModifiedTheme(bool* setAside = nullptr);
+    // Asks whether to save a modified theme, then reads the file into a theme of the model; answers the
+    // document read, null when none was (the theme stays, marked modified again when it was).
+    wxDocument* OpenInModel(const wxString& path, int model);
+    // Reads the file into a new document and a theme of the model; null, with everything as it was, when
+    // it cannot be read.
+    wxDocument* ReadForModel(const wxString& path, int model);
+    // Makes the model of the theme being adopted the current one; answers the editor tab to show.
+    int TakeOpeningModel();
+    // A progress window for building a theme of the model, shown.
+    CProgressFrame* ShowThemeProgress(int model);
     // The phone model the file was made for; -1 when it is not known.
     int GetModelOfFile(const wxString& path) const;
-    // Reads the file that waited for a phone change (OpenThemeFile); nothing without one.
-    void OpenPendingFile();
     void ShowEditor(int tab);
     unsigned int Flags() const;
 
@@ -284,7 +294,7 @@ private:
     wxString m_pendingThemeName;
     wxString m_pendingThemeUri;       // the service's address of the theme asked for last
     wxString m_pendingThemeCacheName; // the name of its file in the service's file cache
-    wxString m_pendingFile; // a theme file to read once the phone change has run
+    int m_nOpeningModel = -1; // the model a file is being read for (ReadForModel), -1 otherwise
 
     wxDECLARE_EVENT_TABLE();
 };

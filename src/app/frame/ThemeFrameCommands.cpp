@@ -1,4 +1,5 @@
 // The main frame's tool and setting commands, and the phone change.
+#include "app/AllocatorOptions.h"
 #include "app/App.h"
 #include "app/ProxySettingsDialog.h"
 #include "app/frame/BottomPanel.h"
@@ -378,12 +379,9 @@ void CThemeFrame::ChangePhone()
     m_pThemePanel->DestroyEditors();
     CThemeAnimationTimer::ForgetTheme(m_pTheme.get());
     m_pTheme.reset();
+    AllocatorOptions::ReturnFreePages();
     phases.Mark("old editors and theme deleted");
-    auto* progress = new CProgressFrame(
-        this, GetTextString(TextId::PROGRAM_NAME),
-        CThemeFactory::GetProgressSteps(&m_phoneModels, m_nPhoneIndex, m_hiddenTextIds) + 1);
-    progress->Centre(wxBOTH);
-    progress->Show();
+    CProgressFrame* progress = ShowThemeProgress(m_nPhoneIndex);
     CreateTheme(progress);
     phases.Mark("theme created");
     wxConfigBase* config = wxConfigBase::Get();
@@ -391,9 +389,7 @@ void CThemeFrame::ChangePhone()
     config->Write(PHONE_ID_KEY, static_cast<long>(m_nPhoneIndex));
     m_pToolBar->Enable();
     ClearDocument();
-    // A file of this model waits to be opened: it opens as a start with it does, in the stored editor and
-    // without the start-up question.
-    const int tab = SetStartupMode(m_pendingFile.empty() ? -1 : 2);
+    const int tab = SetStartupMode(-1);
     phases.Mark("document made");
     m_pThemePanel->Freeze();
     m_pThemePanel->SetNewTheme(m_pTheme.get(), tab);
@@ -413,8 +409,7 @@ void CThemeFrame::ChangePhone()
     ChangePhoneDependentThings();
     CThemeAnimationTimer::Instance()->m_paused = false;
     CThemeEventHandler::m_suspended = false;
-    // A theme downloaded or a file opened for this model is read now.
+    // A theme downloaded for this model is read now.
     LoadPendingTheme();
-    OpenPendingFile();
     phases.Mark("rest");
 }

@@ -12,6 +12,7 @@
 #include "host/UserMessages.h"
 #include "phone/Obex.h"
 #include "phone/PhoneTransfer.h"
+#include "theme/PhoneModels.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/DropEvents.h"
@@ -159,7 +160,7 @@ bool CThemeFrame::IsDroppable(const wxString& path, const wxString& extension)
     return path.length() >= ending.length() && path.Right(ending.length()).IsSameAs(ending, false);
 }
 
-bool CThemeFrame::AskToSaveModifiedTheme()
+bool CThemeFrame::AskToSaveModifiedTheme(bool* setAside)
 {
     if (!wxGetApp().IsDocumentModified())
         return true;
@@ -174,6 +175,8 @@ bool CThemeFrame::AskToSaveModifiedTheme()
     if (answer == EMessageAnswer::No)
     {
         wxGetApp().ModifyDocument(false);
+        if (setAside)
+            *setAside = true;
         return true;
     }
     return false;
@@ -189,10 +192,13 @@ void CThemeFrame::SetReadOnly(bool readOnly)
 
 void CThemeFrame::OnOpenClicked(wxCommandEvent&)
 {
-    if (!AskToSaveModifiedTheme())
+    bool setAside = false;
+    if (!AskToSaveModifiedTheme(&setAside))
         return;
     if (m_pDocManager->CreateDocument(wxString(), 0))
         SetReadOnly(false);
+    else if (setAside)
+        wxGetApp().ModifyDocument(true); // no file was read: the theme keeps its changes
     UpdateFlashInfoWindow();
     SetToolBarStateFromTheme();
 }
@@ -271,18 +277,42 @@ void CThemeFrame::OnFileDropped(CDropFileEvent& event)
         SetToolBarStateFromTheme();
         return;
     }
-    OpenInCurrentModel(path);
+    OpenInModel(path, m_nPhoneIndex);
 }
 
-wxDocument* CThemeFrame::OpenInCurrentModel(const wxString& path)
+wxDocument* CThemeFrame::OpenInModel(const wxString& path, int model)
 {
-    if (!AskToSaveModifiedTheme())
+    // The theme whose changes the person set aside for the file stays theirs, changes and all, when the
+    // file cannot be read.
+    bool setAside = false;
+    if (!AskToSaveModifiedTheme(&setAside))
         return nullptr;
-    wxDocument* document = m_pDocManager->CreateDocument(path, wxDOC_SILENT);
-    SetReadOnly(false);
+    wxDocument* document = ReadForModel(path, model);
     if (document)
+    {
+        SetReadOnly(false);
         UpdateFlashInfoWindow();
+    }
+    else if (setAside)
+        wxGetApp().ModifyDocument(true);
     SetToolBarStateFromTheme();
+    return document;
+}
+
+wxDocument* CThemeFrame::ReadForModel(const wxString& path, int model)
+{
+    // The document manager reads the file with the template of the model's format into a new theme of the
+    // model (CreateEmptyTheme), which the frame adopts, with its model, once the whole file is read.
+    m_nOpeningModel = model;
+    SetTemplateType(CPhoneModels::GetFormat(model));
+    wxDocument* document = m_pDocManager->CreateDocument(path, wxDOC_SILENT);
+    m_nOpeningModel = -1;
+    if (!document && model != m_nPhoneIndex)
+    {
+        // Nothing of the other model stays: the current theme's format and preview sheets are back.
+        SetTemplateType(m_pTheme->GetExtension());
+        m_phoneModels.LoadPreviewSheets(m_nPhoneIndex, m_hiddenTextIds);
+    }
     return document;
 }
 
@@ -302,29 +332,12 @@ wxDocument* CThemeFrame::OpenThemeFile(const wxString& path)
 {
     const int model = GetModelOfFile(path);
     // A file whose model is not known is read as the current model's, as a start with it does.
-    if (model == -1 || model == m_nPhoneIndex)
-        return OpenInCurrentModel(path);
-    m_nPhoneToSelect = model;
-    InitChangePhone(model);
-    if (m_nIdleTask == IDLE_CHANGE_PHONE)
-        m_pendingFile = path;
-    else
-        m_nPhoneToSelect = -1;
-    return nullptr;
+    return OpenInModel(path, model == -1 ? m_nPhoneIndex : model);
 }
 
 wxDocument* CThemeFrame::OpenChosenFile(const wxString& path)
 {
     if (IsDroppable(path, m_pTheme->GetExtension()))
-        return OpenInCurrentModel(path);
+        return OpenInModel(path, m_nPhoneIndex);
     return OpenThemeFile(path);
-}
-
-void CThemeFrame::OpenPendingFile()
-{
-    if (m_pendingFile.empty())
-        return;
-    const wxString path = m_pendingFile;
-    m_pendingFile.clear();
-    OpenInCurrentModel(path);
 }

@@ -11,6 +11,9 @@
 
 namespace
 {
+// The status of a command line the program cannot take.
+constexpr int EXIT_USAGE = 2;
+
 wxAppConsole* CreateApp()
 {
     wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Vellumo");
@@ -39,11 +42,11 @@ int main(int argc, char** argv)
     std::vector<wxString> args;
     for (int i = 0; i < argc; ++i)
         args.emplace_back(argv[i], wxConvWhateverWorks);
-    const wxString answer = TerminalAnswer(argc, args.data(), DisplayNamed());
-    if (!answer.empty())
+    const CTerminalAnswer answer = TerminalAnswer(argc, args.data(), DisplayNamed());
+    if (!answer.text.empty())
     {
-        std::fputs(answer.utf8_str(), stdout);
-        return 0;
+        std::fputs(answer.text.utf8_str(), answer.error ? stderr : stdout);
+        return answer.error ? EXIT_USAGE : EXIT_SUCCESS;
     }
     return wxEntry(argc, argv);
 }

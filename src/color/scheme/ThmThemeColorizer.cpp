@@ -129,8 +129,19 @@ wxColour ThmThemeColorizer::GetThemeColor(const wxString& name) const
     const PropertyGroup* group = FindGroup(name);
     if (!group)
         return wxColour();
-    // The colours met, first met first, with how often each was met.
-    std::vector<std::pair<wxColour, int>> met;
+    // The colours met, first met first, with how often each was met: those of colour properties, and apart
+    // from them the colours pictures were coloured with.
+    using Tally = std::vector<std::pair<wxColour, int>>;
+    Tally colours;
+    Tally pictures;
+    const auto count = [](Tally& met, const wxColour& colour)
+    {
+        const auto same = std::find_if(met.begin(), met.end(), [&](const auto& entry) { return entry.first == colour; });
+        if (same == met.end())
+            met.emplace_back(colour, 1);
+        else
+            ++same->second;
+    };
     for (const wxString* tag = group->m_properties; *tag != END_OF_ARRAY(); ++tag)
     {
         if (IsColoredLater(group, *tag))
@@ -138,19 +149,15 @@ wxColour ThmThemeColorizer::GetThemeColor(const wxString& name) const
         ForEachReached(*tag,
                        [&](int property, Reach reach)
                        {
-                           if (reach == REACH_IMAGE)
-                               return;
-                           const wxColour colour = reach == REACH_COLOR     ? m_pTheme->GetColor(property)
-                                                   : reach == REACH_COLOR_A ? m_pTheme->GetColorA(property)
-                                                                            : m_pTheme->GetColorB(property);
-                           const auto same = std::find_if(met.begin(), met.end(), [&](const auto& entry)
-                                                          { return entry.first == colour; });
-                           if (same == met.end())
-                               met.emplace_back(colour, 1);
-                           else
-                               ++same->second;
+                           if (reach != REACH_IMAGE)
+                               count(colours, reach == REACH_COLOR     ? m_pTheme->GetColor(property)
+                                              : reach == REACH_COLOR_A ? m_pTheme->GetColorA(property)
+                                                                       : m_pTheme->GetColorB(property));
+                           else if (m_pTheme->GetImageColorizationColor(property).IsOk())
+                               count(pictures, m_pTheme->GetImageColorizationColor(property));
                        });
     }
+    const Tally& met = colours.empty() ? pictures : colours;
     const auto most = std::max_element(met.begin(), met.end(), [](const auto& a, const auto& b)
                                        { return a.second < b.second; });
     return most == met.end() ? wxColour() : most->first;

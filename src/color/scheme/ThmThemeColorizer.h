@@ -34,8 +34,10 @@ public:
     static const PropertyGroup* FindGroup(const wxString& name);
 
     // The colour that the theme holds for the scheme colour of the name: the one most of the colours its
-    // group reaches have (the first of them on a tie), leaving out the tags that a later group colours and
-    // the images, whose colours theme files do not keep; unset when the group reaches none.
+    // group reaches have (the first of them on a tie), leaving out the tags that a later group colours; unset
+    // when the group reaches none. The colours images are coloured with count only for a group that reaches
+    // no colour: the themes whose files keep their colours in their pictures alone (".cab") give them back,
+    // and other theme files keep none.
     wxColour GetThemeColor(const wxString& name) const;
 
 private:

@@ -75,9 +75,12 @@ void ColorPickerBase::FinishLayout(wxSizer* mainColumn, wxWindow* okButton)
     m_pSizer->Add(outer);
     m_pPanel->Layout();
     Fit();
-    // The default item: the dialog takes the keyboard with it when it shows (CDialog::OnShow).
+    // The keyboard starts at the top, on the tabs, and Tab runs down to OK and Cancel; Return means OK
+    // wherever the keyboard is (OnCharHook). The dialog takes the keyboard with it when it shows
+    // (CDialog::OnShow).
     SetDefaultItem(okButton);
-    okButton->SetFocus();
+    SetInitialFocus(m_pNotebook);
+    m_pNotebook->SetFocus();
     // The desktop selected the first field's text as its page came into the notebook; the focus is not there.
     ClearSelections(this);
 }
@@ -95,12 +98,12 @@ void ColorPickerBase::ClearSelections(wxWindow* window)
 
 void ColorPickerBase::OnCharHook(wxKeyEvent& event)
 {
-    // Return means OK wherever the keyboard is (a field, a spin arrow, the wheel), but on the dialog's other
-    // buttons, Cancel and the close button, which it presses as the dialog base has it.
+    // Return means OK wherever the keyboard is (the tabs, a field), but on Cancel, which it presses as the
+    // dialog base has it.
     const int key = event.GetKeyCode();
     wxWindow* focus = wxWindow::FindFocus();
     wxWindow* ok = GetDefaultItem();
-    const bool onOtherButton = (dynamic_cast<CDialogButton*>(focus) || focus == GetCloseButton()) && focus != ok;
+    const bool onOtherButton = dynamic_cast<CDialogButton*>(focus) && focus != ok;
     if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.GetModifiers() != wxMOD_NONE || onOtherButton ||
         !ok || !ok->IsEnabled())
     {

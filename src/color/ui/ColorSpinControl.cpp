@@ -47,8 +47,13 @@ ColorSpinControl::ColorSpinControl(wxWindow* parent, int id, ColorRangeManager* 
                               ARROW_SIZE, arrowFlags);
     m_pDownButton = new CButton(this, wxID_ANY, wxString(), DOWN_SKIN, VK::Rect{0, 0, 0, 0}, wxDefaultPosition,
                                 ARROW_SIZE, arrowFlags);
+    // The arrows are the pointer's: the keyboard steps the number with Up and Down in the field, which is
+    // the control's one stop of the keyboard.
     for (auto [button, delta] : {std::pair{m_pUpButton, 1}, std::pair{m_pDownButton, -1}})
+    {
         button->Bind(wxEVT_BUTTON, [this, delta = delta](wxCommandEvent&) { Step(delta); });
+        button->SetFocusable(false);
+    }
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { DoLayout(); });
     DoLayout();
 

@@ -23,18 +23,13 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CBasicPreviewPanel::CBasicPreviewPanel(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos,
-                                       const wxSize& size)
+                                       const wxSize& size, bool buildWhenShown)
     : CScrolledBackgroundPanel(parent, id, wxS("gui_panel_background"), VK::Rect{1, 0, 1, 2}, pos, size,
                                wxCAPTION | wxCLIP_CHILDREN | wxTAB_TRAVERSAL),
       m_theme(theme)
 {
     m_bDecorateBackground = true;
     m_labelBitmap = ImageFactory::LoadSkin(wxS("previews_label"));
-
-    const int count = theme ? theme->GetMaxPreviewScreen() : 0;
-    for (int i = 0; i < count; ++i)
-        m_previews.push_back(new CPreviewPanel(this, theme, i));
-
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     CThemeEventHandler::Subscribe(this);
     // The cache has drawn the screens again by then.
@@ -44,6 +39,20 @@ CBasicPreviewPanel::CBasicPreviewPanel(wxWindow* parent, int id, CTheme* theme, 
              UpdatePreviews();
              event.Skip();
          });
+    if (buildWhenShown)
+        DoLayout();
+    else
+        EnsureBuilt();
+}
+
+void CBasicPreviewPanel::EnsureBuilt()
+{
+    if (m_bBuilt)
+        return;
+    m_bBuilt = true;
+    const int count = m_theme ? m_theme->GetMaxPreviewScreen() : 0;
+    for (int i = 0; i < count; ++i)
+        m_previews.push_back(new CPreviewPanel(this, m_theme, i));
     DoLayout();
 }
 
@@ -57,6 +66,7 @@ bool CBasicPreviewPanel::Show(bool show)
 {
     if (show)
     {
+        EnsureBuilt();
         CThemePreviewManager::Instance()->UpdateIfDirty();
         UpdatePreviews();
         CThemeAnimationTimer::Instance()->Subscribe(this);

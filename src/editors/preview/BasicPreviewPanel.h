@@ -22,9 +22,12 @@ public:
     static constexpr int BETWEEN_OFFSET_X = 20;
     static constexpr int BETWEEN_OFFSET_Y = 20;
 
+    // With buildWhenShown the preview windows are made when the page is first shown, or on EnsureBuilt.
     CBasicPreviewPanel(wxWindow* parent, int id, CTheme* theme, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize);
+                       const wxSize& size = wxDefaultSize, bool buildWhenShown = false);
     ~CBasicPreviewPanel() override;
+
+    void EnsureBuilt() override;
 
     // Showing redraws out-of-date previews, takes every cached picture and follows the animation clock.
     bool Show(bool show = true) override;
@@ -41,6 +44,7 @@ private:
 
     CTheme* m_theme;
     std::vector<CPreviewPanel*> m_previews; // the panels belong to the window tree
+    bool m_bBuilt = false;
     wxBitmap m_labelBitmap;
 
     wxDECLARE_EVENT_TABLE();

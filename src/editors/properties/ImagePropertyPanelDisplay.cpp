@@ -2,6 +2,7 @@
 // and the placeholders.
 #include "editors/properties/ImagePropertyPanel.h"
 
+#include "foundation/DisplayBitmap.h"
 #include "editors/properties/PictureText.h"
 #include "editors/properties/PlayerFailure.h"
 #include "formats/UtzFile.h"
@@ -66,7 +67,7 @@ wxBitmap CImagePropertyPanel::ResizeIfNeeded(const wxBitmap& bitmap) const
         return bitmap;
     // A picture scaled to nothing in one direction keeps a pixel there, so it stays a valid bitmap.
     const wxImage scaled = bitmap.ConvertToImage().Scale(std::max(shown.x, 1), std::max(shown.y, 1));
-    return wxBitmap(scaled);
+    return DisplayBitmap(scaled);
 }
 
 wxBitmap CImagePropertyPanel::CreateBitmapWithText(const wxString& text, const wxSize& size,

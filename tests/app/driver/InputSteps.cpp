@@ -1,6 +1,7 @@
 #include "InputSteps.h"
 
 #include "EditorSteps.h"
+#include "Simulator.h"
 
 #include "app/App.h"
 #include "app/SplashScreen.h"
@@ -25,17 +26,21 @@
 #include "widgets/MenuButton.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/SelectButton.h"
+#include "widgets/StaticText.h"
 #include "widgets/TabbedPanel.h"
 #include "widgets/TextCtrlWithUndo.h"
 #include "widgets/ToolMenu.h"
 #include "widgets/ZoomingButton.h"
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 #include <wx/toplevel.h>
@@ -156,18 +161,28 @@ CMenuButton* FindRow(const wxString& text)
     return nullptr;
 }
 
+// Whether the window is a text field: the toolkit's, or the program's own.
+bool IsField(wxWindow* w)
+{
+    return dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w) || dynamic_cast<wxComboBox*>(w) ||
+           dynamic_cast<CTextCtrl*>(w);
+}
+
+// The text a field holds.
+wxString FieldText(wxWindow* w)
+{
+    if (auto* own = dynamic_cast<CTextCtrl*>(w))
+        return own->GetValue();
+    auto* entry = dynamic_cast<wxTextEntry*>(w);
+    return entry ? entry->GetValue() : wxString();
+}
+
 // The n-th text field of the front-most window (from 0, in the order they were made).
 wxWindow* FindField(const wxString& n)
 {
     long wanted = -1;
     n.ToLong(&wanted);
-    return FindShown(FrontWindow(),
-                     [&](wxWindow* w)
-                     {
-                         const bool field = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxSpinCtrl*>(w) ||
-                                            dynamic_cast<wxComboBox*>(w);
-                         return field && wanted-- == 0;
-                     });
+    return FindShown(FrontWindow(), [&](wxWindow* w) { return IsField(w) && wanted-- == 0; });
 }
 
 // A button (by its id) of the first picture on the basic editor's Background tab.
@@ -330,7 +345,7 @@ CInputSteps::Result CInputSteps::Run(const DriverStep& step)
         result = Rows();
     else if (step.command == wxS("type"))
     {
-        m_input.Text(step.argument.utf8_str());
+        Simulator().Text(step.argument.utf8_str());
         result = Result::Done;
     }
     else if (step.command == wxS("choose"))
@@ -399,7 +414,7 @@ CInputSteps::Result CInputSteps::Choose(const wxString& path)
     if (FileDialogSettled() && (m_pathTypedAt < 0 || now - m_pathTypedAt >= RETYPE_PATH_MS))
     {
         Key(wxS("Ctrl+a"));
-        m_input.Text(path.utf8_str());
+        Simulator().Text(path.utf8_str());
         m_pathTypedAt = now;
         m_pathDialog = m_modalDialogs.FileDialogsShown();
         m_bReturnDue = true;
@@ -422,8 +437,8 @@ bool CInputSteps::Settled(long milliseconds)
 void CInputSteps::ClickOn(wxWindow* window)
 {
     const wxRect rect = window->GetScreenRect();
-    m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    m_input.MouseClick();
+    Simulator().MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    Simulator().MouseClick();
 }
 
 CInputSteps::Result CInputSteps::Click(const wxString& argument)
@@ -464,7 +479,7 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     if (!Settled(100))
     {
         const wxRect rect = target->GetScreenRect();
-        m_input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        Simulator().MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
         return Result::Waiting;
     }
     ClickOn(target);
@@ -482,14 +497,14 @@ CInputSteps::Result CInputSteps::ClickEntry(const wxString& text, bool twice)
     }
     if (!Settled(100))
     {
-        m_input.MouseMove(at);
+        Simulator().MouseMove(at);
         return Result::Waiting;
     }
-    m_input.MouseMove(at);
+    Simulator().MouseMove(at);
     if (twice)
-        m_input.MouseDblClick();
+        Simulator().MouseDblClick();
     else
-        m_input.MouseClick();
+        Simulator().MouseClick();
     m_record(wxString(twice ? wxS("opened entry ") : wxS("clicked entry ")) + text);
     return Result::Done;
 }
@@ -514,8 +529,8 @@ CInputSteps::Result CInputSteps::Scroll(const wxString& text)
     const wxRect thumb = list->GetScrollBarSliderRect();
     const bool down = text.CmpNoCase(list->GetRows().back()->GetLabel()) > 0;
     const int y = down ? (thumb.GetBottom() + track.GetBottom()) / 2 : (track.GetTop() + thumb.GetTop()) / 2;
-    m_input.MouseMove(list->ClientToScreen(wxPoint(track.x + track.width / 2, y)));
-    m_input.MouseClick();
+    Simulator().MouseMove(list->ClientToScreen(wxPoint(track.x + track.width / 2, y)));
+    Simulator().MouseClick();
     return Result::Waiting;
 }
 
@@ -547,7 +562,7 @@ CInputSteps::Result CInputSteps::Key(const wxString& argument)
         return Result::Done;
     }
     for (long i = 0; i < count; ++i)
-        m_input.Char(code, modifiers);
+        Simulator().Char(code, modifiers);
     return Result::Done;
 }
 
@@ -617,8 +632,8 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = !ShownText(FrontWindow()).Contains(name);
     else if (what == wxS("field"))
     {
-        auto* field = dynamic_cast<wxTextEntry*>(FindField(name.BeforeFirst(' ')));
-        reached = field && field->GetValue() == name.AfterFirst(' ');
+        wxWindow* field = FindField(name.BeforeFirst(' '));
+        reached = field && FieldText(field) == name.AfterFirst(' ');
     }
     else if (wxPoint at; what == wxS("entry"))
         reached = FindEntry(name, at) && !wxIsBusy();
@@ -757,8 +772,7 @@ CInputSteps::Result CInputSteps::Selected()
     FindShown(FrontWindow(),
               [&](wxWindow* w)
               {
-                  if (!dynamic_cast<wxTextCtrl*>(w) && !dynamic_cast<wxSpinCtrl*>(w) &&
-                      !dynamic_cast<wxComboBox*>(w))
+                  if (!IsField(w))
                       return false;
                   long from = 0;
                   long to = 0;
@@ -786,8 +800,48 @@ CInputSteps::Result CInputSteps::FileDialog()
     return Result::Done;
 }
 
-// The kind of skinned control that holds the focus, its label, and how many pixels of the focus mark's
-// ring the screen shows over it, once the screen has settled.
+namespace
+{
+// How far the label stands from the control where a person reads it as the control's name: on its row to its
+// left or right, or right above it; -1 elsewhere.
+int LabelGap(const wxRect& control, const wxRect& label)
+{
+    const int middle = label.y + label.height / 2;
+    const bool onRow = middle >= control.y && middle <= control.GetBottom();
+    if (onRow && label.GetRight() <= control.x)
+        return control.x - label.GetRight();
+    if (onRow && label.x >= control.GetRight())
+        return label.x - control.GetRight();
+    const bool overColumn = label.x < control.GetRight() && label.GetRight() > control.x;
+    return overColumn && label.GetBottom() <= control.y ? control.y - label.GetBottom() : -1;
+}
+
+// The label a person reads for a control without one of its own: the text shown nearest beside or above it.
+wxString LabelBeside(wxWindow* control)
+{
+    const wxRect rect = control->GetScreenRect();
+    wxString name;
+    int nearest = 0;
+    FindShown(wxGetTopLevelParent(control),
+              [&](wxWindow* w)
+              {
+                  if (!dynamic_cast<wxStaticText*>(w) && !dynamic_cast<CStaticText*>(w))
+                      return false;
+                  const int gap = LabelGap(rect, w->GetScreenRect());
+                  if (gap >= 0 && (name.empty() || gap < nearest))
+                  {
+                      name = Label(w);
+                      nearest = gap;
+                  }
+                  return false;
+              });
+    return name;
+}
+} // namespace
+
+// The kind of control that holds the focus, its name (its label; for tabs the page shown, for a field the
+// label beside it), and how many pixels of the skinned controls' focus mark the screen shows over it, once
+// the screen has settled.
 CInputSteps::Result CInputSteps::Focus()
 {
     if (!Settled(SETTLE_MS))
@@ -799,6 +853,7 @@ CInputSteps::Result CInputSteps::Focus()
         return Result::Done;
     }
     wxString kind = wxString(wxS("other:")) + focus->GetClassInfo()->GetClassName();
+    wxString name = focus->GetLabel();
     if (dynamic_cast<CCheckBox*>(focus))
         kind = wxS("checkbox");
     else if (dynamic_cast<CButton*>(focus))
@@ -807,7 +862,18 @@ CInputSteps::Result CInputSteps::Focus()
         kind = wxS("list");
     else if (dynamic_cast<CTextCtrl*>(focus))
         kind = wxS("edit");
+    else if (auto* tabs = dynamic_cast<wxNotebook*>(focus))
+    {
+        kind = wxS("tabs");
+        name = tabs->GetSelection() == wxNOT_FOUND ? wxString() : tabs->GetPageText(tabs->GetSelection());
+    }
+    else if (dynamic_cast<wxTextCtrl*>(focus))
+        kind = wxS("field");
+    else if (dynamic_cast<wxCheckBox*>(focus))
+        kind = wxS("check");
+    if (name.empty() && (kind == wxS("field") || kind == wxS("edit") || kind == wxS("check")))
+        name = LabelBeside(focus);
     const int mark = CountColour(ScreenCapture::GrabWindow(*focus).ConvertToImage(), FocusMark::RING_COLOUR);
-    m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, focus->GetLabel(), mark));
+    m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, name, mark));
     return Result::Done;
 }

@@ -4,7 +4,6 @@
 
 #include <wx/modalhook.h>
 #include <wx/stopwatch.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <utility>
@@ -30,8 +29,8 @@ wxWindow* FindTab(const wxString& text);
 //     click tab TEXT      the tab labelled TEXT of an editor
 //     click label TEXT    the window labelled TEXT in the front-most window (a dialog's button, a check box)
 //     click id N          the window with the window id N in the front-most window (5100 OK, 5101 Cancel)
-//     click field N       the N-th text field (or combo box) of the front-most window (from 0, in the order
-//                         made)
+//     click field N       the N-th text field (the toolkit's or the program's own, or a combo box) of the
+//                         front-most window (from 0, in the order made)
 //     click swatch S N    the colour swatch of the N-th colour panel of screen S in the advanced editor
 //     click import        the import button of the first picture on the basic editor's Background tab
 //     click phone         the phone button of that picture
@@ -74,9 +73,11 @@ wxWindow* FindTab(const wxString& text);
 //     filedialog          "filedialog folder DIR name NAME": what the open file dialog shows (after "wait file")
 //     selected            the text fields of the front-most window that show text selected, with whether they
 //                         hold the focus: "selected 0 '120' focus", or "selected none"
-//     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit or
-//                         other), its label, and how many pixels of the focus mark's ring the screen shows
-//                         over it go into the transcript: "focus button 'Cancel' mark 212"
+//     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit, the
+//                         toolkit's tabs, field or check, or other), its name (its label; the page the tabs
+//                         show; for a field or check without a label the text beside it on its row, or above
+//                         it), and how many pixels of the focus mark's ring the screen shows over it go into
+//                         the transcript: "focus button 'Cancel' mark 212"
 class CInputSteps
 {
 public:
@@ -136,7 +137,6 @@ private:
 
     std::function<void(const wxString&)> m_record;
     CModalDialogs m_modalDialogs;
-    wxUIActionSimulator m_input;
     wxStopWatch m_stepClock;
     wxStopWatch m_fileDialogClock;
     // The file dialog (by FileDialogsShown) whose time m_fileDialogClock counts.

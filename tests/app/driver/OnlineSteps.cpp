@@ -1,6 +1,7 @@
 #include "OnlineSteps.h"
 
 #include "ImageSteps.h"
+#include "Simulator.h"
 
 #include "app/document/ThemeDoc.h"
 #include "app/frame/ThemeFrame.h"
@@ -456,8 +457,8 @@ COnlineSteps::Result COnlineSteps::SearchThemes(CThemeFrame& frame, const wxStri
             return Result::Waiting;
         }
         Click(toolBar->GetSearchField());
-        m_input.Text(text.utf8_str());
-        m_input.Char(WXK_RETURN);
+        Simulator().Text(text.utf8_str());
+        Simulator().Char(WXK_RETURN);
         return Next();
     default:
     {
@@ -656,12 +657,12 @@ COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argu
         if (view->HitTest(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10)) != cell)
             return Wait(wxS("the thumbnail to drag"));
         m_nRequestsBefore = DropRequests(picture);
-        m_input.MouseMove(
+        Simulator().MouseMove(
             view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10)));
-        m_input.MouseDown();
+        Simulator().MouseDown();
         return Next();
     case 1:
-        m_input.MouseMove(
+        Simulator().MouseMove(
             view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(20, 5)));
         return Next();
     case 2:
@@ -677,16 +678,16 @@ COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argu
                 CVornThumbnailView::RunDesktopDrag(source, kind, uri);
             });
         m_hand = std::make_unique<CHand>(std::vector<CHand::Move>{
-            {nullptr, [this, outside] { m_input.MouseMove(outside); }},
-            {[this] { return m_bDragBegun; }, [this, target] { m_input.MouseMove(target - wxPoint(10, 10)); }},
-            {[this] { return m_hand->Settled(); }, [this, target] { m_input.MouseMove(target); }},
+            {nullptr, [this, outside] { Simulator().MouseMove(outside); }},
+            {[this] { return m_bDragBegun; }, [this, target] { Simulator().MouseMove(target - wxPoint(10, 10)); }},
+            {[this] { return m_hand->Settled(); }, [this, target] { Simulator().MouseMove(target); }},
             {[this] { return m_hand->Settled(); },
              [shot, seen]
              {
                  if (!shot.empty())
                      ScreenCapture::Grab(seen).SaveFile(shot, wxBITMAP_TYPE_PNG);
              }},
-            {nullptr, [this] { m_input.MouseUp(); }}});
+            {nullptr, [this] { Simulator().MouseUp(); }}});
         return Next();
     }
     case 3:
@@ -697,7 +698,7 @@ COnlineSteps::Result COnlineSteps::Drag(CThemeFrame& frame, const wxString& argu
             m_record(wxS("dragged"));
         else
         {
-            m_input.MouseUp();
+            Simulator().MouseUp();
             m_record(m_bDragBegun ? wxS("waited in vain for the hand") : wxS("waited in vain for the drag to begin"));
         }
         m_hand.reset();
@@ -796,8 +797,8 @@ COnlineSteps::Result COnlineSteps::OpenPopUp(CThemeFrame& frame, const wxString&
     {
         const wxPoint at =
             view->ClientToScreen(view->GetPicturePosition(static_cast<int>(cell)) + wxPoint(10, 10));
-        m_input.MouseMove(at);
-        m_input.MouseClick();
+        Simulator().MouseMove(at);
+        Simulator().MouseClick();
         return Next();
     }
     if (!view->GetPopUp()->IsShown())
@@ -898,8 +899,8 @@ void COnlineSteps::Click(wxWindow* window)
         return;
     }
     const wxRect rect = window->GetScreenRect();
-    m_input.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    m_input.MouseClick();
+    Simulator().MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    Simulator().MouseClick();
 }
 
 COnlineSteps::Result COnlineSteps::Next()

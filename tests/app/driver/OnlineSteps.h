@@ -2,8 +2,8 @@
 
 #include "DriverScript.h"
 
+#include <wx/gdicmn.h>
 #include <wx/stopwatch.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -152,7 +152,6 @@ private:
 
     std::function<void(const wxString&)> m_record;
     std::unique_ptr<CQuickTransfers> m_transfers;
-    wxUIActionSimulator m_input;
     wxStopWatch m_phaseClock;
     int m_nPhase = 0;
     CVornWebView* m_pWebView = nullptr;

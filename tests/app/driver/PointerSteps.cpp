@@ -2,6 +2,7 @@
 
 #include "EditorSteps.h"
 #include "InputSteps.h"
+#include "Simulator.h"
 
 #include "color/scheme/ui/ColorSchemePanel2.h"
 #include "color/scheme/ui/SchemeColorButton.h"
@@ -232,12 +233,12 @@ void CPointerSteps::Point(wxWindow& frame, const wxString& target, bool click)
         const wxRect rect = window->GetScreenRect();
         at = wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
         // From just outside, so that the pointer enters the window as a hand would move it there.
-        m_input.MouseMove(rect.x - 3, at.y);
+        Simulator().MouseMove(rect.x - 3, at.y);
         where = Place(rect);
     }
-    m_input.MouseMove(at);
+    Simulator().MouseMove(at);
     if (click)
-        m_input.MouseClick();
+        Simulator().MouseClick();
     m_record(wxString::Format(wxS("%s %s at %s"), click ? wxS("press") : wxS("pointer"), target, where));
 }
 
@@ -293,17 +294,17 @@ void CPointerSteps::DragHandle(wxWindow& frame, const wxString& argument)
     }
     const ColorWheelControl2* wheel = panel->GetColorWheel();
     const wxPoint from = wheel->ClientToScreen(wheel->GetCursor(static_cast<int>(cursor)));
-    m_input.MouseMove(from);
+    Simulator().MouseMove(from);
     RealInput::Delivered();
-    m_input.MouseDown();
+    Simulator().MouseDown();
     RealInput::Delivered();
     const int steps = 4;
     for (int i = 1; i <= steps; ++i)
     {
-        m_input.MouseMove(from + wxPoint(static_cast<int>(dx) * i / steps, static_cast<int>(dy) * i / steps));
+        Simulator().MouseMove(from + wxPoint(static_cast<int>(dx) * i / steps, static_cast<int>(dy) * i / steps));
         RealInput::Delivered();
     }
-    m_input.MouseUp();
+    Simulator().MouseUp();
     RealInput::Delivered();
     m_record(wxString::Format(wxS("dragged wheel cursor %ld from %d,%d by %ld,%ld"), cursor, from.x, from.y, dx, dy));
 }

@@ -3,7 +3,6 @@
 #include "DriverScript.h"
 
 #include <wx/stopwatch.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -70,7 +69,6 @@ private:
     bool Painted(wxWindow* window);
 
     std::function<void(const wxString&)> m_record;
-    wxUIActionSimulator m_input;
     // The running wait's clock and the window whose painting it watches, while there is one.
     wxStopWatch m_waitClock;
     bool m_bWaiting = false;

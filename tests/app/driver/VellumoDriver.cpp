@@ -103,6 +103,7 @@
 #include "net/PopupInfo.h"
 #include "preview/Resources.h"
 #include "support/OnScreen.h"
+#include "support/ProcessorTime.h"
 #include "svgplayer/SvgHelper.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
@@ -123,7 +124,6 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <sys/resource.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #endif
@@ -156,14 +156,6 @@ constexpr int ID_XML_EDITOR = 165;
 
 std::chrono::steady_clock::time_point g_launch;
 
-// The processor time of all the program's threads so far.
-long long ProcessorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
 } // namespace
 
 // The editors of the program, counted as the editor area has them built.
@@ -386,6 +378,11 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_launch)
                 .count();
         Record(wxString::Format(wxS("first idle %lld ms"), static_cast<long long>(ms)));
+        // When, by the wall clock, so that a benchmark can count from the launch (bench/startup.sh).
+        const auto epoch =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        Record(wxString::Format(wxS("first idle clock %lld us"), static_cast<long long>(epoch)));
         // The processor time the program took: a busy machine stretches the time above, not this one.
         Record(wxString::Format(wxS("first idle cpu %lld ms"), ProcessorMilliseconds()));
         // The program has started: from here on, every hold of the window counts against the limit.
@@ -417,9 +414,12 @@ private:
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                               m_phoneChosen)
                             .count();
+        const long long cpu = ProcessorMilliseconds() - m_phoneChosenCpu;
+        // The sheets are named once decoded, which the first preview drawn waits for.
+        CResources::AwaitSheets();
         Record(wxString::Format(wxS("phone change %lld ms cpu %lld ms sheets %s %s model %s"),
-                                static_cast<long long>(ms), ProcessorMilliseconds() - m_phoneChosenCpu,
-                                CResources::m_maskResource.name, CResources::m_imageResource.name, model));
+                                static_cast<long long>(ms), cpu, CResources::m_maskResource.name,
+                                CResources::m_imageResource.name, model));
     }
 
     // Under callgrind started with --collect-atstart=no (bench/phone_change_instructions.sh), the

@@ -140,6 +140,33 @@ TEST_F(CabAsAPerson, ChoosesAWallpaperSavesACabThemeAndOpensItAgainTheSame)
             << member;
 }
 
+// The scheme a ".cab" theme was saved in shows on its Colour Scheme tab when it is opened again, taken back
+// from the colours its pictures were saved in: the person turned the wheel, saved, and finds the scheme as
+// they left it, not the one a new theme gets.
+TEST_F(CabAsAPerson, AReopenedThemeShowsTheSchemeItWasSavedIn)
+{
+    WriteConfig(kCabConfig);
+    const std::string theme = Work("Dusk.cab");
+    std::vector<std::string> steps = {"person",    "timelimit 150",         "wait frame",
+                                      "click tab Colour Scheme", "wait text Colour Scheme", "scheme",
+                                      "dragwheel 1 -60 30",      "scheme",  "click tool saveas"};
+    steps = Join(Join(steps, ChooseFile(theme)), {"wait title Morvane Vellumo - Dusk.cab", "quit"});
+    std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    const std::string fresh = LineAfter(transcript, "scheme ");
+    const std::string saved = LineAfter(transcript.substr(transcript.find("dragged wheel")), "scheme ");
+    ASSERT_FALSE(saved.empty()) << transcript;
+    ASSERT_NE(saved, fresh) << "the wheel changed the scheme\n" << transcript;
+
+    WriteConfig(kCabConfig);
+    transcript = Drive({"person", "timelimit 150", "wait title Morvane Vellumo - Dusk.cab", "wait frame",
+                        "click tab Colour Scheme", "wait text Colour Scheme", "scheme",
+                        Shot("cab-reopened-scheme"), "quit"},
+                       "-r '" + theme + "'");
+    ExpectEveryStepReached(transcript);
+    EXPECT_EQ(LineAfter(transcript, "scheme "), saved) << transcript;
+}
+
 // A ".cab" theme whose wallpaper JPEG is cut short (it decodes, grey where it ends) and one of whose style pictures
 // is a PNG cut short, remade by gcab from a theme the program saved: one message names both, and the person's Save
 // As writes both back as the file held them.

@@ -157,10 +157,11 @@ TEST_F(EndToEnd, ACorruptFileIsReportedAndChangesNothing)
     EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'bad.thm'. The file is not a theme."))
         << transcript;
     EXPECT_TRUE(Contains(transcript, "step saveas")) << transcript;
-    // The file name stayed until the save as, and the theme is the one read before.
+    // The file name stayed until the save as, and so did the modified mark, though the person had chosen not
+    // to save the changes for the file: the theme is the one read before, changes and all.
     EXPECT_TRUE(
         Contains(transcript, "open " + bad + "\n") &&
-        Contains(transcript.substr(transcript.find("open " + bad)), "title Morvane Vellumo - one.thm\n"))
+        Contains(transcript.substr(transcript.find("open " + bad)), "title Morvane Vellumo - one.thm*\n"))
         << transcript;
     EXPECT_EQ(ThemeXml(after), ThemeXml(one));
     // The failed open has a start record and no end record.

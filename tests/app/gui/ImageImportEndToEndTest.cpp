@@ -1,6 +1,8 @@
 // A picture imported into a wallpaper through the crop dialog, end to end: the driver runs the real program,
 // the picture goes through the crop-and-scale dialog into the theme, the theme is saved, and a second run
-// opens it again and finds the picture there. The screenshots stay in the test's folder while it runs.
+// opens it again and finds the picture there; a picture that is not there is named. The screenshots stay in
+// the test's folder while it runs, but for the person's, which go to the suite's build folder under
+// "screenshots/".
 #include "DriverTest.h"
 
 #include <wx/image.h>
@@ -19,6 +21,7 @@ class ImageImportEndToEnd : public DriverTest
 protected:
     void SetUp() override
     {
+        RunTool("mkdir -p screenshots");
         WriteConfig(kFirstModelConfig);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
@@ -72,5 +75,25 @@ TEST_F(ImageImportEndToEnd, APictureCroppedIntoTheWallpaperIsSavedAndOpensAgain)
         for (int x = 0; x < shot.GetWidth(); ++x)
             sky += shot.GetRed(x, y) > 180 && shot.GetBlue(x, y) > 100 && shot.GetGreen(x, y) < 170;
     EXPECT_GT(sky, 500) << "no sky on the preview screens";
+}
+
+// A picture that is not there (dropped from a folder since emptied) is named, with the folder it was looked for
+// in, and the wallpaper keeps what it had.
+TEST_F(ImageImportEndToEnd, APictureThatIsNotThereIsNamedAndNothingChanges)
+{
+    WriteConfig(std::string(kFirstModelConfig) + "StartupMode=2\n");
+    const std::string gone = Work("gone/sunset.png");
+    const std::string transcript =
+        Drive({"person", "timelimit 120", "wait frame", "editor 1", "page 1", "import " + kWallpaper + " " + gone,
+               "wait text There is no such file", Shot("import-not-there"), "read", "click label OK",
+               "wait frame", "image " + kWallpaper, "title", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "Vellumo could not open 'sunset.png'. There is no such file in " +
+                                         Work("gone") + "."))
+        << transcript;
+    EXPECT_FALSE(Contains(transcript, "generic error")) << transcript;
+    EXPECT_TRUE(Contains(transcript, "image " + kWallpaper + " -> (nothing)")) << transcript;
+    EXPECT_EQ(LineAfter(transcript.substr(transcript.find("step title")), "title "), "Morvane Vellumo - unnamed1")
+        << transcript;
 }
 } // namespace

@@ -409,20 +409,22 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
               "focus", Shot("colour-picker-focus"), "key Escape", "wait frame", "shown 0 0", "click tool xml",
               "wait dialog unnamed1 - Morvane Vellumo", "key Escape", "wait frame"},
              FromWrenchMenu("Proxy Settings")),
-        {"wait dialog Proxy Settings", "key Tab", "focus", Shot("proxy-close-focus"), "key Tab", "key Tab",
-         "focus", Shot("proxy-settings-focus"), "key Escape", "wait frame", "quit"});
+        {"wait dialog Proxy Settings", "key Tab", "focus", "key Tab", "focus", Shot("proxy-settings-focus"),
+         "key Escape", "wait frame", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
-    // The marks the screen shows: on the arrow beside the picker's brightness, the proxy settings' close
-    // button, then their OK.
-    const std::regex marked("focus button '(OK|)' mark ([0-9]+)\n");
-    std::vector<std::string> buttons;
-    for (const std::vector<std::string>& mark : Matches(transcript, marked))
+    // The picker's OK after its brightness; the proxy settings' box (the desktop marks it), then their OK, the
+    // fields being off without a proxy.
+    std::vector<std::string> focus;
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus (.*) mark ([0-9]+)")))
     {
-        buttons.push_back(mark[1]);
-        EXPECT_GT(std::stoi(mark[2]), 20) << mark[0] << transcript;
+        focus.push_back(mark[1]);
+        if (mark[1].rfind("button", 0) == 0)
+        {
+            EXPECT_GT(std::stoi(mark[2]), 20) << mark[0] << transcript;
+        }
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"", "", "OK"})) << transcript;
+    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "check 'Use Proxy'", "button 'OK'"})) << transcript;
     const std::string colour = "shown Standby Operator Name (part 0) #363636\n";
     EXPECT_NE(transcript.find(colour, transcript.find(colour) + 1), std::string::npos)
         << "the colour stays as it was\n"
@@ -441,9 +443,9 @@ TEST_F(AsAPerson, AKeyPressedAsTheWindowShowsIsNotLost)
         GTEST_SKIP() << "the splash screen had gone before the key: nothing to tell\n" << transcript;
 }
 
-// The colour picker takes the keyboard as it opens, on OK, and no field shows its number selected unless it
-// holds the focus. Return takes the colour wherever the keyboard is: in a field a number was typed into, and
-// on the arrow beside it that Tab moved the keyboard to (which it does not step).
+// The colour picker takes the keyboard as it opens, on its tabs, and no field shows its number selected unless
+// it holds the focus. Return takes the colour wherever the keyboard is: in a field a number was typed into, and
+// on OK, to which Tab moves the keyboard from the last field.
 TEST_F(AsAPerson, TheColourPickerTakesReturnForOk)
 {
     WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
@@ -465,10 +467,10 @@ TEST_F(AsAPerson, TheColourPickerTakesReturnForOk)
     ExpectEveryStepReached(transcript);
     EXPECT_EQ(LineAfter(transcript, "selected "), "none") << transcript;
     std::vector<std::string> focus;
-    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
+    for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus (.*) mark [0-9]+")))
         focus.push_back(mark[1]);
-    // OK as it opens, Cancel after Tab; then the arrow beside the brightness.
-    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "Cancel", ""})) << transcript;
+    // The tabs as it opens, the hue after Tab; then OK after the brightness.
+    EXPECT_EQ(focus, (std::vector<std::string>{"tabs 'Color Wheel'", "field 'H'", "button 'OK'"})) << transcript;
     // Brightness 100 of the grey is white; then saturation 50 of the white's red hue.
     const std::string shown = "shown Standby Operator Name (part 0) ";
     const size_t white = transcript.find(shown + "#FFFFFF\n");
@@ -531,8 +533,8 @@ TEST_F(AsAPerson, TheScaleDownQuestionTakesTheKeyboard)
 
 // The boxes that saving shows after the desktop's file dialog has closed take the keyboard as they show:
 // the one that says the folder is read-only takes Return for its OK, and the one that says the colours are too
-// alike, and how to set them apart, moves its focus with Tab, from OK to its close button and back, and takes Return for OK, after which
-// the theme is saved.
+// alike, and how to set them apart, keeps its focus on OK, its one stop, through Tab (its title bar's close
+// button is none), and takes Return for OK, after which the theme is saved.
 TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
 {
     WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
@@ -558,7 +560,7 @@ TEST_F(AsAPerson, TheBoxesOfASaveTakeTheKeyboard)
     std::vector<std::string> focus;
     for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus button '([A-Za-z]*)'")))
         focus.push_back(mark[1]);
-    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "OK", "", "OK"})) << transcript;
+    EXPECT_EQ(focus, (std::vector<std::string>{"OK", "OK", "OK", "OK"})) << transcript;
     EXPECT_TRUE(Contains(ThemeXml(theme), "<?xml")) << transcript;
 }
 
@@ -571,7 +573,7 @@ TEST_F(AsAPerson, ReturnOnTheTickedBoxOfAWarningAnswersItWithItsDefault)
     const std::string theme = Work("Ticked.tdf");
     std::vector<std::string> steps = {"person", "timelimit 150", "wait phone Morvane Pellor", "wait frame",
                                       "click tool saveas", "wait dialog Morvane Vellumo", "focus"};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         steps = Join(steps, {"keyboard Tab", "focus"});
     steps = Join(Join(steps, {"keyboard Space", Shot("tdf-warning-box-ticked"), "keyboard Return"}),
                  ChooseFile(theme));

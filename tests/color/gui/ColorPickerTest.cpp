@@ -257,7 +257,8 @@ TEST_F(ColorPickerTest, SchemePickerHueFieldMovesEveryOtherControl)
     EXPECT_EQ(m_pReceiver->colours[0].id, picker->GetId());
 }
 
-TEST_F(ColorPickerTest, OkButtonHasTheFocusWhenShown)
+// The keyboard starts at the picker's top, on its tabs; OK stays the button Return presses.
+TEST_F(ColorPickerTest, TheTabsHaveTheFocusWhenShownAndOkIsTheDefault)
 {
     ColorPicker* picker = Open();
     picker->Hide();
@@ -265,11 +266,13 @@ TEST_F(ColorPickerTest, OkButtonHasTheFocusWhenShown)
     WhenModal(
         [picker, &focused]()
         {
-            RunUntil([] { return wxWindow::FindFocus() && wxWindow::FindFocus()->GetId() == wxID_OK; });
+            RunUntil([picker] { return wxWindow::FindFocus() == picker->GetNotebook(); });
             focused = wxWindow::FindFocus();
             picker->EndModal(16);
         });
     picker->ShowModal();
     ASSERT_TRUE(focused);
-    EXPECT_EQ(focused->GetId(), wxID_OK) << focused->GetClassInfo()->GetClassName();
+    EXPECT_EQ(focused, picker->GetNotebook()) << focused->GetClassInfo()->GetClassName();
+    ASSERT_TRUE(picker->GetDefaultItem());
+    EXPECT_EQ(picker->GetDefaultItem()->GetId(), wxID_OK);
 }

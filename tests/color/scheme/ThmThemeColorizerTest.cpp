@@ -343,6 +343,29 @@ TEST_F(ThmThemeColorizerTest, TheThemeTellsTheSchemeColourMostOfItsGroupHas)
         EXPECT_FALSE(colorizer.GetThemeColor(name).IsOk()) << name;
 }
 
+// A scheme colour that reaches pictures alone (a ".cab" theme's) is the colour most of them were coloured with,
+// as reading the theme back gives them; pictures without one do not count.
+TEST_F(ThmThemeColorizerTest, AGroupOfPicturesAloneTellsTheColourTheyWereColouredWith)
+{
+    std::unique_ptr<CTheme> theme = SmallTheme({
+        {T::TYPE_IMAGE, "SoftKeyBarThemeImage"},
+        {T::TYPE_IMAGE, "TaskBarThemeImage"},
+        {T::TYPE_IMAGE, "MessageBoxCaptionThemeImage"},
+        {T::TYPE_IMAGE, "MenuUpArrowBackgroundThemeImage"},
+    });
+    // As a new theme's pictures, none holds a colour.
+    for (int i = 0; i < theme->GetMaxProperty(); ++i)
+        theme->SetImageColorizationColor(i, wxColour());
+    ThmThemeColorizer colorizer(theme.get());
+    EXPECT_FALSE(colorizer.GetThemeColor("Color1").IsOk()) << "no picture holds a colour";
+    theme->SetImageColorizationColor(1, *wxBLUE);
+    theme->SetImageColorizationColor(2, *wxRED);
+    theme->SetImageColorizationColor(3, *wxRED);
+    EXPECT_EQ(colorizer.GetThemeColor("Color1"), *wxRED);
+    colorizer.ColorizeTheme(SixColors(), -1);
+    EXPECT_EQ(colorizer.GetThemeColor("Color1"), SchemeColor(1));
+}
+
 // The scheme a new theme gets, and one the wheel derives from magenta, never make a model's theme fail its own
 // contrast check: no two colours that a phone must tell apart are coloured by one scheme colour.
 TEST_F(ThmThemeColorizerTest, TheWheelsSchemesPassEveryModelsContrastCheck)

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ProgramClips.h"
 #include "ScreenAnalysis.h"
 #include "preview/PreviewFactory.h"
 #include "theme/PhoneDb.h"
 #include "theme/PhoneModels.h"
+#include "theme/PreviewElements.h"
 
 // A text and its variant on the pressed key ("softkey_select_left_text_c"), or a middle key's label and its
 // variant: one stands for the other where the screen's picture is missing, in the same place.
@@ -32,6 +34,23 @@ inline bool IsWindowOver(const ItemTrace& item)
                       item.role == ItemRole::Other || item.role == ItemRole::Icon || item.role == ItemRole::Decor;
     return area && (HasWord(item.words, "popup") || HasWord(item.words, "notes") || HasWord(item.words, "menu") ||
                     HasWord(item.words, "keyboard") || HasWord(item.words, "spellpopup"));
+}
+
+// The solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it): the selected
+// tab's, or with selected false one of the other tabs'.
+inline bool IsTabFill(const ItemTrace& item, bool selected)
+{
+    using E = CTheme::CPreview;
+    const auto has = [&](const std::string& word) { return HasWord(item.words, word); };
+    const std::vector<std::string> marks = selected
+                                               ? std::vector<std::string>{"active", "select", "selected"}
+                                               : std::vector<std::string>{"other", "unselect", "unselected"};
+    const std::string joined = selected ? "seltab" : "unseltab";
+    const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
+                       item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
+    return solid && !item.text && item.shown > 0 && !has("icon") &&
+           (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) || has(joined) ||
+            has(joined + "s"));
 }
 
 // Calls f(theme, factory, model) for every model of the phone database with a new theme in the colouring;

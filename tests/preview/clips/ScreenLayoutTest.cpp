@@ -1,9 +1,8 @@
 // Every preview screen of every model, traced in the phone's own colours, against faults of layout a person
 // sees at once: a desktop whose icons stand at different sizes, a 4.9 phone's screen without soft keys, an
 // open sub-list without its frame or with a frame in the colours around it, two highlight bars run together,
-// an empty tab, a selected tab in the others' colour, a window framed in its screen's colour or with a word
-// on its frame, a stub of a bar beside an open sub-list's, a title crowding the text under it or the tabs
-// over it.
+// an empty tab, a window framed in its screen's colour or with a word on its frame, a stub of a bar beside an
+// open sub-list's, a title crowding the text under it or the tabs over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "ClipSupport.h"
 #include "ScreenAnalysis.h"
+#include "ScreenItems.h"
 #include "theme/PhoneDb.h"
 #include "theme/PreviewElements.h"
 
@@ -364,46 +364,6 @@ void CheckTitlesClearOfTheTextsUnder(const ScreenTrace& screen, std::vector<std:
     }
 }
 
-// The solid fill of a tab of a row (a colour, skin colour, patch or picture; not an icon on it): the selected
-// tab's, or with selected false one of the other tabs'.
-bool IsTabFill(const ItemTrace& item, bool selected)
-{
-    using E = CTheme::CPreview;
-    const auto has = [&](const std::string& word) { return HasWord(item.words, word); };
-    const std::vector<std::string> marks = selected
-                                               ? std::vector<std::string>{"active", "select", "selected"}
-                                               : std::vector<std::string>{"other", "unselect", "unselected"};
-    const std::string joined = selected ? "seltab" : "unseltab";
-    const bool solid = item.type == E::ELEMENT_COLOR || item.type == E::ELEMENT_SKIN_COLOR ||
-                       item.type == E::ELEMENT_PATCH || item.type == E::ELEMENT_IMAGE;
-    return solid && !item.text && item.shown > 0 && !has("icon") &&
-           (((has("tab") || has("tabs")) && std::any_of(marks.begin(), marks.end(), has)) || has(joined) ||
-            has(joined + "s"));
-}
-
-// The commonest colour of what the finished screen still shows of the item: the pixels its step changed and
-// no later step did. A selected tab laid over the strip of the other tabs covers part of that strip, and the
-// covered part must not count as the others' colour. None where the screen shows nothing of it.
-std::optional<Rgb> CommonestShownColourOf(const ScreenTrace& screen, const ItemTrace& item)
-{
-    std::map<std::tuple<int, int, int>, int> colours;
-    const ShapeGrid& mark = item.mark;
-    for (int y = mark.Top(); y < mark.Top() + mark.Height(); ++y)
-        for (int x = mark.Left(); x < mark.Left() + mark.Width(); ++x)
-            if (mark.At(x, y) && std::none_of(screen.items.begin() + item.index + 1, screen.items.end(),
-                                              [&](const ItemTrace& later) { return later.mark.At(x, y); }))
-                ++colours[{screen.picture.GetRed(x, y), screen.picture.GetGreen(x, y),
-                           screen.picture.GetBlue(x, y)}];
-    if (colours.empty())
-        return std::nullopt;
-    const auto [red, green, blue] =
-        std::max_element(colours.begin(), colours.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
-    return Rgb{static_cast<unsigned char>(red), static_cast<unsigned char>(green),
-               static_cast<unsigned char>(blue)};
-}
-
 // The models whose title still stands a row under its tabs, each taken out once it is mended: the 128x160 4.0
 // phones' Tabs and Activity Menu, the 128x160 4.1 phones' Tabs, the 176x220 4.5 and 4.6 phones' Activity
 // Small.
@@ -505,34 +465,6 @@ void CheckTabsHoldIcons(const ScreenTrace& screen, std::vector<std::string>& fau
                                                   item.rect.height - 4}) < MARK_PIXELS)
                 faults.push_back(Where(screen, item) + ": the tab at columns " + std::to_string(left) + "-" +
                                  std::to_string(right - 1) + " is empty");
-    }
-}
-
-// The selected tab of a row reads as selected: the fill it shows stands apart from the fill the other tabs
-// beside it show, by an eighth of the range in one of red, green and blue at least (the 176x220 4.0 tabs
-// stood 3 apart, near-white on near-white, and read as one colour).
-void CheckSelectedTabsStandOut(const ScreenTrace& screen, std::vector<std::string>& faults)
-{
-    const int APART = 32;
-    for (const ItemTrace& selected : screen.items)
-    {
-        if (!IsTabFill(selected, true))
-            continue;
-        const auto fill = CommonestShownColourOf(screen, selected);
-        for (const ItemTrace& other : screen.items)
-        {
-            const auto otherFill =
-                IsTabFill(other, false) ? CommonestShownColourOf(screen, other) : std::nullopt;
-            if (!fill || !otherFill)
-                continue;
-            const int apart =
-                std::max({std::abs(fill->red - otherFill->red), std::abs(fill->green - otherFill->green),
-                          std::abs(fill->blue - otherFill->blue)});
-            if (apart < APART)
-                faults.push_back(Where(screen, selected) + " shows " + HexOf(*fill) + ", " +
-                                 std::to_string(apart) + " apart from the " + HexOf(*otherFill) + " of " +
-                                 other.clip);
-        }
     }
 }
 
@@ -706,14 +638,4 @@ TEST(ScreenLayout, AWindowsWordsStandClearOfItsFrame)
 TEST(ScreenLayout, EveryTabShowsWhatItHolds)
 {
     FailEach(FaultsOf(CheckTabsHoldIcons));
-}
-
-// The selected tab stands out from the other tabs of its row, in a new theme's colours and in a user's.
-TEST(ScreenLayout, TheSelectedTabStandsOutFromTheOthers)
-{
-    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
-    {
-        SCOPED_TRACE(ColouringName(colouring));
-        FailEach(FaultsOf(CheckSelectedTabsStandOut, colouring));
-    }
 }

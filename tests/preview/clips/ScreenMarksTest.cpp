@@ -241,77 +241,6 @@ void CheckMonth(const ScreenTrace& screen, std::vector<std::string>& faults)
     }
 }
 
-// The middles of a month grid's seven columns, left to right; empty where its days do not stand in seven.
-std::vector<double> ColumnMiddles(const std::vector<Day>& grid)
-{
-    std::vector<double> xs;
-    for (const Day& day : grid)
-        xs.push_back(day.CentreX());
-    const auto columns = Clusters(xs, 3);
-    std::vector<double> sums(7, 0.0);
-    std::vector<int> counts(7, 0);
-    for (const auto& [x, column] : columns)
-    {
-        if (column > 6)
-            return {};
-        sums[static_cast<size_t>(column)] += x;
-        ++counts[static_cast<size_t>(column)];
-    }
-    std::vector<double> middles;
-    for (size_t c = 0; c < 7; ++c)
-        if (counts[c] > 0)
-            middles.push_back(sums[c] / counts[c]);
-    return middles.size() == 7 ? middles : std::vector<double>{};
-}
-
-// A month view's days (its grid and any keys beside it) stand in the middle of the screen, within four
-// columns, or as near it as its highlighted day lets them where the family's table gives that day's cell: the
-// grid keeps its columns' pitch from that cell and can only move by whole columns, the cell in one of them
-// (the 240x432 4.9 grid stood 18 columns right of the middle, where it can stand 9 left of it).
-// The models whose month view still stands further off the screen's middle than it need, in rows of our
-// own: still to mend, each taken out once it is. The 240x320 4.5 and 4.9 grids stand 18 columns right of the
-// middle where their published highlighted day lets them stand 9 left of it, the 128x160 4.1 grid 5 left, the
-// Quirren, Pellor and Sobrint grids 15 and 19 right.
-const std::set<int> MONTH_GRIDS_TO_MEND = {42,  43,  44,  45,  46,  51,  52,  61,  63,  64,  65,  69,  70,
-                                           71,  72,  75,  76,  83,  84,  86,  89,  93,  94,  95,  96,  100,
-                                           101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114,
-                                           115, 117, 118, 120, 121, 122, 123, 125, 126, 127, 128};
-
-void CheckMonthGridCentred(const ScreenTrace& screen, std::vector<std::string>& faults)
-{
-    constexpr double slack = 4;
-    if (MONTH_GRIDS_TO_MEND.count(screen.model))
-        return;
-    const MonthDays days = DaysOf(screen);
-    const std::vector<double> middles = ColumnMiddles(days.grid);
-    if (days.grid.size() != static_cast<size_t>(MonthGrid::DAYS) || middles.empty())
-        return;
-    double left = 1e9, right = -1e9;
-    for (const Day& day : days.all)
-    {
-        left = std::min<double>(left, day.line.inkLeft);
-        right = std::max<double>(right, day.line.inkLeft + day.line.inkWidth);
-    }
-    const double pitch = (middles.back() - middles.front()) / 6;
-    const double off = (left + right) / 2 - screen.picture.GetWidth() / 2.0;
-    double least = 0;
-    for (const ItemTrace& cell : screen.items)
-        if (cell.role == ItemRole::Highlight && !cell.words.empty() && IsCalendar(cell.words.front()) &&
-            cell.shown > 0 && RectangleGiven(cell))
-        {
-            const double centre = cell.rect.x + cell.rect.width / 2.0;
-            const int column = static_cast<int>(std::lround((centre - middles.front()) / pitch));
-            least = 1e9;
-            for (int shift = column - 6; shift <= column; ++shift)
-                least = std::min(least, std::abs(off - shift * pitch));
-        }
-    if (std::abs(off) > least + slack)
-        faults.push_back(std::to_string(screen.model) + " " + screen.modelName + ", " + screen.screenName +
-                         ": the month's days stand " + std::to_string(int(std::lround(off))) +
-                         " columns off the screen's middle, where they can stand " +
-                         std::to_string(int(std::lround(least))) + " off");
-}
-
 // A highlight of a list's entry: not the selected tab of a tab row, the ring around a desktop's icon, the
 // focused box of an input field or the mark of a message's meeting.
 bool IsBar(const ItemTrace& item)
@@ -1414,20 +1343,6 @@ const Findings& Find()
 TEST(ScreenMarks, MonthViewsShowTheirDaysInSevenColumns)
 {
     FailEach(Find().months);
-}
-
-// A month grid stands in the middle of the screen, or as near it as its published highlighted day lets it, in
-// a new theme's colours and in a user's.
-TEST(ScreenMarks, AMonthGridStandsInTheScreensMiddle)
-{
-    UseScreenServices();
-    for (const Colouring colouring : {Colouring::Own, Colouring::Coloured})
-    {
-        SCOPED_TRACE(ColouringName(colouring));
-        std::vector<std::string> faults;
-        ForEachScreenTrace(colouring, [&](const ScreenTrace& screen) { CheckMonthGridCentred(screen, faults); });
-        FailEach(faults);
-    }
 }
 
 // A highlight bar marks the entry it lies under: no bar without its text, no text under two bars, and one

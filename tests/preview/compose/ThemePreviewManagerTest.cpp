@@ -200,3 +200,33 @@ TEST_F(PreviewCacheTest, WorkersRenderingWhileTheMainThreadRendersEverythingAgai
     m_cache.UpdateAll(true);
     EXPECT_EQ(Cached(0), Box(7, 7, 7));
 }
+
+// Every screen rendered at once, the screens shared among the processors, is each its own screen.
+TEST(PreviewCache, RenderingEveryScreenGivesEachItsOwnPicture)
+{
+    TestModel::Load();
+    SetThemeServices(std::make_unique<ComposeServices>());
+    ThemeBuilder builder;
+    const int screens = 13;
+    std::vector<int> colours;
+    for (int i = 0; i < screens; ++i)
+        colours.push_back(builder.AddColor(Quad(static_cast<unsigned char>(10 * i), 7, 200)));
+    for (int i = 0; i < screens; ++i)
+        builder.AddStep<E::CSkinColor>(builder.AddScreen(), E::ELEMENT_SKIN_COLOR, i % 2 ? "t_box" : "t_full",
+                                       colours[i])
+            .m_pColor = &builder.Value<P::CColor>(colours[i]).m_color;
+    std::unique_ptr<CTheme> theme = builder.Build();
+    CThemePreviewManager cache;
+    cache.SetTheme(theme.get());
+    cache.UpdateAll();
+    for (int i = 0; i < screens; ++i)
+    {
+        const wxRect painted = i % 2 ? CACHE_BOX : wxRect(SCREEN);
+        EXPECT_EQ(Pixels(cache.GetBitmap(i, false).ConvertToImage()),
+                  Pixels(Expected(SCREEN, {{painted, static_cast<unsigned char>(10 * i), 7, 200}})))
+            << "screen " << i;
+    }
+    cache.CleanUp();
+    theme.reset();
+    SetThemeServices(nullptr);
+}

@@ -9,7 +9,10 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "resources/EmbeddedFiles.h"
 #include "resources/ResourceTestSupport.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -28,6 +31,32 @@ TEST_F(Registration, EveryManifestPictureLoadsByNameAtItsSize)
         EXPECT_EQ(bitmap.GetWidth(), entry.width) << entry.name;
         EXPECT_EQ(bitmap.GetHeight(), entry.height) << entry.name;
     }
+}
+
+TEST_F(Registration, TheIndexGivesEveryPictureAsTheToolkitLoadsIt)
+{
+    // The splash set's pictures, those of the about box's document and every other set's, from the index or
+    // from the toolkit: pixel for pixel the same.
+    std::vector<wxString> names{"splash_upper_left_corner", "gui_splash_screen_color"};
+    for (const ArtEntry& entry : Manifest())
+        names.push_back(entry.name);
+    for (const wxString& name : names)
+    {
+        const wxImage indexed = LoadResourceBitmap(name).ConvertToImage();
+        const wxImage loaded = wxXmlResource::Get()->LoadBitmap(name).ConvertToImage();
+        ASSERT_TRUE(indexed.IsOk()) << name;
+        ASSERT_EQ(indexed.GetSize(), loaded.GetSize()) << name;
+        ASSERT_EQ(indexed.HasAlpha(), loaded.HasAlpha()) << name;
+        const size_t pixels = static_cast<size_t>(loaded.GetWidth()) * loaded.GetHeight();
+        EXPECT_TRUE(std::equal(loaded.GetData(), loaded.GetData() + 3 * pixels, indexed.GetData())) << name;
+        if (loaded.HasAlpha())
+        {
+            EXPECT_TRUE(std::equal(loaded.GetAlpha(), loaded.GetAlpha() + pixels, indexed.GetAlpha()))
+                << name;
+        }
+    }
+    wxLogNull quiet;
+    EXPECT_FALSE(LoadResourceBitmap("gui_no_such_picture").IsOk());
 }
 
 TEST_F(Registration, AnUnknownNameGivesAnInvalidBitmap)

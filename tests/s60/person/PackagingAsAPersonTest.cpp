@@ -126,7 +126,7 @@ TEST_F(PackagingAsAPerson, TheExportOffersTheThemesNameAndTheNoticeTakesTheKeybo
     std::vector<std::string> steps = {"person", "timelimit 180", "wait title Morvane Vellumo - Sobrint Test.tdf"};
     steps = Join(steps, Export("Use default certificate"));
     steps = Join(steps, {"wait file", "filedialog", "keyboard Return", "wait dialog Morvane Vellumo", "focus"});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         steps = Join(steps, {"keyboard Tab", "focus"});
     steps = Join(steps, {"keyboard Space", "keyboard Tab", "focus", Shot("s60-signing-notice-keys"),
                          "keyboard Return", "wait frame", "quit"});
@@ -136,12 +136,13 @@ TEST_F(PackagingAsAPerson, TheExportOffersTheThemesNameAndTheNoticeTakesTheKeybo
                                                         " name Sobrint Test.sis")
         << transcript;
     EXPECT_TRUE(SignsisVerifies(wxString::FromUTF8(Work("Sobrint Test.sis")))) << transcript;
-    // The focus as the notice opens, then after each Tab: the close button, the link, the box, OK again.
+    // The focus as the notice opens, then after each Tab: the link, the box, OK again (the title bar's close
+    // button is no stop).
     const std::regex marked("\nfocus (.*) mark [0-9]+");
     std::vector<std::string> focus;
     for (auto m = std::sregex_iterator(transcript.begin(), transcript.end(), marked); m != std::sregex_iterator(); ++m)
         focus.push_back((*m)[1]);
-    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "button ''", "button 'signing.s60.example'",
+    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "button 'signing.s60.example'",
                                                "checkbox 'Don't show this again.'", "button 'OK'"}))
         << transcript;
     EXPECT_TRUE(Contains(Config(), "DontShowSisWarning=1")) << Config();

@@ -52,7 +52,8 @@ TEST_F(GuiTest, IconButtonWrapsBesideItsIconAndCentresTheBlock)
     // 100 - 10 (icon) - 18 leaves 72 pixels: ten characters.
     auto* button = new CIconButton(parent, wxID_ANY, "Export all images now", "t_icon_button_icon",
                                    wxDefaultPosition, wxSize(100, 40));
-    EXPECT_EQ(button->GetLabel(), "") << "the button itself draws no label";
+    EXPECT_EQ(button->GetDisplayLabel(), "") << "the button itself draws no label";
+    EXPECT_EQ(button->GetLabel(), "Export all images now") << "its name is the whole label";
     const wxArrayString& lines = button->GetLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Export all");

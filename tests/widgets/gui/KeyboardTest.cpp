@@ -82,6 +82,8 @@ void WhileShown(CDialog& dialog, const std::function<void()>& steps)
 }
 } // namespace
 
+// The dialog's first control takes the keyboard as the dialog shows; Tab marks each control in turn, and
+// none of the labels: every stop is a control a person sees and names.
 TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
 {
     const RealInput::PointerReturn pointerReturns;
@@ -89,9 +91,12 @@ TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
     // The controls Tab reaches, in turn, and whether the mark the screen shows lies on each.
     std::vector<wxWindow*> reached;
     std::vector<bool> marked;
+    wxWindow* first = nullptr;
     WhileShown(dialog,
                [&]
                {
+                   RealInput::RunUntil([&] { return wxWindow::FindFocus() != nullptr; });
+                   first = wxWindow::FindFocus();
                    for (int i = 0; i < 4; ++i)
                    {
                        wxWindow* before = wxWindow::FindFocus();
@@ -108,7 +113,8 @@ TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
                    wxUIActionSimulator().Char(WXK_ESCAPE);
                });
     EXPECT_EQ(dialog.ShowModal(), 16);
-    const std::vector<wxWindow*> controls = {dialog.m_pEdit, dialog.m_pCheck, dialog.m_pOk, dialog.m_pCancel};
+    EXPECT_EQ(first, dialog.m_pEdit);
+    const std::vector<wxWindow*> controls = {dialog.m_pCheck, dialog.m_pOk, dialog.m_pCancel, dialog.m_pEdit};
     ASSERT_EQ(reached.size(), controls.size());
     for (size_t i = 0; i < controls.size(); ++i)
     {

@@ -372,6 +372,30 @@ TEST_F(TextCtrlWithUndoTest, TypingTakesOnlyLatin1CharactersAndIgnoresControlKey
     EXPECT_EQ(control->GetValue(), wxString("a") + wxUniChar(0xE9));
 }
 
+// A key held with Control or Alt is not the field's: it goes on (unhandled) to the window's menu, whose
+// accelerators and mnemonics take it. Shift types as ever.
+TEST_F(TextCtrlWithUndoTest, AKeyWithControlOrAltGoesOnToTheMenu)
+{
+    CTextCtrl* control = Make("");
+    const auto press = [&](int code, bool shift, bool ctrl, bool alt)
+    {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = code;
+        key.m_uniChar = code;
+        key.m_shiftDown = shift;
+        key.m_controlDown = ctrl;
+        key.m_altDown = alt;
+        key.SetEventObject(control);
+        return control->GetEventHandler()->ProcessEvent(key);
+    };
+    EXPECT_FALSE(press('f', false, false, true)) << "Alt+F";
+    EXPECT_FALSE(press(17, false, true, false)) << "Ctrl+Q";
+    EXPECT_FALSE(press('S', true, true, false)) << "Ctrl+Shift+S";
+    EXPECT_EQ(control->GetValue(), "");
+    EXPECT_TRUE(press('F', true, false, false)) << "Shift+F";
+    EXPECT_EQ(control->GetValue(), "F");
+}
+
 TEST_F(TextCtrlWithUndoTest, AcceleratorsMapCtrlKeysToTheEditCommands)
 {
     CTextCtrl* control = Make("");

@@ -79,6 +79,7 @@ void CColorSchemePanel2::InitColors()
 
 void CColorSchemePanel2::UpdateColorRects(bool force)
 {
+    EnsureBuilt();
     const int64_t now = MonotonicMillis();
     const bool refresh = now - m_lastRefresh > MILLIS_BEFORE_NEXT_UPDATE;
     if (m_mode == MODE_WHEEL && m_changedColor < 4)
@@ -139,6 +140,8 @@ void CColorSchemePanel2::UpdateColorRects(bool force)
 
 void CColorSchemePanel2::OnRefreshTimer(wxTimerEvent&)
 {
+    if (!m_pPreviewHolder)
+        return;
     m_lastRefresh = MonotonicMillis();
     Selector* selector = m_mode == MODE_WHEEL ? m_pRuleSelector : m_pMoodSelector;
     for (int i = 0; i < 4; ++i)
@@ -320,6 +323,7 @@ void CColorSchemePanel2::OnImportAse(wxCommandEvent&)
 
 void CColorSchemePanel2::ImportAse(const wxString& path)
 {
+    EnsureBuilt();
     if (m_pRuleSelector->m_isOpen)
         CloseSelector(m_pRuleSelector, m_pRuleSwatch);
     const int count = CAseFileParser::Parse(path, CDocumentSettings::m_pColorizationColors, 4);
@@ -355,6 +359,7 @@ void CColorSchemePanel2::OnLoadImage(wxCommandEvent&)
 
 void CColorSchemePanel2::LoadImage()
 {
+    EnsureBuilt();
     if (m_pMoodSelector->m_isOpen)
         CloseSelector(m_pMoodSelector, m_pMoodSwatch);
     CColorMoodManager::Instance()->GetHistogram()->SetBitmap(m_pImagePanel->m_bitmap);
@@ -427,13 +432,13 @@ void CColorSchemePanel2::OnPropertyChanged(CPropertyChangedEvent& event)
             m_imagesChanged = true;
         }
     }
-    if (event.IsAllProperties())
+    if (event.IsAllProperties() && m_pPreviewHolder)
         m_pPreviewHolder->UpdatePreviews(false);
 }
 
 void CColorSchemePanel2::UpdateImage()
 {
-    if (!m_imagesChanged)
+    if (!m_imagesChanged || !m_pPreviewHolder)
         return;
     const CSchemePictureChoices& choices = *m_pPictureChoices;
     // The first usable picture takes the default picture's place.

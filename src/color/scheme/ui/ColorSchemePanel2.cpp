@@ -89,34 +89,52 @@ const int CColorSchemePanel2::SELECTOR_LABEL_TEXT_SIZE = 14;
 const wxColour CColorSchemePanel2::SELECTOR_LABEL_TEXT_COLOR = TextColours::SECONDARY;
 const int CColorSchemePanel2::SWATCH_OFFSET_Y = 126;
 
-CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size)
+CColorSchemePanel2::CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size,
+                                       bool buildWhenShown)
     : CScrolledBackgroundPanel(parent, id, "gui_panel_background", {1, 0, 1, 2}, pos, size,
                                wxCLIP_CHILDREN | wxTAB_TRAVERSAL | wxVSCROLL),
       m_pTheme(theme), m_refreshTimer(this, wxID_ANY)
 {
+    m_nParentHeight = parent ? parent->GetClientSize().y : 0;
     Bind(wxEVT_TIMER, &CColorSchemePanel2::OnRefreshTimer, this, m_refreshTimer.GetId());
     m_bDecorateBackground = true;
+    // What the tab does to the theme happens now, shown or not: its colorizer becomes the document's, the
+    // scheme is read back from the theme or starts anew, and a new theme takes its colours.
+    CreateColorizer();
+    InitColors();
+    m_pRule = CColorRuleManager::Instance()->List().front().get();
+    m_pMood = CColorMoodManager::GetDefaultMood();
+    m_pPictureChoices = std::make_unique<CSchemePictureChoices>(*m_pTheme);
+    m_pRule->GetColorsColorNumberGiven(m_changedColor, m_colors[m_changedColor], m_colors);
+    for (int i = 0; i < N_KEY_COLORS; ++i)
+        CDocumentSettings::m_pColorizationColors[i] = m_colors[i];
+    if (!CDocumentSettings::m_bKeepThemeColors)
+        UpdateTheme();
+    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
+
+    SetDropTarget(new CFilteredFileDropTarget(this, wxEmptyString, 0));
+    CThemeEventHandler::Subscribe(this);
+    if (!buildWhenShown)
+        EnsureBuilt();
+}
+
+void CColorSchemePanel2::EnsureBuilt()
+{
+    if (m_pPreviewHolder)
+        return;
     m_labelBitmap = wxXmlResource::Get()->LoadBitmap("cs_label");
     m_wheelBackground = wxXmlResource::Get()->LoadBitmap("cs_color_wheel_glass_background");
     CreateButtons();
     m_pPreviewHolder = new PreviewHolder(this, wxID_ANY, m_pTheme, PREVIEW_HOLDER_POS, PREVIEW_HOLDER_SIZE);
-    CreateColorizer();
-    InitColors();
     m_pColorWheel = new ColorWheelControl2(this, wxID_ANY, m_colors.data(), COLOR_WHEEL_OFFSET,
                                            COLOR_WHEEL_SIZE, wxTAB_TRAVERSAL);
     CreateRuleSelector();
-    m_pMood = CColorMoodManager::GetDefaultMood();
     CreateImagePanel();
     CreateMoodSelector();
-
-    UpdateColorRects(true);
-    if (!CDocumentSettings::m_bKeepThemeColors)
-        UpdateTheme();
-    Host::Get<IPreviewRefresh>().UpdateAllPreviews();
+    for (int i = 0; i < N_KEY_COLORS; ++i)
+        m_pColorButtons[i]->m_color = m_colors[i];
+    m_lastRefresh = MonotonicMillis();
     m_pPreviewHolder->UpdatePreviews(false);
-
-    SetDropTarget(new CFilteredFileDropTarget(this, wxEmptyString, 0));
-    CThemeEventHandler::Subscribe(this);
     DoLayout();
     Fit();
 }
@@ -130,7 +148,8 @@ CColorSchemePanel2::~CColorSchemePanel2()
     if (CDocumentSettings::m_pThemeColorizer == m_pColorizer.get())
         CDocumentSettings::m_pThemeColorizer = nullptr;
     // The strip's threads end before anything they render goes.
-    m_pPreviewHolder->Destroy();
+    if (m_pPreviewHolder)
+        m_pPreviewHolder->Destroy();
 }
 
 void CColorSchemePanel2::CreateButtons()
@@ -169,7 +188,6 @@ void CColorSchemePanel2::CreateRuleSelector()
     m_pRuleSwatch->Bind(wxEVT_BUTTON, &CColorSchemePanel2::OnSelect, this);
 
     const CColorRuleManager::ColorRuleList& rules = CColorRuleManager::Instance()->List();
-    m_pRule = rules.front().get();
     m_pRuleSelector->m_itemName = m_pRule->GetName();
     m_pRuleSelector->RefreshSelectorDecor();
     for (int i = 0; i < 4; ++i)
@@ -201,7 +219,6 @@ void CColorSchemePanel2::CreateImagePanel()
 
 void CColorSchemePanel2::CreateMoodSelector()
 {
-    m_pPictureChoices = std::make_unique<CSchemePictureChoices>(*m_pTheme);
     wxArrayString labels = m_pPictureChoices->GetLabels();
     m_pMoodSelector = new Selector(this, GetTextString(TextId::MOODS_TITLE), COLOR_SELECTOR_POS, &labels);
     m_pMoodSelector->m_itemName = m_pMood->GetName();
@@ -235,11 +252,15 @@ void CColorSchemePanel2::FillMoodColors()
 
 wxSize CColorSchemePanel2::GetMinimumSize() const
 {
-    return wxSize(GetSize().x, m_pPreviewHolder->GetRect().GetBottom() + 1 + 20);
+    const int bottom = m_pPreviewHolder ? m_pPreviewHolder->GetRect().GetBottom()
+                                        : PREVIEW_HOLDER_POS.y + PREVIEW_HOLDER_SIZE.y - 1;
+    return wxSize(GetSize().x, bottom + 1 + 20);
 }
 
 void CColorSchemePanel2::DoLayout()
 {
+    if (!m_pPreviewHolder)
+        return;
     const int needed = m_pPreviewHolder->GetSize().y + 119;
     if (GetClientSize().y < needed)
         SetVirtualSize(wxSize(GetClientSize().x, needed));
@@ -247,9 +268,10 @@ void CColorSchemePanel2::DoLayout()
 
 void CColorSchemePanel2::Fit()
 {
+    if (!m_pPreviewHolder)
+        return;
     const int bottom = m_pPreviewHolder->GetPosition().y + m_pPreviewHolder->GetSize().y;
-    const int parentHeight = GetParent() ? GetParent()->GetClientSize().y : 0;
-    SetSize(GetSize().x, std::max(bottom, parentHeight));
+    SetSize(GetSize().x, std::max(bottom, m_nParentHeight));
     SetVirtualSize(GetSize());
 }
 
@@ -257,6 +279,7 @@ bool CColorSchemePanel2::Show(bool show)
 {
     if (show)
     {
+        EnsureBuilt();
         m_pPreviewHolder->UpdatePreviews(false);
         if (m_mode == MODE_IMAGE)
             UpdateImage();
@@ -269,7 +292,8 @@ void CColorSchemePanel2::DecorateBackground(wxMemoryDC& dc)
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetPen(wxPen(SCHEME_FRAME_OUTLINE, 1));
     dc.SetBrush(wxBrush(SCHEME_FRAME_FILL));
-    const int height = std::max(SCHEME_FRAME_MIN_HEIGHT, m_pPreviewHolder->GetSize().y + 22);
+    const int strip = m_pPreviewHolder ? m_pPreviewHolder->GetSize().y : PREVIEW_HOLDER_SIZE.y;
+    const int height = std::max(SCHEME_FRAME_MIN_HEIGHT, strip + 22);
     dc.DrawRoundedRectangle(7, 144, 312, height, 3.0);
     if (m_labelBitmap.IsOk())
         dc.DrawBitmap(m_labelBitmap, 17, 32, true);
@@ -288,7 +312,8 @@ void CColorSchemePanel2::DecorateBackground(wxMemoryDC& dc)
 
 void CColorSchemePanel2::UpdatePreviews(bool render)
 {
-    m_pPreviewHolder->UpdatePreviews(render);
+    if (m_pPreviewHolder)
+        m_pPreviewHolder->UpdatePreviews(render);
 }
 
 void CColorSchemePanel2::OnPaint(wxPaintEvent&)

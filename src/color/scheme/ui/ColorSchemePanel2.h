@@ -70,12 +70,19 @@ public:
         MODE_IMAGE = 1,
     };
 
-    CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size);
+    // What the tab does to the theme (its colorizer, the scheme read back or started, a new theme's
+    // colours) happens at once; with buildWhenShown its windows wait until it is first shown, or until
+    // EnsureBuilt. Until then the window getters below answer null.
+    CColorSchemePanel2(wxWindow* parent, int id, CTheme* theme, wxPoint pos, wxSize size,
+                       bool buildWhenShown = false);
     ~CColorSchemePanel2() override;
+
+    void EnsureBuilt() override;
 
     // The panel's width, and as height the preview strip's bottom plus 20.
     wxSize GetMinimumSize() const;
-    // Takes the height of the preview strip's bottom or of the parent, whichever is larger.
+    // Takes the height of the preview strip's bottom or of the parent when the tab was made, whichever is
+    // larger.
     void Fit() override;
     void DoLayout();
     bool Show(bool show = true) override;
@@ -189,6 +196,8 @@ private:
     CPushButton* m_pLeftButton = nullptr;
     CPushButton* m_pRightButton = nullptr;
     bool m_previewsPending = false;
+    // The parent's height when the tab was made, which the tab's height follows (Fit) as it did then.
+    int m_nParentHeight = 0;
     // A drag on the wheel is under way: change announcements are suspended until it ends.
     bool m_wheelDragging = false;
     bool m_imagesChanged = false;

@@ -13,10 +13,13 @@
 #include "color/ui/ColorPicker2.h"
 #include "color/ui/ColorWheelControl2.h"
 #include "theme/DocumentSettings.h"
+#include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/PushButton.h"
 
 #include <wx/dialog.h>
+
+#include <vector>
 
 using Selector = CColorSchemePanel2::Selector;
 
@@ -291,5 +294,64 @@ TEST_F(SchemePanelTest, TabBuiltForAThemeReadFromAFileLeavesItsColours)
         EXPECT_EQ(counter.Total() == 0, keep) << "keep " << keep;
         m_pPanel->Destroy();
         m_pPanel = nullptr;
+    }
+}
+
+// A tab that waits to be shown before it makes its windows does to the theme at once what a tab built at once
+// does (the same scheme handed on, the same colours for a new theme, none changed for a theme read from a file),
+// and shows that scheme when it is first shown: for a theme read back, the theme's own.
+TEST_F(SchemePanelTest, TabBuiltWhenFirstShownDoesAndShowsWhatATabBuiltAtOnceDoes)
+{
+    const ColorScheme theirs = {wxColour(200, 30, 160), wxColour(90, 20, 140), wxColour(240, 200, 230),
+                                wxColour(60, 10, 50),   wxColour(20, 20, 20),  wxColour(250, 250, 250)};
+    auto colourTheirs = [&](CTheme& theme)
+    {
+        SmallColorItemArray items;
+        for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+            items.emplace_back(wxString::Format("Color%d", i + 1), theirs[i]);
+        ThmThemeColorizer(&theme).ColorizeTheme(items, -1);
+    };
+    for (const bool keep : {true, false})
+    {
+        SCOPED_TRACE(keep ? "a theme read from a file" : "a new theme");
+        // What each tab leaves: the scheme it hands on, the theme's colours, the buttons once shown.
+        struct Outcome
+        {
+            ColorScheme handedOn;
+            std::vector<wxColour> themeColours;
+            ColorScheme buttons;
+        };
+        Outcome outcomes[2];
+        for (const bool later : {false, true})
+        {
+            CDocumentSettings::m_bKeepThemeColors = keep;
+            Build(33, colourTheirs, later);
+            CDocumentSettings::m_bKeepThemeColors = false;
+            EXPECT_EQ(m_pPanel->GetColorWheel() == nullptr, later);
+            Outcome& outcome = outcomes[later ? 1 : 0];
+            for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+                outcome.handedOn[i] = CDocumentSettings::m_pColorizationColors[i];
+            for (int i = 0; i < m_theme->GetMaxProperty(); ++i)
+            {
+                if (m_theme->GetPropertyType(i) == CTheme::TYPE_COLOR)
+                    outcome.themeColours.push_back(m_theme->GetColor(i));
+            }
+            m_pPanel->Show();
+            ASSERT_NE(m_pPanel->GetColorWheel(), nullptr);
+            for (int i = 0; i < CColorSchemePanel2::N_KEY_COLORS; ++i)
+                outcome.buttons[i] = m_pPanel->GetColorButton(i)->m_color;
+            EXPECT_EQ(outcome.buttons, m_pPanel->GetColors());
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(m_pPanel->GetRuleSelector()->m_colors[i], m_pPanel->GetColors()[i]) << i;
+            if (keep)
+            {
+                EXPECT_EQ(m_pPanel->GetColors(), theirs);
+            }
+            m_pPanel->Destroy();
+            m_pPanel = nullptr;
+        }
+        EXPECT_EQ(outcomes[1].handedOn, outcomes[0].handedOn);
+        EXPECT_EQ(outcomes[1].themeColours, outcomes[0].themeColours);
+        EXPECT_EQ(outcomes[1].buttons, outcomes[0].buttons);
     }
 }

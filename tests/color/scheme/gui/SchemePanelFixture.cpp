@@ -95,14 +95,15 @@ void SchemePanelTest::TearDown()
     SchemeGuiTest::TearDown();
 }
 
-void SchemePanelTest::Build(int model, const std::function<void(CTheme&)>& before)
+void SchemePanelTest::Build(int model, const std::function<void(CTheme&)>& before, bool buildWhenShown)
 {
     m_theme = CPhoneModels().NewTheme(model, ArrayTextId(), nullptr);
     ASSERT_TRUE(m_theme);
     if (before)
         before(*m_theme);
     CThemePreviewManager::Instance()->SetTheme(m_theme.get());
-    m_pPanel = new CColorSchemePanel2(m_pReceiver, wxID_ANY, m_theme.get(), wxPoint(3, 0), wxSize(1000, 700));
+    m_pPanel = new CColorSchemePanel2(m_pReceiver, wxID_ANY, m_theme.get(), wxPoint(3, 0), wxSize(1000, 700),
+                                      buildWhenShown);
     FlushEvents();
 }
 

@@ -36,8 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the tab on a new theme of the model; before runs on the theme first.
-    void Build(int model, const std::function<void(CTheme&)>& before = {});
+    // Builds the tab on a new theme of the model; before runs on the theme first. With buildWhenShown the
+    // tab makes its windows when first shown, as the basic editor has it.
+    void Build(int model, const std::function<void(CTheme&)>& before = {}, bool buildWhenShown = false);
     // Drags cursor `cursor` of the tab's wheel by (dx, dy) pixels in `steps` steps; beforeRelease runs
     // with the button still down.
     void DragWheelCursor(int cursor, int dx, int dy, int steps,

@@ -216,6 +216,7 @@ public:
         for (ItemTrace& item : m_trace.items)
             if (item.text)
                 FindHalo(item.index, *item.text);
+        m_trace.shownBy = m_owner;
     }
 
 private:

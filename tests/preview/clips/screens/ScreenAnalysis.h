@@ -142,6 +142,18 @@ struct ScreenTrace
     std::string screenName; // as the editor names it
     wxImage picture;        // the finished screen
     std::vector<ItemTrace> items;
+    // For each pixel of the finished screen, row by row, the index of the item whose step last changed it; -1
+    // where none did.
+    std::vector<int> shownBy;
+
+    // The item the finished screen shows at the pixel; null where no step changed it or outside the screen.
+    const ItemTrace* ShownAt(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= picture.GetWidth() || y >= picture.GetHeight())
+            return nullptr;
+        const int index = shownBy[static_cast<size_t>(y) * picture.GetWidth() + x];
+        return index < 0 ? nullptr : &items[static_cast<size_t>(index)];
+    }
 };
 
 // The words a sample text's clip holds and where (screen coordinates), of an item drawn from one line of its clip

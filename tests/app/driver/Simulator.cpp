@@ -1,0 +1,7 @@
+#include "Simulator.h"
+
+wxUIActionSimulator& Simulator()
+{
+    static wxUIActionSimulator simulator;
+    return simulator;
+}
