@@ -33,6 +33,7 @@ public:
         if (m_stopped)
             return;
         m_work.push_back(std::move(work));
+        Take();
         // A thread for each run that may go at once, made when work first needs it.
         const size_t most = static_cast<size_t>(std::clamp(Processors() - 1, 1, 2));
         if (m_idle == 0 && m_threads.size() < most)
@@ -40,10 +41,26 @@ public:
         m_more.notify_one();
     }
 
-    bool IsStopped()
+    // Counts a call for the main thread, unless the queue has stopped.
+    bool TakeCall()
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        return m_stopped;
+        if (!m_stopped)
+            Take();
+        return !m_stopped;
+    }
+
+    void EndCall(std::chrono::microseconds spent)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_activity.mainThread += spent;
+        End(1);
+    }
+
+    SvgDrawingQueue::Activity GetActivity()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_activity;
     }
 
     void Stop()
@@ -52,6 +69,7 @@ public:
         {
             std::lock_guard<std::mutex> hold(m_lock);
             m_stopped = true;
+            End(m_work.size());
             m_work.clear();
             threads.swap(m_threads);
             m_idle = 0;
@@ -78,7 +96,22 @@ private:
             work();
             work = nullptr; // what the work holds goes before the thread waits again
             hold.lock();
+            End(1);
         }
+    }
+
+    // Under the lock.
+    void Take()
+    {
+        ++m_activity.taken;
+        ++m_activity.outstanding;
+    }
+    void End(size_t count)
+    {
+        if (count == 0)
+            return;
+        m_activity.outstanding -= static_cast<unsigned long>(count);
+        m_activity.settled = std::chrono::steady_clock::now();
     }
 
     std::mutex m_lock;
@@ -87,6 +120,7 @@ private:
     std::vector<std::thread> m_threads;
     size_t m_idle = 0;
     bool m_stopped = false;
+    SvgDrawingQueue::Activity m_activity;
 };
 
 Queue& TheQueue()
@@ -115,13 +149,25 @@ void SvgDrawingQueue::Post(std::function<void()> work)
 
 void SvgDrawingQueue::PostToMainThread(std::function<void()> call)
 {
-    if (TheQueue().IsStopped())
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !TheQueue().TakeCall())
         return;
-    if (wxAppConsole* app = wxAppConsole::GetInstance())
-        app->CallAfter(std::move(call));
+    app->CallAfter(
+        [call = std::move(call)]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            TheQueue().EndCall(std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start));
+        });
 }
 
 void SvgDrawingQueue::Stop()
 {
     TheQueue().Stop();
+}
+
+SvgDrawingQueue::Activity SvgDrawingQueue::GetActivity()
+{
+    return TheQueue().GetActivity();
 }
