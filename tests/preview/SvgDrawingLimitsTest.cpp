@@ -5,6 +5,7 @@
 #include "foundation/ImageFile.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
+#include "preview/svg/SvgDrawingQueue.h"
 #include "preview/svg/SvgFrameGrabber.h"
 #include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
@@ -435,6 +436,43 @@ TEST_F(SvgArrivalTest, EightPicturesThatCostMuchHoldNoCallerAndEachRefusalIsTold
         EXPECT_EQ(source->GetImage().IsOk(), i % 2 == 1) << i;
         EXPECT_EQ(manager.TakeFailure(files[i].get()), "") << "told already: " << i;
     }
+}
+
+// What the benchmarks read of the queue: its work outstanding until the last picture has come and been taken in,
+// when it settled, and the main thread's time in taking them in.
+TEST_F(SvgArrivalTest, TheQueueCountsThePicturesWorkUntilTheLastHasComeAndTheMainThreadsTimeInIt)
+{
+    const SvgDrawingQueue::Activity before = SvgDrawingQueue::GetActivity();
+    // Each arrival costs the main thread at least this.
+    const auto cost = std::chrono::milliseconds(3);
+    m_window.Bind(wxEVT_PICTURE_ARRIVED,
+                  [cost](CPictureArrivedEvent& event)
+                  {
+                      std::this_thread::sleep_for(cost);
+                      event.Skip();
+                  });
+    std::vector<std::unique_ptr<CImageFile>> files;
+    for (int i = 0; i < 2; ++i)
+        files.push_back(MakeImageFile("plain" + std::to_string(i) + ".svg", SQUARE));
+    FrameGrabberManager manager;
+    for (const auto& file : files)
+        manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, true)->IsPicturePending();
+    EXPECT_GE(SvgDrawingQueue::GetActivity().outstanding, before.outstanding + 2) << "both wait at the gate";
+
+    const auto opened = std::chrono::steady_clock::now();
+    OpenGate();
+    RunUntilCome(manager, files);
+    while (SvgDrawingQueue::GetActivity().outstanding > before.outstanding)
+    {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const SvgDrawingQueue::Activity after = SvgDrawingQueue::GetActivity();
+    // At least each picture's loading and the call that told the main thread of it.
+    EXPECT_GE(after.taken - before.taken, 2 * files.size());
+    EXPECT_GE(after.settled, opened);
+    EXPECT_GE(after.mainThread - before.mainThread, cost * static_cast<int>(m_arrivals.size()));
+    EXPECT_GE(m_arrivals.size(), files.size());
 }
 
 TEST_F(SvgArrivalTest, WhoeverWaitsForAPictureRunsTheEventsAndTakesItsRefusal)
