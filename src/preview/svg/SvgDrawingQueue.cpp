@@ -27,6 +27,9 @@ int Processors()
 class Queue
 {
 public:
+    // A process that never cleaned the toolkit up (a fuzz target, a test) stops the queue as it ends.
+    ~Queue() { Stop(); }
+
     void Post(std::function<void()> work)
     {
         std::lock_guard<std::mutex> hold(m_lock);
