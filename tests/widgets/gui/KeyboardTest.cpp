@@ -11,11 +11,13 @@
 #include "widgets/DialogButton.h"
 #include "widgets/FocusMark.h"
 #include "widgets/ScreenCapture.h"
+#include "widgets/SpinCtrl.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextCtrlWithUndo.h"
 
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include <vector>
 
@@ -62,6 +64,35 @@ public:
 
     CTextCtrl* m_pEdit;
     CCheckBox* m_pCheck;
+    CDialogButton* m_pOk;
+    CDialogButton* m_pCancel;
+};
+
+// A dialog with two spin controls, the margins of a picture, and OK and Cancel.
+class MarginsDialog : public CDialog
+{
+public:
+    explicit MarginsDialog(wxWindow* parent) : CDialog(parent, wxID_ANY, "Margins")
+    {
+        m_pLeft = new CSpinCtrl(m_pPanel, wxID_ANY, "Left Margin", 4);
+        m_pRight = new CSpinCtrl(m_pPanel, wxID_ANY, "Right Margin", 6);
+        m_pOk = new CDialogButton(m_pPanel, wxID_OK, "OK");
+        m_pCancel = new CDialogButton(m_pPanel, wxID_CANCEL, "Cancel");
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(m_pLeft, 0, wxALL, 8);
+        column->Add(m_pRight, 0, wxALL, 8);
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        buttons->Add(m_pOk, 0, wxALL, 8);
+        buttons->Add(m_pCancel, 0, wxALL, 8);
+        column->Add(buttons);
+        m_pSizer->Add(column);
+        m_pPanel->Layout();
+        Fit();
+        SetInitialFocus(m_pLeft->GetField());
+    }
+
+    CSpinCtrl* m_pLeft;
+    CSpinCtrl* m_pRight;
     CDialogButton* m_pOk;
     CDialogButton* m_pCancel;
 };
@@ -122,6 +153,57 @@ TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
         EXPECT_EQ(reached[i], controls[i]);
         EXPECT_TRUE(marked[i]);
     }
+}
+
+// A spin control is one stop of Tab, its field, where the number is typed; its arrows are the pointer's. The
+// field holding the keyboard is marked around the control.
+TEST_F(GuiTest, TabStopsOnceAtEachSpinControlsFieldAndNeverOnItsArrows)
+{
+    const RealInput::PointerReturn pointerReturns;
+    MarginsDialog dialog(m_pFrame);
+    std::vector<wxWindow*> reached;
+    std::vector<bool> marked;
+    wxWindow* first = nullptr;
+    bool typed = false;
+    WhileShown(dialog,
+               [&]
+               {
+                   RealInput::RunUntil([&] { return wxWindow::FindFocus() == dialog.m_pLeft->GetField(); });
+                   first = wxWindow::FindFocus();
+                   for (int i = 0; i < 4; ++i)
+                   {
+                       wxWindow* before = wxWindow::FindFocus();
+                       wxUIActionSimulator().Char(WXK_TAB);
+                       RealInput::RunUntil([&] { return wxWindow::FindFocus() != before; });
+                       wxWindow* focus = wxWindow::FindFocus();
+                       reached.push_back(focus);
+                       wxWindow* control = focus ? focus->GetParent() : nullptr;
+                       if (!dynamic_cast<CSpinCtrl*>(control))
+                           control = focus;
+                       RealInput::RunUntil([&] { return !MarkOnScreen(dialog).IsEmpty(); });
+                       const wxRect mark = MarkOnScreen(dialog);
+                       marked.push_back(control && !mark.IsEmpty() &&
+                                        control->GetScreenRect().Contains(mark));
+                       if (i == 0)
+                           SaveScreenshot(&dialog, "spin-control-tab");
+                   }
+                   // Back on the first field, a number typed over its text goes in.
+                   wxUIActionSimulator().Text("12");
+                   typed = RealInput::RunUntil([&] { return dialog.m_pLeft->GetValue() == 12; });
+                   wxUIActionSimulator().Char(WXK_ESCAPE);
+               });
+    EXPECT_EQ(dialog.ShowModal(), 16);
+    EXPECT_EQ(first, dialog.m_pLeft->GetField());
+    const std::vector<wxWindow*> stops = {dialog.m_pRight->GetField(), dialog.m_pOk, dialog.m_pCancel,
+                                          dialog.m_pLeft->GetField()};
+    ASSERT_EQ(reached.size(), stops.size());
+    for (size_t i = 0; i < stops.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reached[i], stops[i]);
+        EXPECT_TRUE(marked[i]);
+    }
+    EXPECT_TRUE(typed) << dialog.m_pLeft->GetField()->GetValue();
 }
 
 // The space bar presses the button or ticks the box that holds the focus; a click on a control leaves no
