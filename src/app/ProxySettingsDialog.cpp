@@ -50,6 +50,10 @@ CProxySettingsDialog::CProxySettingsDialog(wxWindow* parent)
     m_pOk = new CDialogButton(m_pPanel, ID_SAVE, GetTextString(TextId::OK));
     auto* cancel = new CDialogButton(m_pPanel, ID_CANCEL, GetTextString(TextId::CANCEL));
     SetEscapeId(ID_CANCEL); // Escape presses Cancel
+    // The keyboard starts on the check box and Tab runs down the fields to OK and Cancel; Return in a field
+    // or on the box presses OK (CDialog::OnCharHook).
+    SetDefaultItem(m_pOk);
+    SetInitialFocus(m_pUseProxy);
 
     LoadSettings();
     EnableFields();

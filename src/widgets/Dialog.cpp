@@ -8,10 +8,12 @@
 #include "widgets/ImageFactory.h"
 #include "widgets/TransparentPanel.h"
 
+#include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/region.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -306,6 +308,19 @@ bool CDialog::ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event)
     return true;
 }
 
+namespace
+{
+// A check box takes Space alone, a one-line field of the desktop's that asks for no Return of its own has no
+// use for it: Return there answers the dialog with its default button, as on the desktop's own dialogs.
+bool AnswersWithDefault(const wxWindow* focus)
+{
+    if (dynamic_cast<const CCheckBox*>(focus) || dynamic_cast<const wxCheckBox*>(focus))
+        return true;
+    const auto* field = dynamic_cast<const wxTextCtrl*>(focus);
+    return field && !field->HasFlag(wxTE_MULTILINE) && !field->HasFlag(wxTE_PROCESS_ENTER);
+}
+} // namespace
+
 bool CDialog::ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
@@ -314,8 +329,7 @@ bool CDialog::ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event)
     wxWindow* focus = wxWindow::FindFocus();
     if (!focus || wxGetTopLevelParent(focus) != &dialog)
         return false;
-    // A check box takes Space alone: Return on it answers the dialog with its default button.
-    if (dynamic_cast<CCheckBox*>(focus))
+    if (AnswersWithDefault(focus))
         focus = dialog.GetDefaultItem();
     auto* button = dynamic_cast<CButton*>(focus);
     if (!button || !button->IsShown() || !button->IsEnabled())

@@ -82,7 +82,7 @@ public:
     // Escape handling looks for.
     static bool ClickEscapeWindow(wxDialog& dialog, const wxKeyEvent& event);
     // Return (or Enter) clicks the skinned button of the dialog that holds the focus, as Space does, or the
-    // dialog's default button when a check box holds it; answers whether it did.
+    // dialog's default button when a check box or a one-line field holds it; answers whether it did.
     static bool ClickFocusedButton(wxDialog& dialog, const wxKeyEvent& event);
     // Sends the button's click, as the pointer would.
     static void Click(wxWindow& button);

@@ -84,6 +84,16 @@ private:
 };
 wxIMPLEMENT_DYNAMIC_CLASS(FocusMarkModule, wxModule);
 
+// Starts following the keyboard and the pointer for the whole program, once.
+void FollowKeyboard()
+{
+    if (!KeyboardUse())
+    {
+        KeyboardUse() = std::make_unique<CKeyboardUse>();
+        wxEvtHandler::AddFilter(KeyboardUse().get());
+    }
+}
+
 void Repaint(wxWindow* control, wxFocusEvent& event)
 {
     control->Refresh();
@@ -93,13 +103,23 @@ void Repaint(wxWindow* control, wxFocusEvent& event)
 
 void FocusMark::Follow(wxWindow* control)
 {
-    if (!KeyboardUse())
-    {
-        KeyboardUse() = std::make_unique<CKeyboardUse>();
-        wxEvtHandler::AddFilter(KeyboardUse().get());
-    }
+    FollowKeyboard();
     control->Bind(wxEVT_SET_FOCUS, [control](wxFocusEvent& event) { Repaint(control, event); });
     control->Bind(wxEVT_KILL_FOCUS, [control](wxFocusEvent& event) { Repaint(control, event); });
+}
+
+void FocusMark::FollowField(wxWindow* field, wxWindow* control)
+{
+    FollowKeyboard();
+    for (const auto& type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+        field->Bind(type, [control](wxFocusEvent& event) { Repaint(control, event); });
+    const auto repaint = [control](wxEvent& event)
+    {
+        control->Refresh();
+        event.Skip();
+    };
+    field->Bind(wxEVT_KEY_DOWN, repaint);
+    field->Bind(wxEVT_LEFT_DOWN, repaint);
 }
 
 bool FocusMark::IsKeyboardInUse()

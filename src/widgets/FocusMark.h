@@ -21,6 +21,10 @@ constexpr int DEPTH = RING_WIDTH + 1;
 // Makes the control repaint when it gains or loses the focus, so its mark follows; starts following the
 // keyboard and the pointer for the whole program on the first call.
 void Follow(wxWindow* control);
+// For a control that draws the mark around a native field of its own, where the field cannot draw it:
+// makes the control repaint when the field gains or loses the focus, and at each key and pointer press in
+// the field, which may bring the keyboard into use or out of it.
+void FollowField(wxWindow* field, wxWindow* control);
 // Whether the keyboard is in use: a key was pressed after the last press of a pointer button.
 bool IsKeyboardInUse();
 // Whether the control shows its mark now: it holds the focus and the keyboard is in use.

@@ -1,6 +1,7 @@
 #include "widgets/SpinCtrl.h"
 
 #include "widgets/Button.h"
+#include "widgets/FocusMark.h"
 #include "widgets/StaticText.h"
 
 #include <wx/dcclient.h>
@@ -16,7 +17,8 @@ namespace
 {
 constexpr int ROW_HEIGHT = 23;
 constexpr int GAP = 4;
-const wxSize FIELD_SIZE(50, ROW_HEIGHT);
+// The field leaves the row's top and bottom edges to the focus mark drawn around it.
+const wxSize FIELD_SIZE(50, ROW_HEIGHT - 2 * FocusMark::RING_WIDTH);
 const wxSize ARROW_SIZE(23, 11);
 constexpr int DOWN_ARROW_Y = 12;
 } // namespace
@@ -44,19 +46,25 @@ wxEND_EVENT_TABLE()
     for (wxUniChar c : sm_sQualifiedLetters)
         letters.Add(wxString(c));
     digits.SetIncludes(letters);
-    m_pField = new wxTextCtrl(this, id, wxString::Format("%d", value), wxPoint(labelSize.x + GAP, 0),
-                              FIELD_SIZE, wxTE_PROCESS_ENTER | wxNO_BORDER, digits, wxTextCtrlNameStr);
+    m_pField = new wxTextCtrl(this, id, wxString::Format("%d", value),
+                              wxPoint(labelSize.x + GAP, FocusMark::RING_WIDTH), FIELD_SIZE,
+                              wxTE_PROCESS_ENTER | wxNO_BORDER, digits, wxTextCtrlNameStr);
     m_pField->Bind(wxEVT_CHAR, &CSpinCtrl::OnFieldChar, this);
     m_pField->Bind(wxEVT_TEXT_ENTER, &CSpinCtrl::OnEnter, this);
     // The field, not the panel, holds the focus while the user types.
     m_pField->Bind(wxEVT_SET_FOCUS, &CSpinCtrl::OnFieldSetFocus, this);
     m_pField->Bind(wxEVT_KILL_FOCUS, &CSpinCtrl::OnFieldKillFocus, this);
+    FocusMark::FollowField(m_pField, this);
 
     const int arrowX = m_pField->GetPosition().x + m_pField->GetSize().x + GAP;
     m_pUpButton = new CButton(this, UP_ID, wxString(), "gui_spin_up", VK::Rect{0, 0, 0, 0},
                               wxPoint(arrowX, 0), ARROW_SIZE, CButton::FLAG_DISABLED_IMAGE);
     m_pDownButton = new CButton(this, DOWN_ID, wxString(), "gui_spin_down", VK::Rect{0, 0, 0, 0},
                                 wxPoint(arrowX, DOWN_ARROW_Y), ARROW_SIZE, CButton::FLAG_DISABLED_IMAGE);
+    // The arrows are the pointer's: the field, named by the label beside it, is the control's one stop of
+    // the keyboard, where the number is typed.
+    m_pUpButton->SetFocusable(false);
+    m_pDownButton->SetFocusable(false);
     SetClientSize(m_pDownButton->GetPosition().x + m_pDownButton->GetSize().x + 1, ROW_HEIGHT);
 }
 
@@ -87,8 +95,16 @@ void CSpinCtrl::SendEvent()
 void CSpinCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (IsShown())
-        DrawBackground(dc, &GetUpdateRegion());
+    if (!IsShown())
+        return;
+    DrawBackground(dc, &GetUpdateRegion());
+    // The mark of the field, in the gaps beside it and over the row's edges above and below it.
+    if (FocusMark::IsShownOn(m_pField))
+    {
+        const wxRect field = m_pField->GetRect();
+        const int depth = FocusMark::DEPTH;
+        FocusMark::Draw(dc, wxRect(field.x - depth, 0, field.width + 2 * depth, ROW_HEIGHT));
+    }
 }
 
 void CSpinCtrl::OnKillFocus(wxFocusEvent&)

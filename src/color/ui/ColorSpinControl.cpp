@@ -4,6 +4,7 @@
 #include "color/NewColorEvent.h"
 #include "color/Rounding.h"
 #include "widgets/Button.h"
+#include "widgets/FocusMark.h"
 
 #include <wx/dcclient.h>
 #include <wx/textctrl.h>
@@ -25,8 +26,11 @@ const wxSize ARROW_SIZE(17, 10);
 // Dark enough to stand out from the pickers' grey pages.
 const wxColour FRAME_COLOUR(110, 125, 130);
 constexpr int FRAME = 1;
-// Room between the frame and the number.
-constexpr int TEXT_INSET = 2;
+// The edge the field and the arrows leave free: the frame, or the focus mark while the field holds the
+// keyboard.
+constexpr int EDGE = FocusMark::RING_WIDTH;
+// Room between the edge and the number.
+constexpr int TEXT_INSET = 1;
 } // namespace
 
 ColorSpinControl::ColorSpinControl(wxWindow* parent, int id, ColorRangeManager* channel,
@@ -42,6 +46,7 @@ ColorSpinControl::ColorSpinControl(wxWindow* parent, int id, ColorRangeManager* 
                               wxTextValidator(wxFILTER_DIGITS));
     m_pField->Bind(wxEVT_KILL_FOCUS, &ColorSpinControl::OnLosedFocus, this);
     m_pField->Bind(wxEVT_KEY_DOWN, &ColorSpinControl::OnFieldKey, this);
+    FocusMark::FollowField(m_pField, this);
     const long arrowFlags = CButton::FLAG_DISABLED_IMAGE | CButton::FLAG_OVER_IMAGE;
     m_pUpButton = new CButton(this, wxID_ANY, wxString(), UP_SKIN, VK::Rect{0, 0, 0, 0}, wxDefaultPosition,
                               ARROW_SIZE, arrowFlags);
@@ -112,10 +117,11 @@ void ColorSpinControl::SendNewColorEvent()
 void ColorSpinControl::DoLayout()
 {
     const wxSize size = GetClientSize();
-    const int arrowsX = size.x - FRAME - ARROW_SIZE.x;
-    const int innerHeight = size.y - 2 * FRAME;
-    m_pField->SetSize(FRAME + TEXT_INSET, FRAME, std::max(1, arrowsX - 2 * FRAME - TEXT_INSET), std::max(1, innerHeight));
-    const int arrowsY = FRAME + std::max(0, (innerHeight - 2 * ARROW_SIZE.y - 1) / 2);
+    const int arrowsX = size.x - EDGE - ARROW_SIZE.x;
+    const int innerHeight = size.y - 2 * EDGE;
+    m_pField->SetSize(EDGE + TEXT_INSET, EDGE, std::max(1, arrowsX - EDGE - TEXT_INSET - FRAME),
+                      std::max(1, innerHeight));
+    const int arrowsY = EDGE + std::max(0, (innerHeight - 2 * ARROW_SIZE.y - 1) / 2);
     m_pUpButton->Move(arrowsX, arrowsY);
     m_pDownButton->Move(arrowsX, arrowsY + ARROW_SIZE.y + 1);
     Refresh();
@@ -160,7 +166,11 @@ void ColorSpinControl::OnFieldKey(wxKeyEvent& event)
 void ColorSpinControl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    dc.SetPen(wxPen(FRAME_COLOUR));
+    // While the field holds the keyboard, the focus mark stands in the frame's place.
+    const bool marked = FocusMark::IsShownOn(m_pField);
+    dc.SetPen(marked ? *wxWHITE_PEN : wxPen(FRAME_COLOUR));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(wxRect(GetClientSize()));
+    if (marked)
+        FocusMark::Draw(dc, wxRect(GetClientSize()));
 }

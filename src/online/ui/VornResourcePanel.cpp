@@ -274,7 +274,10 @@ CVornLibraryPanel::CVornLibraryPanel(wxWindow* parent, const wxPoint& pos, const
 {
     static const CVornToolBarButton BUTTONS[] = {{209, TextId::ASSETS}, {210, TextId::BRISOM}};
     CreateToolBar(BUTTONS, 2);
-    AddTab(209, {{KIND_IMAGE, GetTextString(TextId::IMAGES_CATEGORY)}, {KIND_SOUND, wxS("Sounds")}}, false);
+    AddTab(209,
+           {{KIND_IMAGE, GetTextString(TextId::IMAGES_CATEGORY)},
+            {KIND_SOUND, GetTextString(TextId::SOUNDS_CATEGORY)}},
+           false);
     AddTab(210, {{KIND_THEME, GetTextString(TextId::THEMES_CATEGORY)}}, false);
     UpdateVisibility();
 }
@@ -286,7 +289,7 @@ CVornCommunityPanel::CVornCommunityPanel(wxWindow* parent, const wxPoint& pos, c
     AddTab(240,
            {{KIND_THEME, GetTextString(TextId::THEMES_CATEGORY)},
             {KIND_IMAGE, GetTextString(TextId::IMAGES_CATEGORY)},
-            {KIND_SOUND, wxS("Sounds")}},
+            {KIND_SOUND, GetTextString(TextId::SOUNDS_CATEGORY)}},
            true);
     UpdateVisibility();
 }

@@ -156,11 +156,11 @@ wxString CVornThumbnailView::GetResourceTypeName() const
     switch (_resourceType)
     {
     case CVornResource::TYPE_IMAGE:
-        return wxS("Images");
+        return GetTextString(TextId::IMAGES_CATEGORY);
     case CVornResource::TYPE_THEME:
-        return wxS("Themes");
+        return GetTextString(TextId::THEMES_CATEGORY);
     case CVornResource::TYPE_SOUND:
-        return wxS("Sounds");
+        return GetTextString(TextId::SOUNDS_CATEGORY);
     default:
         return wxString();
     }
@@ -342,13 +342,13 @@ void CVornThumbnailView::UpdateRangeTextAndIcons()
     const int total = _currentPage._total;
     if (total >= 1 && count > 0)
         _rangeText->SetLabel(
-            wxString::Format(wxS("Showing %s %d to %d of %d"), GetResourceTypeName(), first, last, total));
+            wxString::Format(GetTextString(TextId::LIST_RANGE), GetResourceTypeName(), first, last, total));
     else if (!GetFailure().empty())
         _rangeText->SetLabel(wxString::Format(GetTextString(TextId::LIST_NOT_SHOWN), GetResourceTypeName()));
     else if (_loading)
         _rangeText->SetLabel(GetTextString(TextId::LIST_LOADING));
     else
-        _rangeText->SetLabel(wxString::Format(wxS("No %s Found"), GetResourceTypeName()));
+        _rangeText->SetLabel(wxString::Format(GetTextString(TextId::LIST_NONE_FOUND), GetResourceTypeName()));
     UpdateCancelLoadingLink();
     PostToParent(CVornActionEvent::COUNT_CHANGED);
     _previousButton->Show(count > 0 && first >= 2);

@@ -1,5 +1,6 @@
 #include "InputSteps.h"
 
+#include "DesktopTips.h"
 #include "EditorSteps.h"
 #include "Simulator.h"
 
@@ -139,17 +140,6 @@ wxString ShownText(wxWindow* root)
     return text;
 }
 
-wxWindow* FindTool(const wxString& name)
-{
-    CThemeFrame* frame = Frame();
-    if (!frame)
-        return nullptr;
-    for (const auto& [toolName, tool] : InputSteps::NamedTools(*frame->GetThemeToolBar()))
-        if (toolName == name)
-            return tool;
-    return nullptr;
-}
-
 CMenuButton* FindRow(const wxString& text)
 {
     CDropDownWindow* dropDown = OpenDropDown();
@@ -159,6 +149,12 @@ CMenuButton* FindRow(const wxString& text)
         if (row->GetLabel() == text)
             return row;
     return nullptr;
+}
+
+// A rectangle of the screen as the transcript gives it: "X,Y WxH".
+wxString RectText(const wxRect& rect)
+{
+    return wxString::Format(wxS("%d,%d %dx%d"), rect.x, rect.y, rect.width, rect.height);
 }
 
 // Whether the window is a text field: the toolkit's, or the program's own.
@@ -251,6 +247,17 @@ wxWindow* InputSteps::FindTab(const wxString& text)
                   return found != nullptr;
               });
     return found;
+}
+
+wxWindow* InputSteps::FindTool(const wxString& name)
+{
+    CThemeFrame* frame = Frame();
+    if (!frame)
+        return nullptr;
+    for (const auto& [toolName, tool] : NamedTools(*frame->GetThemeToolBar()))
+        if (toolName == name)
+            return tool;
+    return nullptr;
 }
 
 std::vector<std::pair<wxString, wxWindow*>> InputSteps::NamedTools(const CThemeToolBar& bar)
@@ -447,7 +454,7 @@ CInputSteps::Result CInputSteps::Click(const wxString& argument)
     const wxString what = argument.AfterFirst(' ');
     wxWindow* target = nullptr;
     if (kind == wxS("tool"))
-        target = FindTool(what);
+        target = InputSteps::FindTool(what);
     else if (kind == wxS("row"))
         target = FindRow(what);
     else if (kind == wxS("tab"))
@@ -552,6 +559,8 @@ CInputSteps::Result CInputSteps::Key(const wxString& argument)
         modifiers = wxMOD_CONTROL;
     else if (name.StartsWith(wxS("Alt+"), &name))
         modifiers = wxMOD_ALT;
+    else if (name.StartsWith(wxS("Shift+"), &name))
+        modifiers = wxMOD_SHIFT;
     const int code = name.length() == 1 ? static_cast<int>(name[0].GetValue()) : KeyCode(name);
     long count = 1;
     if (!argument.AfterFirst(' ').empty())
@@ -585,7 +594,7 @@ CInputSteps::Result CInputSteps::Wheel(const wxString& argument)
     if (argument.StartsWith(wxS("dropdown ")))
         target = OpenDropDown();
     else if (wxString rest; argument.StartsWith(wxS("tool "), &rest))
-        target = FindTool(rest.BeforeLast(' '));
+        target = InputSteps::FindTool(rest.BeforeLast(' '));
     long count = 0;
     if (!target || !target->IsShownOnScreen() || !notches.ToLong(&count))
     {
@@ -639,7 +648,7 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = FindEntry(name, at) && !wxIsBusy();
     else if (what == wxS("rest"))
     {
-        auto* tool = dynamic_cast<CZoomingButton*>(FindTool(name));
+        auto* tool = dynamic_cast<CZoomingButton*>(InputSteps::FindTool(name));
         reached = tool && !tool->IsMouseOver() && !tool->IsAnimating() &&
                   tool->GetCurrentFrame().GetSize() == tool->GetFrames().front().GetSize();
     }
@@ -647,13 +656,22 @@ CInputSteps::Result CInputSteps::Wait(const wxString& argument)
         reached = frame && wxString::Format("%d", frame->GetThemeToolBar()->GetSelectedEditor()) == name &&
                   wxString::Format("%d", frame->GetEditorArea()->GetVisibleTab()) == name;
     else if (what == wxS("enabled"))
-        reached = FindTool(name) && FindTool(name)->IsEnabled();
+        reached = InputSteps::FindTool(name) && InputSteps::FindTool(name)->IsEnabled();
     else if (what == wxS("card"))
         reached = frame && frame->GetPhoneInfoCard()->IsShown();
     else if (what == wxS("nocard"))
         reached = frame && !frame->GetPhoneInfoCard()->IsShown();
     else if (what == wxS("popup") || what == wxS("nopopup"))
         return Result::NotMine; // the pointer's steps follow the pop-ups
+    else if (what == wxS("tip"))
+    {
+        const std::vector<wxRect> tips = DesktopTips::Shown();
+        if (!tips.empty() && Settled(SETTLE_MS))
+        {
+            m_record(wxS("saw tip at ") + RectText(tips.front()));
+            return Result::Done;
+        }
+    }
     else
     {
         m_record(wxS("wait: nothing to wait for in ") + argument);
@@ -708,9 +726,13 @@ CInputSteps::Result CInputSteps::Shot(const wxString& path)
         area = area.IsEmpty() ? window->GetScreenRect() : area.Union(window->GetScreenRect());
     if (CDropDownWindow* dropDown = OpenDropDown())
         area = area.Union(dropDown->GetScreenRect());
+    // The tips the desktop shows over the windows, wherever it placed them.
+    for (const wxRect& tip : DesktopTips::Shown())
+        area = area.Union(tip);
     area.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
     const bool saved = !area.IsEmpty() && ScreenCapture::Grab(area).SaveFile(path, wxBITMAP_TYPE_PNG);
     m_record(wxString::Format(wxS("shot %s %s"), path, saved ? wxS("saved") : wxS("failed")));
+    m_record(wxS("shot area ") + RectText(area));
     return Result::Done;
 }
 
@@ -873,7 +895,9 @@ CInputSteps::Result CInputSteps::Focus()
         kind = wxS("check");
     if (name.empty() && (kind == wxS("field") || kind == wxS("edit") || kind == wxS("check")))
         name = LabelBeside(focus);
-    const int mark = CountColour(ScreenCapture::GrabWindow(*focus).ConvertToImage(), FocusMark::RING_COLOUR);
+    // A control that holds a native field draws the field's mark just around it.
+    const wxRect around = focus->GetScreenRect().Inflate(FocusMark::DEPTH);
+    const int mark = CountColour(ScreenCapture::Grab(around).ConvertToImage(), FocusMark::RING_COLOUR);
     m_record(wxString::Format(wxS("focus %s '%s' mark %d"), kind, name, mark));
     return Result::Done;
 }

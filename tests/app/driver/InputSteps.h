@@ -17,6 +17,8 @@ namespace InputSteps
 {
 // The tools of the tool bar by the names the steps give them, left to right.
 std::vector<std::pair<wxString, wxWindow*>> NamedTools(const CThemeToolBar& bar);
+// The tool of the main frame's tool bar by that name; null when there is none.
+wxWindow* FindTool(const wxString& name);
 // The tab labelled text of an editor on the screen; null when there is none.
 wxWindow* FindTab(const wxString& text);
 } // namespace InputSteps
@@ -40,7 +42,7 @@ wxWindow* FindTab(const wxString& text);
 //     scroll TEXT         clicks the open drop-down list's scroll bar beside the thumb until its row TEXT
 //                         shows
 //     key NAME [COUNT]    presses a key: Down, Up, Home, End, Return, Escape, Tab, BackSpace, Space or a letter,
-//                         with "Ctrl+" or "Alt+" before it together with the Control or the Alt key; into
+//                         with "Ctrl+", "Alt+" or "Shift+" before it together with that key; into
 //                         the dialog in front, the pointer moving onto its edge first when it is elsewhere
 //     keyboard NAME [COUNT]  presses the key as "key" does, wherever the keyboard is: the dialog in front is
 //                         not brought forward first
@@ -61,11 +63,13 @@ wxWindow* FindTab(const wxString& text);
 //                         back at its normal size and not under the pointer, "entry TEXT" the front-most
 //                         window's list shows that row and nothing is busy, "editor N" the editor switch
 //                         shows editor N (0 basic, 1 advanced), "enabled NAME" the tool NAME takes clicks,
-//                         "card" the phone-information card shows, "nocard" it does not ("popup" and
+//                         "card" the phone-information card shows, "nocard" it does not, "tip" a tool tip of
+//                         the desktop shows ("saw tip at X,Y WxH": where on the screen) ("popup" and
 //                         "nopopup" are the pointer steps' waits, see PointerSteps.h); a wait that lasts
 //                         thirty seconds goes into the transcript with the windows the screen shows, and ends
 //     read                "read [TITLE] TEXT": the title and every text the front-most window shows
-//     shot PNG            the screen under the windows shown (frame, dialogs, an open list), as PNG
+//     shot PNG            the screen under the windows shown (frame, dialogs, an open list, the desktop's
+//                         tips), as PNG; "shot area X,Y WxH" gives the part of the screen it holds
 //     count RRGGBB        how many pixels of the advanced editor's preview page on the screen have that
 //                         colour goes into the transcript
 //     previewshot N PNG   the N-th phone screen the main window shows (window order), as the screen shows it
@@ -76,8 +80,8 @@ wxWindow* FindTab(const wxString& text);
 //     focus               the kind of window holding the keyboard focus (button, checkbox, list, edit, the
 //                         toolkit's tabs, field or check, or other), its name (its label; the page the tabs
 //                         show; for a field or check without a label the text beside it on its row, or above
-//                         it), and how many pixels of the focus mark's ring the screen shows over it go into
-//                         the transcript: "focus button 'Cancel' mark 212"
+//                         it), and how many pixels of the focus mark's ring the screen shows over it or just
+//                         around it go into the transcript: "focus button 'Cancel' mark 212"
 class CInputSteps
 {
 public:

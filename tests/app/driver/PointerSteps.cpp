@@ -196,6 +196,8 @@ wxWindow* CPointerSteps::FindTarget(wxWindow& frame, const wxString& target) con
         return EditorSteps::ColourPanel(&frame, rest);
     if (kind == wxS("tab"))
         return InputSteps::FindTab(rest);
+    if (kind == wxS("tool"))
+        return InputSteps::FindTool(rest);
     if (kind == wxS("sound"))
     {
         CSoundPropertyPanel* panel = ShownSoundPanel(frame, rest.BeforeFirst(' '));

@@ -31,7 +31,8 @@ class wxWindow;
 //                         transcript as "waited in vain" and ends (in a script played by a person the waits
 //                         of InputSteps.h run instead)
 // Targets: "colour S N" the N-th colour panel of advanced-editor screen S; "tab LABEL" the editor tab with
-// that label; "sound N play|import|remove" that button of the N-th sound panel on the screen; "away" a
+// that label; "tool NAME" the tool of the tool bar of that name (as InputSteps.h names them); "sound N
+// play|import|remove" that button of the N-th sound panel on the screen; "away" a
 // point of the frame's bottom strip, where no control is. The transcript gives the target's place on the
 // screen.
 class CPointerSteps

@@ -92,14 +92,46 @@ TEST_F(KeyboardAsAPerson, TheColourPickerStopsAtItsNamedControlsFromTheTopDown)
     EXPECT_EQ(names, (std::vector<std::string>{"tabs 'Color Wheel'", "field 'H'", "field 'S'", "field 'B'",
                                                "button 'OK'", "button 'Cancel'", "tabs 'Color Wheel'"}))
         << transcript;
-    // The skinned buttons draw the mark; the desktop's own tabs and fields show their own.
+    // The skinned buttons and the fields draw the mark; the desktop's own tabs show their own.
     for (const auto& [name, mark] : stops)
     {
-        if (name.rfind("button", 0) == 0)
+        if (name.rfind("tabs", 0) != 0)
         {
             EXPECT_GT(mark, 20) << name;
         }
     }
+}
+
+// Proxy Settings takes the keyboard as it opens, on its check box: Space ticks it, Tab runs down the fields,
+// each named by its caption, and Return in a field saves what was typed; opened again, Escape leaves it
+// without writing anything.
+TEST_F(KeyboardAsAPerson, TheProxySettingsTakeTheKeyboard)
+{
+    WriteConfig(kAuthorModelConfig);
+    const std::vector<std::string> open = {"click tool settings", "wait dropdown", "click row Proxy Settings",
+                                           "wait dialog Proxy Settings"};
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "wait frame"}, open);
+    steps = Join(steps, {"focus", "keyboard Space", "keyboard Tab", "focus",
+                         "type proxy.invalid", "keyboard Tab", "focus", "type 8080", "keyboard Tab", "focus",
+                         "keyboard Tab", "focus", Shot("proxy-settings-tab"), "keyboard Tab", "focus",
+                         "keyboard Tab", "focus", "keyboard Shift+Tab 4", "focus", "keyboard Return",
+                         "wait frame"});
+    steps = Join(steps, open);
+    steps = Join(steps, {"wait field 0 proxy.invalid", "keyboard Tab 2", "type 9", "wait field 1 9",
+                         "keyboard Escape", "wait frame", "quit"});
+    const std::string transcript = Drive(steps);
+    ExpectEveryStepReached(transcript);
+    std::vector<std::string> names;
+    for (const auto& stop : Stops(transcript))
+        names.push_back(stop.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"check 'Use Proxy'", "field 'Host:'", "field 'Port:'",
+                                               "field 'Username:'", "field 'Password:'", "button 'OK'",
+                                               "button 'Cancel'", "field 'Port:'"}))
+        << transcript;
+    const std::string config = Config();
+    EXPECT_TRUE(Contains(config, "Use\\ Proxy=1")) << config;
+    EXPECT_TRUE(Contains(config, "Proxy\\ Host=proxy.invalid")) << config;
+    EXPECT_TRUE(Contains(config, "Proxy\\ Port=8080\n")) << "Escape wrote nothing:\n" << config;
 }
 
 // A name typed into the Author fields and the program ended at once, the field never left: the end asks about

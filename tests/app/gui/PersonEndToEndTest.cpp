@@ -5,6 +5,7 @@
 
 #include <wx/image.h>
 
+#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -413,8 +414,8 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
          "key Escape", "wait frame", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
-    // The picker's OK after its brightness; the proxy settings' box (the desktop marks it), then their OK, the
-    // fields being off without a proxy.
+    // The picker's OK after its brightness; the proxy settings open on their box, and Tab goes on to their OK
+    // and Cancel, the fields being off without a proxy.
     std::vector<std::string> focus;
     for (const std::vector<std::string>& mark : Matches(transcript, std::regex("\nfocus (.*) mark ([0-9]+)")))
     {
@@ -424,11 +425,44 @@ TEST_F(AsAPerson, TabMarksTheFocusAndEscapeCancelsTheDialogs)
             EXPECT_GT(std::stoi(mark[2]), 20) << mark[0] << transcript;
         }
     }
-    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "check 'Use Proxy'", "button 'OK'"})) << transcript;
+    EXPECT_EQ(focus, (std::vector<std::string>{"button 'OK'", "button 'OK'", "button 'Cancel'"}))
+        << transcript;
     const std::string colour = "shown Standby Operator Name (part 0) #363636\n";
     EXPECT_NE(transcript.find(colour, transcript.find(colour) + 1), std::string::npos)
         << "the colour stays as it was\n"
         << transcript;
+}
+
+// The tip of the tool bar's Open shows whole where the desktop puts it, beside the window's left edge, and so
+// does the picture of the screen.
+TEST_F(AsAPerson, TheTipOfAToolShowsWholeInThePictureOfTheScreen)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string shot = "screenshots/open-tool-tip.png";
+    const std::string transcript = Drive(
+        {"person", "timelimit 60", "wait frame", "pointer tool open", "wait tip", "shot " + shot, "quit"});
+    ExpectEveryStepReached(transcript);
+    const auto rect = [&transcript](const std::string& prefix)
+    {
+        wxRect r;
+        std::sscanf(LineAfter(transcript, prefix).c_str(), "%d,%d %dx%d", &r.x, &r.y, &r.width, &r.height);
+        return r;
+    };
+    const wxRect tip = rect("saw tip at ");
+    const wxRect area = rect("shot area ");
+    ASSERT_FALSE(tip.IsEmpty()) << transcript;
+    EXPECT_TRUE(area.Contains(tip)) << transcript;
+    // The picture shows the tip's dark box where the tip stands.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(shot, wxBITMAP_TYPE_PNG));
+    const wxRect inPicture(tip.GetPosition() - area.GetPosition(), tip.GetSize());
+    int dark = 0;
+    for (int y = inPicture.y; y < inPicture.GetBottom(); ++y)
+        for (int x = inPicture.x; x < inPicture.GetRight(); ++x)
+            dark += picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 120 ? 1 : 0;
+    EXPECT_GT(dark, tip.width * tip.height / 2) << transcript;
 }
 
 // A key pressed as soon as the main window shows reaches it, while the splash screen behind it still counts

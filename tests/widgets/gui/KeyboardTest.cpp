@@ -11,12 +11,15 @@
 #include "widgets/DialogButton.h"
 #include "widgets/FocusMark.h"
 #include "widgets/ScreenCapture.h"
+#include "widgets/SpinCtrl.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextCtrlWithUndo.h"
 
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -34,23 +37,24 @@ wxRect MarkOnScreen(const wxWindow& window)
     return found.IsEmpty() ? found : wxRect(found.GetTopLeft() + area.GetTopLeft(), found.GetSize());
 }
 
-// A dialog with a label, an edit, a check box, and OK and Cancel.
-class KeyboardDialog : public CDialog
+// A dialog of controls in a column over OK and Cancel, made in that order, which is their order of Tab.
+class ColumnDialog : public CDialog
 {
 public:
-    explicit KeyboardDialog(wxWindow* parent) : CDialog(parent, wxID_ANY, "Keys")
+    ColumnDialog(wxWindow* parent, const wxString& title) : CDialog(parent, wxID_ANY, title) {}
+
+    CDialogButton* m_pOk = nullptr;
+    CDialogButton* m_pCancel = nullptr;
+
+protected:
+    // Makes OK and Cancel and lays the controls out above them.
+    void LayOut(const std::vector<wxWindow*>& controls)
     {
-        auto* label = new CStaticText(m_pPanel, wxID_ANY, "Name:");
-        m_pEdit = new CTextCtrl(m_pPanel, wxID_ANY, "name", wxDefaultPosition, wxSize(160, 24), 0,
-                                VK::Rect{5, 4, 5, 4}, wxString(), VK::Rect{0, 0, 0, 0});
-        m_pCheck = new CCheckBox(m_pPanel, wxID_ANY, "Remember", wxDefaultPosition, wxDefaultSize,
-                                 wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
         m_pOk = new CDialogButton(m_pPanel, wxID_OK, "OK");
         m_pCancel = new CDialogButton(m_pPanel, wxID_CANCEL, "Cancel");
         auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(label, 0, wxALL, 8);
-        column->Add(m_pEdit, 0, wxALL, 8);
-        column->Add(m_pCheck, 0, wxALL, 8);
+        for (wxWindow* control : controls)
+            column->Add(control, 0, wxALL, 8);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->Add(m_pOk, 0, wxALL, 8);
         buttons->Add(m_pCancel, 0, wxALL, 8);
@@ -59,11 +63,40 @@ public:
         m_pPanel->Layout();
         Fit();
     }
+};
+
+// A dialog with a label, an edit, a check box, and OK and Cancel.
+class KeyboardDialog : public ColumnDialog
+{
+public:
+    explicit KeyboardDialog(wxWindow* parent) : ColumnDialog(parent, "Keys")
+    {
+        auto* label = new CStaticText(m_pPanel, wxID_ANY, "Name:");
+        m_pEdit = new CTextCtrl(m_pPanel, wxID_ANY, "name", wxDefaultPosition, wxSize(160, 24), 0,
+                                VK::Rect{5, 4, 5, 4}, wxString(), VK::Rect{0, 0, 0, 0});
+        m_pCheck = new CCheckBox(m_pPanel, wxID_ANY, "Remember", wxDefaultPosition, wxDefaultSize,
+                                 wxS("gui_checkbox"), VK::Rect{1, 1, 1, 1});
+        LayOut({label, m_pEdit, m_pCheck});
+    }
 
     CTextCtrl* m_pEdit;
     CCheckBox* m_pCheck;
-    CDialogButton* m_pOk;
-    CDialogButton* m_pCancel;
+};
+
+// A dialog with two spin controls, the margins of a picture, and OK and Cancel.
+class MarginsDialog : public ColumnDialog
+{
+public:
+    explicit MarginsDialog(wxWindow* parent) : ColumnDialog(parent, "Margins")
+    {
+        m_pLeft = new CSpinCtrl(m_pPanel, wxID_ANY, "Left Margin", 4);
+        m_pRight = new CSpinCtrl(m_pPanel, wxID_ANY, "Right Margin", 6);
+        LayOut({m_pLeft, m_pRight});
+        SetInitialFocus(m_pLeft->GetField());
+    }
+
+    CSpinCtrl* m_pLeft;
+    CSpinCtrl* m_pRight;
 };
 
 // Runs steps once the dialog runs modally, with the keys going to it; ends it with -1 should it still run.
@@ -80,6 +113,43 @@ void WhileShown(CDialog& dialog, const std::function<void()>& steps)
                 dialog.EndModal(-1);
         });
 }
+// A window Tab reached, and whether the focus mark the screen then showed lay where it should.
+struct TabStop
+{
+    wxWindow* focus;
+    bool marked;
+};
+
+// Presses Tab count times in the dialog that runs, each time once the focus has moved: where it went, and
+// whether markedOn holds for it and the mark on the screen.
+std::vector<TabStop> TabThrough(CDialog& dialog, int count,
+                                const std::function<bool(wxWindow* focus, const wxRect& mark)>& markedOn)
+{
+    std::vector<TabStop> stops;
+    for (int i = 0; i < count; ++i)
+    {
+        wxWindow* before = wxWindow::FindFocus();
+        wxUIActionSimulator().Char(WXK_TAB);
+        RealInput::RunUntil([&] { return wxWindow::FindFocus() != before; });
+        wxWindow* focus = wxWindow::FindFocus();
+        RealInput::RunUntil([&] { return !MarkOnScreen(dialog).IsEmpty(); });
+        const wxRect mark = MarkOnScreen(dialog);
+        stops.push_back({focus, focus && !mark.IsEmpty() && markedOn(focus, mark)});
+    }
+    return stops;
+}
+
+// Tab reached the controls in their order, each marked.
+void ExpectStops(const std::vector<TabStop>& stops, const std::vector<wxWindow*>& controls)
+{
+    ASSERT_EQ(stops.size(), controls.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stops[i].focus, controls[i]);
+        EXPECT_TRUE(stops[i].marked);
+    }
+}
 } // namespace
 
 // The dialog's first control takes the keyboard as the dialog shows; Tab marks each control in turn, and
@@ -88,40 +158,62 @@ TEST_F(GuiTest, TabMarksEachControlOfADialogInTurnAndEscapeCancelsIt)
 {
     const RealInput::PointerReturn pointerReturns;
     KeyboardDialog dialog(m_pFrame);
-    // The controls Tab reaches, in turn, and whether the mark the screen shows lies on each.
-    std::vector<wxWindow*> reached;
-    std::vector<bool> marked;
     wxWindow* first = nullptr;
+    std::vector<TabStop> stops;
     WhileShown(dialog,
                [&]
                {
                    RealInput::RunUntil([&] { return wxWindow::FindFocus() != nullptr; });
                    first = wxWindow::FindFocus();
-                   for (int i = 0; i < 4; ++i)
-                   {
-                       wxWindow* before = wxWindow::FindFocus();
-                       wxUIActionSimulator().Char(WXK_TAB);
-                       RealInput::RunUntil([&] { return wxWindow::FindFocus() != before; });
-                       wxWindow* focus = wxWindow::FindFocus();
-                       reached.push_back(focus);
-                       // The mark shows around the control that holds the focus, and only there.
-                       RealInput::RunUntil([&] { return !MarkOnScreen(dialog).IsEmpty(); });
-                       const wxRect mark = MarkOnScreen(dialog);
-                       marked.push_back(focus && !mark.IsEmpty() && focus->GetScreenRect().Contains(mark) &&
-                                        mark.GetWidth() >= focus->GetSize().x - 2);
-                   }
+                   // The mark shows around the control that holds the focus, and only there.
+                   stops = TabThrough(dialog, 4,
+                                      [](wxWindow* focus, const wxRect& mark)
+                                      {
+                                          return focus->GetScreenRect().Contains(mark) &&
+                                                 mark.GetWidth() >= focus->GetSize().x - 2;
+                                      });
                    wxUIActionSimulator().Char(WXK_ESCAPE);
                });
     EXPECT_EQ(dialog.ShowModal(), 16);
     EXPECT_EQ(first, dialog.m_pEdit);
-    const std::vector<wxWindow*> controls = {dialog.m_pCheck, dialog.m_pOk, dialog.m_pCancel, dialog.m_pEdit};
-    ASSERT_EQ(reached.size(), controls.size());
-    for (size_t i = 0; i < controls.size(); ++i)
-    {
-        SCOPED_TRACE(controls[i]->GetLabel());
-        EXPECT_EQ(reached[i], controls[i]);
-        EXPECT_TRUE(marked[i]);
-    }
+    ExpectStops(stops, {dialog.m_pCheck, dialog.m_pOk, dialog.m_pCancel, dialog.m_pEdit});
+}
+
+// A spin control is one stop of Tab, its field, where the number is typed; its arrows are the pointer's. The
+// field holding the keyboard is marked around the control.
+TEST_F(GuiTest, TabStopsOnceAtEachSpinControlsFieldAndNeverOnItsArrows)
+{
+    const RealInput::PointerReturn pointerReturns;
+    MarginsDialog dialog(m_pFrame);
+    wxWindow* first = nullptr;
+    std::vector<TabStop> stops;
+    bool typed = false;
+    WhileShown(dialog,
+               [&]
+               {
+                   RealInput::RunUntil([&] { return wxWindow::FindFocus() == dialog.m_pLeft->GetField(); });
+                   first = wxWindow::FindFocus();
+                   // A field's mark stands around it, inside its spin control.
+                   stops = TabThrough(dialog, 4,
+                                      [](wxWindow* focus, const wxRect& mark)
+                                      {
+                                          wxWindow* control = focus->GetParent();
+                                          if (!dynamic_cast<CSpinCtrl*>(control))
+                                              control = focus;
+                                          return control->GetScreenRect().Contains(mark) &&
+                                                 mark.Contains(focus->GetScreenRect());
+                                      });
+                   SaveScreenshot(&dialog, "spin-control-tab");
+                   // Back on the first field, a number typed over its text goes in.
+                   wxUIActionSimulator().Text("12");
+                   typed = RealInput::RunUntil([&] { return dialog.m_pLeft->GetValue() == 12; });
+                   wxUIActionSimulator().Char(WXK_ESCAPE);
+               });
+    EXPECT_EQ(dialog.ShowModal(), 16);
+    EXPECT_EQ(first, dialog.m_pLeft->GetField());
+    ExpectStops(stops,
+                {dialog.m_pRight->GetField(), dialog.m_pOk, dialog.m_pCancel, dialog.m_pLeft->GetField()});
+    EXPECT_TRUE(typed) << dialog.m_pLeft->GetField()->GetValue();
 }
 
 // The space bar presses the button or ticks the box that holds the focus; a click on a control leaves no

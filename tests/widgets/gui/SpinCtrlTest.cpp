@@ -62,7 +62,9 @@ TEST_F(SpinCtrlTest, RowOfLabelFieldAndArrows)
     EXPECT_EQ(m_pSpin->GetLabelCtrl()->GetPosition(), wxPoint(0, 0));
     EXPECT_EQ(label.y, 23);
     const wxRect field = m_pSpin->GetField()->GetRect();
-    EXPECT_EQ(field.GetPosition(), wxPoint(label.x + 4, 0));
+    // The field leaves two pixels above and below it to its focus mark.
+    EXPECT_EQ(field.GetPosition(), wxPoint(label.x + 4, 2));
+    EXPECT_EQ(field.height, 19);
     const int arrowX = field.x + field.width + 4;
     EXPECT_EQ(m_pSpin->GetUpButton()->GetRect(), wxRect(arrowX, 0, 23, 11));
     EXPECT_EQ(m_pSpin->GetDownButton()->GetRect(), wxRect(arrowX, 12, 23, 11));
