@@ -4,9 +4,7 @@
 #include "foundation/Texts.h"
 #include "widgets/DialogButton.h"
 #include "widgets/GuiToolbox.h"
-#include "widgets/ImageFactory.h"
 #include "widgets/LinkButton.h"
-#include "widgets/SimpleStaticBitmap.h"
 #include "widgets/StaticText.h"
 #include "widgets/TextMeasure.h"
 
@@ -20,8 +18,6 @@ namespace
 {
 constexpr int SPACER = 10;
 } // namespace
-
-const wxString CMessageDialog::WARNING_ICON = wxS("gui_icon_warning");
 
 wxBEGIN_EVENT_TABLE(CMessageDialog, CDialog)
     EVT_BUTTON(CMessageDialog::ID_YES, CMessageDialog::OnYes)
@@ -45,28 +41,13 @@ CMessageDialog::CMessageDialog(wxWindow* parent, int id, const wxString& caption
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
 
     content->Add(SPACER, SPACER);
-    // A warning shows its sign at the left of the rows, which give it its room.
-    wxBoxSizer* rows = content;
-    if (const wxBitmap sign = style & STYLE_WARNING ? ImageFactory::LoadSkin(WARNING_ICON) : wxNullBitmap;
-        sign.IsOk())
-    {
-        const wxSize iconSize = sign.GetSize();
-        auto* icon = new CSimpleStaticBitmap(m_pPanel, WARNING_ICON, VK::NullRect, wxDefaultPosition,
-                                             iconSize, CSimpleStaticBitmap::STYLE_UNSCALED);
-        m_nIconRoom = LEFT_MARGIN + iconSize.x;
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        rows = new wxBoxSizer(wxVERTICAL);
-        row->Add(icon, 0, wxLEFT, LEFT_MARGIN);
-        row->Add(rows);
-        content->Add(row);
-    }
     wxString rest = message;
     while (!rest.empty())
     {
         const wxString row = FitText(rest);
         auto* label = new CStaticText(m_pPanel, GetId(), row, wxDefaultPosition, wxDefaultSize, 0);
         label->SetFont(m_font);
-        rows->Add(label, 0, wxLEFT | wxRIGHT, LEFT_MARGIN);
+        content->Add(label, 0, wxLEFT | wxRIGHT, LEFT_MARGIN);
         rest.Remove(0, row.length());
     }
     content->Add(SPACER, SPACER);
@@ -92,7 +73,7 @@ CMessageDialog::~CMessageDialog()
 
 wxString CMessageDialog::FitText(wxString text)
 {
-    return FitText(text, GetSize().x - LEFT_MARGIN - RIGHT_MARGIN - m_nIconRoom, this, m_font);
+    return FitText(text, GetSize().x - LEFT_MARGIN - RIGHT_MARGIN, this, m_font);
 }
 
 wxString CMessageDialog::FitText(const wxString& text, int limit, const wxWindow* window, const wxFont& font)

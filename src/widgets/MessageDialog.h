@@ -8,16 +8,15 @@
 class wxBoxSizer;
 
 // The program's modal message box: the caption in the title bar, the message word-wrapped into rows
-// of a fixed font (a warning with its sign at their left), and a centred row of buttons chosen by style
-// bits. Because the rows depend on the width and the width on the rows, it is built twice: a hidden
-// measuring dialog finds the size, and a dialog of that size is shown.
+// of a fixed font, and a centred row of buttons chosen by style bits. Because the rows depend on the
+// width and the width on the rows, it is built twice: a hidden measuring dialog finds the size, and a
+// dialog of that size is shown.
 class CMessageDialog : public CDialog
 {
 public:
-    // Style bits; every other bit has no effect.
+    // Style bits; every other bit (the icon bits among them) has no effect.
     enum
     {
-        STYLE_WARNING = 0x100, // the warning sign left of the message
         STYLE_YES_NO = 0x2, // 0x8 too: either bit gives both buttons
         STYLE_OK = 0x4,
         STYLE_YES_NO_ALT = 0x8,
@@ -41,8 +40,6 @@ public:
     // Blank space left and right of every message row.
     static constexpr int LEFT_MARGIN = 20;
     static constexpr int RIGHT_MARGIN = 20;
-    // The warning sign's picture.
-    static const wxString WARNING_ICON;
 
     // Builds the whole dialog without showing it. measuring builds the hidden measuring variant; a
     // non-empty link adds a text-only link button above the buttons.
@@ -73,15 +70,12 @@ private:
     void EndIfModal(int result);
 
     wxFont m_font;
-    // The width the warning sign and its margin take from the rows; 0 without it.
-    int m_nIconRoom = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
 
 // Shows message modally and returns the button pressed: 5100 OK, 2 Yes, 8 No, 134 Yes to all, 135 No
 // to all, 16 Cancel, close or Escape. Style bits: 4 OK; 2 or 8 Yes and No; 0x80 Yes to all and No to
-// all; 0x10 Cancel; 0x100 (the toolkit's warning icon) the warning sign. A null parent means the
-// application's top window; x and y are ignored.
+// all; 0x10 Cancel. A null parent means the application's top window; x and y are ignored.
 int tsMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent = nullptr,
                  int x = -1, int y = -1);

@@ -41,7 +41,7 @@ TEST_F(UnreadablePictureAsAPerson, IsNamedOnOpeningAndSavedBackUnchanged)
 
     std::vector<std::string> steps = Join({"person", "timelimit 120", "wait frame", "click tool open"}, ChooseFile(theme));
     steps = Join(steps, {"wait dialog Morvane Vellumo", "read", Shot("unreadable-picture"), "click label OK",
-                         "wait frame", Shot("unreadable-picture-told"), "title", "quit"});
+                         "wait frame", "title", "quit"});
     const std::string transcript = Drive(steps);
     ExpectEveryStepReached(transcript);
     const std::string message = LineAfter(transcript, "read ");
@@ -50,10 +50,6 @@ TEST_F(UnreadablePictureAsAPerson, IsNamedOnOpeningAndSavedBackUnchanged)
     EXPECT_TRUE(Contains(transcript.substr(transcript.find("step click label OK")), "title Morvane Vellumo - cut.thm"))
         << "the theme stays open:\n" << transcript;
     EXPECT_EQ(ReadFileBytes(theme), opened) << "opening changed the file";
-    // The message warns with its sign, which goes with it.
-    const wxColour sign(226, 150, 36);
-    EXPECT_GT(CountPixels("screenshots/unreadable-picture.png", sign),
-              CountPixels("screenshots/unreadable-picture-told.png", sign) + 20);
 
     const std::string saved = Work("recoloured.thm");
     const std::string changed =
