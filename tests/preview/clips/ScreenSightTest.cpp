@@ -218,26 +218,9 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      {43, 44, 45, 46, 63},
      COLOURED,
      "dark list on a bar colour"},
-    // the Kelto 3.0 240x320 dialogs, menu pane and month view: choice-list, list-box, menu and date
-    // highlights
-    // in a mid tone of the skin, under 3:1 from the panes around them
-    {Sight::SelectionApart,
-     "feldan_dl_highlight_bg",
-     {60, 77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
-    {Sight::SelectionApart,
-     "feldan_dl_seltab_bg",
-     {60, 77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
-    {Sight::SelectionApart,
-     "feldan_mp_highlight_bg",
-     {77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
+    // the Kelto 3.0 240x320 month view's highlighted day in a mid tone of the skin, under 3:1 from the deep
+    // cells around it
     {Sight::SelectionApart, "feldan_ca_datehighlight_bg", {60, 97}, OWN, "Kelto highlight tones"},
-    {Sight::SelectionApart, "feldan_ca_todayhighlight_bg", {97}, OWN, "Kelto highlight tones"},
     // the S60 month view's chosen date and the Sobrint's chosen application, in the grid colour
     {Sight::SelectionApart,
      "pellor_calendar_selected_date_background_image",
