@@ -64,7 +64,8 @@ token or a wrong verifier is refused with 401. The consumer key chooses the beha
 every request with status N (302 with a token body), "swapped" gives the token answer's parameters secret
 first, "no-secret" leaves the secret out, "no-home" leaves "userHome" out of the current user, "held-KEY"
 holds the answer of each endpoint back until a test brings "KEY-request", "KEY-access" or "KEY-user" up
-(FakeServer::BringUp; a client that goes meanwhile is logged as a request "gone held-KEY REQUEST-LINE"), "slow-S" answers every request after S seconds (or when the client goes); any other key behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
+(FakeServer::BringUp; the service logs a request "held held-KEY REQUEST-LINE" as it begins to hold one, and a
+client that goes meanwhile as "gone held-KEY REQUEST-LINE"), "slow-S" answers every request after S seconds (or when the client goes); any other key behaves well; "big-library" signs in Bea, whose library (/users/bea) holds 25 items of each kind in pages of
 20 ("bea1" to "bea25").
     POST /oauth/request_token            needs oauth_callback=oob; a request token
     GET  /oauth/authorize?oauth_token=T  the consent page: "Grant access?" and one "Allow" link over the whole
@@ -292,11 +293,11 @@ def log_request(state, server, handler):
         log.write("\t".join(entry.values()) + "\n")
 
 
-def log_gone(state, server, handler, consumer):
-    """Logs that the client of the consumer's request went before its answer came, as a request
-    "gone CONSUMER REQUEST-LINE"."""
+def log_held(state, server, handler, consumer, what):
+    """Logs what became of the consumer's held request as a request "WHAT CONSUMER REQUEST-LINE": "held" when
+    the service begins to hold it back, "gone" when its client went before its answer came."""
     with LOG_LOCK, open(os.path.join(state, "requests.log"), "a", encoding="utf-8") as log:
-        log.write("\t".join([server, "gone %s %s" % (consumer, handler.requestline), "", "", "", "", "[]"]) + "\n")
+        log.write("\t".join([server, "%s %s %s" % (what, consumer, handler.requestline), "", "", "", "", "[]"]) + "\n")
 
 
 # The name under which a test brings each sign-in endpoint of a "held-KEY" consumer up: "KEY-" and this.
@@ -576,6 +577,7 @@ def make_handler(state, server_name, ports):
 
         def held_until_up(self, consumer, key):
             """Waits until a test brings key up (True), or until the client goes (False, logged)."""
+            log_held(state, server_name, self, consumer, "held")
             end = time.monotonic() + 600
             while time.monotonic() < end:
                 if os.path.exists(os.path.join(state, "up", key)):
@@ -583,7 +585,7 @@ def make_handler(state, server_name, ports):
                 readable, _, _ = select.select([self.connection], [], [], 0.05)
                 if readable:
                     break
-            log_gone(state, server_name, self, consumer)
+            log_held(state, server_name, self, consumer, "gone")
             self.close_connection = True
             return False
 

@@ -209,12 +209,13 @@ COnlineSteps::Result COnlineSteps::Run(CThemeFrame& frame, const DriverStep& ste
             return m_nPhase == 0 ? Next() : Wait(wxS("the busy message"));
         m_nPhase = 0;
     }
-    else if (step.command == wxS("gone"))
+    else if (step.command == wxS("gone") || step.command == wxS("held"))
     {
-        if (FakeServer::Requests("gone " + std::string(arg.utf8_str())).empty())
-            return m_nPhase == 0 ? Next() : Wait(wxS("the service to see the request go: ") + arg);
+        if (FakeServer::Requests(std::string((step.command + wxS(" ") + arg).utf8_str())).empty())
+            return m_nPhase == 0 ? Next()
+                                 : Wait(wxS("the service to see the request ") + step.command + wxS(": ") + arg);
         m_nPhase = 0;
-        m_record(wxS("gone: ") + arg);
+        m_record(step.command + wxS(": ") + arg);
     }
     else if (step.command == wxS("signinpage"))
         return SignInPage(frame);

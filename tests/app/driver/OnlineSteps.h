@@ -54,6 +54,9 @@ class wxWindow;
 //                     the window and whether the client is signed in
 //     gone held-KEY LINE  done once the fake service saw the client of the consumer's request LINE go before
 //                     its answer (see fake_server.py): "gone: held-KEY LINE"
+//     held held-KEY LINE  done once the fake service holds the consumer's request LINE back: "held: held-KEY
+//                     LINE". A Cancel made before then may end the request before it was sent, which the
+//                     service never sees go.
 //     message         "online message: LINE1 | LINE2", the lines the side panel's message shows
 //     messageshown [S] done when the side panel shows a message, at most S seconds (30 by default) from
 //                     the step's start: "message shown after N s: LINE1 | LINE2"

@@ -54,9 +54,11 @@ TEST_F(SlowServiceAsAPerson, CancelCutsTheHeldRequestAndShowsTheSignInPanelAgain
     const std::string consumer = HeldConsumer("cancelled");
     const std::string key = consumer.substr(5);
     const std::string transcript =
-        Drive({"person", "timelimit 150", "wait frame", "online " + consumer, "login busy", "messagelink",
+        Drive({"person", "timelimit 150", "wait frame", "online " + consumer, "login busy",
+               "held " + consumer + " POST /oauth/request_token", "messagelink",
                "gone " + consumer + " POST /oauth/request_token", "sidepanel", "serviceup " + key + "-request",
-               "login", "sidepanel", "allow click", "busy", Shot("sign-in-cancel-link"), "messagelink",
+               "login", "sidepanel", "allow click", "busy", "held " + consumer + " POST /oauth/access_token",
+               Shot("sign-in-cancel-link"), "messagelink",
                "gone " + consumer + " POST /oauth/access_token", "sidepanel", "serviceup " + key + "-access",
                "serviceup " + key + "-user", "quit"});
     ExpectEveryStepReached(transcript);
