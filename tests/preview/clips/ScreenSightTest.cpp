@@ -97,6 +97,13 @@ const std::vector<Allowance> HELD_BY_A_PART = {
      EVERY_COLOURING,
      "Part 22.102: the 240x432 family's calendar_highlight_background has the x, y, width and height of "
      "qvgal_calendar_highlight_background (98, 92, 26 x 24), one day cell, which the grid's columns keep"},
+    {Sight::MonthGridCentred,
+     "quirren_ca_currentmonth_txt",
+     {42},
+     OWN_AND_COLOURED,
+     "Part 23.107: quirren_ca_datehighlight_bg (90, 133; 29x15) and quirren_ca_todayhighlight_bg (150, 117; "
+     "29x15) are day cells 60 columns apart, so a grid of 29-wide cells 30 apart starts at column 0 or 30: "
+     "15 off the screen's middle either way"},
     {Sight::SelectionApart,
      "dovin_activity_tab_select",
      {70, 75, 76, 84, 86, 93, 100},
@@ -241,13 +248,12 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      {61},
      SCHEME,
      "tab colours of one scheme group"},
-    // month grids off the middle of their window: the S60 grid, the Quirren's and the Kelto 3.0 240x320 grid
+    // month grids off the middle of their window: the S60 grid and the Kelto 3.0 240x320 grid
     {Sight::MonthGridCentred,
      "pellor_calendar_active_date_text_color",
      {125, 126},
      EVERY_COLOURING,
      "grid off the middle"},
-    {Sight::MonthGridCentred, "quirren_ca_currentmonth_txt", {42}, OWN_AND_COLOURED, "grid off the middle"},
     {Sight::MonthGridCentred,
      "feldan_ca_currentmonth_txt",
      {59, 74},
