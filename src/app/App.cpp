@@ -19,6 +19,7 @@
 #include "net/HttpTransfer.h"
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
+#include "preview/Resources.h"
 #include "preview/clips/ClipTables.h"
 #include "preview/flash/FlashFrameGrabber.h"
 #include "preview/gui/PopupPreview.h"
@@ -98,8 +99,9 @@ bool CApp::OnInit()
         CreateSplashScreen(CThemeFactory::GetProgressSteps(m_pPhoneModels.get(), -1, m_hiddenTextIds) + 1);
     RegisterResources();
     InstallServices();
-    // The first theme's preview sheets are decoded on threads of their own from here on, while the rest of
-    // the start-up runs: the theme's previews wait for them otherwise.
+    // The first theme's preview sheets are decoded on threads of their own once the main window shows,
+    // when no preview has been drawn yet: until then the window's making has the processors to itself.
+    CResources::HoldDecoding();
     m_pPhoneModels->PrefetchPreviewSheets(CThemeFactory::ReadPhoneModel(m_pPhoneModels.get()),
                                           m_hiddenTextIds);
     {
@@ -150,6 +152,7 @@ bool CApp::OnInit()
     config->SetPath(REG_SECTION);
     config->Write(FINISHED_INITIALIZATION_KEY, 1L);
     config->Flush();
+    CallAfter([] { CResources::ReleaseDecoding(); });
     return true;
 }
 

@@ -93,5 +93,9 @@ void CAppHost::ModifyDocument(bool modified)
 
 void CAppHost::UpdateAllPreviews()
 {
-    CThemePreviewManager::Instance()->UpdateAll();
+    // A theme whose screens nothing has shown yet is rendered when the first is asked for, as it is then:
+    // rendering it now would draw screens no one sees, and wait for its preview sheets to do so.
+    CThemePreviewManager* previews = CThemePreviewManager::Instance();
+    if (previews->IsRendered())
+        previews->UpdateAll();
 }

@@ -88,12 +88,16 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
         window->Update();
     }
     // The bar grows one step at a time, STEP_PAUSE_MS apart. The length on the screen already is not drawn
-    // again, and the caller's own work goes on at once after the last step: no pause adds to start-up.
+    // again, and the caller's own work goes on at once after the last step: no pause adds to start-up. Nor
+    // does one after the bar of no length, which shows nothing to wait on.
     const int first = m_bBarDrawn ? m_nCurrentStep + 1 : m_nCurrentStep;
     for (int i = first; i <= count; ++i)
     {
-        if (i != first)
+        if (i != first && i > 1)
+        {
             wxMilliSleep(STEP_PAUSE_MS);
+            ++m_nPauses;
+        }
         const wxRect bar(m_progressBarPos, wxSize(i * m_nStepWidth, m_nBarHeight));
         {
             wxMemoryDC dc(Picture());

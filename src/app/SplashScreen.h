@@ -42,6 +42,8 @@ public:
     int GetMaxSteps() const { return m_nMaxSteps; }
     int GetCurrentStep() const { return m_nCurrentStep; }
     int GetStepWidth() const { return m_nStepWidth; }
+    // How many times the bar has paused between two steps so far.
+    int GetPauses() const { return m_nPauses; }
     // The picture as the window shows it.
     const wxBitmap& GetPicture();
 
@@ -59,6 +61,7 @@ private:
     int m_nCurrentStep = 0;
     bool m_bBarDrawn = false; // the bar at m_nCurrentStep is on the picture
     int m_nStepWidth;
+    int m_nPauses = 0;
     int m_nBarHeight = BAR_HEIGHT;
     wxBitmap m_textBackground;
     bool m_bHeld = true;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <limits>
 #include <memory>
@@ -110,6 +111,10 @@ bool IsDecodedMask(const wxString& name)
     return DecodedMasks().count(name) != 0;
 }
 
+// Set while the decoding is held (CResources::HoldDecoding): the sheets asked for meanwhile wait to be
+// read, or for the hold to end.
+bool g_decodingHeld = false;
+
 // Starts decoding the named sheet unless it is current, at hand or on its way already.
 template <typename Sheet>
 void StartDecoding(const wxString& name, const wxString& current, bool atHand, PendingSheet<Sheet>& pending,
@@ -118,7 +123,22 @@ void StartDecoding(const wxString& name, const wxString& current, bool atHand, P
     if (name == current || atHand || name == pending.name)
         return;
     pending.name = name;
-    pending.picture = std::async(std::launch::async, decode, OpenEmbeddedFile(name));
+    pending.picture = std::async(g_decodingHeld ? std::launch::deferred : std::launch::async, decode,
+                                 OpenEmbeddedFile(name));
+}
+
+template <typename Sheet> bool IsHeld(const PendingSheet<Sheet>& pending)
+{
+    return pending.picture.valid() &&
+           pending.picture.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
+
+// A held sheet's decoding goes to a thread of its own.
+template <typename Sheet> void Launch(PendingSheet<Sheet>& pending)
+{
+    if (IsHeld(pending))
+        pending.picture = std::async(std::launch::async,
+                                     [held = std::move(pending.picture)]() mutable { return held.get(); });
 }
 
 // Held while sheets are started, made current or waited for: the first reading of a sheet may complete
@@ -134,10 +154,10 @@ std::atomic<bool> g_awaiting{false};
 wxString g_awaitedMasks;
 wxString g_awaitedImages;
 
-// Lets the sheets still being decoded finish, and drops them.
+// Lets the sheets still being decoded finish, and drops them; a held one is dropped undecoded.
 template <typename Sheet> void DropPending(PendingSheet<Sheet>& pending)
 {
-    if (pending.picture.valid())
+    if (pending.picture.valid() && !IsHeld(pending))
         pending.picture.wait();
     pending = PendingSheet<Sheet>();
 }
@@ -353,6 +373,20 @@ void CResources::LoadSheetsWhenRead(const wxString& masks, const wxString& image
     g_awaitedMasks = masks;
     g_awaitedImages = images;
     g_awaiting = true;
+}
+
+void CResources::HoldDecoding()
+{
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
+    g_decodingHeld = true;
+}
+
+void CResources::ReleaseDecoding()
+{
+    std::lock_guard<std::recursive_mutex> guard(SheetLock());
+    g_decodingHeld = false;
+    Launch(PendingMasks());
+    Launch(PendingImages());
 }
 
 void CResources::AwaitSheets()

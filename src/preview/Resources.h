@@ -136,6 +136,11 @@ public:
     // Completes a LoadSheetsWhenRead that waits still; nothing otherwise. Any thread: the clips call it
     // before they read the sheets.
     static void AwaitSheets();
+    // While held, a sheet asked for is decoded only when it is read, or on a thread of its own once the
+    // hold ends: the start-up holds the decoding until the main window is shown, so that no decoding thread
+    // takes a processor from the window's making. Main thread.
+    static void HoldDecoding();
+    static void ReleaseDecoding();
 
     static MaskResource m_maskResource;
     static ImageResource m_imageResource;

@@ -38,6 +38,9 @@ public:
     void UpdateAll(bool all = true);
     // Renders every screen again when the dirty flag is set, and clears it. Main thread.
     void UpdateIfDirty();
+    // False from binding a theme until all its screens are rendered (by UpdateAll, or the first picture
+    // asked for on the main thread).
+    bool IsRendered() const { return !m_bUnrendered; }
     // A bitmap of screen i, rendered afresh first when render is true (on the main thread, every screen is
     // rendered first when the theme's screens are not yet); the null bitmap for a screen the
     // cache does not have, and for a rendering stopped because its worker thread was asked to stop (the

@@ -1,8 +1,10 @@
 #include "widgets/GuiToolbox.h"
 
+#include <wx/dcscreen.h>
 #include <wx/gdicmn.h>
 #include <wx/module.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -43,6 +45,41 @@ private:
     wxDECLARE_DYNAMIC_CLASS(MadeFontsModule);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(MadeFontsModule, wxModule);
+
+// The font at the largest whole point size whose characters stand at most pixels high on the screen: the
+// size the toolkit's own search for a pixel height finds. That search starts from the default size and
+// halves and doubles its way there, and every size it tries loads the face anew; this one starts from
+// the size a screen of 96 dots an inch gives (characters about 1.6 pixels a point high) and tries the
+// sizes next to it. Null when no size fits.
+wxFont FitToPixelHeight(const wxFontInfo& info, int pixels)
+{
+    wxFont font(info);
+    if (!font.IsOk())
+        return wxFont();
+    wxScreenDC dc;
+    const auto fits = [&](int points)
+    {
+        font.SetPointSize(points);
+        dc.SetFont(font);
+        return dc.GetCharHeight() <= pixels;
+    };
+    int points = std::max(1, pixels * 5 / 8);
+    if (fits(points))
+    {
+        while (points < pixels && fits(points + 1))
+            ++points;
+    }
+    else
+    {
+        do
+            --points;
+        while (points > 0 && !fits(points));
+        if (points == 0)
+            return wxFont();
+    }
+    font.SetPointSize(points);
+    return font;
+}
 } // namespace
 
 wxString GuiToolbox::MapFaceName(const wxString& face)
@@ -63,11 +100,19 @@ wxFont GuiToolbox::MakeFont(int size, const wxString& face, wxFontWeight weight,
         return made->second;
     const wxString installed = MapFaceName(face);
     const wxFontFamily family = installed.Contains("Mono") ? wxFONTFAMILY_MODERN : wxFONTFAMILY_DEFAULT;
-    wxFontInfo info(wxSize(0, size));
+    wxFontInfo info;
     info.Family(family).Weight(weight).Underlined(underlined);
     if (!installed.empty())
         info.FaceName(installed);
-    const wxFont font(info);
+    wxFont font = size > 0 ? FitToPixelHeight(info, size) : wxFont();
+    if (!font.IsOk())
+    {
+        wxFontInfo pixelInfo(wxSize(0, size));
+        pixelInfo.Family(family).Weight(weight).Underlined(underlined);
+        if (!installed.empty())
+            pixelInfo.FaceName(installed);
+        font = wxFont(pixelInfo);
+    }
     MadeFonts()[key] = font;
     return font;
 }

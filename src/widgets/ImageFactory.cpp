@@ -21,12 +21,32 @@ std::unordered_map<wxString, wxBitmap, wxStringHash>& LoadedSkins()
     return skins;
 }
 
+// The nine-slice stretches still held by a window, with what they were made from.
+struct Stretch
+{
+    wxBitmap source;
+    wxSize size;
+    VK::Rect margins;
+    wxRect part;
+    wxBitmap result;
+};
+
+std::vector<Stretch>& HeldStretches()
+{
+    static std::vector<Stretch> stretches;
+    return stretches;
+}
+
 // The bitmaps must go before the toolkit shuts down, not with the program's static data.
 class LoadedSkinsModule : public wxModule
 {
 public:
     bool OnInit() override { return true; }
-    void OnExit() override { LoadedSkins().clear(); }
+    void OnExit() override
+    {
+        LoadedSkins().clear();
+        HeldStretches().clear();
+    }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(LoadedSkinsModule);
@@ -59,7 +79,21 @@ wxBitmap ImageFactory::CreateNineSlice(const wxBitmap& source, const wxSize& siz
 {
     if (!source.IsOk())
         return wxNullBitmap;
-    return DisplayBitmap(CreateNineSlice(source.ConvertToImage(), size, margins, part));
+    // Panels of one size on one skin (the editors' tabbed areas) ask for the same large stretch. A stretch
+    // only this list still holds is not asked for any more: it goes, so that the list keeps no picture a
+    // window has let go.
+    std::vector<Stretch>& stretches = HeldStretches();
+    stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                   [](const Stretch& held)
+                                   { return held.result.GetRefData()->GetRefCount() == 1; }),
+                    stretches.end());
+    for (const Stretch& held : stretches)
+        if (held.source.IsSameAs(source) && held.size == size && held.margins == margins && held.part == part)
+            return held.result;
+    const wxBitmap result = DisplayBitmap(CreateNineSlice(source.ConvertToImage(), size, margins, part));
+    if (result.IsOk())
+        stretches.push_back({source, size, margins, part, result});
+    return result;
 }
 
 wxBitmap ImageFactory::CreateNineSlice(const wxString& skinName, const wxSize& size, const VK::Rect& margins)

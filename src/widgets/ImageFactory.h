@@ -17,7 +17,9 @@ public:
     // The bitmap, or the named skin, stretched to size by nine slices as ImageOps::CreateNineSlice does.
     static wxBitmap CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins);
     static wxBitmap CreateNineSlice(const wxString& skinName, const wxSize& size, const VK::Rect& margins);
-    // The part of the stretched bitmap that lies in part, as ImageOps::CreateNineSlice gives it.
+    // The part of the stretched bitmap that lies in part, as ImageOps::CreateNineSlice gives it. A stretch
+    // asked for again while the last one of the same source, size, margins and part is still held is that
+    // bitmap again: drawing on it in a memory device context gives the drawer a copy of its own.
     static wxBitmap CreateNineSlice(const wxBitmap& source, const wxSize& size, const VK::Rect& margins,
                                     const wxRect& part);
 

@@ -35,19 +35,11 @@ CToolMenu::CToolMenu(wxWindow* parent, int id, const CMenuItem* items, const wxS
                      const wxString& zoomImage, const wxString& disabledImage, const wxPoint& pos)
     : CZoomingButton(parent, id, image, zoomImage, disabledImage, pos)
 {
-    std::vector<CListItem> table;
     for (const CMenuItem* item = items; item && item->commandId != CMenuItem::END_ID; ++item)
-        table.push_back(
+        m_items.push_back(
             {item->commandId, wxStripMenuCodes(GetTextString(item->textId)), item->checked, true});
-    table.push_back({CListItem::END_ID, wxString(), false, false});
-
-    m_pDropDown = new CDropDownWindow(ListParent(this));
-    m_pList = new CListCtrl(
-        m_pDropDown, wxID_ANY, table.data(), wxDefaultPosition, wxSize(GetSize().x - 1, -1),
-        CListCtrl::FLAG_CHECK_COLUMN | CListCtrl::FLAG_CONTENT_WIDTH, ROW_HEIGHT, L"gui_list_bg",
-        VK::Rect{1, 1, 1, 1}, VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
-        CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
-    m_pList->Bind(wxEVT_SELECTION_CHANGED, &CToolMenu::OnSelectionChanged, this, m_pList->GetId());
+    m_items.push_back({CListItem::END_ID, wxString(), false, false});
+    m_nListWidth = GetSize().x - 1;
 }
 
 // The list goes with its menu unless its window is going anyway.
@@ -57,30 +49,74 @@ CToolMenu::~CToolMenu()
         m_pDropDown->Destroy();
 }
 
+CListCtrl* CToolMenu::GetList() const
+{
+    MakeList();
+    return m_pList;
+}
+
+CDropDownWindow* CToolMenu::GetDropDown() const
+{
+    MakeList();
+    return m_pDropDown;
+}
+
+void CToolMenu::MakeList() const
+{
+    if (m_bListMade)
+        return;
+    m_bListMade = true;
+    m_pDropDown = new CDropDownWindow(ListParent(const_cast<CToolMenu*>(this)));
+    m_pList = new CListCtrl(
+        m_pDropDown, wxID_ANY, m_items.data(), wxDefaultPosition, wxSize(m_nListWidth, -1),
+        CListCtrl::FLAG_CHECK_COLUMN | CListCtrl::FLAG_CONTENT_WIDTH, ROW_HEIGHT, L"gui_list_bg",
+        VK::Rect{1, 1, 1, 1}, VK::Rect{1, 1, 1, 1}, nullptr, VK::NullRect, 0, wxNullFont,
+        CListCtrl::BUTTON_TEXT_COLOR, CListCtrl::MOUSE_OVER_TEXT_COLOR, SEPARATOR_HEIGHT);
+    m_pList->Bind(wxEVT_SELECTION_CHANGED, &CToolMenu::OnSelectionChanged, const_cast<CToolMenu*>(this),
+                  m_pList->GetId());
+}
+
+CListItem* CToolMenu::FindItem(int commandId)
+{
+    for (CListItem& item : m_items)
+        if (item.id == commandId && commandId != CListItem::END_ID)
+            return &item;
+    return nullptr;
+}
+
 void CToolMenu::SetItemChecked(int commandId, bool checked)
 {
-    m_pList->SetChecked(commandId, checked);
+    if (CListItem* item = FindItem(commandId))
+        item->checked = checked;
+    if (m_pList)
+        m_pList->SetChecked(commandId, checked);
 }
 
 bool CToolMenu::GetItemChecked(int commandId) const
 {
-    return m_pList->GetChecked(commandId);
+    if (m_pList)
+        return m_pList->GetChecked(commandId);
+    const CListItem* item = const_cast<CToolMenu*>(this)->FindItem(commandId);
+    return item && item->checked;
 }
 
 void CToolMenu::EnableItem(int commandId, bool enable)
 {
-    m_pList->SetEnabled(commandId, enable);
+    if (CListItem* item = FindItem(commandId))
+        item->enabled = enable;
+    if (m_pList)
+        m_pList->SetEnabled(commandId, enable);
 }
 
 void CToolMenu::ShowItem(int commandId, bool show)
 {
-    m_pList->SetEnabled(commandId, show);
+    EnableItem(commandId, show);
 }
 
 wxPoint CToolMenu::GetPopupPosition() const
 {
     const wxPoint button = ClientToScreen(wxPoint(0, 0));
-    const wxPoint top = m_pDropDown->GetParent()->ClientToScreen(wxPoint(0, 0));
+    const wxPoint top = GetDropDown()->GetParent()->ClientToScreen(wxPoint(0, 0));
     return wxPoint(m_pDropDown->KeepInsideParent(button.x + LIST_OFFSET.x - top.x),
                    button.y + LIST_OFFSET.y + GetSize().y - top.y);
 }
@@ -88,7 +124,7 @@ wxPoint CToolMenu::GetPopupPosition() const
 // A click opens the list and goes on to the parent; a click on an open list only closes it.
 void CToolMenu::OnClick(wxCommandEvent& event)
 {
-    if (m_pDropDown->Toggle(GetPopupPosition(), this))
+    if (GetDropDown()->Toggle(GetPopupPosition(), this))
         event.Skip();
 }
 
@@ -99,7 +135,7 @@ void CToolMenu::OnSelectionChanged(CSelectionChangedEvent& event)
         event.Skip();
         return;
     }
-    if (m_pDropDown->IsShown())
+    if (m_pDropDown && m_pDropDown->IsShown())
         m_pDropDown->Dismiss();
     PostCommand(event.GetSelection());
 }

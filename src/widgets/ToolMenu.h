@@ -2,7 +2,11 @@
 
 #include "widgets/ZoomingButton.h"
 
+#include "widgets/ListItem.h"
+
 #include <wx/weakref.h>
+
+#include <vector>
 
 class CDropDownWindow;
 class CListCtrl;
@@ -12,7 +16,7 @@ struct CMenuItem;
 // A tool-bar icon button that opens a drop-down menu built from a table of menu items. Choosing an
 // item posts a wxEVT_COMMAND_MENU_SELECTED with the item's command id to the button's parent, so the
 // frame handles it like any menu command. The list opens in a drop-down window of its own, in front of
-// the application's top window.
+// the application's top window, made when it is first opened or asked for.
 class CToolMenu : public CZoomingButton
 {
 public:
@@ -33,8 +37,8 @@ public:
     void ShowItem(int commandId, bool show);
     // The list's top-left corner at the button's lower-left, in the top window's client coordinates.
     wxPoint GetPopupPosition() const;
-    CListCtrl* GetList() const { return m_pList; }
-    CDropDownWindow* GetDropDown() const { return m_pDropDown; }
+    CListCtrl* GetList() const;
+    CDropDownWindow* GetDropDown() const;
 
 protected:
     // Posts the menu command id to the parent, from this button.
@@ -43,8 +47,14 @@ protected:
     virtual void OnSelectionChanged(CSelectionChangedEvent& event);
 
 private:
-    wxWeakRef<CDropDownWindow> m_pDropDown;
-    wxWeakRef<CListCtrl> m_pList;
+    void MakeList() const;
+    CListItem* FindItem(int commandId);
+    // The rows, with the checks and enabled states they have had so far.
+    std::vector<CListItem> m_items;
+    int m_nListWidth;
+    mutable bool m_bListMade = false;
+    mutable wxWeakRef<CDropDownWindow> m_pDropDown;
+    mutable wxWeakRef<CListCtrl> m_pList;
 
     wxDECLARE_EVENT_TABLE();
 };

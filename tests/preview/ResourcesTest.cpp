@@ -282,3 +282,29 @@ TEST(Resources, ASheetThatCannotBeHadWhenReadIsToldAndTheCurrentOneStays)
     EXPECT_EQ(host.m_messages[0].text, "res_told_nowhere_images");
     EXPECT_EQ(CResources::m_imageResource.name, "res_told_images");
 }
+
+// Held, the decoding of the sheets asked for waits: a sheet read meanwhile is decoded where it is read,
+// and one still waiting when the hold ends decodes on a thread of its own, for the reading to take.
+TEST(Resources, HeldSheetsDecodeWhenReadOrOnceTheHoldEnds)
+{
+    RegisterEmbeddedBitmap("res_held_masks", MaskSheet());
+    RegisterEmbeddedBitmap("res_held_images", SolidImage(7, 1, 10, 20, 30));
+    RegisterEmbeddedBitmap("res_held_later_images", SolidImage(8, 1, 40, 50, 60));
+    CResources::AddClip("res_held_image", 0, 0, 176, 220, 0, 0, 7, 1, CResources::IMAGE_CLIP,
+                        "res_held_images");
+
+    CResources::HoldDecoding();
+    CResources::LoadSheetsWhenRead("res_held_masks", "res_held_images");
+    const unsigned char* pixel = nullptr;
+    std::thread reader([&] { pixel = CResources::GetImage("res_held_image")->GetPixel(6, 0); });
+    reader.join();
+    ASSERT_NE(pixel, nullptr);
+    EXPECT_EQ(pixel[0], 10);
+    EXPECT_EQ(CResources::m_imageResource.name, "res_held_images");
+
+    CResources::PrefetchSheets("res_held_masks", "res_held_later_images");
+    CResources::ReleaseDecoding();
+    CResources::LoadSheets("res_held_masks", "res_held_later_images");
+    EXPECT_EQ(CResources::m_imageResource.name, "res_held_later_images");
+    EXPECT_EQ(CResources::m_imageResource.width, 8);
+}

@@ -62,7 +62,6 @@ wxEND_EVENT_TABLE()
 CVornMessagePanel::CVornMessagePanel(wxWindow* parent, const wxPoint& pos, const wxSize& size)
     : CBackgroundPanel(parent, wxID_ANY, wxS("vorn_panel"), VK::Rect{1, 7, 1, 95}, pos, size, wxTAB_TRAVERSAL)
 {
-    InitBitmaps();
     _progress = new CVornProgressCtrl(this, wxPoint(_left, ICON_TOP_OFFSET));
     _line1 = MakeLine(12);
     _line2 = MakeLine(11);
@@ -116,6 +115,8 @@ void CVornMessagePanel::SetMessage(int index, int kind, int left, const wxString
                                    const wxString& linkLabel, int linkId)
 {
     wxCHECK_RET(index >= 0 && index < MSG_COUNT, "no such service message");
+    // The pictures of the messages are read when the first message shows.
+    InitBitmaps();
     _left = left;
     if (kind == KIND_BUSY)
     {

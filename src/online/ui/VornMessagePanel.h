@@ -74,8 +74,16 @@ public:
     static const wxFont& HeadlineFont();
     // The link after the second line; hidden when the message has none.
     CButton* GetLinkButton() const { return _linkButton; }
-    static const wxBitmap* GetMessageBitmap(int index) { return _messageBitmaps[index]; }
-    static const wxBitmap& GetExclamationIcon() { return _exclamationIcon; }
+    static const wxBitmap* GetMessageBitmap(int index)
+    {
+        InitBitmaps();
+        return _messageBitmaps[index];
+    }
+    static const wxBitmap& GetExclamationIcon()
+    {
+        InitBitmaps();
+        return _exclamationIcon;
+    }
 
 protected:
     void OnPaint(wxPaintEvent& event);

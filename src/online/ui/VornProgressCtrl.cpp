@@ -32,7 +32,6 @@ wxEND_EVENT_TABLE();
 CVornProgressCtrl::CVornProgressCtrl(wxWindow* parent, const wxPoint& pos)
     : CTransparentPanel(parent, wxID_ANY, pos, FRAME_SIZE, wxTAB_TRAVERSAL)
 {
-    PrepareFrames();
     _timer = std::make_unique<wxTimer>(this, TIMER_ID);
     _timer->Start(TIMER_PERIOD);
     CVornEventManager::Subscribe(this);
@@ -121,7 +120,10 @@ void CVornProgressCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     DrawBackground(dc, &GetUpdateRegion());
-    if (_animating && _frameIndex < static_cast<int>(_pBitmaps.size()) && _pBitmaps[_frameIndex].IsOk())
+    if (!_animating)
+        return;
+    PrepareFrames();
+    if (_frameIndex < static_cast<int>(_pBitmaps.size()) && _pBitmaps[_frameIndex].IsOk())
         dc.DrawBitmap(_pBitmaps[_frameIndex], 0, 0, true);
 }
 

@@ -34,8 +34,13 @@ public:
     int GetFrameIndex() const { return _frameIndex; }
     int GetBusyCount() const { return _busyCount; }
     bool IsAnimating() const { return _animating; }
-    // The frames cut from the wheel picture; empty when it could not be loaded.
-    static const std::vector<wxBitmap>& GetFrames() { return _pBitmaps; }
+    // The frames cut from the wheel picture, cut when a wheel first turns or they are asked for; empty when
+    // it could not be loaded.
+    static const std::vector<wxBitmap>& GetFrames()
+    {
+        PrepareFrames();
+        return _pBitmaps;
+    }
 
     void OnStart(CVornActionEvent& event);
     void OnStop(CVornActionEvent& event);

@@ -82,12 +82,26 @@ TEST(SplashScreen, AJumpGrowsTheBarAStepAtATimeWithAPauseBetweenSteps)
 {
     Splash splash(10);
     EXPECT_TRUE(splash->UpdateProgress(2, wxString()));
+    const int pausesBefore = splash->GetPauses();
     wxStopWatch clock;
     EXPECT_TRUE(splash->UpdateProgress(5, wxString()));
     // Steps 3, 4 and 5, with a pause between each two.
     EXPECT_GE(clock.Time(), 2 * CSplashScreen::STEP_PAUSE_MS);
+    EXPECT_EQ(splash->GetPauses() - pausesBefore, 2);
     EXPECT_NE(splash.Pixel(30 + 5 * 44, BAR_Y), WHITE);
     EXPECT_EQ(splash.Pixel(30 + 5 * 44 + 1, BAR_Y), WHITE);
+}
+
+// The first steps of a start-up come one at a time: the bar of no length and the first step are drawn
+// together, without a pause, and so is every later single step.
+TEST(SplashScreen, StepsOneAtATimeFromTheStartNeverPause)
+{
+    Splash splash(10);
+    for (int step = 1; step <= 4; ++step)
+        EXPECT_TRUE(splash->Step(1, wxString())) << step;
+    EXPECT_EQ(splash->GetPauses(), 0);
+    EXPECT_NE(splash.Pixel(30 + 4 * 44, BAR_Y), WHITE);
+    EXPECT_EQ(splash.Pixel(30 + 4 * 44 + 1, BAR_Y), WHITE);
 }
 
 TEST(SplashScreen, NoStepsCountAsOne)

@@ -81,6 +81,23 @@ TEST_F(PreviewCacheTest, TheFirstRequestAfterBindingRendersEveryScreen)
     EXPECT_EQ(Cached(1), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 40, 50, 60}})));
 }
 
+// What the program's preview refresh asks before it renders everything again: nothing is rendered from
+// binding until every screen is, by a full rendering or the first picture asked for; a fresh rendering of
+// one screen is not all of them.
+TEST_F(PreviewCacheTest, TheThemeCountsAsRenderedOnceEveryScreenIs)
+{
+    m_cache.SetTheme(m_theme.get());
+    EXPECT_FALSE(m_cache.IsRendered());
+    m_cache.GetBitmap(0, true);
+    EXPECT_FALSE(m_cache.IsRendered());
+    m_cache.UpdateAll();
+    EXPECT_TRUE(m_cache.IsRendered());
+    m_cache.SetTheme(m_theme.get());
+    EXPECT_FALSE(m_cache.IsRendered());
+    EXPECT_EQ(Cached(1), Pixels(Expected(SCREEN, {{wxRect(SCREEN), 10, 20, 30}})));
+    EXPECT_TRUE(m_cache.IsRendered());
+}
+
 TEST_F(PreviewCacheTest, AnnouncedChangesWaitForAnExplicitRendering)
 {
     m_cache.SetTheme(m_theme.get());

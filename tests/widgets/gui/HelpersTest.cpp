@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 
 TEST_F(GuiTest, NineSliceByNameLoadsTheRegisteredSkin)
@@ -81,6 +82,50 @@ TEST_F(GuiTest, FontsAreSizedInPixels)
     EXPECT_NEAR(font.GetPixelSize().y, 11, 2);
     const wxFont fixed = GuiToolbox::GetFixedWidthFont(13);
     EXPECT_TRUE(fixed.IsFixedWidth());
+}
+
+// The fonts are the ones the toolkit's own search for a pixel height gives, size for size, in every face
+// the program asks for.
+TEST_F(GuiTest, FontsHaveThePointSizeTheToolkitFindsForTheirPixelHeight)
+{
+    for (const char* face : {"Helvetica Neue", "Tahoma", "Courier", "Lucida", "Verdana"})
+        for (wxFontWeight weight : {wxFONTWEIGHT_NORMAL, wxFONTWEIGHT_BOLD})
+            for (int pixels = 6; pixels <= 28; ++pixels)
+            {
+                wxFontInfo info(wxSize(0, pixels));
+                info.Weight(weight);
+                const wxString installed = GuiToolbox::MapFaceName(face);
+                info.Family(installed.Contains("Mono") ? wxFONTFAMILY_MODERN : wxFONTFAMILY_DEFAULT);
+                if (!installed.empty())
+                    info.FaceName(installed);
+                const wxFont made = GuiToolbox::MakeFont(pixels, face, weight);
+                ASSERT_TRUE(made.IsOk()) << face << " " << pixels;
+                EXPECT_EQ(made.GetPointSize(), wxFont(info).GetPointSize()) << face << " " << pixels;
+                EXPECT_EQ(made.GetWeight(), weight);
+            }
+}
+
+// Two panels of one size on one skin share the stretch while either holds it; a drawing on one copy
+// leaves the other alone, and a stretch no one holds is made anew.
+TEST_F(GuiTest, AStretchAskedForAgainWhileHeldIsShared)
+{
+    const wxBitmap source(SolidImage(4, 8, *wxBLUE));
+    wxBitmap first = ImageFactory::CreateNineSlice(source, wxSize(40, 30), VK::Rect{1, 1, 1, 1});
+    const wxBitmap second = ImageFactory::CreateNineSlice(source, wxSize(40, 30), VK::Rect{1, 1, 1, 1});
+    EXPECT_TRUE(first.IsSameAs(second));
+    EXPECT_FALSE(first.IsSameAs(ImageFactory::CreateNineSlice(source, wxSize(40, 31), VK::Rect{1, 1, 1, 1})));
+    EXPECT_FALSE(first.IsSameAs(ImageFactory::CreateNineSlice(source, wxSize(40, 30), VK::Rect{2, 1, 1, 1})));
+    {
+        wxMemoryDC dc(first);
+        dc.SetBrush(*wxRED_BRUSH);
+        dc.SetPen(*wxRED_PEN);
+        dc.DrawRectangle(0, 0, 40, 30);
+    }
+    EXPECT_EQ(PixelAt(second.ConvertToImage(), 5, 5), *wxBLUE);
+    EXPECT_EQ(PixelAt(first.ConvertToImage(), 5, 5), *wxRED);
+    const wxBitmap third = ImageFactory::CreateNineSlice(source, wxSize(40, 30), VK::Rect{1, 1, 1, 1});
+    EXPECT_TRUE(third.IsSameAs(second));
+    EXPECT_EQ(PixelAt(third.ConvertToImage(), 5, 5), *wxBLUE);
 }
 
 TEST(GuiHtmlWindowLinks, OnlyWebAndMailGoToTheBrowser)
