@@ -102,6 +102,15 @@ bool OtherTabsStandApart(const std::string& model)
     return model == "kestra";
 }
 
+// The edge of a highlight or a chosen tab: its face, at a tone both kinds of label read on, stands nearer to
+// the panes and the other tabs than a person tells apart at a glance, so its edge does it: a deep shade of the
+// model's colour around a highlight on the pale panes and around the chosen tab beside the greyed ones, and a
+// light line inside today's ring on the month's cells.
+const double DEEP_EDGE_LUMINANCE = 0.02;
+const double LIGHT_EDGE_LUMINANCE = 0.85;
+// Wide enough to show inside a highlight mask that keeps clear of the rows beside its entry.
+const double EDGE_WIDTH = 4.0;
+
 class KeltoPainter
 {
 public:
@@ -132,6 +141,7 @@ private:
     void DateHeader();
     void Frames(bool rightKeyOnly);
     void Highlight();
+    void DayHighlight();
     void MenuLineHighlight();
     void Icons(const std::string& screen);
     void ListIcons();
@@ -203,6 +213,8 @@ void KeltoPainter::Draw(const std::string& element)
     else if (m_month &&
              (Has(element, "datehighlight") || Has(element, "highlightday") || Has(element, "today")))
         DayMark(Has(element, "today"));
+    else if (Has(element, "datehighlight") || Has(element, "highlightday"))
+        DayHighlight();
     else if (m_sharedLayout && Has(element, "highlightpressed") && m_box.h > LIST_ROW + 4)
         MenuLineHighlight();
     else if (Has(element, "highlight") || Has(element, "pressed"))
@@ -392,6 +404,15 @@ bool IsDayCell(const Box& b)
 }
 
 void KeltoPainter::Highlight()
+{
+    const Box& b = m_box;
+    m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), FaceTop(m_tone), FaceBottom(m_tone),
+                       AtLuminance(m_tone, DEEP_EDGE_LUMINANCE), EDGE_WIDTH);
+}
+
+// The highlighted day's cell: the month's cells are deep on some models and pale on others, and the day's
+// number fills the cell, so its face keeps a thin edge.
+void KeltoPainter::DayHighlight()
 {
     const Box& b = m_box;
     m_canvas.RoundRect(b.x, b.y, b.w, b.h, std::min(7.0, b.Short() / 3), FaceTop(m_tone), FaceBottom(m_tone),
@@ -701,7 +722,9 @@ void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected, doubl
         else
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
                                                          Lighter(m_tone, 0.5)));
-        m_gc.SetPen(m_gc.CreatePen(wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
+        // the chosen tab's edge two pixels wide on its line, so that a whole pixel of it shows inside the tab
+        m_gc.SetPen(m_gc.CreatePen(selected ? wxGraphicsPenInfo(AtLuminance(m_tone, DEEP_EDGE_LUMINANCE), 2.0)
+                                            : wxGraphicsPenInfo(Darker(m_tone, 0.4), 1.0)));
         m_gc.DrawPath(tab);
     }
 }
@@ -848,7 +871,7 @@ void KeltoPainter::DayMark(bool today)
                      std::min(clip.Bottom(), cell.top + cell.height) - std::max(clip.y, cell.top)};
             break;
         }
-    today ? Ring() : Highlight();
+    today ? Ring() : DayHighlight();
     m_box = clip;
 }
 
@@ -860,7 +883,7 @@ void KeltoPainter::Ring()
     m_canvas.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, r, wxTransparentColour, wxTransparentColour,
                        Darker(m_tone, 0.2), 2.0);
     m_canvas.RoundRect(b.x + 2.5, b.y + 2.5, b.w - 5, b.h - 5, std::max(1.0, r - 1.5), wxTransparentColour,
-                       wxTransparentColour, Lighter(m_tone, 0.75), 1.0);
+                       wxTransparentColour, AtLuminance(m_tone, LIGHT_EDGE_LUMINANCE), 1.0);
 }
 
 // The standby screen's music panel: a panel with a play button and a note.

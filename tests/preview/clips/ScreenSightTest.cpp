@@ -85,6 +85,25 @@ const std::vector<Allowance> HELD_BY_A_PART = {
      EVERY_COLOURING,
      "Part 20.201 row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the highlighted "
      "day, which the grid's columns keep"},
+    {Sight::MonthGridCentred,
+     "qvga49_calendar_text",
+     {118, 127, 128},
+     EVERY_COLOURING,
+     "Part 22.101 row 19: qvga49_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "grid's columns keep"},
+    {Sight::MonthGridCentred,
+     "wqvga_calendar_text",
+     {119},
+     EVERY_COLOURING,
+     "Part 22.102: the 240x432 family's calendar_highlight_background has the x, y, width and height of "
+     "qvgal_calendar_highlight_background (98, 92, 26 x 24), one day cell, which the grid's columns keep"},
+    {Sight::MonthGridCentred,
+     "quirren_ca_currentmonth_txt",
+     {42},
+     OWN_AND_COLOURED,
+     "Part 23.107: quirren_ca_datehighlight_bg (90, 133; 29x15) and quirren_ca_todayhighlight_bg (150, 117; "
+     "29x15) are day cells 60 columns apart, so a grid of 29-wide cells 30 apart starts at column 0 or 30: "
+     "15 off the screen's middle either way"},
     {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
      "Part 18.104: calendar_text (74 x 100 at 3, 27) holds the days, 24 columns left of the screen's middle"},
     {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
@@ -180,26 +199,9 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      {43, 44, 45, 46, 63},
      COLOURED,
      "dark list on a bar colour"},
-    // the Kelto 3.0 240x320 dialogs, menu pane and month view: choice-list, list-box, menu and date
-    // highlights
-    // in a mid tone of the skin, under 3:1 from the panes around them
-    {Sight::SelectionApart,
-     "feldan_dl_highlight_bg",
-     {60, 77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
-    {Sight::SelectionApart,
-     "feldan_dl_seltab_bg",
-     {60, 77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
-    {Sight::SelectionApart,
-     "feldan_mp_highlight_bg",
-     {77, 97, 98},
-     OWN_AND_COLOURED,
-     "Kelto highlight tones"},
+    // the Kelto 3.0 240x320 month view's highlighted day in a mid tone of the skin, under 3:1 from the deep
+    // cells around it
     {Sight::SelectionApart, "feldan_ca_datehighlight_bg", {60, 97}, OWN, "Kelto highlight tones"},
-    {Sight::SelectionApart, "feldan_ca_todayhighlight_bg", {97}, OWN, "Kelto highlight tones"},
     // the S60 month view's chosen date and the Sobrint's chosen application, in the grid colour
     {Sight::SelectionApart,
      "pellor_calendar_selected_date_background_image",
@@ -212,9 +214,7 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      OWN,
      "the grid colour on the desktop"},
     // tabs whose chosen and other colours the scheme groups alike: the G405 family holds no tab colour
-    // outside
-    // group Color2, the G420 family's activity tabs lie on its "Tab" band, the H550 family has no "Tab"
-    // colour
+    // outside group Color2
     {Sight::SelectionApart, "dovin_tab_active", {61}, SCHEME, "tab colours of one scheme group"},
     {Sight::SelectionApart, "dovin_activity_tab_select", {61}, SCHEME, "tab colours of one scheme group"},
     {Sight::SelectionApart,
@@ -222,43 +222,17 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      {61},
      SCHEME,
      "tab colours of one scheme group"},
-    {Sight::SelectionApart,
-     "oxu_activity_tab_select",
-     {64, 72, 83},
-     SCHEME,
-     "tab colours of one scheme group"},
-    {Sight::SelectionApart,
-     "oxu_activity_small_tab_select",
-     {64, 72, 83},
-     SCHEME,
-     "tab colours of one scheme group"},
-    {Sight::SelectionApart, "sq45_tabs_active", {90, 99}, SCHEME, "tab colours of one scheme group"},
-    {Sight::SelectionApart,
-     "sq45_activity_menu_tab_select",
-     {90, 99},
-     SCHEME,
-     "tab colours of one scheme group"},
-    // month grids off the middle of their window: the 240x320 4.9 grid (the layout of the 4.5 grid of the
-    // issue's
-    // 51, 52, 61), the S60 grid, the Quirren's and the Kelto 3.0 240x320 grid; the 240x432 grid, whose
-    // highlighted day's cell (98, 92, 26 x 24) its table marks as given though Part 22.201 gives no rectangle
-    {Sight::MonthGridCentred,
-     "qvga49_calendar_text",
-     {118, 127, 128},
-     EVERY_COLOURING,
-     "grid off the middle"},
+    // month grids off the middle of their window: the S60 grid and the Kelto 3.0 240x320 grid
     {Sight::MonthGridCentred,
      "pellor_calendar_active_date_text_color",
      {125, 126},
      EVERY_COLOURING,
      "grid off the middle"},
-    {Sight::MonthGridCentred, "quirren_ca_currentmonth_txt", {42}, OWN_AND_COLOURED, "grid off the middle"},
     {Sight::MonthGridCentred,
      "feldan_ca_currentmonth_txt",
      {59, 74},
      OWN_AND_COLOURED,
      "grid off the middle"},
-    {Sight::MonthGridCentred, "wqvga_calendar_text", {119}, EVERY_COLOURING, "grid off the middle"},
 };
 
 // Every fault the checks find on every preview screen of every model in the colouring: one trace of the
