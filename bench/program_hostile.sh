@@ -50,6 +50,10 @@
 #     svg-stops-30000  a linear gradient of 30000 stops filling 30000 rectangles (2.7 MB)
 #     svg-stops-99000  a linear gradient of 99000 stops filling one rectangle
 #     svgz-inflating   a compressed ".svgz" member of 1 MB that inflates to 1 GiB
+#     svg-costly-<N>   N such pictures in one theme (1, 4, 8), three long lines dashed every 0.002 units and a
+#                      gradient of 3000 stops filling 3000 rectangles by turns, each in a full-screen picture: held
+#                      1 runs until every one is refused, each named once ("refusals N of N" in the transcript)
+#     svg-control-8    eight plain drawings in those pictures
 #     svg-import-png-20000  svg-png-20000's picture imported into the standby picture of a new theme
 #   tdf-<model>-<case>  a ".tdf" theme of the Morvane Sobrint whose active wallpaper, or of the Morvane Pellor
 #                      whose idle background, is an SVG member: opened with the tool bar's Open (held 1), then
@@ -145,16 +149,28 @@ picture = lambda i: plain_png(4096, 4096, bytes([200, 120 - 20 * i, 40 + 30 * i,
 
 def thm(member, data, model="F300", tag="Standby_image", version=""):
     """A ".thm" (or ".tdf") theme of the model whose picture of that tag is the member."""
-    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme' + version + '><' + tag + ' Source="' +
-                   member + '"/></Morvane_theme>\n').encode()
+    return thm_of([(tag, member, data)], model, version)
+
+
+def thm_of(pictures, model="F300", version=""):
+    """A ".thm" (or ".tdf") theme of the model whose pictures of those tags are the members: (tag, member, data)."""
+    description = ('<?xml version="1.0" encoding="UTF-8"?>\n<Morvane_theme' + version + '>' +
+                   "".join(f'<{tag} Source="{member}"/>' for tag, member, _ in pictures) +
+                   '</Morvane_theme>\n').encode()
     out = io.BytesIO()
     with tarfile.open(fileobj=out, mode="w", format=tarfile.USTAR_FORMAT) as archive:
-        for name, content in (("Theme.xml", description), (member, data)):
+        for name, content in [("Theme.xml", description)] + [(member, data) for _, member, data in pictures]:
             info = tarfile.TarInfo(name)
             info.size = len(content)
             info.uname = "Morvane+ACA-" + model
             archive.addfile(info, io.BytesIO(content))
     return out.getvalue()
+
+
+# Full-screen pictures of the Morvane F300 that its preview screens show.
+F300_PICTURES = ["Standby_image", "Background_image", "Desktop_image", "General_background_image", "Datalist_image",
+                 "App_gen_portrait_background_image", "Media_portrait_background_image",
+                 "Events_portrait_background_image"]
 
 
 def utz(member, data):
@@ -205,6 +221,14 @@ svgs = {
 }
 for name, data in svgs.items():
     (work / f"svg-{name}.thm").write_bytes(thm("picture.svg", data))
+# Several costly pictures in one theme, the dashes and the many stops by turns, each in a full-screen picture
+# of the F300's screens; and as many plain ones.
+costly = [svg_dashes(), svg_gradient_stops(3000, 3000)]
+for count in (1, 4, 8):
+    pictures = [(tag, f"picture{i}.svg", costly[i % 2]) for i, tag in enumerate(F300_PICTURES[:count])]
+    (work / f"svg-costly-{count}.thm").write_bytes(thm_of(pictures))
+(work / "svg-control-8.thm").write_bytes(
+    thm_of([(tag, f"picture{i}.svg", svgs["control"]) for i, tag in enumerate(F300_PICTURES)]))
 (work / "svgz-png-20000.thm").write_bytes(thm("picture.svgz", gzip.compress(svgs["png-20000"])))
 (work / "svgz-inflating.thm").write_bytes(thm("picture.svgz", svgz_inflating()))
 (work / "import.svg").write_bytes(svgs["png-20000"])
@@ -360,6 +384,9 @@ svg_row() { # row what-the-transcript-must-show steps...: driven with the addres
     (ulimit -v 6000000; export LD_PRELOAD="$work/shim.so" BIG_ALLOC_LOG="$work/alloc.log" BIG_ALLOC_SAMPLE=svgdraw
      drive "$work/script.txt" "$work/log.txt")
     [ -s "$work/out.sis" ] && echo "package written" >> "$work/log.txt"
+    # "refusals N of M": the pictures refused, each named once, and the messages told.
+    echo "refusals $(grep "$refused" "$work/log.txt" | sed "s/.*animation: '\([^']*\)'.*/\1/" | sort -u | wc -l) of" \
+        "$(grep -c "$refused" "$work/log.txt")" >> "$work/log.txt"
     local held=($(gaps))
     # The largest single allocation of 1 GiB or more; the drawing processes' largest peak (of those killed, the
     # last that their sampling noted); the program's peak (the driver's) with that.
@@ -385,6 +412,15 @@ for name in png-20000 png-65535 jpeg-20000 gif-20000 svg-20000 nested-uses jpeg-
     uses-13000-3000 svg-uses-2000 svg-uses-2000-3000 stops-30000 stops-99000; do
     svg_row "svg-$name" "$refused" ticks "open $work/svg-$name.thm" title title title ticks quit
 done
+for count in 1 4 8; do
+    also="^refusals $count of $count$"
+    waits=()
+    for ((i = 0; i < count; i++)); do waits+=("wait message 'picture$i.svg'"); done
+    svg_row "svg-costly-$count" "$refused" ticks "open $work/svg-costly-$count.thm" "${waits[@]}" ticks quit
+done
+also=
+svg_row svg-control-8 "^title .* - svg-control-8.thm" ticks "open $work/svg-control-8.thm" title title title ticks \
+    quit
 svg_row svgz-png-20000 "$refused" ticks "open $work/svgz-png-20000.thm" title title title ticks quit
 svg_row svgz-inflating "$refused" ticks "open $work/svgz-inflating.thm" title title title ticks quit
 svg_row svg-import-png-20000 "$refused" "editor 1" "page 0" ticks "import Standby_image $work/import.svg" title \

@@ -33,35 +33,47 @@ export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
 
+# Each run leaves its target's exit status beside its log. The status is not taken from the shell's wait: the
+# shell forgets a finished job's status once a later child of its own gets the same process id, and on a busy
+# machine process ids come round again within a run, so a wait on a job long finished could answer "not a
+# child" (a failure without a finding) or even another process's success.
 run() {
-    local target=$1 regressions=tests/fuzz/regressions/$1
+    local target=$1 regressions=tests/fuzz/regressions/$1 status=0
     cp -r "$out/seeds/$target" "$out/corpus/$target"
     local dirs=("$out/corpus/$target")
     [ -d "$regressions" ] && dirs+=("$regressions")
     "build-fuzz/bin/fuzz_$target" -seed=1 -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "${dirs[@]}" \
-        >"$out/logs/$target.log" 2>&1
+        >"$out/logs/$target.log" 2>&1 || status=$?
+    echo "$status" >"$out/logs/$target.status"
 }
 
-failed=()
-pids=()
-names=()
+touch "$out/started"
 for target in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.2; done
     run "$target" &
-    pids+=($!)
-    names+=("$target")
 done
-for i in "${!pids[@]}"; do
-    target=${names[$i]}
-    if wait "${pids[$i]}"; then
-        stats=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/logs/$target.log" | tail -n 1 || true)
-        echo "fuzz_$target: no finding; ${stats:-see $out/logs/$target.log}"
-    else
-        failed+=("$target")
-        echo "fuzz_$target: FINDING (build-fuzz/findings/$target-*; log $out/logs/$target.log)"
-        tail -n 40 "$out/logs/$target.log"
+wait
+failed=()
+for target in "${targets[@]}"; do
+    log=$out/logs/$target.log
+    status=$(cat "$out/logs/$target.status" 2>/dev/null || echo "none: the run was stopped before it ended")
+    if [ "$status" = 0 ]; then
+        stats=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true)
+        echo "fuzz_$target: no finding; ${stats:-see $log}"
+        continue
     fi
+    failed+=("$target")
+    # libFuzzer also keeps the slowest units (slow-unit-*): those are no findings.
+    kept=$(find build-fuzz/findings -name "$target-*" ! -name "$target-slow-unit-*" -newer "$out/started" | sort)
+    if [ -n "$kept" ]; then
+        echo "fuzz_$target: FINDING (exit status $status; $(echo $kept); log $log)"
+    else
+        # Nothing the fuzzer wrote: a signal from outside (the kernel's OOM killer, an interrupt) or a failure
+        # of the harness itself. It fails the run all the same, as nothing shows the target sound.
+        echo "fuzz_$target: FAILED without a finding input (exit status $status; log $log)"
+    fi
+    tail -n 40 "$log" 2>/dev/null || true
 done
 echo "fuzz: $(( ${#targets[@]} - ${#failed[@]} )) passed, ${#failed[@]} failed"
 [ ${#failed[@]} -eq 0 ]

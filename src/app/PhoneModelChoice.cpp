@@ -9,6 +9,7 @@
 
 #include <wx/confbase.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <memory>
@@ -30,6 +31,20 @@ wxString ReadTag(wxInputStream& stream, const wxString& extension, const CPhoneM
     if (extension == STR_CAB && CAB_MODEL < models.GetMaxModel())
         return models.GetName(CAB_MODEL);
     return wxString();
+}
+
+// The tag, or empty when the file is damaged.
+wxString ReadTagOrNothing(wxInputStream& stream, const wxString& extension, const CPhoneModels& models)
+{
+    try
+    {
+        return ReadTag(stream, extension, models);
+    }
+    catch (CException* e)
+    {
+        std::unique_ptr<CException> owned(e);
+        return wxString();
+    }
 }
 } // namespace
 
@@ -64,15 +79,16 @@ wxString PhoneModelChoice::GetModelFromFile(const wxString& path, const CPhoneMo
     wxFileInputStream stream(path);
     if (!stream.IsOk())
         return wxString();
-    try
-    {
-        return ReadTag(stream, wxFileName(path).GetExt(), models);
-    }
-    catch (CException* e)
-    {
-        std::unique_ptr<CException> owned(e);
+    return ReadTagOrNothing(stream, wxFileName(path).GetExt(), models);
+}
+
+wxString PhoneModelChoice::GetModelFromData(const unsigned char* data, size_t size, const wxString& extension,
+                                            const CPhoneModels& models)
+{
+    if (!data || size == 0)
         return wxString();
-    }
+    wxMemoryInputStream stream(data, size);
+    return ReadTagOrNothing(stream, extension, models);
 }
 
 bool PhoneModelChoice::ApplyCommandLine(const wxString& file, const wxString& type,

@@ -4,6 +4,7 @@
 
 class CPhoneModels;
 class wxConfigBase;
+class wxInputStream;
 
 // Choosing the phone model by name and finding the model a theme file was made for, before the file is
 // opened. The chosen model is stored under "PhoneID" in "/Default" of the configuration.
@@ -18,6 +19,9 @@ bool SetModel(const wxString& name, const CPhoneModels& models, wxConfigBase& co
 // The phone-model tag of the theme file at path; empty when the file is missing, unreadable, damaged or of
 // an extension (compared exactly, lower case) that carries no tag.
 wxString GetModelFromFile(const wxString& path, const CPhoneModels& models);
+// The same for a theme file's bytes of that extension (a download, which has no path).
+wxString GetModelFromData(const unsigned char* data, size_t size, const wxString& extension,
+                          const CPhoneModels& models);
 // The model a command line chooses: the one of its theme file's tag, then the one "type" names, which wins.
 // False when "type" names no model.
 bool ApplyCommandLine(const wxString& file, const wxString& type, const CPhoneModels& models,

@@ -34,3 +34,7 @@ wxDECLARE_EVENT(wxEVT_SELECTION_CHANGED, CSelectionChangedEvent);
 wxDECLARE_EVENT(wxEVT_MODIFIED, DataNotifyEvent);
 // A Flash player's heap usage changed (data: the player binding's client data).
 wxDECLARE_EVENT(wxEVT_FLASH_PLAYER_HEAP_USAGE_CHANGED, DataNotifyEvent);
+// Asks the window with the keyboard focus to take an edit in progress (text typed and not yet stored) into
+// the document now, before the program tells whether the document changed (a close, a save). A command
+// event, sent to the focused window: it climbs from the field to the panel that stores it.
+wxDECLARE_EVENT(wxEVT_COMMIT_EDIT, wxCommandEvent);

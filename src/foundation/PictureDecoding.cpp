@@ -171,7 +171,7 @@ public:
     wxDECLARE_NO_COPY_CLASS(CJpegImageHandler);
 };
 
-// The toolkit's PNG handler, for PNG files whose texts are bounded (PngText.h).
+// The toolkit's PNG handler, for PNG files whose chunks are bounded (PngText.h).
 class CPngImageHandler : public wxPNGHandler
 {
 public:
@@ -180,7 +180,7 @@ public:
     bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
     {
         std::vector<unsigned char> bytes;
-        if (!ReadAll(stream, bytes) || !IsPngTextBounded(bytes.data(), bytes.size()))
+        if (!ReadAll(stream, bytes) || !IsPngChunksBounded(bytes.data(), bytes.size()))
             return false;
         wxMemoryInputStream picture(bytes.data(), bytes.size());
         return wxPNGHandler::LoadFile(image, picture, verbose, index);

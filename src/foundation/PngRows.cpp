@@ -105,7 +105,7 @@ bool Decode(PngState& state, PngSource& source, long long limit, const RowsMaker
 
 bool DecodePngRows(const unsigned char* data, size_t size, long long limit, const RowsMaker& make)
 {
-    if (!data || size == 0 || !IsPngTextBounded(data, size))
+    if (!data || size == 0 || !IsPngChunksBounded(data, size))
         return false;
     PngState state;
     state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, KeepQuiet);

@@ -67,26 +67,53 @@ bool IsText(const unsigned char* type)
     return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
            std::memcmp(type, "iTXt", 4) == 0;
 }
-} // namespace
 
-bool IsPngTextBounded(const unsigned char* data, size_t size)
+bool IsKeptWhole(const unsigned char* type)
+{
+    return IsText(type) || std::memcmp(type, "sPLT", 4) == 0 || std::memcmp(type, "pCAL", 4) == 0 ||
+           std::memcmp(type, "sCAL", 4) == 0 || std::memcmp(type, "eXIf", 4) == 0;
+}
+
+enum class ChunksVerdict
+{
+    BOUNDED,
+    TEXTS_TOO_LARGE,
+    CUT_IN_LARGE_CHUNK,
+};
+
+// The chunks walked as libpng reads them, up to the end, the image's end, or what takes too much.
+ChunksVerdict WalkChunks(const unsigned char* data, size_t size)
 {
     if (!data || size < sizeof SIGNATURE || std::memcmp(data, SIGNATURE, sizeof SIGNATURE) != 0)
-        return true;
+        return ChunksVerdict::BOUNDED;
     size_t text = 0;
-    for (size_t at = sizeof SIGNATURE; size - at >= CHUNK_HEAD + CHUNK_CHECK;)
+    for (size_t at = sizeof SIGNATURE; at <= size && size - at >= CHUNK_HEAD;)
     {
         const size_t length = BigEndian32(data + at);
         const unsigned char* type = data + at + 4;
-        if (length > size - at - CHUNK_HEAD - CHUNK_CHECK || std::memcmp(type, "IEND", 4) == 0)
+        if (std::memcmp(type, "IEND", 4) == 0)
             break;
+        if (length > size - at - CHUNK_HEAD) // the bytes end inside this chunk's data
+            return IsKeptWhole(type) && length > MAX_PNG_CUT_CHUNK_BYTES ? ChunksVerdict::CUT_IN_LARGE_CHUNK
+                                                                         : ChunksVerdict::BOUNDED;
         if (IsText(type))
         {
             text += TextSize(type, data + at + CHUNK_HEAD, length, MAX_PNG_TEXT_BYTES - text);
             if (text > MAX_PNG_TEXT_BYTES)
-                return false;
+                return ChunksVerdict::TEXTS_TOO_LARGE;
         }
         at += CHUNK_HEAD + length + CHUNK_CHECK;
     }
-    return true;
+    return ChunksVerdict::BOUNDED;
+}
+} // namespace
+
+bool IsPngTextBounded(const unsigned char* data, size_t size)
+{
+    return WalkChunks(data, size) != ChunksVerdict::TEXTS_TOO_LARGE;
+}
+
+bool IsPngChunksBounded(const unsigned char* data, size_t size)
+{
+    return WalkChunks(data, size) == ChunksVerdict::BOUNDED;
 }

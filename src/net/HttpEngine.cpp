@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace
 {
@@ -16,31 +18,64 @@ constexpr int FAILED_TO_STOP = CURLE_ABORTED_BY_CALLBACK;
 constexpr int PROXY_REFUSED = CURLE_PROXY;
 } // namespace
 
-CHttpThread::CHttpThread(const CLink& link, int id, CHttpEngine* engine)
-    : wxThread(wxTHREAD_JOINABLE), m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
-      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(engine->CredentialFor(m_url)), m_nId(id),
-      m_pEngine(engine), m_proxy(CProxyChoice::Read())
+// What a batch's requests report to, shared by the engine and their workers: it lives until the last of
+// them is done with it.
+struct CHttpBatch
+{
+    explicit CHttpBatch(size_t links) : results(links), stops(links) {}
+
+    // Cuts every request, also one that has not begun its transfer yet.
+    void Stop()
+    {
+        stopping = true;
+        for (const std::unique_ptr<HttpTransfer::CStop>& stop : stops)
+            if (stop)
+                stop->Stop();
+    }
+    // A request's report (code 0: success).
+    void Report(int id, int code, std::unique_ptr<CHttpResource> resource)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (code != 0)
+            allSucceeded = false;
+        else if (id >= 0 && static_cast<size_t>(id) < results.size())
+            results[id] = std::move(resource);
+        if (--pending == 0)
+        {
+            done = true;
+            reported.notify_all();
+        }
+    }
+
+    std::mutex lock;
+    std::condition_variable reported; // on the lock: the last report has arrived
+    int pending = 0;
+    CHttpEngine::Results results;
+    // Made before any request runs and not changed after: each request's stop.
+    std::vector<std::unique_ptr<HttpTransfer::CStop>> stops;
+    std::atomic<bool> done{false};
+    std::atomic<bool> allSucceeded{true};
+    std::atomic<bool> stopping{false};
+};
+
+CHttpThread::CHttpThread(const CLink& link, int id, std::string credential, std::shared_ptr<CHttpBatch> batch)
+    : m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
+      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(std::move(credential)), m_nId(id),
+      m_pBatch(std::move(batch)), m_proxy(CProxyChoice::Read())
 {
 }
-
 
 bool CHttpThread::StopAsked() const
 {
-    return m_pEngine->IsStopping();
+    return m_pBatch->stopping;
 }
 
-int CHttpThread::OnProgress(void* thread, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<CHttpThread*>(thread)->StopAsked() ? 1 : 0;
-}
-
-wxThread::ExitCode CHttpThread::Entry()
+void CHttpThread::Run()
 {
     const int code = Fetch();
     if (code != CURLE_OK || StopAsked())
         m_pResource.reset();
-    m_pEngine->SendEvent(StopAsked() && code == CURLE_OK ? FAILED_TO_STOP : code, this);
-    return nullptr;
+    m_pBatch->Report(m_nId, StopAsked() && code == CURLE_OK ? FAILED_TO_STOP : code, std::move(m_pResource));
 }
 
 int CHttpThread::Fetch()
@@ -76,7 +111,7 @@ int CHttpThread::Fetch()
             curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
             if (StopAsked())
                 return FAILED_TO_STOP;
-            m_pResource = CreateResource(GetLink(), body,
+            m_pResource = CreateResource(CLink(m_href, m_bCacheable), body,
                                          type ? OutsideText::Readable(std::string(type)) : wxString());
             return code;
         }
@@ -92,9 +127,6 @@ int CHttpThread::Attempt(CURL* handle, std::string* body)
     curl_easy_setopt(handle, CURLOPT_URL, m_url.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, body);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CHttpThread::OnProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
     if (!m_credential.empty())
     {
         curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
@@ -103,7 +135,7 @@ int CHttpThread::Attempt(CURL* handle, std::string* body)
     m_proxy.Apply(handle);
     if (StopAsked())
         return FAILED_TO_STOP;
-    return curl_easy_perform(handle);
+    return HttpTransfer::Perform(handle, m_pBatch->stops[m_nId].get());
 }
 
 bool CHttpThread::Pause(std::chrono::milliseconds pause)
@@ -111,22 +143,13 @@ bool CHttpThread::Pause(std::chrono::milliseconds pause)
     return HttpTransfer::Pause(pause, [this] { return StopAsked(); });
 }
 
-CHttpEngine::CHttpEngine(bool synchronous) : m_condition(m_reportLock), m_bSynchronous(synchronous)
+CHttpEngine::CHttpEngine(bool synchronous) : m_bSynchronous(synchronous)
 {
 }
 
 CHttpEngine::~CHttpEngine()
 {
     Abort();
-    wxMutexLocker batch(m_batchLock);
-    JoinAll();
-}
-
-void CHttpEngine::JoinAll()
-{
-    for (const std::unique_ptr<CHttpThread>& thread : m_threads)
-        thread->Wait();
-    m_threads.clear();
 }
 
 void CHttpEngine::SetCredential(const std::string& origin, const std::string& credential)
@@ -145,41 +168,42 @@ std::string CHttpEngine::CredentialFor(const std::string& url) const
 
 const CHttpEngine::Results& CHttpEngine::GetAll(const std::vector<CLink>& links)
 {
-    wxMutexLocker batch(m_batchLock);
-    // A stopped batch may still have threads on their way out; their reports belong to it.
-    JoinAll();
-    m_bStopping = false;
-    m_bDone = false;
-    m_bAllSucceeded = true;
-    wxMutexLocker report(m_reportLock);
-    m_results.clear();
-    m_results.resize(links.size());
-    m_nPending = 0;
+    // The batch before, if it still runs, is nobody's any more: its requests are cut and end on their own.
+    Abort();
+    auto batch = std::make_shared<CHttpBatch>(links.size());
+    m_pBatch = batch;
+    std::vector<std::unique_ptr<CHttpThread>> requests;
     for (size_t i = 0; i < links.size(); ++i)
     {
-        auto thread = std::make_unique<CHttpThread>(links[i], static_cast<int>(i), this);
-        if (thread->Create() != wxTHREAD_NO_ERROR)
-        {
-            m_bAllSucceeded = false;
-            continue;
-        }
-        ++m_nPending;
-        thread->Run();
-        m_threads.push_back(std::move(thread));
+        batch->stops[i] = std::make_unique<HttpTransfer::CStop>();
+        requests.push_back(std::make_unique<CHttpThread>(
+            links[i], static_cast<int>(i), CredentialFor(HttpTransfer::ToCurlText(links[i].GetHref())), batch));
     }
-    if (m_nPending == 0)
     {
-        // Nothing runs that could end the batch.
-        m_bAllSucceeded = m_bAllSucceeded && links.empty();
-        m_bDone = true;
-        return m_results;
+        // No report of the batch comes before every request has started.
+        std::lock_guard<std::mutex> guard(batch->lock);
+        for (std::unique_ptr<CHttpThread>& request : requests)
+        {
+            std::shared_ptr<CHttpThread> run(std::move(request));
+            if (HttpTransfer::RunWorker([run] { run->Run(); }))
+                ++batch->pending;
+            else
+                batch->allSucceeded = false;
+        }
+        if (batch->pending == 0)
+        {
+            // Nothing runs that could end the batch.
+            batch->allSucceeded = batch->allSucceeded && links.empty();
+            batch->done = true;
+            return batch->results;
+        }
     }
     if (m_bSynchronous)
     {
-        while (m_nPending > 0)
-            m_condition.Wait();
+        std::unique_lock<std::mutex> lock(batch->lock);
+        batch->reported.wait(lock, [&batch] { return batch->pending == 0; });
     }
-    return m_results;
+    return batch->results;
 }
 
 CHttpResource* CHttpEngine::Get(const CLink& link)
@@ -190,24 +214,23 @@ CHttpResource* CHttpEngine::Get(const CLink& link)
 
 bool CHttpEngine::Abort()
 {
-    m_bStopping = true;
+    if (m_pBatch)
+        m_pBatch->Stop();
     return true;
 }
 
-void CHttpEngine::SendEvent(int code, CHttpThread* thread)
+bool CHttpEngine::IsDone() const
 {
-    wxMutexLocker lock(m_reportLock);
-    if (code != 0)
-        m_bAllSucceeded = false;
-    else
-    {
-        const int id = thread->GetId();
-        if (id >= 0 && static_cast<size_t>(id) < m_results.size())
-            m_results[id] = thread->TakeResource();
-    }
-    if (--m_nPending == 0)
-    {
-        m_bDone = true;
-        m_condition.Broadcast();
-    }
+    return m_pBatch && m_pBatch->done;
+}
+
+bool CHttpEngine::AllSucceeded() const
+{
+    return !m_pBatch || m_pBatch->allSucceeded;
+}
+
+const CHttpEngine::Results& CHttpEngine::GetResults() const
+{
+    static const Results none;
+    return m_pBatch ? m_pBatch->results : none;
 }

@@ -89,3 +89,21 @@ wxString ForwardingFrameGrabber::TakeDrawingFailure()
     const auto held = Hold();
     return Target().TakeDrawingFailure();
 }
+
+bool ForwardingFrameGrabber::IsPicturePending()
+{
+    const auto held = Hold();
+    return Target().IsPicturePending();
+}
+
+void ForwardingFrameGrabber::WaitForPicture()
+{
+    const auto held = Hold();
+    Target().WaitForPicture();
+}
+
+void ForwardingFrameGrabber::SetArrivalHandler(std::function<void()> arrived)
+{
+    const auto held = Hold();
+    Target().SetArrivalHandler(std::move(arrived));
+}

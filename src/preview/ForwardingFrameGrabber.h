@@ -24,6 +24,9 @@ public:
     bool OfferMouseEvent(const wxMouseEvent& event) const override;
     int GetHeapUsage() const override;
     wxString TakeDrawingFailure() override;
+    bool IsPicturePending() override;
+    void WaitForPicture() override;
+    void SetArrivalHandler(std::function<void()> arrived) override;
 
 protected:
     using FrameGrabber::FrameGrabber;

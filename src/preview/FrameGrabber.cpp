@@ -73,3 +73,16 @@ wxString FrameGrabber::TakeDrawingFailure()
 {
     return wxString();
 }
+
+bool FrameGrabber::IsPicturePending()
+{
+    return false;
+}
+
+void FrameGrabber::WaitForPicture()
+{
+}
+
+void FrameGrabber::SetArrivalHandler(std::function<void()>)
+{
+}

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 class CImageFile;
@@ -58,6 +59,14 @@ public:
     // Why a frame was not drawn when its picture went past what the player draws, for the user, once; empty
     // when every frame was drawn, or was not for another cause.
     virtual wxString TakeDrawingFailure();
+    // Whether the picture at the forced size is still being made away from the calling thread (it is asked for
+    // then): until it comes the source has no frame, and when it comes, or fails, the arrival handler is called.
+    // False for the sources that make their frames as they are asked.
+    virtual bool IsPicturePending();
+    // Blocks until the picture is no longer pending. Never on the thread that runs the windows.
+    virtual void WaitForPicture();
+    // Called on the main thread each time a picture that was pending has come or failed; null: no one is.
+    virtual void SetArrivalHandler(std::function<void()> arrived);
 
 protected:
     const std::optional<VL::Size>& GetForcedSize() const { return m_forcedSize; }

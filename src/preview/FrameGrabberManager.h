@@ -2,11 +2,13 @@
 
 #include "preview/ForwardingFrameGrabber.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 class CFrameSourceTheme;
+class CProgressTracker;
 
 // The registry of a theme's frame sources, at most one per image file: created on the first request,
 // shared by every user of the picture (so animation time and forced size are shared too), dropped
@@ -40,6 +42,11 @@ public:
     // started, unless it could not draw a frame since (FrameGrabber::TakeDrawingFailure). Whoever made the
     // request may have had no way to show it (a preview thread).
     wxString TakeFailure(const CImageFile* file);
+    // Waits until the picture of the file's source at its forced size has come, or failed (IsPicturePending), for a
+    // caller that needs it now: on the main thread the program's events run meanwhile under a progress window with
+    // a Cancel; on any other thread this one waits. False when the user gave up waiting. Whoever waits takes the
+    // failure (TakeFailure) itself; what it leaves is told as any other.
+    bool AwaitPicture(const CImageFile* file);
     // Drops the file's source and wrapper; a file without one is left so.
     void RemoveImageFile(const CImageFile* file);
     // Drops every source and wrapper.
@@ -51,10 +58,25 @@ private:
         std::shared_ptr<FrameGrabber> source;
         std::shared_ptr<SynchronizedFrameGrabber> wrapper;
         wxString failure; // the message of a failed start that no one has taken yet
+        // The progress window of AwaitPicture while it waits for the source, and whether the picture came
+        // meanwhile.
+        CProgressTracker* awaiting = nullptr;
+        bool cameWhileAwaited = false;
+    };
+    // What the sources' arrival handlers reach the manager through: the manager while it lives.
+    struct Link
+    {
+        FrameGrabberManager* manager;
     };
 
     Entry& GetEntry(const CImageFile* file);
     const std::shared_ptr<SynchronizedFrameGrabber>& GetWrapper(Entry& entry);
+    // On the main thread: the picture of the file's source came or failed. Whoever shows the file is told (the
+    // preview screens are drawn again) and its failure is told, unless someone waits for it.
+    void Arrived(const CImageFile* file, const FrameGrabber* source);
+    // The call that tells the manager behind link, if it still lives, that the picture of source came.
+    static std::function<void()> ArrivalCall(const std::weak_ptr<Link>& link, const CImageFile* file,
+                                             const FrameGrabber* source);
 
     // Held for lookups, for the whole making of a new source, and for removals. The thread that holds
     // it may take it again: making a source can show a modal error box whose event loop lets the
@@ -62,6 +84,7 @@ private:
     mutable std::recursive_mutex m_lock;
     const CFrameSourceTheme* m_pTheme = nullptr;
     std::unordered_map<const CImageFile*, Entry> m_entries;
+    std::shared_ptr<Link> m_link = std::make_shared<Link>(Link{this});
 };
 
 // Forwards every call to a source under a recursive lock of its own, so that the threads that draw

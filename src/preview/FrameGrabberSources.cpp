@@ -26,6 +26,8 @@ wxSize FrameGrabberSources::GetFrameSize(const CImageFile* file)
 
 wxImage FrameGrabberSources::GetImage(const CImageFile* file)
 {
+    if (!AwaitPicture(file))
+        return wxImage();
     try
     {
         return m_manager.GetFrameGrabber(file, true)->GetImage();
@@ -34,6 +36,23 @@ wxImage FrameGrabberSources::GetImage(const CImageFile* file)
     {
         return wxImage();
     }
+}
+
+void FrameGrabberSources::ForceImageSize(const CImageFile* file, wxSize size)
+{
+    try
+    {
+        m_manager.GetFrameGrabberAndForceFrameSize(file, VL::Size{size.x, size.y}, false);
+    }
+    catch (const FrameGrabber::init_failed&)
+    {
+        // Its failure waits to be taken.
+    }
+}
+
+bool FrameGrabberSources::AwaitPicture(const CImageFile* file)
+{
+    return m_manager.AwaitPicture(file);
 }
 
 bool FrameGrabberSources::HasImageFile(const CImageFile* file) const

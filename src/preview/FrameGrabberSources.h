@@ -12,6 +12,8 @@ public:
     FrameGrabberManager* GetFrameGrabberManager() override;
     wxSize GetFrameSize(const CImageFile* file) override;
     wxImage GetImage(const CImageFile* file) override;
+    void ForceImageSize(const CImageFile* file, wxSize size) override;
+    bool AwaitPicture(const CImageFile* file) override;
     bool HasImageFile(const CImageFile* file) const override;
     wxString TakeFailure(const CImageFile* file) override;
     void RemoveImageFile(const CImageFile* file) override;

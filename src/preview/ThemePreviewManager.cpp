@@ -78,6 +78,14 @@ CThemePreviewManager* CThemePreviewManager::Instance()
 CThemePreviewManager::CThemePreviewManager()
 {
     CThemeEventHandler::Subscribe(this);
+    // A picture that came after the screens were drawn shows on them.
+    Bind(wxEVT_PICTURE_ARRIVED,
+         [this](CPictureArrivedEvent& event)
+         {
+             if (m_pFactory && !m_bUnrendered)
+                 UpdateAll();
+             event.Skip();
+         });
 }
 
 CThemePreviewManager::~CThemePreviewManager()

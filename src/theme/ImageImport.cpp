@@ -131,6 +131,13 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& importe
     const wxSize required = m_pTheme->GetImageSize(index);
     CThemeFrameSources& sources = m_pTheme->GetFrameSources();
     const wxSize own = sources.GetFrameSize(file);
+    sources.ForceImageSize(file, required);
+    // A picture drawn away from the main thread (SVG) is waited for, so that a refusal is told here.
+    if (!sources.AwaitPicture(file))
+    {
+        m_pTheme->RemoveImageFile(file);
+        return nullptr;
+    }
     // A player that refused the file says why (an SVG picture past a limit); that is the message, not the
     // size's.
     const wxString failure = sources.TakeFailure(file);
@@ -140,7 +147,6 @@ CImageFile* FileManager::ImportImage(CImageFile* file, const wxFileName& importe
         m_pTheme->RemoveImageFile(file);
         return nullptr;
     }
-    sources.ForceImageSize(file, required);
     const bool differs = own != required;
     const unsigned int flags = m_pTheme->GetFlags();
     if ((flags & MODEL_EXACT_SIZE) && differs)

@@ -8,10 +8,12 @@
 wxDEFINE_EVENT(wxEVT_PROPERTY_CHANGED, CPropertyChangedEvent);
 wxDEFINE_EVENT(wxEVT_DITHER_STATE_CHANGED, CDitherStateChangedEvent);
 wxDEFINE_EVENT(wxEVT_ENABLE_DITHERING, CEnableDitheringEvent);
+wxDEFINE_EVENT(wxEVT_PICTURE_ARRIVED, CPictureArrivedEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPropertyChangedEvent, wxNotifyEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CDitherStateChangedEvent, wxNotifyEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CEnableDitheringEvent, wxNotifyEvent);
+wxIMPLEMENT_DYNAMIC_CLASS(CPictureArrivedEvent, wxNotifyEvent);
 
 bool CThemeEventHandler::m_suspended = false;
 
@@ -27,6 +29,11 @@ CDitherStateChangedEvent::CDitherStateChangedEvent(wxEventType type, int id, con
 
 CEnableDitheringEvent::CEnableDitheringEvent(wxEventType type, int id, bool enabled)
     : wxNotifyEvent(type, id), m_bEnabled(enabled)
+{
+}
+
+CPictureArrivedEvent::CPictureArrivedEvent(wxEventType type, int id, const CImageFile* image)
+    : wxNotifyEvent(type, id), m_pImage(image)
 {
 }
 
@@ -91,6 +98,12 @@ void CThemeEventHandler::NotifyEnableDithering(bool enabled, wxEvtHandler* sende
         return;
     CEnableDitheringEvent event(wxEVT_ENABLE_DITHERING, -1, enabled);
     Deliver(event, sender);
+}
+
+void CThemeEventHandler::NotifyPictureArrived(const CImageFile* image)
+{
+    CPictureArrivedEvent event(wxEVT_PICTURE_ARRIVED, -1, image);
+    Deliver(event, nullptr);
 }
 
 void CThemeEventHandler::SuspendPreviewUpdate(bool suspend)

@@ -54,7 +54,24 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CEnableDitheringEvent);
 };
 
+// A picture of the theme that its frame source makes away from the main thread (an SVG drawing) has come, or
+// failed: whatever shows the image shows it again. The image is not owned.
+class CPictureArrivedEvent : public wxNotifyEvent
+{
+public:
+    CPictureArrivedEvent(wxEventType type = wxEVT_NULL, int id = -1, const CImageFile* image = nullptr);
+
+    const CImageFile* GetImage() const { return m_pImage; }
+    wxEvent* Clone() const override { return new CPictureArrivedEvent(*this); }
+
+private:
+    const CImageFile* m_pImage;
+
+    wxDECLARE_DYNAMIC_CLASS(CPictureArrivedEvent);
+};
+
 wxDECLARE_EVENT(wxEVT_PROPERTY_CHANGED, CPropertyChangedEvent);
+wxDECLARE_EVENT(wxEVT_PICTURE_ARRIVED, CPictureArrivedEvent);
 wxDECLARE_EVENT(wxEVT_DITHER_STATE_CHANGED, CDitherStateChangedEvent);
 wxDECLARE_EVENT(wxEVT_ENABLE_DITHERING, CEnableDitheringEvent);
 
@@ -76,6 +93,8 @@ public:
     static void NotifyPropertyChanged(int index, wxEvtHandler* sender);
     static void NotifyDitherStateChanged(const CImageFile* image, wxEvtHandler* sender);
     static void NotifyEnableDithering(bool enabled, wxEvtHandler* sender);
+    // Not dropped while notifications are suspended: nothing else would show the picture.
+    static void NotifyPictureArrived(const CImageFile* image);
 
     // true before a bulk change (no effect of its own); false re-renders every preview screen.
     static void SuspendPreviewUpdate(bool suspend);

@@ -28,6 +28,11 @@ bool CThemeFrameSources::HasImageFile(const CImageFile*) const
     return false;
 }
 
+bool CThemeFrameSources::AwaitPicture(const CImageFile*)
+{
+    return true;
+}
+
 wxString CThemeFrameSources::TakeFailure(const CImageFile*)
 {
     return wxString();

@@ -22,8 +22,13 @@ public:
     // The size of the image's current frame, so an animation or Flash file counts by its frame size;
     // 0 x 0 when there is no frame.
     virtual wxSize GetFrameSize(const CImageFile* file);
-    // The image's current frame; invalid when the source cannot decode the file.
+    // The image's current frame; invalid when the source cannot decode the file. A frame that its source makes
+    // away from the main thread (an SVG drawing) is waited for (AwaitPicture).
     virtual wxImage GetImage(const CImageFile* file);
+    // Waits until the image's frame at its forced size has come, or failed, for a caller that needs it at once
+    // (an import, a writer): the program's events run meanwhile under a progress window the user can cancel.
+    // False when the user gave up waiting.
+    virtual bool AwaitPicture(const CImageFile* file);
     // Has the image's frames delivered at the size that its property requires.
     virtual void ForceImageSize(const CImageFile* file, wxSize size);
     // Whether the image has a source.

@@ -188,6 +188,31 @@ TEST_F(PictureDecoding, PngsWhoseTextsInflateFarBeyondTheFileAreNotDecoded)
     }
 }
 
+// libpng reserves, and clears, the whole declared length of a chunk it keeps (texts, suggested palettes,
+// calibrations, scales, Exif data) before reading it: a file of a hundred bytes could ask for 2 GB.
+TEST_F(PictureDecoding, PngsCutShortInAChunkDeclaringMoreThanTheyHoldAreRefusedWithoutReservingIt)
+{
+    InitImageHandlers();
+    const std::vector<unsigned char> grey = OneBitPng(8, 8);
+    const uint32_t declared = 400u << 20;
+    for (const char* kind : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "eXIf", "iCCP", "vpAg", "IDAT"})
+    {
+        SCOPED_TRACE(kind);
+        const std::vector<unsigned char> png = CutInChunk(grey, kind, declared);
+        const long mark = MarkPeakMemory();
+        const wxImage decoded = DecodePicture(png.data(), png.size());
+        const wxImage reduced = DecodeReducedPicture(png.data(), png.size(), wxSize(4, 4));
+        wxMemoryInputStream stream(png.data(), png.size());
+        wxImage loaded;
+        wxLogNull quiet;
+        const bool isLoaded = loaded.LoadFile(stream, wxBITMAP_TYPE_PNG);
+        EXPECT_LT(PeakMemorySince(mark), 48 * 1024) << "kB held for a file of " << png.size() << " bytes";
+        EXPECT_FALSE(decoded.IsOk());
+        EXPECT_FALSE(reduced.IsOk());
+        EXPECT_FALSE(isLoaded) << "through the toolkit's handler";
+    }
+}
+
 TEST(PictureHandlers, TheToolkitsGifHandlerIsReplacedByOneThatUsesGiflib)
 {
     InitImageHandlers();
@@ -247,6 +272,8 @@ TEST_F(PictureDecoding, ARefusalSaysWhichBoundThePictureBreaksOrThatItIsDamaged)
          "'p.png' is 20000 x 20000 pixels, more than Vellumo can take (16 million pixels at most)."},
         {"a PNG of 316 MB of texts", "p", WithTexts(png, "zTXt", 40, 7900000),
          "'p' holds texts that would take more than 8 MB once unpacked."},
+        {"a PNG cut short in a text declaring 1.7 GB", "p.png", CutInChunk(png, "iTXt", 0x69545874),
+         "'p.png' is damaged or cut short."},
     };
     for (const auto& c : cases)
     {

@@ -14,16 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CImageFile image;
     if (!image.Load(bytes, wxSize(), 0))
         return 0;
-    try
-    {
-        SvgFrameGrabber source(&image);
-        source.ForceImageSize({24, 16});
-        source.GetImage();
-        source.GetImageWithTranspGrid();
-    }
-    catch (const FrameGrabber::init_failed& refused)
-    {
-        refused.GetErrorMessage();
-    }
+    SvgFrameGrabber source(&image);
+    source.ForceImageSize({24, 16});
+    source.WaitForPicture(); // drawn on the drawing queue
+    source.GetImage();
+    source.GetImageWithTranspGrid();
+    source.TakeDrawingFailure();
     return 0;
 }

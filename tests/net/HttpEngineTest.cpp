@@ -168,8 +168,10 @@ TEST_F(HttpEngine, AnAsynchronousBatchIsDoneOnlyAfterItsRequestReportedAndAbortE
     EXPECT_NE(dynamic_cast<CTextResource*>(engine.GetResults()[0].get()), nullptr);
 }
 
-// The program once crashed at exit: a fetch thread still ran while the program tore down.
-TEST_F(HttpEngine, AnEngineLeftMidBatchEndsItsThreadsBeforeItGoes)
+// The program once crashed at exit: a fetch thread still ran while the program tore down. An engine left
+// mid-batch does not wait for its requests (the window would): it cuts them, and their workers end on their
+// own, well before the server would have answered, and are joined by the library set-up.
+TEST_F(HttpEngine, AnEngineLeftMidBatchCutsItsRequestsWhichEndWithoutIt)
 {
     const auto threads = [] {
         const std::filesystem::directory_iterator tasks("/proc/self/task");
@@ -177,16 +179,39 @@ TEST_F(HttpEngine, AnEngineLeftMidBatchEndsItsThreadsBeforeItGoes)
     };
     const auto before = threads();
     CQuickTransfers::StallsNeverTimeOut();
+    const std::string marker = "left" + std::to_string(wxGetProcessId());
     {
         CHttpEngine engine(false);
-        const std::string marker = "left" + std::to_string(wxGetProcessId());
         engine.GetAll(
             {CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker + "a"))),
              CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker + "b")))});
-        EXPECT_TRUE(WaitUntilSeen(marker));
+        EXPECT_TRUE(WaitUntilSeen(marker + "a"));
+        EXPECT_TRUE(WaitUntilSeen(marker + "b"));
         EXPECT_FALSE(engine.IsDone());
     }
+    wxStopWatch watch;
+    while (threads() > before && watch.Time() < 30000)
+        wxMilliSleep(10);
     EXPECT_EQ(threads(), before);
+}
+
+// A batch started while the one before still waits for its server replaces it: the old requests are cut, and
+// the new batch's answer is the one read.
+TEST_F(HttpEngine, ANewBatchCutsTheOneBeforeAndAnswersItsOwn)
+{
+    CQuickTransfers::StallsNeverTimeOut();
+    CHttpEngine engine(false);
+    const std::string marker = "replaced" + std::to_string(wxGetProcessId());
+    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/slow?seconds=3600&" + marker))));
+    ASSERT_TRUE(WaitUntilSeen(marker));
+    engine.Get(CLink(wxString::FromUTF8(FakeServer::Address("http", "/type?ct=application/xml&body=own"))));
+    WaitUntilDone(engine, 30000);
+    ASSERT_TRUE(engine.IsDone());
+    EXPECT_TRUE(engine.AllSucceeded());
+    ASSERT_EQ(engine.GetResults().size(), 1u);
+    const auto* text = dynamic_cast<const CTextResource*>(engine.GetResults()[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), wxS("own"));
 }
 
 TEST_F(HttpEngine, ABatchKeepsItsLinksOrder)

@@ -5,13 +5,21 @@
 #include "foundation/ImageFile.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberManager.h"
+#include "preview/svg/SvgDrawingQueue.h"
 #include "preview/svg/SvgFrameGrabber.h"
 #include "support/PreviewTestSupport.h"
 #include "support/TempDir.h"
 #include "svgplayer/SvgDrawProtocol.h"
 #include "svgplayer/SvgHelper.h"
+#include "support/ScriptedHost.h"
+#include "theme/ThemeEventHandler.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+
+#include <algorithm>
+#include <thread>
 
 #include <cerrno>
 #include <cmath>
@@ -250,15 +258,8 @@ protected:
     {
         const auto file = MakeImageFile(name, bytes);
         FrameGrabberManager manager;
-        try
-        {
-            manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false);
-        }
-        catch (const FrameGrabber::init_failed& failure)
-        {
-            return failure.GetErrorMessage().ToStdString();
-        }
-        return std::string();
+        manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false)->WaitForPicture();
+        return manager.TakeFailure(file.get()).ToStdString();
     }
 };
 
@@ -329,6 +330,7 @@ TEST_F(SvgDrawingRefusalTest, AFrameThatOverrunsLaterIsToldOnceAndNotDrawnAgain)
     const auto file = MakeImageFile("late.svg", SQUARE);
     FrameGrabberManager manager;
     const auto source = manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, false);
+    source->WaitForPicture();
     const wxImage frame = source->GetImage();
     ASSERT_TRUE(frame.IsOk());
     EXPECT_EQ(frame.GetBlue(88, 110), 0) << "not drawn: black, as a frame that fails";
@@ -338,5 +340,157 @@ TEST_F(SvgDrawingRefusalTest, AFrameThatOverrunsLaterIsToldOnceAndNotDrawnAgain)
               "Vellumo waits for a picture");
     EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), "") << "once";
     EXPECT_EQ(ReadFileBytes(count), "run\nrun\n") << "not tried again";
+}
+
+// Pictures whose drawing program has not answered hold nobody who asks for them: the gate of the stand-in, which
+// runs the real program once the test opens it, keeps every one of them away until then.
+class SvgArrivalTest : public SvgDrawingRefusalTest
+{
+protected:
+    void SetUp() override
+    {
+        SvgDrawingRefusalTest::SetUp();
+        SvgHelperSettings settings = GetSvgHelperSettings();
+        const std::string real = SvgHelperProgram(settings);
+        settings.program = StandIn("gated", "while [ ! -e '" + m_gate + "' ]; do sleep 0.01; done; exec '" + real +
+                                                "' \"$@\"");
+        settings.deadline = std::chrono::seconds(60); // the gate holds them, not the clock
+        SetSvgHelperSettings(settings);
+        CThemeEventHandler::Subscribe(&m_window);
+        m_window.Bind(wxEVT_PICTURE_ARRIVED,
+                      [this](CPictureArrivedEvent& event) { m_arrivals.push_back(event.GetImage()); });
+        m_host.AnswerMessagesWith(
+            [this](const CScriptedHost::ShownMessage& shown)
+            {
+                m_told.push_back(shown.text.ToStdString());
+                return EMessageAnswer::Ok;
+            });
+    }
+    void TearDown() override
+    {
+        CThemeEventHandler::Unsubscribe(&m_window);
+        SvgDrawingRefusalTest::TearDown();
+    }
+
+    void OpenGate() { WriteFileBytes(m_gate, ""); }
+    // Runs the main thread's events until the picture of each of the files has come at its forced size, and
+    // the program has told it so.
+    void RunUntilCome(FrameGrabberManager& manager, const std::vector<std::unique_ptr<CImageFile>>& files)
+    {
+        const auto come = [&]
+        {
+            for (const auto& file : files)
+                if (std::find(m_arrivals.begin(), m_arrivals.end(), file.get()) == m_arrivals.end() ||
+                    manager.GetFrameGrabber(file.get(), true)->IsPicturePending())
+                    return false;
+            return true;
+        };
+        while (!come())
+        {
+            wxTheApp->ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    const std::string m_gate = m_folder / "gate";
+    CScriptedHost m_host;
+    wxEvtHandler m_window;
+    std::vector<const CImageFile*> m_arrivals;
+    std::vector<std::string> m_told;
+};
+
+TEST_F(SvgArrivalTest, EightPicturesThatCostMuchHoldNoCallerAndEachRefusalIsToldOnceAsItComes)
+{
+    ASSERT_NE(wxTheApp, nullptr);
+    // Four whose drawing costs gigabytes, by turns with four plain ones.
+    std::vector<std::unique_ptr<CImageFile>> files;
+    for (int i = 0; i < 8; ++i)
+        files.push_back(MakeImageFile("picture" + std::to_string(i) + ".svg",
+                                      i % 2 ? SQUARE : DashedLines(3, 100000, "0.002")));
+    FrameGrabberManager manager;
+    for (const auto& file : files)
+    {
+        const auto source = manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, true);
+        EXPECT_FALSE(source->GetImage().IsOk()) << "nothing has come";
+        EXPECT_EQ(source->GetFrameSize(), (VL::Size{176, 220}));
+        EXPECT_TRUE(source->IsPicturePending());
+        EXPECT_EQ(manager.TakeFailure(file.get()), "");
+    }
+    EXPECT_FALSE(wxFileExists(m_gate)) << "every request was answered while the drawing program waited";
+
+    OpenGate();
+    RunUntilCome(manager, files);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 8; i += 2)
+        expected.push_back("'picture" + std::to_string(i) + ".svg' would take more than");
+    ASSERT_EQ(m_told.size(), expected.size()) << "each refusal once";
+    for (const std::string& cause : expected)
+        EXPECT_EQ(std::count_if(m_told.begin(), m_told.end(),
+                                [&](const std::string& told) { return told.find(cause) != std::string::npos; }),
+                  1)
+            << cause;
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        const auto source = manager.GetFrameGrabber(files[i].get(), true);
+        EXPECT_FALSE(source->IsPicturePending()) << i;
+        EXPECT_EQ(source->GetImage().IsOk(), i % 2 == 1) << i;
+        EXPECT_EQ(manager.TakeFailure(files[i].get()), "") << "told already: " << i;
+    }
+}
+
+// What the benchmarks read of the queue: its work outstanding until the last picture has come and been taken in,
+// when it settled, and the main thread's time in taking them in.
+TEST_F(SvgArrivalTest, TheQueueCountsThePicturesWorkUntilTheLastHasComeAndTheMainThreadsTimeInIt)
+{
+    const SvgDrawingQueue::Activity before = SvgDrawingQueue::GetActivity();
+    // Each arrival costs the main thread at least this.
+    const auto cost = std::chrono::milliseconds(3);
+    m_window.Bind(wxEVT_PICTURE_ARRIVED,
+                  [cost](CPictureArrivedEvent& event)
+                  {
+                      std::this_thread::sleep_for(cost);
+                      event.Skip();
+                  });
+    std::vector<std::unique_ptr<CImageFile>> files;
+    for (int i = 0; i < 2; ++i)
+        files.push_back(MakeImageFile("plain" + std::to_string(i) + ".svg", SQUARE));
+    FrameGrabberManager manager;
+    for (const auto& file : files)
+        manager.GetFrameGrabberAndForceFrameSize(file.get(), {176, 220}, true)->IsPicturePending();
+    EXPECT_GE(SvgDrawingQueue::GetActivity().outstanding, before.outstanding + 2) << "both wait at the gate";
+
+    const auto opened = std::chrono::steady_clock::now();
+    OpenGate();
+    RunUntilCome(manager, files);
+    while (SvgDrawingQueue::GetActivity().outstanding > before.outstanding)
+    {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const SvgDrawingQueue::Activity after = SvgDrawingQueue::GetActivity();
+    // At least each picture's loading and the call that told the main thread of it.
+    EXPECT_GE(after.taken - before.taken, 2 * files.size());
+    EXPECT_GE(after.settled, opened);
+    EXPECT_GE(after.mainThread - before.mainThread, cost * static_cast<int>(m_arrivals.size()));
+    EXPECT_GE(m_arrivals.size(), files.size());
+}
+
+TEST_F(SvgArrivalTest, WhoeverWaitsForAPictureRunsTheEventsAndTakesItsRefusal)
+{
+    const auto costly = MakeImageFile("costly.svg", DashedLines(3, 100000, "0.002"));
+    const auto plain = MakeImageFile("plain.svg", SQUARE);
+    FrameGrabberManager manager;
+    for (const CImageFile* file : {costly.get(), plain.get()})
+        manager.GetFrameGrabberAndForceFrameSize(file, {176, 220}, false);
+    // Opened from within the wait: nothing can come before.
+    wxTheApp->CallAfter([this] { OpenGate(); });
+    EXPECT_TRUE(manager.AwaitPicture(costly.get()));
+    EXPECT_EQ(m_host.m_progress,
+              (std::vector<std::string>{"open Drawing the SVG picture 'costly.svg'... 1", "close"}));
+    EXPECT_NE(manager.TakeFailure(costly.get()).find("'costly.svg' would take more than"), wxString::npos);
+    EXPECT_TRUE(manager.AwaitPicture(plain.get()));
+    EXPECT_TRUE(manager.GetFrameGrabber(plain.get(), false)->GetImage().IsOk());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_told, std::vector<std::string>{}) << "the waiter took it";
 }
 } // namespace

@@ -21,12 +21,13 @@ protected:
     void SetUp() override { RegisterSvgFrameSource(); }
     void TearDown() override { AutoFrameGrabber::RegisterPlayer(CImageFile::IMAGE_SVG, nullptr); }
 
-    // The file's source forced to the size; the file stays alive with the test.
+    // The file's source forced to the size, its frame come; the file stays alive with the test.
     std::unique_ptr<FrameGrabber> Source(const std::string& name, const std::string& bytes, VL::Size size)
     {
         m_files.push_back(MakeImageFile(name, bytes));
         auto source = std::make_unique<AutoFrameGrabber>(m_files.back().get(), nullptr);
         source->ForceImageSize(size);
+        source->WaitForPicture();
         return source;
     }
 
@@ -184,12 +185,8 @@ TEST_F(SvgSourceTest, ReferencesOutsideTheDocumentAreNeverRead)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<FrameGrabber> source;
-        try
-        {
-            source = Source("outside.svg", c.document, {20, 20});
-        }
-        catch (const FrameGrabber::init_failed&)
+        const std::unique_ptr<FrameGrabber> source = Source("outside.svg", c.document, {20, 20});
+        if (!source->TakeDrawingFailure().empty())
         {
             EXPECT_FALSE(c.loads) << "refused";
             continue;
@@ -207,7 +204,7 @@ TEST_F(SvgSourceTest, ReferencesOutsideTheDocumentAreNeverRead)
     }
 }
 
-TEST_F(SvgSourceTest, BadDocumentFailsOnceThenLeavesTheEmptySource)
+TEST_F(SvgSourceTest, BadDocumentIsToldOnceAndShowsNothing)
 {
     // Well-formed past the player's limit: comments of a size the parser takes one by one.
     std::string padding;
@@ -238,18 +235,13 @@ TEST_F(SvgSourceTest, BadDocumentFailsOnceThenLeavesTheEmptySource)
         const auto file = MakeImageFile(c.name, c.bytes);
         ASSERT_EQ(file->GetImageType(), CImageFile::IMAGE_SVG);
         FrameGrabberManager manager;
-        try
-        {
-            manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
-            ADD_FAILURE() << "the document was accepted";
-        }
-        catch (const FrameGrabber::init_failed& failure)
-        {
-            EXPECT_EQ(failure.GetErrorMessage().ToStdString(), c.message);
-        }
-        const auto empty = manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
-        EXPECT_EQ(empty->GetImageFile(), nullptr);
-        EXPECT_FALSE(empty->GetImage().IsOk());
+        const auto source = manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
+        source->WaitForPicture();
+        EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), c.message);
+        EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), "") << "once";
+        EXPECT_FALSE(source->IsPicturePending());
+        EXPECT_FALSE(source->GetImage().IsOk());
+        EXPECT_EQ(source->GetFrameSize(), VL::Size{});
     }
 }
 
@@ -260,6 +252,8 @@ TEST_F(SvgSourceTest, EveryFrameFollowsTheLatestForcedSize)
     // A still document has no clock that would make a new frame due.
     source->UpdateTime(50);
     source->ForceImageSize({80, 40});
+    EXPECT_EQ(source->GetFrameSize(), (VL::Size{80, 40})) << "before its frame comes";
+    source->WaitForPicture();
     const wxImage frame = source->GetImage();
     ASSERT_EQ(frame.GetSize(), wxSize(80, 40));
     EXPECT_EQ(AlphaAt(frame, 10, 20), 0);
@@ -284,6 +278,7 @@ TEST_F(SvgSourceTest, NoFrameWithoutAUsableForcedSize)
         EXPECT_FALSE(source.GetImage().IsOk()) << size.width << " x " << size.height;
     }
     source.ForceImageSize({10, 10});
+    source.WaitForPicture();
     EXPECT_TRUE(source.GetImage().IsOk());
 }
 
@@ -360,21 +355,12 @@ TEST_F(SvgSourceTest, EmbeddedPicturesPastTheirLimitsAreRefusedNamingTheFileAndT
             const bool packed = std::string(name) == "big.svgz";
             const auto file = MakeImageFile(name, packed ? Gzip(c.document) : c.document);
             FrameGrabberManager manager;
-            wxString shown;
-            try
-            {
-                manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false);
-            }
-            catch (const FrameGrabber::init_failed& failure)
-            {
-                shown = failure.GetErrorMessage();
-            }
+            manager.GetFrameGrabberAndForceFrameSize(file.get(), {20, 20}, false)->WaitForPicture();
             wxString expected = c.message;
             if (packed)
                 expected.Replace("'big.svg'", "'big.svgz'");
-            EXPECT_EQ(shown.ToStdString(), expected.ToStdString()) << name;
             EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), expected.ToStdString())
-                << "kept for whoever reports it";
+                << name << ": kept for whoever reports it";
             EXPECT_EQ(manager.TakeFailure(file.get()).ToStdString(), "") << "once";
         }
     }

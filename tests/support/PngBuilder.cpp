@@ -79,6 +79,16 @@ std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, cons
     return out;
 }
 
+std::vector<unsigned char> CutInChunk(const std::vector<unsigned char>& png, const char* kind, uint32_t declared)
+{
+    const size_t afterHeader = 8 + 25;
+    std::vector<unsigned char> out(png.begin(), png.begin() + afterHeader);
+    Put(out, declared);
+    out.insert(out.end(), kind, kind + 4);
+    out.insert(out.end(), {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'a', 'b', 'c'});
+    return out;
+}
+
 std::vector<unsigned char> MngOf(uint32_t width, uint32_t height)
 {
     std::vector<unsigned char> mng = {0x8a, 'M', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -16,6 +16,10 @@ std::vector<unsigned char> PngDeclaring(uint32_t width, uint32_t height);
 // texts for far more.
 std::vector<unsigned char> WithTexts(const std::vector<unsigned char>& png, const char* kind, int chunks,
                                      size_t inflated);
+// The PNG's signature and header, then a chunk of the kind that declares that many bytes and holds only a few
+// of them before the file ends: a reader that reserves a chunk by its declared length before reading it takes
+// that much for a file of a hundred bytes.
+std::vector<unsigned char> CutInChunk(const std::vector<unsigned char>& png, const char* kind, uint32_t declared);
 // An MNG animation of one frame: the MNG signature and header, the chunks of that OneBitPng picture, and the
 // end. A kind of picture the program does not read.
 std::vector<unsigned char> MngOf(uint32_t width, uint32_t height);

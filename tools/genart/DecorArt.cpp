@@ -431,7 +431,8 @@ void Bullets(Canvas& canvas, const ClipRow& row, const std::string& screen, cons
 // few of the weeks or columns read as a fault, so they draw none.
 bool DrawsNoWeekLines(const ClipSheet& masks)
 {
-    static const std::set<std::string> families = {"zir_v20_128x128", "zir_v45_128x160", "zir_v45_176x220"};
+    static const std::set<std::string> families = {"zir_v20_128x128", "zir_v45_128x160", "zir_v45_176x220",
+                                                   "zir_v45_240x320"};
     return families.count(masks.Family()) > 0;
 }
 

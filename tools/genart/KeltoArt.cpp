@@ -96,7 +96,7 @@ bool PaleHills(const std::string& model)
 
 // The Kestra dialog lays its other tabs out from its tabs picture, once for each tab: the picture is one of
 // them, so that the tabs stand apart on the band. The other models of the shared layout whose skin pictures draw
-// their tabs lay the other tabs' labels on a band of those tabs' greyed face.
+// their tabs hold all the other tabs in the one picture.
 bool OtherTabsStandApart(const std::string& model)
 {
     return model == "kestra";
@@ -107,10 +107,10 @@ class KeltoPainter
 public:
     KeltoPainter(Canvas& canvas, const Box& box, double screenHeight, const wxColour& tone, bool sharedLayout,
                  std::optional<DialogLines> dialogLines, bool paleHills, const MonthGrid* month,
-                 bool otherTabsOnBand)
+                 bool otherTabsPicture)
         : m_canvas(canvas), m_gc(canvas.Gc()), m_box(box), m_screenHeight(screenHeight), m_tone(tone),
           m_sharedLayout(sharedLayout), m_dialogLines(dialogLines), m_paleHills(paleHills), m_month(month),
-          m_otherTabsOnBand(otherTabsOnBand)
+          m_otherTabsPicture(otherTabsPicture)
     {
     }
 
@@ -148,7 +148,8 @@ private:
     void Arrows(const std::string& element);
     void Triangle(double cx, double cy, double size, const std::string& direction);
     void Tabs(bool selected);
-    void OtherTabsBand();
+    void TabRow(const std::vector<double>& edges, bool selected, double greyness);
+    void OtherTabs();
     void Lines(double pitch);
     void MenuSeparators();
     void Marks();
@@ -171,7 +172,7 @@ private:
     std::optional<DialogLines> m_dialogLines;
     bool m_paleHills;
     const MonthGrid* m_month;
-    bool m_otherTabsOnBand;
+    bool m_otherTabsPicture;
     std::optional<Box> m_listBoxes;
     wxColour m_boxTone;
 };
@@ -222,9 +223,9 @@ void KeltoPainter::Draw(const std::string& element)
         Tabs(false);
     else if (Has(element, "seltab") || Has(element, "tabs_selected"))
         Tabs(true);
-    // the shared layout's decor draws the other tabs as tabs of their own; its skin pictures lay them on a band
-    else if (m_otherTabsOnBand && Has(element, "tabs_background"))
-        OtherTabsBand();
+    // the shared layout's decor draws the other tabs as tabs of their own, and so do its skin pictures of them
+    else if (m_otherTabsPicture && Has(element, "tabs_background"))
+        OtherTabs();
     else if (Has(element, "separator"))
     {
         if (!m_sharedLayout)
@@ -375,10 +376,14 @@ wxColour GreyedFaceBottom(const wxColour& tone, double greyness)
     return AtLuminance(Mix(tone, wxColour(150, 150, 150), greyness), FACE_LUMINANCE - FACE_SPREAD);
 }
 
-// How grey the other tabs stand: tabs of their own keep a trace of the model's colour; a band under their labels
-// is greyer, so that the chosen tab stands apart from it on the models of a less vivid colour too.
+// How grey the other tabs stand: tabs the decor draws keep a trace of the model's colour; those of a skin picture
+// are greyer, so that the chosen tab, another picture, stands apart from them on the models of a less vivid
+// colour too.
 const double OTHER_TABS_GREYNESS = 0.7;
-const double OTHER_TABS_BAND_GREYNESS = 0.85;
+const double OTHER_TABS_PICTURE_GREYNESS = 0.85;
+// The share of the other tabs' picture that its first tab takes: the phone fits the picture to the row from
+// x 62 to 238 (its sides kept), where "Sent" stands over x 86 to 146 and "All" over x 184 to 208.
+const double SENT_TAB_SHARE = 0.63;
 
 // A picture of one day's size: a cell of the month view, repeated across it.
 bool IsDayCell(const Box& b)
@@ -657,11 +662,21 @@ void KeltoPainter::Tabs(bool selected)
 {
     const Box& b = m_box;
     const int count = selected ? 1 : std::max(1, static_cast<int>(std::round(b.w / 75)));
-    const double w = b.w / count;
-    for (int k = 0; k < count; ++k)
+    std::vector<double> edges;
+    for (int k = 0; k <= count; ++k)
+        edges.push_back(b.x + k * b.w / count);
+    TabRow(edges, selected, OTHER_TABS_GREYNESS);
+}
+
+// The tabs between each pair of `edges`, left to right; the other tabs but the last greyed by `greyness`.
+void KeltoPainter::TabRow(const std::vector<double>& edges, bool selected, double greyness)
+{
+    const Box& b = m_box;
+    const size_t count = edges.size() - 1;
+    for (size_t k = 0; k < count; ++k)
     {
         wxGraphicsPath tab = m_gc.CreatePath();
-        const double x = b.x + k * w, r = std::min(6.0, b.h / 3);
+        const double x = edges[k], w = edges[k + 1] - edges[k], r = std::min(6.0, b.h / 3);
         tab.MoveToPoint(x, b.Bottom());
         tab.AddLineToPoint(x, b.y + r);
         tab.AddArcToPoint(x, b.y, x + r, b.y, r);
@@ -681,8 +696,8 @@ void KeltoPainter::Tabs(bool selected)
                 m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), FaceTop(m_tone), FaceBottom(m_tone)));
         else if (muted)
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(),
-                                                         GreyedFace(m_tone, OTHER_TABS_GREYNESS),
-                                                         GreyedFaceBottom(m_tone, OTHER_TABS_GREYNESS)));
+                                                         GreyedFace(m_tone, greyness),
+                                                         GreyedFaceBottom(m_tone, greyness)));
         else
             m_gc.SetBrush(m_gc.CreateLinearGradientBrush(0, b.y, 0, b.Bottom(), Lighter(m_tone, 0.6),
                                                          Lighter(m_tone, 0.5)));
@@ -691,15 +706,12 @@ void KeltoPainter::Tabs(bool selected)
     }
 }
 
-// The band the other tabs' labels lie on beside the chosen tab, where the skin's pictures draw no tab of their
-// own for them: a greyed face across it, with a band's light top line and dark foot.
-void KeltoPainter::OtherTabsBand()
+// The dialog's other tabs where the skin's picture holds them all: "Sent" over the first part, the greyed "All"
+// over the rest, parted where the labels over them stand apart once the phone has fitted the picture to its row.
+void KeltoPainter::OtherTabs()
 {
     const Box& b = m_box;
-    m_canvas.VerticalGradient(b.x, b.y, b.w, b.h, GreyedFace(m_tone, OTHER_TABS_BAND_GREYNESS),
-                              GreyedFaceBottom(m_tone, OTHER_TABS_BAND_GREYNESS));
-    m_canvas.Line(b.x, b.y + 0.5, b.Right(), b.y + 0.5, WithAlpha(*wxWHITE, 110));
-    m_canvas.Line(b.x, b.Bottom() - 0.5, b.Right(), b.Bottom() - 0.5, WithAlpha(Darker(m_tone, 0.6), 200));
+    TabRow({b.x, b.x + std::round(b.w * SENT_TAB_SHARE), b.Right()}, false, OTHER_TABS_PICTURE_GREYNESS);
 }
 
 // Lines across the clip at a pitch (a separator between each pair of menu lines).

@@ -193,42 +193,28 @@ bool WindowLiesOverTheBarsFoot(const ClipSheet& sheet)
     return families.count(sheet.Family()) > 0;
 }
 
-// On a sheet of tight boxes the sub-list's window lies over the lower rows of the bar of the entry that
-// opens it and ends above the bar's foot: in the rows the window leaves uncovered the bar keeps to the
-// window's left, so that no sliver of it shows under the window. The rows the window hides keep the bar's
-// clip its tight box.
 // Where the window lies over the foot of the full-width bar (WindowLiesOverTheBarsFoot): in the rows the
 // window covers the bar keeps to the window's left, a column clear of its frame, so that it does not run on
-// under the window into the sub-list's own bar.
+// under the window into the sub-list's own bar. Elsewhere the bar stays whole, and the window hides what it
+// covers of it.
 void KeepBarBesideSubList(ShapeGrid& bar, const ClipSheet& sheet, const ClipRow& row, const std::string& prefix)
 {
-    const bool underTheFoot = WindowLiesOverTheBarsFoot(sheet);
     const auto words = ElementWords(row.Element(prefix));
     const ClipRow* window = FindRow(sheet, prefix, words.front() + "_expand_frame");
-    if (!(sheet.tightBoxes || underTheFoot) || !window || words.size() < 2 || words[1] == "expand" ||
+    if (!WindowLiesOverTheBarsFoot(sheet) || !window || words.size() < 2 || words[1] == "expand" ||
         window->x <= row.x || window->x >= row.x + row.width ||
         !Overlap(window->y, window->height, row.y, row.height))
         return;
-    if (underTheFoot)
+    const int end = window->x - 1;
+    int foot = -1;
+    for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
     {
-        const int end = window->x - 1;
-        int foot = -1;
-        for (int y = window->y; y < std::min(window->y + window->height, row.y + row.height); ++y)
-        {
-            foot = bar.At(end - 1, y) ? y : foot;
-            bar.Fill(end, y, row.x + row.width - end, 1, false);
-        }
-        // the corner of the bar's foot beside the window rounded like its others
-        if (foot >= 0)
-            bar.Set(end - 1, foot, false);
-        return;
+        foot = bar.At(end - 1, y) ? y : foot;
+        bar.Fill(end, y, row.x + row.width - end, 1, false);
     }
-    for (int y = row.y; y < row.y + row.height; ++y)
-        if (y < window->y || y >= window->y + window->height)
-            bar.Fill(window->x, y, row.x + row.width - window->x, 1, false);
-    // the bar's corner beside the window's foot rounded like its others
-    if (window->y + window->height < row.y + row.height)
-        bar.Set(window->x - 1, row.y + row.height - 1, false);
+    // the corner of the bar's foot beside the window rounded like its others
+    if (foot >= 0)
+        bar.Set(end - 1, foot, false);
 }
 
 // Columns the sub-list's own bar leaves free at either side of its clip (BarMeetsSubList).
@@ -373,28 +359,37 @@ void DrawCircle(ShapeGrid& grid, int cx, int cy, int r, bool hollow)
         }
 }
 
-bool NearText(const std::vector<SampleLine>& texts, int cx, int cy, int r)
+// Whether a ring of radius r at (cx, cy) comes within `margin` pixels of a text's glyphs.
+bool NearText(const std::vector<SampleLine>& texts, int cx, int cy, int r, int margin = 1)
 {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const SampleLine& t)
                        {
-                           return Overlap(cx - r - 1, 2 * r + 3, t.inkLeft, t.inkWidth) &&
-                                  Overlap(cy - r - 1, 2 * r + 3, t.top, t.height);
+                           return Overlap(cx - r - margin, 2 * r + 1 + 2 * margin, t.inkLeft, t.inkWidth) &&
+                                  Overlap(cy - r - margin, 2 * r + 1 + 2 * margin, t.top, t.height);
                        });
 }
 
-// The standby's bubbles: one string of rings rising up the middle of the clip, each a size larger than the
-// one below it and swaying from side to side, clear of the screen's texts.
-void DrawRisingBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts)
+// How far the standby's bubbles keep from its texts.
+const int BUBBLES_CLEAR_OF_TEXTS = 4;
+
+// The standby's bubbles: each layer a string of rings rising from its clip's foot, each ring a size larger than
+// the one below it and swaying from side to side, well clear of the screen's texts. The layers rise side by
+// side, so that no string runs through another: the low one three quarters across its clip, the mid one a
+// fifth across, the high one a little right of its middle.
+void DrawRisingBubbles(ShapeGrid& grid, const ClipRow& row, const std::vector<SampleLine>& texts,
+                       const std::string& layer)
 {
+    const double across = layer == "low" ? 0.75 : layer == "mid" ? 0.2 : 0.55;
     const int largest = std::clamp(row.width / 6, 2, 7);
-    const int middle = row.x + row.width / 2;
+    const int middle = row.x + static_cast<int>(row.width * across);
     int bottom = row.y + row.height - 1;
     for (int i = 0, r = 2; bottom - 2 * r >= row.y; ++i)
     {
-        const int sway = std::min(r / 2 + 1, row.width / 2 - r - 1);
+        const int room = std::min(middle - row.x, row.x + row.width - 1 - middle) - r;
+        const int sway = std::max(0, std::min(r / 2 + 1, room));
         const int cx = middle + (i % 2 == 0 ? -sway : sway), cy = bottom - r;
-        const bool clear = !NearText(texts, cx, cy, r);
+        const bool clear = !NearText(texts, cx, cy, r, BUBBLES_CLEAR_OF_TEXTS);
         if (clear)
             DrawCircle(grid, cx, cy, r, true);
         bottom = cy - r - 2;
@@ -826,6 +821,24 @@ int MaskSheetArt::TrackRowsInsideItsFrame(const ClipRow& row) const
     return inside < row.height ? inside : 0;
 }
 
+int MaskSheetArt::MonthTitleBandRows(const ClipRow& row) const
+{
+    // the 128x160 4.0 month view's band is given as tall as the row title's two-line band, for a one-line title:
+    // it stands as tall as the navigation title's band, from the same top
+    const std::string prefix = m_sheet.PrefixOf(row);
+    const std::string element = row.Element(prefix);
+    if (element != "calender_title_image" && element != "calendar_title_image")
+        return 0;
+    const std::string month = element.substr(0, element.size() - std::string("_image").size());
+    const ClipRow* band = Find(prefix, "navigation_title_image");
+    const ClipRow* title = Find(prefix, month + "_text");
+    const ClipRow* navigationTitle = Find(prefix, "navigation_title_text");
+    if (!band || !title || !navigationTitle || title->height > navigationTitle->height)
+        return 0;
+    const int rows = band->y + band->height - row.y;
+    return rows > title->height && rows + title->height < row.height ? rows : 0;
+}
+
 const ClipRow* MaskSheetArt::SliderOfTheFill(const ClipRow& row) const
 {
     // the 4.9 240x320 fill's clip reaches the track's frame, its slider's stays a row inside it
@@ -1097,7 +1110,7 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
     {
         const auto words = ElementWords(row.Element(m_sheet.PrefixOf(row)));
         if (words.front() == "standby")
-            DrawRisingBubbles(grid, row, TextsOfScreen(row));
+            DrawRisingBubbles(grid, row, TextsOfScreen(row), words.back());
         else if (row.width >= 3 * row.height)
             DrawBubbleTrail(grid, row, words.back());
         else if (words.front() != "desktop" || !m_images ||
@@ -1139,6 +1152,11 @@ ShapeGrid MaskSheetArt::Draw(const ClipRow& row)
             return grid;
         }
         if (const int rows = TrackRowsInsideItsFrame(row); rows > 0)
+        {
+            grid.Fill(row.x, row.y, row.width, rows);
+            return grid;
+        }
+        if (const int rows = MonthTitleBandRows(row); rows > 0)
         {
             grid.Fill(row.x, row.y, row.width, rows);
             return grid;

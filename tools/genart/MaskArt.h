@@ -72,6 +72,9 @@ private:
     // The rows of a list's scroll track inside the frame of its list, where the track's clip runs on below
     // the frame's foot; 0 for a track that ends within its frame, or that has none.
     int TrackRowsInsideItsFrame(const ClipRow& row) const;
+    // A month view's title band that keeps to the rows of the screen's other title band: 0 where it fills its
+    // clip.
+    int MonthTitleBandRows(const ClipRow& row) const;
     // On the 4.0 phones and the 4.1 240x320 one the filled steps of a volume scale stand on the steps its
     // larger shadow outlines: that shadow's clip, else null.
     const ClipRow* StepsShadow(const ClipRow& row) const;

@@ -190,10 +190,16 @@ const PixelGlyph* GlyphOf(char c, bool tall)
                                                        {'W', {5, {17, 17, 21, 27, 17}}},
                                                        {'F', {3, {7, 4, 6, 4, 4}}},
                                                        {'S', {3, {7, 4, 7, 1, 7}}}};
+    static const std::map<char, PixelGlyph> tallLetters = {{'M', {5, {17, 27, 21, 21, 17, 17, 17}}},
+                                                           {'T', {3, {7, 2, 2, 2, 2, 2, 2}}},
+                                                           {'W', {5, {17, 17, 17, 21, 21, 27, 17}}},
+                                                           {'F', {3, {7, 4, 4, 6, 4, 4, 4}}},
+                                                           {'S', {3, {7, 4, 4, 7, 1, 1, 7}}}};
     if (c >= '0' && c <= '9')
         return tall ? &tallDigits[c - '0'] : &digits[c - '0'];
-    const auto letter = letters.find(c);
-    return letter != letters.end() && !tall ? &letter->second : nullptr;
+    const auto& face = tall ? tallLetters : letters;
+    const auto letter = face.find(c);
+    return letter != face.end() ? &letter->second : nullptr;
 }
 } // namespace
 

@@ -67,19 +67,30 @@ public:
 private:
     bool m_previous;
 };
+
+// Text typed into a field that still has the focus counts before the document's state is read.
+void CommitEditInProgress()
+{
+    if (CThemeFrame* frame = wxGetApp().GetFrame())
+        frame->CommitEditInProgress();
+}
 } // namespace
 
 // A read-only theme is never written; the save reports failure so that no caller takes it as saved (and, say,
 // discards the theme after a save prompt).
 bool CThemeDoc::Save()
 {
-    return !m_bReadOnly && wxDocument::Save();
+    if (m_bReadOnly)
+        return false;
+    CommitEditInProgress();
+    return wxDocument::Save();
 }
 
 bool CThemeDoc::SaveAs()
 {
     if (m_bReadOnly)
         return false;
+    CommitEditInProgress();
     wxDocTemplate* docTemplate = GetDocumentTemplate();
     if (!docTemplate)
         return false;
@@ -119,6 +130,7 @@ bool CThemeDoc::SaveAs()
 
 bool CThemeDoc::OnSaveModified()
 {
+    CommitEditInProgress();
     if (!IsModified())
         return true;
     const EMessageAnswer answer =

@@ -141,6 +141,9 @@ public:
                                    const CVornResource& resource, int& index);
     // Reads a downloaded theme into the current theme; nothing without one.
     void LoadPendingTheme();
+    // Takes an edit in progress in the frame's windows (a field that still has the keyboard focus) into the
+    // theme, so that what was typed counts as a change and is saved.
+    void CommitEditInProgress();
     // Makes the editor area lower by the side panel's work area and expands the panel, or the reverse.
     void ExpandVornPanel(bool expand);
     CVornPanel* GetVornPanel() const { return m_pVornPanel; }
@@ -158,6 +161,8 @@ public:
     bool IsPhoneInfoPending() const { return m_bPhoneInfoPending; }
 
 private:
+    // The offer to change the phone model for a theme of another model's; true when taken.
+    static bool AskToChangePhone();
     void BuildBackground();
     void CreateTheme(CProgressTracker* tracker);
     void SetCurrentTheme(std::unique_ptr<CTheme> theme);

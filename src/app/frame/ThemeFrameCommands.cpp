@@ -347,6 +347,8 @@ void CThemeFrame::InitChangePhone(int index)
     if (index == m_nPhoneIndex)
         return;
     const int target = index == -1 ? m_nPhoneIndex : index;
+    // What was typed counts before the question; while the model changes the editors store nothing.
+    CommitEditInProgress();
     CThemeAnimationTimer::Instance()->m_paused = true;
     CThemeEventHandler::m_suspended = true;
     m_bPhoneChangePrompt = true;

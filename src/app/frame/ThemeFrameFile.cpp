@@ -8,6 +8,7 @@
 #include "app/frame/ThemePanel2.h"
 #include "app/frame/ThemeToolBar.h"
 #include "foundation/Constants.h"
+#include "foundation/Events.h"
 #include "foundation/TextIds.h"
 #include "host/UserMessages.h"
 #include "phone/Obex.h"
@@ -160,8 +161,19 @@ bool CThemeFrame::IsDroppable(const wxString& path, const wxString& extension)
     return path.length() >= ending.length() && path.Right(ending.length()).IsSameAs(ending, false);
 }
 
+void CThemeFrame::CommitEditInProgress()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != this)
+        return;
+    wxCommandEvent commit(wxEVT_COMMIT_EDIT, focus->GetId());
+    commit.SetEventObject(focus);
+    focus->ProcessWindowEvent(commit);
+}
+
 bool CThemeFrame::AskToSaveModifiedTheme(bool* setAside)
 {
+    CommitEditInProgress();
     if (!wxGetApp().IsDocumentModified())
         return true;
     const EMessageAnswer answer =

@@ -2,6 +2,7 @@
 // loading (their details, then their file, matched to a phone model), the read-only switch of service
 // themes and publishing the theme.
 #include "app/App.h"
+#include "app/PhoneModelChoice.h"
 #include "app/document/OpenFailure.h"
 #include "app/frame/ThemeFrame.h"
 #include "app/frame/ThemePanel2.h"
@@ -241,9 +242,7 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
         else if (phone != -1)
         {
             m_nPhoneToSelect = phone;
-            if (Host::Ask(wxS("The theme is not compatible with the currently selected phone.\n"
-                              "Do you want to change phone and load the theme?"),
-                          CAPTION, wxYES_NO) == EMessageAnswer::Yes)
+            if (AskToChangePhone())
                 DownloadThemeFile(*resource);
             else
             {
@@ -262,8 +261,25 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
     else if (answer._kind == CVornResourceManager::KIND_THEME_FILE)
     {
         HideProgress();
+        // The file names the model it was made for, which its details may not tell (another version of the
+        // same file type and screens): it goes to that model, as an opened file does.
+        const int target = m_nPhoneToSelect == -1 ? m_nPhoneIndex : m_nPhoneToSelect;
+        const wxString format = CPhoneModels::GetFormat(target);
+        const int own = PhoneModelChoice::FindModel(
+            PhoneModelChoice::GetModelFromData(answer._data.GetData(), answer._data.GetSize(), format,
+                                               m_phoneModels),
+            m_phoneModels);
+        if (own != -1 && own != target && CPhoneModels::GetFormat(own) == format)
+        {
+            if (m_nPhoneToSelect == -1 && !AskToChangePhone())
+                return;
+            m_nPhoneToSelect = own == m_nPhoneIndex ? -1 : own;
+        }
         if (!AskToSaveModifiedTheme())
+        {
+            m_nPhoneToSelect = -1;
             return;
+        }
         m_pPendingTheme = std::make_unique<CMemoryFile>(answer._data);
         m_pPendingTheme->SetName(wxFileName(CVornFileCache::GetShownName(answer._fileName)));
         m_pendingThemeCacheName = answer._fileName;
@@ -272,6 +288,13 @@ void CThemeFrame::OnResourceReceived(CVornResourceReceivedEvent& event)
         else
             InitChangePhone(m_nPhoneToSelect);
     }
+}
+
+bool CThemeFrame::AskToChangePhone()
+{
+    return Host::Ask(wxS("The theme is not compatible with the currently selected phone.\n"
+                         "Do you want to change phone and load the theme?"),
+                     CAPTION, wxYES_NO) == EMessageAnswer::Yes;
 }
 
 void CThemeFrame::LoadPendingTheme()

@@ -32,6 +32,13 @@ CBasicPreviewPanel::CBasicPreviewPanel(wxWindow* parent, int id, CTheme* theme, 
     m_labelBitmap = ImageFactory::LoadSkin(wxS("previews_label"));
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     CThemeEventHandler::Subscribe(this);
+    // The cache has drawn the screens again by then.
+    Bind(wxEVT_PICTURE_ARRIVED,
+         [this](CPictureArrivedEvent& event)
+         {
+             UpdatePreviews();
+             event.Skip();
+         });
     if (buildWhenShown)
         DoLayout();
     else

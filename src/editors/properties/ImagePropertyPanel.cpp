@@ -108,6 +108,14 @@ CImagePropertyPanel::CImagePropertyPanel(wxWindow* parent, CTheme* theme, int in
                                    wxPoint(OUTLINE_TO_PANEL_OBJECTS_OFFSET.x, y0 + BITMAP_TOP_OFFSET),
                                    wxDefaultSize, pictureStyle);
     m_pPicture->GetBitmapCtrl()->SetPopupPreviewHandler(CopyHoverHandler());
+    // A picture drawn away from the main thread shows when it comes.
+    Bind(wxEVT_PICTURE_ARRIVED,
+         [this](CPictureArrivedEvent& event)
+         {
+             if (event.GetImage() == m_pCurrentImageFile)
+                 UpdateBitmap();
+             event.Skip();
+         });
     CreateCancelDownloadButton();
     const wxString& filter = GetTheme()->GetImageFilter(GetIndex());
     m_pPicture->SetDropTarget(new CFilteredFileDropTarget(this, filter, DROP_FLAGS));

@@ -169,6 +169,7 @@ void CImagePropertyPanel::UpdateBitmap()
     const wxSize target = GetTheme()->GetImageSize(GetIndex());
     const CImageFile::ImageType type = m_pCurrentImageFile->GetImageType();
     wxBitmap bitmap;
+    bool pending = false;
     if (FrameGrabberManager* sources = GetTheme()->GetFrameGrabberManager())
     {
         try
@@ -177,6 +178,7 @@ void CImagePropertyPanel::UpdateBitmap()
                 sources->GetFrameGrabberAndForceFrameSize(m_pCurrentImageFile, ToVlSize(target), false);
             const bool drawsItself = type == CImageFile::IMAGE_SVG || type == CImageFile::IMAGE_FLASH;
             bitmap = drawsItself ? source->GetBitmap() : source->GetBitmapWithTranspGrid();
+            pending = !bitmap.IsOk() && source->IsPicturePending();
         }
         catch (const FrameGrabber::init_failed&)
         {
@@ -184,6 +186,12 @@ void CImagePropertyPanel::UpdateBitmap()
             bitmap = wxNullBitmap;
         }
         ReportPlayerFailure(*this, *sources, m_pCurrentImageFile);
+    }
+    if (pending)
+    {
+        // Shown once it comes.
+        ShowBitmap(GetPlaceholder());
+        return;
     }
     if (!bitmap.IsOk())
     {

@@ -1,5 +1,6 @@
 #include "editors/properties/StringPropertyPanel.h"
 
+#include "foundation/Events.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/GuiToolbox.h"
@@ -43,6 +44,8 @@ CStringPropertyPanel::CStringPropertyPanel(wxWindow* parent, CTheme* theme, int 
                             STRING_FIELD_MARGINS, wxString(), STRING_FIELD_SKIN_MARGINS);
     // Focus events do not climb to the parent by themselves.
     m_pText->Bind(wxEVT_KILL_FOCUS, &CStringPropertyPanel::OnKillFocus, this);
+    // A close or a save while the field still has the focus takes what was typed, as leaving it would.
+    Bind(wxEVT_COMMIT_EDIT, [this](wxCommandEvent&) { StoreText(); });
     Fit();
 }
 

@@ -139,8 +139,10 @@ bool CPopupPreview::CaptureImage()
     m_bOwnImage = m_pImageFile != nullptr;
     if (m_bOwnImage)
     {
-        // The preview's own copy: the highlight never touches the frame source's pictures.
-        m_highlightFrame = m_pFactory->GetCurrentFrame(m_pImageFile, size).Copy();
+        // The preview's own copy: the highlight never touches the frame source's pictures. A picture that
+        // has not come (an SVG picture still drawn or refused) or does not decode has none to highlight.
+        const wxImage frame = m_pFactory->GetCurrentFrame(m_pImageFile, size);
+        m_highlightFrame = frame.IsOk() ? frame.Copy() : wxImage();
     }
     else
     {

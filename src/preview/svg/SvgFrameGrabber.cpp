@@ -1,16 +1,9 @@
 #include "preview/svg/SvgFrameGrabber.h"
 
 #include "foundation/ImageFile.h"
-#include "foundation/PhaseTrace.h"
-#include "foundation/TextIds.h"
-#include "foundation/Texts.h"
 #include "preview/AutoFrameGrabber.h"
 #include "preview/FrameGrabberUtils.h"
-#include "preview/svg/SvgFonts.h"
 #include "preview/svg/SvgRefusal.h"
-
-#include <wx/filename.h>
-#include <wx/log.h>
 
 #include <vector>
 
@@ -41,108 +34,80 @@ bool PreparePicture(wxImage& picture, int width, int height)
 
 wxString SvgFrameGrabber::svg_init_failed::GetErrorMessage() const
 {
-    const wxString& message = GetTextString(TextId::ERROR_LOADING_SVG);
-    return m_cause.empty() ? message : message + ": " + m_cause;
-}
-
-void SvgFrameGrabber::PlayerDeleter::operator()(ZPPlayer* player) const
-{
-    ZPUnloadAnimation(player);
-    ZPDeletePlayer(player);
+    return SvgErrorMessage(m_cause);
 }
 
 SvgFrameGrabber::SvgFrameGrabber(const CImageFile* file) : FrameGrabber(file)
 {
-    InitSvgPlayer();
-}
-
-SvgFrameGrabber::~SvgFrameGrabber() = default;
-
-void SvgFrameGrabber::InitSvgPlayer()
-{
     const CMemoryFile* document = GetImageFile();
     if (!document)
         throw svg_init_failed();
-    m_context.document = document;
-    std::unique_ptr<ZPPlayer, PlayerDeleter> player(ZPCreatePlayer(GetCallbacks(), &m_context));
-    if (!player)
-        throw svg_init_failed();
-    {
-        const std::vector<unsigned char>& fontData = SvgFonts();
-        const CMemoryFile fonts(wxString("fonts") + SvgFonts_Ext, fontData.data(),
-                                static_cast<unsigned long>(fontData.size()));
-        m_context.fonts = &fonts;
-        if (ZPPreLoadData(player.get(), &fonts) != ZP_OK)
-            wxLogTrace("info", "ZPLoadData could not load fonts");
-        m_context.fonts = nullptr;
-    }
-    // The benchmarks see what SVG pictures add to the work they are part of: the drawing program's runs.
-    CPhaseTrace phases("svg pictures");
-    const ZPResult loaded = ZPLoadAnimation(player.get(), document);
-    phases.Mark("loaded");
-    if (loaded != ZP_OK)
-    {
-        ZPRefusal refusal{};
-        ZPGetRefusal(player.get(), &refusal);
-        throw svg_init_failed(DescribeSvgRefusal(refusal, wxFileName(document->GetName()).GetFullName(),
-                                                 m_context.refusedPicture));
-    }
-    ZPSetAntiAlias(player.get(), 3, 2);
-    m_pPlayer = std::move(player);
-    m_nTime = 0;
-    m_bDirty = true;
+    m_picture = SvgPicture::Load(*document);
+}
+
+SvgFrameGrabber::~SvgFrameGrabber()
+{
+    m_picture->SetArrivalHandler(nullptr);
 }
 
 void SvgFrameGrabber::UpdateTime(long ms)
 {
-    const ZPTime length = ZPGetAnimationLength(m_pPlayer.get());
-    const unsigned long time = length == 0 ? 0 : (m_nTime + static_cast<unsigned long>(ms)) % length;
-    if (time != m_nTime)
-    {
-        m_nTime = time;
-        m_bDirty = true;
-    }
+    const unsigned long length = m_picture->GetAnimationLength();
+    m_nTime = length == 0 ? 0 : (m_nTime + static_cast<unsigned long>(ms)) % length;
 }
 
 wxString SvgFrameGrabber::TakeDrawingFailure()
 {
-    wxString failure;
-    failure.swap(m_drawingFailure);
-    return failure;
+    return m_picture->TakeFailure();
 }
 
-void SvgFrameGrabber::RenderIfDue()
+bool SvgFrameGrabber::IsPicturePending()
 {
     const auto& forced = GetForcedSize();
     if (!IsRenderableSize(forced))
-    {
-        m_frame = wxImage();
-        return;
-    }
-    // A scalable picture kept at an earlier forced size would be the wrong picture, animated or not.
-    const bool resized =
-        !m_frame.IsOk() || m_frame.GetWidth() != forced->width || m_frame.GetHeight() != forced->height;
-    if (m_bDirty || resized)
-    {
-        RenderCurrentFrame(m_frame, RENDER_PLAIN);
-        m_bDirty = false;
-    }
+        return m_picture->IsPending();
+    m_picture->Find(*forced);
+    return m_picture->IsPending(&*forced);
+}
+
+void SvgFrameGrabber::WaitForPicture()
+{
+    const auto& forced = GetForcedSize();
+    m_picture->Wait(IsRenderableSize(forced) ? &*forced : nullptr);
+}
+
+void SvgFrameGrabber::SetArrivalHandler(std::function<void()> arrived)
+{
+    m_picture->SetArrivalHandler(std::move(arrived));
 }
 
 wxImage SvgFrameGrabber::GetImage()
 {
-    RenderIfDue();
+    const auto& forced = GetForcedSize();
+    const std::shared_ptr<const SvgPicture::Drawing> drawing =
+        IsRenderableSize(forced) ? m_picture->Find(*forced) : nullptr;
+    if (!drawing)
+        return wxImage();
+    if (drawing != m_shown)
+    {
+        m_frame = wxImage();
+        RenderCurrentFrame(m_frame, RENDER_PLAIN);
+        m_shown = drawing;
+    }
     return m_frame.IsOk() ? m_frame.Copy() : wxImage();
 }
 
 VL::Size SvgFrameGrabber::GetFrameSize()
 {
-    RenderIfDue();
-    return m_frame.IsOk() ? VL::Size{m_frame.GetWidth(), m_frame.GetHeight()} : VL::Size{};
+    const auto& forced = GetForcedSize();
+    return IsRenderableSize(forced) && !m_picture->IsRefused() ? *forced : VL::Size{};
 }
 
 wxImage SvgFrameGrabber::GetImageWithTranspGrid()
 {
+    const auto& forced = GetForcedSize();
+    if (!IsRenderableSize(forced) || !m_picture->Find(*forced))
+        return wxImage();
     wxImage picture;
     RenderCurrentFrame(picture, RENDER_TRANSP_GRID);
     return picture;
@@ -156,53 +121,18 @@ void SvgFrameGrabber::RenderCurrentFrame(wxImage& picture, RenderOptions options
         picture = wxImage();
         return;
     }
+    const std::shared_ptr<const SvgPicture::Drawing> drawing = m_picture->Find(*forced);
+    if (!drawing)
+        return;
     const int width = forced->width;
     const int height = forced->height;
-    if (!PreparePicture(picture, width, height))
+    if (!PreparePicture(picture, width, height) || drawing->pixels.empty())
         return;
-
-    int contentWidth = width;
-    int contentHeight = height;
-    if (ZPGetClippedWidthHeightAt(m_pPlayer.get(), m_nTime, &contentWidth, &contentHeight) != ZP_OK ||
-        contentWidth <= 0 || contentWidth > width || contentHeight <= 0 || contentHeight > height)
-    {
-        contentWidth = width;
-        contentHeight = height;
-    }
+    const int contentWidth = drawing->content.width;
+    const int contentHeight = drawing->content.height;
     const int left = (width - contentWidth) / 2;
     const int top = (height - contentHeight) / 2;
-
-    std::vector<unsigned char> pixels;
-    try
-    {
-        pixels.resize(static_cast<size_t>(contentWidth) * contentHeight * 4);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return;
-    }
-    ZPDisplayBuffer display;
-    if (ZPDisplayBuffer_Initialize(&display, contentWidth, contentHeight, 4, contentWidth * 4, pixels.data(),
-                                   ZP_PIXEL_FORMAT_RGBT) != ZP_OK)
-        return;
-    const ZPRenderTarget target{&display, contentWidth, contentHeight};
-    CPhaseTrace phases("svg pictures");
-    const ZPResult rendered = ZPRenderFrameAt(m_pPlayer.get(), &target, m_nTime);
-    phases.Mark("drawn");
-    if (rendered != ZP_OK)
-    {
-        ZPRefusal refusal{};
-        ZPGetRefusal(m_pPlayer.get(), &refusal);
-        if (!m_bDrawingFailed && refusal.reason != ZP_REFUSED_NONE)
-        {
-            m_bDrawingFailed = true;
-            m_drawingFailure =
-                svg_init_failed(DescribeSvgRefusal(refusal, wxFileName(GetImageFile()->GetName()).GetFullName(),
-                                                   wxSize()))
-                    .GetErrorMessage();
-        }
-        return;
-    }
+    const std::vector<unsigned char>& pixels = drawing->pixels;
 
     unsigned char* rgb = picture.GetData();
     unsigned char* alpha = picture.GetAlpha();

@@ -59,3 +59,9 @@ wxString DescribeSvgRefusal(const ZPRefusal& refusal, const wxString& fileName, 
         return wxString();
     }
 }
+
+wxString SvgErrorMessage(const wxString& cause)
+{
+    const wxString& message = GetTextString(TextId::ERROR_LOADING_SVG);
+    return cause.empty() ? message : message + ": " + cause;
+}

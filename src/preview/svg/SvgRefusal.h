@@ -10,3 +10,6 @@
 // message covers. refusedPicture is the size the host's decoding session saw declared for the picture it did
 // not decode (SvgHostContext).
 wxString DescribeSvgRefusal(const ZPRefusal& refusal, const wxString& fileName, const wxSize& refusedPicture);
+// The message of an SVG picture that cannot be shown: "Error loading SVG animation", followed by the cause when
+// there is one.
+wxString SvgErrorMessage(const wxString& cause);

@@ -52,6 +52,12 @@
 //                     the last ticks step
 //     hold MS         the main thread waits MS milliseconds, as a program that waited for a server would (for
 //                     the tests of the rule below)
+//     svgdeadline MS  each run of the SVG pictures' drawing program from now on may take MS milliseconds
+//     svgwait         the next step waits until the SVG pictures have no work left; then "svg pictures N ms
+//                     event thread E ms work W": counted from the last open or phone step, the time until
+//                     the last of that work had ended (the last picture come and shown), the time the main
+//                     thread spent taking the pictures in, and the pieces of work (runs of the drawing
+//                     program, calls to the main thread) the pictures were given
 //     quit            closes the frame, which ends the program
 //     closeonpress    the next press on the phone-information card, which ends its display, queues the frame's
 //                     close: it runs in the toolkit's yield that handles the press ("close in a yield" goes into
@@ -101,8 +107,10 @@
 #include "net/HttpTransfer.h"
 #include "net/PopupInfo.h"
 #include "preview/Resources.h"
+#include "preview/svg/SvgDrawingQueue.h"
 #include "support/OnScreen.h"
 #include "support/ProcessorTime.h"
+#include "svgplayer/SvgHelper.h"
 #include "theme/PhoneModels.h"
 #include "theme/ThemeEventHandler.h"
 #include "widgets/Button.h"
@@ -420,6 +428,34 @@ private:
                                 CResources::m_imageResource.name, model));
     }
 
+    // The SVG pictures' work is counted from an open or phone step on.
+    void StartSvgTiming()
+    {
+        m_svgFrom = std::chrono::steady_clock::now();
+        m_svgAtStep = SvgDrawingQueue::GetActivity();
+    }
+
+    // After an svgwait step, once the SVG pictures have no work left: the line that says what it took since
+    // the open or phone step. False while work is left.
+    bool SvgPicturesSettled()
+    {
+        if (!m_bWaitingForSvg)
+            return true;
+        const SvgDrawingQueue::Activity now = SvgDrawingQueue::GetActivity();
+        if (now.outstanding > 0)
+            return false;
+        m_bWaitingForSvg = false;
+        const auto ended = std::max(now.settled, m_svgFrom);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(ended - m_svgFrom).count();
+        const auto main =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.mainThread - m_svgAtStep.mainThread).count();
+        wxLog::FlushActive(); // the traces of the drawing threads come before
+        Record(wxString::Format(wxS("svg pictures %lld ms event thread %lld ms work %lu"),
+                                static_cast<long long>(ms), static_cast<long long>(main),
+                                now.taken - m_svgAtStep.taken));
+        return true;
+    }
+
     // Under callgrind started with --collect-atstart=no (bench/phone_change_instructions.sh), the
     // instructions of each timed change are counted, from the choice until the frame is drawn, and written
     // out under the model's name. Nothing otherwise.
@@ -503,7 +539,7 @@ private:
             return;
         // A phone change pending or running (its progress window lets timers through) comes first.
         if (m_next >= m_steps.size() || !frame || frame->GetIdleTask() != CThemeFrame::IDLE_NOTHING ||
-            wxIsBusy() || m_bTimingPhone)
+            wxIsBusy() || m_bTimingPhone || !SvgPicturesSettled())
             return;
         const DriverStep step = m_steps[m_next++];
         AnnounceStep(step);
@@ -620,7 +656,10 @@ private:
         else if (step.command == wxS("file"))
             m_answers.files.push_back(arg);
         else if (step.command == wxS("open"))
+        {
+            StartSvgTiming();
             Press(frame, 117, arg);
+        }
         else if (step.command == wxS("save"))
             Press(frame, 118, wxString());
         else if (step.command == wxS("saveas"))
@@ -638,6 +677,7 @@ private:
         {
             m_phoneChosen = std::chrono::steady_clock::now();
             m_phoneChosenCpu = ProcessorMilliseconds();
+            StartSvgTiming();
             CountInstructions(true, arg);
             Select(frame, ID_PHONE_SELECTOR, CPhoneModels::GetPhoneNames().Index(arg));
             if (frame.GetIdleTask() == CThemeFrame::IDLE_CHANGE_PHONE && !m_bTimingPhone)
@@ -695,6 +735,14 @@ private:
         }
         else if (step.command == wxS("trace"))
             wxLog::AddTraceMask(arg);
+        else if (step.command == wxS("svgwait"))
+            m_bWaitingForSvg = true;
+        else if (step.command == wxS("svgdeadline"))
+        {
+            SvgHelperSettings settings = GetSvgHelperSettings();
+            settings.deadline = std::chrono::milliseconds(std::stol(arg.ToStdString()));
+            SetSvgHelperSettings(settings);
+        }
         else if (long ms = 0; step.command == wxS("hold") && arg.ToLong(&ms))
             wxMilliSleep(static_cast<unsigned long>(ms));
         else if (step.command == wxS("ticks"))
@@ -941,6 +989,9 @@ private:
     std::chrono::steady_clock::time_point m_phoneChosen;
     long long m_phoneChosenCpu = 0;
     bool m_bTimingPhone = false;
+    std::chrono::steady_clock::time_point m_svgFrom; // the last open or phone step
+    SvgDrawingQueue::Activity m_svgAtStep;            // as it began
+    bool m_bWaitingForSvg = false;
     bool m_bDownloading = false;
     wxStopWatch m_downloadClock;
     CPointerSteps m_pointer{[this](const wxString& line) { Record(line); }};

@@ -4,6 +4,7 @@
 // "screenshots/".
 #include "DriverTest.h"
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -99,4 +100,24 @@ TEST_F(KeyboardAsAPerson, TheColourPickerStopsAtItsNamedControlsFromTheTopDown)
             EXPECT_GT(mark, 20) << name;
         }
     }
+}
+
+// A name typed into the Author fields and the program ended at once, the field never left: the end asks about
+// the name, and Yes saves the theme with it.
+TEST_F(KeyboardAsAPerson, ANameTypedAndNotLeftIsAskedAboutAtTheEndAndSaved)
+{
+    WriteConfig(kAuthorModelConfig);
+    const std::string theme = Work("Typed.thm");
+    std::vector<std::string> steps = {"person",       "timelimit 150", "wait frame", "click tab Author",
+                                      "wait text First Name", "click field 0", "type Ada", "keyboard Ctrl+q",
+                                      "wait dialog Vellumo",  Shot("typed-name-at-end"), "click label Yes"};
+    std::string transcript = Drive(Join(steps, ChooseFile(theme)));
+    ExpectEveryStepReached(transcript);
+    ASSERT_TRUE(std::filesystem::exists(theme)) << transcript;
+
+    WriteConfig(kAuthorModelConfig);
+    transcript = Drive({"person", "timelimit 150", "wait title Morvane Vellumo - Typed.thm", "wait frame",
+                        "click tab Author", "wait field 0 Ada", "quit"},
+                       "-r '" + theme + "'");
+    ExpectEveryStepReached(transcript);
 }

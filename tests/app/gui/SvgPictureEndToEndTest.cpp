@@ -154,3 +154,65 @@ TEST_F(SvgPictureEndToEnd, APictureTooCostlyToDrawIsRefusedWithItsCauseAndTheThe
     EXPECT_EQ(Count(transcript, "message [Morvane Vellumo] " + cause), 1u) << transcript;
 }
 } // namespace
+
+// A ".thm" theme of four pictures whose drawing costs gigabytes, opened by a person (real pointer and key input,
+// the desktop's file dialog): the theme opens and the window answers the person while the drawing program has
+// answered for none of them (a stand-in holds it until the person's picture of the screen is written), then each
+// picture is refused as it comes, in a box of its own, once.
+TEST_F(SvgPictureEndToEnd, AsAPersonOpensAThemeOfCostlyPicturesAndTheWindowAnswersMeanwhile)
+{
+    WriteConfig("[Default]\nPhoneID=40\nStartupMode=2\n");
+    const std::string folder = Work("costly");
+    RunTool("mkdir -p '" + folder + "' '" + Work("helper") + "'");
+    const char* const tags[] = {"Standby_image", "Background_image", "Desktop_image", "General_background_image"};
+    std::string description = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Morvane_theme version=\"4.1\">";
+    std::string members = " Theme.xml";
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string name = "picture" + std::to_string(i) + ".svg";
+        std::string lines;
+        for (int line = 0; line < 3; ++line)
+            lines += "<path d=\"M0 " + std::to_string(10 * line) +
+                     "H100000\" stroke=\"#000\" stroke-dasharray=\"0.002\"/>";
+        WriteFileBytes(folder + "/" + name,
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"176\" height=\"220\">" + lines + "</svg>\n");
+        description += "<" + std::string(tags[i]) + " Source=\"" + name + "\"/>";
+        members += " " + name;
+    }
+    WriteFileBytes(folder + "/Theme.xml", description + "</Morvane_theme>\n");
+    const std::string theme = Work("costly.thm");
+    ASSERT_EQ(RunTool("tar --format=ustar --owner='Morvane+ACA-F300:0' --group=0 -cf '" + theme + "' -C '" + folder +
+                      "'" + members),
+              0);
+    // The stand-in runs the real drawing program once the gate is there.
+    const std::string driver = VELLUMO_DRIVER;
+    const std::string real = driver.substr(0, driver.rfind("/bin/")) + "/lib/vellumo/vellumo-svgdraw";
+    const std::string gate = Work("gate.png");
+    WriteFileBytes(Work("helper/vellumo-svgdraw"), "#!/bin/sh\nwhile [ ! -e '" + gate +
+                                                       "' ]; do sleep 0.01; done\nexec '" + real + "' \"$@\"\n");
+    ASSERT_EQ(RunTool("chmod +x '" + Work("helper/vellumo-svgdraw") + "'"), 0);
+
+    // The gate holds the drawings, not their deadline.
+    std::vector<std::string> steps = Join({"person", "timelimit 150", "svgdeadline 60000", "wait frame",
+                                           "click tool open"},
+                                          ChooseFile(theme));
+    steps = Join(steps, {"wait title Morvane Vellumo - costly.thm", "click tab Preview", "wait shown tab Preview",
+                         "shot " + gate});
+    for (int i = 0; i < 4; ++i)
+        steps = Join(steps, {"wait dialog Morvane Vellumo", "read", "click label OK"});
+    steps = Join(steps, {"wait frame", "title", "quit"});
+    const std::string transcript = Drive(steps, "-r", "VELLUMO_LIB_DIR='" + Work("helper") + "'");
+    ExpectEveryStepReached(transcript);
+    const size_t shot = transcript.find("\nstep shot ");
+    ASSERT_NE(shot, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("\nread "), transcript.find("\nread ", shot))
+        << "nothing was told before the drawing program ran:\n" << transcript;
+    EXPECT_EQ(Count(transcript, "\nread "), 4u) << transcript;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Count(transcript, "Error loading SVG animation: 'picture" + std::to_string(i) +
+                                        ".svg' would take more than"),
+                  1u)
+            << "picture " << i << ", told once:\n" << transcript;
+    EXPECT_TRUE(Contains(transcript.substr(transcript.rfind("step title")), "title Morvane Vellumo - costly.thm"))
+        << "the theme stays open:\n" << transcript;
+}

@@ -95,9 +95,12 @@ public:
         CImageFile file;
         file.Load(bytes, wxSize(), 0);
         AutoFrameGrabber source(&file, nullptr);
+        // Each frame is drawn on the drawing queue: this program has nothing else to do meanwhile.
         source.ForceImageSize({PORTRAIT.x, PORTRAIT.y});
+        source.WaitForPicture();
         const wxBitmap portrait = source.GetBitmap();
         source.ForceImageSize({LANDSCAPE.x, LANDSCAPE.y});
+        source.WaitForPicture();
         const wxBitmap landscape = source.GetBitmapWithTranspGrid();
         if (!portrait.IsOk() || !landscape.IsOk())
         {

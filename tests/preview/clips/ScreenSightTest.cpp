@@ -85,6 +85,18 @@ const std::vector<Allowance> HELD_BY_A_PART = {
      EVERY_COLOURING,
      "Part 20.201 row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the highlighted "
      "day, which the grid's columns keep"},
+    {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
+     "Part 18.104: calendar_text (74 x 100 at 3, 27) holds the days, 24 columns left of the screen's middle"},
+    {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
+     "Part 21.102 row 23: dovin_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "grid's columns keep: 9 columns left of the screen's middle at the nearest"},
+    {Sight::HighlightSpansList,
+     "qc41_rowtitle_highlight",
+     {39, 40, 58},
+     EVERY_COLOURING,
+     "Part 19.105: the mask table stands in order of width, then name, its fifth column (sheet x 180) holds "
+     "28 rows, and row 21 (activity_disabled_text, 107 wide) stands at sheet y 466, below the Row Title "
+     "highlight and its shadow in that column: neither is wider than 106 of the list's 169 columns"},
     {Sight::SelectionApart,
      "dovin_activity_tab_select",
      {70, 75, 76, 84, 86, 93, 100},
@@ -102,24 +114,6 @@ const std::vector<Allowance> HELD_BY_A_PART = {
 // Faults the issue that asked for these checks lists as left for a later change, in its words: each row goes
 // once its screens are mended.
 const std::vector<Allowance> STILL_TO_MEND = {
-    {Sight::HighlightSpansList,
-     "qc41_rowtitle_highlight",
-     {39, 40, 58},
-     EVERY_COLOURING,
-     "39, 40, 58: the last note says Row Title's highlight spans the list; it spans 102 of 165 columns. The "
-     "sub-list frame overlaps the parent bar by 2 rows."},
-    {Sight::HighlightSpansList,
-     "sq41_expandmorelist_highlight_background",
-     {43, 44, 45, 46, 63},
-     EVERY_COLOURING,
-     "43–46, 63: the Activity Menu's \"Mail\" bar is cut to a 35-column stub. (The stub stands on their "
-     "Expand More List.)"},
-    {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
-     "51, 52, 61: the calendar grid is 17.5 px off centre, where the given rows force at most 9 (one layout "
-     "draws the grid of every model of their sheet)"},
-    {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
-     "47–50: the days and the weekday row, and 28/30's bubbles, are not forced by the rows the note names; "
-     "draw them as the phone would."},
 };
 
 // Faults these checks found beyond the issue's list, on rows of ours, not yet mended: each row goes once its
@@ -166,26 +160,6 @@ const std::vector<Allowance> FOUND_STILL_TO_MEND = {
      {39, 40, 58},
      COLOURED,
      "dark pop-up on a bar colour"},
-    {Sight::SelectionApart,
-     "qv41_morelist_highlight_background",
-     {41},
-     COLOURED,
-     "dark list on a bar colour"},
-    {Sight::SelectionApart,
-     "qv41_expandmorelist_highlight_background",
-     {41},
-     COLOURED,
-     "dark list on a bar colour"},
-    {Sight::SelectionApart,
-     "qv41_expandmorelist_expand_highlight_background",
-     {41},
-     COLOURED,
-     "dark list on a bar colour"},
-    {Sight::SelectionApart,
-     "qv41_minmorelist_highlight_background",
-     {41},
-     COLOURED,
-     "dark list on a bar colour"},
     {Sight::SelectionApart,
      "sq41_morelist_highlight_background",
      {43, 44, 45, 46, 63},

@@ -279,6 +279,20 @@ TEST_F(PopupPreviewTest, AnOwnImageIsHighlightedInThePreviewsCopyOnly)
     m_theme->SetImageFile(m_image, nullptr, false);
 }
 
+TEST_F(PopupPreviewTest, AnOwnImageWithNoFrameToShowOpensNothingAndKeepsItsPicture)
+{
+    // No frame comes of a picture that does not decode, nor of an SVG picture still drawn or refused.
+    const std::unique_ptr<CImageFile> file = MakeImageFile("broken.png", "not a picture");
+    m_theme->SetImageFile(m_image, file.get(), false);
+    Request(m_image);
+    Tick();
+    Tick();
+    EXPECT_FALSE(m_preview->IsShown());
+    m_preview->HidePopupPreview(true);
+    EXPECT_EQ(m_theme->GetImageFile(m_image), file.get());
+    m_theme->SetImageFile(m_image, nullptr, false);
+}
+
 TEST_F(PopupPreviewTest, AChangeOfTheShownPropertyIsTakenAsItsNewValue)
 {
     Request(m_colour);

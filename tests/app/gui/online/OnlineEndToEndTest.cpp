@@ -108,6 +108,51 @@ TEST_F(OnlineEndToEnd, AThemeOfAnotherModelChangesThePhoneWhenTheOfferIsTakenAnd
     EXPECT_FALSE(Contains(transcript, "could not open")) << transcript;
 }
 
+// A theme whose details tell the file type and screens of the model on screen but whose file was made for
+// another model (another version of the same screens): the file names its model, and the offer takes the
+// theme there, as opening that file would, instead of reading it into the model on screen.
+TEST_F(OnlineEndToEnd, AThemeWhoseFileNamesAnotherModelOfTheSameScreensGoesToThatModel)
+{
+    const std::string name = Unique("own-model");
+    const std::string refused = Unique("own-model-refused");
+    const std::string later = "Morvane G355";
+    WriteConfig(kLargeModelConfig);
+    const std::string transcript = Drive({"timelimit 150",
+                                          "online",
+                                          "editor 1",
+                                          "page 0",
+                                          "colour 0 0 1E90FF",
+                                          "offer " + name,
+                                          "offer " + refused,
+                                          "answer 8",
+                                          "phone " + later,
+                                          "signin",
+                                          "themes " + refused,
+                                          "answer 8",
+                                          "drag 0",
+                                          "loaded",
+                                          "themes " + name,
+                                          "answer 2",
+                                          "drag 0",
+                                          "loaded",
+                                          "editor 1",
+                                          "page 0",
+                                          "shown 0 0",
+                                          "quit"});
+    ExpectEveryStepReached(transcript);
+    // Refused: the model on screen keeps its own theme.
+    const size_t no = Where(transcript, kOffer + " -> 8");
+    ASSERT_NE(no, std::string::npos) << transcript;
+    EXPECT_TRUE(Contains(LineAfter(transcript, "loaded ", no), "model " + later + " ")) << transcript;
+    EXPECT_FALSE(Contains(transcript, "name Item " + refused)) << transcript;
+    // Taken: the model the file names, with the theme as it was offered.
+    const size_t yes = Where(transcript, kOffer + " -> 2");
+    ASSERT_NE(yes, std::string::npos) << transcript;
+    EXPECT_TRUE(Contains(LineAfter(transcript, "loaded ", yes), "model " + kLargeModel + " name Item " + name))
+        << transcript;
+    EXPECT_TRUE(Contains(LineAfter(transcript, "shown ", yes), "1E90FF")) << transcript;
+}
+
 TEST_F(OnlineEndToEnd, AThemeThatIsNoThemeLeavesTheCurrentOneAndOneOfTheSameModelLoadsWithoutAnOffer)
 {
     const std::string good = Unique("fits");

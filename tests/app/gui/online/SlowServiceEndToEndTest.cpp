@@ -5,6 +5,8 @@
 // the window is never held longer than 2 s.
 #include "DriverTest.h"
 
+#include "support/FakeServer.h"
+
 #include <unistd.h>
 
 #include <string>
@@ -71,4 +73,20 @@ TEST_F(SlowServiceAsAPerson, CancelCutsTheHeldRequestAndShowsTheSignInPanelAgain
     const size_t second = transcript.find("gone: " + consumer + " POST /oauth/access_token");
     ASSERT_NE(second, std::string::npos) << transcript;
     EXPECT_EQ(LineAfter(transcript.substr(second), "side panel: "), "sign-in, signed out") << transcript;
+}
+
+// The phone-information service holds every description back: the requests of the models left behind are cut
+// when the phone changes and when the program ends, and the window never waits for them.
+TEST_F(SlowServiceAsAPerson, PhoneDescriptionsTheServiceHoldsBackNeverHoldTheWindow)
+{
+    const std::string key = "held-description-" + std::to_string(getpid());
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n[Services]\nSend Usage Ping=0\nPhone Information Address=" +
+                FakeServer::Address("http", "/slow?seconds=3600&" + key + "=") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 150", "wait frame", "phone Morvane C220", "wait frame", "ticks",
+               "phone Morvane C195", "wait frame", "ticks", "quit"});
+    ExpectEveryStepReached(transcript);
+    EXPECT_TRUE(Contains(transcript, "model Morvane C220")) << transcript;
+    EXPECT_FALSE(Contains(transcript, "the window was held")) << transcript;
+    EXPECT_FALSE(FakeServer::Requests(key).empty()) << "the descriptions were asked for\n" << transcript;
 }
