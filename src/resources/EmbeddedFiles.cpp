@@ -1,9 +1,10 @@
 #include "resources/EmbeddedFiles.h"
 
 #include <wx/bitmap.h>
+#include <wx/datetime.h>
 #include <wx/filesys.h>
-#include <wx/fs_mem.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -15,11 +16,35 @@
 
 namespace
 {
-// The memory file system keeps its table to itself; a derived class may look into it.
-class MemoryFiles : public wxMemoryFSHandler
+// Serves the compiled-in files at their "memory:" locations straight from the program's own bytes: the
+// toolkit's memory file system would copy each one and read the clock for it. Locations it does not hold
+// are left to the handlers after it (the toolkit's memory file system among them).
+class EmbeddedFilesHandler : public wxFileSystemHandler
 {
 public:
-    static bool Contains(const wxString& name) { return m_Hash.find(name) != m_Hash.end(); }
+    // The files by name, without "memory:"; the first registration of a name stays.
+    static std::unordered_map<wxString, EmbeddedFile, wxStringHash>& Files()
+    {
+        static std::unordered_map<wxString, EmbeddedFile, wxStringHash> files;
+        return files;
+    }
+
+    bool CanOpen(const wxString& location) override
+    {
+        return GetProtocol(location) == wxS("memory") && Files().count(GetRightLocation(location)) != 0;
+    }
+
+    wxFSFile* OpenFile(wxFileSystem&, const wxString& location) override
+    {
+        const auto found = Files().find(GetRightLocation(location));
+        if (found == Files().end())
+            return nullptr;
+        // The files are part of the program: they all date from its start.
+        static const wxDateTime registered = wxDateTime::Now();
+        const EmbeddedFile& file = found->second;
+        return new wxFSFile(new wxMemoryInputStream(file.data, file.size), location,
+                            wxString::FromUTF8(file.mimeType), GetAnchor(location), registered);
+    }
 };
 
 // Where the picture of each bitmap object of the loaded documents lies, by object name, and which document
@@ -143,15 +168,11 @@ void IndexDocument(const wxString& location)
 
 void AddEmbeddedFiles(const EmbeddedFile* files, size_t count)
 {
+    static const bool registered = (wxFileSystem::AddHandler(new EmbeddedFilesHandler), true);
+    (void)registered;
+    // A set registers the same bytes every time, so a name already held keeps its file.
     for (size_t i = 0; i < count; ++i)
-    {
-        // Adding a name twice would log an error; replacing it could pull the bytes from under a stream
-        // that is still open on them. The bytes are the same, so the stored copy stays.
-        const wxString name = wxString::FromUTF8(files[i].name);
-        if (!MemoryFiles::Contains(name))
-            wxMemoryFSHandler::AddFileWithMimeType(name, files[i].data, files[i].size,
-                                                   wxString::FromUTF8(files[i].mimeType));
-    }
+        EmbeddedFilesHandler::Files().emplace(wxString::FromUTF8(files[i].name), files[i]);
 }
 
 void LoadEmbeddedXrc(const wxString& location)

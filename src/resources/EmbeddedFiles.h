@@ -17,7 +17,8 @@ struct EmbeddedFile
     const char* mimeType;
 };
 
-// Stores the files in the toolkit's memory file system, in order. A file already stored under its name is
+// Serves the files at their "memory:" locations through the toolkit's file system, from their bytes where
+// they lie (which must outlive the program's use of them). A file already registered under its name is
 // kept: a set registers the same bytes every time.
 void AddEmbeddedFiles(const EmbeddedFile* files, size_t count);
 

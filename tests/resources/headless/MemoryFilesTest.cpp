@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 
+#include <wx/fs_mem.h>
 #include <wx/xml/xml.h>
 
+#include "resources/EmbeddedFiles.h"
 #include "resources/ResourceTestSupport.h"
 
 namespace
@@ -26,6 +28,29 @@ TEST_F(MemoryFiles, RegisteringAgainStoresNothingTwiceAndLogsNothing)
     RegisterEverything();
     EXPECT_EQ(log.Text(), "");
     EXPECT_EQ(MemoryBytes(MemoryFileName(dialog)), before);
+}
+
+// A compiled-in file is served from its own bytes with its type; a name registered again keeps its first
+// file, and the toolkit's own memory files open beside them.
+TEST_F(MemoryFiles, CompiledInFilesAreServedFromTheirBytes)
+{
+    static const char first[] = "first bytes";
+    static const char second[] = "other bytes";
+    const EmbeddedFile files[] = {{"XRC_resource/served_test.txt", first, sizeof first - 1, "text/plain"}};
+    AddEmbeddedFiles(files, 1);
+    const EmbeddedFile again[] = {{"XRC_resource/served_test.txt", second, sizeof second - 1, "image/png"}};
+    AddEmbeddedFiles(again, 1);
+    wxMemoryFSHandler::AddFile("XRC_resource/toolkit_test.txt", wxString("toolkit bytes"));
+
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> served(fs.OpenFile("memory:XRC_resource/served_test.txt"));
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->GetMimeType(), "text/plain");
+    EXPECT_TRUE(served->GetModificationTime().IsValid());
+    EXPECT_EQ(MemoryBytes("XRC_resource/served_test.txt"), "first bytes");
+    EXPECT_EQ(MemoryBytes("XRC_resource/toolkit_test.txt"), "toolkit bytes");
+    EXPECT_EQ(MemoryBytes("XRC_resource/nowhere_test.txt"), "");
+    wxMemoryFSHandler::RemoveFile("XRC_resource/toolkit_test.txt");
 }
 
 TEST_F(MemoryFiles, TheHandlerProbeFileIsGone)
