@@ -135,7 +135,11 @@ TEST_F(BehindAProxy, WithoutThePasswordNothingIsSentAgainAndEveryMessageSaysTheP
     EXPECT_TRUE(Contains(told, "Vellumo could not check for a newer version.")) << transcript;
     EXPECT_TRUE(Contains(told, proxy)) << transcript;
     EXPECT_TRUE(Contains(told, "Tools and Settings > Proxy Settings")) << transcript;
-    EXPECT_FALSE(Contains(told, "407")) << transcript;
+    // No status code is shown: "407" is looked for outside the proxy's address, whose port may hold it.
+    std::string beside = told;
+    if (const size_t at = beside.find(proxy); at != std::string::npos)
+        beside.erase(at, proxy.size());
+    EXPECT_FALSE(Contains(beside, "407")) << transcript;
     const std::string message = LineAfter(transcript, "online message: ");
     EXPECT_TRUE(Contains(message, "Vellumo did not sign in")) << transcript;
     EXPECT_TRUE(Contains(message, proxy)) << transcript;
