@@ -69,12 +69,12 @@ void CheckSubListHighlights(const ScreenTrace& screen, std::vector<std::string>&
     const Rgb one = CommonestUnder(screen, *entry, frame ? frame->rect : wxRect());
     const Rgb other = CommonestUnder(screen, *chosen);
     if (LevelsApart(one, other) > 8)
-        faults.push_back(Where(screen, *chosen) + " shows " + HexOf(other) + " beside the " + HexOf(one) + " of " +
-                         entry->clip);
+        faults.push_back(Where(screen, *chosen) + " shows " + HexOf(other) + " beside the " + HexOf(one) +
+                         " of " + entry->clip);
 }
 
 // No row of the entry's bar lies under the window of the sub-list it opens, but where the sheet gives both
-// rectangles so (the 128x160 4.1 table, Part 19.104: "highlight bar partly hidden by the expanded sub-list").
+// rectangles so (the 128x160 4.1 published table: "highlight bar partly hidden by the expanded sub-list").
 void CheckBarsClearOfTheirSubList(const ScreenTrace& screen, std::vector<std::string>& faults)
 {
     const ItemTrace* bar = FirstShown(screen, "expandmorelist_highlight_background");
@@ -109,7 +109,8 @@ void CheckDialogTabsApart(const ScreenTrace& screen, std::vector<std::string>& f
         if (LevelsApart(c, besideSent) >= 32 && LevelsApart(c, besideAll) >= 32)
             return;
     }
-    faults.push_back(Where(screen, *sent) + " and " + all->clip + " lie on one band: no tab's edge between them");
+    faults.push_back(Where(screen, *sent) + " and " + all->clip +
+                     " lie on one band: no tab's edge between them");
 }
 
 // A standby's bubbles keep a few pixels clear of every word of the screen.
@@ -149,8 +150,8 @@ bool IsMonthView(const std::vector<std::string>& words)
 std::optional<std::pair<int, bool>> TitleBandRows(const ScreenTrace& screen, bool monthView)
 {
     for (const ItemTrace& band : screen.items)
-        if (band.role == ItemRole::TitleBar && band.shown > 0 && band.sheet && band.sheet->kind == ClipKind::Mask &&
-            IsMonthView(band.words) == monthView)
+        if (band.role == ItemRole::TitleBar && band.shown > 0 && band.sheet &&
+            band.sheet->kind == ClipKind::Mask && IsMonthView(band.words) == monthView)
         {
             bool oneLine = true;
             for (const ItemTrace& title : screen.items)

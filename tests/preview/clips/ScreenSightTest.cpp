@@ -2,11 +2,12 @@
 // colour scheme a new theme gets, traced (ScreenAnalysis.h) and checked for what a person sees first
 // (ScreenSight.h): a text outside the window or off the bar it belongs to, a selection that cannot be told
 // from its neighbours, a highlight short of its list, a month grid off the middle of its window, days heavier
-// than the phone's list entries. A fault is allowed only by a row of the tables below: held by a Part, which
-// the row names; left to mend by the issue that asked for these checks, in its words; or found by them beyond
-// that issue's list and not yet mended. One trace of a colouring's screens serves every check; a row that no
-// longer finds its fault fails, so that the tables only ever shrink. The earlier rows of the screens the
-// issue names, drawn again here, show that the checks find what it found.
+// than the phone's list entries. A fault is allowed only by a row of the tables below: held by a value the
+// phone's published tables give, which the row names; left to mend by the issue that asked for these checks,
+// in its words; or found by them beyond that issue's list and not yet mended. One trace of a colouring's
+// screens serves every check; a row that no longer finds its fault fails, so that the tables only ever
+// shrink. The earlier rows of the screens the issue names, drawn again here, show that the checks find what
+// it found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,87 +54,102 @@ const std::set<int> DOVIN_MODELS = {51,  52,  61,  65,  69,  70,  71,  75,  76, 
                                     93,  94,  95,  96,  100, 101, 102, 103, 104, 105, 106, 107,
                                     109, 110, 111, 112, 113, 114, 115, 117, 120, 121, 122, 123};
 
-// Faults that published values give: the Part and the row that give them.
-const std::vector<Allowance> HELD_BY_A_PART = {
+// Faults that published values give: the table and the row that give them.
+const std::vector<Allowance> HELD_BY_PUBLISHED_VALUES = {
     {Sight::SelectionApart, "mini10_popup_popup_highlight", Models(0, 5), OWN,
-     "Part 4.135, family F1: record 21 (Popup_highlight 0xff5a5a5a) on record 18 (Popup_background "
+     "the F1 family's published colours: record 21 (Popup_highlight 0xff5a5a5a) on record 18 "
+     "(Popup_background "
      "0xff9b9b9b), 2.48:1"},
     {Sight::TextInItsOwner, "mini10_popup_popup_title_text", Models(0, 5), SCHEME,
-     "Part 10.103 puts 'Popup_frame', 'Popup_title' and 'Title' in group Color3: the pop-up's frame (F1 "
-     "record 34; Part 18.103: 95 x 69 at 3, 5) and title band (record 17) lie on the screen's title band "
+     "the scheme's colour groups put 'Popup_frame', 'Popup_title' and 'Title' in group Color3: the pop-up's "
+     "frame (F1 "
+     "record 34; its published mask: 95 x 69 at 3, 5) and title band (record 17) lie on the screen's title "
+     "band "
      "(record 12; 101 x 14 at 0, 0) in one colour"},
     {Sight::TextInItsOwner, "sqcif20_popup_morelist_title_text", Models(10, 17), SCHEME,
-     "Part 10.103 puts 'Popup_frame' and 'Title' in group Color3: the pop-up frame of Part 18.105 (120 x 111 "
+     "the scheme's colour groups put 'Popup_frame' and 'Title' in group Color3: the published pop-up frame "
+     "(120 x 111 "
      "at 4, 25) lies on the screen's title band (128 x 23 at 0, 14) in the band's colour"},
     {Sight::MonthGridCentred, "sqcif20_calendar_text", Models(10, 17), EVERY_COLOURING,
-     "Part 18.105: calendar_text (74 x 100 at 3, 41) holds the days, 25 columns left of the screen's middle"},
+     "the sqcif20 published masks: calendar_text (74 x 100 at 3, 41) holds the days, 25 columns left of the "
+     "screen's middle"},
     {Sight::MonthGridCentred,
      "qv41_calender_text",
      {41},
      EVERY_COLOURING,
-     "Part 19.106: calender_highlight_background (98, 92, 26, 24) is one day cell, which the grid's columns "
+     "the qv41 published masks: calender_highlight_background (98, 92, 26, 24) is one day cell, which the "
+     "grid's columns "
      "keep"},
     {Sight::MonthGridCentred,
      "oxu_calendar_text",
      {64, 72, 83},
      EVERY_COLOURING,
-     "Part 21.103 row 21: oxu_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "the oxu published masks, row 21: oxu_calendar_highlight_background (98, 92, 26 x 24) is one day cell, "
+     "which the "
      "grid's columns keep"},
     {Sight::MonthGridCentred,
      "tq40_calender_text",
      {85, 87, 88},
      EVERY_COLOURING,
-     "Part 20.201 row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the highlighted "
+     "the tq40 published masks, row 44: tq40_calender_highlight_background (72, 72, 59 x 14) lies under the "
+     "highlighted "
      "day, which the grid's columns keep"},
     {Sight::MonthGridCentred,
      "qvga49_calendar_text",
      {118, 127, 128},
      EVERY_COLOURING,
-     "Part 22.101 row 19: qvga49_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "the qvga49 published masks, row 19: qvga49_calendar_highlight_background (98, 92, 26 x 24) is one day "
+     "cell, which the "
      "grid's columns keep"},
     {Sight::MonthGridCentred,
      "wqvga_calendar_text",
      {119},
      EVERY_COLOURING,
-     "Part 22.102: the 240x432 family's calendar_highlight_background has the x, y, width and height of "
+     "the 240x432 family's published masks: its calendar_highlight_background has the x, y, width and height "
+     "of "
      "qvgal_calendar_highlight_background (98, 92, 26 x 24), one day cell, which the grid's columns keep"},
     {Sight::MonthGridCentred,
      "quirren_ca_currentmonth_txt",
      {42},
      OWN_AND_COLOURED,
-     "Part 23.107: quirren_ca_datehighlight_bg (90, 133; 29x15) and quirren_ca_todayhighlight_bg (150, 117; "
+     "the Quirren's published masks: quirren_ca_datehighlight_bg (90, 133; 29x15) and "
+     "quirren_ca_todayhighlight_bg (150, 117; "
      "29x15) are day cells 60 columns apart, so a grid of 29-wide cells 30 apart starts at column 0 or 30: "
      "15 off the screen's middle either way"},
     {Sight::MonthGridCentred, "square20_calendar_text", Models(47, 50), EVERY_COLOURING,
-     "Part 18.104: calendar_text (74 x 100 at 3, 27) holds the days, 24 columns left of the screen's middle"},
+     "the square20 published masks: calendar_text (74 x 100 at 3, 27) holds the days, 24 columns left of the "
+     "screen's middle"},
     {Sight::MonthGridCentred, "dovin_calendar_text", DOVIN_MODELS, EVERY_COLOURING,
-     "Part 21.102 row 23: dovin_calendar_highlight_background (98, 92, 26 x 24) is one day cell, which the "
+     "the dovin published masks, row 23: dovin_calendar_highlight_background (98, 92, 26 x 24) is one day "
+     "cell, which the "
      "grid's columns keep: 9 columns left of the screen's middle at the nearest"},
     {Sight::HighlightSpansList,
      "qc41_rowtitle_highlight",
      {39, 40, 58},
      EVERY_COLOURING,
-     "Part 19.105: the mask table stands in order of width, then name, its fifth column (sheet x 180) holds "
+     "the qc41 published mask table stands in order of width, then name, its fifth column (sheet x 180) "
+     "holds "
      "28 rows, and row 21 (activity_disabled_text, 107 wide) stands at sheet y 466, below the Row Title "
      "highlight and its shadow in that column: neither is wider than 106 of the list's 169 columns"},
     {Sight::SelectionApart,
      "dovin_activity_tab_select",
      {70, 75, 76, 84, 86, 93, 100},
      SCHEME,
-     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen "
+     "the scheme's colour groups put 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's "
+     "other and chosen "
      "tabs, in group Color3"},
     {Sight::SelectionApart,
      "dovin_activity_small_tab_select",
      {70, 75, 76, 84, 86, 93, 100},
      SCHEME,
-     "Part 10.103 puts 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's other and chosen "
+     "the scheme's colour groups put 'Home_screen_tab' and 'Home_screen_tab_selected', the H450 family's "
+     "other and chosen "
      "tabs, in group Color3"},
 };
 
 // Faults the issue that asked for these checks lists as left for a later change, in its words: each row goes
 // once its screens are mended.
-const std::vector<Allowance> STILL_TO_MEND = {
-};
+const std::vector<Allowance> STILL_TO_MEND = {};
 
 // Faults these checks found beyond the issue's list, on rows of ours, not yet mended: each row goes once its
 // screens are.
@@ -262,7 +278,7 @@ bool Allows(const Allowance& row, Colouring colouring, const SightFault& fault)
            row.colourings.count(colouring);
 }
 
-// The base colours of the scheme a new theme gets (Part 10.110 step 2: the default rule of Part 9.108 from
+// The base colours of the scheme a new theme gets (the new theme's default colour rule from
 // RGB(112,201,87)): (112,201,87), (69,124,54), (188,201,87) and (116,124,54), no two of which stand 3:1 apart
 // (2.78:1 at most). A selection and its neighbours that the scheme paints in two different ones of them stand
 // as far apart as the scheme lets them, short of filling a selection with a text colour; one colour for both
@@ -291,7 +307,7 @@ void FailUnallowedIn(Colouring colouring)
 {
     std::vector<std::string> failed;
     std::set<const Allowance*> used;
-    const auto tables = {&HELD_BY_A_PART, &STILL_TO_MEND, &FOUND_STILL_TO_MEND};
+    const auto tables = {&HELD_BY_PUBLISHED_VALUES, &STILL_TO_MEND, &FOUND_STILL_TO_MEND};
     for (const SightFault& fault : FaultsIn(colouring))
     {
         bool allowed = HeldByTheSchemesBaseColours(colouring, fault);
