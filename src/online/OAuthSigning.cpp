@@ -5,12 +5,55 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <oauth.h>
 
 #include <memory>
+#include <mutex>
 
 namespace
 {
+// liboauth is opened on the first signing rather than linked: it brings a second HTTP library and two TLS
+// libraries whose set-up would otherwise run at every start of the program. Its functions, null while it
+// cannot be opened (then every signing gives its empty answer).
+struct CLibrary
+{
+    decltype(&oauth_sign_url2) signUrl = nullptr;
+    decltype(&oauth_sign_array2_process) signArray = nullptr;
+    decltype(&oauth_split_url_parameters) split = nullptr;
+    decltype(&oauth_free_array) freeArray = nullptr;
+    decltype(&oauth_serialize_url_sep) serialize = nullptr;
+    decltype(&oauth_url_escape) escape = nullptr;
+    decltype(&oauth_url_unescape) unescape = nullptr;
+};
+
+template <typename Function> bool Find(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const CLibrary* Library()
+{
+    static CLibrary library;
+    static bool opened = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* handle = dlopen(VELLUMO_OAUTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        CLibrary found;
+        opened = handle && Find(handle, "oauth_sign_url2", found.signUrl) &&
+                 Find(handle, "oauth_sign_array2_process", found.signArray) &&
+                 Find(handle, "oauth_split_url_parameters", found.split) &&
+                 Find(handle, "oauth_free_array", found.freeArray) &&
+                 Find(handle, "oauth_serialize_url_sep", found.serialize) &&
+                 Find(handle, "oauth_url_escape", found.escape) &&
+                 Find(handle, "oauth_url_unescape", found.unescape);
+        if (opened)
+            library = found;
+    });
+    return opened ? &library : nullptr;
+}
+
 struct CFree
 {
     void operator()(char* text) const { std::free(text); }
@@ -32,11 +75,15 @@ const char* TokenOrNull(const std::string& token)
 class CParameters
 {
 public:
-    explicit CParameters(const std::string& address) { m_count = oauth_split_url_parameters(address.c_str(), &m_values); }
-    ~CParameters() { oauth_free_array(&m_count, &m_values); }
+    CParameters(const CLibrary& library, const std::string& address) : m_library(library)
+    {
+        m_count = m_library.split(address.c_str(), &m_values);
+    }
+    ~CParameters() { m_library.freeArray(&m_count, &m_values); }
     CParameters(const CParameters&) = delete;
     CParameters& operator=(const CParameters&) = delete;
 
+    const CLibrary& m_library;
     int m_count = 0;
     char** m_values = nullptr;
 };
@@ -45,9 +92,13 @@ public:
 std::string OAuthSigning::SignPostBody(const std::string& address, const CCredentials& credentials,
                                        std::string* endpoint)
 {
+    const CLibrary* library = Library();
+    endpoint->clear();
+    if (!library)
+        return std::string();
     char* body = nullptr;
     *endpoint =
-        Take(oauth_sign_url2(HttpTransfer::AsSent(address).c_str(), &body, OA_HMAC, "POST",
+        Take(library->signUrl(HttpTransfer::AsSent(address).c_str(), &body, OA_HMAC, "POST",
                              credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
                              TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
     std::string form = Take(body);
@@ -58,31 +109,38 @@ std::string OAuthSigning::SignPostBody(const std::string& address, const CCreden
 
 std::string OAuthSigning::SignUrl(const std::string& address, const CCredentials& credentials)
 {
-    return Take(oauth_sign_url2(HttpTransfer::AsSent(address).c_str(), nullptr, OA_HMAC, "GET",
-                                credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
-                                TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
+    const CLibrary* library = Library();
+    if (!library)
+        return std::string();
+    return Take(library->signUrl(HttpTransfer::AsSent(address).c_str(), nullptr, OA_HMAC, "GET",
+                                 credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
+                                 TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
 }
 
 std::string OAuthSigning::SignHeader(const std::string& address, const char* method,
                                      const CCredentials& credentials, std::string* target)
 {
-    CParameters parameters(HttpTransfer::AsSent(address));
+    const CLibrary* library = Library();
+    if (!library)
+        return std::string();
+    CParameters parameters(*library, HttpTransfer::AsSent(address));
     if (parameters.m_count < 1)
         return std::string();
-    oauth_sign_array2_process(&parameters.m_count, &parameters.m_values, nullptr, OA_HMAC, method,
+    library->signArray(&parameters.m_count, &parameters.m_values, nullptr, OA_HMAC, method,
                               credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
                               TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret));
     // 1: leave out the protocol parameters; 2: only those; 4: values in double quotes.
     static char query_separator[] = "&";
     static char header_separator[] = ", ";
-    const std::string query = Take(oauth_serialize_url_sep(parameters.m_count, 1, parameters.m_values, query_separator, 1));
+    const std::string query = Take(library->serialize(parameters.m_count, 1, parameters.m_values, query_separator, 1));
     *target = parameters.m_values[0] + (query.empty() ? std::string() : "?" + query);
-    return Take(oauth_serialize_url_sep(parameters.m_count, 1, parameters.m_values, header_separator, 2 | 4));
+    return Take(library->serialize(parameters.m_count, 1, parameters.m_values, header_separator, 2 | 4));
 }
 
 std::string OAuthSigning::FormValue(const std::string& form, const std::string& name)
 {
     // liboauth's own splitter drops the signature, which a caller may want to read.
+    const CLibrary* library = Library();
     std::string value;
     const std::string prefix = name + "=";
     size_t start = 0;
@@ -91,9 +149,9 @@ std::string OAuthSigning::FormValue(const std::string& form, const std::string& 
         size_t end = form.find('&', start);
         if (end == std::string::npos)
             end = form.size();
-        if (form.compare(start, prefix.size(), prefix) == 0 && end - start >= prefix.size())
-            value = Take(oauth_url_unescape(form.substr(start + prefix.size(), end - start - prefix.size()).c_str(),
-                                            nullptr));
+        if (library && form.compare(start, prefix.size(), prefix) == 0 && end - start >= prefix.size())
+            value = Take(library->unescape(form.substr(start + prefix.size(), end - start - prefix.size()).c_str(),
+                                           nullptr));
         start = end + 1;
     }
     return value;
@@ -101,5 +159,6 @@ std::string OAuthSigning::FormValue(const std::string& form, const std::string& 
 
 std::string OAuthSigning::Escape(const std::string& text)
 {
-    return Take(oauth_url_escape(text.c_str()));
+    const CLibrary* library = Library();
+    return library ? Take(library->escape(text.c_str())) : std::string();
 }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-// OAuth 1.0a request signing with HMAC-SHA1 on liboauth. The address carries the request's own parameters
-// in its query; liboauth adds the protocol parameters (consumer key, token when one is given, a fresh nonce
-// and timestamp unless the address names them, signature method, version "1.0") and the signature. What is
-// signed, and given back to be requested, is the address as libcurl sends it (HttpTransfer::AsSent): a path
-// with dot segments would otherwise be signed as written and sent without them.
+// OAuth 1.0a request signing with HMAC-SHA1 on liboauth, opened on the first call (every answer below is
+// empty while it cannot be). The address carries the request's own parameters in its query; liboauth adds
+// the protocol parameters (consumer key, token when one is given, a fresh nonce and timestamp unless the
+// address names them, signature method, version "1.0") and the signature. What is signed, and given back to
+// be requested, is the address as libcurl sends it (HttpTransfer::AsSent): a path with dot segments would
+// otherwise be signed as written and sent without them.
 namespace OAuthSigning
 {
 struct CCredentials
