@@ -39,8 +39,8 @@ public:
     static constexpr int SCRUB_HEIGHT = 6;
     static constexpr int SCRUB_INTERVAL_MS = 100;
 
-    // player: what plays the sounds, null for the program's (CModuleSoundPlayer); folder: where the sounds are
-    // written for it, empty for the program's private temporary folder.
+    // player: what plays the sounds, null for the program's (CModuleSoundPlayer); folder: where the sounds
+    // are written for it, empty for the program's private temporary folder.
     CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                      std::unique_ptr<CSoundPlayer> player = nullptr, const wxString& folder = wxString());
     ~CVornSoundPlayer() override;

@@ -191,8 +191,9 @@ TEST_F(SoundPropertyPanelTest, ASoundThePlayerCannotLoadIsReportedAndLeavesNothi
 // A program whose media module is missing plays nothing: each Play says so, once, and the panel goes on.
 TEST_F(SoundPropertyPanelTest, PlayWithoutTheMediaModuleSaysItIsMissingAndThePanelGoesOn)
 {
-    auto* panel = new CSoundPropertyPanel(m_frame, m_theme.get(), m_index,
-                                          std::make_unique<CModuleSoundPlayer>(m_frame, wxS("vellumo_no_media")));
+    auto* panel =
+        new CSoundPropertyPanel(m_frame, m_theme.get(), m_index,
+                                std::make_unique<CModuleSoundPlayer>(m_frame, wxS("vellumo_no_media")));
     panel->ImportFile(MakeSoundFile("ring.mid", "MThd"));
     for (int press = 0; press < 2; ++press)
     {
