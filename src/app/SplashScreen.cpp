@@ -48,6 +48,7 @@ CSplashScreen::CSplashScreen(const wxBitmap& picture, const wxString& version, c
         DrawText(version, m_versionPos, m_versionFont);
     if (!firstText.empty())
         DrawText(firstText, m_progressTextPos, m_progressFont);
+    m_shownText = firstText;
     Bind(wxEVT_CLOSE_WINDOW, &CSplashScreen::OnClose, this);
     Refresh();
     Update();
@@ -81,8 +82,11 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
         window->Update();
         m_lastDrawn = ProgressClock::Now();
     };
-    if (!text.empty())
+    // The text shown already is not drawn again: the steps of one stage all bring it.
+    const bool newText = !text.empty() && text != m_shownText;
+    if (newText)
     {
+        m_shownText = text;
         if (m_textBackground.IsOk())
         {
             wxMemoryDC dc(Picture());
@@ -109,12 +113,13 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
             DoGradientFillLinear(dc, bar, BAR_START_COLOUR, BAR_END_COLOUR);
         }
         window->RefreshRect(bar.Inflate(1, 1));
-        if (i < count)
+        // A length the bar pauses at is drawn at once; the bar of no length goes on to the first step.
+        if (i < count && i > 0)
             draw();
     }
     // A new text is drawn at once; the last length of the bar only when the screen has not been drawn
     // within a frame, else with the next drawing: a quicker one would not be seen anyway.
-    if (!text.empty() || ProgressClock::Now() - m_lastDrawn >= FRAME_MS)
+    if (newText || ProgressClock::Now() - m_lastDrawn >= FRAME_MS)
         draw();
     m_bBarDrawn = true;
     m_nCurrentStep = count;

@@ -70,6 +70,7 @@ private:
     int64_t m_lastDrawn = std::numeric_limits<int64_t>::min() / 2; // when the bar was last drawn on the screen
     int m_nBarHeight = BAR_HEIGHT;
     wxBitmap m_textBackground;
+    wxString m_shownText; // the line of progress text on the picture
     bool m_bHeld = true;
     bool m_bClosed = false;
 };

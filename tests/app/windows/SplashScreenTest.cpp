@@ -1,5 +1,6 @@
 #include "app/SplashScreen.h"
 #include "WindowTestSupport.h"
+#include "support/OnScreen.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -102,6 +103,43 @@ TEST(SplashScreen, StepsOneAtATimeFromTheStartNeverPause)
     EXPECT_EQ(splash->GetPauses(), 0);
     EXPECT_NE(splash.Pixel(30 + 4 * 44, BAR_Y), WHITE);
     EXPECT_EQ(splash.Pixel(30 + 4 * 44 + 1, BAR_Y), WHITE);
+}
+
+// Steps that come quicker than the screen is drawn are drawn together: the screen at most once a frame,
+// and the text of a stage once, however many of its steps bring it.
+TEST(SplashScreen, StepsOfAStageDrawTheScreenAtMostOnceAFrame)
+{
+    static int64_t now = 1000000;
+    ProgressClock::Set([] { return now; });
+    Splash splash(10, wxS("Preparing"));
+    // Once it is on the screen and has drawn all it had to.
+    wxWindow* window = splash->GetSplashWindow();
+    OnScreen::PaintCounter counter(window);
+    while (!window->IsShownOnScreen() || counter.OwnPaints() == 0)
+        OnScreen::Pump(5);
+    for (int quiet = 0; quiet < 3;)
+    {
+        const int before = counter.OwnPaints();
+        OnScreen::Pump(5);
+        quiet = before == counter.OwnPaints() ? quiet + 1 : 0;
+    }
+    int paints = 0;
+    window->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    EXPECT_TRUE(splash->Step(1, wxS("Loading")));
+    EXPECT_EQ(1, paints) << "a new text is drawn at once, with the first step";
+    for (int step = 2; step <= 4; ++step)
+        EXPECT_TRUE(splash->Step(1, wxS("Loading"))) << step;
+    EXPECT_EQ(1, paints) << "within the frame, the bar waits";
+    now += CSplashScreen::FRAME_MS;
+    EXPECT_TRUE(splash->Step(1, wxS("Loading")));
+    EXPECT_EQ(2, paints);
+    // The bar's picture has every step, drawn or not.
+    EXPECT_NE(splash.Pixel(30 + 5 * 44, BAR_Y), WHITE);
+    EXPECT_EQ(splash.Pixel(30 + 5 * 44 + 1, BAR_Y), WHITE);
+    ProgressClock::Set(nullptr);
 }
 
 TEST(SplashScreen, NoStepsCountAsOne)
