@@ -1,9 +1,10 @@
 #include "widgets/FocusMark.h"
 
+#include "foundation/ToolkitExit.h"
+
 #include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
-#include <wx/module.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -66,23 +67,13 @@ std::unique_ptr<CKeyboardUse>& KeyboardUse()
 }
 
 // The filter goes before the toolkit shuts down.
-class FocusMarkModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override
+const bool g_filterReleased = ReleaseAtToolkitExit([] {
+    if (KeyboardUse())
     {
-        if (KeyboardUse())
-        {
-            wxEvtHandler::RemoveFilter(KeyboardUse().get());
-            KeyboardUse().reset();
-        }
+        wxEvtHandler::RemoveFilter(KeyboardUse().get());
+        KeyboardUse().reset();
     }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(FocusMarkModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(FocusMarkModule, wxModule);
+});
 
 // Starts following the keyboard and the pointer for the whole program, once.
 void FollowKeyboard()

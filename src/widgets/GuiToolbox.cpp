@@ -1,8 +1,9 @@
 #include "widgets/GuiToolbox.h"
 
+#include "foundation/ToolkitExit.h"
+
 #include <wx/dcscreen.h>
 #include <wx/gdicmn.h>
-#include <wx/module.h>
 
 #include <algorithm>
 #include <map>
@@ -45,16 +46,7 @@ std::map<HeightKey, int>& MeasuredHeights()
 }
 
 // The fonts must go before the toolkit shuts down, not with the program's static data.
-class MadeFontsModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override { MadeFonts().clear(); }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(MadeFontsModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(MadeFontsModule, wxModule);
+const bool g_madeFontsReleased = ReleaseAtToolkitExit([] { MadeFonts().clear(); });
 
 // The font at the largest whole point size whose characters stand at most pixels high on the screen: the
 // size the toolkit's own search for a pixel height finds. That search starts from the default size and

@@ -1,10 +1,10 @@
 #include "widgets/ImageFactory.h"
 
 #include "foundation/DisplayBitmap.h"
+#include "foundation/ToolkitExit.h"
 #include "resources/EmbeddedFiles.h"
 
 #include <wx/log.h>
-#include <wx/module.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -38,20 +38,10 @@ std::vector<Stretch>& HeldStretches()
 }
 
 // The bitmaps must go before the toolkit shuts down, not with the program's static data.
-class LoadedSkinsModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override
-    {
-        LoadedSkins().clear();
-        HeldStretches().clear();
-    }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(LoadedSkinsModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(LoadedSkinsModule, wxModule);
+const bool g_skinsReleased = ReleaseAtToolkitExit([] {
+    LoadedSkins().clear();
+    HeldStretches().clear();
+});
 } // namespace
 
 wxBitmap ImageFactory::LoadSkin(const wxString& skinName)

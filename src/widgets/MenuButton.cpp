@@ -1,11 +1,11 @@
 #include "widgets/MenuButton.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ToolkitExit.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/TextMeasure.h"
 
 #include <wx/dc.h>
-#include <wx/module.h>
 
 #include <algorithm>
 
@@ -47,21 +47,11 @@ wxBitmap LoadCheckMark(const wxString& name, const wxColour& plain)
 }
 
 // The class-wide bitmaps must go before the toolkit shuts down, not with the program's static data.
-class MenuButtonBitmapsModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override
-    {
-        CMenuButton::CheckMarkBitmap = wxNullBitmap;
-        CMenuButton::HighlightedCheckMarkBitmap = wxNullBitmap;
-        CMenuButton::StaticBitmapsLoaded = false;
-    }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(MenuButtonBitmapsModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(MenuButtonBitmapsModule, wxModule);
+const bool g_bitmapsReleased = ReleaseAtToolkitExit([] {
+    CMenuButton::CheckMarkBitmap = wxNullBitmap;
+    CMenuButton::HighlightedCheckMarkBitmap = wxNullBitmap;
+    CMenuButton::StaticBitmapsLoaded = false;
+});
 } // namespace
 
 wxBitmap CMenuButton::CheckMarkBitmap;

@@ -1,11 +1,11 @@
 #include "widgets/ScrolledBackgroundPanel.h"
 
+#include "foundation/ToolkitExit.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/TransparentPanel.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/module.h>
 #include <wx/region.h>
 
 #include <algorithm>
@@ -24,16 +24,9 @@ std::map<wxString, wxBitmap> CScrolledBackgroundPanel::m_bgBitmaps;
 namespace
 {
 // Bitmaps must go before the toolkit shuts down, not with the program's static data.
-class ScrolledBackgroundCacheModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override { CScrolledBackgroundPanel::ClearBitmapCache(); }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(ScrolledBackgroundCacheModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(ScrolledBackgroundCacheModule, wxModule);
+const bool g_bitmapCacheReleased = ReleaseAtToolkitExit([] {
+    CScrolledBackgroundPanel::ClearBitmapCache();
+});
 } // namespace
 
 CScrolledBackgroundPanel::CScrolledBackgroundPanel(wxWindow* parent, int id, const wxString& skinName,

@@ -1,13 +1,13 @@
 #include "widgets/StaticBitmap.h"
 
 #include "foundation/DisplayBitmap.h"
+#include "foundation/ToolkitExit.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/PopupList.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
-#include <wx/module.h>
 #include <wx/region.h>
 
 #include <algorithm>
@@ -65,16 +65,9 @@ std::vector<SharedFrame>& SharedFrames()
 }
 
 // Bitmaps must go before the toolkit shuts down, not with the program's static data.
-class SharedFramesModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override { SharedFrames().clear(); }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(SharedFramesModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(SharedFramesModule, wxModule);
+const bool g_sharedFramesReleased = ReleaseAtToolkitExit([] {
+    SharedFrames().clear();
+});
 
 bool HeldOnlyByCache(const wxBitmap& bitmap)
 {

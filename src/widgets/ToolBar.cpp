@@ -1,27 +1,17 @@
 #include "widgets/ToolBar.h"
 
+#include "foundation/ToolkitExit.h"
 #include "widgets/ImageFactory.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/module.h>
 
 namespace
 {
 // The class-wide bitmap must go before the toolkit shuts down, not with the program's static data.
-class ToolBarBitmapsModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override
-    {
-        CToolBar::SeparatorBitmap = wxNullBitmap;
-        CToolBar::BitmapsLoaded = false;
-    }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(ToolBarBitmapsModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(ToolBarBitmapsModule, wxModule);
+const bool g_bitmapsReleased = ReleaseAtToolkitExit([] {
+    CToolBar::SeparatorBitmap = wxNullBitmap;
+    CToolBar::BitmapsLoaded = false;
+});
 } // namespace
 
 wxBitmap CToolBar::SeparatorBitmap;

@@ -1,9 +1,9 @@
 #include "editors/properties/PictureText.h"
 
+#include "foundation/ToolkitExit.h"
 #include "widgets/GuiToolbox.h"
 
 #include <wx/dcmemory.h>
-#include <wx/module.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -25,16 +25,7 @@ std::deque<std::pair<CPlaceholderKey, wxBitmap>>& MadePlaceholders()
 constexpr size_t KEPT_PLACEHOLDERS = 4;
 
 // The kept bitmaps go with the toolkit, not after it.
-class CPlaceholdersModule : public wxModule
-{
-public:
-    bool OnInit() override { return true; }
-    void OnExit() override { MadePlaceholders().clear(); }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(CPlaceholdersModule);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(CPlaceholdersModule, wxModule);
+const bool g_placeholdersReleased = ReleaseAtToolkitExit([] { MadePlaceholders().clear(); });
 
 wxBitmap DrawBitmapWithText(const wxWindow& window, const wxString& text, const wxSize& size,
                             const wxColour& foreground, const wxColour& background, const wxString& fontName,
