@@ -75,6 +75,10 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
     if (count > m_nMaxSteps || count <= m_nCurrentStep)
         return false;
     wxWindow* window = GetSplashWindow();
+    const auto draw = [this, window] {
+        window->Update();
+        m_lastDrawn = ProgressClock::Now();
+    };
     if (!text.empty())
     {
         if (m_textBackground.IsOk())
@@ -85,7 +89,6 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
         DrawText(text, m_progressTextPos, m_progressFont);
         window->RefreshRect(wxRect(m_progressTextPos, m_textBackground.IsOk() ? m_textBackground.GetSize()
                                                                               : wxSize(GetSize().x, 20)));
-        window->Update();
     }
     // The bar grows one step at a time, STEP_PAUSE_MS apart. The length on the screen already is not drawn
     // again, and the caller's own work goes on at once after the last step: no pause adds to start-up. Nor
@@ -104,8 +107,13 @@ bool CSplashScreen::UpdateProgress(int count, const wxString& text)
             DoGradientFillLinear(dc, bar, BAR_START_COLOUR, BAR_END_COLOUR);
         }
         window->RefreshRect(bar.Inflate(1, 1));
-        window->Update();
+        if (i < count)
+            draw();
     }
+    // A new text is drawn at once; the last length of the bar only when the screen has not been drawn
+    // within a frame, else with the next drawing: a quicker one would not be seen anyway.
+    if (!text.empty() || ProgressClock::Now() - m_lastDrawn >= FRAME_MS)
+        draw();
     m_bBarDrawn = true;
     m_nCurrentStep = count;
     return true;

@@ -8,6 +8,9 @@
 #include <wx/region.h>
 #include <wx/splash.h>
 
+#include <cstdint>
+#include <limits>
+
 // The borderless picture with rounded corners that stands in the middle of the screen while the program
 // starts: the version, a line of progress text and a progress bar that grows with a green gradient while the
 // main frame creates the first theme. It closes itself after its display time, or earlier on a click or key.
@@ -17,6 +20,8 @@ public:
     static constexpr int BAR_HEIGHT = 10;
     static constexpr int CORNER_SIZE = 10;
     static constexpr int STEP_PAUSE_MS = 30;
+    // Bar steps that come closer together than this are drawn together.
+    static constexpr int FRAME_MS = 16;
 
     // font may be wxNullFont: the default face is taken then. The splash holds itself open (see Release).
     CSplashScreen(const wxBitmap& picture, const wxString& version, const wxString& firstText,
@@ -62,6 +67,7 @@ private:
     bool m_bBarDrawn = false; // the bar at m_nCurrentStep is on the picture
     int m_nStepWidth;
     int m_nPauses = 0;
+    int64_t m_lastDrawn = std::numeric_limits<int64_t>::min() / 2; // when the bar was last drawn on the screen
     int m_nBarHeight = BAR_HEIGHT;
     wxBitmap m_textBackground;
     bool m_bHeld = true;

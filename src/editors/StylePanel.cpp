@@ -57,14 +57,6 @@ CStylePanel::CStylePanel(wxWindow* parent, int id, CTheme* theme, const wxPoint&
     m_bDecorateBackground = true;
     m_labelBitmap = ImageFactory::LoadSkin(wxS("style_label"));
 
-    wxArrayString labels;
-    for (const StyleChoice& choice : m_choices)
-        labels.Add(choice.label);
-    for (int i = 0; i < theme->GetNbrPanelPreviews(); ++i)
-        m_previews.push_back(new CPreviewPanel(this, theme, theme->GetPanelPreviewIndex(i), wxDefaultPosition,
-                                               wxDefaultSize, STYLE_PREVIEW_STYLE));
-    m_selector = new StyleSelector(this, wxID_ANY, labels, STYLE_SELECTOR_POS, STYLE_SELECTOR_SIZE);
-
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
     CThemeEventHandler::Subscribe(this);
     DoLayout();
@@ -89,6 +81,39 @@ CStylePanel::CStylePanel(wxWindow* parent, int id, CTheme* theme, const wxPoint&
     m_pKnownStyle = CDocumentSettings::m_pScalableTheme;
 }
 
+void CStylePanel::EnsureBuilt()
+{
+    if (m_selector)
+        return;
+    wxArrayString labels;
+    for (const StyleChoice& choice : m_choices)
+        labels.Add(choice.label);
+    for (int i = 0; i < m_theme->GetNbrPanelPreviews(); ++i)
+        m_previews.push_back(new CPreviewPanel(this, m_theme, m_theme->GetPanelPreviewIndex(i),
+                                               wxDefaultPosition, wxDefaultSize, STYLE_PREVIEW_STYLE));
+    m_selector = new StyleSelector(this, wxID_ANY, labels, STYLE_SELECTOR_POS, STYLE_SELECTOR_SIZE);
+    ShowCurrentChoice();
+    DoLayout();
+}
+
+CStylePanel::StyleSelector* CStylePanel::GetSelector()
+{
+    EnsureBuilt();
+    return m_selector;
+}
+
+const std::vector<CPreviewPanel*>& CStylePanel::GetPreviews()
+{
+    EnsureBuilt();
+    return m_previews;
+}
+
+void CStylePanel::ShowCurrentChoice()
+{
+    if (m_selector)
+        m_selector->SelectButton(m_currentChoice);
+}
+
 void CStylePanel::ShowStyleRead()
 {
     const int shipped = FindShippedChoiceOfCabinet(m_choices, *CDocumentSettings::m_pScalableTheme);
@@ -101,7 +126,7 @@ void CStylePanel::ShowStyleRead()
                          [](const StyleChoice& choice) { return choice.kind == StyleChoice::CUSTOM; });
         m_currentChoice = custom == m_choices.end() ? 0 : static_cast<int>(custom - m_choices.begin());
     }
-    m_selector->SelectButton(m_currentChoice);
+    ShowCurrentChoice();
 }
 
 void CStylePanel::ShowStyleWorn()
@@ -121,7 +146,7 @@ void CStylePanel::ShowStyleWorn()
         // again, so that another choice takes them off as it takes off a style chosen here.
         CDocumentSettings::m_pScalableTheme = style.release();
         m_currentChoice = static_cast<int>(i);
-        m_selector->SelectButton(m_currentChoice);
+        ShowCurrentChoice();
         return;
     }
 }
@@ -162,14 +187,14 @@ void CStylePanel::ChooseStyle(int index)
     if (kind != StyleChoice::NONE && !(style && style->IsLoaded()))
     {
         // The style that is applied stays so, and the selector shows its choice again.
-        m_selector->SelectButton(m_currentChoice);
+        ShowCurrentChoice();
     }
     else
     {
         ReplaceCurrentStyle(m_theme, std::move(style));
         m_pKnownStyle = CDocumentSettings::m_pScalableTheme;
         m_currentChoice = known ? index : 0;
-        m_selector->SelectButton(m_currentChoice);
+        ShowCurrentChoice();
     }
     UpdatePreviews();
 }
@@ -185,7 +210,7 @@ void CStylePanel::DoLayout()
     const wxSize client = GetClientSize();
     const wxPoint scroll(GetScrollOffset(wxHORIZONTAL), GetScrollOffset(wxVERTICAL));
     const int x0 = (m_theme->GetFlags() & ModelFlags::S60) ? 19 : 34;
-    const int y = STYLE_SELECTOR_POS.y + m_selector->GetSize().y + 35;
+    const int y = STYLE_SELECTOR_POS.y + SelectorSize().y + 35;
     for (size_t i = 0; i < m_previews.size(); ++i)
         m_previews[i]->Move(x0 + STYLE_PREVIEW_STEP * static_cast<int>(i) + scroll.x, y + scroll.y);
     const int bottom = m_previews.empty() ? y : y + m_previews.front()->GetSize().y;
@@ -195,7 +220,10 @@ void CStylePanel::DoLayout()
 bool CStylePanel::Show(bool show)
 {
     if (show)
+    {
+        EnsureBuilt();
         UpdatePreviews();
+    }
     return CScrolledBackgroundPanel::Show(show);
 }
 
@@ -208,7 +236,7 @@ void CStylePanel::DecorateBackground(wxMemoryDC& dc)
     dc.SetPen(wxPen(STYLE_FRAME_PEN, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(wxBrush(STYLE_FRAME_BRUSH, wxBRUSHSTYLE_SOLID));
 
-    const wxSize selector = m_selector->GetSize();
+    const wxSize selector = SelectorSize();
     dc.DrawRoundedRectangle(STYLE_SELECTOR_POS.x, STYLE_SELECTOR_POS.y, selector.x - 2, selector.y,
                             BORDER_RADIUS);
 
@@ -220,6 +248,11 @@ void CStylePanel::DecorateBackground(wxMemoryDC& dc)
         const int frameWidth = i + 1 == m_previews.size() ? width - x - 32 : STYLE_FRAME_WIDTH;
         dc.DrawRoundedRectangle(x, y, frameWidth, m_previews[i]->GetSize().y + 58, BORDER_RADIUS);
     }
+}
+
+wxSize CStylePanel::SelectorSize() const
+{
+    return m_selector ? m_selector->GetSize() : STYLE_SELECTOR_SIZE;
 }
 
 void CStylePanel::OnSize(wxSizeEvent&)

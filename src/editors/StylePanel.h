@@ -43,9 +43,11 @@ public:
     // Applies the choice at that index of the selector, as a click on its radio button does.
     void ChooseStyle(int index);
 
+    // The selector and the previews are made when the page is first shown, or asked for.
+    void EnsureBuilt() override;
     const std::vector<StyleChoice>& GetChoices() const { return m_choices; }
-    const std::vector<CPreviewPanel*>& GetPreviews() const { return m_previews; }
-    StyleSelector* GetSelector() const { return m_selector; }
+    const std::vector<CPreviewPanel*>& GetPreviews();
+    StyleSelector* GetSelector();
     // The choice whose style is applied: the selector returns to it when a new choice fails.
     int GetCurrentChoice() const { return m_currentChoice; }
 
@@ -56,6 +58,9 @@ private:
     // A ".cab" theme read from a file shows the style its reader installed: the shipped choice whose pictures
     // the file carries, else "Custom".
     void ShowStyleRead();
+    // The selector, once made, shows the current choice.
+    void ShowCurrentChoice();
+    wxSize SelectorSize() const;
     void OnSize(wxSizeEvent& event);
     void OnPropertyChanged(CPropertyChangedEvent& event);
     void OnSelectionChanged(CSelectionChangedEvent& event);
@@ -63,7 +68,7 @@ private:
     CTheme* m_theme;
     std::vector<CPreviewPanel*> m_previews; // the panels belong to the window tree
     wxBitmap m_labelBitmap;
-    StyleSelector* m_selector = nullptr;
+    StyleSelector* m_selector = nullptr; // null until the page is built
     std::vector<StyleChoice> m_choices;
     int m_currentChoice = 0;
     // The current style as this page last made or found it; another one was installed by a file's reader.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace
@@ -34,6 +35,15 @@ std::map<FontKey, wxFont>& MadeFonts()
     return fonts;
 }
 
+// The character heights measured so far, by face, family, weight and point size: fonts of neighbouring pixel
+// heights try the same point sizes, and an underline does not change the height.
+using HeightKey = std::tuple<wxString, wxFontFamily, int, int>;
+std::map<HeightKey, int>& MeasuredHeights()
+{
+    static std::map<HeightKey, int> heights;
+    return heights;
+}
+
 // The fonts must go before the toolkit shuts down, not with the program's static data.
 class MadeFontsModule : public wxModule
 {
@@ -56,12 +66,20 @@ wxFont FitToPixelHeight(const wxFontInfo& info, int pixels)
     wxFont font(info);
     if (!font.IsOk())
         return wxFont();
-    wxScreenDC dc;
+    std::optional<wxScreenDC> dc; // made when a height is first measured
     const auto fits = [&](int points)
     {
-        font.SetPointSize(points);
-        dc.SetFont(font);
-        return dc.GetCharHeight() <= pixels;
+        const HeightKey key(info.GetFaceName(), info.GetFamily(), info.GetWeight(), points);
+        auto measured = MeasuredHeights().find(key);
+        if (measured == MeasuredHeights().end())
+        {
+            if (!dc)
+                dc.emplace();
+            font.SetPointSize(points);
+            dc->SetFont(font);
+            measured = MeasuredHeights().emplace(key, dc->GetCharHeight()).first;
+        }
+        return measured->second <= pixels;
     };
     int points = std::max(1, pixels * 5 / 8);
     if (fits(points))

@@ -55,7 +55,7 @@ wxString CurrentStyleName()
                                                : wxString("-");
 }
 
-std::vector<wxString> Labels(const CStylePanel& panel)
+std::vector<wxString> Labels(CStylePanel& panel)
 {
     std::vector<wxString> labels;
     for (CStylePanel::RadioButton* button : panel.GetSelector()->GetButtons())
@@ -107,6 +107,25 @@ TEST(StylePanel, SelectorAndPreviewsFollowThePhoneModel)
                       panel->GetPreviews()[i]->GetPosition());
         }
     }
+}
+
+TEST(StylePanel, MakesItsWindowsWhenFirstShownAndThenShowsTheChoiceMadeMeanwhile)
+{
+    ModelTheme theme(WINDOWS_MOBILE_MODEL);
+    EditorTestFrame frame;
+    auto* panel = new CStylePanel(frame.Get(), wxID_ANY, theme.Get(), wxPoint(0, 0), wxSize(675, 600));
+    panel->Hide();
+    // The style is the theme's at once; the page's windows wait.
+    EXPECT_EQ("brenn_zorv", CurrentStyleName());
+    EXPECT_TRUE(panel->GetChildren().empty());
+    panel->ChooseStyle(1);
+    EXPECT_EQ("brenn_simple", CurrentStyleName());
+    EXPECT_TRUE(panel->GetChildren().empty());
+
+    panel->Show();
+    EXPECT_EQ(static_cast<size_t>(theme->GetNbrPanelPreviews()) + 1, panel->GetChildren().size());
+    EXPECT_EQ(1, panel->GetSelector()->GetSelection());
+    EXPECT_EQ(1, panel->GetCurrentChoice());
 }
 
 TEST(StylePanel, WindowsMobileModelStartsWithTheFirstStyleApplied)
