@@ -32,7 +32,6 @@ struct CWorkers
     std::vector<CURLM*> transfers;
     bool shuttingDown = false;
     int setUps = 0; // the CLibrary objects: libcurl is cleaned up with the last
-
 };
 
 CWorkers& Workers()
@@ -102,6 +101,7 @@ bool SplitAddress(const std::string& url, std::string* scheme, std::string* host
     curl->url_cleanup(parsed);
     return ok;
 }
+
 // The address as libcurl writes it after reading base and then, when given, location against it; false
 // when it cannot read them.
 bool ParseAddress(const std::string& base, const std::string* location, std::string* result)
