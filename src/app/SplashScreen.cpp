@@ -33,8 +33,10 @@ CSplashScreen::CSplashScreen(const wxBitmap& picture, const wxString& version, c
       m_nMaxSteps(steps > 0 ? steps : 1)
 {
     m_nStepWidth = (GetSize().x - 2 * m_progressBarPos.x) / m_nMaxSteps;
-    const wxFont base = font.IsOk() ? font : GuiToolbox::MakeFont(FONT_SIZE, wxS("Helvetica Neue"));
-    m_versionFont = base;
+    // The texts stand at a point size: no pixel height need be fitted to find the face's font.
+    m_versionFont =
+        font.IsOk() ? font
+                    : wxFont(wxFontInfo(FONT_SIZE).FaceName(GuiToolbox::MapFaceName(wxS("Helvetica Neue"))));
     m_versionFont.SetPointSize(FONT_SIZE);
     m_progressFont = m_versionFont;
 

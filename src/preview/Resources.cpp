@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -290,9 +291,50 @@ unsigned char CResourceImage::GetAlpha(int x, int y) const
     return 255;
 }
 
+namespace
+{
+// The clip registrations waiting for the first look-up; the look-ups come from the preview threads too.
+struct CPendingClips
+{
+    std::mutex lock;
+    std::vector<std::function<void()>> adding;
+    std::atomic<bool> waiting{false};
+};
+
+CPendingClips& PendingClips()
+{
+    static CPendingClips pending;
+    return pending;
+}
+
+// Set on the thread running the waiting registrations, whose AddClip calls fill the clips directly.
+thread_local bool t_addingPendingClips = false;
+} // namespace
+
+void CResources::AddClipsWhenAsked(std::function<void()> adding)
+{
+    CPendingClips& pending = PendingClips();
+    std::lock_guard<std::mutex> guard(pending.lock);
+    pending.adding.push_back(std::move(adding));
+    pending.waiting.store(true, std::memory_order_release);
+}
+
 std::unordered_map<wxString, std::unique_ptr<CResourceClip>, wxStringHash>& CResources::Clips()
 {
     static std::unordered_map<wxString, std::unique_ptr<CResourceClip>, wxStringHash> clips;
+    CPendingClips& pending = PendingClips();
+    if (t_addingPendingClips || !pending.waiting.load(std::memory_order_acquire))
+        return clips;
+    std::lock_guard<std::mutex> guard(pending.lock);
+    if (pending.waiting.load(std::memory_order_relaxed))
+    {
+        t_addingPendingClips = true;
+        for (const std::function<void()>& adding : pending.adding)
+            adding();
+        t_addingPendingClips = false;
+        pending.adding.clear();
+        pending.waiting.store(false, std::memory_order_release);
+    }
     return clips;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -114,6 +115,10 @@ public:
     // kind; clips always read the current one.
     static void AddClip(const wxString& name, int sheetLeft, int sheetTop, int screenWidth, int screenHeight,
                         int left, int top, int width, int height, int kind, const wxString& sheetName);
+    // Runs adding (which makes AddClip calls) when a clip is first asked for, in the order of the calls
+    // made here and of the AddClip calls made directly: the program's tables hold tens of thousands of
+    // clips, and the start-up asks for none.
+    static void AddClipsWhenAsked(std::function<void()> adding);
     // The mask or image clip of that name; null when there is none of that kind.
     static const CResourceMask* GetMask(const wxString& name);
     static const CResourceImage* GetImage(const wxString& name);

@@ -43,6 +43,35 @@ TEST(Resources, OneClipPerNameOfTheKindLastRegistered)
     EXPECT_EQ(CResources::GetMask("Res_clip"), nullptr) << "names are case-sensitive";
 }
 
+TEST(Resources, ClipsAddedWhenAskedComeAtTheFirstLookUpInTheOrderOfRegistration)
+{
+    int runs = 0;
+    CResources::AddClipsWhenAsked([&runs] {
+        ++runs;
+        CResources::AddClip("res_later", 0, 0, 176, 220, 1, 1, 1, 1, CResources::MASK_CLIP, "test_masks");
+    });
+    // A clip added directly after it comes after it: its clip of the same name stays.
+    CResources::AddClip("res_later", 0, 0, 176, 220, 2, 2, 2, 2, CResources::IMAGE_CLIP, "test_images");
+    EXPECT_EQ(1, runs);
+    CResources::AddClipsWhenAsked([&runs] {
+        ++runs;
+        CResources::AddClip("res_later_too", 0, 0, 176, 220, 3, 3, 3, 3, CResources::MASK_CLIP, "test_masks");
+    });
+    EXPECT_EQ(1, runs) << "nothing was asked for yet";
+
+    // Two threads asking at once both find every clip, and the registration runs once.
+    const CResourceMask* seen[2] = {nullptr, nullptr};
+    std::thread other([&seen] { seen[1] = CResources::GetMask("res_later_too"); });
+    seen[0] = CResources::GetMask("res_later_too");
+    other.join();
+    EXPECT_NE(nullptr, seen[0]);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(2, runs);
+    EXPECT_EQ(nullptr, CResources::GetMask("res_later"));
+    ASSERT_NE(nullptr, CResources::GetImage("res_later"));
+    EXPECT_EQ(2, CResources::GetImage("res_later")->GetLeft());
+}
+
 TEST(Resources, MaskClipReadsTheRedByteOfTheCurrentSheet)
 {
     RegisterEmbeddedBitmap("res_masks", MaskSheet());

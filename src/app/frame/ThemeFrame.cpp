@@ -16,7 +16,6 @@
 #include "online/VornResourceManager.h"
 #include "preview/ThemeAnimationTimer.h"
 #include "preview/ThemePreviewManager.h"
-#include "preview/gui/FlashInfoWindow.h"
 #include "theme/DocumentSettings.h"
 #include "theme/Theme.h"
 #include "theme/ThemeEventHandler.h"
@@ -140,8 +139,6 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     m_pBottomPanel = new CBottomPanel(this, wxID_ANY, bottom, wxPoint(0, bottomTop),
                                       wxSize(client.x, CBottomPanel::DEFAULT_HEIGHT));
 
-    m_pFlashInfoWindow = new FlashInfoWindow(this);
-    UpdateFlashInfoWindow();
     UpdateTitle();
     SetStartupMode(fileGiven ? 2 : -1);
 

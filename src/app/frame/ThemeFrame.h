@@ -82,6 +82,7 @@ public:
     // "About...": the About box's title.
     static wxString GetAboutTitle();
 
+    // Null until the user first shows it.
     FlashInfoWindow* GetFlashInfoWindow() const { return m_pFlashInfoWindow; }
     // Chooses and shows the editor tab: -1 asks or uses the stored mode, 2 a file was given.
     int SetStartupMode(int mode);

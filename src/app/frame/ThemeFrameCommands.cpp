@@ -250,6 +250,8 @@ void CThemeFrame::SetToolBarStateFromTheme()
 
 void CThemeFrame::UpdateFlashInfoWindow()
 {
+    if (!m_pFlashInfoWindow)
+        return;
     m_pFlashInfoWindow->SetPlayerVersion(PlayerIndex(m_pTheme->GetFlashPlayerVersion()));
     const CImageFile* file = m_pTheme->GetFirstImageFileOfType(0, CImageFile::IMAGE_FLASH);
     m_pFlashInfoWindow->SetFileInfo(file);
@@ -297,6 +299,8 @@ void CThemeFrame::OnShowFlashInfo(wxCommandEvent&)
 {
     const bool shown = m_pToolBar->GetSetting(ID_FLASH_INFO);
     m_pToolBar->CheckSetting(ID_FLASH_INFO, !shown);
+    if (!m_pFlashInfoWindow)
+        m_pFlashInfoWindow = new FlashInfoWindow(this);
     if (!shown)
         UpdateFlashInfoWindow();
     m_pFlashInfoWindow->CentreOnParent(wxBOTH);

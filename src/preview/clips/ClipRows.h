@@ -17,5 +17,6 @@ struct ClipTableRow
     int height;
 };
 
-// Registers the rows in table order, one CResources::AddClip call each, with the kind and the sheet's name.
+// Registers the rows in table order, one CResources::AddClip call each, with the kind and the sheet's name,
+// when a clip is first asked for (CResources::AddClipsWhenAsked): the table must stay while the program runs.
 void RegisterClipRows(const ClipTableRow* rows, size_t count, int kind, const char* sheetName);

@@ -115,6 +115,21 @@ TEST_F(AsAPerson, SwitchesEditorsAndTheAdvancedEditorIsBuiltOnce)
     EXPECT_TRUE(Contains(transcript, built + "basic 2 advanced 1\n")) << "the new model opens in the basic editor";
 }
 
+// The player information window is made the first time the wrench menu shows it; the menu hides it and
+// shows it again.
+TEST_F(AsAPerson, ShowsTheFlashPlayerInfoFromTheWrenchMenuAndHidesItAgain)
+{
+    WriteConfig("[Default]\nPhoneID=19\nStartupMode=2\n");
+    const std::string info = "Show Adobe Flash Lite player info";
+    const std::string transcript = Drive(
+        Join(Join(Join({"person", "timelimit 120", "wait frame"}, FromWrenchMenu(info)),
+                  {"wait dialog Adobe Flash Lite player info", Shot("flash-info")}),
+             Join(Join(FromWrenchMenu(info), {"wait shown"}),
+                  Join(FromWrenchMenu(info), {"wait dialog Adobe Flash Lite player info", "quit"}))),
+        "-r");
+    ExpectEveryStepReached(transcript);
+}
+
 // The wrench menu opens in front and leads to the proxy settings and the About box; Escape closes it; the
 // tools come back to their size when a menu or a dialog took the pointer away; the XML editor's caption
 // names the new document; the editor switch switches both ways.
