@@ -34,13 +34,30 @@
 #include <wx/display.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <utility>
-
-wxBitmap CThemeFrame::m_background;
 
 namespace
 {
 constexpr unsigned int FLAG_STARTS_IN_BASIC_EDITOR = 0x8000;
+// The background's columns are all alike: it is drawn as a tile of this width, repeated.
+constexpr int BACKGROUND_TILE_WIDTH = 64;
+
+// Rows top to top + height of a one-pixel column, repeated over width.
+wxImage RepeatColumn(const wxImage& column, int top, int width, int height)
+{
+    wxImage wide(width, height, false);
+    const unsigned char* from = column.GetData() + 3 * static_cast<size_t>(top);
+    unsigned char* to = wide.GetData();
+    for (int y = 0; y < height; ++y, from += 3)
+        for (int x = 0; x < width; ++x, to += 3)
+        {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    return wide;
+}
 
 // Table entries for the program's own events.
 using SelectionChangedFunction = void (wxEvtHandler::*)(CSelectionChangedEvent&);
@@ -130,12 +147,8 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     wxGetApp().ModifyDocument(false);
 
     const int bottomTop = m_pThemePanel->GetPosition().y + m_pThemePanel->GetSize().y;
-    const wxRect bottomRect(0, m_background.GetHeight() - CBottomPanel::DEFAULT_HEIGHT, client.x,
-                            CBottomPanel::DEFAULT_HEIGHT);
-    wxBitmap bottom =
-        m_background.IsOk() && wxRect(wxPoint(0, 0), m_background.GetSize()).Contains(bottomRect)
-            ? m_background.GetSubBitmap(bottomRect)
-            : wxNullBitmap;
+    const wxBitmap bottom = BackgroundPart(wxRect(0, client.y - CBottomPanel::DEFAULT_HEIGHT, client.x,
+                                                  CBottomPanel::DEFAULT_HEIGHT));
     m_pBottomPanel = new CBottomPanel(this, wxID_ANY, bottom, wxPoint(0, bottomTop),
                                       wxSize(client.x, CBottomPanel::DEFAULT_HEIGHT));
 
@@ -306,26 +319,29 @@ void CThemeFrame::BuildBackground()
         return;
     // The strip's first column, stretched to the client area's height as a scaled picture is, repeated
     // across its width: what drawing the strip at every column and scaling the result gives.
-    const wxImage column =
+    m_backgroundColumn =
         strip.ConvertToImage().GetSubImage(wxRect(0, 0, 1, strip.GetHeight())).Scale(1, client.y);
-    wxImage wide(client.x, client.y, false);
-    const unsigned char* from = column.GetData();
-    unsigned char* to = wide.GetData();
-    for (int y = 0; y < client.y; ++y, from += 3)
-        for (int x = 0; x < client.x; ++x, to += 3)
-        {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
-    m_background = DisplayBitmap(wide);
+    m_backgroundTile =
+        DisplayBitmap(RepeatColumn(m_backgroundColumn, 0, std::min(client.x, BACKGROUND_TILE_WIDTH), client.y));
+}
+
+wxBitmap CThemeFrame::BackgroundPart(const wxRect& part) const
+{
+    if (!m_backgroundColumn.IsOk() || part.y < 0 || part.height <= 0 || part.width <= 0 ||
+        part.GetBottom() >= m_backgroundColumn.GetHeight())
+        return wxNullBitmap;
+    return wxBitmap(RepeatColumn(m_backgroundColumn, part.y, part.width, part.height));
 }
 
 void CThemeFrame::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (m_background.IsOk())
-        dc.DrawBitmap(m_background, 0, 0, true);
+    if (!m_backgroundTile.IsOk())
+        return;
+    const wxRect update = GetUpdateRegion().GetBox();
+    const int width = m_backgroundTile.GetWidth();
+    for (int x = update.x / width * width; x <= update.GetRight(); x += width)
+        dc.DrawBitmap(m_backgroundTile, x, 0, true);
 }
 
 int CThemeFrame::SetStartupMode(int mode)

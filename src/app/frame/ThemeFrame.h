@@ -5,7 +5,9 @@
 #include "theme/PhoneModels.h"
 #include "widgets/PopupPreviewHandler.h"
 
+#include <wx/bitmap.h>
 #include <wx/docview.h>
+#include <wx/image.h>
 
 #include <memory>
 
@@ -37,7 +39,6 @@ class FlashInfoWindow;
 class CThemeFrame : public wxDocParentFrame
 {
 public:
-    static wxBitmap m_background;
     static constexpr int TABBED_PANEL_OFFSET_X = 5;
     static constexpr int TABBED_PANEL_WIDTH_DIFF = 10;
     static constexpr int PROGRESS_RESOLUTION = 100;
@@ -165,6 +166,8 @@ private:
     // The offer to change the phone model for a theme of another model's; true when taken.
     static bool AskToChangePhone();
     void BuildBackground();
+    // That part of the client area's background (rows of the column, as wide as asked); null outside it.
+    wxBitmap BackgroundPart(const wxRect& part) const;
     void CreateTheme(CProgressTracker* tracker);
     void SetCurrentTheme(std::unique_ptr<CTheme> theme);
     // Asks whether to save a modified theme; false when the command is to stop. setAside, when given,
@@ -271,6 +274,9 @@ private:
     CThemeToolBar* m_pToolBar = nullptr;
     bool m_bPhoneChangePrompt = false;
     FlashInfoWindow* m_pFlashInfoWindow = nullptr;
+    // The client area's background: one column of it, and a tile of that column repeated, drawn across.
+    wxImage m_backgroundColumn;
+    wxBitmap m_backgroundTile;
     std::unique_ptr<CTheme> m_pTheme;
     CPhoneModels m_phoneModels;
     int m_nPhoneIndex = 0;
