@@ -31,6 +31,8 @@ function(vellumo_wx_target name cxxflags_args libs_args)
         INTERFACE_LINK_LIBRARIES "${libs}")
 endfunction()
 
-# The web view stays out of wx::wx: only the loadable web-view module links it (its engine is slow to load).
-vellumo_wx_target(wx::wx "" "std,aui,propgrid,media")
+# The web view and the media control stay out of wx::wx: only the loadable web-view and media modules link
+# them (the browser engine and the media framework are slow to load).
+vellumo_wx_target(wx::wx "" "std,aui,propgrid")
 vellumo_wx_target(wx::webview "" "webview")
+vellumo_wx_target(wx::media "" "media")

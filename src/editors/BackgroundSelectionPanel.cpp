@@ -47,7 +47,8 @@ CBackgroundSelectionPanel::CBackgroundSelectionPanel(wxWindow* parent, int id, C
         0;
     const long options = platform ? ALL_IMAGE_PANEL_OPTIONS & ~CImagePropertyPanel::OPTION_SKINNED_ROW
                                   : ALL_IMAGE_PANEL_OPTIONS;
-    for (int n = 0; n < GetNbrBackgrounds(); ++n)
+    const int count = GetNbrBackgrounds();
+    for (int n = 0; n < count; ++n)
         m_panels.push_back(new CImagePropertyPanel(this, theme, GetBackgroundProperty(n), -1,
                                                    wxDefaultPosition, wxDefaultSize, options));
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), 0));
@@ -77,7 +78,12 @@ bool CBackgroundSelectionPanel::IsBackground(const CTheme& theme, int index)
     const CTheme::types kind = theme.GetPropertyType(index);
     if (kind != CTheme::TYPE_IMAGE && kind != CTheme::TYPE_ACTIVE_WALLPAPER)
         return false;
-    return GetBackgroundImageTags(theme.GetFlags()).Index(theme.GetImageTag(index).Lower()) != wxNOT_FOUND;
+    // Asked for every property of the theme, more than once while the page is made: the lists are made once.
+    static const wxArrayString ACTIVE_WALLPAPER_TAGS = GetBackgroundImageTags(ModelFlags::ACTIVE_WALLPAPER);
+    static const wxArrayString OTHER_TAGS = GetBackgroundImageTags(0);
+    const wxArrayString& tags =
+        (theme.GetFlags() & ModelFlags::ACTIVE_WALLPAPER) ? ACTIVE_WALLPAPER_TAGS : OTHER_TAGS;
+    return tags.Index(theme.GetImageTag(index).Lower()) != wxNOT_FOUND;
 }
 
 int CBackgroundSelectionPanel::CountBackgrounds(const CTheme& theme)

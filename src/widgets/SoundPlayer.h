@@ -7,8 +7,8 @@
 // What the sound property panel and the service's sound player need of a sound player: load a file, which
 // is reported when ready, then play and stop it, and tell the sound's length and the playback position;
 // the end of playback is reported too, and so is a playback that fails on the way (a format nothing can
-// decode, no audio device). The program plays through the toolkit's media control (CMediaSoundPlayer);
-// tests give the windows a player of their own.
+// decode, no audio device). The program plays through the toolkit's media control, in a module of its own
+// (CModuleSoundPlayer); tests give the windows a player of their own.
 class CSoundPlayer
 {
 public:
@@ -34,6 +34,11 @@ public:
     // The loaded sound's length and the playback position, in milliseconds; 0 while unknown.
     virtual long long GetLength() const = 0;
     virtual long long GetPosition() const = 0;
+    // False when there is nothing to play with (the program's media module is missing): every Load fails.
+    virtual bool CanPlay() const { return true; }
+    // The text that tells a user why a Load failed: the file is no sound the player can take, or there is
+    // nothing to play with.
+    unsigned long LoadFailureTextId() const;
 
 protected:
     void NotifyLoaded()

@@ -17,7 +17,7 @@
 #include "widgets/DropEvents.h"
 #include "widgets/FilteredFileDropTarget.h"
 #include "widgets/GuiToolbox.h"
-#include "widgets/MediaSoundPlayer.h"
+#include "widgets/ModuleSoundPlayer.h"
 #include "widgets/PopupPreviewHandler.h"
 #include "widgets/StaticText.h"
 
@@ -89,7 +89,7 @@ CSoundPropertyPanel::CSoundPropertyPanel(wxWindow* parent, CTheme* theme, int in
                                          std::unique_ptr<CSoundPlayer> player, const wxPoint& pos,
                                          const wxSize& size)
     : CPropertyPanel(parent, theme, index, pos, size),
-      m_player(player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this)),
+      m_player(player ? std::move(player) : std::make_unique<CModuleSoundPlayer>(this)),
       m_tempFiles(ProgramTempFolder())
 {
     m_player->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); }, [this] { OnPlayFailed(); });
@@ -232,7 +232,7 @@ void CSoundPropertyPanel::OnPlayStop(wxCommandEvent&)
     m_playState = PLAY_STARTING;
     SetPlayingModeOnControls();
     if (!m_player->Load(m_tempFiles.GetCurrent()))
-        FailPlaying(TextId::CANNOT_LOAD);
+        FailPlaying(m_player->LoadFailureTextId());
 }
 
 // Reports that come after the playback they belong to was stopped are ignored.

@@ -5,6 +5,7 @@
 #include "online/VornEvents.h"
 #include "online/VornResource.h"
 #include "online/ui/VornDialogButtonCtrl.h"
+#include "online/ui/VornSoundPlayer.h"
 #include "widgets/GuiToolbox.h"
 #include "widgets/ImageFactory.h"
 #include "widgets/ModalDialogStack.h"
@@ -14,7 +15,6 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/mediactrl.h>
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ wxBEGIN_EVENT_TABLE(CVornInfoPopUp, CBackgroundPanel)
     EVT_KILL_FOCUS(CVornInfoPopUp::OnKillFocus)
     EVT_KEY_DOWN(CVornInfoPopUp::OnKeyDown)
     EVT_BUTTON(CVornInfoPopUp::ID_LICENSE, CVornInfoPopUp::OnLicenseButton)
-    EVT_MEDIA_LOADED(CVornInfoPopUp::ID_MEDIA, CVornInfoPopUp::OnMediaLoaded)
+    EVT_COMMAND(CVornInfoPopUp::ID_MEDIA, wxEVT_VORN_SOUND_LOADED, CVornInfoPopUp::OnMediaLoaded)
     EVT_IDLE(CVornInfoPopUp::OnIdle)
 wxEND_EVENT_TABLE();
 // clang-format on
@@ -291,7 +291,7 @@ void CVornInfoPopUp::OnResourceReceived(CVornResourceReceivedEvent& event)
         ResourceReceived(CVornRawResource(event._rawResource));
 }
 
-void CVornInfoPopUp::OnMediaLoaded(wxMediaEvent&)
+void CVornInfoPopUp::OnMediaLoaded(wxCommandEvent&)
 {
     MediaLoaded();
 }

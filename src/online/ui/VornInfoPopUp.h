@@ -13,7 +13,6 @@ class CVornDialogButtonCtrl;
 class CVornRawResource;
 class CVornResource;
 class CVornResourceReceivedEvent;
-class wxMediaEvent;
 
 // The balloon a thumbnail view opens above the thumbnail clicked: the resource's picture, its details and a
 // row of command buttons, with an arrow at the foot pointing down at the thumbnail. It is a child panel of
@@ -166,7 +165,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnLicenseButton(wxCommandEvent& event);
     void OnResourceReceived(CVornResourceReceivedEvent& event);
-    void OnMediaLoaded(wxMediaEvent& event);
+    void OnMediaLoaded(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
 
     wxDECLARE_EVENT_TABLE();

@@ -6,12 +6,13 @@
 #include "host/UserMessages.h"
 #include "widgets/Button.h"
 #include "widgets/ImageFactory.h"
-#include "widgets/MediaSoundPlayer.h"
+#include "widgets/ModuleSoundPlayer.h"
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
-#include <wx/mediactrl.h>
 #include <wx/utils.h>
+
+wxDEFINE_EVENT(wxEVT_VORN_SOUND_LOADED, wxCommandEvent);
 
 const wxSize CVornSoundPlayer::PLAY_BUTTON_SIZE(54, 54);
 const wxSize CVornSoundPlayer::REWIND_BUTTON_SIZE(15, 16);
@@ -41,7 +42,7 @@ CVornSoundPlayer::CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const w
       _tempFiles(folder.empty() ? ProgramTempFolder() : folder), _scrubTimer(this, ID_SCRUB_TIMER)
 {
     InitStaticBitmaps();
-    _mediaCtrl = player ? std::move(player) : std::make_unique<CMediaSoundPlayer>(this);
+    _mediaCtrl = player ? std::move(player) : std::make_unique<CModuleSoundPlayer>(this);
     _mediaCtrl->SetCallbacks([this] { OnMediaLoaded(); }, [this] { OnFinished(); },
                              [this] { OnPlayFailed(); });
 
@@ -196,7 +197,7 @@ void CVornSoundPlayer::StartPlayback()
     if (!loaded)
     {
         ClearTemporaryFiles();
-        Host::ErrorBox(GetTextString(TextId::CANNOT_LOAD));
+        Host::ErrorBox(GetTextString(_mediaCtrl->LoadFailureTextId()));
         return;
     }
     // Playback begins when the media control reports the sound loaded.
@@ -216,7 +217,7 @@ void CVornSoundPlayer::OnMediaLoaded()
     SetButtonPlayMode(true);
     _scrubTimer.Start(SCRUB_INTERVAL_MS);
     _loading = false;
-    wxMediaEvent loaded(wxEVT_MEDIA_LOADED, MEDIA_CTRL_ID);
+    wxCommandEvent loaded(wxEVT_VORN_SOUND_LOADED, MEDIA_CTRL_ID);
     loaded.SetEventObject(this);
     if (GetParent())
         GetParent()->GetEventHandler()->ProcessEvent(loaded);

@@ -12,11 +12,15 @@
 
 class CButton;
 
+// A service sound player has loaded its sound and started it (the event's id is MEDIA_CTRL_ID); its parent
+// hears it.
+wxDECLARE_EVENT(wxEVT_VORN_SOUND_LOADED, wxCommandEvent);
+
 // The small player of the service's sound pop-up: a play/stop button between two rewind and forward
 // buttons that stay disabled, and a thin progress bar at the foot. It holds one downloaded sound in memory
 // and, for each playback, writes it to a file of its own in the program's private temporary folder (the
 // media control plays files), which it removes again when playback ends, stops or the sound changes. Once
-// the media control has loaded a sound and started it, the player sends a media-loaded event (window id
+// the media control has loaded a sound and started it, the player sends wxEVT_VORN_SOUND_LOADED (window id
 // MEDIA_CTRL_ID) on to its parent, which reads the length then.
 class CVornSoundPlayer : public CTransparentPanel
 {
@@ -35,8 +39,8 @@ public:
     static constexpr int SCRUB_HEIGHT = 6;
     static constexpr int SCRUB_INTERVAL_MS = 100;
 
-    // player: what plays the sounds, null for the toolkit's media control; folder: where the sounds are
-    // written for it, empty for the program's private temporary folder.
+    // player: what plays the sounds, null for the program's (CModuleSoundPlayer); folder: where the sounds
+    // are written for it, empty for the program's private temporary folder.
     CVornSoundPlayer(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                      std::unique_ptr<CSoundPlayer> player = nullptr, const wxString& folder = wxString());
     ~CVornSoundPlayer() override;

@@ -1,6 +1,7 @@
 #include "online/ui/VornWebView.h"
 
 #include "foundation/PrivateFolder.h"
+#include "foundation/ProgramModule.h"
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "net/HttpProxySettings.h"
@@ -13,12 +14,8 @@
 
 #include <glib.h>
 
-#include <wx/dynlib.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/stdpaths.h>
 
 wxDEFINE_EVENT(wxEVT_WEBKIT_STATE_CHANGED, CWebKitStateChangedEvent);
 
@@ -54,21 +51,12 @@ public:
     wxString GetCurrentURL() const override { return wxString(); }
 };
 
-// Opens the module once, on first use; it stays loaded while the program runs. Null when it is missing.
+// The module's factory, the module opened on first use; null when it is missing.
 ModuleFactory LoadModuleFactory()
 {
-    static wxDynamicLibrary* module = nullptr;
-    static ModuleFactory factory = nullptr;
-    if (module)
-        return factory;
-    module = new wxDynamicLibrary;
-    const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    const wxString path = folder + wxFILE_SEP_PATH + MODULE_NAME + wxDynamicLibrary::GetDllExt(wxDL_MODULE);
-    wxLogNull quiet;
-    if (wxFileName::FileExists(path) && module->Load(path, wxDL_NOW) && module->HasSymbol(MODULE_FACTORY))
-        factory = reinterpret_cast<ModuleFactory>(module->GetSymbol(MODULE_FACTORY));
-    return factory;
+    return reinterpret_cast<ModuleFactory>(ProgramModuleFunction(MODULE_NAME, MODULE_FACTORY));
 }
+
 // The browser engine keeps its cache and its sites' data in folders named after the program, in the user's
 // cache and data folders: like the program's own cache they are the user's alone. Made before the engine
 // first writes to them, and taken back from others when they were there already.

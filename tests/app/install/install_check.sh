@@ -8,7 +8,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" > /dev/null
 missing=0
-for piece in bin/vellumo bin/vellumo_webview.so lib/vellumo/vellumo-svgdraw lib/vellumo/libFlashLite-1.1.so \
+for piece in bin/vellumo bin/vellumo_webview.so bin/vellumo_media.so lib/vellumo/vellumo-svgdraw lib/vellumo/libFlashLite-1.1.so \
     lib/vellumo/libFlashLite-2.0.so lib/vellumo/libFlashLite-2.1.so lib/vellumo/libFlashLite-3.1.5.so; do
     [ -e "$prefix/$piece" ] || { echo "not installed: $piece"; missing=1; }
 done

@@ -15,6 +15,7 @@
 #include "theme/ThemeFile.h"
 #include "widgets/ControlButton.h"
 #include "widgets/DropEvents.h"
+#include "widgets/ModuleSoundPlayer.h"
 #include "widgets/ScreenCapture.h"
 #include "widgets/StaticText.h"
 
@@ -185,6 +186,27 @@ TEST_F(SoundPropertyPanelTest, ASoundThePlayerCannotLoadIsReportedAndLeavesNothi
     EXPECT_FALSE(panel->IsLoading());
     EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
     EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+}
+
+// A program whose media module is missing plays nothing: each Play says so, once, and the panel goes on.
+TEST_F(SoundPropertyPanelTest, PlayWithoutTheMediaModuleSaysItIsMissingAndThePanelGoesOn)
+{
+    auto* panel =
+        new CSoundPropertyPanel(m_frame, m_theme.get(), m_index,
+                                std::make_unique<CModuleSoundPlayer>(m_frame, wxS("vellumo_no_media")));
+    panel->ImportFile(MakeSoundFile("ring.mid", "MThd"));
+    for (int press = 0; press < 2; ++press)
+    {
+        m_messages.clear();
+        Click(panel->GetPlayStopButton());
+        EXPECT_EQ(m_messages, std::vector<wxString>{wxS("Sounds cannot be played: the program's media module "
+                                                        "(vellumo_media) is missing or cannot be opened.")});
+        EXPECT_EQ(panel->GetPlayState(), CSoundPropertyPanel::PLAY_STOPPED);
+        EXPECT_EQ(panel->GetPlayStopButton()->GetSkinName(), "gui_button_play");
+        EXPECT_TRUE(panel->GetImportButton()->IsEnabled());
+        EXPECT_FALSE(wxFileName::DirExists(TempFolder()));
+    }
+    panel->Destroy();
 }
 
 // From the click on Play the button shows Stop, and import and remove wait, until playback ends.

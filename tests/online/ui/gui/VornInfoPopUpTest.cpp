@@ -5,10 +5,10 @@
 #include "PopUpTesting.h"
 
 #include "online/VornEvents.h"
+#include "online/ui/VornSoundPlayer.h"
 #include "widgets/StaticBitmap.h"
 #include "widgets/StaticText.h"
 
-#include <wx/mediactrl.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -132,9 +132,9 @@ TEST_F(VornInfoPopUpTest, OnlyFilesOfTheResourceShownReachTheKind)
     }
     EXPECT_EQ(m_pPopUp->m_received, (std::vector<wxString>{wxS("img-501-bell.mp3"), wxS("img-501")}));
 
-    wxMediaEvent loaded(wxEVT_MEDIA_LOADED, CVornInfoPopUp::ID_MEDIA);
+    wxCommandEvent loaded(wxEVT_VORN_SOUND_LOADED, CVornInfoPopUp::ID_MEDIA);
     m_pPopUp->GetEventHandler()->ProcessEvent(loaded);
-    wxMediaEvent otherControl(wxEVT_MEDIA_LOADED, 153);
+    wxCommandEvent otherControl(wxEVT_VORN_SOUND_LOADED, 153);
     m_pPopUp->GetEventHandler()->ProcessEvent(otherControl);
     EXPECT_EQ(m_pPopUp->m_mediaLoaded, 1);
 }

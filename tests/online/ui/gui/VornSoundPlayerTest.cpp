@@ -13,10 +13,10 @@
 #include "support/OnScreen.h"
 #include "support/TempDir.h"
 #include "widgets/Button.h"
+#include "widgets/ModuleSoundPlayer.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
-#include <wx/mediactrl.h>
 #include <wx/panel.h>
 
 namespace
@@ -31,8 +31,8 @@ protected:
         m_host.AnswerAllMessages(EMessageAnswer::Ok);
         m_pHolder = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 0), wxSize(280, 100));
         m_pHolder->SetBackgroundColour(wxColour(241, 241, 241));
-        m_pHolder->Bind(wxEVT_MEDIA_LOADED,
-                        [this](wxMediaEvent& event) { m_loadedReports.push_back(event.GetId()); });
+        m_pHolder->Bind(wxEVT_VORN_SOUND_LOADED,
+                        [this](wxCommandEvent& event) { m_loadedReports.push_back(event.GetId()); });
         auto player = std::make_unique<FakeSoundPlayer>();
         m_pMedia = player.get();
         m_pPlayer =
@@ -169,6 +169,29 @@ TEST_F(VornSoundPlayerTest, ALoadReportAfterAResetPlaysNothing)
     m_pPlayer->Reset();
     m_pMedia->FinishLoading();
     EXPECT_FALSE(m_pMedia->IsPlaying());
+    EXPECT_TRUE(m_loadedReports.empty());
+}
+
+// Without the program's media module a press on Play says so once, and the player stays usable.
+TEST_F(VornSoundPlayerTest, PlayWithoutTheMediaModuleSaysItIsMissing)
+{
+    delete m_pPlayer;
+    m_pMedia = nullptr;
+    m_pPlayer = new CVornSoundPlayer(m_pHolder, wxPoint(22, 10), wxSize(227, 73),
+                                     std::make_unique<CModuleSoundPlayer>(m_pHolder, wxS("vellumo_no_media")),
+                                     Folder());
+    OnScreen::Shown(m_pPlayer);
+    m_pPlayer->SetSoundFile(MakeMemoryFile(wxS("ring.mp3"), "ID3 ring"));
+    for (int press = 0; press < 2; ++press)
+    {
+        m_host.m_messages.clear();
+        PressPlay();
+        EXPECT_EQ(Messages(), std::vector<wxString>{wxS("Sounds cannot be played: the program's media module "
+                                                        "(vellumo_media) is missing or cannot be opened.")});
+        EXPECT_FALSE(m_pPlayer->IsLoading());
+        EXPECT_TRUE(m_pPlayer->GetPlayButton()->IsEnabled());
+        EXPECT_FALSE(wxFileName::DirExists(Folder())) << "nothing is left behind";
+    }
     EXPECT_TRUE(m_loadedReports.empty());
 }
 

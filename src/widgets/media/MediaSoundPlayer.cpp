@@ -1,4 +1,4 @@
-#include "widgets/MediaSoundPlayer.h"
+#include "widgets/media/MediaSoundPlayer.h"
 
 #include <wx/log.h>
 #include <wx/mediactrl.h>
