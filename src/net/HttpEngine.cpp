@@ -1,10 +1,9 @@
 #include "net/HttpEngine.h"
 
 #include "foundation/OutsideText.h"
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,10 +57,11 @@ struct CHttpBatch
     std::atomic<bool> stopping{false};
 };
 
-CHttpThread::CHttpThread(const CLink& link, int id, std::string credential, std::shared_ptr<CHttpBatch> batch)
+CHttpThread::CHttpThread(const CLink& link, int id, std::string credentialSite, std::string credential,
+                         std::shared_ptr<CHttpBatch> batch)
     : m_href(link.GetHref().ToStdWstring()), m_bCacheable(link.IsCacheable()),
-      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credential(std::move(credential)), m_nId(id),
-      m_pBatch(std::move(batch)), m_proxy(CProxyChoice::Read())
+      m_url(HttpTransfer::ToCurlText(link.GetHref())), m_credentialSite(std::move(credentialSite)),
+      m_credential(std::move(credential)), m_nId(id), m_pBatch(std::move(batch)), m_proxy(CProxyChoice::Read())
 {
 }
 
@@ -82,6 +82,8 @@ int CHttpThread::Fetch()
 {
     if (HttpTransfer::NamesReservedHost(m_url))
         return CURLE_COULDNT_RESOLVE_HOST;
+    if (!CHttpEngine::IsOnSite(m_url, m_credentialSite))
+        m_credential.clear();
     const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
     auto giveUp = std::chrono::steady_clock::now() + policy.giveUpAfter;
     std::string body;
@@ -94,7 +96,7 @@ int CHttpThread::Fetch()
             return PROXY_REFUSED;
         HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
         if (!handle)
-            return CURLE_FAILED_INIT;
+            return HttpTransfer::NoHandleResult();
         code = Attempt(handle.get(), &body);
         if (ProxyPassword::Refused(handle.get(), m_proxy))
         {
@@ -108,7 +110,7 @@ int CHttpThread::Fetch()
         if (code == CURLE_OK)
         {
             char* type = nullptr;
-            curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
+            CurlLibrary::Opened().easy_getinfo(handle.get(), CURLINFO_CONTENT_TYPE, &type);
             if (StopAsked())
                 return FAILED_TO_STOP;
             m_pResource = CreateResource(CLink(m_href, m_bCacheable), body,
@@ -124,13 +126,14 @@ int CHttpThread::Fetch()
 int CHttpThread::Attempt(CURL* handle, std::string* body)
 {
     body->clear();
-    curl_easy_setopt(handle, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, body);
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_setopt(handle, CURLOPT_URL, m_url.c_str());
+    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
+    curl.easy_setopt(handle, CURLOPT_WRITEDATA, body);
     if (!m_credential.empty())
     {
-        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(handle, CURLOPT_USERPWD, m_credential.c_str());
+        curl.easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl.easy_setopt(handle, CURLOPT_USERPWD, m_credential.c_str());
     }
     m_proxy.Apply(handle);
     if (StopAsked())
@@ -152,18 +155,16 @@ CHttpEngine::~CHttpEngine()
     Abort();
 }
 
-void CHttpEngine::SetCredential(const std::string& origin, const std::string& credential)
+void CHttpEngine::SetCredential(const std::string& site, const std::string& credential)
 {
-    m_credentialOrigin = origin;
+    m_credentialSite = site;
     m_credential = credential;
 }
 
-std::string CHttpEngine::CredentialFor(const std::string& url) const
+bool CHttpEngine::IsOnSite(const std::string& url, const std::string& site)
 {
     const std::string origin = HttpTransfer::OriginOf(url);
-    if (origin.empty() || origin != m_credentialOrigin)
-        return std::string();
-    return m_credential;
+    return !origin.empty() && origin == HttpTransfer::OriginOf(site);
 }
 
 const CHttpEngine::Results& CHttpEngine::GetAll(const std::vector<CLink>& links)
@@ -176,8 +177,8 @@ const CHttpEngine::Results& CHttpEngine::GetAll(const std::vector<CLink>& links)
     for (size_t i = 0; i < links.size(); ++i)
     {
         batch->stops[i] = std::make_unique<HttpTransfer::CStop>();
-        requests.push_back(std::make_unique<CHttpThread>(
-            links[i], static_cast<int>(i), CredentialFor(HttpTransfer::ToCurlText(links[i].GetHref())), batch));
+        requests.push_back(std::make_unique<CHttpThread>(links[i], static_cast<int>(i), m_credentialSite,
+                                                         m_credential, batch));
     }
     {
         // No report of the batch comes before every request has started.

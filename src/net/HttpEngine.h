@@ -3,7 +3,7 @@
 #include "net/HttpProxySettings.h"
 #include "net/HttpResource.h"
 
-#include <curl/curl.h>
+typedef void CURL;
 
 #include <atomic>
 #include <chrono>
@@ -19,8 +19,10 @@ struct CHttpBatch;
 class CHttpThread
 {
 public:
-    // Reads the proxy choice on the caller's thread.
-    CHttpThread(const CLink& link, int id, std::string credential, std::shared_ptr<CHttpBatch> batch);
+    // Reads the proxy choice on the caller's thread. The credential goes with the request only when its
+    // link is on the site's origin, which the worker tells.
+    CHttpThread(const CLink& link, int id, std::string credentialSite, std::string credential,
+                std::shared_ptr<CHttpBatch> batch);
 
     // On the worker: the request and its report.
     void Run();
@@ -38,7 +40,8 @@ private:
     std::wstring m_href;
     bool m_bCacheable;
     std::string m_url;
-    std::string m_credential; // sent only when the link is on the credential's origin
+    std::string m_credentialSite;
+    std::string m_credential; // sent only when the link is on the site's origin
     int m_nId;
     std::shared_ptr<CHttpBatch> m_pBatch;
     std::unique_ptr<CHttpResource> m_pResource;
@@ -60,9 +63,10 @@ public:
     CHttpEngine(const CHttpEngine&) = delete;
     CHttpEngine& operator=(const CHttpEngine&) = delete;
 
-    // Requests on this origin ("scheme://host:port", see HttpTransfer::OriginOf) carry the credential
-    // ("user:password") as HTTP basic authentication; requests elsewhere carry none.
-    void SetCredential(const std::string& origin, const std::string& credential);
+    // Requests on the origin of the site's address ("scheme://host:port", see HttpTransfer::OriginOf) carry
+    // the credential ("user:password") as HTTP basic authentication; requests elsewhere carry none. The
+    // addresses are read on the requests' workers.
+    void SetCredential(const std::string& site, const std::string& credential);
 
     // Starts one batch; its results replace the previous ones, and a previous batch still running is stopped.
     const Results& GetAll(const std::vector<CLink>& links);
@@ -76,11 +80,12 @@ public:
     bool AllSucceeded() const;
     const Results& GetResults() const;
 
-    std::string CredentialFor(const std::string& url) const;
+    // Whether the address is on the origin of the site's address (neither empty).
+    static bool IsOnSite(const std::string& url, const std::string& site);
 
 private:
     bool m_bSynchronous;
     std::shared_ptr<CHttpBatch> m_pBatch;
-    std::string m_credentialOrigin;
+    std::string m_credentialSite;
     std::string m_credential;
 };

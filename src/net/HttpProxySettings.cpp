@@ -1,11 +1,11 @@
 #include "net/HttpProxySettings.h"
 
 #include "foundation/Constants.h"
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
 #include "net/SecretStore.h"
 
-#include <curl/curl.h>
 #include <wx/confbase.h>
 
 namespace
@@ -38,12 +38,13 @@ void CProxyChoice::Apply(CURL* handle) const
 {
     if (!enabled)
         return;
-    curl_easy_setopt(handle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    curl_easy_setopt(handle, CURLOPT_PROXY, (host + ":" + port).c_str());
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_setopt(handle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    curl.easy_setopt(handle, CURLOPT_PROXY, (host + ":" + port).c_str());
     if (user.empty())
         return;
-    curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, user.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, password.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROXYUSERNAME, user.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROXYPASSWORD, password.c_str());
 }
 
 CHttpProxySettings* CHttpProxySettings::Instance()

@@ -1,6 +1,10 @@
 #include "net/HttpTransfer.h"
 
-#include <curl/curl.h>
+#include "foundation/TextIds.h"
+#include "foundation/Texts.h"
+#include "net/CurlLibrary.h"
+
+#include <glib.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -27,6 +31,7 @@ struct CWorkers
     // The transfers of Perform under way, woken when the set-up is dropped.
     std::vector<CURLM*> transfers;
     bool shuttingDown = false;
+    int setUps = 0; // the CLibrary objects: libcurl is cleaned up with the last
 };
 
 CWorkers& Workers()
@@ -75,14 +80,15 @@ std::string Lower(std::string text)
 // The scheme, host and port of an address, or false when it is no absolute http or https address.
 bool SplitAddress(const std::string& url, std::string* scheme, std::string* host, std::string* port)
 {
-    CURLU* parsed = curl_url();
+    const CCurl* curl = CurlLibrary::Open();
+    CURLU* parsed = curl ? curl->url() : nullptr;
     if (!parsed)
         return false;
-    bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    bool ok = curl->url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
     char* parts[3] = {};
     const CURLUPart names[3] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
     for (int i = 0; ok && i < 3; ++i)
-        ok = curl_url_get(parsed, names[i], &parts[i], CURLU_DEFAULT_PORT) == CURLUE_OK;
+        ok = curl->url_get(parsed, names[i], &parts[i], CURLU_DEFAULT_PORT) == CURLUE_OK;
     if (ok)
     {
         *scheme = Lower(parts[0]);
@@ -91,8 +97,27 @@ bool SplitAddress(const std::string& url, std::string* scheme, std::string* host
         ok = *scheme == "http" || *scheme == "https";
     }
     for (char* part : parts)
-        curl_free(part);
-    curl_url_cleanup(parsed);
+        curl->free(part);
+    curl->url_cleanup(parsed);
+    return ok;
+}
+
+// The address as libcurl writes it after reading base and then, when given, location against it; false
+// when it cannot read them.
+bool ParseAddress(const std::string& base, const std::string* location, std::string* result)
+{
+    const CCurl* curl = CurlLibrary::Open();
+    CURLU* parsed = curl ? curl->url() : nullptr;
+    if (!parsed)
+        return false;
+    char* text = nullptr;
+    const bool ok = curl->url_set(parsed, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+                    (!location || curl->url_set(parsed, CURLUPART_URL, location->c_str(), 0) == CURLUE_OK) &&
+                    curl->url_get(parsed, CURLUPART_URL, &text, 0) == CURLUE_OK;
+    if (ok)
+        *result = text;
+    curl->free(text);
+    curl->url_cleanup(parsed);
     return ok;
 }
 } // namespace
@@ -121,22 +146,27 @@ void HttpTransfer::SetPolicy(const CPolicy& policy)
 
 HttpTransfer::CLibrary::CLibrary()
 {
-    curl_global_init(CURL_GLOBAL_ALL);
+    std::lock_guard<std::mutex> lock(Workers().lock);
+    ++Workers().setUps;
 }
 
 HttpTransfer::CLibrary::~CLibrary()
 {
     CWorkers& workers = Workers();
+    bool last = false;
     {
         std::unique_lock<std::mutex> lock(workers.lock);
         workers.shuttingDown = true;
+        // Only an opened library has transfers under way.
         for (CURLM* transfer : workers.transfers)
-            curl_multi_wakeup(transfer);
+            CurlLibrary::Opened().multi_wakeup(transfer);
         workers.allEnded.wait(lock, [&workers] { return workers.running.empty(); });
         workers.shuttingDown = false;
+        last = --workers.setUps == 0;
     }
     JoinEndedWorkers();
-    curl_global_cleanup();
+    if (last)
+        CurlLibrary::CleanUp();
 }
 
 bool HttpTransfer::RunWorker(std::function<void()> work)
@@ -183,22 +213,22 @@ void UnfileTransfer(CURLM* transfer)
 }
 
 // Drives the transfer until it is done, or until a shut-down or its stop wakes its wait.
-CURLcode RunTransfer(CURLM* transfer, const HttpTransfer::CStop* stop)
+CURLcode RunTransfer(const CCurl& curl, CURLM* transfer, const HttpTransfer::CStop* stop)
 {
     // A wait ends at least this often; a shut-down wakes it at once.
     constexpr int WAIT_MS = 1000;
     for (;;)
     {
         int running = 0;
-        if (curl_multi_perform(transfer, &running) != CURLM_OK)
+        if (curl.multi_perform(transfer, &running) != CURLM_OK)
             return CURLE_FAILED_INIT;
         if (running == 0)
         {
             int left = 0;
-            const CURLMsg* message = curl_multi_info_read(transfer, &left);
+            const CURLMsg* message = curl.multi_info_read(transfer, &left);
             return message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
         }
-        if (curl_multi_poll(transfer, nullptr, 0, WAIT_MS, nullptr) != CURLM_OK)
+        if (curl.multi_poll(transfer, nullptr, 0, WAIT_MS, nullptr) != CURLM_OK)
             return CURLE_FAILED_INIT;
         if (HttpTransfer::IsShuttingDown() || (stop && stop->IsStopped()))
             return CURLE_ABORTED_BY_CALLBACK;
@@ -211,7 +241,7 @@ void HttpTransfer::CStop::Stop()
     std::lock_guard<std::mutex> lock(m_lock);
     m_bStopped = true;
     if (m_transfer)
-        curl_multi_wakeup(static_cast<CURLM*>(m_transfer));
+        CurlLibrary::Opened().multi_wakeup(static_cast<CURLM*>(m_transfer));
 }
 
 bool HttpTransfer::CStop::IsStopped() const
@@ -229,20 +259,21 @@ bool HttpTransfer::CStop::Watch(void* transfer)
 
 int HttpTransfer::Perform(CURL* handle, CStop* stop)
 {
-    CURLM* transfer = curl_multi_init();
+    const CCurl& curl = CurlLibrary::Opened();
+    CURLM* transfer = curl.multi_init();
     if (!transfer)
         return CURLE_OUT_OF_MEMORY;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     if ((!stop || stop->Watch(transfer)) && FileTransfer(transfer))
     {
-        result = curl_multi_add_handle(transfer, handle) == CURLM_OK ? RunTransfer(transfer, stop)
+        result = curl.multi_add_handle(transfer, handle) == CURLM_OK ? RunTransfer(curl, transfer, stop)
                                                                      : CURLE_FAILED_INIT;
-        curl_multi_remove_handle(transfer, handle);
+        curl.multi_remove_handle(transfer, handle);
         UnfileTransfer(transfer);
     }
     if (stop)
         stop->Watch(nullptr);
-    curl_multi_cleanup(transfer);
+    curl.multi_cleanup(transfer);
     return result;
 }
 
@@ -275,6 +306,15 @@ std::string HttpTransfer::ToCurlText(const wxString& text)
     return ascii;
 }
 
+std::string HttpTransfer::Escape(const std::string& text)
+{
+    // Allowing no reserved character and no UTF-8 leaves the unreserved characters of RFC 3986 alone.
+    gchar* escaped = g_uri_escape_string(text.c_str(), nullptr, FALSE);
+    std::string result = escaped ? escaped : "";
+    g_free(escaped);
+    return result;
+}
+
 std::string HttpTransfer::OriginOf(const std::string& url)
 {
     std::string scheme, host, port;
@@ -291,17 +331,14 @@ std::string HttpTransfer::HostOf(const std::string& url)
 
 std::string HttpTransfer::AsSent(const std::string& url)
 {
-    CURLU* parsed = curl_url();
-    if (!parsed)
-        return url;
-    std::string sent = url;
-    char* text = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_URL, &text, 0) == CURLUE_OK)
-        sent = text;
-    curl_free(text);
-    curl_url_cleanup(parsed);
-    return sent;
+    std::string sent;
+    return ParseAddress(url, nullptr, &sent) ? sent : url;
+}
+
+std::string HttpTransfer::Resolve(const std::string& base, const std::string& location)
+{
+    std::string resolved;
+    return ParseAddress(base, &location, &resolved) ? resolved : std::string();
 }
 
 bool HttpTransfer::NamesReservedHost(const std::string& url)
@@ -319,39 +356,53 @@ bool HttpTransfer::NamesReservedHost(const std::string& url)
 
 void HttpTransfer::CHandleDeleter::operator()(CURL* handle) const
 {
-    curl_easy_cleanup(handle);
+    CurlLibrary::Opened().easy_cleanup(handle);
 }
 
 HttpTransfer::CHeaderList::~CHeaderList()
 {
-    curl_slist_free_all(m_list);
+    if (m_list)
+        CurlLibrary::Opened().slist_free_all(m_list);
 }
 
 void HttpTransfer::CHeaderList::Add(const std::string& line)
 {
-    m_list = curl_slist_append(m_list, line.c_str());
+    if (const CCurl* curl = CurlLibrary::Open())
+        m_list = curl->slist_append(m_list, line.c_str());
 }
 
 HttpTransfer::CHandle HttpTransfer::NewHandle()
 {
-    CHandle handle(curl_easy_init());
+    const CCurl* curl = CurlLibrary::Open();
+    CHandle handle(curl ? curl->easy_init() : nullptr);
     if (!handle)
         return handle;
     const CPolicy policy = Policy();
     CURL* h = handle.get();
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(h, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
     // Authorities of a file of the user's own come on top of the system's: libcurl's certificate folder
     // stays in use.
     if (!policy.caFile.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, policy.caFile.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, policy.connectSeconds);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, policy.lowSpeedSeconds);
+        curl->easy_setopt(h, CURLOPT_CAINFO, policy.caFile.c_str());
+    curl->easy_setopt(h, CURLOPT_CONNECTTIMEOUT, policy.connectSeconds);
+    curl->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, policy.lowSpeedSeconds);
     return handle;
+}
+
+wxString HttpTransfer::LibraryMissingText()
+{
+    return wxString::Format(GetTextString(TextId::HTTP_LIBRARY_MISSING), CurlLibrary::Name()) + wxS(" ") +
+           GetTextString(TextId::HTTP_LIBRARY_INSTALL);
+}
+
+int HttpTransfer::NoHandleResult()
+{
+    return CurlLibrary::IsMissing() ? CurlLibrary::NOT_LOADED : CURLE_FAILED_INIT;
 }

@@ -12,7 +12,9 @@ typedef void CURL;
 struct curl_slist;
 
 // What every transfer of the program shares: libcurl's process-wide set-up, the text it is handed, and the
-// options that keep a transfer safe and bounded.
+// options that keep a transfer safe and bounded. libcurl itself is reached through CurlLibrary, which opens
+// it on first use: the address functions below open it too, and give their answer for an unreadable
+// address while it cannot be opened.
 namespace HttpTransfer
 {
 // How long a transfer may take and whom it trusts. The program keeps the defaults; tests shorten them and
@@ -41,8 +43,10 @@ void SetPolicy(const CPolicy& policy);
 // body past the limit ends the transfer.
 size_t AppendBody(char* data, size_t size, size_t count, void* body);
 
-// libcurl's global set-up; the program makes one before its first transfer and drops it after its last.
-// Dropping it cuts the transfers of the background workers still running and waits until they have ended.
+// The program's time online; the program makes one before its first transfer and drops it after its last.
+// Making it opens nothing: libcurl's global set-up is made when the library is opened (CurlLibrary::Open).
+// Dropping it cuts the transfers of the background workers still running and waits until they have ended;
+// dropping the last one cleans libcurl up when it was opened.
 class CLibrary
 {
 public:
@@ -55,6 +59,10 @@ public:
 // The text as libcurl gets it: characters from 128 up become "_".
 std::string ToCurlText(const wxString& text);
 
+// The text percent-encoded as one part of an address: every byte but letters, digits and "-._~" as "%XX".
+// Needs no libcurl, so that addresses are made on the event thread before it is opened.
+std::string Escape(const std::string& text);
+
 // "scheme://host:port" of an absolute http or https address, in lower case with the default port filled in;
 // empty for anything else.
 std::string OriginOf(const std::string& url);
@@ -66,6 +74,13 @@ std::string HostOf(const std::string& url);
 // The address as libcurl sends it: its path without dot segments ("a/b/../c" is "a/c"). A request signed for
 // an address signs this form. The address itself when libcurl cannot read it.
 std::string AsSent(const std::string& url);
+
+// What the user is told when libcurl could not be opened: which library, and what to do.
+wxString LibraryMissingText();
+
+// The address location leads to from base (a redirect's Location against the address that answered it), as
+// libcurl sends it; empty when libcurl cannot read them.
+std::string Resolve(const std::string& base, const std::string& location);
 
 // Whether the address names a host of the reserved domain "invalid", which never resolves: such a request
 // fails at once without asking the name service.
@@ -132,7 +147,11 @@ private:
 
 // A new easy handle with the options every transfer gets: only http and https, also on redirects (which
 // are not followed unless the caller asks); the peer's certificate and name verified against the
-// authorities of the policy; the connect and low-speed time-outs; no signals. Null when libcurl cannot make
-// one.
+// authorities of the policy; the connect and low-speed time-outs; no signals. Null when libcurl cannot be
+// opened or cannot make one.
 CHandle NewHandle();
+
+// The result of a transfer that got no handle from NewHandle: CurlLibrary::NOT_LOADED when libcurl could not
+// be opened, else CURLE_FAILED_INIT.
+int NoHandleResult();
 } // namespace HttpTransfer

@@ -1,8 +1,8 @@
 #include "net/PeerCertificate.h"
 
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 
-#include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -31,7 +31,7 @@ std::string ComparedHost(const std::string& url)
 CX509 LeafCertificate(CURL* handle)
 {
     curl_certinfo* chain = nullptr;
-    if (curl_easy_getinfo(handle, CURLINFO_CERTINFO, &chain) != CURLE_OK || !chain || chain->num_of_certs < 1)
+    if (CurlLibrary::Opened().easy_getinfo(handle, CURLINFO_CERTINFO, &chain) != CURLE_OK || !chain || chain->num_of_certs < 1)
         return nullptr;
     static const char prefix[] = "Cert:";
     for (const curl_slist* field = chain->certinfo[0]; field; field = field->next)
@@ -52,7 +52,7 @@ CX509 LeafCertificate(CURL* handle)
 
 void PeerCertificate::Keep(CURL* handle)
 {
-    curl_easy_setopt(handle, CURLOPT_CERTINFO, 1L);
+    CurlLibrary::Opened().easy_setopt(handle, CURLOPT_CERTINFO, 1L);
 }
 
 bool PeerCertificate::IsOfOtherHost(CURL* handle, const std::string& url)

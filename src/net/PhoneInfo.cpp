@@ -5,7 +5,6 @@
 #include "net/HttpTransfer.h"
 #include "net/ServiceSettings.h"
 
-#include <curl/curl.h>
 #include <wx/xml/xml.h>
 
 namespace
@@ -69,7 +68,7 @@ CPhoneInfoProvider::CPhoneInfoProvider()
     : m_baseUrl(ServiceSettings::PhoneInfoAddress()), m_phonesUrl(m_baseUrl + wxS("phones/")),
       m_pEngine(std::make_unique<CHttpEngine>(false))
 {
-    m_pEngine->SetCredential(HttpTransfer::OriginOf(HttpTransfer::ToCurlText(m_baseUrl)),
+    m_pEngine->SetCredential(HttpTransfer::ToCurlText(m_baseUrl),
                              HttpTransfer::ToCurlText(ServiceSettings::PhoneInfoCredential()));
 }
 
@@ -77,11 +76,7 @@ CPhoneInfoProvider::~CPhoneInfoProvider() = default;
 
 wxString CPhoneInfoProvider::DescriptionAddress(const wxString& name) const
 {
-    const std::string ascii = HttpTransfer::ToCurlText(name);
-    char* escaped = curl_easy_escape(nullptr, ascii.c_str(), static_cast<int>(ascii.size()));
-    const wxString address = m_phonesUrl + wxString::FromAscii(escaped ? escaped : "");
-    curl_free(escaped);
-    return address;
+    return m_phonesUrl + wxString::FromAscii(HttpTransfer::Escape(HttpTransfer::ToCurlText(name)).c_str());
 }
 
 int CPhoneInfoProvider::StartGettingPhoneInfo(const wxString& name)

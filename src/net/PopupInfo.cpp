@@ -4,6 +4,8 @@
 #include "foundation/TextIds.h"
 #include "foundation/Texts.h"
 #include "host/UserMessages.h"
+#include "net/CurlLibrary.h"
+#include "net/HttpTransfer.h"
 #include "net/PhoneInfo.h"
 #include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
@@ -380,7 +382,12 @@ void CPopupInfo::ShowErrorMessage()
     wxString message =
         GetTextString(TextId::PHONE_INFO_FAILED) + GetTextString(TextId::PHONE_INFO_PROXY_HINT);
     wxString link = GetTextString(TextId::PHONE_INFO_PROXY_LINK);
-    if (!ServiceSettings::IsSetUp(ServiceSettings::PhoneInfoAddress()))
+    if (CurlLibrary::IsMissing())
+    {
+        message = GetTextString(TextId::PHONE_INFO_NOT_FETCHED) + wxS("\n\n") + HttpTransfer::LibraryMissingText();
+        link.clear();
+    }
+    else if (!ServiceSettings::IsSetUp(ServiceSettings::PhoneInfoAddress()))
     {
         // Nothing was asked of any network: the proxy is not to blame.
         message = wxS("The phone-information service is not set up.\n\n") +
@@ -388,7 +395,7 @@ void CPopupInfo::ShowErrorMessage()
         link.clear();
     }
     else if (const CProxyChoice proxy = CProxyChoice::Read(); ProxyPassword::IsDeclined(proxy))
-        message = wxS("Fetching phone information failed.\n\n") + ProxyPassword::RefusalText(proxy);
+        message = GetTextString(TextId::PHONE_INFO_NOT_FETCHED) + wxS("\n\n") + ProxyPassword::RefusalText(proxy);
     const wxString caption = GetTextString(TextId::PHONE_INFO_ERROR_CAPTION);
     wxWindow* top = wxTheApp->GetTopWindow();
     CMessageDialog measuring(nullptr, wxID_ANY, caption, message, CMessageDialog::STYLE_OK, wxDefaultPosition,

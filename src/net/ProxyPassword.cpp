@@ -2,11 +2,11 @@
 
 #include "foundation/Constants.h"
 #include "host/UserMessages.h"
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPasswordDialog.h"
 #include "net/SecretStore.h"
 
-#include <curl/curl.h>
 #include <wx/app.h>
 #include <wx/confbase.h>
 #include <wx/thread.h>
@@ -117,8 +117,9 @@ bool ProxyPassword::Refused(CURL* handle, const CProxyChoice& choice)
         return false;
     long tunnel = 0;
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnel);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+    curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return tunnel == PROXY_AUTHENTICATION_REQUIRED || status == PROXY_AUTHENTICATION_REQUIRED;
 }
 
@@ -180,7 +181,7 @@ int ProxyPassword::PerformThrough(CURL* handle, CProxyChoice choice, const std::
     {
         // Settings changed meanwhile may have turned the proxy off: the handle then goes straight out.
         if (again && !choice.enabled)
-            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+            CurlLibrary::Opened().easy_setopt(handle, CURLOPT_PROXY, "");
         choice.Apply(handle);
         const int code = attempt();
         if (!Refused(handle, choice))

@@ -1,12 +1,11 @@
 #include "net/RssReader.h"
 
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
 #include "net/RssParser.h"
 
 #include <algorithm>
-
-#include <curl/curl.h>
 
 void CRssReaderLink::Stop()
 {
@@ -120,6 +119,8 @@ int CRssReader::OnProgress(void* link, curl_off_t, curl_off_t, curl_off_t, curl_
 
 int CRssReader::Fetch(std::string* body)
 {
+    if (!CurlLibrary::Open())
+        return FAILED_NO_LIBRARY;
     if (HttpTransfer::OriginOf(m_url).empty() || HttpTransfer::NamesReservedHost(m_url))
         return FAILED_NOT_SET_UP;
     const HttpTransfer::CPolicy policy = HttpTransfer::Policy();
@@ -144,13 +145,14 @@ int CRssReader::Fetch(std::string* body)
         body->clear();
         CFeedBody target{body, policy.maxFeedBytes};
         CURL* h = handle.get();
-        curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendFeed);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &target);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CRssReader::OnProgress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, m_link.get());
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, MillisecondsUntil(timeLimit));
+        const CCurl& curl = CurlLibrary::Opened();
+        curl.easy_setopt(h, CURLOPT_URL, m_url.c_str());
+        curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendFeed);
+        curl.easy_setopt(h, CURLOPT_WRITEDATA, &target);
+        curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CRssReader::OnProgress);
+        curl.easy_setopt(h, CURLOPT_XFERINFODATA, m_link.get());
+        curl.easy_setopt(h, CURLOPT_TIMEOUT_MS, MillisecondsUntil(timeLimit));
         m_proxy.Apply(h);
         const auto result = static_cast<CURLcode>(HttpTransfer::Perform(h));
         if (ProxyPassword::Refused(h, m_proxy))
@@ -164,7 +166,7 @@ int CRssReader::Fetch(std::string* body)
         }
         if (result == CURLE_OK)
         {
-            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &m_status);
+            curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &m_status);
             return m_status >= 200 && m_status < 300 ? 0 : FAILED_STATUS;
         }
         if (target.tooLarge)

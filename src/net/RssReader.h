@@ -2,7 +2,7 @@
 
 #include "net/HttpProxySettings.h"
 
-#include <curl/curl.h>
+#include <curl/system.h>
 #include <wx/event.h>
 
 #include <condition_variable>
@@ -57,6 +57,7 @@ public:
         FAILED_STATUS = 5,     // the site answered with an HTTP status other than success
         FAILED_NO_ITEMS = 6,   // the answer holds no feed item
         FAILED_PROXY_REFUSED = 7, // the proxy refused the request (407) and the user gave it nothing new
+        FAILED_NO_LIBRARY = 8,    // libcurl could not be opened: nothing was asked of any network
     };
 
     // Re-reads the proxy settings on the caller's thread.

@@ -1,5 +1,6 @@
 #include "net/StatisticReporter.h"
 
+#include "net/CurlLibrary.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
@@ -7,7 +8,8 @@
 const char* const StatisticReporter::USER_AGENT_LINE = "User-Agent: Morvane Vellumo/5.0.6.10 ";
 
 StatisticReporter::StatisticReporter(const std::string& url, Flag success)
-    : m_url(url), m_success(std::move(success)), m_proxy(CHttpProxySettings::Instance()->Refresh()->Choice())
+    : m_url(url), m_site(HttpTransfer::ToCurlText(ServiceSettings::DeveloperSiteAddress())),
+      m_success(std::move(success)), m_proxy(CHttpProxySettings::Instance()->Refresh()->Choice())
 {
 }
 
@@ -15,13 +17,14 @@ bool StatisticReporter::Send(const wxString& url, Flag success)
 {
     if (!ServiceSettings::IsUsagePingOn())
         return false;
-    const std::string location = HttpTransfer::ToCurlText(url);
-    const std::string site =
-        HttpTransfer::OriginOf(HttpTransfer::ToCurlText(ServiceSettings::DeveloperSiteAddress()));
-    if (site.empty() || HttpTransfer::OriginOf(location) != site || HttpTransfer::NamesReservedHost(location))
-        return false;
-    auto reporter = std::make_shared<StatisticReporter>(location, std::move(success));
+    auto reporter = std::make_shared<StatisticReporter>(HttpTransfer::ToCurlText(url), std::move(success));
     return HttpTransfer::RunWorker([reporter] { reporter->Entry(); });
+}
+
+bool StatisticReporter::IsOnSite() const
+{
+    const std::string site = HttpTransfer::OriginOf(m_site);
+    return !site.empty() && HttpTransfer::OriginOf(m_url) == site && !HttpTransfer::NamesReservedHost(m_url);
 }
 
 size_t StatisticReporter::Writer(char*, size_t size, size_t count, void* body)
@@ -36,6 +39,9 @@ int StatisticReporter::OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, cur
 
 void StatisticReporter::Entry()
 {
+    // Off the event thread: reading the addresses opens libcurl.
+    if (!IsOnSite())
+        return;
     bool sent = false;
     while (!ProxyPassword::IsDeclined(m_proxy))
     {
@@ -46,12 +52,13 @@ void StatisticReporter::Entry()
         HttpTransfer::CHeaderList headers;
         headers.Add(USER_AGENT_LINE);
         int discarded = 0;
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
-        curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &StatisticReporter::Writer);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &discarded);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StatisticReporter::OnProgress);
+        const CCurl& curl = CurlLibrary::Opened();
+        curl.easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
+        curl.easy_setopt(h, CURLOPT_URL, m_url.c_str());
+        curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &StatisticReporter::Writer);
+        curl.easy_setopt(h, CURLOPT_WRITEDATA, &discarded);
+        curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StatisticReporter::OnProgress);
         m_proxy.Apply(h);
         sent = HttpTransfer::Perform(h) == CURLE_OK;
         // Sent again once the user gives the proxy what it asks for.

@@ -2,8 +2,7 @@
 
 #include "net/HttpProxySettings.h"
 
-#include <curl/curl.h>
-
+#include <curl/system.h>
 #include <wx/string.h>
 
 #include <atomic>
@@ -22,9 +21,10 @@ public:
 
     static const char* const USER_AGENT_LINE; // ends in a space
 
-    // Starts a ping of url unless pings are off or url is not on the developer site; answers whether one
-    // was started. success (may be null) becomes true when the transfer completed, whatever the HTTP
-    // status, and false when it failed; it is left alone when no ping is started.
+    // Starts a ping of url unless pings are off; answers whether its worker was started. The worker sends
+    // it only when url is on the developer site's origin (the addresses are read there, where opening
+    // libcurl keeps no window waiting). success (may be null) becomes true when the transfer completed,
+    // whatever the HTTP status, and false when it failed; it is left alone when nothing is sent.
     static bool Send(const wxString& url, Flag success);
 
     // The libcurl write callback: takes and drops the bytes; 0 when there is no body.
@@ -38,8 +38,11 @@ public:
 
 private:
     static int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    // Whether the address is on the developer site's origin, which is set up.
+    bool IsOnSite() const;
 
     std::string m_url;
+    std::string m_site; // the developer site's address when the ping was asked for
     Flag m_success;
     CProxyChoice m_proxy;
 };

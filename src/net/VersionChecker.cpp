@@ -147,6 +147,8 @@ wxString CVersionChecker::FailureText(int reason, long status)
     case CRssReader::FAILED_STATUS:
         return failed + wxString::Format(wxS("The developer site answered with the HTTP status %ld for %s."),
                                          status, ServiceSettings::DocsFeedAddress());
+    case CRssReader::FAILED_NO_LIBRARY:
+        return failed + HttpTransfer::LibraryMissingText();
     case CRssReader::FAILED_PROXY_REFUSED:
         return failed + ProxyPassword::RefusalText(CHttpProxySettings::Instance()->Choice());
     case CRssReader::FAILED_NO_ITEMS:

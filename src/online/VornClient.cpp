@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/OutsideText.h"
 #include "host/UserMessages.h"
+#include "net/CurlLibrary.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
 #include "net/PeerCertificate.h"
@@ -10,7 +11,6 @@
 #include "net/SecretStore.h"
 #include "net/ServiceSettings.h"
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -109,7 +109,12 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
         return answer;
     HttpTransfer::CHandle handle = HttpTransfer::NewHandle();
     if (!handle)
+    {
+        if (HttpTransfer::NoHandleResult() == CurlLibrary::NOT_LOADED)
+            answer.failure = HTTP_LIBRARY_MISSING;
         return answer;
+    }
+    const CCurl& curl = CurlLibrary::Opened();
     HttpTransfer::CHeaderList headers;
     headers.Add(ToText(GetUserAgent()));
     if (!authorization.empty())
@@ -117,14 +122,14 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
         headers.Add("Content-Type: application/json");
         headers.Add("Authorization: OAuth " + authorization);
     }
-    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.Get());
-    curl_easy_setopt(handle.get(), CURLOPT_URL, address.c_str());
+    curl.easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.Get());
+    curl.easy_setopt(handle.get(), CURLOPT_URL, address.c_str());
     if (authorization.empty())
-        curl_easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, postBody.c_str());
+        curl.easy_setopt(handle.get(), CURLOPT_COPYPOSTFIELDS, postBody.c_str());
     else
-        curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
+        curl.easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &HttpTransfer::AppendBody);
+    curl.easy_setopt(handle.get(), CURLOPT_WRITEDATA, &answer.body);
     PeerCertificate::Keep(handle.get());
     // A request the proxy refuses goes out again once the user gives the proxy what it asks for.
     bool refused = false;
@@ -149,7 +154,7 @@ CVornClient::CAnswer CVornClient::Perform(const std::string& address, const std:
                                                                                    : UNTRUSTED_CERTIFICATE;
         return answer;
     }
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+    curl.easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &answer.status);
     answer.performed = true;
     return answer;
 }

@@ -57,7 +57,9 @@ public:
         // The service's certificate is not trusted: the request was not sent.
         UNTRUSTED_CERTIFICATE = 8,
         // The service's certificate is trusted but made out to another host: the request was not sent.
-        CERTIFICATE_OF_OTHER_HOST = 9
+        CERTIFICATE_OF_OTHER_HOST = 9,
+        // libcurl could not be opened: nothing was sent.
+        HTTP_LIBRARY_MISSING = 10
     };
 
     // The caption of the online service's message boxes.

@@ -6,14 +6,13 @@
 #include "foundation/Texts.h"
 #include "online/RequestHandler.h"
 #include "online/VornResource.h"
+#include "net/CurlLibrary.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
 #include "net/ProxyPassword.h"
 #include "net/ServiceSettings.h"
 
 #include <wx/filename.h>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +40,7 @@ struct CReadPosition
 
 struct CMimeDeleter
 {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { CurlLibrary::Opened().mime_free(mime); }
 };
 
 // Stops a transfer (libcurl's error 42) when its handler is missing or cancelled; otherwise tells the handler
@@ -93,7 +92,7 @@ int Seeker(void* read, curl_off_t offset, int origin)
 // A failure that the same request made a little later may well not meet: the connection refused, dropped
 // or cut short. A time-out is none of them: another try would keep the user waiting as long again, so it is
 // told at once; nor is an address, a certificate or a stop that the next try would meet the same way.
-bool WorthTryingAgain(CURLcode code)
+bool WorthTryingAgain(int code)
 {
     switch (code)
     {
@@ -122,12 +121,13 @@ HttpTransfer::CHandle NewRequest(const std::string& address, const HttpTransfer:
     if (!handle)
         return handle;
     CURL* h = handle.get();
-    curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &HeaderWriter);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, headerText);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Writer);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, body);
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_setopt(h, CURLOPT_URL, address.c_str());
+    curl.easy_setopt(h, CURLOPT_HTTPHEADER, headers.Get());
+    curl.easy_setopt(h, CURLOPT_HEADERFUNCTION, &HeaderWriter);
+    curl.easy_setopt(h, CURLOPT_HEADERDATA, headerText);
+    curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &Writer);
+    curl.easy_setopt(h, CURLOPT_WRITEDATA, body);
     return handle;
 }
 
@@ -148,9 +148,10 @@ HttpTransfer::CHandle NewHeaderSigned(const wxString& address, const char* metho
 
 void WatchCancel(CURL* handle, CRequestHandler* requestHandler)
 {
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &UpdateProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, requestHandler);
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &UpdateProgress);
+    curl.easy_setopt(handle, CURLOPT_XFERINFODATA, requestHandler);
 }
 
 // Performs the transfer through the user's proxy: the status, -1, or -3 when the proxy refused it and the
@@ -172,54 +173,55 @@ int PerformSigned(CURL* handle, CURLcode* code, CBodyTarget* body, std::string* 
     if (*code != CURLE_OK)
         return CVornClient::NO_STATUS;
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::Opened().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 
-void AddText(curl_mime* mime, const char* name, const wxString& value)
+void AddText(const CCurl& curl, curl_mime* mime, const char* name, const wxString& value)
 {
-    curl_mimepart* part = curl_mime_addpart(mime);
-    curl_mime_name(part, name);
-    curl_mime_data(part, HttpTransfer::ToCurlText(value).c_str(), CURL_ZERO_TERMINATED);
+    curl_mimepart* part = curl.mime_addpart(mime);
+    curl.mime_name(part, name);
+    curl.mime_data(part, HttpTransfer::ToCurlText(value).c_str(), CURL_ZERO_TERMINATED);
 }
 
 // The form of an upload in the order the service reads it.
 curl_mime* BuildForm(CURL* handle, const CVornResource& resource, const CMemoryFile& data, const CImageFile& preview,
                      CReadPosition* position)
 {
-    curl_mime* mime = curl_mime_init(handle);
-    AddText(mime, "name", resource._name);
-    AddText(mime, "sharing", CVornClient::GetSharingEnum(resource._sharing));
-    AddText(mime, "original", CVornClient::GetBooleanText(resource._original));
-    AddText(mime, "description", resource._description);
-    AddText(mime, "tags", resource._tags);
-    AddText(mime, "community-editable", CVornClient::GetBooleanText(resource._communityEditable));
+    const CCurl& curl = CurlLibrary::Opened();
+    curl_mime* mime = curl.mime_init(handle);
+    AddText(curl, mime, "name", resource._name);
+    AddText(curl, mime, "sharing", CVornClient::GetSharingEnum(resource._sharing));
+    AddText(curl, mime, "original", CVornClient::GetBooleanText(resource._original));
+    AddText(curl, mime, "description", resource._description);
+    AddText(curl, mime, "tags", resource._tags);
+    AddText(curl, mime, "community-editable", CVornClient::GetBooleanText(resource._communityEditable));
     if (resource.HasResolution())
-        AddText(mime, "resolution", resource._resolution);
+        AddText(curl, mime, "resolution", resource._resolution);
     if (resource.HasScreenSize())
     {
-        AddText(mime, "width", wxString::Format(wxS("%d"), resource._screenSize.GetWidth()));
-        AddText(mime, "height", wxString::Format(wxS("%d"), resource._screenSize.GetHeight()));
+        AddText(curl, mime, "width", wxString::Format(wxS("%d"), resource._screenSize.GetWidth()));
+        AddText(curl, mime, "height", wxString::Format(wxS("%d"), resource._screenSize.GetHeight()));
     }
     if (resource.HasThemeVersion())
-        AddText(mime, "theme-version", resource._themeVersion);
+        AddText(curl, mime, "theme-version", resource._themeVersion);
     if (!resource.IsAsset() && !resource._attributionUri.empty())
-        AddText(mime, "attribution", resource._attributionUri);
+        AddText(curl, mime, "attribution", resource._attributionUri);
     if (data.GetSize() > 0)
     {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, "file");
-        curl_mime_filename(part, HttpTransfer::ToCurlText(data.GetName()).c_str());
-        curl_mime_type(part, HttpTransfer::ToCurlText(resource._contentType).c_str());
-        curl_mime_data_cb(part, static_cast<curl_off_t>(data.GetSize()), &Reader, &Seeker, nullptr, position);
+        curl_mimepart* part = curl.mime_addpart(mime);
+        curl.mime_name(part, "file");
+        curl.mime_filename(part, HttpTransfer::ToCurlText(data.GetName()).c_str());
+        curl.mime_type(part, HttpTransfer::ToCurlText(resource._contentType).c_str());
+        curl.mime_data_cb(part, static_cast<curl_off_t>(data.GetSize()), &Reader, &Seeker, nullptr, position);
     }
     if (preview.GetSize() > 0)
     {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, "preview");
-        curl_mime_filename(part, HttpTransfer::ToCurlText(preview.GetName()).c_str());
-        curl_mime_type(part, HttpTransfer::ToCurlText(CVornClient::GetContentType(preview)).c_str());
-        curl_mime_data(part, reinterpret_cast<const char*>(preview.GetData()), preview.GetSize());
+        curl_mimepart* part = curl.mime_addpart(mime);
+        curl.mime_name(part, "preview");
+        curl.mime_filename(part, HttpTransfer::ToCurlText(preview.GetName()).c_str());
+        curl.mime_type(part, HttpTransfer::ToCurlText(CVornClient::GetContentType(preview)).c_str());
+        curl.mime_data(part, reinterpret_cast<const char*>(preview.GetData()), preview.GetSize());
     }
     return mime;
 }
@@ -251,7 +253,7 @@ int CVornClient::DownloadResource(const wxString& address, std::string* body, st
     for (int tries = 1;; ++tries)
     {
         status = DownloadOnce(target, credentials, body, headers, requestHandler, &code);
-        if (status != NO_STATUS || tries >= DOWNLOAD_TRIES || !WorthTryingAgain(static_cast<CURLcode>(code)))
+        if (status != NO_STATUS || tries >= DOWNLOAD_TRIES || !WorthTryingAgain(code))
             break;
         // A pause that grows, so that a service that is briefly away has the time to come back.
         if (!HttpTransfer::Pause(pause, [requestHandler] { return requestHandler && requestHandler->_cancelled; }))
@@ -279,7 +281,10 @@ int CVornClient::DownloadOnce(const std::string& address, const OAuthSigning::CC
     CBodyTarget target{body, requestHandler};
     HttpTransfer::CHandle handle = NewRequest(signedAddress, lines, headers, &target);
     if (!handle)
+    {
+        *transferError = HttpTransfer::NoHandleResult();
         return NO_STATUS;
+    }
     if (requestHandler)
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
@@ -306,7 +311,7 @@ int CVornClient::UploadResource(const CVornResource& resource, const CMemoryFile
         return NO_STATUS;
     CReadPosition position{data.GetData(), data.GetSize(), 0, this, requestHandler};
     const std::unique_ptr<curl_mime, CMimeDeleter> form(BuildForm(handle.get(), resource, data, preview, &position));
-    curl_easy_setopt(handle.get(), CURLOPT_MIMEPOST, form.get());
+    CurlLibrary::Opened().easy_setopt(handle.get(), CURLOPT_MIMEPOST, form.get());
     if (requestHandler)
         WatchCancel(handle.get(), requestHandler);
     CURLcode code = CURLE_OK;
@@ -324,8 +329,9 @@ int CVornClient::DeleteResource(const wxString& address, bool signOutWhenRefused
     HttpTransfer::CHandle handle = NewHeaderSigned(address, "DELETE", credentials, lines, &headers, &answer);
     if (!handle)
         return NO_STATUS;
-    curl_easy_setopt(handle.get(), CURLOPT_CUSTOMREQUEST, "DELETE");
-    curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
+    const CCurl& curl = CurlLibrary::Opened();
+    curl.easy_setopt(handle.get(), CURLOPT_CUSTOMREQUEST, "DELETE");
+    curl.easy_setopt(handle.get(), CURLOPT_NOBODY, 0L);
     CURLcode code = CURLE_OK;
     const int status = PerformSigned(handle.get(), &code, &answer, &headers, nullptr);
     if (status == 401 && signOutWhenRefused)
@@ -338,10 +344,8 @@ wxString CVornClient::EncodeUrl(const wxString& base, const wxArrayString& pairs
     wxString address = base;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2)
     {
-        const std::string value = HttpTransfer::ToCurlText(pairs[i + 1]);
-        char* escaped = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
-        address << (i == 0 ? wxS("?") : wxS("&")) << pairs[i] << wxS("=") << wxString::FromAscii(escaped ? escaped : "");
-        curl_free(escaped);
+        const std::string value = HttpTransfer::Escape(HttpTransfer::ToCurlText(pairs[i + 1]));
+        address << (i == 0 ? wxS("?") : wxS("&")) << pairs[i] << wxS("=") << wxString::FromAscii(value.c_str());
     }
     return address;
 }
@@ -441,9 +445,16 @@ wxString CVornClient::DownloadFailureText(int status, int transferError)
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
         return GetTextString(TextId::DOWNLOAD_NOT_SECURE);
+    case CurlLibrary::NOT_LOADED:
+        return wxString::Format(GetTextString(TextId::HTTP_LIBRARY_NOT_LOADED), CurlLibrary::Name());
     default:
+    {
+        // A transfer was tried: the library was opened for it.
+        const CCurl* curl = CurlLibrary::Open();
         return wxString::Format(GetTextString(TextId::DOWNLOAD_TRANSFER_FAILED),
-                                wxString::FromUTF8(curl_easy_strerror(static_cast<CURLcode>(transferError))));
+                                curl ? wxString::FromUTF8(curl->easy_strerror(static_cast<CURLcode>(transferError)))
+                                     : wxString::Format(wxS("%d"), transferError));
+    }
     }
 }
 

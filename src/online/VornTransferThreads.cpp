@@ -7,30 +7,11 @@
 #include "net/HttpHeader.h"
 #include "net/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 namespace
 {
 bool IsRedirect(int status)
 {
     return status == 302 || status == 307;
-}
-
-// The address resolved against base; empty when it cannot be.
-std::string Resolve(const std::string& base, const std::string& location)
-{
-    CURLU* url = curl_url();
-    if (!url)
-        return std::string();
-    std::string resolved;
-    char* text = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
-        resolved = text;
-    curl_free(text);
-    curl_url_cleanup(url);
-    return resolved;
 }
 } // namespace
 
@@ -71,7 +52,7 @@ wxString CVornResourceManager::CTransfer::RedirectTarget(const wxString& first, 
         CHttpHeader(OutsideText::Readable(headers)).GetHeader(wxS("Location")).Strip(wxString::both);
     if (location.empty())
         return wxString();
-    const std::string next = Resolve(HttpTransfer::ToCurlText(current), HttpTransfer::ToCurlText(location));
+    const std::string next = HttpTransfer::Resolve(HttpTransfer::ToCurlText(current), HttpTransfer::ToCurlText(location));
     const std::string origin = HttpTransfer::OriginOf(next);
     if (origin.empty() || origin != HttpTransfer::OriginOf(HttpTransfer::ToCurlText(first)))
         return wxString();

@@ -95,7 +95,13 @@ TEST_F(UsagePing, GoesOnlyToTheDevelopersSite)
                                      "http://localhost:" + std::to_string(FakeServer::Port("http")) + path,
                                      "file:///etc/passwd"};
     for (const std::string& url : elsewhere)
-        EXPECT_FALSE(StatisticReporter::Send(wxString::FromUTF8(url), nullptr)) << url;
+    {
+        // The worker reads the addresses: it is started, and leaves the flag alone.
+        auto flag = std::make_shared<std::atomic<bool>>(true);
+        StatisticReporter::Send(wxString::FromUTF8(url), flag);
+        ASSERT_TRUE(CFeedOwner::RunFor(10000, [&] { return flag.use_count() == 1; })) << url;
+        EXPECT_TRUE(*flag) << url;
+    }
     PingLater();
     EXPECT_TRUE(FakeServer::Requests(path).empty());
 }

@@ -6,6 +6,7 @@
 #include "foundation/Texts.h"
 #include "foundation/UserConfigFile.h"
 #include "host/UserMessages.h"
+#include "net/CurlLibrary.h"
 #include "net/HtmlBrowserLauncher.h"
 #include "net/HttpProxySettings.h"
 #include "net/HttpTransfer.h"
@@ -264,6 +265,12 @@ void CVornPanel::OnDownloadLatest(wxCommandEvent&)
 
 void CVornPanel::OnLoginButton(wxCommandEvent&)
 {
+    // The first click opens libcurl here, on the event thread, to read the address.
+    if (!CurlLibrary::Open())
+    {
+        ShowSignInFailure(CVornClient::HTTP_LIBRARY_MISSING);
+        return;
+    }
     if (!ServiceSettings::IsSetUp(ServiceSettings::OnlineSignInAddress()))
     {
         ShowNotSetUpMessage();
@@ -354,6 +361,11 @@ bool CVornPanel::ShowSignInFailure(int result)
         return true;
     case CVornClient::PROXY_REFUSED:
         ShowProxyRefusedMessage();
+        return true;
+    case CVornClient::HTTP_LIBRARY_MISSING:
+        ShowMessage(CVornMessagePanel::MSG_CONNECT_FAILED, CVornMessagePanel::KIND_WARNING, 201,
+                    wxString::Format(GetTextString(TextId::HTTP_LIBRARY_MISSING), CurlLibrary::Name()),
+                    GetTextString(TextId::HTTP_LIBRARY_INSTALL), wxString(), CVornMessagePanel::NO_LINK);
         return true;
     default:
         return false;

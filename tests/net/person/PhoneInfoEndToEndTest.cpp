@@ -67,6 +67,27 @@ TEST_F(PhoneInfoAsAPerson, WhenTheServiceFailsTheToolShowsTheErrorAndItsLinkLead
         << transcript;
 }
 
+// Where libcurl cannot be opened (the stand-in of tests/net/nohttplibrary comes first on the library path),
+// the fetch fails without asking the service, and the tool's error says which library is missing and offers
+// no proxy settings.
+TEST_F(PhoneInfoAsAPerson, WithoutItsHttpLibraryTheToolSaysTheLibraryCouldNotBeLoaded)
+{
+    const std::string key = "nolibrary" + std::to_string(::getpid());
+    WriteConfig(kDefault + "[Services]\nPhone Information Address=" +
+                FakeServer::Address("http", "/" + key + "/restful-server-webapp/") + "\n");
+    const std::string transcript =
+        Drive({"person", "timelimit 60", "wait frame", "wait enabled info", "click tool info",
+               "wait dialog An error occured", "shot screenshots/phone-info-no-http-library.png", "read",
+               "key Escape", "wait frame", "quit"},
+              "-r", "export LD_LIBRARY_PATH='" VELLUMO_NO_HTTP_LIBRARY_DIR "';");
+    ExpectEveryStepReached(transcript);
+    const std::string told = LineAfter(transcript, "read [An error occured] ");
+    EXPECT_TRUE(Contains(told, "Fetching phone information failed.")) << transcript;
+    EXPECT_TRUE(Contains(told, "its HTTP library libcurl.so.4 could not be loaded")) << transcript;
+    EXPECT_FALSE(Contains(told, "proxy settings")) << transcript;
+    EXPECT_TRUE(FakeServer::Requests("/" + key + "/").empty()) << transcript;
+}
+
 // After a fetch that failed, a click on the tool asks the service again: the card shows once it answers.
 TEST_F(PhoneInfoAsAPerson, AfterAFailedFetchTheToolAsksAgainAndShowsTheCard)
 {
