@@ -1,5 +1,6 @@
 #include "online/OAuthSigning.h"
 
+#include "foundation/LibraryFunction.h"
 #include "net/HttpTransfer.h"
 
 #include <cstddef>
@@ -27,30 +28,26 @@ struct CLibrary
     decltype(&oauth_url_unescape) unescape = nullptr;
 };
 
-template <typename Function> bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 const CLibrary* Library()
 {
     static CLibrary library;
     static bool opened = false;
     static std::once_flag once;
-    std::call_once(once, [] {
-        void* handle = dlopen(VELLUMO_OAUTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        CLibrary found;
-        opened = handle && Find(handle, "oauth_sign_url2", found.signUrl) &&
-                 Find(handle, "oauth_sign_array2_process", found.signArray) &&
-                 Find(handle, "oauth_split_url_parameters", found.split) &&
-                 Find(handle, "oauth_free_array", found.freeArray) &&
-                 Find(handle, "oauth_serialize_url_sep", found.serialize) &&
-                 Find(handle, "oauth_url_escape", found.escape) &&
-                 Find(handle, "oauth_url_unescape", found.unescape);
-        if (opened)
-            library = found;
-    });
+    std::call_once(once,
+                   []
+                   {
+                       void* handle = dlopen(VELLUMO_OAUTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+                       CLibrary found;
+                       opened = handle && FindLibraryFunction(handle, "oauth_sign_url2", found.signUrl) &&
+                                FindLibraryFunction(handle, "oauth_sign_array2_process", found.signArray) &&
+                                FindLibraryFunction(handle, "oauth_split_url_parameters", found.split) &&
+                                FindLibraryFunction(handle, "oauth_free_array", found.freeArray) &&
+                                FindLibraryFunction(handle, "oauth_serialize_url_sep", found.serialize) &&
+                                FindLibraryFunction(handle, "oauth_url_escape", found.escape) &&
+                                FindLibraryFunction(handle, "oauth_url_unescape", found.unescape);
+                       if (opened)
+                           library = found;
+                   });
     return opened ? &library : nullptr;
 }
 
@@ -99,8 +96,8 @@ std::string OAuthSigning::SignPostBody(const std::string& address, const CCreden
     char* body = nullptr;
     *endpoint =
         Take(library->signUrl(HttpTransfer::AsSent(address).c_str(), &body, OA_HMAC, "POST",
-                             credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
-                             TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
+                              credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
+                              TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret)));
     std::string form = Take(body);
     if (endpoint->empty())
         form.clear();
@@ -127,12 +124,13 @@ std::string OAuthSigning::SignHeader(const std::string& address, const char* met
     if (parameters.m_count < 1)
         return std::string();
     library->signArray(&parameters.m_count, &parameters.m_values, nullptr, OA_HMAC, method,
-                              credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
-                              TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret));
+                       credentials.consumerKey.c_str(), credentials.consumerSecret.c_str(),
+                       TokenOrNull(credentials.tokenKey), TokenOrNull(credentials.tokenSecret));
     // 1: leave out the protocol parameters; 2: only those; 4: values in double quotes.
     static char query_separator[] = "&";
     static char header_separator[] = ", ";
-    const std::string query = Take(library->serialize(parameters.m_count, 1, parameters.m_values, query_separator, 1));
+    const std::string query =
+        Take(library->serialize(parameters.m_count, 1, parameters.m_values, query_separator, 1));
     *target = parameters.m_values[0] + (query.empty() ? std::string() : "?" + query);
     return Take(library->serialize(parameters.m_count, 1, parameters.m_values, header_separator, 2 | 4));
 }
@@ -150,8 +148,8 @@ std::string OAuthSigning::FormValue(const std::string& form, const std::string& 
         if (end == std::string::npos)
             end = form.size();
         if (library && form.compare(start, prefix.size(), prefix) == 0 && end - start >= prefix.size())
-            value = Take(library->unescape(form.substr(start + prefix.size(), end - start - prefix.size()).c_str(),
-                                           nullptr));
+            value = Take(library->unescape(
+                form.substr(start + prefix.size(), end - start - prefix.size()).c_str(), nullptr));
         start = end + 1;
     }
     return value;
