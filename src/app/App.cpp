@@ -35,6 +35,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <vector>
@@ -152,7 +153,11 @@ bool CApp::OnInit()
     config->SetPath(REG_SECTION);
     config->Write(FINISHED_INITIALIZATION_KEY, 1L);
     config->Flush();
-    CallAfter([] { CResources::ReleaseDecoding(); });
+    CallAfter([frame = wxWeakRef<CThemeFrame>(m_pFrame)] {
+        CResources::ReleaseDecoding();
+        if (frame)
+            frame->StartOnlineChecks();
+    });
     return true;
 }
 

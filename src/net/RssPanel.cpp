@@ -31,11 +31,18 @@ wxBEGIN_EVENT_TABLE(CRssPanel, CAnimatedTransparentPanel)
                 wxEND_EVENT_TABLE()
 
                     CRssPanel::CRssPanel(wxWindow* parent, int id, const wxString&, const wxString&,
-                                         const wxPoint& pos, const wxSize& size)
+                                         const wxPoint& pos, const wxSize& size, bool readNow)
     : CAnimatedTransparentPanel(parent, id, pos, size, wxTAB_TRAVERSAL)
 {
     Hide();
-    m_reader = CRssReader::Start(this, ServiceSettings::NewsFeedAddress());
+    if (readNow)
+        StartReading();
+}
+
+void CRssPanel::StartReading()
+{
+    if (!m_reader)
+        m_reader = CRssReader::Start(this, ServiceSettings::NewsFeedAddress());
 }
 
 CRssPanel::~CRssPanel()

@@ -29,9 +29,12 @@ public:
     static const wxSize FRAME_SIZE;
     static const int LAST_FRAME = 40;
 
-    // url and title are not used: the panel reads the feed at ServiceSettings::NewsFeedAddress().
+    // url and title are not used: the panel reads the feed at ServiceSettings::NewsFeedAddress(), at once
+    // or, without readNow, from StartReading on.
     CRssPanel(wxWindow* parent, int id, const wxString& url, const wxString& title, const wxPoint& pos,
-              const wxSize& size);
+              const wxSize& size, bool readNow = true);
+    // Starts reading the feed, once.
+    void StartReading();
     // Stops the reader, so that no update reaches the destroyed panel.
     ~CRssPanel() override;
 

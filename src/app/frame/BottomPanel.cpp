@@ -26,12 +26,17 @@ wxBEGIN_EVENT_TABLE(CBottomPanel, CBackgroundPanel) EVT_PAINT(CBottomPanel::OnPa
 {
     m_pLogoButton = new CButton(this, ID_LOGO, wxString(), wxS("gui_zorv_button"), VK::Rect{0, 0, 0, 0},
                                 wxPoint(16, 10), wxSize(165, 41), CButton::FLAG_OVER_IMAGE);
-    m_pRssPanel = new CRssPanel(this, wxID_ANY, wxString(), wxString(), RSS_PANEL_POS, RSS_PANEL_SIZE);
+    m_pRssPanel = new CRssPanel(this, wxID_ANY, wxString(), wxString(), RSS_PANEL_POS, RSS_PANEL_SIZE, false);
     m_shadow =
         ImageFactory::CreateNineSlice(wxS("gui_bottom_panel_shadow"), wxSize(1028, 8), VK::Rect{0, 0, 0, 0});
     m_strip =
         ImageFactory::CreateNineSlice(wxS("gui_bottom_panel_strip"), wxSize(size.x, 2), VK::Rect{3, 0, 3, 0});
+}
+
+void CBottomPanel::StartReading()
+{
     SendUsagePing();
+    m_pRssPanel->StartReading();
 }
 
 void CBottomPanel::SendUsagePing()

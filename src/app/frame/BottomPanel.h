@@ -7,8 +7,8 @@ class CButton;
 class CRssPanel;
 
 // The strip along the bottom of the main window: the maker's logo as a button that opens the developer web
-// site, and the news ticker. Building it sends the usage ping; rebuilding the ticker sends it again until
-// one has succeeded.
+// site, and the news ticker. StartReading sends the usage ping and has the ticker read its news (the program
+// does so once its window is up); rebuilding the ticker sends the ping again until one has succeeded.
 class CBottomPanel : public CBackgroundPanel
 {
 public:
@@ -18,6 +18,7 @@ public:
     CBottomPanel(wxWindow* parent, int id, const wxBitmap& background, const wxPoint& pos,
                  const wxSize& size);
 
+    void StartReading();
     void ShowRssPanel(bool show);
     // Replaces the news ticker by a new one, which reads the feed afresh and is shown at once.
     void RefreshRssPanel();

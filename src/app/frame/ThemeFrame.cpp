@@ -161,10 +161,15 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     SetAcceleratorTable(wxAcceleratorTable(2, entries));
     ChangePhoneDependentThings();
     m_pVersionChecker = std::make_unique<CVersionChecker>();
-    m_pVersionChecker->Check(CVersionChecker::ECheck::StartUp);
     SetDropTarget(new CFilteredFileDropTarget(this, wxString(), CFilteredFileDropTarget::FLAG_RESOURCES));
     CThemeEventHandler::Subscribe(this);
     CreateVornPanel();
+}
+
+void CThemeFrame::StartOnlineChecks()
+{
+    m_pVersionChecker->Check(CVersionChecker::ECheck::StartUp);
+    m_pBottomPanel->StartReading();
 }
 
 CThemeFrame::~CThemeFrame()

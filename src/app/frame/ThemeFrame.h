@@ -83,6 +83,9 @@ public:
     // "About...": the About box's title.
     static wxString GetAboutTitle();
 
+    // The start-up's requests: the version check, the usage ping and the news. The program makes them once its
+    // window is up, so that their threads do not take the processors from the window's making.
+    void StartOnlineChecks();
     // Null until the user first shows it.
     FlashInfoWindow* GetFlashInfoWindow() const { return m_pFlashInfoWindow; }
     // Chooses and shows the editor tab: -1 asks or uses the stored mode, 2 a file was given.

@@ -29,8 +29,10 @@ protected:
             prefix + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + suffix;
         m_config.SetIn(ServiceSettings::SECTION, ServiceSettings::DEVELOPER_SITE_ADDRESS_KEY,
                        wxString::FromUTF8(FakeServer::Address("http", m_site)));
-        return new CBottomPanel(m_pFrame, wxID_ANY, wxNullBitmap, wxPoint(0, 20),
-                                wxSize(1039, CBottomPanel::DEFAULT_HEIGHT));
+        auto* strip = new CBottomPanel(m_pFrame, wxID_ANY, wxNullBitmap, wxPoint(0, 20),
+                                       wxSize(1039, CBottomPanel::DEFAULT_HEIGHT));
+        strip->StartReading();
+        return strip;
     }
 
     size_t Pings() const
