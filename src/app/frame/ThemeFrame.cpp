@@ -126,7 +126,9 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     CModalDialogStack::Follow();
     m_nPhoneIndex = CThemeFactory::ReadPhoneModel(&m_phoneModels);
     CreateTheme(tracker);
-    BuildBackground();
+    // The background strip: the frame's background is made from it, and the editor area draws it.
+    const wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
+    BuildBackground(strip);
     PrepareDocumentTemplates(manager);
 
     const wxSize client = GetClientSize();
@@ -137,7 +139,6 @@ CThemeFrame::CThemeFrame(wxDocManager* manager, CPhoneModels*, wxFrame* parent, 
     const wxSize defaultSize = GetDefaultSize();
     if (size.y < defaultSize.y)
         areaHeight -= defaultSize.y - size.y;
-    wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
     m_pThemePanel = new CThemePanel2(this, wxID_ANY, strip, VK::Rect{0, 0, 0, 0}, m_pTheme.get(),
                                      wxPoint(TABBED_PANEL_OFFSET_X, CThemeToolBar::DEFAULT_HEIGHT),
                                      wxSize(client.x - TABBED_PANEL_WIDTH_DIFF, areaHeight));
@@ -316,10 +317,9 @@ int CThemeFrame::TakeOpeningModel()
     return SetStartupMode(2);
 }
 
-void CThemeFrame::BuildBackground()
+void CThemeFrame::BuildBackground(const wxBitmap& strip)
 {
     const wxSize client = GetClientSize();
-    const wxBitmap strip = wxXmlResource::Get()->LoadBitmap(wxS("gui_theme_frame_background"));
     if (!strip.IsOk() || client.x <= 0 || client.y <= 0)
         return;
     // The strip's first column, stretched to the client area's height as a scaled picture is, repeated

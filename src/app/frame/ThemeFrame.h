@@ -168,7 +168,7 @@ public:
 private:
     // The offer to change the phone model for a theme of another model's; true when taken.
     static bool AskToChangePhone();
-    void BuildBackground();
+    void BuildBackground(const wxBitmap& strip);
     // That part of the client area's background (rows of the column, as wide as asked); null outside it.
     wxBitmap BackgroundPart(const wxRect& part) const;
     void CreateTheme(CProgressTracker* tracker);
